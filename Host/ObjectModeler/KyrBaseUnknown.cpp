@@ -1,0 +1,134 @@
+#include "KyrBaseUnknown.h"
+
+#include <atomic>
+
+#include "KyrDictionary.h"
+
+const KyrIID IID_KyrBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const KyrIID CLSID_KyrBaseUnknown = IID_KyrBaseUnknown;
+
+namespace {
+std::atomic<long> g_live{0};
+}
+
+KyrBaseUnknown::KyrBaseUnknown() { ++g_live; }
+
+KyrBaseUnknown::~KyrBaseUnknown() {
+    if (_weak) _weak->object = nullptr;
+    // Extensions die with the object they extend; they forward their count to it, so none is held elsewhere.
+    auto extensions = std::move(_extensions);
+    for (auto& extension : extensions) {
+        extension.second->_extended = nullptr;
+        delete extension.second;
+    }
+    --g_live;
+}
+
+long KyrBaseUnknown::LiveCount() { return g_live.load(); }
+
+KyrMetaClass* KyrBaseUnknown::MetaObject() {
+    static KyrMetaClass* meta =
+        KyrMetaClass::Create("KyrBaseUnknown", Implementation, "KyrNull", "KyrHost", nullptr, sizeof(KyrBaseUnknown),
+                             &IID_KyrBaseUnknown);
+    return meta;
+}
+
+KyrMetaClass* KyrBaseUnknown::GetMetaObject() const { return MetaObject(); }
+
+const char* KyrBaseUnknown::ClassName() const { return GetMetaObject()->GetClassName(); }
+
+const KyrIID& KyrBaseUnknown::ClassIdOf() const {
+    const KyrIID* iid = GetMetaObject()->GetIID();
+    return iid ? *iid : CLSID_KyrBaseUnknown;
+}
+
+int KyrBaseUnknown::IsA(const char* className) const {
+    return className && GetMetaObject()->GetClassName() &&
+           std::string(GetMetaObject()->GetClassName()) == className;
+}
+
+int KyrBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
+
+int KyrBaseUnknown::IsEqual(KyrBaseUnknown* other) {
+    if (!other) return 0;
+    return GetImpl() == other->GetImpl();
+}
+
+ULONG KyrBaseUnknown::AddRef() {
+    if (_extended) return _extended->AddRef();
+    return ++_refs;
+}
+
+ULONG KyrBaseUnknown::Release() {
+    if (_extended) return _extended->Release();
+    ULONG left = --_refs;
+    if (left == 0) delete this;
+    return left;
+}
+
+KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) { return _extended ? _extended : this; }
+
+void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) { return nullptr; }
+
+HRESULT KyrBaseUnknown::QueryInterface(const KyrIID& iid, void** out) {
+    if (!out) return E_INVALIDARG;
+    *out = nullptr;
+    if (_extended) return _extended->QueryInterface(iid, out);
+    if (iid == IID_KyrBaseUnknown) {
+        *out = this;
+        AddRef();
+        return S_OK;
+    }
+    for (const CacheEntry& entry : _cache) {
+        if (entry.iid == iid) {
+            *out = entry.itf;
+            AddRef();
+            return S_OK;
+        }
+    }
+    if (void* own = QueryOwnInterface(iid)) {
+        _cache.push_back({iid, own});
+        *out = own;
+        AddRef();
+        return S_OK;
+    }
+    bool cacheable = true;
+    void* answer = KyrDictionary::Resolve(this, iid, &cacheable);
+    if (!answer) return E_NOINTERFACE;
+    if (cacheable) _cache.push_back({iid, answer});
+    *out = answer;
+    AddRef();
+    return S_OK;
+}
+
+KyrBaseUnknown* KyrBaseUnknown::FindExtension(KyrMetaClass* extensionClass) const {
+    for (auto& extension : _extensions)
+        if (extension.first == extensionClass) return extension.second;
+    return nullptr;
+}
+
+std::vector<KyrBaseUnknown*> KyrBaseUnknown::GetExtensions() const {
+    std::vector<KyrBaseUnknown*> all;
+    for (auto& extension : _extensions) all.push_back(extension.second);
+    return all;
+}
+
+KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClass,
+                                                     const std::function<KyrBaseUnknown*()>& create) {
+    if (KyrBaseUnknown* existing = FindExtension(extensionClass)) return existing;
+    if (!create) return nullptr;
+    KyrBaseUnknown* extension = create();
+    if (!extension) return nullptr;
+    // The extension's own count is not used from here on: it forwards to this object.
+    extension->_extended = this;
+    _extensions.emplace_back(extensionClass, extension);
+    return extension;
+}
+
+void KyrBaseUnknown::ClearInterfaceCache() { _cache.clear(); }
+
+std::shared_ptr<KyrWeakControl> KyrBaseUnknown::GetWeakControl() {
+    KyrBaseUnknown* impl = GetImpl();
+    if (!impl->_weak) impl->_weak = std::make_shared<KyrWeakControl>(KyrWeakControl{impl});
+    return impl->_weak;
+}

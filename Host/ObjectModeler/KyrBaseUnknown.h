@@ -1,0 +1,80 @@
+// The root component of the object modeler: reference count, QueryInterface by identifier, GetImpl, meta class.
+#pragma once
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "KyrIID.h"
+#include "KyrMetaClass.h"
+#include "KyrTypes.h"
+
+extern const KyrIID IID_KyrBaseUnknown;
+extern const KyrIID CLSID_KyrBaseUnknown;
+
+struct KyrWeakControl {
+    class KyrBaseUnknown* object;
+};
+
+class KyrBaseUnknown {
+public:
+    KyrBaseUnknown();
+    KyrBaseUnknown(const KyrBaseUnknown&) = delete;
+    KyrBaseUnknown& operator=(const KyrBaseUnknown&) = delete;
+    virtual ~KyrBaseUnknown();
+
+    // Answers the interface with a reference for the caller, or E_NOINTERFACE and null. Lookup order: the
+    // object's own interfaces, then the dictionary (late type, its parents, then the class and its bases),
+    // then the session's test fakes. An extension answers for the object it extends.
+    virtual HRESULT QueryInterface(const KyrIID& iid, void** out);
+    virtual ULONG AddRef();
+    virtual ULONG Release();
+
+    // The object behind an interface: an extension answers the object it extends. Adds no reference.
+    virtual KyrBaseUnknown* GetImpl(int mode = 0);
+
+    virtual KyrMetaClass* GetMetaObject() const;
+    static KyrMetaClass* MetaObject();
+    static const KyrIID& ClassId() { return IID_KyrBaseUnknown; }
+
+    // The registered class name pointer itself.
+    const char* ClassName() const;
+    const KyrIID& ClassIdOf() const;
+    int IsA(const char* className) const;
+    int IsAKindOf(const char* className) const;
+    // Same component once extensions are seen through.
+    int IsEqual(KyrBaseUnknown* other);
+
+    // Late type of a host object (a feature, an early object, a view); null for plain classes.
+    virtual const char* GetLateType() const { return nullptr; }
+
+    // Interfaces the object answers by itself (host classes); null when not.
+    virtual void* QueryOwnInterface(const KyrIID& iid);
+
+    // Object-modeler bookkeeping.
+    ULONG GetRefCount() const { return _refs; }
+    bool IsExtension() const { return _extended != nullptr; }
+    // The extension object of that class kept by this object, or null.
+    KyrBaseUnknown* FindExtension(KyrMetaClass* extensionClass) const;
+    std::vector<KyrBaseUnknown*> GetExtensions() const;
+    std::shared_ptr<KyrWeakControl> GetWeakControl();
+
+    // Makes (or returns) the one extension of that class on this object; used by the dictionary.
+    KyrBaseUnknown* GetOrCreateExtension(KyrMetaClass* extensionClass, const std::function<KyrBaseUnknown*()>& create);
+    // Forgets cached interface answers (after a change of fakes).
+    void ClearInterfaceCache();
+
+    // Components alive in the process, for leak checks.
+    static long LiveCount();
+
+private:
+    struct CacheEntry {
+        KyrIID iid;
+        void* itf;
+    };
+    ULONG _refs = 1;
+    KyrBaseUnknown* _extended = nullptr;
+    std::vector<std::pair<KyrMetaClass*, KyrBaseUnknown*>> _extensions;
+    std::vector<CacheEntry> _cache;
+    std::shared_ptr<KyrWeakControl> _weak;
+};

@@ -1,0 +1,71 @@
+#include "KyrMetaClass.h"
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+namespace {
+struct MetaRegistry {
+    std::mutex lock;
+    std::map<std::string, KyrMetaClass*> byName;
+};
+MetaRegistry& Registry() {
+    static MetaRegistry* registry = new MetaRegistry;  // lives to process end, like the host's
+    return *registry;
+}
+}  // namespace
+
+KyrMetaClass* KyrMetaClass::Create(const char* className, int classType, const char* lateType, const char* framework,
+                                   KyrMetaClass* base, size_t instanceSize, const KyrIID* iid) {
+    MetaRegistry& registry = Registry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    auto found = registry.byName.find(className);
+    if (found != registry.byName.end()) return found->second;
+    auto* meta = new KyrMetaClass;
+    meta->_name = className;
+    meta->_type = classType;
+    meta->_lateType = (lateType && *lateType) ? lateType : "KyrNull";
+    meta->_framework = framework ? framework : KYR_FRAMEWORK;
+    meta->_base = base;
+    meta->_size = instanceSize;
+    meta->_iid = iid;
+    if (std::strcmp(meta->_lateType, "KyrNull") != 0) meta->_extended.push_back(meta->_lateType);
+    registry.byName.emplace(className, meta);
+    return meta;
+}
+
+KyrMetaClass* KyrMetaClass::Find(const char* className) {
+    if (!className) return nullptr;
+    MetaRegistry& registry = Registry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    auto found = registry.byName.find(className);
+    return found == registry.byName.end() ? nullptr : found->second;
+}
+
+std::vector<KyrMetaClass*> KyrMetaClass::All() {
+    MetaRegistry& registry = Registry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    std::vector<KyrMetaClass*> all;
+    for (auto& entry : registry.byName) all.push_back(entry.second);
+    return all;
+}
+
+bool KyrMetaClass::IsAKindOf(const char* className) const {
+    if (!className) return false;
+    for (const KyrMetaClass* meta = this; meta; meta = meta->_base)
+        if (meta->_name == className || std::strcmp(meta->_name, className) == 0) return true;
+    return false;
+}
+
+bool KyrMetaClass::IsAKindOf(const KyrMetaClass* other) const {
+    for (const KyrMetaClass* meta = this; meta; meta = meta->_base)
+        if (meta == other) return true;
+    return false;
+}
+
+void KyrMetaClass::SetExtensionOf(const char* lateType) {
+    if (!lateType) return;
+    for (auto& type : _extended)
+        if (type == lateType) return;
+    _extended.push_back(lateType);
+}

@@ -1,0 +1,5 @@
+// The registration entries of each module of the library; KyrGetRegistrationModules joins them.
+#pragma once
+#include "KyrRegistration.h"
+
+// Each module contributes one function answering its entries (declared here as modules are added).

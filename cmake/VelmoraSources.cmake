@@ -1,0 +1,11 @@
+# Sources are gathered per folder so that a new class only needs its files.
+function(velmora_collect_dirs out root)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+  set(dirs "")
+  foreach(child ${children})
+    if(IS_DIRECTORY ${root}/${child})
+      list(APPEND dirs ${root}/${child})
+    endif()
+  endforeach()
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()

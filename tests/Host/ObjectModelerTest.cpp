@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include "KyrBaseUnknown_WR.h"
+#include "KyrDictionary.h"
+#include "KyrLibraryLoader.h"
+#include "KyrError.h"
+#include "KyrRegistration.h"
+#include "KyrSmartPtr.h"
+#include "VelmoraTest.h"
+
+// A small module of its own: two interfaces implemented by one extension of "OmTestType", a third by an
+// extension of the parent type, and an implementation class that answers an interface itself.
+namespace {
+const KyrIID IID_OmITestA = {0x1a2b3c4d, 0x0001, 0x0001, {1, 2, 3, 4, 5, 6, 7, 8}};
+const KyrIID IID_OmITestB = {0x1a2b3c4d, 0x0001, 0x0002, {1, 2, 3, 4, 5, 6, 7, 8}};
+const KyrIID IID_OmITestParent = {0x1a2b3c4d, 0x0001, 0x0003, {1, 2, 3, 4, 5, 6, 7, 8}};
+const KyrIID IID_OmITestNobody = {0x1a2b3c4d, 0x0001, 0x0004, {1, 2, 3, 4, 5, 6, 7, 8}};
+}  // namespace
+
+class OmITestA : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual int Counter() = 0;
+    virtual void Bump() = 0;
+};
+class OmITestB : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual int CounterSeenByB() = 0;
+};
+class OmITestParent : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual int Answer() = 0;
+};
+class OmITestNobody : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+};
+KyrImplementInterface(OmITestA, IID_OmITestA);
+KyrImplementInterface(OmITestB, IID_OmITestB);
+KyrImplementInterface(OmITestParent, IID_OmITestParent);
+KyrImplementInterface(OmITestNobody, IID_OmITestNobody);
+typedef KyrSmartPtr<OmITestA> OmITestA_var;
+typedef KyrSmartPtr<OmITestB> OmITestB_var;
+typedef KyrSmartPtr<OmITestParent> OmITestParent_var;
+typedef KyrSmartPtr<OmITestNobody> OmITestNobody_var;
+
+class OmETestBoth : public OmITestA, public OmITestB {
+    KyrDeclareClass;
+
+public:
+    int Counter() override { return _count; }
+    void Bump() override { ++_count; }
+    int CounterSeenByB() override { return _count; }
+
+private:
+    int _count = 0;
+};
+KyrImplementClass(OmETestBoth, DataExtension, KyrBaseUnknown, OmTestType);
+
+class OmETestParent : public OmITestParent {
+    KyrDeclareClass;
+
+public:
+    int Answer() override { return 42; }
+};
+KyrImplementClass(OmETestParent, CodeExtension, KyrBaseUnknown, OmTestParentType);
+
+class OmTestImpl : public OmITestParent {
+    KyrDeclareClass;
+
+public:
+    int Answer() override { return 7; }
+};
+KyrImplementClass(OmTestImpl, Implementation, KyrBaseUnknown, KyrNull);
+
+// A host object with a late type.
+class OmTestHostObject : public KyrBaseUnknown {
+public:
+    explicit OmTestHostObject(const char* type) : _type(type) {}
+    const char* GetLateType() const override { return _type; }
+
+private:
+    const char* _type;
+};
+
+namespace {
+const KyrRegModule* TestModules(size_t* count) {
+    static const KyrRegEntry entries[] = {
+        KyrTIEEntry(OmITestA, OmETestBoth, "OmTestType"),
+        KyrBOAEntry(OmITestB, OmETestBoth, "OmTestType"),
+        KyrTIEEntry(OmITestParent, OmETestParent, "OmTestParentType"),
+        KyrBOAEntry(OmITestParent, OmTestImpl, "OmTestImpl"),
+        KyrCreationEntry(OmTestImpl),
+        KyrInterfaceEntry(OmITestA),
+    };
+    static const KyrRegModule modules[] = {{"OmTestModule", entries, sizeof entries / sizeof entries[0]}};
+    *count = 1;
+    return modules;
+}
+}  // namespace
+
+class ObjectModelerTest : public VelmoraTest {
+protected:
+    void SetUp() override {
+        VelmoraTest::SetUp();
+        KyrLibraryLoader::LoadLinked("OmTestLibrary", &TestModules);
+        KyrDictionary::SetLateTypeParent("OmTestType", "OmTestParentType");
+    }
+};
+
+TEST_F(ObjectModelerTest, ExtensionAnswersForTheObjectItExtends) {
+    auto* object = new OmTestHostObject("OmTestType");
+    {
+        OmITestA_var a(static_cast<KyrBaseUnknown*>(object));
+        ASSERT_TRUE(a != nullptr);
+        EXPECT_EQ(object, a->GetImpl());
+        EXPECT_STREQ("OmETestBoth", a->ClassName());
+        // A query from the extension reaches the object's other interfaces.
+        void* unknown = nullptr;
+        ASSERT_EQ(S_OK, a->QueryInterface(IID_KyrBaseUnknown, &unknown));
+        EXPECT_EQ(static_cast<KyrBaseUnknown*>(object), unknown);
+        static_cast<KyrBaseUnknown*>(unknown)->Release();
+    }
+    EXPECT_EQ(1u, object->GetRefCount());
+    object->Release();
+}
+
+TEST_F(ObjectModelerTest, TwoInterfacesOfOneExtensionShareItsState) {
+    auto* object = new OmTestHostObject("OmTestType");
+    OmITestA_var a(static_cast<KyrBaseUnknown*>(object));
+    OmITestB_var b(static_cast<KyrBaseUnknown*>(object));
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    a->Bump();
+    a->Bump();
+    EXPECT_EQ(2, b->CounterSeenByB());
+    EXPECT_EQ(1u, object->GetExtensions().size());
+    a = nullptr;
+    b = nullptr;
+    object->Release();
+}
+
+TEST_F(ObjectModelerTest, LateTypeInheritsItsParentsExtensions) {
+    auto* object = new OmTestHostObject("OmTestType");
+    OmITestParent_var parent(static_cast<KyrBaseUnknown*>(object));
+    ASSERT_TRUE(parent != nullptr);
+    EXPECT_EQ(42, parent->Answer());
+    parent = nullptr;
+    object->Release();
+}
+
+TEST_F(ObjectModelerTest, InterfaceNobodyImplementsIsNotAnswered) {
+    auto* object = new OmTestHostObject("OmTestType");
+    void* out = reinterpret_cast<void*>(0x1);
+    EXPECT_EQ(E_NOINTERFACE, object->QueryInterface(IID_OmITestNobody, &out));
+    EXPECT_EQ(nullptr, out);
+    OmITestNobody_var nobody(static_cast<KyrBaseUnknown*>(object));
+    EXPECT_TRUE(nobody == nullptr);
+    EXPECT_EQ(1u, object->GetRefCount());
+    object->Release();
+}
+
+TEST_F(ObjectModelerTest, ImplementationClassAnswersItselfAndIsCreatedByName) {
+    KyrBaseUnknown_var created = KyrAdopt(KyrDictionary::CreateInstance("OmTestImpl"));
+    ASSERT_TRUE(created != nullptr);
+    OmITestParent_var itf(created.get());
+    ASSERT_TRUE(itf != nullptr);
+    EXPECT_EQ(7, itf->Answer());
+    EXPECT_EQ(created.get(), itf->GetImpl());
+    EXPECT_EQ(nullptr, KyrDictionary::CreateInstance("NoSuchClass"));
+}
+
+TEST_F(ObjectModelerTest, MetaClassDescribesTheClass) {
+    KyrMetaClass* meta = OmETestBoth::MetaObject();
+    EXPECT_STREQ("OmETestBoth", meta->GetClassName());
+    EXPECT_EQ(DataExtension, meta->GetClassType());
+    EXPECT_STREQ("OmTestType", meta->GetLateType());
+    EXPECT_EQ(sizeof(OmETestBoth), meta->GetInstanceSize());
+    EXPECT_STREQ("KyrNull", OmTestImpl::MetaObject()->GetLateType());
+    EXPECT_TRUE(meta->IsAKindOf("KyrBaseUnknown"));
+    EXPECT_EQ(meta, KyrMetaClass::Find("OmETestBoth"));
+    // The registered name pointer is answered itself.
+    EXPECT_EQ(meta->GetClassName(), OmETestBoth::ClassNameStatic());
+}
+
+TEST_F(ObjectModelerTest, DynamicCastByClassNameFindsTheExtension) {
+    auto* object = new OmTestHostObject("OmTestType");
+    OmITestA_var a(static_cast<KyrBaseUnknown*>(object));
+    ULONG before = object->GetRefCount();
+    OmETestBoth* both = KyrSysDynamicCast<OmETestBoth>(object);
+    EXPECT_NE(nullptr, both);
+    EXPECT_EQ(before, object->GetRefCount());
+    EXPECT_EQ(nullptr, KyrSysDynamicCast(object, "OmTestImpl"));
+    a = nullptr;
+    object->Release();
+}
+
+TEST_F(ObjectModelerTest, OmxQITakesOverOrLeavesTheSourceReference) {
+    auto* object = new OmTestHostObject("OmTestType");
+    KyrBaseUnknown* source = object;
+    source->AddRef();
+    OmITestA_var target;
+    EXPECT_EQ(S_OK, KyrOmxQI(source, target, 1));
+    EXPECT_EQ(3u, object->GetRefCount());
+    EXPECT_EQ(S_OK, KyrOmxQI(source, target, 0));
+    EXPECT_EQ(nullptr, source);
+    EXPECT_EQ(2u, object->GetRefCount());
+    target = nullptr;
+    object->Release();
+}
+
+TEST_F(ObjectModelerTest, WeakReferenceDoesNotKeepTheObject) {
+    auto* object = new OmTestHostObject("OmTestType");
+    KyrBaseUnknown_WR weak(object);
+    EXPECT_TRUE(weak.IsAlive());
+    EXPECT_EQ(1u, object->GetRefCount());
+    object->Release();
+    EXPECT_FALSE(weak.IsAlive());
+    EXPECT_TRUE(weak.Get() == nullptr);
+}
+
+TEST_F(ObjectModelerTest, UsingANullVarRaisesTheNullHandleError) {
+    OmITestA_var empty;
+    HRESULT hr = KyrGuarded([&] { empty->Bump(); });
+    EXPECT_EQ(E_FAIL, hr);
+}
+
+class OmFakeNobody : public OmITestNobody {
+    KyrDeclareClass;
+};
+KyrImplementClass(OmFakeNobody, CodeExtension, KyrBaseUnknown, KyrNull);
+
+TEST_F(ObjectModelerTest, FakeAnswersOnlyWhatTheLibraryDoesNot) {
+    auto castA = +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestA*>(dynamic_cast<OmETestBoth*>(p)); };
+    auto castNobody = +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestNobody*>(dynamic_cast<OmFakeNobody*>(p)); };
+    // A pair the library registers is not taken over unless asked.
+    EXPECT_EQ(E_FAIL, KyrDictionary::AttachFake("OmTestType", IID_OmITestA, [] { return new OmETestBoth; }, castA));
+    EXPECT_EQ(S_OK, KyrDictionary::AttachFake("OmTestType", IID_OmITestNobody, [] { return new OmFakeNobody; },
+                                              castNobody));
+    auto* object = new OmTestHostObject("OmTestType");
+    {
+        OmITestNobody_var nobody(static_cast<KyrBaseUnknown*>(object));
+        ASSERT_TRUE(nobody != nullptr);
+        EXPECT_EQ(object, nobody->GetImpl());
+    }
+    object->Release();
+    KyrDictionary::ClearFakes();
+}
+
+TEST_F(ObjectModelerTest, LiveComponentsBalance) {
+    long before = KyrBaseUnknown::LiveCount();
+    {
+        auto* object = new OmTestHostObject("OmTestType");
+        OmITestA_var a(static_cast<KyrBaseUnknown*>(object));
+        OmITestParent_var p(static_cast<KyrBaseUnknown*>(object));
+        EXPECT_EQ(before + 3, KyrBaseUnknown::LiveCount());
+        object->Release();
+    }
+    EXPECT_EQ(before, KyrBaseUnknown::LiveCount());
+}

@@ -1,0 +1,26 @@
+#include "VelmoraTest.h"
+
+#include "KyrLibraryLoader.h"
+#include "KyrRegistration.h"
+
+extern "C" const KyrRegModule* KyrGetRegistrationModules(size_t* moduleCount);
+
+std::ostream& operator<<(std::ostream& out, const CheckReport& report) {
+    return out << "{" << report.kind << " | " << report.detail << " | " << report.source << "}";
+}
+
+void VelmoraEnsureRegistered() { KyrLibraryLoader::LoadLinked("libVelmora.so", &KyrGetRegistrationModules); }
+
+void VelmoraTest::SetUp() {
+    VelmoraEnsureRegistered();
+    session = std::make_unique<KyrHostSession>();
+}
+
+void VelmoraTest::TearDown() { session.reset(); }
+
+std::vector<CheckReport> VelmoraTest::Checks() const {
+    std::vector<CheckReport> reports;
+    for (const KyrCheckRecord& record : KyrCheckJournal())
+        reports.push_back({record.kind, record.detail, record.source});
+    return reports;
+}
