@@ -74,17 +74,17 @@ HRESULT KyrBaseUnknown::QueryInterface(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (_extended) return _extended->QueryInterface(iid, out);
-    if (iid == IID_KyrBaseUnknown) {
-        *out = this;
-        AddRef();
-        return S_OK;
-    }
     for (const CacheEntry& entry : _cache) {
         if (entry.iid == iid) {
             *out = entry.itf;
-            AddRef();
+            ++_refs;
             return S_OK;
         }
+    }
+    if (iid == IID_KyrBaseUnknown) {
+        *out = this;
+        ++_refs;
+        return S_OK;
     }
     if (void* own = QueryOwnInterface(iid)) {
         _cache.push_back({iid, own});
