@@ -54,33 +54,14 @@ int KyrBaseUnknown::IsEqual(KyrBaseUnknown* other) {
     return GetImpl() == other->GetImpl();
 }
 
-ULONG KyrBaseUnknown::AddRef() {
-    if (_extended) return _extended->AddRef();
-    return ++_refs;
-}
-
-ULONG KyrBaseUnknown::Release() {
-    if (_extended) return _extended->Release();
-    ULONG left = --_refs;
-    if (left == 0) delete this;
-    return left;
-}
-
 KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) { return _extended ? _extended : this; }
 
 void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) { return nullptr; }
 
-HRESULT KyrBaseUnknown::QueryInterface(const KyrIID& iid, void** out) {
+HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (_extended) return _extended->QueryInterface(iid, out);
-    for (const CacheEntry& entry : _cache) {
-        if (entry.iid == iid) {
-            *out = entry.itf;
-            ++_refs;
-            return S_OK;
-        }
-    }
     if (iid == IID_KyrBaseUnknown) {
         *out = this;
         ++_refs;
