@@ -88,6 +88,27 @@ int KyrSettingRepository::WriteSetting(const char* key, const KyrUnicodeString& 
     return 1;
 }
 
+int KyrSettingRepository::GetSettingType(const char* key) const {
+    const Value* value = Find(key);
+    if (!value) return KyrSettingNone;
+    switch (value->type) {
+        case Value::Integers:
+            return KyrSettingIntegers;
+        case Value::Doubles:
+            return KyrSettingDoubles;
+        default:
+            return KyrSettingText;
+    }
+}
+
+int KyrSettingRepository::GetSettingSize(const char* key) const {
+    const Value* value = Find(key);
+    if (!value) return E_FAIL;
+    if (value->type == Value::Integers) return static_cast<int>(value->integers.size());
+    if (value->type == Value::Doubles) return static_cast<int>(value->doubles.size());
+    return 1;
+}
+
 HRESULT KyrSettingRepository::RemoveSetting(const char* key) {
     if (!key || !_values.erase(key)) return S_FALSE;
     Modified(key);

@@ -16,6 +16,8 @@
 // The answer of a read of a key holding another type.
 #define KyrSettingTypeMismatch (-3)
 
+enum KyrSettingType { KyrSettingNone = 0, KyrSettingIntegers = 1, KyrSettingDoubles = 2, KyrSettingText = 3 };
+
 class KyrSettingRepository {
   public:
     explicit KyrSettingRepository(const char* name) : _name(name ? name : "") {}
@@ -45,6 +47,10 @@ class KyrSettingRepository {
     // Removes a key: S_OK, S_FALSE when absent.
     HRESULT RemoveSetting(const char* key);
     bool HasSetting(const char* key) const { return key && _values.count(key); }
+    // What a key holds: KyrSettingNone, KyrSettingIntegers, KyrSettingDoubles or KyrSettingText, and how many
+    // values (E_FAIL for an absent key).
+    int GetSettingType(const char* key) const;
+    int GetSettingSize(const char* key) const;
 
   private:
     struct Value {
