@@ -1,24 +1,11 @@
 // A 3D vector.
 #pragma once
+#include "KyrMathCoordinates.h"
 
-class KyrMathVector {
+class KyrMathVector : public KyrMathCoordinates3D {
   public:
     KyrMathVector() = default;
-    KyrMathVector(double x, double y, double z) : _x(x), _y(y), _z(z) {}
-
-    double GetX() const { return _x; }
-    double GetY() const { return _y; }
-    double GetZ() const { return _z; }
-    void SetCoord(double x, double y, double z) {
-        _x = x;
-        _y = y;
-        _z = z;
-    }
-    void GetCoord(double& x, double& y, double& z) const {
-        x = _x;
-        y = _y;
-        z = _z;
-    }
+    KyrMathVector(double x, double y, double z) : KyrMathCoordinates3D(x, y, z) {}
 
     double Norm() const;
     double SquareNorm() const { return _x * _x + _y * _y + _z * _z; }
@@ -40,9 +27,6 @@ class KyrMathVector {
     KyrMathVector operator*(double s) const { return {_x * s, _y * s, _z * s}; }
     KyrMathVector operator/(double s) const { return {_x / s, _y / s, _z / s}; }
     bool operator==(const KyrMathVector& o) const { return _x == o._x && _y == o._y && _z == o._z; }
-
-  private:
-    double _x = 0.0, _y = 0.0, _z = 0.0;
 };
 
 inline KyrMathVector operator*(double s, const KyrMathVector& v) {

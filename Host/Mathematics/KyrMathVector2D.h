@@ -1,23 +1,11 @@
 // A 2D vector.
 #pragma once
+#include "KyrMathCoordinates.h"
 
-class KyrMathVector2D {
+class KyrMathVector2D : public KyrMathCoordinates2D {
   public:
     KyrMathVector2D() = default;
-    KyrMathVector2D(double x, double y) : _x(x), _y(y) {}
-
-    double GetX() const { return _x; }
-    double GetY() const { return _y; }
-    void SetX(double x) { _x = x; }
-    void SetY(double y) { _y = y; }
-    void SetCoord(double x, double y) {
-        _x = x;
-        _y = y;
-    }
-    void GetCoord(double& x, double& y) const {
-        x = _x;
-        y = _y;
-    }
+    KyrMathVector2D(double x, double y) : KyrMathCoordinates2D(x, y) {}
 
     double Norm() const;
     double SquareNorm() const { return _x * _x + _y * _y; }
@@ -53,9 +41,6 @@ class KyrMathVector2D {
         return *this;
     }
     bool operator==(const KyrMathVector2D& o) const { return _x == o._x && _y == o._y; }
-
-  private:
-    double _x = 0.0, _y = 0.0;
 };
 
 inline KyrMathVector2D operator*(double s, const KyrMathVector2D& v) {

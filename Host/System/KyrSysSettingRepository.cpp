@@ -27,24 +27,28 @@ const KyrSettingRepository::Value* KyrSettingRepository::Find(const char* key) c
     return found == _values.end() ? nullptr : &found->second;
 }
 
+namespace {
+// A read of numbers: as many as asked and held, the count answered.
+template <class T>
+int ReadNumbers(const std::vector<T>& held, T* values, int count) {
+    int read = std::min(count, static_cast<int>(held.size()));
+    for (int i = 0; i < read; ++i) values[i] = held[static_cast<size_t>(i)];
+    return read;
+}
+}  // namespace
+
 int KyrSettingRepository::ReadSetting(const char* key, int* values, int count) const {
     if (!values || count < 1) return E_INVALIDARG;
     const Value* value = Find(key);
     if (!value) return E_FAIL;
-    if (value->type != Value::Integers) return KyrSettingTypeMismatch;
-    int read = std::min(count, static_cast<int>(value->integers.size()));
-    for (int i = 0; i < read; ++i) values[i] = value->integers[static_cast<size_t>(i)];
-    return read;
+    return value->type == Value::Integers ? ReadNumbers(value->integers, values, count) : KyrSettingTypeMismatch;
 }
 
 int KyrSettingRepository::ReadSetting(const char* key, double* values, int count) const {
     if (!values || count < 1) return E_INVALIDARG;
     const Value* value = Find(key);
     if (!value) return E_FAIL;
-    if (value->type != Value::Doubles) return KyrSettingTypeMismatch;
-    int read = std::min(count, static_cast<int>(value->doubles.size()));
-    for (int i = 0; i < read; ++i) values[i] = value->doubles[static_cast<size_t>(i)];
-    return read;
+    return value->type == Value::Doubles ? ReadNumbers(value->doubles, values, count) : KyrSettingTypeMismatch;
 }
 
 int KyrSettingRepository::ReadSetting(const char* key, KyrUnicodeString* text) const {
