@@ -26,7 +26,7 @@ KyrApplication* KyrApplication::MainApplication() {
     return &application;
 }
 
-HRESULT KyrApplication::Subscribe(int kind, const void* identity, std::function<void(void*)> callback, void* data) {
+HRESULT KyrApplication::SubscribeOf(int kind, const void* identity, std::function<void(void*)> callback, void* data) {
     if (!identity || !callback) return E_INVALIDARG;
     ApplicationState& state = State();
     RemoveSubscribeOf(kind, identity);

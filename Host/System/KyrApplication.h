@@ -14,13 +14,18 @@ class KyrApplication {
   public:
     static KyrApplication* MainApplication();
 
-    HRESULT Subscribe(int kind, const void* identity, std::function<void(void*)> callback, void* data);
+    // Any callable, called with the data.
+    template <class T>
+    HRESULT Subscribe(int kind, T* object, std::function<void(void*)> callback, void* data) {
+        if (!object) return E_INVALIDARG;
+        return SubscribeOf(kind, KyrEventIdentity::Of(object, false), std::move(callback), data);
+    }
     // A plain function called with the object and the data.
     template <class T>
     HRESULT Subscribe(int kind, T* object, KyrApplicationCallback callback, void* data) {
         if (!object || !callback) return E_INVALIDARG;
         void* raw = KyrEventIdentity::Source(object);
-        return Subscribe(
+        return SubscribeOf(
             kind, KyrEventIdentity::Of(object, false), [callback, raw](void* d) { callback(raw, d); }, data);
     }
     // A member of the object (or of a base of it) called with the data.
@@ -29,7 +34,7 @@ class KyrApplication {
                                                              void* data) {
         if (!object || !method) return E_INVALIDARG;
         C* target = object;
-        return Subscribe(
+        return SubscribeOf(
             kind, KyrEventIdentity::Of(object, false), [target, method](void* d) { (target->*method)(d); }, data);
     }
 
@@ -60,4 +65,5 @@ class KyrApplication {
 
   private:
     KyrApplication() = default;
+    HRESULT SubscribeOf(int kind, const void* identity, std::function<void(void*)> callback, void* data);
 };

@@ -68,6 +68,14 @@ int KyrSysRemoveAllCallbacksOf(const void* subscriber, const void* publisher) {
     return removed;
 }
 
+int KyrSysRemoveCallbacksOn(const void* publisher) {
+    if (!publisher) return 0;
+    auto& entries = Callbacks().entries;
+    size_t before = entries.size();
+    std::erase_if(entries, [publisher](const CallbackEntry& entry) { return entry.publisher == publisher; });
+    return static_cast<int>(before - entries.size());
+}
+
 int KyrSysDispatch(const void* publisher, void* source, KyrCallbackEvent event, KyrNotification* notification) {
     if (!publisher || !event) return 0;
     // The identifiers to call are taken first; each is looked up again before its call, so a callback removed

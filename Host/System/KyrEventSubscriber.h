@@ -3,6 +3,7 @@
 // callback removed during a dispatch (by an earlier callback) is not called, one added is called from the
 // next dispatch on. Callbacks are per session.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 
@@ -48,6 +49,7 @@ KyrCallback KyrSysAddCallback(const void* subscriber, const void* publisher, voi
                               KyrCallbackFunction method, KyrSubscriberData data);
 HRESULT KyrSysRemoveCallback(const void* subscriber, const void* publisher, KyrCallback id);
 int KyrSysRemoveAllCallbacksOf(const void* subscriber, const void* publisher);
+int KyrSysRemoveCallbacksOn(const void* publisher);
 int KyrSysDispatch(const void* publisher, void* source, KyrCallbackEvent event, KyrNotification* notification);
 
 // Registers method of subscriber for event on publisher. Answers the identifier, 0 when the subscriber, the
@@ -81,6 +83,10 @@ HRESULT RemoveCallback(S* subscriber, P* publisher, KyrCallback id) {
     return KyrSysRemoveCallback(KyrEventIdentity::Of(subscriber, false), KyrEventIdentity::Of(publisher, true), id);
 }
 template <class S>
+HRESULT RemoveCallback(S* subscriber, std::nullptr_t, KyrCallback id) {
+    return KyrSysRemoveCallback(KyrEventIdentity::Of(subscriber, false), nullptr, id);
+}
+template <class S>
 HRESULT RemoveCallback(S* subscriber, KyrCallback id) {
     return KyrSysRemoveCallback(KyrEventIdentity::Of(subscriber, false), nullptr, id);
 }
@@ -101,6 +107,13 @@ template <class P>
 int KyrDispatchCallbacks(P* publisher, KyrCallbackEvent event, KyrNotification* notification) {
     return KyrSysDispatch(KyrEventIdentity::Of(publisher, true), KyrEventIdentity::Source(publisher), event,
                           notification);
+}
+
+// Removes every callback registered on the publisher, whoever holds it; a publisher that goes calls it so
+// that no later object at its address inherits them. Answers how many.
+template <class P>
+int KyrSysRemovePublisherCallbacks(P* publisher) {
+    return KyrSysRemoveCallbacksOn(KyrEventIdentity::Of(publisher, true));
 }
 
 // Whether a callback of that identifier is registered in the session.

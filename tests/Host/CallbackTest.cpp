@@ -189,6 +189,17 @@ TEST_F(CallbackTest, AnExtensionPublishesForTheObjectItExtends) {
     object->Release();
 }
 
+TEST_F(CallbackTest, APublisherThatGoesTakesEveryCallbackOnItWithIt) {
+    KyrCallback onPublisher = Add(a, publisher, "Deleted");
+    Add(b, publisher, "Modified");
+    KyrCallback onOther = Add(c, other, "Deleted");
+    EXPECT_EQ(KyrSysRemovePublisherCallbacks(publisher), 2);
+    EXPECT_FALSE(KyrSysIsCallbackRegistered(onPublisher));
+    EXPECT_TRUE(KyrSysIsCallbackRegistered(onOther));
+    EXPECT_EQ(RemoveCallback(a, nullptr, onPublisher), S_FALSE);
+    EXPECT_EQ(RemoveCallback(c, nullptr, onOther), S_OK);
+}
+
 TEST_F(CallbackTest, CallbacksBelongToTheSession) {
     KyrCallback id = Add(a, publisher, "Modified");
     {

@@ -97,6 +97,17 @@ TEST_F(DeferredWorkTest, AGoneSubscriberTakesItsWorkWithIt) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(DeferredWorkTest, AnObjectIsTheSameThroughAnyOfItsPointers) {
+    int runs = 0;
+    EXPECT_EQ(App()->Subscribe(Kind, a, std::function<void(void*)>([&](void*) { ++runs; }), nullptr), S_OK);
+    KyrBaseUnknown* asComponent = a;
+    KyrEventSubscriber* asSubscriber = a;
+    EXPECT_TRUE(App()->IsSubscribed(Kind, asComponent));
+    EXPECT_EQ(App()->RemoveSubscribe(Kind, asSubscriber), S_OK);
+    EXPECT_EQ(KyrApplication::RunDeferred(), 0);
+    EXPECT_EQ(runs, 0);
+}
+
 void PlainCallback(void* object, void* data) {
     dynamic_cast<Worker*>(static_cast<KyrBaseUnknown*>(object))->Run(data);
 }
