@@ -94,7 +94,7 @@ TEST_F(CallbackTest, DispatchReachesTheCallbacksOfThePublisherAndEventInOrder) {
     EXPECT_EQ(calls[2].id, idA2);
 }
 
-TEST_F(CallbackTest, MissingPiecesGiveNoIdentifier) {
+TEST_F(CallbackTest, MissingArgumentsGiveNoIdentifier) {
     KyrCallbackFunction none;
     EXPECT_EQ(AddCallback(a, publisher, "Modified", none, nullptr), 0);
     EXPECT_EQ(Add(a, static_cast<KyrBaseUnknown*>(nullptr), "Modified"), 0);

@@ -1,4 +1,4 @@
-// Scoped setters of host state: each sets a piece of the session's state and restores the previous state
+// Scoped setters of host state: each sets some of the session's state and restores the previous state
 // when it goes, so a test changes only what it names.
 #pragma once
 #include <string>
