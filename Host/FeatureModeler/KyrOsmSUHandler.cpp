@@ -18,8 +18,7 @@ struct KyrStartupState : KyrSessionState {
 
 void DefineAttributes(KyrSpecObject* feature, const KyrStartupDefinition& definition) {
     for (const KyrStartupAttribute& attribute : definition.attributes) {
-        KyrISpecAttribute* made = feature->AddAttribute(attribute.name.c_str(), attribute.kind, 0, attribute.elementKind);
-        if (made) made->Release();
+        feature->DefineAttribute(attribute.name.c_str(), attribute.kind, attribute.elementKind);
     }
 }
 }  // namespace

@@ -107,11 +107,11 @@ KyrISpecAttribute* KyrSpecObject::GetAttribute(const char* name) {
     return nullptr;
 }
 
-KyrISpecAttribute* KyrSpecObject::AddAttribute(const char* name, int kind, int quality, int elementKind) {
-    if (!name || !*name) return nullptr;
+bool KyrSpecObject::DefineAttribute(const char* name, int kind, int elementKind, int quality) {
+    if (!name || !*name) return false;
     for (Attribute& attribute : _attributes)
-        if (attribute.name == name) return new KyrSpecAttributeView(this, name);
-    if (kind == KyrSpecKindList ? !IsValueKind(elementKind) : !IsValueKind(kind)) return nullptr;
+        if (attribute.name == name) return true;
+    if (kind == KyrSpecKindList ? !IsValueKind(elementKind) : !IsValueKind(kind)) return false;
     Attribute attribute;
     attribute.name = name;
     attribute.kind = kind;
@@ -119,6 +119,11 @@ KyrISpecAttribute* KyrSpecObject::AddAttribute(const char* name, int kind, int q
     attribute.quality = quality;
     if (kind != KyrSpecKindList) attribute.values.resize(1);
     _attributes.push_back(std::move(attribute));
+    return true;
+}
+
+KyrISpecAttribute* KyrSpecObject::AddAttribute(const char* name, int kind, int quality, int elementKind) {
+    if (!DefineAttribute(name, kind, elementKind, quality)) return nullptr;
     return new KyrSpecAttributeView(this, name);
 }
 

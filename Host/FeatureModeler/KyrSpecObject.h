@@ -65,6 +65,8 @@ public:
     const std::string& Type() const { return _type; }
     const std::string& Name() const { return _name; }
     void SetReference(KyrISpecObject* reference);
+    // Defines an attribute (an existing name is kept as it is); false for a bad name or kind.
+    bool DefineAttribute(const char* name, int kind, int elementKind = 0, int quality = 0);
     // The container and document the feature was made in (no reference added), null when none.
     KyrSpecContainer* Container() const;
     KyrSpecDocument* Document() const;
