@@ -184,6 +184,7 @@ void KyrSpecObject::remove(int mode) {
     if (KyrSpecObject* father = Father()) father->ForgetComponent(this);
     _father.Set(nullptr);
     if (KyrSpecContainer* container = Container()) container->ForgetFeature(this);
+    _container.Set(nullptr);
 }
 
 void KyrSpecObject::ForgetComponent(KyrSpecObject* child) {
