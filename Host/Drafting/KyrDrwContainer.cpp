@@ -24,7 +24,9 @@ HRESULT KyrDrwContainer::GetDrawingContainer(const KyrIID& iid, void** out) {
     return Answer(static_cast<KyrIContainer*>(this), iid, out);
 }
 
-HRESULT KyrDrwContainer::GetAnnContainer(const KyrIID& iid, void** out) { return GetDrawingContainer(iid, out); }
+HRESULT KyrDrwContainer::GetAnnContainer(const KyrIID& iid, void** out) {
+    return GetDrawingContainer(iid, out);
+}
 
 HRESULT KyrDrwContainer::GetLgcContainer(const KyrIID& iid, void** out) {
     KyrSpecDocument* document = Document();

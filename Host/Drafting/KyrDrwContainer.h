@@ -6,7 +6,7 @@
 class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer {
     KyrDeclareClass;
 
-public:
+  public:
     explicit KyrDrwContainer(const char* name);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
@@ -17,6 +17,6 @@ public:
 
     void SetDrawing(KyrBaseUnknown* drawing) { _drawing.Set(drawing); }
 
-private:
+  private:
     KyrBaseUnknown_WR _drawing;
 };

@@ -38,7 +38,9 @@ void* KyrDrwDrawing::QueryOwnInterface(const KyrIID& iid) {
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
-int KyrDrwDrawing::GetSheetCount() { return GetListSize(KyrSpecInternKey(kSheets)); }
+int KyrDrwDrawing::GetSheetCount() {
+    return GetListSize(KyrSpecInternKey(kSheets));
+}
 
 KyrISheet* KyrDrwDrawing::GetSheet(int position) {
     if (position < 1) return nullptr;
@@ -56,6 +58,10 @@ KyrISheet* KyrDrwDrawing::CreateSheet(const char* name) {
     return sheet.Detach();
 }
 
-KyrBaseUnknown* KyrDrwDrawing::GetDrawingContainer() { return GetFeatContainer(); }
+KyrBaseUnknown* KyrDrwDrawing::GetDrawingContainer() {
+    return GetFeatContainer();
+}
 
-KyrISpecObject* KyrDrwDrawing::GetStandard() { return GetSpecObject(KyrSpecInternKey(kStandard)); }
+KyrISpecObject* KyrDrwDrawing::GetStandard() {
+    return GetSpecObject(KyrSpecInternKey(kStandard));
+}

@@ -7,7 +7,7 @@
 class KyrDrwDrawing : public KyrSpecObject, public KyrIDrawing {
     KyrDeclareClass;
 
-public:
+  public:
     // Makes a drawing document of the current session with its drawing container ("KyrDrwCont"), its legacy
     // annotation container ("LgcAnndCont"), the drawing and its standard. Null for a null name.
     static KyrIDrawing_var Create(const char* name);

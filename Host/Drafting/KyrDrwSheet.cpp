@@ -23,7 +23,9 @@ KyrIDrawing* KyrDrwSheet::GetDrawing() {
     return father ? KyrIDrawing_var(static_cast<KyrISpecObject*>(father)).Detach() : nullptr;
 }
 
-int KyrDrwSheet::GetViewCount() { return GetListSize(KyrSpecInternKey(kViews)); }
+int KyrDrwSheet::GetViewCount() {
+    return GetListSize(KyrSpecInternKey(kViews));
+}
 
 KyrIView* KyrDrwSheet::GetView(int position) {
     if (position < 1) return nullptr;

@@ -6,7 +6,7 @@
 class KyrDrwSheet : public KyrSpecObject, public KyrISheet {
     KyrDeclareClass;
 
-public:
+  public:
     explicit KyrDrwSheet(const char* name);
     void* QueryOwnInterface(const KyrIID& iid) override;
 

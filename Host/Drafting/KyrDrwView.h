@@ -6,7 +6,7 @@
 class KyrDrwView : public KyrSpecObject, public KyrIView {
     KyrDeclareClass;
 
-public:
+  public:
     explicit KyrDrwView(const char* name);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
@@ -21,7 +21,7 @@ public:
     int ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) override;
     int IsComponent(KyrBaseUnknown* feature) override;
 
-private:
+  private:
     double _scale = 1.0;
     double _x = 0.0, _y = 0.0, _angle = 0.0;
 };

@@ -9,7 +9,7 @@ class KyrISheet;
 class KyrIDrawing : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual int GetSheetCount() = 0;
     // The sheet at a position 1..count; caller's reference, null outside.
     virtual KyrISheet* GetSheet(int position) = 0;

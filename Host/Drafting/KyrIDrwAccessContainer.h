@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIDrwAccessContainer;
 class KyrIDrwAccessContainer : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     // The drawing's container, queried for the interface (caller's reference). E_NOINTERFACE when it does not
     // answer it, E_INVALIDARG for a null output.
     virtual HRESULT GetDrawingContainer(const KyrIID& iid, void** out) = 0;

@@ -10,7 +10,7 @@ class KyrIView;
 class KyrISheet : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual KyrUnicodeString GetSheetName() = 0;
     // The drawing of the sheet; caller's reference, null once the sheet has left it.
     virtual KyrIDrawing* GetDrawing() = 0;

@@ -8,7 +8,7 @@ extern const KyrIID IID_KyrIView;
 class KyrIView : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual KyrUnicodeString GetViewName() = 0;
     // The sheet of the view; caller's reference, null once the view has left it.
     virtual KyrISheet* GetSheet() = 0;

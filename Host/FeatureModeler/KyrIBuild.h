@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIBuild;
 class KyrIBuild : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual HRESULT Build() = 0;
 };
 typedef KyrSmartPtr<KyrIBuild> KyrIBuild_var;

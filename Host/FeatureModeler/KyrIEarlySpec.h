@@ -10,7 +10,7 @@ extern const KyrIID IID_KyrIEarlySpec;
 class KyrIEarlySpec : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     // Creates a block of an early catalogue ("BasicEasy") and makes it current. An existing block is selected and
     // kept as it is (S_FALSE). Unknown catalogue: E_FAIL; null names or a count below 1: E_INVALIDARG.
     virtual HRESULT CreateBlock(const char* catalogue, const char* blockName, int size, int blockCount, int flag) = 0;

@@ -12,7 +12,7 @@ typedef KyrListVal<KyrISpecAttrKey_var> KyrListValKyrISpecAttrKey_var;
 class KyrISpecAttrAccess : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     // The key of an attribute the feature has, null when it has none. Caller's reference.
     virtual KyrISpecAttrKey* GetAttrKey(const char* name) = 0;
     // True when the feature has the attribute.

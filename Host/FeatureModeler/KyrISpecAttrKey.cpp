@@ -10,7 +10,7 @@ KyrImplementInterface(KyrISpecAttrKey, IID_KyrISpecAttrKey);
 namespace {
 // A key lives as long as the process: reference counting on it does nothing.
 class KyrSpecAttrKey : public KyrISpecAttrKey {
-public:
+  public:
     explicit KyrSpecAttrKey(std::string name) : _name(std::move(name)) {}
     const char* GetName() override { return _name.c_str(); }
     ULONG AddRef() override { return 1; }
@@ -19,7 +19,7 @@ public:
         return iid == IID_KyrISpecAttrKey ? static_cast<KyrISpecAttrKey*>(this) : nullptr;
     }
 
-private:
+  private:
     std::string _name;
 };
 }  // namespace

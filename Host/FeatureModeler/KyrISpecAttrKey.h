@@ -8,7 +8,7 @@ extern const KyrIID IID_KyrISpecAttrKey;
 class KyrISpecAttrKey : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual const char* GetName() = 0;
 };
 typedef KyrSmartPtr<KyrISpecAttrKey> KyrISpecAttrKey_var;

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrISpecAttribute;
 class KyrISpecAttribute : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual const char* GetName() = 0;
     virtual int GetType() = 0;      // kind code; 25 for a list
     virtual int GetListType() = 0;  // element kind of a list, else 0

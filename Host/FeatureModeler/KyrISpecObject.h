@@ -11,7 +11,7 @@ class KyrISpecAttribute;
 class KyrISpecObject : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     // The feature's type (its late type, "DrwDimension") and its name.
     virtual KyrUnicodeString GetType() = 0;
     virtual KyrUnicodeString GetName() = 0;

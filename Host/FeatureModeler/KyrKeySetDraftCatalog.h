@@ -4,7 +4,7 @@
 #include "KyrISpecAttrKey.h"
 
 class KyrKeySetDraftCatalog {
-public:
+  public:
     static KyrISpecAttrKey* GetKeyAnnAssAnnotationGeometryConnection();
     static KyrISpecAttrKey* GetKeyAnnAssAnnotationSetListAnnotations();
     static KyrISpecAttrKey* GetKeyAnnDimensionalDataSetAggregatedElem();

@@ -4,7 +4,7 @@
 #include "KyrBaseUnknown.h"
 
 class KyrOsmEarlyEmulator {
-public:
+  public:
     KyrOsmEarlyEmulator() = default;
     KyrOsmEarlyEmulator(const KyrOsmEarlyEmulator&) = delete;
     KyrOsmEarlyEmulator& operator=(const KyrOsmEarlyEmulator&) = delete;

@@ -241,7 +241,9 @@ HRESULT KyrOsmEarlySpec::Unvaluate(int kind, int slot) {
     return S_OK;
 }
 
-KyrBaseUnknown* KyrOsmEarlySpec::GetOwner() { return GetFather(); }
+KyrBaseUnknown* KyrOsmEarlySpec::GetOwner() {
+    return GetFather();
+}
 
 void KyrOsmEarlySpec::CollectValues(std::vector<KyrSpecValue*>& values) {
     KyrSpecObject::CollectValues(values);

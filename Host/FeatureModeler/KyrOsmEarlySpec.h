@@ -11,7 +11,7 @@
 class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     KyrDeclareClass;
 
-public:
+  public:
     KyrOsmEarlySpec(const char* type, const char* name);
     ~KyrOsmEarlySpec() override;
     void* QueryOwnInterface(const KyrIID& iid) override;
@@ -50,7 +50,7 @@ public:
 
     void Detach() override;
 
-protected:
+  protected:
     void CollectValues(std::vector<KyrSpecValue*>& values) override;
     void ForgetComponent(KyrSpecObject* child) override;
     void OnRemove() override;
@@ -58,7 +58,7 @@ protected:
     void BeforeIsUpToDate() override;
     void AfterSetUpToDate() override;
 
-private:
+  private:
     struct Block {
         std::string name, catalogue;
         int size = 0, count = 0;

@@ -30,7 +30,9 @@ KyrOsmSUHandler::KyrOsmSUHandler(const char* startupName, const char* clientId, 
     _definition = KyrSpecCatalog::FindStartup(_catalogue.c_str(), _startup.c_str());
 }
 
-int KyrOsmSUHandler::IsValid() const { return _definition ? 1 : 0; }
+int KyrOsmSUHandler::IsValid() const {
+    return _definition ? 1 : 0;
+}
 
 HRESULT KyrOsmSUHandler::RetrieveSU(KyrISpecObject_var& startup) {
     startup = nullptr;

@@ -8,7 +8,7 @@
 struct KyrStartupDefinition;
 
 class KyrOsmSUHandler {
-public:
+  public:
     KyrOsmSUHandler(const char* startupName, const char* clientId, const char* catalogueName);
     // True when the catalogue holds the startup.
     int IsValid() const;
@@ -19,7 +19,7 @@ public:
     // that holds no features.
     HRESULT Instanciate(KyrISpecObject_var& made, KyrBaseUnknown* container, const char* name);
 
-private:
+  private:
     std::string _startup, _client, _catalogue;
     const KyrStartupDefinition* _definition = nullptr;
 };

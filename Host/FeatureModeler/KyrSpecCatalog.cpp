@@ -7,8 +7,12 @@
 namespace {
 typedef std::map<std::pair<std::string, std::string>, std::unique_ptr<KyrStartupDefinition>> Startups;
 
-KyrStartupAttribute Single(const char* name, int kind) { return {name, kind, 0}; }
-KyrStartupAttribute List(const char* name, int elementKind) { return {name, KyrSpecKindList, elementKind}; }
+KyrStartupAttribute Single(const char* name, int kind) {
+    return {name, kind, 0};
+}
+KyrStartupAttribute List(const char* name, int elementKind) {
+    return {name, KyrSpecKindList, elementKind};
+}
 
 // What every annotation component of a drawing has.
 void AddAnnotationComponentKeys(std::vector<KyrStartupAttribute>& attributes) {

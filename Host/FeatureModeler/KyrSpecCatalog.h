@@ -20,7 +20,7 @@ struct KyrStartupDefinition {
 };
 
 class KyrSpecCatalog {
-public:
+  public:
     // Adds (or replaces) a startup of a catalogue. False for an empty catalogue, name or type.
     static bool AddStartup(const KyrStartupDefinition& startup);
     // The startup, or null.

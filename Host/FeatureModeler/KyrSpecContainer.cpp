@@ -8,7 +8,9 @@ KyrImplementClass(KyrSpecContainer, Implementation, KyrBaseUnknown, KyrNull);
 KyrSpecContainer::KyrSpecContainer(const char* type, const char* name)
     : _type(type ? type : ""), _name(name ? name : "") {}
 
-KyrSpecContainer::~KyrSpecContainer() { Close(); }
+KyrSpecContainer::~KyrSpecContainer() {
+    Close();
+}
 
 void* KyrSpecContainer::QueryOwnInterface(const KyrIID& iid) {
     return iid == IID_KyrIContainer ? static_cast<KyrIContainer*>(this) : nullptr;
@@ -23,7 +25,9 @@ KyrSpecDocument* KyrSpecContainer::Document() const {
     return document ? dynamic_cast<KyrSpecDocument*>(document) : nullptr;
 }
 
-void KyrSpecContainer::SetDocument(KyrSpecDocument* document) { _document.Set(document); }
+void KyrSpecContainer::SetDocument(KyrSpecDocument* document) {
+    _document.Set(document);
+}
 
 int KyrSpecContainer::ListMembersHere(const KyrIID& iid, KyrListValKyrBaseUnknown_var& members) {
     int count = 0;

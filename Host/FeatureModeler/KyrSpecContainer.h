@@ -13,7 +13,7 @@ class KyrSpecDocument;
 class KyrSpecContainer : public KyrIContainer {
     KyrDeclareClass;
 
-public:
+  public:
     KyrSpecContainer(const char* type, const char* name);
     ~KyrSpecContainer() override;
 
@@ -40,7 +40,7 @@ public:
     // The host container behind a component, or null.
     static KyrSpecContainer* FromComponent(KyrBaseUnknown* component);
 
-private:
+  private:
     std::string _type, _name;
     KyrBaseUnknown_WR _document;
     std::vector<KyrBaseUnknown_var> _features;

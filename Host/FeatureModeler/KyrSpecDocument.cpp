@@ -31,7 +31,9 @@ std::vector<KyrSpecDocument*> KyrSpecDocument::SessionDocuments() {
 KyrSpecDocument::KyrSpecDocument(const char* name, const char* type)
     : _name(name ? name : ""), _type(type ? type : "") {}
 
-KyrSpecDocument::~KyrSpecDocument() { Close(); }
+KyrSpecDocument::~KyrSpecDocument() {
+    Close();
+}
 
 KyrSpecContainer* KyrSpecDocument::CreateContainer(const char* type, const char* name) {
     if (!type) return nullptr;

@@ -9,7 +9,7 @@
 class KyrSpecDocument : public KyrBaseUnknown {
     KyrDeclareClass;
 
-public:
+  public:
     // Makes a document of the current session (the session keeps it); null for a null name.
     static KyrSmartPtr<KyrSpecDocument> New(const char* name, const char* type = "KyrPart");
     // The documents of the current session.
@@ -30,7 +30,7 @@ public:
     // Releases the containers and their features.
     void Close();
 
-private:
+  private:
     std::string _name, _type;
     std::vector<KyrSmartPtr<KyrSpecContainer>> _containers;
 };

@@ -8,9 +8,8 @@ KyrImplementClass(KyrSpecObject, Implementation, KyrBaseUnknown, KyrNull);
 
 // The attribute object GetAttribute answers: reads through the feature's attribute access.
 class KyrSpecAttributeView : public KyrISpecAttribute {
-public:
-    KyrSpecAttributeView(KyrSpecObject* feature, const char* name)
-        : _feature(feature), _key(KyrSpecInternKey(name)) {}
+  public:
+    KyrSpecAttributeView(KyrSpecObject* feature, const char* name) : _feature(feature), _key(KyrSpecInternKey(name)) {}
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrISpecAttribute ? static_cast<KyrISpecAttribute*>(this) : nullptr;
     }
@@ -23,7 +22,7 @@ public:
     KyrUnicodeString GetString(int index) override { return _feature->GetString(_key, Position(index)); }
     KyrISpecObject* GetSpecObject(int index) override { return _feature->GetSpecObject(_key, Position(index)); }
 
-private:
+  private:
     // Position 1 of a single attribute is the attribute itself.
     int Position(int index) { return GetType() == KyrSpecKindList ? index : (index == 1 ? 0 : index); }
     KyrSmartPtr<KyrSpecObject> _feature;
@@ -60,6 +59,7 @@ KyrSpecObject::~KyrSpecObject() {
 void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrISpecObject) return static_cast<KyrISpecObject*>(this);
     if (iid == IID_KyrISpecAttrAccess) return static_cast<KyrISpecAttrAccess*>(this);
+    if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     return nullptr;
 }
 
@@ -67,7 +67,9 @@ KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {
     return component ? dynamic_cast<KyrSpecObject*>(component->GetImpl()) : nullptr;
 }
 
-KyrSpecObject* KyrSpecObject::Father() const { return FromComponent(_father.Raw()); }
+KyrSpecObject* KyrSpecObject::Father() const {
+    return FromComponent(_father.Raw());
+}
 
 KyrISpecObject* KyrSpecObject::GetFather() {
     KyrSpecObject* father = Father();
@@ -76,14 +78,25 @@ KyrISpecObject* KyrSpecObject::GetFather() {
     return father;
 }
 
-KyrSpecContainer* KyrSpecObject::Container() const { return KyrSpecContainer::FromComponent(_container.Raw()); }
+KyrSpecContainer* KyrSpecObject::Container() const {
+    return KyrSpecContainer::FromComponent(_container.Raw());
+}
 
 KyrSpecDocument* KyrSpecObject::Document() const {
     KyrSpecContainer* container = Container();
     return container ? container->Document() : nullptr;
 }
 
-void KyrSpecObject::SetContainer(KyrSpecContainer* container) { _container.Set(container); }
+KyrBaseUnknown* KyrSpecObject::GetDocument() {
+    KyrSpecDocument* document = Document();
+    if (!document) return nullptr;
+    document->AddRef();
+    return document;
+}
+
+void KyrSpecObject::SetContainer(KyrSpecContainer* container) {
+    _container.Set(container);
+}
 
 KyrBaseUnknown* KyrSpecObject::GetFeatContainer() {
     KyrSpecContainer* container = Container();
@@ -98,7 +111,9 @@ KyrISpecObject* KyrSpecObject::GetReference() {
     return _reference.get();
 }
 
-void KyrSpecObject::SetReference(KyrISpecObject* reference) { _reference = reference; }
+void KyrSpecObject::SetReference(KyrISpecObject* reference) {
+    _reference = reference;
+}
 
 KyrISpecAttribute* KyrSpecObject::GetAttribute(const char* name) {
     if (!name) return nullptr;
@@ -151,7 +166,9 @@ int KyrSpecObject::IsUpToDate(KyrBaseUnknown*) {
     return _upToDate ? 1 : 0;
 }
 
-void KyrSpecObject::MarkForRebuild() { _upToDate = false; }
+void KyrSpecObject::MarkForRebuild() {
+    _upToDate = false;
+}
 
 HRESULT KyrSpecObject::Remove(KyrISpecObject* child, int mode) {
     KyrSpecObject* feature = FromComponent(child);
@@ -188,9 +205,7 @@ void KyrSpecObject::remove(int mode) {
 }
 
 void KyrSpecObject::ForgetComponent(KyrSpecObject* child) {
-    auto holds = [child](const KyrSpecValue& value) {
-        return value.component && value.component->GetImpl() == child;
-    };
+    auto holds = [child](const KyrSpecValue& value) { return value.component && value.component->GetImpl() == child; };
     for (Attribute& attribute : _attributes) {
         if (attribute.kind == KyrSpecKindList)
             std::erase_if(attribute.values, holds);
@@ -236,8 +251,7 @@ HRESULT KyrSpecObject::AdoptComponent(KyrBaseUnknown* component) {
 }
 
 HRESULT KyrSpecObject::StoreComponent(KyrSpecValue& value, KyrBaseUnknown* component) {
-    if (value.valued && component && value.component && value.component->GetImpl() == component->GetImpl())
-        return S_OK;
+    if (value.valued && component && value.component && value.component->GetImpl() == component->GetImpl()) return S_OK;
     if (component) {
         KyrSpecObject* child = FromComponent(component);
         // A component already held by this object in another slot is refused too.
@@ -309,7 +323,9 @@ KyrISpecAttrKey* KyrSpecObject::GetAttrKey(const char* name) {
     return Find(key) ? key : nullptr;
 }
 
-int KyrSpecObject::IsDefined(KyrISpecAttrKey* key) { return Find(key) ? 1 : 0; }
+int KyrSpecObject::IsDefined(KyrISpecAttrKey* key) {
+    return Find(key) ? 1 : 0;
+}
 
 int KyrSpecObject::IsValuated(KyrISpecAttrKey* key, int index) {
     Attribute* attribute = Find(key);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrILinkableObject.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrISpecObject.h"
@@ -14,10 +15,10 @@
 class KyrSpecContainer;
 class KyrSpecDocument;
 
-class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess {
+class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public KyrILinkableObject {
     KyrDeclareClass;
 
-public:
+  public:
     KyrSpecObject(const char* type, const char* name);
     ~KyrSpecObject() override;
 
@@ -61,6 +62,9 @@ public:
     HRESULT Reset(KyrISpecAttrKey* key) override;
     int ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind = 0) override;
 
+    // KyrILinkableObject
+    KyrBaseUnknown* GetDocument() override;
+
     // Host side.
     const std::string& Type() const { return _type; }
     const std::string& Name() const { return _name; }
@@ -90,7 +94,7 @@ public:
     // Drops every held value (session end): components lose their father and are released.
     virtual void Detach();
 
-protected:
+  protected:
     // The stored values of this object that may hold components (attributes; early objects add their slots).
     virtual void CollectValues(std::vector<KyrSpecValue*>& values);
     // Runs before the removal of the object's components (early objects call their emulator).
@@ -101,7 +105,7 @@ protected:
     virtual void BeforeIsUpToDate() {}
     virtual void AfterSetUpToDate() {}
 
-private:
+  private:
     struct Attribute {
         std::string name;
         int kind = 0;

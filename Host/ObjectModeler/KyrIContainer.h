@@ -8,7 +8,7 @@ extern const KyrIID IID_KyrIContainer;
 class KyrIContainer : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     // Appends the members that answer the interface (each with a reference held by the list); answers the count.
     virtual int ListMembersHere(const KyrIID& iid, KyrListValKyrBaseUnknown_var& members) = 0;
     // Appends the members of that late type; answers the count.

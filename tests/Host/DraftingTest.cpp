@@ -3,8 +3,10 @@
 
 #include "KyrIDrwAccessContainer.h"
 #include "KyrIContainer.h"
+#include "KyrILinkableObject.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -103,7 +105,11 @@ TEST_F(DraftingTest, AFeatureReachesItsDrawingThroughItsContainer) {
     KyrISpecObject_var text = test.Instanciate("DfDrwText");
     KyrSpecObject* feature = KyrSpecObject::FromComponent(text);
     ASSERT_NE(nullptr, feature);
-    EXPECT_NE(nullptr, feature->Document());
+    KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(text.get())->GetDocument());
+    ASSERT_TRUE(document != nullptr);
+    EXPECT_EQ(document.get(), static_cast<KyrBaseUnknown*>(feature->Document()));
+    // The drawing and its views are of the same document.
+    EXPECT_TRUE(KyrOmxAreCOMEqual(KyrAdopt(KyrILinkableObject_var(test.view.get())->GetDocument()), document));
     KyrBaseUnknown_var container = KyrAdopt(text->GetFeatContainer());
     KyrIDrwAccessContainer_var access(container.get());
     ASSERT_TRUE(access != nullptr);

@@ -29,7 +29,9 @@ struct EarlyCase {
     const char* name;
     std::function<void(const EarlyContext&)> check;
 };
-void PrintTo(const EarlyCase& earlyCase, std::ostream* out) { *out << earlyCase.name; }
+void PrintTo(const EarlyCase& earlyCase, std::ostream* out) {
+    *out << earlyCase.name;
+}
 
 const EarlyCase kEarlyCases[] = {
     {"CreateBlockMakesTheNewBlockCurrent",
@@ -212,7 +214,8 @@ class EarlySpecCaseTest : public VelmoraTest, public ::testing::WithParamInterfa
 TEST_P(EarlySpecCaseTest, Decision) {
     auto document = KyrSpecDocument::New("EarlyDocument");
     KyrSpecContainer* container = document->CreateContainer("KyrTestCont", "Features");
-    KyrIEarlySpec_var early = KyrCreateEarlySpec("EarlySpecTestType", "Early.1", static_cast<KyrIContainer*>(container));
+    KyrIEarlySpec_var early =
+        KyrCreateEarlySpec("EarlySpecTestType", "Early.1", static_cast<KyrIContainer*>(container));
     ASSERT_TRUE(early != nullptr);
     GetParam().check({early.get(), static_cast<KyrIContainer*>(container)});
 }
@@ -222,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(EarlySpec, EarlySpecCaseTest, ::testing::ValuesIn(kEarl
 
 // An emulator like the library's: creates its initial blocks, and counts the host's other calls.
 class TestEmulator : public KyrOsmEarlyEmulator {
-public:
+  public:
     void InitBlocks(KyrBaseUnknown* newObject) override {
         ++inits;
         KyrIEarlySpec_var early(newObject);
@@ -237,7 +240,7 @@ public:
 };
 
 class EarlySpecTest : public VelmoraTest {
-protected:
+  protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         document = KyrSpecDocument::New("EarlyDocument");
@@ -304,7 +307,7 @@ const KyrIID IID_EarlyITestExtension = {0x2b3c4d5e, 0x0002, 0x0001, {1, 2, 3, 4,
 class EarlyITestExtension : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual int FirstInteger() = 0;
 };
 KyrImplementInterface(EarlyITestExtension, IID_EarlyITestExtension);
@@ -312,7 +315,7 @@ KyrImplementInterface(EarlyITestExtension, IID_EarlyITestExtension);
 class EarlyETestExtension : public EarlyITestExtension {
     KyrDeclareClass;
 
-public:
+  public:
     // Reads the early object it extends.
     int FirstInteger() override {
         KyrIEarlySpec_var early(GetImpl());

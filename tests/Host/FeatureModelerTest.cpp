@@ -17,7 +17,7 @@ namespace {
 const char* const kDraft = "DraftCatalog.feat";
 
 class FeatureModelerTest : public VelmoraTest {
-protected:
+  protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         document = KyrSpecDocument::New("FeatureDocument");
@@ -33,7 +33,9 @@ protected:
     KyrBaseUnknown* container = nullptr;
 };
 
-KyrISpecAttrKey* Key(const char* name) { return KyrSpecInternKey(name); }
+KyrISpecAttrKey* Key(const char* name) {
+    return KyrSpecInternKey(name);
+}
 }  // namespace
 
 TEST_F(FeatureModelerTest, EveryStartupOfTheDraftingCatalogueInstantiatesItsLateType) {
@@ -41,10 +43,14 @@ TEST_F(FeatureModelerTest, EveryStartupOfTheDraftingCatalogueInstantiatesItsLate
         const char* startup;
         bool annotation;  // has the legacy-element link
     };
-    const Row rows[] = {{"DrwDimension", true},           {"DrwDimSystem", true},
-                        {"DfDrwText", true},              {"DrwLeader", true},
-                        {"DrwAnnBroken", true},           {"AnnGeometryConnection", false},
-                        {"AnnReferencedGeometryDatum", false}, {"DrwMappingTable", false},
+    const Row rows[] = {{"DrwDimension", true},
+                        {"DrwDimSystem", true},
+                        {"DfDrwText", true},
+                        {"DrwLeader", true},
+                        {"DrwAnnBroken", true},
+                        {"AnnGeometryConnection", false},
+                        {"AnnReferencedGeometryDatum", false},
+                        {"DrwMappingTable", false},
                         {"DrwStandard", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.startup);
@@ -123,7 +129,9 @@ TEST_F(FeatureModelerTest, InvalidStartupsAnswerNegativeStatuses) {
         const char* startup;
         const char* catalogue;
     };
-    const Row rows[] = {{"NoSuchStartup", kDraft}, {"DrwDimension", "NoSuchCatalog.feat"}, {nullptr, kDraft},
+    const Row rows[] = {{"NoSuchStartup", kDraft},
+                        {"DrwDimension", "NoSuchCatalog.feat"},
+                        {nullptr, kDraft},
                         {"DrwDimension", nullptr}};
     for (const Row& row : rows) {
         KyrOsmSUHandler handler(row.startup, "FeatureModelerTest", row.catalogue);
@@ -322,7 +330,7 @@ HRESULT g_buildStatus = S_OK;
 class FmETestBuild : public KyrIBuild {
     KyrDeclareClass;
 
-public:
+  public:
     HRESULT Build() override {
         ++g_builds;
         return g_buildStatus;

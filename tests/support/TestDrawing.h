@@ -6,7 +6,7 @@
 #include "KyrIView.h"
 
 class TestDrawing {
-public:
+  public:
     explicit TestDrawing(const char* name = "Drawing1");
 
     // A feature of the drafting catalogue ("DraftCatalog.feat") made in the drawing container, put in the view
