@@ -43,19 +43,14 @@ int KyrDrwDrawing::GetSheetCount() {
 }
 
 KyrISheet* KyrDrwDrawing::GetSheet(int position) {
-    if (position < 1) return nullptr;
-    KyrISpecObject_var sheet = KyrAdopt(GetSpecObject(KyrSpecInternKey(kSheets), position));
-    return sheet ? KyrISheet_var(sheet.get()).Detach() : nullptr;
+    return ComponentAt<KyrISheet>(kSheets, position);
 }
 
 KyrISheet* KyrDrwDrawing::CreateSheet(const char* name) {
-    KyrSpecContainer* container = Container();
-    if (!name || !container || IsRemoved()) return nullptr;
-    auto* made = new KyrDrwSheet(name);
-    KyrISheet_var sheet = KyrAdopt(static_cast<KyrISheet*>(made));
-    container->AddFeature(made);
-    if (FAILED(SetSpecObject(KyrSpecInternKey(kSheets), made))) return nullptr;
-    return sheet.Detach();
+    if (!name) return nullptr;
+    auto sheet = KyrAdopt(new KyrDrwSheet(name));
+    if (FAILED(AddNewComponent(kSheets, sheet.get()))) return nullptr;
+    return static_cast<KyrISheet*>(sheet.Detach());
 }
 
 KyrBaseUnknown* KyrDrwDrawing::GetDrawingContainer() {

@@ -1,7 +1,6 @@
 #include "KyrDrwSheet.h"
 
 #include "KyrDrwView.h"
-#include "KyrSpecContainer.h"
 
 KyrImplementClass(KyrDrwSheet, Implementation, KyrSpecObject, KyrNull);
 
@@ -19,8 +18,7 @@ void* KyrDrwSheet::QueryOwnInterface(const KyrIID& iid) {
 }
 
 KyrIDrawing* KyrDrwSheet::GetDrawing() {
-    KyrSpecObject* father = Father();
-    return father ? KyrIDrawing_var(static_cast<KyrISpecObject*>(father)).Detach() : nullptr;
+    return FatherAs<KyrIDrawing>();
 }
 
 int KyrDrwSheet::GetViewCount() {
@@ -28,17 +26,12 @@ int KyrDrwSheet::GetViewCount() {
 }
 
 KyrIView* KyrDrwSheet::GetView(int position) {
-    if (position < 1) return nullptr;
-    KyrISpecObject_var view = KyrAdopt(GetSpecObject(KyrSpecInternKey(kViews), position));
-    return view ? KyrIView_var(view.get()).Detach() : nullptr;
+    return ComponentAt<KyrIView>(kViews, position);
 }
 
 KyrIView* KyrDrwSheet::CreateView(const char* name) {
-    KyrSpecContainer* container = Container();
-    if (!name || !container || IsRemoved()) return nullptr;
-    auto* made = new KyrDrwView(name);
-    KyrIView_var view = KyrAdopt(static_cast<KyrIView*>(made));
-    container->AddFeature(made);
-    if (FAILED(SetSpecObject(KyrSpecInternKey(kViews), made))) return nullptr;
-    return view.Detach();
+    if (!name) return nullptr;
+    auto view = KyrAdopt(new KyrDrwView(name));
+    if (FAILED(AddNewComponent(kViews, view.get()))) return nullptr;
+    return static_cast<KyrIView*>(view.Detach());
 }

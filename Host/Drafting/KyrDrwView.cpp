@@ -18,8 +18,7 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
 }
 
 KyrISheet* KyrDrwView::GetSheet() {
-    KyrSpecObject* father = Father();
-    return father ? KyrISheet_var(static_cast<KyrISpecObject*>(father)).Detach() : nullptr;
+    return FatherAs<KyrISheet>();
 }
 
 HRESULT KyrDrwView::SetScale(double scale) {

@@ -114,7 +114,7 @@ KyrSpecValue* KyrOsmEarlySpec::Read(int kind, int slot) {
     return &found->second;
 }
 
-KyrSpecValue* KyrOsmEarlySpec::Write(int kind, int slot, HRESULT* status) {
+KyrSpecValue* KyrOsmEarlySpec::WriteSlot(int kind, int slot, HRESULT* status) {
     *status = E_FAIL;
     if (_current < 0 || IsRemoved()) return nullptr;
     *status = E_INVALIDARG;
@@ -167,44 +167,24 @@ KyrBaseUnknown* KyrOsmEarlySpec::GetComponent(int slot) {
 }
 
 HRESULT KyrOsmEarlySpec::SetInt(int value, int slot) {
-    HRESULT hr;
-    KyrSpecValue* stored = Write(KyrSpecKindInteger, slot, &hr);
-    if (!stored) return hr;
-    stored->i = value;
-    stored->valued = true;
-    return S_OK;
+    return WriteValue(KyrSpecKindInteger, slot, [&](KyrSpecValue& stored) { stored.i = value; });
 }
 
 HRESULT KyrOsmEarlySpec::SetDouble(double value, int slot) {
-    HRESULT hr;
-    KyrSpecValue* stored = Write(KyrSpecKindDouble, slot, &hr);
-    if (!stored) return hr;
-    stored->d = value;
-    stored->valued = true;
-    return S_OK;
+    return WriteValue(KyrSpecKindDouble, slot, [&](KyrSpecValue& stored) { stored.d = value; });
 }
 
 HRESULT KyrOsmEarlySpec::SetString(const KyrUnicodeString& value, int slot) {
-    HRESULT hr;
-    KyrSpecValue* stored = Write(KyrSpecKindString, slot, &hr);
-    if (!stored) return hr;
-    stored->s = value;
-    stored->valued = true;
-    return S_OK;
+    return WriteValue(KyrSpecKindString, slot, [&](KyrSpecValue& stored) { stored.s = value; });
 }
 
 HRESULT KyrOsmEarlySpec::SetOctet(int value, int slot) {
-    HRESULT hr;
-    KyrSpecValue* stored = Write(KyrSpecKindEarlyOctet, slot, &hr);
-    if (!stored) return hr;
-    stored->i = value & 0xFF;
-    stored->valued = true;
-    return S_OK;
+    return WriteValue(KyrSpecKindEarlyOctet, slot, [&](KyrSpecValue& stored) { stored.i = value & 0xFF; });
 }
 
 HRESULT KyrOsmEarlySpec::SetLink(KyrISpecObject_var value, int slot, int, int) {
     HRESULT hr;
-    KyrSpecValue* stored = Write(KyrSpecKindLink, slot, &hr);
+    KyrSpecValue* stored = WriteSlot(KyrSpecKindLink, slot, &hr);
     if (!stored) return hr;
     ClearValue(*stored);
     if (value) {
@@ -221,7 +201,7 @@ HRESULT KyrOsmEarlySpec::SetComponent(KyrBaseUnknown_var value, int slot, int, i
     // Test a refusal before the slot is made, so that a refused write leaves the slot as it was.
     auto& slots = _blocks[_current].slots[KyrSpecKindComponent];
     bool existed = slots.count(slot) != 0;
-    KyrSpecValue* stored = Write(KyrSpecKindComponent, slot, &hr);
+    KyrSpecValue* stored = WriteSlot(KyrSpecKindComponent, slot, &hr);
     if (!stored) return hr;
     hr = StoreComponent(*stored, value.get());
     if (FAILED(hr) && !existed) slots.erase(slot);
@@ -263,8 +243,8 @@ void KyrOsmEarlySpec::ForgetComponent(KyrSpecObject* child) {
     }
 }
 
-void KyrOsmEarlySpec::Detach() {
-    KyrSpecObject::Detach();
+void KyrOsmEarlySpec::ReleaseContents() {
+    KyrSpecObject::ReleaseContents();
     _blocks.clear();
     _current = -1;
 }

@@ -48,7 +48,7 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     static void AddEarlyCatalogue(const char* catalogue);
     static bool IsEarlyCatalogue(const char* catalogue);
 
-    void Detach() override;
+    void ReleaseContents() override;
 
   protected:
     void CollectValues(std::vector<KyrSpecValue*>& values) override;
@@ -67,7 +67,17 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     // The current block's value of that kind at slot, or null (no block, bad slot, never written).
     KyrSpecValue* Read(int kind, int slot);
     // The current block's value to write, or null with E_FAIL (no block) or E_INVALIDARG (slot below 1).
-    KyrSpecValue* Write(int kind, int slot, HRESULT* status);
+    KyrSpecValue* WriteSlot(int kind, int slot, HRESULT* status);
+    // Writes a plain value through fill and valuates it.
+    template <class Fill>
+    HRESULT WriteValue(int kind, int slot, Fill&& fill) {
+        HRESULT hr;
+        KyrSpecValue* stored = WriteSlot(kind, slot, &hr);
+        if (!stored) return hr;
+        fill(*stored);
+        stored->valued = true;
+        return S_OK;
+    }
     std::vector<Block> _blocks;
     int _current = -1;  // index in _blocks, -1 for none
 };

@@ -12,7 +12,7 @@ namespace {
 struct KyrStartupState : KyrSessionState {
     std::map<std::pair<std::string, std::string>, KyrSmartPtr<KyrSpecObject>> startups;
     ~KyrStartupState() override {
-        for (auto& entry : startups) entry.second->Detach();
+        for (auto& entry : startups) entry.second->ReleaseContents();
     }
 };
 

@@ -214,7 +214,16 @@ void KyrSpecObject::ForgetComponent(KyrSpecObject* child) {
     }
 }
 
-void KyrSpecObject::Detach() {
+HRESULT KyrSpecObject::AddNewComponent(const char* listName, KyrSpecObject* made) {
+    KyrSpecContainer* container = Container();
+    if (!made || !container || _removed) return E_FAIL;
+    container->AddFeature(made);
+    HRESULT hr = SetSpecObject(KyrSpecInternKey(listName), made);
+    if (FAILED(hr)) made->remove();
+    return hr;
+}
+
+void KyrSpecObject::ReleaseContents() {
     _reference = nullptr;
     std::vector<KyrSpecValue*> values;
     CollectValues(values);
@@ -368,12 +377,7 @@ int KyrSpecObject::GetInteger(KyrISpecAttrKey* key, int index) {
 }
 
 HRESULT KyrSpecObject::SetInteger(KyrISpecAttrKey* key, int value, int index) {
-    HRESULT hr;
-    KyrSpecValue* slot = WriteSlot(key, index, KyrSpecKindInteger, &hr);
-    if (!slot) return hr;
-    slot->i = value;
-    slot->valued = true;
-    return S_OK;
+    return WriteValue(key, index, KyrSpecKindInteger, [&](KyrSpecValue& slot) { slot.i = value; });
 }
 
 double KyrSpecObject::GetDouble(KyrISpecAttrKey* key, int index) {
@@ -382,12 +386,7 @@ double KyrSpecObject::GetDouble(KyrISpecAttrKey* key, int index) {
 }
 
 HRESULT KyrSpecObject::SetDouble(KyrISpecAttrKey* key, double value, int index) {
-    HRESULT hr;
-    KyrSpecValue* slot = WriteSlot(key, index, KyrSpecKindDouble, &hr);
-    if (!slot) return hr;
-    slot->d = value;
-    slot->valued = true;
-    return S_OK;
+    return WriteValue(key, index, KyrSpecKindDouble, [&](KyrSpecValue& slot) { slot.d = value; });
 }
 
 KyrUnicodeString KyrSpecObject::GetString(KyrISpecAttrKey* key, int index) {
@@ -396,12 +395,7 @@ KyrUnicodeString KyrSpecObject::GetString(KyrISpecAttrKey* key, int index) {
 }
 
 HRESULT KyrSpecObject::SetString(KyrISpecAttrKey* key, const KyrUnicodeString& value, int index) {
-    HRESULT hr;
-    KyrSpecValue* slot = WriteSlot(key, index, KyrSpecKindString, &hr);
-    if (!slot) return hr;
-    slot->s = value;
-    slot->valued = true;
-    return S_OK;
+    return WriteValue(key, index, KyrSpecKindString, [&](KyrSpecValue& slot) { slot.s = value; });
 }
 
 int KyrSpecObject::GetOctet(KyrISpecAttrKey* key, int index) {
@@ -410,12 +404,7 @@ int KyrSpecObject::GetOctet(KyrISpecAttrKey* key, int index) {
 }
 
 HRESULT KyrSpecObject::SetOctet(KyrISpecAttrKey* key, int value, int index) {
-    HRESULT hr;
-    KyrSpecValue* slot = WriteSlot(key, index, KyrSpecKindOctet, &hr);
-    if (!slot) return hr;
-    slot->i = value & 0xFF;
-    slot->valued = true;
-    return S_OK;
+    return WriteValue(key, index, KyrSpecKindOctet, [&](KyrSpecValue& slot) { slot.i = value & 0xFF; });
 }
 
 KyrISpecObject* KyrSpecObject::GetSpecObject(KyrISpecAttrKey* key, int index) {

@@ -91,8 +91,26 @@ class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public K
     // The host feature behind a component, or null.
     static KyrSpecObject* FromComponent(KyrBaseUnknown* component);
 
+    // Component lists of host classes (a drawing's sheets, a sheet's views).
+    // Puts a new feature in this object's container and appends it to the component list. On failure the new
+    // feature is removed.
+    HRESULT AddNewComponent(const char* listName, KyrSpecObject* made);
+    // The element at a position of the component list, as I; caller's reference, null when none.
+    template <class I>
+    I* ComponentAt(const char* listName, int position) {
+        if (position < 1) return nullptr;
+        KyrISpecObject_var component = KyrAdopt(GetSpecObject(KyrSpecInternKey(listName), position));
+        return component ? KyrSmartPtr<I>(component.get()).Detach() : nullptr;
+    }
+    // The father as I; caller's reference, null when none.
+    template <class I>
+    I* FatherAs() {
+        KyrSpecObject* father = Father();
+        return father ? KyrSmartPtr<I>(static_cast<KyrISpecObject*>(father)).Detach() : nullptr;
+    }
+
     // Drops every held value (session end): components lose their father and are released.
-    virtual void Detach();
+    virtual void ReleaseContents();
 
   protected:
     // The stored values of this object that may hold components (attributes; early objects add their slots).
@@ -118,6 +136,16 @@ class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public K
     KyrSpecValue* ReadSlot(KyrISpecAttrKey* key, int index, int valueKind);
     // The value an access at index writes (appending to a list at index 0 or size + 1), or null with a status.
     KyrSpecValue* WriteSlot(KyrISpecAttrKey* key, int index, int valueKind, HRESULT* status);
+    // Writes a plain value through fill and valuates it.
+    template <class Fill>
+    HRESULT WriteValue(KyrISpecAttrKey* key, int index, int valueKind, Fill&& fill) {
+        HRESULT hr;
+        KyrSpecValue* slot = WriteSlot(key, index, valueKind, &hr);
+        if (!slot) return hr;
+        fill(*slot);
+        slot->valued = true;
+        return S_OK;
+    }
 
     std::string _type, _name;
     KyrBaseUnknown_WR _father, _container;
