@@ -249,24 +249,22 @@ void KyrOsmEarlySpec::ReleaseContents() {
     _current = -1;
 }
 
+void KyrOsmEarlySpec::RunEmulator(void (KyrOsmEarlyEmulator::*hook)(KyrBaseUnknown*)) {
+    if (KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(Type().c_str()))
+        (emulator->*hook)(static_cast<KyrIEarlySpec*>(this));
+}
+
 void KyrOsmEarlySpec::OnRemove() {
-    if (KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(Type().c_str()))
-        emulator->OnRemove(static_cast<KyrIEarlySpec*>(this));
+    RunEmulator(&KyrOsmEarlyEmulator::OnRemove);
 }
-
 void KyrOsmEarlySpec::BeforeUpdate() {
-    if (KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(Type().c_str()))
-        emulator->BeforeUpdate(static_cast<KyrIEarlySpec*>(this));
+    RunEmulator(&KyrOsmEarlyEmulator::BeforeUpdate);
 }
-
 void KyrOsmEarlySpec::BeforeIsUpToDate() {
-    if (KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(Type().c_str()))
-        emulator->BeforeIsUpToDate(static_cast<KyrIEarlySpec*>(this));
+    RunEmulator(&KyrOsmEarlyEmulator::BeforeIsUpToDate);
 }
-
 void KyrOsmEarlySpec::AfterSetUpToDate() {
-    if (KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(Type().c_str()))
-        emulator->AfterSetUpToDate(static_cast<KyrIEarlySpec*>(this));
+    RunEmulator(&KyrOsmEarlyEmulator::AfterSetUpToDate);
 }
 
 KyrIEarlySpec_var KyrCreateEarlySpec(const char* type, const char* name, KyrBaseUnknown* container) {
@@ -276,6 +274,6 @@ KyrIEarlySpec_var KyrCreateEarlySpec(const char* type, const char* name, KyrBase
     auto* made = new KyrOsmEarlySpec(type, name);
     KyrIEarlySpec_var early = KyrAdopt(static_cast<KyrIEarlySpec*>(made));
     holder->AddFeature(made);
-    if (KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(type)) emulator->InitBlocks(early.get());
+    made->RunEmulator(&KyrOsmEarlyEmulator::InitBlocks);
     return early;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KyrIEarlySpec.h"
+#include "KyrOsmEarlyEmulator.h"
 #include "KyrSpecObject.h"
 
 class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
@@ -49,6 +50,8 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     static bool IsEarlyCatalogue(const char* catalogue);
 
     void ReleaseContents() override;
+    // Calls a hook of the emulator registered for the object's type, if any.
+    void RunEmulator(void (KyrOsmEarlyEmulator::*hook)(KyrBaseUnknown*));
 
   protected:
     void CollectValues(std::vector<KyrSpecValue*>& values) override;
