@@ -42,9 +42,9 @@ HRESULT KyrDrwView::SetAxis(double originX, double originY, double angle) {
 }
 
 HRESULT KyrDrwView::AddComponent(KyrBaseUnknown* feature) {
-    KyrSpecObject* spec = FromComponent(feature);
-    if (!spec) return E_INVALIDARG;
-    return SetSpecObject(KyrSpecInternKey(kComponents), static_cast<KyrISpecObject*>(spec));
+    KyrSpecObject* member = FromComponent(feature);
+    if (!member) return E_INVALIDARG;
+    return SetSpecObject(KyrSpecInternKey(kComponents), static_cast<KyrISpecObject*>(member));
 }
 
 HRESULT KyrDrwView::RemoveComponent(KyrBaseUnknown* feature) {
@@ -70,6 +70,6 @@ int KyrDrwView::ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& 
 }
 
 int KyrDrwView::IsComponent(KyrBaseUnknown* feature) {
-    KyrSpecObject* spec = FromComponent(feature);
-    return spec && spec->Father() == this ? 1 : 0;
+    KyrSpecObject* member = FromComponent(feature);
+    return member && member->Father() == this ? 1 : 0;
 }

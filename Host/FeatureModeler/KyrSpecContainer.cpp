@@ -74,6 +74,6 @@ void KyrSpecContainer::Close() {
     std::vector<KyrBaseUnknown_var> features = std::move(_features);
     _features.clear();
     for (KyrBaseUnknown_var& feature : features)
-        if (KyrSpecObject* spec = KyrSpecObject::FromComponent(feature)) spec->ReleaseContents();
+        if (KyrSpecObject* member = KyrSpecObject::FromComponent(feature)) member->ReleaseContents();
     features.clear();
 }
