@@ -8,13 +8,11 @@ const KyrIID IID_KyrISpecAttrKey = {0x6d1f0a02, 0x3c2e, 0x4b11, {0x9a, 0x10, 0x0
 KyrImplementInterface(KyrISpecAttrKey, IID_KyrISpecAttrKey);
 
 namespace {
-// A key lives as long as the process: reference counting on it does nothing.
+// A key lives as long as the process: the registry keeps its first reference.
 class KyrSpecAttrKey : public KyrISpecAttrKey {
   public:
     explicit KyrSpecAttrKey(std::string name) : _name(std::move(name)) {}
     const char* GetName() override { return _name.c_str(); }
-    ULONG AddRef() override { return 1; }
-    ULONG Release() override { return 1; }
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrISpecAttrKey ? static_cast<KyrISpecAttrKey*>(this) : nullptr;
     }
