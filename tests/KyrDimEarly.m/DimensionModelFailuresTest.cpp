@@ -182,3 +182,17 @@ TEST_F(DimensionModelTest, SetOnAMissingBlockWritesNothing) {
         EXPECT_FALSE(early->IsValuated(c.kindCode, c.slot));
     }
 }
+
+// The model is bound when the host makes it: each early object it cannot find is reported once, then.
+TEST_F(VelmoraTest, ModelOfADimensionWithoutEarlyObjectsReportsEachMissingOne) {
+    KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
+    ClearChecks();
+    KyrIAnnDimensionModel_var model(bare.get());
+    ASSERT_TRUE(model != nullptr);
+    const std::vector<CheckReport> checks = Checks();
+    ASSERT_EQ(3u, checks.size());
+    for (const CheckReport& check : checks) EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, "", kModelSource}), check);
+    ClearChecks();
+    KyrIAnnDimensionModel_var again(bare.get());
+    EXPECT_TRUE(Checks().empty());
+}

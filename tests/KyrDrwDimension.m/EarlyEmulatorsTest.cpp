@@ -3,6 +3,8 @@
 #include <string>
 
 #include "DimensionBuilder.h"
+#include "KyrInternalCheck.h"
+#include "KyrOsmEarlyEmulator.h"
 #include "VelmoraTest.h"
 
 class EarlyEmulatorsTest : public VelmoraTest {};
@@ -47,4 +49,25 @@ TEST_F(EarlyEmulatorsTest, DressedDimensionHasNoLaterBlocks) {
         EXPECT_FALSE(dimension.linesEarly->HasBlock(block)) << block;
     for (const char* block : {"DimValCompDual", "DimTolDual", "DimValChfFmt"})
         EXPECT_FALSE(dimension.valueEarly->HasBlock(block)) << block;
+}
+
+TEST_F(EarlyEmulatorsTest, AnObjectThatIsNoEarlyObjectGetsNoBlocksAndAReport) {
+    KyrISpecObject_var feature = DimensionBuilder::NewBareDimension();
+    const std::pair<const char*, const char*> cases[] = {
+        {"KyrDrwDimensionEarly", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimensionEarlyEmulator"},
+        {"KyrDrwDimLinesEarly", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimLinesEarlyEmulator"},
+        {"KyrDrwDimValueEarly", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimValueEarlyEmulator"},
+    };
+    for (const auto& [type, source] : cases) {
+        SCOPED_TRACE(type);
+        KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(type);
+        ASSERT_NE(nullptr, emulator);
+        ClearChecks();
+        emulator->InitBlocks(feature.get());
+        emulator->InitBlocks(nullptr);
+        const std::vector<CheckReport> checks = Checks();
+        ASSERT_EQ(2u, checks.size());
+        for (const CheckReport& check : checks)
+            EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, source}), check);
+    }
 }
