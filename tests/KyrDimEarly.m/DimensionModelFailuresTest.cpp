@@ -1,23 +1,6 @@
 // What the model answers when an early object or a block is missing, or a slot was never written.
 #include "DimensionModelFixture.h"
 
-namespace {
-ModelValue Sentinel(ValueKind kind) {
-    switch (kind) {
-        case kInt:
-            return -7;
-        case kDouble:
-            return -7.5;
-        case kOctet:
-            return static_cast<unsigned char>(77);
-        case kString:
-            return KyrUnicodeString("untouched");
-        default:
-            return reinterpret_cast<KyrBaseUnknown*>(0x10);
-    }
-}
-}  // namespace
-
 class DimensionModelWithoutEarlyTest : public VelmoraTest {
 protected:
     void SetUp() override {

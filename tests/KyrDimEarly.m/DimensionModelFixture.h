@@ -57,3 +57,19 @@ inline int KindCode(ValueKind kind) {
     }
     return 0;
 }
+
+// A value no operation writes, to see that an output was left untouched.
+inline ModelValue Sentinel(ValueKind kind) {
+    switch (kind) {
+        case kInt:
+            return -7;
+        case kDouble:
+            return -7.5;
+        case kOctet:
+            return static_cast<unsigned char>(77);
+        case kString:
+            return KyrUnicodeString("untouched");
+        default:
+            return reinterpret_cast<KyrBaseUnknown*>(0x10);
+    }
+}

@@ -24,21 +24,6 @@ ModelValue ValueFor(const ExpectedAttribute& row, int index, bool main) {
     }
 }
 
-ModelValue Sentinel(ValueKind kind) {
-    switch (kind) {
-        case kInt:
-            return -7;
-        case kDouble:
-            return -7.5;
-        case kOctet:
-            return static_cast<unsigned char>(77);
-        case kString:
-            return KyrUnicodeString("untouched");
-        default:
-            return static_cast<KyrBaseUnknown*>(nullptr);
-    }
-}
-
 // The value the host holds in a slot of the current block, read directly.
 ModelValue RawRead(KyrIEarlySpec* early, ValueKind kind, int slot) {
     switch (kind) {
