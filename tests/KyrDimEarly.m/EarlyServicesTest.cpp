@@ -20,6 +20,7 @@ TEST_F(EarlyServicesTest, AnswersTheDimensionEarlyObjectOfADimension) {
 TEST_F(EarlyServicesTest, AnswersNullWithOneReportOtherwise) {
     KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
     KyrIEarlySpec_var lines = DimensionBuilder::NewEarly("KyrDrwDimLinesEarly");
+    KyrBaseUnknown_var plain = KyrAdopt(new KyrBaseUnknown);
     struct Case {
         const char* name;
         KyrBaseUnknown* argument;
@@ -28,7 +29,8 @@ TEST_F(EarlyServicesTest, AnswersNullWithOneReportOtherwise) {
     const Case cases[] = {
         {"null", nullptr, ""},
         {"no dimension early object", bare.get(), KYR_CHECK_NULL_HANDLER},
-        {"no attribute access", lines.get(), KYR_CHECK_NULL_HANDLER},
+        {"feature of another type", lines.get(), KYR_CHECK_NULL_HANDLER},
+        {"no attribute access", plain.get(), KYR_CHECK_NULL_HANDLER},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
