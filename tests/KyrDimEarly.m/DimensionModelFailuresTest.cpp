@@ -179,3 +179,42 @@ TEST_F(VelmoraTest, ModelOfADimensionWithoutEarlyObjectsReportsEachMissingOne) {
     KyrIAnnDimensionModel_var again(bare.get());
     EXPECT_TRUE(Checks().empty());
 }
+
+// An element index outside the attribute's slots is refused: it would read or overwrite a neighbour
+// (ScoringDescription element 3 is Orientation, Texts element 8 is past the block's strings).
+TEST_F(DimensionModelTest, ElementIndexOutsideTheAttributeIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<HRESULT()> get;
+        std::function<HRESULT()> set;
+    };
+    unsigned char octet = 77;
+    KyrUnicodeString text("untouched");
+    const Case cases[] = {
+        {"scoring 3", [&] { return model->GetScoringDescription(octet, 3); },
+         [&] { return model->SetScoringDescription(9, 3); }},
+        {"scoring -1", [&] { return model->GetScoringDescription(octet, -1); },
+         [&] { return model->SetScoringDescription(9, -1); }},
+        {"frame 3", [&] { return model->GetFrameDescription(octet, 3); },
+         [&] { return model->SetFrameDescription(9, 3); }},
+        {"texts 8", [&] { return model->GetTexts(text, 8, 1); }, [&] { return model->SetTexts("x", 8, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& call : {c.get, c.set}) {
+            ClearChecks();
+            EXPECT_EQ(E_INVALIDARG, call());
+            const std::vector<CheckReport> checks = Checks();
+            ASSERT_EQ(1u, checks.size());
+            EXPECT_EQ(KYR_CHECK_BOOL_IS_FALSE, checks[0].kind);
+            EXPECT_EQ(kModelSource, checks[0].source);
+        }
+    }
+    EXPECT_EQ(77, octet);
+    EXPECT_EQ(KyrUnicodeString("untouched"), text);
+    KyrIEarlySpec* value = dimension.valueEarly;
+    ASSERT_TRUE(SUCCEEDED(value->SelectBlock("DimValStyle")));
+    for (int slot = 0; slot <= 12; ++slot) EXPECT_FALSE(value->IsValuated(10, slot)) << "octet " << slot;
+    ASSERT_TRUE(SUCCEEDED(value->SelectBlock("DimValCompMain")));
+    EXPECT_FALSE(value->IsValuated(18, 10));
+}

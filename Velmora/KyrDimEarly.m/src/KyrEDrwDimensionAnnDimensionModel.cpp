@@ -72,6 +72,12 @@ HRESULT ReadEarly(KyrIEarlySpec* early, const char* block, int slot, T& out) {
     return S_OK;
 }
 
+// An element index must stay within the attribute's slots: outside them it would address a neighbouring
+// attribute, so it is refused before any block is touched.
+bool ElementInRange(int index, const KyrDimEarlyAttrDescriptor& descriptor) {
+    return KyrCheckBool(index >= 0 && index < descriptor.SlotCount, "element index");
+}
+
 // Reads the string of a slot of the current block without testing it.
 HRESULT ReadEarlyString(KyrIEarlySpec* early, int slot, KyrUnicodeString& out) {
     out = early->GetString(slot);
@@ -114,22 +120,29 @@ HRESULT SetEarlyComponent(KyrIEarlySpec* early, const char* block, int slot, Kyr
 #define KYR_DIMMODEL_ELEMENT_LeftRight
 #define KYR_DIMMODEL_ELEMENT_Element +iIndex
 #define KYR_DIMMODEL_ELEMENT_ElementMainDual +iIndex
+#define KYR_DIMMODEL_CHECK_None(Descriptor)
+#define KYR_DIMMODEL_CHECK_MainDual(Descriptor)
+#define KYR_DIMMODEL_CHECK_LeftRight(Descriptor)
+#define KYR_DIMMODEL_CHECK_Element(Descriptor) \
+    if (!ElementInRange(iIndex, Descriptor)) return E_INVALIDARG;
+#define KYR_DIMMODEL_CHECK_ElementMainDual(Descriptor) KYR_DIMMODEL_CHECK_Element(Descriptor)
 #define KYR_DIMMODEL_WRITE_Int SetEarlyInt
 #define KYR_DIMMODEL_WRITE_Double SetEarlyDouble
 #define KYR_DIMMODEL_WRITE_Octet SetEarlyOctet
 #define KYR_DIMMODEL_WRITE_String SetEarlyString
 #define KYR_DIMMODEL_WRITE_Component SetEarlyComponent
 
-#define KYR_DIMMODEL_PLAIN_GET(Structure, Attribute, Operation, Type, Arguments)                           \
-    KYR_DIMMODEL_GET_SIGNATURE(KyrEDrwDimensionAnnDimensionModel::, Operation, Type, Arguments) {          \
-        return ReadEarly(Early(k##Structure.early), k##Structure.Name(KYR_DIMMODEL_FLAG_##Arguments),      \
-                         Structure##Block.Attribute().SlotIndex KYR_DIMMODEL_ELEMENT_##Arguments, oValue); \
+#define KYR_DIMMODEL_PLAIN_GET(Structure, Attribute, Operation, Type, Arguments)                  \
+    KYR_DIMMODEL_GET_SIGNATURE(KyrEDrwDimensionAnnDimensionModel::, Operation, Type, Arguments) { \
+        KYR_DIMMODEL_CHECK_##Arguments(Structure##Block.Attribute()) return ReadEarly(            \
+            Early(k##Structure.early), k##Structure.Name(KYR_DIMMODEL_FLAG_##Arguments),          \
+            Structure##Block.Attribute().SlotIndex KYR_DIMMODEL_ELEMENT_##Arguments, oValue);     \
     }
-#define KYR_DIMMODEL_PLAIN_SET(Structure, Attribute, Operation, Type, Arguments)                                      \
-    KYR_DIMMODEL_SET_SIGNATURE(KyrEDrwDimensionAnnDimensionModel::, Operation, Type, Arguments) {                     \
-        return KYR_DIMMODEL_WRITE_##Type(Early(k##Structure.early), k##Structure.Name(KYR_DIMMODEL_FLAG_##Arguments), \
-                                         Structure##Block.Attribute().SlotIndex KYR_DIMMODEL_ELEMENT_##Arguments,     \
-                                         iValue);                                                                     \
+#define KYR_DIMMODEL_PLAIN_SET(Structure, Attribute, Operation, Type, Arguments)                       \
+    KYR_DIMMODEL_SET_SIGNATURE(KyrEDrwDimensionAnnDimensionModel::, Operation, Type, Arguments) {      \
+        KYR_DIMMODEL_CHECK_##Arguments(Structure##Block.Attribute()) return KYR_DIMMODEL_WRITE_##Type( \
+            Early(k##Structure.early), k##Structure.Name(KYR_DIMMODEL_FLAG_##Arguments),               \
+            Structure##Block.Attribute().SlotIndex KYR_DIMMODEL_ELEMENT_##Arguments, iValue);          \
     }
 #define KYR_DIMMODEL_IMPL_Plain(...) KYR_DIMMODEL_PLAIN_GET(__VA_ARGS__) KYR_DIMMODEL_PLAIN_SET(__VA_ARGS__)
 #define KYR_DIMMODEL_IMPL_OwnGet(...) KYR_DIMMODEL_PLAIN_SET(__VA_ARGS__)
@@ -243,6 +256,7 @@ HRESULT KyrEDrwDimensionAnnDimensionModel::SetConstraint(KyrBaseUnknown* iValue)
 }
 
 HRESULT KyrEDrwDimensionAnnDimensionModel::GetTexts(KyrUnicodeString& oValue, int iIndex, unsigned char iMain) {
+    if (!ElementInRange(iIndex, DimValueComponentBlock.Texts())) return E_INVALIDARG;
     const int slot = DimValueComponentBlock.Texts().SlotIndex + iIndex;
     if (!KyrCheckPointer(_valueEarly, "")) return E_UNEXPECTED;
     if (!SelectForRead(_valueEarly, kDimValueComponent.Name(iMain))) return S_FALSE;
