@@ -8,7 +8,7 @@
 // One stored attribute: the structure it belongs to, its key, its value-type code (1 integer, 2 double, 3 string,
 // 4 link, 5 component, 6 octet), its 1-based slot index within that value type and its number of slots.
 class KyrDimEarlyAttrDescriptor {
-  public:
+public:
     KyrDimEarlyAttrDescriptor();
     KyrDimEarlyAttrDescriptor(const char* structureName, const char* attributeName, int valueType, int slotIndex,
                               int slotCount);
@@ -26,7 +26,7 @@ class KyrDimEarlyAttrDescriptor {
 // Base of the fourteen tables. The counts are the slots of one block per value type; they may exceed what the
 // descriptors describe, and a copy of a block by counts carries the undescribed slots along.
 class KyrDimEarlyAttrTable {
-  public:
+public:
     virtual int GetNbIntegers() const = 0;
     virtual int GetNbDoubles() const = 0;
     virtual int GetNbStrings() const = 0;
@@ -39,11 +39,11 @@ class KyrDimEarlyAttrTable {
     int GetNbDescriptors() const { return _count; }
     const KyrDimEarlyAttrDescriptor& GetDescriptor(int position) const { return _descriptors[position - 1]; }
 
-  protected:
+protected:
     KyrDimEarlyAttrTable(const KyrDimEarlyAttrDescriptor* descriptors, int count)
         : _descriptors(descriptors), _count(count) {}
 
-  private:
+private:
     const KyrDimEarlyAttrDescriptor* _descriptors;
     int _count;
 };
@@ -58,7 +58,7 @@ class KyrDimEarlyAttrTable {
 #define KYR_DIMEARLY_DECLARE_TABLE(Structure, EarlyObject, FirstBlock, SecondBlock, NbInt, NbDbl, NbStr, NbLnk, NbCmp, \
                                    NbOct)                                                                              \
     class KyrDrw##Structure##Block : public KyrDimEarlyAttrTable {                                                     \
-      public:                                                                                                          \
+    public:                                                                                                            \
         static constexpr int NbDescriptors = 0 KYR_DIMEARLY_##Structure(KYR_DIMEARLY_COUNT_ONE);                       \
         static constexpr int NbIntegers = NbInt, NbDoubles = NbDbl, NbStrings = NbStr, NbLinks = NbLnk,                \
                              NbComponents = NbCmp, NbOctets = NbOct;                                                   \
