@@ -4,7 +4,7 @@
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 
-KyrImplementClass(KyrSpecObject, Implementation, KyrBaseUnknown, KyrNull);
+KyrImplementClass(KyrSpecObject, Implementation, KyrISpecObject, KyrNull);
 
 // The attribute object GetAttribute answers: reads through the feature's attribute access.
 class KyrSpecAttributeView : public KyrISpecAttribute {

@@ -9,9 +9,15 @@ const KyrIID CLSID_KyrBaseUnknown = IID_KyrBaseUnknown;
 
 namespace {
 std::atomic<long> g_live{0};
-}
+// The object an extension is being made for: the extension's constructor already answers it from GetImpl, as
+// a host extension knows its object when it is built.
+thread_local KyrBaseUnknown* t_extending = nullptr;
+}  // namespace
 
-KyrBaseUnknown::KyrBaseUnknown() { ++g_live; }
+KyrBaseUnknown::KyrBaseUnknown() : _extended(t_extending) {
+    t_extending = nullptr;
+    ++g_live;
+}
 
 KyrBaseUnknown::~KyrBaseUnknown() {
     if (_weak) _weak->object = nullptr;
@@ -24,18 +30,23 @@ KyrBaseUnknown::~KyrBaseUnknown() {
     --g_live;
 }
 
-long KyrBaseUnknown::LiveCount() { return g_live.load(); }
+long KyrBaseUnknown::LiveCount() {
+    return g_live.load();
+}
 
 KyrMetaClass* KyrBaseUnknown::MetaObject() {
-    static KyrMetaClass* meta =
-        KyrMetaClass::Create("KyrBaseUnknown", Implementation, "KyrNull", "KyrHost", nullptr, sizeof(KyrBaseUnknown),
-                             &IID_KyrBaseUnknown);
+    static KyrMetaClass* meta = KyrMetaClass::Create("KyrBaseUnknown", Implementation, "KyrNull", "KyrHost", nullptr,
+                                                     sizeof(KyrBaseUnknown), &IID_KyrBaseUnknown);
     return meta;
 }
 
-KyrMetaClass* KyrBaseUnknown::GetMetaObject() const { return MetaObject(); }
+KyrMetaClass* KyrBaseUnknown::GetMetaObject() const {
+    return MetaObject();
+}
 
-const char* KyrBaseUnknown::ClassName() const { return GetMetaObject()->GetClassName(); }
+const char* KyrBaseUnknown::ClassName() const {
+    return GetMetaObject()->GetClassName();
+}
 
 const KyrIID& KyrBaseUnknown::ClassIdOf() const {
     const KyrIID* iid = GetMetaObject()->GetIID();
@@ -43,20 +54,25 @@ const KyrIID& KyrBaseUnknown::ClassIdOf() const {
 }
 
 int KyrBaseUnknown::IsA(const char* className) const {
-    return className && GetMetaObject()->GetClassName() &&
-           std::string(GetMetaObject()->GetClassName()) == className;
+    return className && GetMetaObject()->GetClassName() && std::string(GetMetaObject()->GetClassName()) == className;
 }
 
-int KyrBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
+int KyrBaseUnknown::IsAKindOf(const char* className) const {
+    return GetMetaObject()->IsAKindOf(className);
+}
 
 int KyrBaseUnknown::IsEqual(KyrBaseUnknown* other) {
     if (!other) return 0;
     return GetImpl() == other->GetImpl();
 }
 
-KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) { return _extended ? _extended : this; }
+KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) {
+    return _extended ? _extended : this;
+}
 
-void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) { return nullptr; }
+void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) {
+    return nullptr;
+}
 
 HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
@@ -98,7 +114,10 @@ KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClas
                                                      const std::function<KyrBaseUnknown*()>& create) {
     if (KyrBaseUnknown* existing = FindExtension(extensionClass)) return existing;
     if (!create) return nullptr;
+    KyrBaseUnknown* const outer = t_extending;
+    t_extending = this;
     KyrBaseUnknown* extension = create();
+    t_extending = outer;
     if (!extension) return nullptr;
     // The extension's own count is not used from here on: it forwards to this object.
     extension->_extended = this;
@@ -106,7 +125,9 @@ KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClas
     return extension;
 }
 
-void KyrBaseUnknown::ClearInterfaceCache() { _cache.clear(); }
+void KyrBaseUnknown::ClearInterfaceCache() {
+    _cache.clear();
+}
 
 std::shared_ptr<KyrWeakControl> KyrBaseUnknown::GetWeakControl() {
     KyrBaseUnknown* impl = GetImpl();

@@ -1,0 +1,3 @@
+#include "KyrDimEarlyAttrTable.h"
+
+KyrDimEarlyAttrTable::~KyrDimEarlyAttrTable() = default;

@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimChamfValue".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimChamfValue)

@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimCumulate".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimCumulate)

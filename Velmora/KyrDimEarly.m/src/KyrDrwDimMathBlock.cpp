@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimMath".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimMath)

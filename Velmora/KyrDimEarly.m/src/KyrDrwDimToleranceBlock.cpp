@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimTolerance".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimTolerance)

@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimValueComponent".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimValueComponent)

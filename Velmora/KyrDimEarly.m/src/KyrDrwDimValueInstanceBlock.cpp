@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimValueInstance".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimValueInstance)

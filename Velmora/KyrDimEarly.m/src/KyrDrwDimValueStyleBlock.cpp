@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimValueStyle".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimValueStyle)

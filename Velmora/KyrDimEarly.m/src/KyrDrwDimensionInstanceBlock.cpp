@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimensionInstance".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimensionInstance)

@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimensionLine".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimensionLine)

@@ -1,0 +1,4 @@
+// The descriptor table of the structure "DimensionStyle".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(DimensionStyle)

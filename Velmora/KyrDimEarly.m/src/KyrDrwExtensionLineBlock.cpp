@@ -1,0 +1,4 @@
+// The descriptor table of the structure "ExtensionLine".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(ExtensionLine)

@@ -1,0 +1,4 @@
+// The descriptor table of the structure "ExtensionLineGap".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(ExtensionLineGap)

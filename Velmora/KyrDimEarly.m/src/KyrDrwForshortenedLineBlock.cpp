@@ -1,0 +1,4 @@
+// The descriptor table of the structure "ForshortenedLine".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(ForshortenedLine)

@@ -1,0 +1,4 @@
+// The descriptor table of the structure "Funnel".
+#include "KyrDimEarlyAttrTableDefinition.h"
+
+KyrDimEarlyDefineTable(Funnel)

@@ -1,0 +1,32 @@
+// Makes dimensions the way the dimension factory does: the startup "DrwDimension" of "DraftCatalog.feat"
+// instantiated in a drawing, its three early objects created with KyrCreateEarlySpec and joined through the
+// feature's dimension-early attribute and the component slots of "DimInst".
+#pragma once
+#include <vector>
+
+#include "KyrIEarlySpec.h"
+#include "KyrISpecObject.h"
+
+struct TestDimension {
+    KyrISpecObject_var feature;
+    KyrIEarlySpec_var dimensionEarly;
+    KyrIEarlySpec_var linesEarly;
+    KyrIEarlySpec_var valueEarly;
+};
+
+namespace DimensionBuilder {
+// A new "DrwDimension" feature without early objects.
+KyrISpecObject_var NewBareDimension();
+// A new dimension dressed with its three early objects (their emulators give them their initial blocks).
+TestDimension NewDimension();
+// A new early object of the type, made the way the host makes one.
+KyrIEarlySpec_var NewEarly(const char* typeName);
+// Every block name of the early objects of a dimension, per early object.
+const std::vector<const char*>& DimensionBlocks();
+const std::vector<const char*>& LinesBlocks();
+const std::vector<const char*>& ValueBlocks();
+// Makes an early object's reference (what KyrISpecObject::GetReference answers for it) the given object.
+void SetReference(KyrIEarlySpec* early, KyrBaseUnknown* reference);
+// Creates every block the early objects can hold (count 2 for "DimMath").
+void CreateAllBlocks(const TestDimension& dimension);
+}  // namespace DimensionBuilder
