@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include <string>
 
 #include "KyrDictionary.h"
@@ -12,7 +13,19 @@
 
 extern "C" const KyrRegModule* KyrGetRegistrationModules(size_t* moduleCount);
 
-class RegistrationTableTest : public VelmoraTest {};
+class RegistrationTableTest : public VelmoraTest {
+protected:
+    // The library's entries of one kind, across its modules.
+    static std::vector<const KyrRegEntry*> EntriesOfKind(int kind) {
+        size_t count = 0;
+        const KyrRegModule* modules = KyrGetRegistrationModules(&count);
+        std::vector<const KyrRegEntry*> entries;
+        for (size_t m = 0; m < count; ++m)
+            for (size_t i = 0; i < modules[m].count; ++i)
+                if (modules[m].entries[i].kind == kind) entries.push_back(&modules[m].entries[i]);
+        return entries;
+    }
+};
 
 TEST_F(RegistrationTableTest, ModulesAreNamedOnceAndEntriesAreWellFormed) {
     size_t count = 0;
@@ -45,39 +58,29 @@ TEST_F(RegistrationTableTest, ModulesAreNamedOnceAndEntriesAreWellFormed) {
 }
 
 TEST_F(RegistrationTableTest, EveryImplementationEntryResolvesOnANewObjectOfItsLateType) {
-    size_t count = 0;
-    const KyrRegModule* modules = KyrGetRegistrationModules(&count);
-    for (size_t m = 0; m < count; ++m) {
-        for (size_t i = 0; i < modules[m].count; ++i) {
-            const KyrRegEntry& entry = modules[m].entries[i];
-            if (entry.kind != KyrRegImplementation) continue;
-            SCOPED_TRACE(std::string(entry.lateType) + " / " + entry.interfaceName + " <- " + entry.className);
-            KyrBaseUnknown_var object = KyrAdopt(RegistrationWalk::NewObjectOfLateType(entry.lateType));
-            ASSERT_TRUE(object != nullptr) << "no way to make an object of late type " << entry.lateType;
-            void* itf = nullptr;
-            ASSERT_EQ(S_OK, object->QueryInterface(*entry.iid, &itf));
-            ASSERT_NE(nullptr, itf);
-            // The answer is the registered class (the object itself or its extension) seen as the interface,
-            // and that class's GetImpl is the object. The answer's reference is counted on the object.
-            KyrBaseUnknown* implementer = KyrSysDynamicCast(object, entry.className);
-            ASSERT_NE(nullptr, implementer);
-            EXPECT_EQ(entry.cast(implementer), itf);
-            EXPECT_EQ(object.get(), implementer->GetImpl());
-            implementer->Release();
-        }
+    std::vector<const KyrRegEntry*> entries = EntriesOfKind(KyrRegImplementation);
+    ASSERT_FALSE(entries.empty()) << "the library registers no implementation";
+    for (const KyrRegEntry* entry : entries) {
+        SCOPED_TRACE(std::string(entry->lateType) + " / " + entry->interfaceName + " <- " + entry->className);
+        KyrBaseUnknown_var object = KyrAdopt(RegistrationWalk::NewObjectOfLateType(entry->lateType));
+        ASSERT_TRUE(object != nullptr) << "no way to make an object of late type " << entry->lateType;
+        void* itf = nullptr;
+        ASSERT_EQ(S_OK, object->QueryInterface(*entry->iid, &itf));
+        ASSERT_NE(nullptr, itf);
+        // The answer is the registered class (the object itself or its extension) seen as the interface, and
+        // that class's GetImpl is the object. The answer's reference is counted on the object.
+        KyrBaseUnknown* implementer = KyrSysDynamicCast(object, entry->className);
+        ASSERT_NE(nullptr, implementer);
+        EXPECT_EQ(entry->cast(implementer), itf);
+        EXPECT_EQ(object.get(), implementer->GetImpl());
+        implementer->Release();
     }
 }
 
 TEST_F(RegistrationTableTest, CreationFunctionsMakeTheirClass) {
-    size_t count = 0;
-    const KyrRegModule* modules = KyrGetRegistrationModules(&count);
-    for (size_t m = 0; m < count; ++m) {
-        for (size_t i = 0; i < modules[m].count; ++i) {
-            const KyrRegEntry& entry = modules[m].entries[i];
-            if (entry.kind != KyrRegCreationFunction) continue;
-            KyrBaseUnknown_var made = KyrAdopt(KyrDictionary::CreateInstance(entry.className));
-            ASSERT_TRUE(made != nullptr) << entry.className;
-            EXPECT_TRUE(made->IsAKindOf(entry.className)) << entry.className;
-        }
+    for (const KyrRegEntry* entry : EntriesOfKind(KyrRegCreationFunction)) {
+        KyrBaseUnknown_var made = KyrAdopt(KyrDictionary::CreateInstance(entry->className));
+        ASSERT_TRUE(made != nullptr) << entry->className;
+        EXPECT_TRUE(made->IsAKindOf(entry->className)) << entry->className;
     }
 }
