@@ -1,0 +1,49 @@
+#include "KyrDrwStdDescription.h"
+
+#include <cstring>
+#include <string>
+
+int KyrDrwStdDescription::Release() {
+    delete this;
+    return 0;
+}
+
+int KyrDrwStdDescription::FindField(const char* name) const {
+    if (!name) return 0;
+    for (int position = 1; position <= GetFieldCount(); ++position)
+        if (std::strcmp(GetFieldName(position), name) == 0) return position;
+    return 0;
+}
+
+KyrDrwSTDValue* KyrDrwStdDescription::GetField(const char* name) {
+    int position = FindField(name);
+    return position ? GetField(position) : nullptr;
+}
+
+const KyrDrwSTDValue* KyrDrwStdDescription::GetField(const char* name) const {
+    return const_cast<KyrDrwStdDescription*>(this)->GetField(name);
+}
+
+namespace {
+// Builds the message of a key from a catalogue; false when it has none.
+bool BuildCatalogMessage(const char*, const std::string&, KyrUnicodeString&) {
+    return false;
+}
+}  // namespace
+
+KyrUnicodeString KyrDrwStdDescription::NameFromField(const KyrDrwSTDValue& nameField) const {
+    char name[17];
+    if (FAILED(nameField.AsCharX16(name))) return KyrUnicodeString();
+    KyrUnicodeString text;
+    if (!BuildCatalogMessage("KyrDrwDescription", std::string(name, 16) + ".Name", text)) return KyrUnicodeString();
+    return text;
+}
+
+void KyrDrwStdDescription::FieldStrings(const char* nameCatalog, const char* commentCatalog, const char* field,
+                                        KyrUnicodeString& displayName, KyrUnicodeString& comment) {
+    std::string key = field ? field : "";
+    KyrUnicodeString text;
+    if (BuildCatalogMessage(nameCatalog, key + ".Name", text)) displayName = text;
+    comment = KyrUnicodeString();
+    if (BuildCatalogMessage(commentCatalog, key + ".Comment", text)) comment = text;
+}

@@ -1,0 +1,44 @@
+// The base of the standard descriptions (numerical display, tolerance, character graphism): a fixed set of
+// typed fields named after the description, created in and loaded from the legacy model.
+#pragma once
+#include "KyrDrwSTDValue.h"
+#include "KyrUnicodeString.h"
+
+class KyrDrwStdDescription {
+  public:
+    KyrDrwStdDescription() = default;
+    KyrDrwStdDescription(const KyrDrwStdDescription&) = delete;
+    KyrDrwStdDescription& operator=(const KyrDrwStdDescription&) = delete;
+
+    // 1 when the fields satisfy the description's rules, else 0.
+    virtual int CheckConsistency() = 0;
+    // 1 when the description was created in the current legacy model, else 0.
+    virtual int CreateDescriptionInModel() = 0;
+    // 1 when the description of the stored name was read from the legacy model and is consistent, else 0.
+    virtual int LoadDescriptionFromModel() = 0;
+    virtual const char* Type() const = 0;
+    // The display name of the description from the resource catalogue "KyrDrwDescription"; empty when none.
+    virtual KyrUnicodeString Name() = 0;
+    // The display name (assigned only when the resource exists) and comment of a field; 1.
+    virtual int GetFieldStrings(const char* field, KyrUnicodeString& displayName, KyrUnicodeString& comment) = 0;
+    // 1 when field is one of the description's fields (then set from the text), else 0.
+    virtual int Valuate(const char* field, const char* value) = 0;
+    // Destroys the description; 0.
+    virtual int Release();
+    virtual ~KyrDrwStdDescription() = default;
+
+    // The fields, by 1-based position or by exact name; null when there is none.
+    virtual int GetFieldCount() const = 0;
+    virtual const char* GetFieldName(int position) const = 0;
+    virtual KyrDrwSTDValue* GetField(int position) = 0;
+    KyrDrwSTDValue* GetField(const char* name);
+    const KyrDrwSTDValue* GetField(const char* name) const;
+    int FindField(const char* name) const;
+
+  protected:
+    // The shared display-name lookup over the 16 characters of the name field.
+    KyrUnicodeString NameFromField(const KyrDrwSTDValue& nameField) const;
+    // The shared field-strings lookup over the description's two catalogues.
+    static void FieldStrings(const char* nameCatalog, const char* commentCatalog, const char* field,
+                             KyrUnicodeString& displayName, KyrUnicodeString& comment);
+};
