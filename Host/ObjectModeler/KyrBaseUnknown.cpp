@@ -54,37 +54,18 @@ int KyrBaseUnknown::IsEqual(KyrBaseUnknown* other) {
     return GetImpl() == other->GetImpl();
 }
 
-ULONG KyrBaseUnknown::AddRef() {
-    if (_extended) return _extended->AddRef();
-    return ++_refs;
-}
-
-ULONG KyrBaseUnknown::Release() {
-    if (_extended) return _extended->Release();
-    ULONG left = --_refs;
-    if (left == 0) delete this;
-    return left;
-}
-
 KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) { return _extended ? _extended : this; }
 
 void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) { return nullptr; }
 
-HRESULT KyrBaseUnknown::QueryInterface(const KyrIID& iid, void** out) {
+HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (_extended) return _extended->QueryInterface(iid, out);
     if (iid == IID_KyrBaseUnknown) {
         *out = this;
-        AddRef();
+        ++_refs;
         return S_OK;
-    }
-    for (const CacheEntry& entry : _cache) {
-        if (entry.iid == iid) {
-            *out = entry.itf;
-            AddRef();
-            return S_OK;
-        }
     }
     if (void* own = QueryOwnInterface(iid)) {
         _cache.push_back({iid, own});
