@@ -5,7 +5,7 @@
 #include "KyrUnicodeString.h"
 
 class DibStandardServices {
-  public:
+public:
     // Code to text; an unknown code gives the empty text and E_FAIL.
     static HRESULT GetSymbolFromTable(int code, KyrUnicodeString& text);
     // Text to code; an unknown text gives 0 and E_FAIL.

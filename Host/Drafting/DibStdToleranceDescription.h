@@ -7,7 +7,7 @@
 #include "KyrUnicodeString.h"
 
 class DibStdToleranceDescription {
-  public:
+public:
     DibStdToleranceDescription() = default;
     DibStdToleranceDescription(const KyrUnicodeString& name, int type, int separ1, int separ2, double symbolH,
                                int sepTo1, int sepTo2, int sepTo3, int trailing, int fractLine, int ptOnValue,

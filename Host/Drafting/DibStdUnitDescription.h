@@ -7,7 +7,7 @@
 #include "KyrUnicodeString.h"
 
 class DibStdUnitDescription {
-  public:
+public:
     DibStdUnitDescription() = default;
     DibStdUnitDescription(const KyrUnicodeString& name, int type, int unit, double globFact, int nulFac1, int nulFac2,
                           int exise, const KyrUnicodeString& sep1000, double fact1, double fact2, double fact3,

@@ -33,7 +33,7 @@ struct KyrDftStdNode {
 };
 
 class KyrDftStandardContent {
-  public:
+public:
     explicit KyrDftStandardContent(const std::string& name) : _name(name) {}
     const std::string& GetName() const { return _name; }
 
@@ -51,7 +51,7 @@ class KyrDftStandardContent {
     static void Bind(KyrBaseUnknown* standardFeature, const std::shared_ptr<KyrDftStandardContent>& content);
     static std::shared_ptr<KyrDftStandardContent> Of(KyrBaseUnknown* standardFeature);
 
-  private:
+private:
     std::string _name;
     std::vector<std::pair<std::string, KyrDftStdNode>> _nodes;
 };

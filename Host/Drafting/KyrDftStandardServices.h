@@ -14,7 +14,7 @@ extern const char* const KyrDftStdNodeDimension;
 }  // namespace KyrDftStdPersistence
 
 class KyrDftStandardServices {
-  public:
+public:
     // The path without its last node; empty for a path of one node or none.
     static KyrString GetFatherNode(const char* path);
     // The last node of a path.

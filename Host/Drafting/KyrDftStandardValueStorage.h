@@ -11,7 +11,7 @@
 class KyrIStandardValue;
 
 class KyrDftStandardValueStorage {
-  public:
+public:
     KyrDftStandardValueStorage(KyrIDftStandard* standard, const char* path);
     KyrDftStandardValueStorage(const KyrDftStandardValueStorage& other);
     KyrDftStandardValueStorage& operator=(const KyrDftStandardValueStorage& other);
@@ -50,7 +50,7 @@ class KyrDftStandardValueStorage {
     static int SearchCount();
     static void ResetSearchCount();
 
-  private:
+private:
     KyrIDftStandard_var _standard;
     std::string _path;
     bool _found = false;

@@ -6,7 +6,7 @@
 class KyrDftStandardValues : public KyrIStandardValue {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT GetValue(const char* path, int index, double& value) override;
     void* QueryOwnInterface(const KyrIID& iid) override;
 

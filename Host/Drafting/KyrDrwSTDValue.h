@@ -6,7 +6,7 @@
 #include "KyrTypes.h"
 
 class KyrDrwSTDValue {
-  public:
+public:
     enum Kind { Real = 1, Integer = 3, CharX8 = 4, CharX16 = 5 };
 
     explicit KyrDrwSTDValue(int kind = Integer);
@@ -33,7 +33,7 @@ class KyrDrwSTDValue {
     // Removes the trailing blanks of a text.
     static void CleanString(std::string& text);
 
-  private:
+private:
     int _kind;
     bool _set = false;
     int _integer = 0;

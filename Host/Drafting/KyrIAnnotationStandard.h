@@ -11,7 +11,7 @@ extern const KyrIID IID_KyrIAnnotationStandard;
 class KyrIAnnotationStandard : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual int GetDescriptionCount(const char* type) = 0;
     // A new description the caller ends with its Release, or null.
     virtual KyrDrwStdDescription* GetDescriptionByIndex(const char* type, int index) = 0;

@@ -9,7 +9,7 @@ extern const KyrIID IID_KyrIDftAnnDataFromStd;
 class KyrIDftAnnDataFromStd : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The data of that identifier as two texts; 0x40201 when the standard has none.
     virtual HRESULT GetAnnotationData(int identifier, KyrUnicodeString& text, KyrUnicodeString& characters) = 0;
 };

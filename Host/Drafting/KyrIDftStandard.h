@@ -12,7 +12,7 @@ extern const KyrIID IID_KyrIDftStandard;
 class KyrIDftStandard : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The name and parent name as newly allocated wide texts (runtime heap; the caller frees them).
     virtual HRESULT GetName(wchar_t** name) = 0;
     virtual HRESULT GetParentName(wchar_t** name) = 0;

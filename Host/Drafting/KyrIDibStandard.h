@@ -11,10 +11,10 @@ extern const KyrIID IID_KyrIDibStandard;
 class KyrIDibStandard : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual HRESULT GetName(wchar_t** name) = 0;
     virtual HRESULT GetParentName(wchar_t** name) = 0;
-    virtual HRESULT GetDibParameterType(const char* keyword, int* type, int* size = nullptr) = 0;
+    virtual HRESULT GetDibParameterType(const char* keyword, int& type, int* size = nullptr) = 0;
     virtual HRESULT GetStringParameter(const char* keyword, int index, KyrUnicodeString& value) = 0;
     virtual HRESULT GetStringListParameter(const char* keyword, KyrUnicodeString* values, int& count) = 0;
     virtual HRESULT GetRealParameter(const char* keyword, int index, double& value) = 0;

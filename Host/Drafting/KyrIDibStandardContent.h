@@ -11,7 +11,7 @@ extern const KyrIID IID_KyrIDibStandardContent;
 class KyrIDibStandardContent : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Appends every description to the sequence.
     virtual HRESULT ListUnitDescriptions(DibStdUnitDescriptionSeq& descriptions) = 0;
     virtual HRESULT GetUnitDescription(KyrString name, DibStdUnitDescriptionShared& description) = 0;

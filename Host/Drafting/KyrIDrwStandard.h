@@ -15,7 +15,7 @@ extern const KyrIID IID_KyrIDrwStandard;
 class KyrIDrwStandard : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual HRESULT GetName(wchar_t** name) = 0;
     virtual HRESULT GetName(KyrUnicodeString& name) = 0;
     virtual HRESULT GetParentName(wchar_t** name) = 0;

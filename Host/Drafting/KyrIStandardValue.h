@@ -9,7 +9,7 @@ extern const KyrIID IID_KyrIStandardValue;
 class KyrIStandardValue : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // One real value by 1-based index.
     virtual HRESULT GetValue(const char* path, int index, double& value) = 0;
 };

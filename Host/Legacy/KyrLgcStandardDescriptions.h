@@ -69,7 +69,7 @@ enum KyrLgcDescriptionError {
 };
 
 class KyrLgcStandardDescriptions {
-  public:
+public:
     // The model the routines act on; 0 until a model is made current.
     static int GetCurrentModel();
     static void SetCurrentModel(int modelId);

@@ -5,7 +5,7 @@
 #include "KyrDrwStdDescription.h"
 
 class KyrDrwNumDispDescr : public KyrDrwStdDescription {
-  public:
+public:
     // Field positions, 1 to 34.
     enum Field {
         NDName = 1,
@@ -62,7 +62,7 @@ class KyrDrwNumDispDescr : public KyrDrwStdDescription {
     KyrDrwSTDValue* GetField(int position) override;
     using KyrDrwStdDescription::GetField;
 
-  private:
+private:
     KyrDrwSTDValue& F(int position) { return _fields[position - 1]; }
     KyrDrwSTDValue _fields[FieldCount];
 };

@@ -5,7 +5,7 @@
 #include "KyrUnicodeString.h"
 
 class KyrDrwStdDescription {
-  public:
+public:
     KyrDrwStdDescription() = default;
     KyrDrwStdDescription(const KyrDrwStdDescription&) = delete;
     KyrDrwStdDescription& operator=(const KyrDrwStdDescription&) = delete;
@@ -35,7 +35,7 @@ class KyrDrwStdDescription {
     const KyrDrwSTDValue* GetField(const char* name) const;
     int FindField(const char* name) const;
 
-  protected:
+protected:
     // The shared display-name lookup over the 16 characters of the name field.
     KyrUnicodeString NameFromField(const KyrDrwSTDValue& nameField) const;
     // The shared field-strings lookup over the description's two catalogues.

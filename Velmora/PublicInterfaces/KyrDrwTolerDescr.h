@@ -4,7 +4,7 @@
 #include "KyrDrwStdDescription.h"
 
 class KyrDrwTolerDescr : public KyrDrwStdDescription {
-  public:
+public:
     // Field positions, 1 to 20.
     enum Field {
         TolName = 1,
@@ -45,7 +45,7 @@ class KyrDrwTolerDescr : public KyrDrwStdDescription {
     KyrDrwSTDValue* GetField(int position) override;
     using KyrDrwStdDescription::GetField;
 
-  private:
+private:
     KyrDrwSTDValue& F(int position) { return _fields[position - 1]; }
     KyrDrwSTDValue _fields[FieldCount];
 };

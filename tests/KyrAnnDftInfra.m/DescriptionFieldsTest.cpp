@@ -1,6 +1,8 @@
 // Field access of the descriptions: valuation by exact name, the build from a unit description, types.
 #include <vector>
 
+#include "KyrMsgCatalog.h"
+
 #include "TestDescriptions.h"
 #include "VelmoraTest.h"
 
@@ -69,4 +71,30 @@ TEST_F(DescriptionFields, TypesAndCounts) {
     EXPECT_STREQ("TolExtY", toler.GetFieldName(15));
     EXPECT_EQ(nullptr, numDisp.GetField(35));
     EXPECT_EQ(0, (new KyrDrwTolerDescr)->Release());
+}
+
+TEST_F(DescriptionFields, DisplayNamesComeFromTheCatalogues) {
+    KyrMsgCatalog::SetMessage("KyrDrwDescription", "NUM.DIMM        .Name", "Millimetres");
+    KyrMsgCatalog::SetMessage("KyrDrwNumDispDescr", "NDFact.Name", "Number of factors");
+    KyrMsgCatalog::SetMessage("KyrDrwTolerDescrComment", "TolType.Comment", "How the tolerance is written");
+    KyrDrwNumDispDescr named;
+    EXPECT_TRUE(named.Name().IsEmpty());
+    named.Valuate("NDName", "NUM.DIMM");
+    EXPECT_EQ("Millimetres", named.Name().str());
+    named.Valuate("NDName", "NUM.DINC");
+    EXPECT_TRUE(named.Name().IsEmpty());
+
+    KyrUnicodeString display = "kept", comment = "replaced";
+    EXPECT_EQ(1, named.GetFieldStrings("NDFact", display, comment));
+    EXPECT_EQ("Number of factors", display.str());
+    EXPECT_TRUE(comment.IsEmpty());
+    display = "kept";
+    EXPECT_EQ(1, named.GetFieldStrings("NDUnknown", display, comment));
+    EXPECT_EQ("kept", display.str());
+
+    KyrDrwTolerDescr toler;
+    display = "kept";
+    EXPECT_EQ(1, toler.GetFieldStrings("TolType", display, comment));
+    EXPECT_EQ("kept", display.str());
+    EXPECT_EQ("How the tolerance is written", comment.str());
 }

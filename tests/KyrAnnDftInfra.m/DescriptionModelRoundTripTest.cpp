@@ -6,7 +6,7 @@
 #include "VelmoraTest.h"
 
 class DescriptionModelRoundTrip : public VelmoraTest {
-  protected:
+protected:
     static int Calls(const char* routine) {
         const auto& journal = KyrLgcStandardDescriptions::Journal();
         return static_cast<int>(std::count(journal.begin(), journal.end(), routine));

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "KyrMsgCatalog.h"
+
 int KyrDrwStdDescription::Release() {
     delete this;
     return 0;
@@ -25,9 +27,11 @@ const KyrDrwSTDValue* KyrDrwStdDescription::GetField(const char* name) const {
 }
 
 namespace {
-// Builds the message of a key from a catalogue; false when it has none.
-bool BuildCatalogMessage(const char*, const std::string&, KyrUnicodeString&) {
-    return false;
+// The message of a key of a catalogue; false when the catalogue has none.
+bool BuildCatalogMessage(const char* catalog, const std::string& key, KyrUnicodeString& text) {
+    if (!KyrMsgCatalog::HasMessage(catalog, key)) return false;
+    text = KyrMsgCatalog::BuildMessage(catalog, key);
+    return true;
 }
 }  // namespace
 
