@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "KyrDftStandardServices.h"
-#include "KyrDftStandardValues.h"
+#include "KyrILinkableObject.h"
+#include "KyrISpecObject.h"
+#include "KyrIStandardValue.h"
 #include "KyrHostSession.h"
 
 namespace {
@@ -164,8 +166,16 @@ HRESULT KyrDftStandardValueStorage::ListParametersExtName(KyrListValKyrUnicodeSt
 
 HRESULT KyrDftStandardValueStorage::GetImplementationStandard(KyrIStandardValue*& values) const {
     values = nullptr;
-    if (!_standard) return E_FAIL;
-    values = new KyrDftStandardValues;
+    // The standard feature's container leads to its document, which answers the standard values.
+    KyrISpecObject_var feature(_standard.get());
+    if (!feature) return E_FAIL;
+    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
+    KyrILinkableObject_var linkable(container.get());
+    if (!linkable) return E_FAIL;
+    KyrBaseUnknown_var document = KyrAdopt(linkable->GetDocument());
+    KyrIStandardValue_var answered(document.get());
+    if (!answered) return E_FAIL;
+    values = answered.Detach();
     return S_OK;
 }
 

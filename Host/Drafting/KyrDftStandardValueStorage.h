@@ -41,7 +41,8 @@ public:
     // Over the whole standard (the path is not used).
     HRESULT ListDescriptions(const char* type, KyrListValKyrUnicodeString& names) const;
     HRESULT ListParametersExtName(KyrListValKyrUnicodeString& names) const;
-    // The standard values of the document the standard belongs to (a reference for the caller).
+    // The standard values of the document the standard belongs to (a reference for the caller); E_FAIL when
+    // the document gives none.
     HRESULT GetImplementationStandard(KyrIStandardValue*& values) const;
 
     // The prefix of a standard's parameters in the document's standard values.

@@ -46,3 +46,15 @@ TEST_F(ThicknessAndLinetypeNodes, ANullOutputIsAnInternalCheck) {
     ASSERT_EQ(1u, Checks().size());
     EXPECT_EQ("ON POINTER ", Checks()[0].kind);
 }
+
+TEST_F(ThicknessAndLinetypeNodes, WithoutStandardValuesNothingIsAnswered) {
+    TestStandard iso("ISO");
+    iso.StandardValues(false).Version(1).Thicknesses({0.13});
+    KyrIDrwStandard_var standard = Use(iso);
+    KyrIStandardValue* values = nullptr;
+    char* thickness = nullptr;
+    char* linetypes = nullptr;
+    EXPECT_EQ(S_FALSE, standard->GetThicknessAndLinetypeNodes(&values, &thickness, &linetypes));
+    EXPECT_EQ(nullptr, values);
+    EXPECT_EQ(nullptr, thickness);
+}
