@@ -100,6 +100,16 @@ HRESULT KyrDrwSTDValue::AsCharX16(char* text) const {
     return S_OK;
 }
 
+int KyrDrwSTDValue::IntegerOrZero() const {
+    int value = 0;
+    return SUCCEEDED(AsInteger(value)) ? value : 0;
+}
+
+double KyrDrwSTDValue::RealOrZero() const {
+    double value = 0.0;
+    return SUCCEEDED(AsDouble(value)) ? value : 0.0;
+}
+
 void KyrDrwSTDValue::CleanString(std::string& text) {
     size_t end = text.find_last_not_of(' ');
     text.erase(end == std::string::npos ? 0 : end + 1);

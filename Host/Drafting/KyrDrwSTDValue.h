@@ -29,6 +29,9 @@ public:
     // Writes the 8 (16) characters and a terminator, so the buffer holds at least 9 (17).
     HRESULT AsCharX8(char* text) const;
     HRESULT AsCharX16(char* text) const;
+    // The value, or 0 when it is not set or does not read so.
+    int IntegerOrZero() const;
+    double RealOrZero() const;
 
     // Removes the trailing blanks of a text.
     static void CleanString(std::string& text);

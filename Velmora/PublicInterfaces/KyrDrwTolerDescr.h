@@ -38,14 +38,4 @@ public:
     const char* Type() const override { return "TOLERANCE"; }
     KyrUnicodeString Name() override;
     int GetFieldStrings(const char* field, KyrUnicodeString& displayName, KyrUnicodeString& comment) override;
-    int Valuate(const char* field, const char* value) override;
-
-    int GetFieldCount() const override { return FieldCount; }
-    const char* GetFieldName(int position) const override;
-    KyrDrwSTDValue* GetField(int position) override;
-    using KyrDrwStdDescription::GetField;
-
-private:
-    KyrDrwSTDValue& F(int position) { return _fields[position - 1]; }
-    KyrDrwSTDValue _fields[FieldCount];
 };

@@ -7,11 +7,7 @@
 #include "KyrLgcStandardDescriptions.h"
 
 namespace {
-struct FieldSpec {
-    const char* name;
-    int kind;
-};
-const FieldSpec kFields[KyrDrwNumDispDescr::FieldCount] = {
+const KyrDrwStdDescription::FieldSpec kFields[KyrDrwNumDispDescr::FieldCount] = {
     {"NDName", KyrDrwSTDValue::CharX16},     {"NDType", KyrDrwSTDValue::Integer},
     {"NDFact", KyrDrwSTDValue::Integer},     {"NDUnit", KyrDrwSTDValue::Integer},
     {"NDGlobFact", KyrDrwSTDValue::Real},    {"NDExise", KyrDrwSTDValue::Integer},
@@ -43,16 +39,6 @@ bool InRange(const KyrDrwSTDValue& value, int low, int high) {
     return SUCCEEDED(value.AsInteger(v)) && v >= low && v <= high;
 }
 
-int IntOr0(const KyrDrwSTDValue& value) {
-    int v = 0;
-    value.AsInteger(v);
-    return v;
-}
-double RealOr0(const KyrDrwSTDValue& value) {
-    double v = 0.0;
-    value.AsDouble(v);
-    return v;
-}
 // Exactly length characters, blank padded or cut.
 std::string Fitted(const KyrUnicodeString& text, size_t length) {
     std::string fitted = text.str().substr(0, length);
@@ -61,19 +47,7 @@ std::string Fitted(const KyrUnicodeString& text, size_t length) {
 }
 }  // namespace
 
-KyrDrwNumDispDescr::KyrDrwNumDispDescr()
-    : _fields{KyrDrwSTDValue(kFields[0].kind),  KyrDrwSTDValue(kFields[1].kind),  KyrDrwSTDValue(kFields[2].kind),
-              KyrDrwSTDValue(kFields[3].kind),  KyrDrwSTDValue(kFields[4].kind),  KyrDrwSTDValue(kFields[5].kind),
-              KyrDrwSTDValue(kFields[6].kind),  KyrDrwSTDValue(kFields[7].kind),  KyrDrwSTDValue(kFields[8].kind),
-              KyrDrwSTDValue(kFields[9].kind),  KyrDrwSTDValue(kFields[10].kind), KyrDrwSTDValue(kFields[11].kind),
-              KyrDrwSTDValue(kFields[12].kind), KyrDrwSTDValue(kFields[13].kind), KyrDrwSTDValue(kFields[14].kind),
-              KyrDrwSTDValue(kFields[15].kind), KyrDrwSTDValue(kFields[16].kind), KyrDrwSTDValue(kFields[17].kind),
-              KyrDrwSTDValue(kFields[18].kind), KyrDrwSTDValue(kFields[19].kind), KyrDrwSTDValue(kFields[20].kind),
-              KyrDrwSTDValue(kFields[21].kind), KyrDrwSTDValue(kFields[22].kind), KyrDrwSTDValue(kFields[23].kind),
-              KyrDrwSTDValue(kFields[24].kind), KyrDrwSTDValue(kFields[25].kind), KyrDrwSTDValue(kFields[26].kind),
-              KyrDrwSTDValue(kFields[27].kind), KyrDrwSTDValue(kFields[28].kind), KyrDrwSTDValue(kFields[29].kind),
-              KyrDrwSTDValue(kFields[30].kind), KyrDrwSTDValue(kFields[31].kind), KyrDrwSTDValue(kFields[32].kind),
-              KyrDrwSTDValue(kFields[33].kind)} {}
+KyrDrwNumDispDescr::KyrDrwNumDispDescr() : KyrDrwStdDescription(kFields, FieldCount) {}
 
 KyrDrwNumDispDescr::KyrDrwNumDispDescr(const DibStdUnitDescription* unit) : KyrDrwNumDispDescr() {
     if (!unit) return;
@@ -110,20 +84,12 @@ KyrDrwNumDispDescr::KyrDrwNumDispDescr(const DibStdUnitDescription* unit) : KyrD
     F(NDNulFac_3).SetInteger(1);
 }
 
-const char* KyrDrwNumDispDescr::GetFieldName(int position) const {
-    return position >= 1 && position <= FieldCount ? kFields[position - 1].name : nullptr;
-}
-
-KyrDrwSTDValue* KyrDrwNumDispDescr::GetField(int position) {
-    return position >= 1 && position <= FieldCount ? &_fields[position - 1] : nullptr;
-}
-
 int KyrDrwNumDispDescr::CheckConsistency() {
     if (!IsSet(F(NDName))) return 0;
     if (!InRange(F(NDType), 1, 3)) return 0;
     if (!InRange(F(NDUnit), 1, 5)) return 0;
     if (!InRange(F(NDFact), 1, 3)) return 0;
-    int factors = IntOr0(F(NDFact));
+    int factors = F(NDFact).IntegerOrZero();
     if (!IsSet(F(NDGlobFact))) return 0;
     // The fields of the factors beyond the number of factors are not required.
     for (int i = 1; i <= factors; ++i)
@@ -148,21 +114,23 @@ int KyrDrwNumDispDescr::CreateDescriptionInModel() {
     if (!CheckConsistency()) return 0;
     char name[17];
     F(NDName).AsCharX16(name);
-    int type = IntOr0(F(NDType)), unit = IntOr0(F(NDUnit)), exise = IntOr0(F(NDExise));
-    int sep1000 = IntOr0(F(NDSep1000)), finZer = IntOr0(F(NDFinZer)), sepNum = IntOr0(F(NDSepNum));
-    int typFrac = IntOr0(F(NDTypFrac)), sepDen = IntOr0(F(NDSepDen)), nulOther = IntOr0(F(NDNulOther));
-    int nbFact = IntOr0(F(NDFact));
-    double globFact = RealOr0(F(NDGlobFact)), restY = RealOr0(F(NDRestY)), operY = RealOr0(F(NDOperY));
-    double resScl = RealOr0(F(NDResScl)), restX = RealOr0(F(NDRestX));
+    int type = F(NDType).IntegerOrZero(), unit = F(NDUnit).IntegerOrZero(), exise = F(NDExise).IntegerOrZero();
+    int sep1000 = F(NDSep1000).IntegerOrZero(), finZer = F(NDFinZer).IntegerOrZero(),
+        sepNum = F(NDSepNum).IntegerOrZero();
+    int typFrac = F(NDTypFrac).IntegerOrZero(), sepDen = F(NDSepDen).IntegerOrZero(),
+        nulOther = F(NDNulOther).IntegerOrZero();
+    int nbFact = F(NDFact).IntegerOrZero();
+    double globFact = F(NDGlobFact).RealOrZero(), restY = F(NDRestY).RealOrZero(), operY = F(NDOperY).RealOrZero();
+    double resScl = F(NDResScl).RealOrZero(), restX = F(NDRestX).RealOrZero();
     int nulFac[3], flags[3] = {1, 1, 1}, lengths[3];
     double fact[3], valPos[3], sepScl[3], sepPos[3];
     char separ[24];
     for (int i = 1; i <= 3; ++i) {
-        nulFac[i - 1] = IntOr0(F(OfFactor(NDNulFac_1, i)));
-        fact[i - 1] = RealOr0(F(OfFactor(NDFact_1, i)));
-        valPos[i - 1] = RealOr0(F(OfFactor(NDValPos_1, i)));
-        sepScl[i - 1] = RealOr0(F(OfFactor(NDSepScl_1, i)));
-        sepPos[i - 1] = RealOr0(F(OfFactor(NDSepPos_1, i)));
+        nulFac[i - 1] = F(OfFactor(NDNulFac_1, i)).IntegerOrZero();
+        fact[i - 1] = F(OfFactor(NDFact_1, i)).RealOrZero();
+        valPos[i - 1] = F(OfFactor(NDValPos_1, i)).RealOrZero();
+        sepScl[i - 1] = F(OfFactor(NDSepScl_1, i)).RealOrZero();
+        sepPos[i - 1] = F(OfFactor(NDSepPos_1, i)).RealOrZero();
         char text[9];
         if (FAILED(F(OfFactor(NDSepar_1, i)).AsCharX8(text))) std::memcpy(text, "        ", 9);
         std::memcpy(separ + 8 * (i - 1), text, 8);
@@ -216,14 +184,6 @@ int KyrDrwNumDispDescr::LoadDescriptionFromModel() {
     F(NDFact).SetInteger(nbFact);
     F(NDRestX).SetDouble(restX);
     return CheckConsistency();
-}
-
-int KyrDrwNumDispDescr::Valuate(const char* field, const char* value) {
-    if (!field || !value) return 0;
-    int position = FindField(field);
-    if (position == 0) return 0;
-    F(position).Valuate(value);
-    return 1;
 }
 
 KyrUnicodeString KyrDrwNumDispDescr::Name() {

@@ -5,6 +5,27 @@
 
 #include "KyrMsgCatalog.h"
 
+KyrDrwStdDescription::KyrDrwStdDescription(const FieldSpec* fields, int count) : _specs(fields) {
+    _fields.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) _fields.emplace_back(fields[i].kind);
+}
+
+const char* KyrDrwStdDescription::GetFieldName(int position) const {
+    return position >= 1 && position <= GetFieldCount() ? _specs[position - 1].name : nullptr;
+}
+
+KyrDrwSTDValue* KyrDrwStdDescription::GetField(int position) {
+    return position >= 1 && position <= GetFieldCount() ? &F(position) : nullptr;
+}
+
+int KyrDrwStdDescription::Valuate(const char* field, const char* value) {
+    if (!field || !value) return 0;
+    int position = FindField(field);
+    if (position == 0) return 0;
+    F(position).Valuate(value);
+    return 1;
+}
+
 int KyrDrwStdDescription::Release() {
     delete this;
     return 0;

@@ -3,11 +3,7 @@
 #include "KyrLgcStandardDescriptions.h"
 
 namespace {
-struct FieldSpec {
-    const char* name;
-    int kind;
-};
-const FieldSpec kFields[KyrDrwTolerDescr::FieldCount] = {
+const KyrDrwStdDescription::FieldSpec kFields[KyrDrwTolerDescr::FieldCount] = {
     {"TolName", KyrDrwSTDValue::CharX16},      {"TolType", KyrDrwSTDValue::Integer},
     {"TolSepar_1", KyrDrwSTDValue::Integer},   {"TolSepar_2", KyrDrwSTDValue::Integer},
     {"TolSymbolH", KyrDrwSTDValue::Real},      {"TolSepTo_1", KyrDrwSTDValue::Integer},
@@ -19,16 +15,6 @@ const FieldSpec kFields[KyrDrwTolerDescr::FieldCount] = {
     {"TolMergeSame", KyrDrwSTDValue::Integer}, {"TolShowNull", KyrDrwSTDValue::Integer},
     {"TolScale", KyrDrwSTDValue::Real},        {"TolDispFact", KyrDrwSTDValue::Real}};
 
-int IntOr0(const KyrDrwSTDValue& value) {
-    int v = 0;
-    value.AsInteger(v);
-    return v;
-}
-double RealOr0(const KyrDrwSTDValue& value) {
-    double v = 0.0;
-    value.AsDouble(v);
-    return v;
-}
 bool OneOf(int value, std::initializer_list<int> values) {
     for (int v : values)
         if (v == value) return true;
@@ -36,28 +22,13 @@ bool OneOf(int value, std::initializer_list<int> values) {
 }
 }  // namespace
 
-KyrDrwTolerDescr::KyrDrwTolerDescr()
-    : _fields{KyrDrwSTDValue(kFields[0].kind),  KyrDrwSTDValue(kFields[1].kind),  KyrDrwSTDValue(kFields[2].kind),
-              KyrDrwSTDValue(kFields[3].kind),  KyrDrwSTDValue(kFields[4].kind),  KyrDrwSTDValue(kFields[5].kind),
-              KyrDrwSTDValue(kFields[6].kind),  KyrDrwSTDValue(kFields[7].kind),  KyrDrwSTDValue(kFields[8].kind),
-              KyrDrwSTDValue(kFields[9].kind),  KyrDrwSTDValue(kFields[10].kind), KyrDrwSTDValue(kFields[11].kind),
-              KyrDrwSTDValue(kFields[12].kind), KyrDrwSTDValue(kFields[13].kind), KyrDrwSTDValue(kFields[14].kind),
-              KyrDrwSTDValue(kFields[15].kind), KyrDrwSTDValue(kFields[16].kind), KyrDrwSTDValue(kFields[17].kind),
-              KyrDrwSTDValue(kFields[18].kind), KyrDrwSTDValue(kFields[19].kind)} {}
-
-const char* KyrDrwTolerDescr::GetFieldName(int position) const {
-    return position >= 1 && position <= FieldCount ? kFields[position - 1].name : nullptr;
-}
-
-KyrDrwSTDValue* KyrDrwTolerDescr::GetField(int position) {
-    return position >= 1 && position <= FieldCount ? &_fields[position - 1] : nullptr;
-}
+KyrDrwTolerDescr::KyrDrwTolerDescr() : KyrDrwStdDescription(kFields, FieldCount) {}
 
 int KyrDrwTolerDescr::CheckConsistency() {
     const int always[] = {TolName, TolType, TolSepar_1, TolSepar_2, TolSymbolH};
     for (int field : always)
         if (!F(field).IsSet()) return 0;
-    int type = IntOr0(F(TolType));
+    int type = F(TolType).IntegerOrZero();
     if (OneOf(type, {1, 3, 5, 6}))
         for (int field : {TolSepTo_1, TolSepTo_2, TolSepTo_3})
             if (!F(field).IsSet()) return 0;
@@ -76,17 +47,18 @@ int KyrDrwTolerDescr::CreateDescriptionInModel() {
     if (!CheckConsistency()) return 0;
     char name[17];
     F(TolName).AsCharX16(name);
-    int type = IntOr0(F(TolType));
-    int separ[3] = {IntOr0(F(TolSepar_1)), IntOr0(F(TolSepar_2)), 0};
-    double symbolH = RealOr0(F(TolSymbolH));
-    int sepTo[3] = {IntOr0(F(TolSepTo_1)), IntOr0(F(TolSepTo_2)), IntOr0(F(TolSepTo_3))};
-    int trailing = IntOr0(F(TolTrailing)), one7 = 1, one8 = 1, one10 = 1, one20 = 1;
+    int type = F(TolType).IntegerOrZero();
+    int separ[3] = {F(TolSepar_1).IntegerOrZero(), F(TolSepar_2).IntegerOrZero(), 0};
+    double symbolH = F(TolSymbolH).RealOrZero();
+    int sepTo[3] = {F(TolSepTo_1).IntegerOrZero(), F(TolSepTo_2).IntegerOrZero(), F(TolSepTo_3).IntegerOrZero()};
+    int trailing = F(TolTrailing).IntegerOrZero(), one7 = 1, one8 = 1, one10 = 1, one20 = 1;
     double dispFact = 1.0;
     F(TolDispFact).AsDouble(dispFact);
-    int fractLine = IntOr0(F(TolFractLine)), ptOnValue = IntOr0(F(TolPtOnValue)), anchorPt = IntOr0(F(TolAnchorPt));
-    double intY = RealOr0(F(TolIntY)), intX = RealOr0(F(TolIntX)), extY = RealOr0(F(TolExtY));
-    double extX = RealOr0(F(TolExtX)), scale = RealOr0(F(TolScale));
-    int mergeSame = IntOr0(F(TolMergeSame)), showNull = IntOr0(F(TolShowNull)), err = 0;
+    int fractLine = F(TolFractLine).IntegerOrZero(), ptOnValue = F(TolPtOnValue).IntegerOrZero(),
+        anchorPt = F(TolAnchorPt).IntegerOrZero();
+    double intY = F(TolIntY).RealOrZero(), intX = F(TolIntX).RealOrZero(), extY = F(TolExtY).RealOrZero();
+    double extX = F(TolExtX).RealOrZero(), scale = F(TolScale).RealOrZero();
+    int mergeSame = F(TolMergeSame).IntegerOrZero(), showNull = F(TolShowNull).IntegerOrZero(), err = 0;
     tcucst(name, &type, separ, &symbolH, sepTo, &trailing, &one7, &one8, &dispFact, &one10, &fractLine, &ptOnValue,
            &anchorPt, &intY, &intX, &extY, &extX, &mergeSame, &showNull, &one20, &scale, &err, 16);
     return err == 0 ? 1 : 0;
@@ -121,14 +93,6 @@ int KyrDrwTolerDescr::LoadDescriptionFromModel() {
     F(TolScale).SetDouble(scale);
     F(TolDispFact).SetDouble(dispFact);
     return CheckConsistency();
-}
-
-int KyrDrwTolerDescr::Valuate(const char* field, const char* value) {
-    if (!field || !value) return 0;
-    int position = FindField(field);
-    if (position == 0) return 0;
-    F(position).Valuate(value);
-    return 1;
 }
 
 KyrUnicodeString KyrDrwTolerDescr::Name() {

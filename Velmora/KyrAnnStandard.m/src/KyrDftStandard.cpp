@@ -64,14 +64,10 @@ KyrUnicodeString StrippedText(const KyrDrwSTDValue* field) {
     return KyrUnicodeString(text).Strip(2, ' ');
 }
 int IntOf(const KyrDrwSTDValue* field) {
-    int value = 0;
-    if (field) field->AsInteger(value);
-    return value;
+    return field ? field->IntegerOrZero() : 0;
 }
 double RealOf(const KyrDrwSTDValue* field) {
-    double value = 0.0;
-    if (field) field->AsDouble(value);
-    return value;
+    return field ? field->RealOrZero() : 0.0;
 }
 KyrUnicodeString SymbolOf(const KyrDrwSTDValue* field) {
     KyrUnicodeString text;
