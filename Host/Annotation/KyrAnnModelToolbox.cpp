@@ -3,10 +3,14 @@
 #include "KyrIDrwAccessContainer.h"
 
 KyrBaseUnknown_var KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object) {
-    KyrISpecObject_var feature(object);
-    if (!feature) return nullptr;
-    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
-    KyrIDrwAccessContainer_var access(container.get());
+    // A drawing container leads to its drawing itself; a feature through its container.
+    KyrIDrwAccessContainer_var access(object);
+    if (!access) {
+        KyrISpecObject_var feature(object);
+        if (!feature) return nullptr;
+        KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
+        access = container.get();
+    }
     if (!access) return nullptr;
     KyrIDrawing_var drawing = KyrAdopt(access->GetDrawing());
     if (!drawing) return nullptr;

@@ -4,6 +4,7 @@
 
 class KyrAnnModelToolbox {
 public:
-    // The drafting standard feature of the drawing the object belongs to; null when it has none.
+    // The drafting standard feature of the drawing the object (a feature or a drawing container) belongs to;
+    // null when it has none.
     static KyrBaseUnknown_var GetStandard(KyrBaseUnknown* object);
 };

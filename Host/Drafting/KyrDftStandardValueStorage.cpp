@@ -20,6 +20,24 @@ bool IsInteger(int type) {
 bool IsText(int type) {
     return type == KyrDftStdChar || type == KyrDftStdString || type == KyrDftStdStringList;
 }
+
+// One value by 1-based index, of a parameter of the right kind.
+template <class Stored, class Out>
+HRESULT ReadOneOf(bool found, bool kind, const std::vector<Stored>& stored, int index, Out& value) {
+    if (!found || !kind || index < 1 || index > static_cast<int>(stored.size())) return E_FAIL;
+    value = stored[static_cast<size_t>(index - 1)];
+    return S_OK;
+}
+
+// Up to count values into the caller's array; count gets the number written.
+template <class Stored, class Out>
+HRESULT ReadAllOf(bool found, bool kind, const std::vector<Stored>& stored, Out* values, int& count) {
+    if (!values || !found || !kind) return E_FAIL;
+    int n = std::max(0, std::min(count, static_cast<int>(stored.size())));
+    for (int i = 0; i < n; ++i) values[i] = stored[static_cast<size_t>(i)];
+    count = n;
+    return S_OK;
+}
 }  // namespace
 
 KyrDftStandardValueStorage::KyrDftStandardValueStorage(KyrIDftStandard* standard, const char* path)
@@ -67,45 +85,27 @@ int KyrDftStandardValueStorage::GetMaxIndex() const {
 }
 
 HRESULT KyrDftStandardValueStorage::GetValue(int index, int& value) const {
-    if (!_found || !IsInteger(_node.type) || index < 1 || index > GetMaxIndex()) return E_FAIL;
-    value = _node.integers[static_cast<size_t>(index - 1)];
-    return S_OK;
+    return ReadOneOf(_found, IsInteger(_node.type), _node.integers, index, value);
 }
 
 HRESULT KyrDftStandardValueStorage::GetValue(int index, double& value) const {
-    if (!_found || _node.type != KyrDftStdReal || index < 1 || index > GetMaxIndex()) return E_FAIL;
-    value = _node.reals[static_cast<size_t>(index - 1)];
-    return S_OK;
+    return ReadOneOf(_found, _node.type == KyrDftStdReal, _node.reals, index, value);
 }
 
 HRESULT KyrDftStandardValueStorage::GetValue(int index, KyrUnicodeString& value) const {
-    if (!_found || !IsText(_node.type) || index < 1 || index > GetMaxIndex()) return E_FAIL;
-    value = _node.texts[static_cast<size_t>(index - 1)];
-    return S_OK;
+    return ReadOneOf(_found, IsText(_node.type), _node.texts, index, value);
 }
 
 HRESULT KyrDftStandardValueStorage::GetValue(int* values, int& count) const {
-    if (!values || !_found || !IsInteger(_node.type)) return E_FAIL;
-    int n = std::min(count, GetSize());
-    for (int i = 0; i < n; ++i) values[i] = _node.integers[static_cast<size_t>(i)];
-    count = n < 0 ? 0 : n;
-    return S_OK;
+    return ReadAllOf(_found, IsInteger(_node.type), _node.integers, values, count);
 }
 
 HRESULT KyrDftStandardValueStorage::GetValue(double* values, int& count) const {
-    if (!values || !_found || _node.type != KyrDftStdReal) return E_FAIL;
-    int n = std::min(count, GetSize());
-    for (int i = 0; i < n; ++i) values[i] = _node.reals[static_cast<size_t>(i)];
-    count = n < 0 ? 0 : n;
-    return S_OK;
+    return ReadAllOf(_found, _node.type == KyrDftStdReal, _node.reals, values, count);
 }
 
 HRESULT KyrDftStandardValueStorage::GetValue(KyrUnicodeString* values, int& count) const {
-    if (!values || !_found || !IsText(_node.type)) return E_FAIL;
-    int n = std::min(count, GetSize());
-    for (int i = 0; i < n; ++i) values[i] = _node.texts[static_cast<size_t>(i)];
-    count = n < 0 ? 0 : n;
-    return S_OK;
+    return ReadAllOf(_found, IsText(_node.type), _node.texts, values, count);
 }
 
 HRESULT KyrDftStandardValueStorage::GetValueAsUnicodeString(int index, KyrUnicodeString& text) const {

@@ -1,16 +1,12 @@
 #include "KyrDftStdImportOp.h"
 
-#include "KyrIDrwAccessContainer.h"
+#include "KyrAnnModelToolbox.h"
 
 KyrDftStdImportOp::KyrDftStdImportOp(KyrIContainer* container) : _container(container) {}
 
 KyrDftStdImportOp::~KyrDftStdImportOp() = default;
 
 KyrIDrwStandard_var KyrDftStdImportOp::GetDrwStandard() const {
-    KyrIDrwAccessContainer_var access(_container.get());
-    if (!access) return nullptr;
-    KyrIDrawing_var drawing = KyrAdopt(access->GetDrawing());
-    if (!drawing) return nullptr;
-    KyrISpecObject_var standard = KyrAdopt(drawing->GetStandard());
+    KyrBaseUnknown_var standard = KyrAnnModelToolbox::GetStandard(_container);
     return KyrIDrwStandard_var(standard.get());
 }
