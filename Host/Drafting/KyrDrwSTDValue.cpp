@@ -17,7 +17,7 @@ std::string Fit(const char* text, int length, int width) {
     std::string fitted;
     if (text) {
         size_t n = 0;
-        while (text[n] != '\0' && (length < 0 || n < static_cast<size_t>(length))) ++n;
+        while ((length < 0 || n < static_cast<size_t>(length)) && text[n] != '\0') ++n;
         fitted.assign(text, n);
     }
     fitted.resize(static_cast<size_t>(width), ' ');
