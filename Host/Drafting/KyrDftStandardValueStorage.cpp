@@ -167,7 +167,7 @@ HRESULT KyrDftStandardValueStorage::ListParametersExtName(KyrListValKyrUnicodeSt
 HRESULT KyrDftStandardValueStorage::GetImplementationStandard(KyrIStandardValue*& values) const {
     values = nullptr;
     // The standard feature's container leads to its document, which answers the standard values.
-    KyrISpecObject_var feature(_standard.get());
+    KyrISpecObject_var feature(_standard);
     if (!feature) return E_FAIL;
     KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
     KyrILinkableObject_var linkable(container.get());

@@ -52,7 +52,8 @@ public:
     static void ResetSearchCount();
 
 private:
-    KyrIDftStandard_var _standard;
+    // No reference: a storage lives while its standard does (the standard's own cache holds storages).
+    KyrIDftStandard* _standard;
     std::string _path;
     bool _found = false;
     KyrDftStdNode _node;

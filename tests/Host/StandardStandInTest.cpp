@@ -1,4 +1,4 @@
-// The stand-in's standard pieces with logic of their own: node paths, typed description values, and the
+// The stand-in's standard services with logic of their own: node paths, typed description values, and the
 // legacy description routines' refusals.
 #include <gtest/gtest.h>
 

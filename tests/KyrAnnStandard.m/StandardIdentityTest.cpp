@@ -169,9 +169,14 @@ TEST_F(StandardIdentity, TheStandardObjectIsTracedWhenTheChannelIsOn) {
     {
         TestDrawing other;
         TestStandard iso("ISO");
+        std::vector<double> thicknesses(64, 0.5);
+        iso.Version(1).Thicknesses(thicknesses);
         KyrISpecObject_var made = iso.ApplyTo(other);
         KyrIDrwStandard_var standard(made.get());
         ASSERT_TRUE(standard);
+        // Cached parameters hold no reference to their standard.
+        double value = 0.0;
+        EXPECT_EQ(S_OK, standard->GetRealParameter("LineThickness.mm", 64, value));
     }
     for (KyrSpecDocument* document : KyrSpecDocument::SessionDocuments()) document->Close();
     const std::string& output = KyrTrace::SessionOutput();
