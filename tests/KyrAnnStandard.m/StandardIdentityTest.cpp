@@ -7,6 +7,7 @@
 #include "KyrTrace.h"
 
 #include "StandardFixture.h"
+#include "VelmoraScoped.h"
 
 class StandardIdentity : public StandardTest {};
 
@@ -182,4 +183,21 @@ TEST_F(StandardIdentity, TheStandardObjectIsTracedWhenTheChannelIsOn) {
     const std::string& output = KyrTrace::SessionOutput();
     EXPECT_NE(std::string::npos, output.find("KyrDftStandard impl= 0x")) << output;
     EXPECT_NE(std::string::npos, output.find("~KyrDftStandard impl= 0x")) << output;
+}
+
+TEST_F(StandardIdentity, LiveStandardsAreCountedInADevelopmentStage) {
+    ScopedDevelopmentStage stage(1);
+    KyrTrace::SetActive("Ann_Standard", 1);
+    KyrTrace::ClearSessionOutput();
+    {
+        TestDrawing other;
+        TestStandard iso("ISO");
+        KyrISpecObject_var made = iso.ApplyTo(other);
+        ASSERT_TRUE(KyrIDrwStandard_var(made.get()));
+    }
+    for (KyrSpecDocument* document : KyrSpecDocument::SessionDocuments()) document->Close();
+    const std::string& output = KyrTrace::SessionOutput();
+    EXPECT_NE(std::string::npos, output.find(" count=1\n")) << output;
+    EXPECT_NE(std::string::npos, output.find("~KyrDftStandard impl= ")) << output;
+    EXPECT_NE(std::string::npos, output.rfind(" count=0\n")) << output;
 }
