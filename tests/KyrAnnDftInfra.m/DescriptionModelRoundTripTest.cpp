@@ -11,6 +11,16 @@ protected:
         const auto& journal = KyrLgcStandardDescriptions::Journal();
         return static_cast<int>(std::count(journal.begin(), journal.end(), routine));
     }
+    // Creates the description in the model, loads a new one of its name back and compares every field.
+    template <class Description>
+    static void ExpectLoadsBackEqual(Description& created, const char* name) {
+        ASSERT_EQ(1, created.CreateDescriptionInModel());
+        Description loaded;
+        loaded.Valuate(loaded.GetFieldName(1), name);
+        ASSERT_EQ(1, loaded.LoadDescriptionFromModel());
+        for (int position = 1; position <= created.GetFieldCount(); ++position)
+            EXPECT_EQ(FieldText(created, position), FieldText(loaded, position)) << created.GetFieldName(position);
+    }
 };
 
 TEST_F(DescriptionModelRoundTrip, NumericalDisplayLoadsBackWithEqualFields) {
@@ -18,13 +28,7 @@ TEST_F(DescriptionModelRoundTrip, NumericalDisplayLoadsBackWithEqualFields) {
     FillNumDisp(created, "NUM.ROUND", 3);
     created.Valuate("NDGlobFact", "25.4");
     created.Valuate("NDSepar_2", "mm");
-    ASSERT_EQ(1, created.CreateDescriptionInModel());
-
-    KyrDrwNumDispDescr loaded;
-    loaded.Valuate("NDName", "NUM.ROUND");
-    ASSERT_EQ(1, loaded.LoadDescriptionFromModel());
-    for (int position = 1; position <= created.GetFieldCount(); ++position)
-        EXPECT_EQ(FieldText(created, position), FieldText(loaded, position)) << created.GetFieldName(position);
+    ExpectLoadsBackEqual(created, "NUM.ROUND");
 }
 
 TEST_F(DescriptionModelRoundTrip, NumericalDisplayRecordCarriesSeparatorLengthsAndFixedFlags) {
@@ -59,13 +63,7 @@ TEST_F(DescriptionModelRoundTrip, ToleranceLoadsBackWithEqualFields) {
     FillToler(created, "TOL.ROUND", 1);
     created.Valuate("TolDispFact", "1000");
     created.Valuate("TolFractLine", "2");
-    ASSERT_EQ(1, created.CreateDescriptionInModel());
-
-    KyrDrwTolerDescr loaded;
-    loaded.Valuate("TolName", "TOL.ROUND");
-    ASSERT_EQ(1, loaded.LoadDescriptionFromModel());
-    for (int position = 1; position <= created.GetFieldCount(); ++position)
-        EXPECT_EQ(FieldText(created, position), FieldText(loaded, position)) << created.GetFieldName(position);
+    ExpectLoadsBackEqual(created, "TOL.ROUND");
 }
 
 TEST_F(DescriptionModelRoundTrip, ToleranceWithoutDisplayFactorLoadsItAsOne) {
