@@ -17,6 +17,7 @@ KyrDrwContainer::KyrDrwContainer(const char* name) : KyrSpecContainer("KyrDrwCon
 
 void* KyrDrwContainer::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwAccessContainer) return static_cast<KyrIDrwAccessContainer*>(this);
+    if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     return KyrSpecContainer::QueryOwnInterface(iid);
 }
 
@@ -36,4 +37,11 @@ HRESULT KyrDrwContainer::GetLgcContainer(const KyrIID& iid, void** out) {
 KyrIDrawing* KyrDrwContainer::GetDrawing() {
     KyrBaseUnknown* drawing = _drawing.Raw();
     return drawing ? KyrIDrawing_var(drawing).Detach() : nullptr;
+}
+
+KyrBaseUnknown* KyrDrwContainer::GetDocument() {
+    KyrSpecDocument* document = Document();
+    if (!document) return nullptr;
+    document->AddRef();
+    return document;
 }

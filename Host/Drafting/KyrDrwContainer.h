@@ -1,9 +1,10 @@
 // The drawing container ("KyrDrwCont"): holds the features of a drawing and leads to the drawing's containers.
 #pragma once
 #include "KyrIDrwAccessContainer.h"
+#include "KyrILinkableObject.h"
 #include "KyrSpecContainer.h"
 
-class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer {
+class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer, public KyrILinkableObject {
     KyrDeclareClass;
 
   public:
@@ -14,6 +15,8 @@ class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer {
     HRESULT GetAnnContainer(const KyrIID& iid, void** out) override;
     HRESULT GetLgcContainer(const KyrIID& iid, void** out) override;
     KyrIDrawing* GetDrawing() override;
+    // The drawing document the container is in.
+    KyrBaseUnknown* GetDocument() override;
 
     void SetDrawing(KyrBaseUnknown* drawing) { _drawing.Set(drawing); }
 

@@ -63,6 +63,8 @@ void AddDraftCatalog(Startups& startups) {
          List("DrwNumDescrLgc", KyrSpecKindInteger), List("DrwFontAttr", KyrSpecKindInteger),
          Single("DrwMTFlags", KyrSpecKindInteger)},
         false);
+    // The coordinate dimension keeps its format in a property, not in an attribute of its own.
+    add("DftCoordDimension", {}, true);
     add("DrwStandard",
         {Single("StandardName", KyrSpecKindString), Single("ParentName", KyrSpecKindString),
          Single("Version", KyrSpecKindInteger)},

@@ -5,3 +5,5 @@
 // Each module contributes one function answering its entries (declared here as modules are added).
 KyrRegModule KyrDimEarlyModule();
 KyrRegModule KyrDrwDimensionModule();
+const KyrRegModule& KyrAnnStandardModule();
+const KyrRegModule& KyrAnnDftInfraModule();

@@ -10,6 +10,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrDimEarlyModule(),
         KyrDrwDimensionModule(),
     };
+    static const std::vector<KyrRegModule> modules = {KyrAnnStandardModule(), KyrAnnDftInfraModule()};
     return modules;
 }
 }  // namespace

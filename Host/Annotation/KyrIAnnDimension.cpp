@@ -1,0 +1,4 @@
+#include "KyrIAnnDimension.h"
+
+const KyrIID IID_KyrIAnnDimension = {0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x03}};
+KyrImplementInterface(KyrIAnnDimension, IID_KyrIAnnDimension);

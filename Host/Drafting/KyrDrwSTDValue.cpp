@@ -1,0 +1,116 @@
+#include "KyrDrwSTDValue.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+int TextWidth(int kind) {
+    return kind == KyrDrwSTDValue::CharX8 ? 8 : 16;
+}
+bool IsText(int kind) {
+    return kind == KyrDrwSTDValue::CharX8 || kind == KyrDrwSTDValue::CharX16;
+}
+
+std::string Fit(const char* text, int length, int width) {
+    std::string fitted;
+    if (text) {
+        size_t n = 0;
+        while ((length < 0 || n < static_cast<size_t>(length)) && text[n] != '\0') ++n;
+        fitted.assign(text, n);
+    }
+    fitted.resize(static_cast<size_t>(width), ' ');
+    return fitted;
+}
+}  // namespace
+
+KyrDrwSTDValue::KyrDrwSTDValue(int kind) : _kind(kind) {}
+
+HRESULT KyrDrwSTDValue::Valuate(const char* text) {
+    if (!text) return E_FAIL;
+    if (IsText(_kind)) return SetChars(text);
+    if (*text == '\0') return E_FAIL;
+    char* end = nullptr;
+    errno = 0;
+    if (_kind == Integer) {
+        long value = std::strtol(text, &end, 10);
+        if (errno != 0 || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return E_FAIL;
+        return SetInteger(static_cast<int>(value));
+    }
+    if (_kind == Real) {
+        double value = std::strtod(text, &end);
+        if (errno != 0 || *end != '\0') return E_FAIL;
+        return SetDouble(value);
+    }
+    return E_FAIL;
+}
+
+HRESULT KyrDrwSTDValue::SetInteger(int value) {
+    if (_kind != Integer) return E_FAIL;
+    _integer = value;
+    _set = true;
+    return S_OK;
+}
+
+HRESULT KyrDrwSTDValue::SetDouble(double value) {
+    if (_kind != Real) return E_FAIL;
+    _real = value;
+    _set = true;
+    return S_OK;
+}
+
+HRESULT KyrDrwSTDValue::SetChars(const char* text, int length) {
+    if (!IsText(_kind) || !text) return E_FAIL;
+    _text = Fit(text, length, TextWidth(_kind));
+    _set = true;
+    return S_OK;
+}
+
+HRESULT KyrDrwSTDValue::AsInteger(int& value) const {
+    if (!_set || _kind != Integer) return E_FAIL;
+    value = _integer;
+    return S_OK;
+}
+
+HRESULT KyrDrwSTDValue::AsDouble(double& value) const {
+    if (!_set) return E_FAIL;
+    if (_kind == Real) {
+        value = _real;
+        return S_OK;
+    }
+    if (_kind == Integer) {
+        value = _integer;
+        return S_OK;
+    }
+    return E_FAIL;
+}
+
+HRESULT KyrDrwSTDValue::AsCharX8(char* text) const {
+    if (!_set || _kind != CharX8 || !text) return E_FAIL;
+    std::memcpy(text, _text.data(), 8);
+    text[8] = '\0';
+    return S_OK;
+}
+
+HRESULT KyrDrwSTDValue::AsCharX16(char* text) const {
+    if (!_set || _kind != CharX16 || !text) return E_FAIL;
+    std::memcpy(text, _text.data(), 16);
+    text[16] = '\0';
+    return S_OK;
+}
+
+int KyrDrwSTDValue::IntegerOrZero() const {
+    int value = 0;
+    return SUCCEEDED(AsInteger(value)) ? value : 0;
+}
+
+double KyrDrwSTDValue::RealOrZero() const {
+    double value = 0.0;
+    return SUCCEEDED(AsDouble(value)) ? value : 0.0;
+}
+
+void KyrDrwSTDValue::CleanString(std::string& text) {
+    size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+}

@@ -1,0 +1,45 @@
+// A typed value of a standard description: real (kind 1), integer (kind 3), text of 8 characters (kind 4) or
+// text of 16 characters (kind 5). A value is set or not set; the readers fail on a value that is not set.
+#pragma once
+#include <string>
+
+#include "KyrTypes.h"
+
+class KyrDrwSTDValue {
+public:
+    enum Kind { Real = 1, Integer = 3, CharX8 = 4, CharX16 = 5 };
+
+    explicit KyrDrwSTDValue(int kind = Integer);
+
+    int GetKind() const { return _kind; }
+    bool IsSet() const { return _set; }
+    void Unset() { _set = false; }
+
+    // Sets the value from a text read according to the kind: a whole integer, a real, or a text made exactly
+    // 8 or 16 characters long (blank padded or cut). E_FAIL, value unchanged, when the text does not read.
+    HRESULT Valuate(const char* text);
+    HRESULT SetInteger(int value);
+    HRESULT SetDouble(double value);
+    // Text kinds only; the text is made exactly as long as the kind (blank padded or cut).
+    HRESULT SetChars(const char* text, int length = -1);
+
+    // E_FAIL on a value that is not set or of another kind (an integer also reads as a real).
+    HRESULT AsInteger(int& value) const;
+    HRESULT AsDouble(double& value) const;
+    // Writes the 8 (16) characters and a terminator, so the buffer holds at least 9 (17).
+    HRESULT AsCharX8(char* text) const;
+    HRESULT AsCharX16(char* text) const;
+    // The value, or 0 when it is not set or does not read so.
+    int IntegerOrZero() const;
+    double RealOrZero() const;
+
+    // Removes the trailing blanks of a text.
+    static void CleanString(std::string& text);
+
+private:
+    int _kind;
+    bool _set = false;
+    int _integer = 0;
+    double _real = 0.0;
+    std::string _text;
+};

@@ -1,0 +1,4 @@
+#include "KyrIDftStandard.h"
+
+const KyrIID IID_KyrIDftStandard = {0x5e1d0201, 0x2201, 0x4a01, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x02, 0x01}};
+KyrImplementInterface(KyrIDftStandard, IID_KyrIDftStandard);

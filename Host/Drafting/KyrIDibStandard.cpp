@@ -1,0 +1,4 @@
+#include "KyrIDibStandard.h"
+
+const KyrIID IID_KyrIDibStandard = {0x5e1d0201, 0x2201, 0x4a02, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x02, 0x02}};
+KyrImplementInterface(KyrIDibStandard, IID_KyrIDibStandard);

@@ -1,0 +1,4 @@
+#include "KyrIDrwDimFormat.h"
+
+const KyrIID IID_KyrIDrwDimFormat = {0x5e1d0201, 0x2206, 0x4a01, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01}};
+KyrImplementInterface(KyrIDrwDimFormat, IID_KyrIDrwDimFormat);

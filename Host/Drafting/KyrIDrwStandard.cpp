@@ -1,0 +1,4 @@
+#include "KyrIDrwStandard.h"
+
+const KyrIID IID_KyrIDrwStandard = {0x5e1d0201, 0x2201, 0x4a04, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x02, 0x04}};
+KyrImplementInterface(KyrIDrwStandard, IID_KyrIDrwStandard);

@@ -1,0 +1,4 @@
+#include "KyrIStandardValue.h"
+
+const KyrIID IID_KyrIStandardValue = {0x5e1d0201, 0x2201, 0x4a05, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x02, 0x05}};
+KyrImplementInterface(KyrIStandardValue, IID_KyrIStandardValue);

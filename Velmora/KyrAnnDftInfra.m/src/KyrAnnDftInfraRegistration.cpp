@@ -1,0 +1,16 @@
+// Registration entries of the module KyrAnnDftInfra.m: the standard-import factories of the drawing containers
+// and the numerical properties of the coordinate dimension.
+#include "KyrEDftCoordDimensionNumProperties.h"
+#include "KyrExtIAnnLgcStdImportOpFactory.h"
+#include "KyrExtIDftLegacyStdImportOpFactory.h"
+#include "KyrVelmoraModules.h"
+
+const KyrRegModule& KyrAnnDftInfraModule() {
+    static const KyrRegEntry entries[] = {
+        KyrBOAEntry(KyrIAnnLgcStdImportOpFactory, KyrExtIAnnLgcStdImportOpFactory, "KyrDrwCont"),
+        KyrBOAEntry(KyrIDftLegacyStdImportOpFactory, KyrExtIDftLegacyStdImportOpFactory, "KyrDrwCont"),
+        KyrBOAEntry(KyrIDrwNumericalProperties, KyrEDftCoordDimensionNumProperties, "DftCoordDimension"),
+    };
+    static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
+    return module;
+}
