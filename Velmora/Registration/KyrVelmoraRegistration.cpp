@@ -9,8 +9,9 @@ const std::vector<KyrRegModule>& Modules() {
     static const std::vector<KyrRegModule> modules = {
         KyrDimEarlyModule(),
         KyrDrwDimensionModule(),
+        KyrAnnStandardModule(),
+        KyrAnnDftInfraModule(),
     };
-    static const std::vector<KyrRegModule> modules = {KyrAnnStandardModule(), KyrAnnDftInfraModule()};
     return modules;
 }
 }  // namespace
