@@ -11,7 +11,9 @@ namespace {
 std::atomic<long> g_live{0};
 }
 
-KyrBaseUnknown::KyrBaseUnknown() { ++g_live; }
+KyrBaseUnknown::KyrBaseUnknown() {
+    ++g_live;
+}
 
 KyrBaseUnknown::~KyrBaseUnknown() {
     if (_weak) _weak->object = nullptr;
@@ -24,18 +26,23 @@ KyrBaseUnknown::~KyrBaseUnknown() {
     --g_live;
 }
 
-long KyrBaseUnknown::LiveCount() { return g_live.load(); }
+long KyrBaseUnknown::LiveCount() {
+    return g_live.load();
+}
 
 KyrMetaClass* KyrBaseUnknown::MetaObject() {
-    static KyrMetaClass* meta =
-        KyrMetaClass::Create("KyrBaseUnknown", Implementation, "KyrNull", "KyrHost", nullptr, sizeof(KyrBaseUnknown),
-                             &IID_KyrBaseUnknown);
+    static KyrMetaClass* meta = KyrMetaClass::Create("KyrBaseUnknown", Implementation, "KyrNull", "KyrHost", nullptr,
+                                                     sizeof(KyrBaseUnknown), &IID_KyrBaseUnknown);
     return meta;
 }
 
-KyrMetaClass* KyrBaseUnknown::GetMetaObject() const { return MetaObject(); }
+KyrMetaClass* KyrBaseUnknown::GetMetaObject() const {
+    return MetaObject();
+}
 
-const char* KyrBaseUnknown::ClassName() const { return GetMetaObject()->GetClassName(); }
+const char* KyrBaseUnknown::ClassName() const {
+    return GetMetaObject()->GetClassName();
+}
 
 const KyrIID& KyrBaseUnknown::ClassIdOf() const {
     const KyrIID* iid = GetMetaObject()->GetIID();
@@ -43,11 +50,12 @@ const KyrIID& KyrBaseUnknown::ClassIdOf() const {
 }
 
 int KyrBaseUnknown::IsA(const char* className) const {
-    return className && GetMetaObject()->GetClassName() &&
-           std::string(GetMetaObject()->GetClassName()) == className;
+    return className && GetMetaObject()->GetClassName() && std::string(GetMetaObject()->GetClassName()) == className;
 }
 
-int KyrBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
+int KyrBaseUnknown::IsAKindOf(const char* className) const {
+    return GetMetaObject()->IsAKindOf(className);
+}
 
 int KyrBaseUnknown::IsEqual(KyrBaseUnknown* other) {
     if (!other) return 0;
@@ -66,9 +74,13 @@ ULONG KyrBaseUnknown::Release() {
     return left;
 }
 
-KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) { return _extended ? _extended : this; }
+KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) {
+    return _extended ? _extended : this;
+}
 
-void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) { return nullptr; }
+void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) {
+    return nullptr;
+}
 
 HRESULT KyrBaseUnknown::QueryInterface(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
@@ -125,7 +137,9 @@ KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClas
     return extension;
 }
 
-void KyrBaseUnknown::ClearInterfaceCache() { _cache.clear(); }
+void KyrBaseUnknown::ClearInterfaceCache() {
+    _cache.clear();
+}
 
 std::shared_ptr<KyrWeakControl> KyrBaseUnknown::GetWeakControl() {
     KyrBaseUnknown* impl = GetImpl();

@@ -17,7 +17,7 @@ struct KyrWeakControl {
 };
 
 class KyrBaseUnknown {
-public:
+  public:
     KyrBaseUnknown();
     KyrBaseUnknown(const KyrBaseUnknown&) = delete;
     KyrBaseUnknown& operator=(const KyrBaseUnknown&) = delete;
@@ -67,7 +67,7 @@ public:
     // Components alive in the process, for leak checks.
     static long LiveCount();
 
-private:
+  private:
     struct CacheEntry {
         KyrIID iid;
         void* itf;

@@ -188,6 +188,20 @@ void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* ca
         if (entry.create) create = entry.create;
         return Answer(object, entry.meta ? entry.meta() : nullptr, create, entry.cast);
     }
+    // An extension class declared an extension of further late types (SetExtensionOf) answers for them too.
+    for (const std::string& key : keys) {
+        for (auto& registered : data.entryOrder) {
+            if (!(registered.second == iid)) continue;
+            const KyrDictionaryEntry& entry = data.entries[registered.first][registered.second];
+            if (!entry.meta || !entry.create) continue;
+            KyrMetaClass* meta = entry.meta();
+            if (!meta || meta->GetClassType() == Implementation) continue;
+            for (const std::string& extended : meta->GetExtendedTypes()) {
+                if (extended != key) continue;
+                return Answer(object, meta, entry.create, entry.cast);
+            }
+        }
+    }
     for (const std::string& key : keys) {
         auto type = data.fakes.find(key);
         if (type == data.fakes.end()) continue;
@@ -218,4 +232,6 @@ HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFa
     return S_OK;
 }
 
-void KyrDictionary::ClearFakes() { Data().fakes.clear(); }
+void KyrDictionary::ClearFakes() {
+    Data().fakes.clear();
+}

@@ -13,9 +13,15 @@ struct KyrIID {
 typedef KyrIID IID;
 typedef KyrIID CLSID;
 
-inline bool operator==(const KyrIID& a, const KyrIID& b) { return std::memcmp(&a, &b, sizeof(KyrIID)) == 0; }
-inline bool operator!=(const KyrIID& a, const KyrIID& b) { return !(a == b); }
-inline bool operator<(const KyrIID& a, const KyrIID& b) { return std::memcmp(&a, &b, sizeof(KyrIID)) < 0; }
+inline bool operator==(const KyrIID& a, const KyrIID& b) {
+    return std::memcmp(&a, &b, sizeof(KyrIID)) == 0;
+}
+inline bool operator!=(const KyrIID& a, const KyrIID& b) {
+    return !(a == b);
+}
+inline bool operator<(const KyrIID& a, const KyrIID& b) {
+    return std::memcmp(&a, &b, sizeof(KyrIID)) < 0;
+}
 
 struct KyrIIDHash {
     size_t operator()(const KyrIID& iid) const {

@@ -3,3 +3,5 @@
 #include "KyrRegistration.h"
 
 // Each module contributes one function answering its entries (declared here as modules are added).
+KyrRegModule KyrAnnLgcContainerModule();
+KyrRegModule KyrAnnLgcAnnotModule();

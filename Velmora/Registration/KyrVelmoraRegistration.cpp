@@ -6,7 +6,10 @@
 namespace {
 // Explicit list of the library's modules, in the order the host runs them.
 const std::vector<KyrRegModule>& Modules() {
-    static const std::vector<KyrRegModule> modules = {};
+    static const std::vector<KyrRegModule> modules = {
+        KyrAnnLgcContainerModule(),
+        KyrAnnLgcAnnotModule(),
+    };
     return modules;
 }
 }  // namespace
