@@ -31,6 +31,22 @@ struct KyrLgcVisu {
     unsigned char flag2 = 0;
 };
 
+// What a Part may restore or leave set in the legacy library, compared whole.
+struct KyrLgcSnapshot {
+    KyrvaModel* current = nullptr;
+    int creationContext = 0;
+    int prjDepth = 0;
+    int displayContext = 0;
+    void* mappingTable = nullptr;
+    int textGroupVersion = 0;
+    float scale = 1.0f;
+    bool operator==(const KyrLgcSnapshot& other) const {
+        return current == other.current && creationContext == other.creationContext && prjDepth == other.prjDepth &&
+               displayContext == other.displayContext && mappingTable == other.mappingTable &&
+               textGroupVersion == other.textGroupVersion && scale == other.scale;
+    }
+};
+
 struct KyrLgcState : KyrSessionState {
     ~KyrLgcState() override;
     static KyrLgcState& Get() { return KyrHostSession::State<KyrLgcState>(); }
@@ -62,6 +78,10 @@ struct KyrLgcState : KyrSessionState {
     const KyrLgcCall* LastCall(const std::string& name) const;
     std::vector<std::string> CallNames() const;
     void ClearJournal() { journal.clear(); }
+
+    KyrLgcSnapshot Snapshot() const {
+        return {current, creationContext, prjDepth, displayContext, mappingTable, textGroupVersion, visu.scale};
+    }
 
     // The error output of a routine: the scripted one, else 0.
     int ErrorOf(const std::string& name) const;

@@ -9,6 +9,7 @@
 
 #include "KyrBaseUnknown.h"
 #include "KyrLgcElement.h"
+#include "KyrLgcStandard.h"
 
 class KyrvaModel;
 
@@ -68,6 +69,10 @@ class KyrvaModel {
     const std::vector<double>& ForcedDoubles() const { return _tolDoubles; }
     const std::vector<int>& ForcedIntegers() const { return _tolIntegers; }
 
+    // The model's legacy standard and its font mapping table.
+    KyrLgcStandard& Standard() { return _standard; }
+    void* mappingTable = nullptr;
+
     // Element store.
     KyrLgcElement& CreateElement(const char* lateType);
     KyrLgcElement* GetElement(int number);
@@ -89,6 +94,7 @@ class KyrvaModel {
     std::string _name;
     int _next = 1;
     std::map<int, Slot> _slots;
+    KyrLgcStandard _standard;
     int _validations = 0;
     bool _tolerancesForced = false;
     std::vector<double> _tolDoubles;
