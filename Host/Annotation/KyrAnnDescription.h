@@ -55,6 +55,8 @@ class KyrAnnDescription {
     // The legacy description blocks, copied out.
     void GetLgcDescriptions(LgcDimActions& actions, LgcDimHead& head, LgcDimSel& sel, LgcDimVal& val, LgcDimGeo& geo,
                             LgcDimVisu& visu) const;
+    // The six blocks at once.
+    KyrLgcDimBlocks GetLgcBlocks() const { return _blocks; }
     // Direct access for the legacy fields without accessors of their own (mode, symmetry, side ...).
     KyrLgcDimBlocks& LgcBlocks() { return _blocks; }
     const KyrLgcDimBlocks& LgcBlocks() const { return _blocks; }

@@ -91,14 +91,10 @@ TEST_F(LegacyModelTest, TczcotMakesTheDimensionTheVisualisationReadsBack) {
     description.SetValue(40.0);
     description.SetLgcValuePosition(KyrMathPoint2D(15, 11));
     LgcDimActions actions;
-    LgcDimHead head;
-    LgcDimSel sel;
-    LgcDimVal val;
-    LgcDimGeo geo;
-    LgcDimVisu visu;
-    description.GetLgcDescriptions(actions, head, sel, val, geo, visu);
+    KyrLgcDimBlocks b;
+    description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
     int flag = 0, further = 0, made = 0;
-    tczcot(&head, &sel, &val, &geo, &visu, &flag, nullptr, nullptr, &further, &made);
+    tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
     ASSERT_GT(made, 0);
     KyrLgcElement* element = model->GetElement(made);
     ASSERT_NE(nullptr, element);

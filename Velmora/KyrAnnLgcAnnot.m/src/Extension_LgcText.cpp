@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "KyrInternalCheck.h"
+#include "KyrLgcElementNumber.h"
 #include "KyrLgcRoutines.h"
 #include "KyrLgcState.h"
 #include "KyrLgcVisuScale.h"
@@ -33,14 +34,7 @@ int Extension_LgcText::Prepare() {
 void Extension_LgcText::NoOperation(int) {}
 
 int Extension_LgcText::GetJele() {
-    KyrvaEntity* entity = GetKyrvaEntity(GetImpl(0));
-    if (!KyrCheckPointer(entity, "")) return 0;
-    int number = entity->GetJele();
-    if (!KyrCheckBool(number > 0, "")) return 0;
-    int flag = 0;
-    rececc(&number, &flag);
-    if (!KyrCheckBool(flag >= 1, "")) return 0;
-    return number;
+    return KyrLgcElementNumber(this, kyrCheckSource, __LINE__, true);
 }
 
 void Extension_LgcText::ModifyPosition(double, double) {

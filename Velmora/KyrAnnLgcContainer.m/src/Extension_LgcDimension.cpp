@@ -9,6 +9,7 @@
 #include "KyrAnnDescription.h"
 #include "KyrDibTolerances.h"
 #include "KyrInternalCheck.h"
+#include "KyrLgcElementNumber.h"
 #include "KyrLgcRoutines.h"
 #include "KyrLgcState.h"
 #include "KyrLgcStdParameter.h"
@@ -135,13 +136,7 @@ void Extension_LgcDimension::ModifyUcf(int value) {
 }
 
 int Extension_LgcDimension::GetJele() {
-    KyrvaEntity* entity = GetKyrvaEntity(GetImpl(0));
-    if (!KyrCheckPointer(entity, "")) return 0;
-    int number = entity->GetJele();
-    if (!KyrCheckBool(number > 0, "")) return 0;
-    int flag = 0;
-    rececc(&number, &flag);
-    return flag > 0 ? number : 0;
+    return KyrLgcElementNumber(this, kyrCheckSource, __LINE__, false);
 }
 
 void Extension_LgcDimension::SetMod() {
@@ -256,18 +251,13 @@ void Extension_LgcDimension::ModifyLineSs(int line, int value) {
 void Extension_LgcDimension::ModifyFromDescription(const KyrAnnDescription& description) {
     int n = Prepare();
     if (n < 1) return;
-    LgcDimActions actions;
-    LgcDimHead head;
-    LgcDimSel sel;
-    LgcDimVal val;
-    LgcDimGeo geo;
-    LgcDimVisu visu;
-    description.GetLgcDescriptions(actions, head, sel, val, geo, visu);
-    int headWord = KyrLgcWord(head.words, 6);
-    int selectionA = KyrLgcWord(sel.words, 4);
-    int selectionB = KyrLgcWord(sel.words, 5);
+    KyrLgcDimBlocks blocks = description.GetLgcBlocks();
+    int headWord = KyrLgcWord(blocks.head.words, 6);
+    int selectionA = KyrLgcWord(blocks.sel.words, 4);
+    int selectionB = KyrLgcWord(blocks.sel.words, 5);
+    double* points = blocks.geo.points;
     int err = 0;
-    tcgmlc(&n, &headWord, &selectionA, &geo.points[0], &selectionB, &geo.points[2], &geo.points[4], &err);
+    tcgmlc(&n, &headWord, &selectionA, &points[0], &selectionB, &points[2], &points[4], &err);
 }
 
 void Extension_LgcDimension::ModifyExtensionLinesSs(int first, int second, int version) {

@@ -42,24 +42,19 @@ KyrBaseUnknown_var LgcDimensionFactory::CreateLgcDimension(KyrBaseUnknown* conte
     // Without a prepared context the element would land in whatever legacy context is current, possibly
     // another drawing's: nothing is created then.
     if (PrepareContext(context) <= 0) return nullptr;
-    LgcDimActions actions;
-    LgcDimHead head;
-    LgcDimSel sel;
-    LgcDimVal val;
-    LgcDimGeo geo;
-    LgcDimVisu visu;
-    description.GetLgcDescriptions(actions, head, sel, val, geo, visu);
+    KyrLgcDimBlocks blocks = description.GetLgcBlocks();
     const double* curve1 = nullptr;
     const double* curve2 = nullptr;
     int curveFlag = 0;
     if (description.GetMode() == 3) {
         description.GetInfoLgcCurve(curve1, curve2, curveFlag);
-        KyrLgcWord(head.words, 6) = curveFlag != 0 ? 3 : 1;
+        KyrLgcWord(blocks.head.words, 6) = curveFlag != 0 ? 3 : 1;
     }
     int err = 0;
     tcbect(&err);
     int further = description.lgcFurther;
     int made = 0;
-    tczcot(&head, &sel, &val, &geo, &visu, &curveFlag, curve1, curve2, &further, &made);
+    tczcot(&blocks.head, &blocks.sel, &blocks.val, &blocks.geo, &blocks.visu, &curveFlag, curve1, curve2, &further,
+           &made);
     return KyrAdopt(KyrvaBindInterface(made, KyrILgcDimension::MetaObject()->GetClassName(), 1));
 }
