@@ -11,9 +11,7 @@ namespace {
 std::atomic<long> g_live{0};
 }
 
-KyrBaseUnknown::KyrBaseUnknown() {
-    ++g_live;
-}
+KyrBaseUnknown::KyrBaseUnknown() { ++g_live; }
 
 KyrBaseUnknown::~KyrBaseUnknown() {
     if (_weak) _weak->object = nullptr;
@@ -26,23 +24,18 @@ KyrBaseUnknown::~KyrBaseUnknown() {
     --g_live;
 }
 
-long KyrBaseUnknown::LiveCount() {
-    return g_live.load();
-}
+long KyrBaseUnknown::LiveCount() { return g_live.load(); }
 
 KyrMetaClass* KyrBaseUnknown::MetaObject() {
-    static KyrMetaClass* meta = KyrMetaClass::Create("KyrBaseUnknown", Implementation, "KyrNull", "KyrHost", nullptr,
-                                                     sizeof(KyrBaseUnknown), &IID_KyrBaseUnknown);
+    static KyrMetaClass* meta =
+        KyrMetaClass::Create("KyrBaseUnknown", Implementation, "KyrNull", "KyrHost", nullptr, sizeof(KyrBaseUnknown),
+                             &IID_KyrBaseUnknown);
     return meta;
 }
 
-KyrMetaClass* KyrBaseUnknown::GetMetaObject() const {
-    return MetaObject();
-}
+KyrMetaClass* KyrBaseUnknown::GetMetaObject() const { return MetaObject(); }
 
-const char* KyrBaseUnknown::ClassName() const {
-    return GetMetaObject()->GetClassName();
-}
+const char* KyrBaseUnknown::ClassName() const { return GetMetaObject()->GetClassName(); }
 
 const KyrIID& KyrBaseUnknown::ClassIdOf() const {
     const KyrIID* iid = GetMetaObject()->GetIID();
@@ -50,53 +43,29 @@ const KyrIID& KyrBaseUnknown::ClassIdOf() const {
 }
 
 int KyrBaseUnknown::IsA(const char* className) const {
-    return className && GetMetaObject()->GetClassName() && std::string(GetMetaObject()->GetClassName()) == className;
+    return className && GetMetaObject()->GetClassName() &&
+           std::string(GetMetaObject()->GetClassName()) == className;
 }
 
-int KyrBaseUnknown::IsAKindOf(const char* className) const {
-    return GetMetaObject()->IsAKindOf(className);
-}
+int KyrBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
 
 int KyrBaseUnknown::IsEqual(KyrBaseUnknown* other) {
     if (!other) return 0;
     return GetImpl() == other->GetImpl();
 }
 
-ULONG KyrBaseUnknown::AddRef() {
-    if (_extended) return _extended->AddRef();
-    return ++_refs;
-}
+KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) { return _extended ? _extended : this; }
 
-ULONG KyrBaseUnknown::Release() {
-    if (_extended) return _extended->Release();
-    ULONG left = --_refs;
-    if (left == 0) delete this;
-    return left;
-}
+void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) { return nullptr; }
 
-KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) {
-    return _extended ? _extended : this;
-}
-
-void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) {
-    return nullptr;
-}
-
-HRESULT KyrBaseUnknown::QueryInterface(const KyrIID& iid, void** out) {
+HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
     if (_extended) return _extended->QueryInterface(iid, out);
     if (iid == IID_KyrBaseUnknown) {
         *out = this;
-        AddRef();
+        ++_refs;
         return S_OK;
-    }
-    for (const CacheEntry& entry : _cache) {
-        if (entry.iid == iid) {
-            *out = entry.itf;
-            AddRef();
-            return S_OK;
-        }
     }
     if (void* own = QueryOwnInterface(iid)) {
         _cache.push_back({iid, own});
@@ -137,9 +106,7 @@ KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClas
     return extension;
 }
 
-void KyrBaseUnknown::ClearInterfaceCache() {
-    _cache.clear();
-}
+void KyrBaseUnknown::ClearInterfaceCache() { _cache.clear(); }
 
 std::shared_ptr<KyrWeakControl> KyrBaseUnknown::GetWeakControl() {
     KyrBaseUnknown* impl = GetImpl();

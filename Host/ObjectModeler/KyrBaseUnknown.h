@@ -17,7 +17,7 @@ struct KyrWeakControl {
 };
 
 class KyrBaseUnknown {
-  public:
+public:
     KyrBaseUnknown();
     KyrBaseUnknown(const KyrBaseUnknown&) = delete;
     KyrBaseUnknown& operator=(const KyrBaseUnknown&) = delete;
@@ -26,9 +26,26 @@ class KyrBaseUnknown {
     // Answers the interface with a reference for the caller, or E_NOINTERFACE and null. Lookup order: the
     // object's own interfaces, then the dictionary (late type, its parents, then the class and its bases),
     // then the session's test fakes. An extension answers for the object it extends.
-    virtual HRESULT QueryInterface(const KyrIID& iid, void** out);
-    virtual ULONG AddRef();
-    virtual ULONG Release();
+    // The cached answers are looked up inline; the rest goes to the dictionary.
+    HRESULT QueryInterface(const KyrIID& iid, void** out) {
+        if (out && !_extended) {
+            for (const CacheEntry& entry : _cache) {
+                if (entry.iid == iid) {
+                    *out = entry.itf;
+                    ++_refs;
+                    return S_OK;
+                }
+            }
+        }
+        return QueryInterfaceSlow(iid, out);
+    }
+    ULONG AddRef() { return _extended ? _extended->AddRef() : ++_refs; }
+    ULONG Release() {
+        if (_extended) return _extended->Release();
+        ULONG left = --_refs;
+        if (left == 0) delete this;
+        return left;
+    }
 
     // The object behind an interface: an extension answers the object it extends. Adds no reference.
     virtual KyrBaseUnknown* GetImpl(int mode = 0);
@@ -67,7 +84,8 @@ class KyrBaseUnknown {
     // Components alive in the process, for leak checks.
     static long LiveCount();
 
-  private:
+private:
+    HRESULT QueryInterfaceSlow(const KyrIID& iid, void** out);
     struct CacheEntry {
         KyrIID iid;
         void* itf;

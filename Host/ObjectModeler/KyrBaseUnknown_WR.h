@@ -5,7 +5,7 @@
 #include "KyrSmartPtr.h"
 
 class KyrBaseUnknown_WR {
-  public:
+public:
     KyrBaseUnknown_WR() = default;
     KyrBaseUnknown_WR(KyrBaseUnknown* object) { Set(object); }
     void Set(KyrBaseUnknown* object) {
@@ -19,6 +19,6 @@ class KyrBaseUnknown_WR {
     KyrBaseUnknown* Raw() const { return _control ? _control->object : nullptr; }
     bool IsAlive() const { return Raw() != nullptr; }
 
-  private:
+private:
     std::shared_ptr<KyrWeakControl> _control;
 };

@@ -196,10 +196,8 @@ void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* ca
             if (!entry.meta || !entry.create) continue;
             KyrMetaClass* meta = entry.meta();
             if (!meta || meta->GetClassType() == Implementation) continue;
-            for (const std::string& extended : meta->GetExtendedTypes()) {
-                if (extended != key) continue;
-                return Answer(object, meta, entry.create, entry.cast);
-            }
+            for (const std::string& extended : meta->GetExtendedTypes())
+                if (extended == key) return Answer(object, meta, entry.create, entry.cast);
         }
     }
     for (const std::string& key : keys) {
@@ -232,6 +230,4 @@ HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFa
     return S_OK;
 }
 
-void KyrDictionary::ClearFakes() {
-    Data().fakes.clear();
-}
+void KyrDictionary::ClearFakes() { Data().fakes.clear(); }

@@ -14,22 +14,22 @@ class KyrMetaClass;
 
 // One answer of the dictionary: the class that implements an interface for a late type.
 struct KyrDictionaryEntry {
-    std::string lateType;  // late type, or the implementation class's own name
+    std::string lateType;        // late type, or the implementation class's own name
     std::string interfaceName;
     KyrIID iid{};
-    std::string className;     // implementing class
-    std::string creationName;  // "CreateTIE..." or "CreateBOA..."
+    std::string className;       // implementing class
+    std::string creationName;    // "CreateTIE..." or "CreateBOA..."
     KyrMetaClass* (*meta)() = nullptr;
     KyrBaseUnknown* (*create)() = nullptr;
     void* (*cast)(KyrBaseUnknown*) = nullptr;
-    std::string precondition;  // named precondition guarding the entry, empty for none
+    std::string precondition;    // named precondition guarding the entry, empty for none
 };
 
 typedef int (*KyrPreCondition)(KyrBaseUnknown* object);
 typedef std::function<KyrBaseUnknown*()> KyrFakeFactory;
 
 class KyrDictionary {
-  public:
+public:
     // Registration (once per process, from the registration tables).
     static void AddImplementation(const KyrDictionaryEntry& entry);
     static void DeclareInterface(const char* interfaceName, const KyrIID& iid);

@@ -14,14 +14,15 @@ typedef KyrIID IID;
 typedef KyrIID CLSID;
 
 inline bool operator==(const KyrIID& a, const KyrIID& b) {
-    return std::memcmp(&a, &b, sizeof(KyrIID)) == 0;
+    uint64_t a0, a1, b0, b1;
+    std::memcpy(&a0, &a, 8);
+    std::memcpy(&a1, reinterpret_cast<const char*>(&a) + 8, 8);
+    std::memcpy(&b0, &b, 8);
+    std::memcpy(&b1, reinterpret_cast<const char*>(&b) + 8, 8);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
 }
-inline bool operator!=(const KyrIID& a, const KyrIID& b) {
-    return !(a == b);
-}
-inline bool operator<(const KyrIID& a, const KyrIID& b) {
-    return std::memcmp(&a, &b, sizeof(KyrIID)) < 0;
-}
+inline bool operator!=(const KyrIID& a, const KyrIID& b) { return !(a == b); }
+inline bool operator<(const KyrIID& a, const KyrIID& b) { return std::memcmp(&a, &b, sizeof(KyrIID)) < 0; }
 
 struct KyrIIDHash {
     size_t operator()(const KyrIID& iid) const {

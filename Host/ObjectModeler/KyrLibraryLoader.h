@@ -12,7 +12,7 @@ struct KyrLoadedModule {
 };
 
 class KyrLibraryLoader {
-  public:
+public:
     // Opens a shared library by path and runs its table; answers S_OK, S_FALSE when already loaded, E_FAIL.
     static HRESULT LoadLibraryFile(const char* path, std::string* error = nullptr);
     // Runs the table of a library already linked into the process.

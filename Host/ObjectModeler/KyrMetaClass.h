@@ -20,7 +20,7 @@ enum KyrClassType {
 };
 
 class KyrMetaClass {
-  public:
+public:
     // Finds or creates the meta class of that name (one per process, under the modeler's lock).
     static KyrMetaClass* Create(const char* className, int classType, const char* lateType, const char* framework,
                                 KyrMetaClass* base, size_t instanceSize, const KyrIID* iid = nullptr);
@@ -45,7 +45,7 @@ class KyrMetaClass {
     void SetExtensionOf(const char* lateType);
     const std::vector<std::string>& GetExtendedTypes() const { return _extended; }
 
-  private:
+private:
     KyrMetaClass() = default;
     const char* _name = nullptr;
     int _type = 0;
@@ -61,39 +61,34 @@ class KyrMetaClass {
 #define KYR_STRINGIFY(x) KYR_STRINGIFY_(x)
 
 // In a class body: the class's meta-class accessors.
-#define KyrDeclareClass                           \
-  public:                                         \
-    static KyrMetaClass* MetaObject();            \
-    KyrMetaClass* GetMetaObject() const override; \
-    static const char* ClassNameStatic() {        \
-        return MetaObject()->GetClassName();      \
-    }
+#define KyrDeclareClass                             \
+public:                                             \
+    static KyrMetaClass* MetaObject();              \
+    KyrMetaClass* GetMetaObject() const override;   \
+    static const char* ClassNameStatic() { return MetaObject()->GetClassName(); }
 
 // In the class's source: Type is Implementation, DataExtension, CodeExtension or CacheExtension;
 // LateType is the extended late type, or KyrNull.
-#define KyrImplementClass(Class, Type, BaseClass, LateType)                                                       \
-    KyrMetaClass* Class::MetaObject() {                                                                           \
-        static KyrMetaClass* meta =                                                                               \
-            KyrMetaClass::Create(#Class, Type, #LateType, KYR_FRAMEWORK, BaseClass::MetaObject(), sizeof(Class)); \
-        return meta;                                                                                              \
-    }                                                                                                             \
-    KyrMetaClass* Class::GetMetaObject() const {                                                                  \
-        return MetaObject();                                                                                      \
-    }
+#define KyrImplementClass(Class, Type, BaseClass, LateType)                                                    \
+    KyrMetaClass* Class::MetaObject() {                                                                        \
+        static KyrMetaClass* meta = KyrMetaClass::Create(#Class, Type, #LateType, KYR_FRAMEWORK,               \
+                                                         BaseClass::MetaObject(), sizeof(Class));               \
+        return meta;                                                                                           \
+    }                                                                                                          \
+    KyrMetaClass* Class::GetMetaObject() const { return MetaObject(); }
 
 // In an interface body.
-#define KyrDeclareInterface         \
-  public:                           \
-    static const KyrIID& ClassId(); \
+#define KyrDeclareInterface                \
+public:                                    \
+    static const KyrIID& ClassId();        \
     static KyrMetaClass* MetaObject();
 
 // In the interface's source, beside its identifier.
-#define KyrImplementInterface(Interface, Identifier)                                                                \
-    const KyrIID& Interface::ClassId() {                                                                            \
-        return Identifier;                                                                                          \
-    }                                                                                                               \
-    KyrMetaClass* Interface::MetaObject() {                                                                         \
-        static KyrMetaClass* meta = KyrMetaClass::Create(#Interface, KyrInterfaceClass, "KyrNull", KYR_FRAMEWORK,   \
-                                                         KyrBaseUnknown::MetaObject(), sizeof(void*), &Identifier); \
-        return meta;                                                                                                \
+#define KyrImplementInterface(Interface, Identifier)                                                           \
+    const KyrIID& Interface::ClassId() { return Identifier; }                                                 \
+    KyrMetaClass* Interface::MetaObject() {                                                                   \
+        static KyrMetaClass* meta = KyrMetaClass::Create(#Interface, KyrInterfaceClass, "KyrNull",            \
+                                                         KYR_FRAMEWORK, KyrBaseUnknown::MetaObject(),         \
+                                                         sizeof(void*), &Identifier);                          \
+        return meta;                                                                                          \
     }

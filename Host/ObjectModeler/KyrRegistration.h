@@ -41,25 +41,27 @@ void* KyrCastTo(KyrBaseUnknown* object) {
 }
 
 // Entry builders; the names are spelled from the tokens so that creation names follow the host's convention.
-#define KyrTIEEntry(Interface, Class, LateType)                                                                   \
-    KyrRegEntry {                                                                                                 \
-        KyrRegImplementation, LateType, #Interface, &Interface::ClassId(), #Class, "CreateTIE" #Interface #Class, \
-            &Class::MetaObject, &KyrCreateComponent<Class>, &KyrCastTo<Interface, Class>                          \
+#define KyrTIEEntry(Interface, Class, LateType)                                                              \
+    KyrRegEntry {                                                                                            \
+        KyrRegImplementation, LateType, #Interface, &Interface::ClassId(), #Class,                           \
+            "CreateTIE" #Interface #Class, &Class::MetaObject, &KyrCreateComponent<Class>,                   \
+            &KyrCastTo<Interface, Class>                                                                     \
     }
-#define KyrBOAEntry(Interface, Class, LateType)                                                                   \
-    KyrRegEntry {                                                                                                 \
-        KyrRegImplementation, LateType, #Interface, &Interface::ClassId(), #Class, "CreateBOA" #Interface #Class, \
-            &Class::MetaObject, &KyrCreateComponent<Class>, &KyrCastTo<Interface, Class>                          \
+#define KyrBOAEntry(Interface, Class, LateType)                                                              \
+    KyrRegEntry {                                                                                            \
+        KyrRegImplementation, LateType, #Interface, &Interface::ClassId(), #Class,                           \
+            "CreateBOA" #Interface #Class, &Class::MetaObject, &KyrCreateComponent<Class>,                   \
+            &KyrCastTo<Interface, Class>                                                                     \
     }
-#define KyrCreationEntry(Class)                                                                \
-    KyrRegEntry {                                                                              \
-        KyrRegCreationFunction, nullptr, nullptr, nullptr, #Class, #Class, &Class::MetaObject, \
-            &KyrCreateComponent<Class>, nullptr                                                \
+#define KyrCreationEntry(Class)                                                                              \
+    KyrRegEntry {                                                                                            \
+        KyrRegCreationFunction, nullptr, nullptr, nullptr, #Class, #Class, &Class::MetaObject,               \
+            &KyrCreateComponent<Class>, nullptr                                                              \
     }
-#define KyrInterfaceEntry(Interface)                                                                           \
-    KyrRegEntry {                                                                                              \
+#define KyrInterfaceEntry(Interface)                                                                         \
+    KyrRegEntry {                                                                                            \
         KyrRegInterface, nullptr, #Interface, &Interface::ClassId(), nullptr, nullptr, &Interface::MetaObject, \
-            nullptr, nullptr                                                                                   \
+            nullptr, nullptr                                                                                 \
     }
 
 // Runs every entry of the modules against the dictionary. Answers the number of entries run.

@@ -2,9 +2,7 @@
 
 #include "KyrError.h"
 
-[[noreturn]] void KyrThrowNullHandle() {
-    throw static_cast<KyrError*>(new KyrNullHandleError());
-}
+[[noreturn]] void KyrThrowNullHandle() { throw static_cast<KyrError*>(new KyrNullHandleError()); }
 
 KyrBaseUnknown* KyrSysDynamicCast(KyrBaseUnknown* object, const char* className) {
     if (!object || !className) return nullptr;

@@ -10,7 +10,7 @@
 
 template <class I>
 class KyrSmartPtr {
-  public:
+public:
     KyrSmartPtr() = default;
     KyrSmartPtr(std::nullptr_t) {}
     // From a pointer: adds a reference when it is already of this interface, else queries it.
@@ -97,7 +97,7 @@ class KyrSmartPtr {
         }
     }
 
-  private:
+private:
     template <class J>
     void Assign(J* other) {
         if (!other) return;

@@ -8,12 +8,6 @@ struct CheckState : KyrSessionState {
 };
 }  // namespace
 
-void KyrCheckJournalAdd(const KyrCheckRecord& record) {
-    KyrHostSession::State<CheckState>().records.push_back(record);
-}
-const std::vector<KyrCheckRecord>& KyrCheckJournal() {
-    return KyrHostSession::State<CheckState>().records;
-}
-void KyrCheckJournalClear() {
-    KyrHostSession::State<CheckState>().records.clear();
-}
+void KyrCheckJournalAdd(const KyrCheckRecord& record) { KyrHostSession::State<CheckState>().records.push_back(record); }
+const std::vector<KyrCheckRecord>& KyrCheckJournal() { return KyrHostSession::State<CheckState>().records; }
+void KyrCheckJournalClear() { KyrHostSession::State<CheckState>().records.clear(); }

@@ -5,9 +5,7 @@
 KyrError::KyrError(const char* message, const char* key, const char* catalog)
     : _message(message ? message : ""), _key(key ? key : ""), _catalog(catalog ? catalog : "") {}
 
-void KyrError::ThrowSmartPtr(KyrError* error) {
-    throw error;
-}
+void KyrError::ThrowSmartPtr(KyrError* error) { throw error; }
 
 namespace {
 struct LastErrorState : KyrSessionState {
@@ -31,6 +29,4 @@ void KyrError::SetLastError(KyrError* error) {
     state.last = error;
 }
 
-void KyrSetLastError(KyrError* error) {
-    KyrError::SetLastError(error);
-}
+void KyrSetLastError(KyrError* error) { KyrError::SetLastError(error); }

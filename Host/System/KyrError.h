@@ -5,7 +5,7 @@
 #include "KyrTypes.h"
 
 class KyrError {
-  public:
+public:
     explicit KyrError(const char* message = "", const char* key = "", const char* catalog = "");
     virtual ~KyrError() = default;
     void AddRef() { ++_refs; }
@@ -23,14 +23,14 @@ class KyrError {
     static KyrError* GetLastError();
     static void SetLastError(KyrError* error);
 
-  private:
+private:
     int _refs = 1;
     std::string _message, _key, _catalog;
 };
 
 // Raised when a null _var is used.
 class KyrNullHandleError : public KyrError {
-  public:
+public:
     KyrNullHandleError() : KyrError("null handle", "NullHandle", "KyrSystem") {}
     const char* ErrorClass() const override { return "KyrNullHandleError"; }
 };
@@ -52,7 +52,7 @@ HRESULT KyrGuarded(F&& block) {
 
 // The host's compatibility guard object: opening and closing it may raise (Rethrow passes errors on).
 class GkxTkCompatCtx {
-  public:
+public:
     GkxTkCompatCtx() = default;
     ~GkxTkCompatCtx() = default;
     static void Rethrow(KyrError* error) { KyrError::ThrowSmartPtr(error); }

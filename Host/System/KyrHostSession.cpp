@@ -7,9 +7,7 @@ KyrHostSession* g_current = nullptr;
 KyrHostSession* g_implicit = nullptr;
 }  // namespace
 
-KyrHostSession::KyrHostSession() : _previous(g_current) {
-    g_current = this;
-}
+KyrHostSession::KyrHostSession() : _previous(g_current) { g_current = this; }
 
 KyrHostSession::~KyrHostSession() {
     for (auto hook = _endHooks.rbegin(); hook != _endHooks.rend(); ++hook) (*hook)();
@@ -34,9 +32,7 @@ KyrHostSession& KyrHostSession::Current() {
     return *g_implicit;
 }
 
-bool KyrHostSession::IsOpen() {
-    return g_current != nullptr;
-}
+bool KyrHostSession::IsOpen() { return g_current != nullptr; }
 
 void KyrHostSession::AddEndHook(void (*hook)()) {
     for (auto existing : _endHooks)

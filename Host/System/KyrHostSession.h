@@ -13,7 +13,7 @@ struct KyrSessionState {
 };
 
 class KyrHostSession {
-  public:
+public:
     KyrHostSession();
     ~KyrHostSession();
     KyrHostSession(const KyrHostSession&) = delete;
@@ -39,7 +39,7 @@ class KyrHostSession {
     // Runs at session end, before the states go (documents release their features here).
     void AddEndHook(void (*hook)());
 
-  private:
+private:
     std::unordered_map<std::type_index, std::unique_ptr<KyrSessionState>> _states;
     std::vector<std::type_index> _order;
     std::vector<void (*)()> _endHooks;

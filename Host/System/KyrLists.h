@@ -10,7 +10,7 @@
 
 template <class T>
 class KyrListVal {
-  public:
+public:
     KyrListVal() = default;
     explicit KyrListVal(int reserve) { _items.reserve(reserve > 0 ? reserve : 0); }
     KyrListVal(std::initializer_list<T> items) : _items(items) {}
@@ -53,7 +53,7 @@ class KyrListVal {
     typename std::vector<T>::const_iterator begin() const { return _items.begin(); }
     typename std::vector<T>::const_iterator end() const { return _items.end(); }
 
-  private:
+private:
     void Check(int position) const {
         if (position < 1 || position > Size()) KyrFatalError("position in 1..Size()", __FILE__, __LINE__);
     }

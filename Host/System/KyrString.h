@@ -3,7 +3,7 @@
 #include <string>
 
 class KyrString {
-  public:
+public:
     KyrString() = default;
     KyrString(const char* text) : _s(text ? text : "") {}
     KyrString(const std::string& text) : _s(text) {}
@@ -21,6 +21,6 @@ class KyrString {
     KyrString operator+(const KyrString& other) const { return KyrString(_s + other._s); }
     const std::string& str() const { return _s; }
 
-  private:
+private:
     std::string _s;
 };

@@ -153,9 +153,7 @@ KyrUnicodeString& KyrUnicodeString::BuildFromNum(int value, const char* format) 
     return *this;
 }
 
-int KyrUnicodeString::GetLengthInChar() const {
-    return static_cast<int>(ToCodePoints(_s).size());
-}
+int KyrUnicodeString::GetLengthInChar() const { return static_cast<int>(ToCodePoints(_s).size()); }
 
 KyrUnicodeString KyrUnicodeString::Strip(int mode, char blank) const {
     size_t begin = 0, end = _s.size();

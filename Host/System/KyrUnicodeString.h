@@ -8,7 +8,7 @@
 typedef char16_t KyrUnicodeChar;
 
 class KyrUnicodeString {
-  public:
+public:
     KyrUnicodeString() = default;
     KyrUnicodeString(const char* utf8) : _s(utf8 ? utf8 : "") {}
     KyrUnicodeString(const std::string& utf8) : _s(utf8) {}
@@ -52,7 +52,7 @@ class KyrUnicodeString {
     }
     const std::string& str() const { return _s; }
 
-  private:
+private:
     std::string _s;
 };
 

@@ -12,8 +12,8 @@
 constexpr size_t KyrInternalCheckMaxLength = 287;
 
 // Formats the report into buffer (capacity at least 288) and answers its length.
-size_t KyrFormatInternalCheck(char* buffer, size_t capacity, const char* kind, const char* detail, const char* source,
-                              int line);
+size_t KyrFormatInternalCheck(char* buffer, size_t capacity, const char* kind, const char* detail,
+                              const char* source, int line);
 void KyrReportInternalCheck(const char* kind, const char* detail, const char* source, int line);
 
 #define KyrCheckSource(path) static const char* const kyrCheckSource = path

@@ -5,8 +5,8 @@
 #include "KyrCheckJournal.h"
 #include "KyrSysLog.h"
 
-size_t KyrFormatInternalCheck(char* buffer, size_t capacity, const char* kind, const char* detail, const char* source,
-                              int line) {
+size_t KyrFormatInternalCheck(char* buffer, size_t capacity, const char* kind, const char* detail,
+                              const char* source, int line) {
     if (!buffer || capacity == 0) return 0;
     if (capacity > KyrInternalCheckMaxLength + 1) capacity = KyrInternalCheckMaxLength + 1;
     int written = std::snprintf(buffer, capacity, ">> ASSERTION FAILED %.32s: %.40s [File: %.128s:%4d].<<\n",

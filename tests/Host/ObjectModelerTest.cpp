@@ -20,20 +20,20 @@ const KyrIID IID_OmITestNobody = {0x1a2b3c4d, 0x0001, 0x0004, {1, 2, 3, 4, 5, 6,
 class OmITestA : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual int Counter() = 0;
     virtual void Bump() = 0;
 };
 class OmITestB : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual int CounterSeenByB() = 0;
 };
 class OmITestParent : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-public:
+  public:
     virtual int Answer() = 0;
 };
 class OmITestNobody : public virtual KyrBaseUnknown {
@@ -51,12 +51,12 @@ typedef KyrSmartPtr<OmITestNobody> OmITestNobody_var;
 class OmETestBoth : public OmITestA, public OmITestB {
     KyrDeclareClass;
 
-public:
+  public:
     int Counter() override { return _count; }
     void Bump() override { ++_count; }
     int CounterSeenByB() override { return _count; }
 
-private:
+  private:
     int _count = 0;
 };
 KyrImplementClass(OmETestBoth, DataExtension, KyrBaseUnknown, OmTestType);
@@ -64,7 +64,7 @@ KyrImplementClass(OmETestBoth, DataExtension, KyrBaseUnknown, OmTestType);
 class OmETestParent : public OmITestParent {
     KyrDeclareClass;
 
-public:
+  public:
     int Answer() override { return 42; }
 };
 KyrImplementClass(OmETestParent, CodeExtension, KyrBaseUnknown, OmTestParentType);
@@ -72,18 +72,18 @@ KyrImplementClass(OmETestParent, CodeExtension, KyrBaseUnknown, OmTestParentType
 class OmTestImpl : public OmITestParent {
     KyrDeclareClass;
 
-public:
+  public:
     int Answer() override { return 7; }
 };
 KyrImplementClass(OmTestImpl, Implementation, KyrBaseUnknown, KyrNull);
 
 // A host object with a late type.
 class OmTestHostObject : public KyrBaseUnknown {
-public:
+  public:
     explicit OmTestHostObject(const char* type) : _type(type) {}
     const char* GetLateType() const override { return _type; }
 
-private:
+  private:
     const char* _type;
 };
 
@@ -104,7 +104,7 @@ const KyrRegModule* TestModules(size_t* count) {
 }  // namespace
 
 class ObjectModelerTest : public VelmoraTest {
-protected:
+  protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         KyrLibraryLoader::LoadLinked("OmTestLibrary", &TestModules);
@@ -235,11 +235,13 @@ KyrImplementClass(OmFakeNobody, CodeExtension, KyrBaseUnknown, KyrNull);
 
 TEST_F(ObjectModelerTest, FakeAnswersOnlyWhatTheLibraryDoesNot) {
     auto castA = +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestA*>(dynamic_cast<OmETestBoth*>(p)); };
-    auto castNobody = +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestNobody*>(dynamic_cast<OmFakeNobody*>(p)); };
+    auto castNobody =
+        +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestNobody*>(dynamic_cast<OmFakeNobody*>(p)); };
     // A pair the library registers is not taken over unless asked.
-    EXPECT_EQ(E_FAIL, KyrDictionary::AttachFake("OmTestType", IID_OmITestA, [] { return new OmETestBoth; }, castA));
-    EXPECT_EQ(S_OK, KyrDictionary::AttachFake("OmTestType", IID_OmITestNobody, [] { return new OmFakeNobody; },
-                                              castNobody));
+    EXPECT_EQ(E_FAIL, KyrDictionary::AttachFake(
+                          "OmTestType", IID_OmITestA, [] { return new OmETestBoth; }, castA));
+    EXPECT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "OmTestType", IID_OmITestNobody, [] { return new OmFakeNobody; }, castNobody));
     auto* object = new OmTestHostObject("OmTestType");
     {
         OmITestNobody_var nobody(static_cast<KyrBaseUnknown*>(object));

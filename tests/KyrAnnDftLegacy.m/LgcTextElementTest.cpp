@@ -2,6 +2,7 @@
 // visualisation scale and angle, and the refused changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "KyrILgcText.h"

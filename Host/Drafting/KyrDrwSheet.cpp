@@ -1,0 +1,37 @@
+#include "KyrDrwSheet.h"
+
+#include "KyrDrwView.h"
+
+KyrImplementClass(KyrDrwSheet, Implementation, KyrSpecObject, KyrNull);
+
+namespace {
+const char* const kViews = "Views";
+}
+
+KyrDrwSheet::KyrDrwSheet(const char* name) : KyrSpecObject("Sheet", name) {
+    DefineAttribute(kViews, KyrSpecKindList, KyrSpecKindComponent);
+}
+
+void* KyrDrwSheet::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrISheet) return static_cast<KyrISheet*>(this);
+    return KyrSpecObject::QueryOwnInterface(iid);
+}
+
+KyrIDrawing* KyrDrwSheet::GetDrawing() {
+    return FatherAs<KyrIDrawing>();
+}
+
+int KyrDrwSheet::GetViewCount() {
+    return GetListSize(KyrSpecInternKey(kViews));
+}
+
+KyrIView* KyrDrwSheet::GetView(int position) {
+    return ComponentAt<KyrIView>(kViews, position);
+}
+
+KyrIView* KyrDrwSheet::CreateView(const char* name) {
+    if (!name) return nullptr;
+    auto view = KyrAdopt(new KyrDrwView(name));
+    if (FAILED(AddNewComponent(kViews, view.get()))) return nullptr;
+    return static_cast<KyrIView*>(view.Detach());
+}

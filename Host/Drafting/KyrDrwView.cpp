@@ -1,0 +1,75 @@
+#include "KyrDrwView.h"
+
+#include <cmath>
+
+KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
+
+namespace {
+const char* const kComponents = "Components";
+}
+
+KyrDrwView::KyrDrwView(const char* name) : KyrSpecObject("View", name) {
+    DefineAttribute(kComponents, KyrSpecKindList, KyrSpecKindComponent);
+}
+
+void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIView) return static_cast<KyrIView*>(this);
+    return KyrSpecObject::QueryOwnInterface(iid);
+}
+
+KyrISheet* KyrDrwView::GetSheet() {
+    return FatherAs<KyrISheet>();
+}
+
+HRESULT KyrDrwView::SetScale(double scale) {
+    if (!std::isfinite(scale) || scale <= 0.0) return E_INVALIDARG;
+    _scale = scale;
+    return S_OK;
+}
+
+void KyrDrwView::GetAxis(double& originX, double& originY, double& angle) {
+    originX = _x;
+    originY = _y;
+    angle = _angle;
+}
+
+HRESULT KyrDrwView::SetAxis(double originX, double originY, double angle) {
+    if (!std::isfinite(originX) || !std::isfinite(originY) || !std::isfinite(angle)) return E_INVALIDARG;
+    _x = originX;
+    _y = originY;
+    _angle = angle;
+    return S_OK;
+}
+
+HRESULT KyrDrwView::AddComponent(KyrBaseUnknown* feature) {
+    KyrSpecObject* member = FromComponent(feature);
+    if (!member) return E_INVALIDARG;
+    return SetSpecObject(KyrSpecInternKey(kComponents), static_cast<KyrISpecObject*>(member));
+}
+
+HRESULT KyrDrwView::RemoveComponent(KyrBaseUnknown* feature) {
+    if (!IsComponent(feature)) return E_INVALIDARG;
+    return Remove(static_cast<KyrISpecObject*>(FromComponent(feature)));
+}
+
+int KyrDrwView::ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) {
+    KyrISpecAttrKey* key = KyrSpecInternKey(kComponents);
+    int count = 0;
+    for (int i = 1, n = GetListSize(key); i <= n; ++i) {
+        KyrISpecObject_var component = KyrAdopt(GetSpecObject(key, i));
+        if (!component) continue;
+        if (iid) {
+            void* answer = nullptr;
+            if (FAILED(component->QueryInterface(*iid, &answer)) || !answer) continue;
+            component->Release();
+        }
+        components.Append(KyrBaseUnknown_var(component.get()));
+        ++count;
+    }
+    return count;
+}
+
+int KyrDrwView::IsComponent(KyrBaseUnknown* feature) {
+    KyrSpecObject* member = FromComponent(feature);
+    return member && member->Father() == this ? 1 : 0;
+}

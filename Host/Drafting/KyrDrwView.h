@@ -1,0 +1,27 @@
+// A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
+#pragma once
+#include "KyrIView.h"
+#include "KyrSpecObject.h"
+
+class KyrDrwView : public KyrSpecObject, public KyrIView {
+    KyrDeclareClass;
+
+  public:
+    explicit KyrDrwView(const char* name);
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    KyrUnicodeString GetViewName() override { return KyrUnicodeString(Name()); }
+    KyrISheet* GetSheet() override;
+    double GetScale() override { return _scale; }
+    HRESULT SetScale(double scale) override;
+    void GetAxis(double& originX, double& originY, double& angle) override;
+    HRESULT SetAxis(double originX, double originY, double angle) override;
+    HRESULT AddComponent(KyrBaseUnknown* feature) override;
+    HRESULT RemoveComponent(KyrBaseUnknown* feature) override;
+    int ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) override;
+    int IsComponent(KyrBaseUnknown* feature) override;
+
+  private:
+    double _scale = 1.0;
+    double _x = 0.0, _y = 0.0, _angle = 0.0;
+};

@@ -1,0 +1,23 @@
+// A sheet of a drawing: its views.
+#pragma once
+#include "KyrIDrawing.h"
+#include "KyrUnicodeString.h"
+
+extern const KyrIID IID_KyrISheet;
+
+class KyrIView;
+
+class KyrISheet : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+  public:
+    virtual KyrUnicodeString GetSheetName() = 0;
+    // The drawing of the sheet; caller's reference, null once the sheet has left it.
+    virtual KyrIDrawing* GetDrawing() = 0;
+    virtual int GetViewCount() = 0;
+    // The view at a position 1..count; caller's reference, null outside.
+    virtual KyrIView* GetView(int position) = 0;
+    // A new view of the sheet at scale 1 on the sheet's origin; caller's reference, null for a null name.
+    virtual KyrIView* CreateView(const char* name) = 0;
+};
+typedef KyrSmartPtr<KyrISheet> KyrISheet_var;

@@ -1,0 +1,4 @@
+#include "KyrILinkableObject.h"
+
+const KyrIID IID_KyrILinkableObject = {0x6d1f0a08, 0x3c2e, 0x4b11, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x08, 0x01}};
+KyrImplementInterface(KyrILinkableObject, IID_KyrILinkableObject);

@@ -1,0 +1,4 @@
+#include "KyrISpecAttrAccess.h"
+
+const KyrIID IID_KyrISpecAttrAccess = {0x6d1f0a06, 0x3c2e, 0x4b11, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x06, 0x01}};
+KyrImplementInterface(KyrISpecAttrAccess, IID_KyrISpecAttrAccess);

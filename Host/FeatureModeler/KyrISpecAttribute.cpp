@@ -1,0 +1,4 @@
+#include "KyrISpecAttribute.h"
+
+const KyrIID IID_KyrISpecAttribute = {0x6d1f0a05, 0x3c2e, 0x4b11, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x05, 0x01}};
+KyrImplementInterface(KyrISpecAttribute, IID_KyrISpecAttribute);

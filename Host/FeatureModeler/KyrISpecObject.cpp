@@ -1,0 +1,4 @@
+#include "KyrISpecObject.h"
+
+const KyrIID IID_KyrISpecObject = {0x6d1f0a03, 0x3c2e, 0x4b11, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x03, 0x01}};
+KyrImplementInterface(KyrISpecObject, IID_KyrISpecObject);

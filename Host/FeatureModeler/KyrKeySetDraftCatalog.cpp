@@ -1,0 +1,42 @@
+#include "KyrKeySetDraftCatalog.h"
+
+#define KYR_DRAFT_KEY(Name)                                    \
+    KyrISpecAttrKey* KyrKeySetDraftCatalog::GetKey##Name() {   \
+        static KyrISpecAttrKey* key = KyrSpecInternKey(#Name); \
+        return key;                                            \
+    }
+
+KYR_DRAFT_KEY(AnnAssAnnotationGeometryConnection)
+KYR_DRAFT_KEY(AnnAssAnnotationSetListAnnotations)
+KYR_DRAFT_KEY(AnnDimensionalDataSetAggregatedElem)
+KYR_DRAFT_KEY(AnnGeometryConnectionComponents)
+KYR_DRAFT_KEY(DrwAnnBrokenDrwAnnBrokenType)
+KYR_DRAFT_KEY(DrwAnnotationComponentHorzAnchor)
+KYR_DRAFT_KEY(DrwAnnotationComponentInactivationFlag)
+KYR_DRAFT_KEY(DrwAnnotationComponentJeleLgcElt)
+KYR_DRAFT_KEY(DrwAnnotationComponentValueList)
+KYR_DRAFT_KEY(DrwAnnotationComponentVertAnchor)
+KYR_DRAFT_KEY(DrwDimSystemDimensionList)
+KYR_DRAFT_KEY(DrwDimSystemDisplayMode)
+KYR_DRAFT_KEY(DrwDimSystemInnerSymbol)
+KYR_DRAFT_KEY(DrwDimSystemOuterSymbol)
+KYR_DRAFT_KEY(DrwDimSystemPositioningGap)
+KYR_DRAFT_KEY(DrwDimSystemPositioningMode)
+KYR_DRAFT_KEY(DrwDimSystemSystemType)
+KYR_DRAFT_KEY(DrwDimSystemValueOffset)
+KYR_DRAFT_KEY(DrwDimensionAngleSector)
+KYR_DRAFT_KEY(DrwDimensionClippingLengthOrPtX)
+KYR_DRAFT_KEY(DrwDimensionClippingLengthOrPtY)
+KYR_DRAFT_KEY(DrwDimensionClippingMode)
+KYR_DRAFT_KEY(DrwDimensionDimensionEarly)
+KYR_DRAFT_KEY(DrwDimensionFSBeginingPointRef)
+KYR_DRAFT_KEY(DrwDimensionLimitingElts)
+KYR_DRAFT_KEY(DrwDimensionValueAsAngle)
+KYR_DRAFT_KEY(DrwDimensionValueAsLength)
+KYR_DRAFT_KEY(DrwLeaderLeadAngletype)
+KYR_DRAFT_KEY(DrwParmExtLinkLinkToParm)
+KYR_DRAFT_KEY(DrwParmIntLinkLinkToParm)
+KYR_DRAFT_KEY(DrwParmSelfLinkLinkToParm)
+KYR_DRAFT_KEY(DrwRoughRoughContactArea)
+KYR_DRAFT_KEY(DrwRoughRoughType)
+KYR_DRAFT_KEY(DrwTextRTFString)

@@ -1,0 +1,42 @@
+// The keys of the drafting catalogue. Each accessor answers the process-wide key whose name is the key's name
+// (the accessor's name without "GetKey"); keys are never destroyed, so no reference is added.
+#pragma once
+#include "KyrISpecAttrKey.h"
+
+class KyrKeySetDraftCatalog {
+  public:
+    static KyrISpecAttrKey* GetKeyAnnAssAnnotationGeometryConnection();
+    static KyrISpecAttrKey* GetKeyAnnAssAnnotationSetListAnnotations();
+    static KyrISpecAttrKey* GetKeyAnnDimensionalDataSetAggregatedElem();
+    static KyrISpecAttrKey* GetKeyAnnGeometryConnectionComponents();
+    static KyrISpecAttrKey* GetKeyDrwAnnBrokenDrwAnnBrokenType();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentHorzAnchor();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentInactivationFlag();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentJeleLgcElt();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentValueList();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentVertAnchor();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemDimensionList();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemDisplayMode();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemInnerSymbol();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemOuterSymbol();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemPositioningGap();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemPositioningMode();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemSystemType();
+    static KyrISpecAttrKey* GetKeyDrwDimSystemValueOffset();
+    static KyrISpecAttrKey* GetKeyDrwDimensionAngleSector();
+    static KyrISpecAttrKey* GetKeyDrwDimensionClippingLengthOrPtX();
+    static KyrISpecAttrKey* GetKeyDrwDimensionClippingLengthOrPtY();
+    static KyrISpecAttrKey* GetKeyDrwDimensionClippingMode();
+    static KyrISpecAttrKey* GetKeyDrwDimensionDimensionEarly();
+    static KyrISpecAttrKey* GetKeyDrwDimensionFSBeginingPointRef();
+    static KyrISpecAttrKey* GetKeyDrwDimensionLimitingElts();
+    static KyrISpecAttrKey* GetKeyDrwDimensionValueAsAngle();
+    static KyrISpecAttrKey* GetKeyDrwDimensionValueAsLength();
+    static KyrISpecAttrKey* GetKeyDrwLeaderLeadAngletype();
+    static KyrISpecAttrKey* GetKeyDrwParmExtLinkLinkToParm();
+    static KyrISpecAttrKey* GetKeyDrwParmIntLinkLinkToParm();
+    static KyrISpecAttrKey* GetKeyDrwParmSelfLinkLinkToParm();
+    static KyrISpecAttrKey* GetKeyDrwRoughRoughContactArea();
+    static KyrISpecAttrKey* GetKeyDrwRoughRoughType();
+    static KyrISpecAttrKey* GetKeyDrwTextRTFString();
+};

@@ -1,0 +1,279 @@
+#include "KyrOsmEarlySpec.h"
+
+#include <mutex>
+#include <set>
+
+#include "KyrOsmEarlyEmulator.h"
+#include "KyrSpecContainer.h"
+
+KyrImplementClass(KyrOsmEarlySpec, Implementation, KyrSpecObject, KyrNull);
+
+namespace {
+std::mutex g_catalogueLock;
+std::set<std::string>& Catalogues() {
+    static auto* catalogues = new std::set<std::string>{"BasicEasy"};  // lives to process end
+    return *catalogues;
+}
+bool IsSlotKind(int kind) {
+    switch (kind) {
+        case KyrSpecKindInteger:
+        case KyrSpecKindDouble:
+        case KyrSpecKindString:
+        case KyrSpecKindEarlyOctet:
+        case KyrSpecKindLink:
+        case KyrSpecKindComponent:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void KyrOsmEarlySpec::AddEarlyCatalogue(const char* catalogue) {
+    if (!catalogue || !*catalogue) return;
+    std::lock_guard<std::mutex> guard(g_catalogueLock);
+    Catalogues().insert(catalogue);
+}
+
+bool KyrOsmEarlySpec::IsEarlyCatalogue(const char* catalogue) {
+    if (!catalogue) return false;
+    std::lock_guard<std::mutex> guard(g_catalogueLock);
+    return Catalogues().count(catalogue) != 0;
+}
+
+KyrOsmEarlySpec::KyrOsmEarlySpec(const char* type, const char* name) : KyrSpecObject(type, name) {}
+
+KyrOsmEarlySpec::~KyrOsmEarlySpec() {
+    for (Block& block : _blocks)
+        for (auto& kind : block.slots)
+            for (auto& slot : kind.second) ClearValue(slot.second);
+}
+
+void* KyrOsmEarlySpec::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIEarlySpec) return static_cast<KyrIEarlySpec*>(this);
+    return KyrSpecObject::QueryOwnInterface(iid);
+}
+
+HRESULT KyrOsmEarlySpec::CreateBlock(const char* catalogue, const char* blockName, int size, int blockCount, int) {
+    if (!catalogue || !blockName || !*blockName || blockCount < 1 || size < 0) return E_INVALIDARG;
+    if (!IsEarlyCatalogue(catalogue)) return E_FAIL;
+    for (size_t i = 0; i < _blocks.size(); ++i) {
+        if (_blocks[i].name == blockName) {
+            _current = static_cast<int>(i);
+            return S_FALSE;
+        }
+    }
+    Block block;
+    block.name = blockName;
+    block.catalogue = catalogue;
+    block.size = size;
+    block.count = blockCount;
+    _blocks.push_back(std::move(block));
+    _current = static_cast<int>(_blocks.size()) - 1;
+    return S_OK;
+}
+
+int KyrOsmEarlySpec::HasBlock(const char* blockName) {
+    if (!blockName) return 0;
+    for (Block& block : _blocks)
+        if (block.name == blockName) return 1;
+    return 0;
+}
+
+HRESULT KyrOsmEarlySpec::SelectBlock(const char* blockName) {
+    _current = -1;
+    if (!blockName) return E_INVALIDARG;
+    for (size_t i = 0; i < _blocks.size(); ++i) {
+        if (_blocks[i].name == blockName) {
+            _current = static_cast<int>(i);
+            return S_OK;
+        }
+    }
+    return E_FAIL;
+}
+
+int KyrOsmEarlySpec::GetBlockCount(const char* blockName) {
+    if (!blockName) return 0;
+    for (Block& block : _blocks)
+        if (block.name == blockName) return block.count;
+    return 0;
+}
+
+int KyrOsmEarlySpec::ListBlocks(KyrListValKyrString& names) {
+    for (Block& block : _blocks) names.Append(KyrString(block.name));
+    return static_cast<int>(_blocks.size());
+}
+
+KyrSpecValue* KyrOsmEarlySpec::Read(int kind, int slot) {
+    if (_current < 0 || slot < 1 || !IsSlotKind(kind)) return nullptr;
+    auto& slots = _blocks[_current].slots;
+    auto ofKind = slots.find(kind);
+    if (ofKind == slots.end()) return nullptr;
+    auto found = ofKind->second.find(slot);
+    if (found == ofKind->second.end() || !found->second.valued) return nullptr;
+    return &found->second;
+}
+
+KyrSpecValue* KyrOsmEarlySpec::WriteSlot(int kind, int slot, HRESULT* status) {
+    *status = E_FAIL;
+    if (_current < 0 || IsRemoved()) return nullptr;
+    *status = E_INVALIDARG;
+    if (slot < 1 || !IsSlotKind(kind)) return nullptr;
+    *status = S_OK;
+    return &_blocks[_current].slots[kind][slot];
+}
+
+int KyrOsmEarlySpec::IsValuated(int kind, int slot) {
+    KyrSpecValue* value = Read(kind, slot);
+    if (!value) return 0;
+    if (kind == KyrSpecKindLink) {
+        KyrBaseUnknown* target = ReadLink(*value);
+        if (!target) return 0;
+        target->Release();
+    }
+    return 1;
+}
+
+int KyrOsmEarlySpec::GetInt(int slot) {
+    KyrSpecValue* value = Read(KyrSpecKindInteger, slot);
+    return value ? value->i : 0;
+}
+
+double KyrOsmEarlySpec::GetDouble(int slot) {
+    KyrSpecValue* value = Read(KyrSpecKindDouble, slot);
+    return value ? value->d : 0.0;
+}
+
+KyrUnicodeString KyrOsmEarlySpec::GetString(int slot) {
+    KyrSpecValue* value = Read(KyrSpecKindString, slot);
+    return value ? value->s : KyrUnicodeString();
+}
+
+int KyrOsmEarlySpec::GetOctet(int slot) {
+    KyrSpecValue* value = Read(KyrSpecKindEarlyOctet, slot);
+    return value ? value->i : 0;
+}
+
+KyrBaseUnknown* KyrOsmEarlySpec::GetLink(int slot) {
+    KyrSpecValue* value = Read(KyrSpecKindLink, slot);
+    return value ? ReadLink(*value) : nullptr;
+}
+
+KyrBaseUnknown* KyrOsmEarlySpec::GetComponent(int slot) {
+    KyrSpecValue* value = Read(KyrSpecKindComponent, slot);
+    if (!value || !value->component) return nullptr;
+    value->component->AddRef();
+    return value->component.get();
+}
+
+HRESULT KyrOsmEarlySpec::SetInt(int value, int slot) {
+    return WriteValue(KyrSpecKindInteger, slot, [&](KyrSpecValue& stored) { stored.i = value; });
+}
+
+HRESULT KyrOsmEarlySpec::SetDouble(double value, int slot) {
+    return WriteValue(KyrSpecKindDouble, slot, [&](KyrSpecValue& stored) { stored.d = value; });
+}
+
+HRESULT KyrOsmEarlySpec::SetString(const KyrUnicodeString& value, int slot) {
+    return WriteValue(KyrSpecKindString, slot, [&](KyrSpecValue& stored) { stored.s = value; });
+}
+
+HRESULT KyrOsmEarlySpec::SetOctet(int value, int slot) {
+    return WriteValue(KyrSpecKindEarlyOctet, slot, [&](KyrSpecValue& stored) { stored.i = value & 0xFF; });
+}
+
+HRESULT KyrOsmEarlySpec::SetLink(KyrISpecObject_var value, int slot, int, int) {
+    HRESULT hr;
+    KyrSpecValue* stored = WriteSlot(KyrSpecKindLink, slot, &hr);
+    if (!stored) return hr;
+    ClearValue(*stored);
+    if (value) {
+        stored->link.Set(value.get());
+        stored->valued = true;
+    }
+    return S_OK;
+}
+
+HRESULT KyrOsmEarlySpec::SetComponent(KyrBaseUnknown_var value, int slot, int, int) {
+    HRESULT hr;
+    if (_current < 0 || IsRemoved()) return E_FAIL;
+    if (slot < 1) return E_INVALIDARG;
+    // Test a refusal before the slot is made, so that a refused write leaves the slot as it was.
+    auto& slots = _blocks[_current].slots[KyrSpecKindComponent];
+    bool existed = slots.count(slot) != 0;
+    KyrSpecValue* stored = WriteSlot(KyrSpecKindComponent, slot, &hr);
+    if (!stored) return hr;
+    hr = StoreComponent(*stored, value.get());
+    if (FAILED(hr) && !existed) slots.erase(slot);
+    return hr;
+}
+
+HRESULT KyrOsmEarlySpec::Unvaluate(int kind, int slot) {
+    if (_current < 0) return E_FAIL;
+    if (slot < 1 || !IsSlotKind(kind)) return E_INVALIDARG;
+    auto& slots = _blocks[_current].slots;
+    auto ofKind = slots.find(kind);
+    if (ofKind == slots.end()) return S_OK;
+    auto found = ofKind->second.find(slot);
+    if (found == ofKind->second.end()) return S_OK;
+    ClearValue(found->second);
+    ofKind->second.erase(found);
+    return S_OK;
+}
+
+KyrBaseUnknown* KyrOsmEarlySpec::GetOwner() {
+    return GetFather();
+}
+
+void KyrOsmEarlySpec::CollectValues(std::vector<KyrSpecValue*>& values) {
+    KyrSpecObject::CollectValues(values);
+    for (Block& block : _blocks)
+        for (auto& kind : block.slots)
+            for (auto& slot : kind.second) values.push_back(&slot.second);
+}
+
+void KyrOsmEarlySpec::ForgetComponent(KyrSpecObject* child) {
+    KyrSpecObject::ForgetComponent(child);
+    for (Block& block : _blocks) {
+        auto ofKind = block.slots.find(KyrSpecKindComponent);
+        if (ofKind == block.slots.end()) continue;
+        std::erase_if(ofKind->second, [child](const auto& slot) {
+            return slot.second.component && slot.second.component->GetImpl() == child;
+        });
+    }
+}
+
+void KyrOsmEarlySpec::ReleaseContents() {
+    KyrSpecObject::ReleaseContents();
+    _blocks.clear();
+    _current = -1;
+}
+
+void KyrOsmEarlySpec::RunEmulator(void (KyrOsmEarlyEmulator::*hook)(KyrBaseUnknown*)) {
+    if (KyrOsmEarlyEmulator* emulator = KyrOsmEarlyEmulator::Find(Type().c_str()))
+        (emulator->*hook)(static_cast<KyrIEarlySpec*>(this));
+}
+
+void KyrOsmEarlySpec::OnRemove() {
+    RunEmulator(&KyrOsmEarlyEmulator::OnRemove);
+}
+void KyrOsmEarlySpec::BeforeUpdate() {
+    RunEmulator(&KyrOsmEarlyEmulator::BeforeUpdate);
+}
+void KyrOsmEarlySpec::BeforeIsUpToDate() {
+    RunEmulator(&KyrOsmEarlyEmulator::BeforeIsUpToDate);
+}
+void KyrOsmEarlySpec::AfterSetUpToDate() {
+    RunEmulator(&KyrOsmEarlyEmulator::AfterSetUpToDate);
+}
+
+KyrIEarlySpec_var KyrCreateEarlySpec(const char* type, const char* name, KyrBaseUnknown* container) {
+    if (!type || !*type) return nullptr;
+    KyrSpecContainer* holder = KyrSpecContainer::FromComponent(container);
+    if (!holder) return nullptr;
+    auto* made = new KyrOsmEarlySpec(type, name);
+    KyrIEarlySpec_var early = KyrAdopt(static_cast<KyrIEarlySpec*>(made));
+    holder->AddFeature(made);
+    made->RunEmulator(&KyrOsmEarlyEmulator::InitBlocks);
+    return early;
+}

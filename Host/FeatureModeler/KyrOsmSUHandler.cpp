@@ -1,0 +1,72 @@
+#include "KyrOsmSUHandler.h"
+
+#include <map>
+
+#include "KyrHostSession.h"
+#include "KyrSpecCatalog.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecObject.h"
+
+namespace {
+// The startup objects of a session, by (catalogue, startup).
+struct KyrStartupState : KyrSessionState {
+    std::map<std::pair<std::string, std::string>, KyrSmartPtr<KyrSpecObject>> startups;
+    ~KyrStartupState() override {
+        for (auto& entry : startups) entry.second->ReleaseContents();
+    }
+};
+
+void DefineAttributes(KyrSpecObject* feature, const KyrStartupDefinition& definition) {
+    for (const KyrStartupAttribute& attribute : definition.attributes) {
+        feature->DefineAttribute(attribute.name.c_str(), attribute.kind, attribute.elementKind);
+    }
+}
+}  // namespace
+
+KyrOsmSUHandler::KyrOsmSUHandler(const char* startupName, const char* clientId, const char* catalogueName)
+    : _startup(startupName ? startupName : ""),
+      _client(clientId ? clientId : ""),
+      _catalogue(catalogueName ? catalogueName : "") {
+    _definition = KyrSpecCatalog::FindStartup(_catalogue.c_str(), _startup.c_str());
+}
+
+int KyrOsmSUHandler::IsValid() const {
+    return _definition ? 1 : 0;
+}
+
+HRESULT KyrOsmSUHandler::RetrieveSU(KyrISpecObject_var& startup) {
+    startup = nullptr;
+    if (!_definition) return E_FAIL;
+    auto& slot = KyrHostSession::State<KyrStartupState>().startups[{_catalogue, _startup}];
+    if (!slot) {
+        slot = KyrAdopt(new KyrSpecObject(_definition->lateType.c_str(), _definition->name.c_str()));
+        DefineAttributes(slot.get(), *_definition);
+    }
+    startup = static_cast<KyrISpecObject*>(slot.get());
+    return S_OK;
+}
+
+HRESULT KyrOsmSUHandler::Instanciate(KyrISpecObject_var& made, KyrBaseUnknown* container, const char* name) {
+    made = nullptr;
+    if (!_definition) return E_FAIL;
+    KyrSpecContainer* holder = KyrSpecContainer::FromComponent(container);
+    if (!holder) return E_INVALIDARG;
+    KyrISpecObject_var startup;
+    HRESULT hr = RetrieveSU(startup);
+    if (FAILED(hr)) return hr;
+    const char* featureName = name && *name ? name : _definition->name.c_str();
+    auto feature = KyrAdopt(new KyrSpecObject(_definition->lateType.c_str(), featureName));
+    DefineAttributes(feature.get(), *_definition);
+    feature->SetReference(startup);
+    holder->AddFeature(feature.get());
+    made = static_cast<KyrISpecObject*>(feature.get());
+    return S_OK;
+}
+
+int KyrSpecIsAStartUp(KyrBaseUnknown* object) {
+    KyrSpecObject* feature = KyrSpecObject::FromComponent(object);
+    if (!feature || !KyrHostSession::IsOpen()) return 0;
+    for (auto& entry : KyrHostSession::State<KyrStartupState>().startups)
+        if (entry.second.get() == feature) return 1;
+    return 0;
+}

@@ -1,0 +1,28 @@
+// A handler of one startup of a feature catalogue: instantiates features of the startup's late type, with its
+// attributes, in a container. The startup object itself is made per session.
+#pragma once
+#include <string>
+
+#include "KyrISpecObject.h"
+
+struct KyrStartupDefinition;
+
+class KyrOsmSUHandler {
+  public:
+    KyrOsmSUHandler(const char* startupName, const char* clientId, const char* catalogueName);
+    // True when the catalogue holds the startup.
+    int IsValid() const;
+    // The startup feature of this session. E_FAIL when the handler is not valid.
+    HRESULT RetrieveSU(KyrISpecObject_var& startup);
+    // A new feature of the startup in the container (a feature container), named (the startup's name when null
+    // or empty); its reference is the startup. E_FAIL when the handler is not valid, E_INVALIDARG for a container
+    // that holds no features.
+    HRESULT Instanciate(KyrISpecObject_var& made, KyrBaseUnknown* container, const char* name);
+
+  private:
+    std::string _startup, _client, _catalogue;
+    const KyrStartupDefinition* _definition = nullptr;
+};
+
+// True when the object is a startup of a catalogue.
+int KyrSpecIsAStartUp(KyrBaseUnknown* object);

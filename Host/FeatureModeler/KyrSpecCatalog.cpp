@@ -1,0 +1,109 @@
+#include "KyrSpecCatalog.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+typedef std::map<std::pair<std::string, std::string>, std::unique_ptr<KyrStartupDefinition>> Startups;
+
+KyrStartupAttribute Single(const char* name, int kind) {
+    return {name, kind, 0};
+}
+KyrStartupAttribute List(const char* name, int elementKind) {
+    return {name, KyrSpecKindList, elementKind};
+}
+
+// What every annotation component of a drawing has.
+void AddAnnotationComponentKeys(std::vector<KyrStartupAttribute>& attributes) {
+    attributes.push_back(Single("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
+    attributes.push_back(List("DrwAnnotationComponentValueList", KyrSpecKindComponent));
+    attributes.push_back(Single("DrwAnnotationComponentInactivationFlag", KyrSpecKindInteger));
+    attributes.push_back(Single("DrwAnnotationComponentHorzAnchor", KyrSpecKindInteger));
+    attributes.push_back(Single("DrwAnnotationComponentVertAnchor", KyrSpecKindInteger));
+}
+
+void AddDraftCatalog(Startups& startups) {
+    const char* catalogue = "DraftCatalog.feat";
+    auto add = [&](const char* name, std::vector<KyrStartupAttribute> attributes, bool annotation) {
+        if (annotation) AddAnnotationComponentKeys(attributes);
+        auto startup = std::make_unique<KyrStartupDefinition>();
+        startup->catalogue = catalogue;
+        startup->name = name;
+        startup->lateType = name;
+        startup->attributes = std::move(attributes);
+        startups[{catalogue, name}] = std::move(startup);
+    };
+    add("DrwDimension",
+        {Single("DrwDimensionDimensionEarly", KyrSpecKindComponent), Single("NbLimitingElt", KyrSpecKindInteger),
+         Single("AddBreakGap", KyrSpecKindDouble), List("GenDimInfo", KyrSpecKindComponent),
+         Single("StringValue", KyrSpecKindString), List("DimensionList", KyrSpecKindLink),
+         List("GenDimDescribedObject", KyrSpecKindLink), List("DrwDimensionLimitingElts", KyrSpecKindLink),
+         Single("DrwDimensionAngleSector", KyrSpecKindInteger), Single("DrwDimensionClippingMode", KyrSpecKindInteger),
+         Single("DrwDimensionClippingLengthOrPtX", KyrSpecKindDouble),
+         Single("DrwDimensionClippingLengthOrPtY", KyrSpecKindDouble),
+         Single("DrwDimensionFSBeginingPointRef", KyrSpecKindLink),
+         Single("DrwDimensionValueAsAngle", KyrSpecKindParameter),
+         Single("DrwDimensionValueAsLength", KyrSpecKindParameter), List("StatusAttr", KyrSpecKindInteger)},
+        true);
+    add("DrwDimSystem",
+        {List("DrwDimSystemDimensionList", KyrSpecKindLink), Single("DrwDimSystemSystemType", KyrSpecKindInteger),
+         Single("DrwDimSystemPositioningMode", KyrSpecKindInteger),
+         Single("DrwDimSystemPositioningGap", KyrSpecKindDouble), Single("DrwDimSystemValueOffset", KyrSpecKindDouble),
+         Single("DrwDimSystemDisplayMode", KyrSpecKindInteger), Single("DrwDimSystemInnerSymbol", KyrSpecKindInteger),
+         Single("DrwDimSystemOuterSymbol", KyrSpecKindInteger)},
+        true);
+    add("DfDrwText", {Single("DrwTextRTFString", KyrSpecKindString)}, true);
+    add("DrwLeader", {Single("DrwLeaderLeadAngletype", KyrSpecKindInteger)}, true);
+    add("DrwAnnBroken", {Single("DrwAnnBrokenDrwAnnBrokenType", KyrSpecKindInteger)}, true);
+    add("AnnGeometryConnection", {List("AnnGeometryConnectionComponents", KyrSpecKindComponent)}, false);
+    add("AnnReferencedGeometryDatum", {}, false);
+    add("DrwMappingTable",
+        {List("DrwLgcFontName", KyrSpecKindString), List("DrwDiscFontName", KyrSpecKindString),
+         List("DrwNumDescrLgc", KyrSpecKindInteger), List("DrwFontAttr", KyrSpecKindInteger),
+         Single("DrwMTFlags", KyrSpecKindInteger)},
+        false);
+    add("DrwStandard",
+        {Single("StandardName", KyrSpecKindString), Single("ParentName", KyrSpecKindString),
+         Single("Version", KyrSpecKindInteger)},
+        false);
+}
+
+std::mutex g_lock;
+Startups& All() {
+    static Startups* startups = [] {
+        auto* made = new Startups();  // lives to process end
+        AddDraftCatalog(*made);
+        return made;
+    }();
+    return *startups;
+}
+}  // namespace
+
+bool KyrSpecCatalog::AddStartup(const KyrStartupDefinition& startup) {
+    if (startup.catalogue.empty() || startup.name.empty() || startup.lateType.empty()) return false;
+    std::lock_guard<std::mutex> guard(g_lock);
+    auto& slot = All()[{startup.catalogue, startup.name}];
+    // A replaced startup keeps its address, so definitions already found stay valid.
+    if (slot)
+        *slot = startup;
+    else
+        slot = std::make_unique<KyrStartupDefinition>(startup);
+    return true;
+}
+
+const KyrStartupDefinition* KyrSpecCatalog::FindStartup(const char* catalogue, const char* name) {
+    if (!catalogue || !name) return nullptr;
+    std::lock_guard<std::mutex> guard(g_lock);
+    auto found = All().find({catalogue, name});
+    return found == All().end() ? nullptr : found->second.get();
+}
+
+std::vector<std::string> KyrSpecCatalog::ListStartups(const char* catalogue) {
+    std::vector<std::string> names;
+    if (!catalogue) return names;
+    std::lock_guard<std::mutex> guard(g_lock);
+    for (auto& entry : All())
+        if (entry.first.first == catalogue) names.push_back(entry.first.second);
+    return names;
+}

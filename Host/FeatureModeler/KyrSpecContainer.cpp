@@ -1,0 +1,79 @@
+#include "KyrSpecContainer.h"
+
+#include "KyrSpecDocument.h"
+#include "KyrSpecObject.h"
+
+KyrImplementClass(KyrSpecContainer, Implementation, KyrBaseUnknown, KyrNull);
+
+KyrSpecContainer::KyrSpecContainer(const char* type, const char* name)
+    : _type(type ? type : ""), _name(name ? name : "") {}
+
+KyrSpecContainer::~KyrSpecContainer() {
+    Close();
+}
+
+void* KyrSpecContainer::QueryOwnInterface(const KyrIID& iid) {
+    return iid == IID_KyrIContainer ? static_cast<KyrIContainer*>(this) : nullptr;
+}
+
+KyrSpecContainer* KyrSpecContainer::FromComponent(KyrBaseUnknown* component) {
+    return component ? dynamic_cast<KyrSpecContainer*>(component->GetImpl()) : nullptr;
+}
+
+KyrSpecDocument* KyrSpecContainer::Document() const {
+    KyrBaseUnknown* document = _document.Raw();
+    return document ? dynamic_cast<KyrSpecDocument*>(document) : nullptr;
+}
+
+void KyrSpecContainer::SetDocument(KyrSpecDocument* document) {
+    _document.Set(document);
+}
+
+int KyrSpecContainer::ListMembersHere(const KyrIID& iid, KyrListValKyrBaseUnknown_var& members) {
+    int count = 0;
+    for (KyrBaseUnknown_var& feature : _features) {
+        void* answer = nullptr;
+        if (FAILED(feature->QueryInterface(iid, &answer)) || !answer) continue;
+        // The list holds the component; the queried reference goes.
+        members.Append(feature);
+        feature->Release();
+        ++count;
+    }
+    return count;
+}
+
+int KyrSpecContainer::ListMembersOfType(const char* lateType, KyrListValKyrBaseUnknown_var& members) {
+    if (!lateType) return 0;
+    int count = 0;
+    for (KyrBaseUnknown_var& feature : _features) {
+        const char* type = feature->GetLateType();
+        if (!type || std::string(type) != lateType) continue;
+        members.Append(feature);
+        ++count;
+    }
+    return count;
+}
+
+void KyrSpecContainer::AddFeature(KyrSpecObject* feature) {
+    if (!feature) return;
+    _features.emplace_back(static_cast<KyrISpecObject*>(feature));
+    feature->SetContainer(this);
+}
+
+void KyrSpecContainer::ForgetFeature(KyrSpecObject* feature) {
+    for (auto it = _features.begin(); it != _features.end(); ++it) {
+        if (it->get()->GetImpl() == static_cast<KyrBaseUnknown*>(static_cast<KyrISpecObject*>(feature))) {
+            KyrBaseUnknown_var gone = std::move(*it);
+            _features.erase(it);
+            return;
+        }
+    }
+}
+
+void KyrSpecContainer::Close() {
+    std::vector<KyrBaseUnknown_var> features = std::move(_features);
+    _features.clear();
+    for (KyrBaseUnknown_var& feature : features)
+        if (KyrSpecObject* member = KyrSpecObject::FromComponent(feature)) member->ReleaseContents();
+    features.clear();
+}

@@ -1,0 +1,513 @@
+#include "KyrSpecObject.h"
+
+#include "KyrIBuild.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
+
+KyrImplementClass(KyrSpecObject, Implementation, KyrBaseUnknown, KyrNull);
+
+// The attribute object GetAttribute answers: reads through the feature's attribute access.
+class KyrSpecAttributeView : public KyrISpecAttribute {
+  public:
+    KyrSpecAttributeView(KyrSpecObject* feature, const char* name) : _feature(feature), _key(KyrSpecInternKey(name)) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrISpecAttribute ? static_cast<KyrISpecAttribute*>(this) : nullptr;
+    }
+    const char* GetName() override { return _key->GetName(); }
+    int GetType() override { return _feature->GetType(_key); }
+    int GetListType() override { return _feature->GetListType(_key); }
+    int GetListSize() override { return _feature->GetListSize(_key); }
+    int GetInteger(int index) override { return _feature->GetInteger(_key, Position(index)); }
+    double GetDouble(int index) override { return _feature->GetDouble(_key, Position(index)); }
+    KyrUnicodeString GetString(int index) override { return _feature->GetString(_key, Position(index)); }
+    KyrISpecObject* GetSpecObject(int index) override { return _feature->GetSpecObject(_key, Position(index)); }
+
+  private:
+    // Position 1 of a single attribute is the attribute itself.
+    int Position(int index) { return GetType() == KyrSpecKindList ? index : (index == 1 ? 0 : index); }
+    KyrSmartPtr<KyrSpecObject> _feature;
+    KyrISpecAttrKey* _key;
+};
+
+namespace {
+bool IsValueKind(int kind) {
+    switch (kind) {
+        case KyrSpecKindDouble:
+        case KyrSpecKindOctet:
+        case KyrSpecKindParameter:
+        case KyrSpecKindString:
+        case KyrSpecKindLink:
+        case KyrSpecKindComponent:
+        case KyrSpecKindInteger:
+            return true;
+        default:
+            return false;
+    }
+}
+bool IsObjectKind(int kind) {
+    return kind == KyrSpecKindLink || kind == KyrSpecKindComponent || kind == KyrSpecKindParameter;
+}
+}  // namespace
+
+KyrSpecObject::KyrSpecObject(const char* type, const char* name) : _type(type ? type : ""), _name(name ? name : "") {}
+
+KyrSpecObject::~KyrSpecObject() {
+    for (Attribute& attribute : _attributes)
+        for (KyrSpecValue& value : attribute.values) ClearValue(value);
+}
+
+void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrISpecObject) return static_cast<KyrISpecObject*>(this);
+    if (iid == IID_KyrISpecAttrAccess) return static_cast<KyrISpecAttrAccess*>(this);
+    if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    return nullptr;
+}
+
+KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {
+    return component ? dynamic_cast<KyrSpecObject*>(component->GetImpl()) : nullptr;
+}
+
+KyrSpecObject* KyrSpecObject::Father() const {
+    return FromComponent(_father.Raw());
+}
+
+KyrISpecObject* KyrSpecObject::GetFather() {
+    KyrSpecObject* father = Father();
+    if (!father) return nullptr;
+    father->AddRef();
+    return father;
+}
+
+KyrSpecContainer* KyrSpecObject::Container() const {
+    return KyrSpecContainer::FromComponent(_container.Raw());
+}
+
+KyrSpecDocument* KyrSpecObject::Document() const {
+    KyrSpecContainer* container = Container();
+    return container ? container->Document() : nullptr;
+}
+
+KyrBaseUnknown* KyrSpecObject::GetDocument() {
+    KyrSpecDocument* document = Document();
+    if (!document) return nullptr;
+    document->AddRef();
+    return document;
+}
+
+void KyrSpecObject::SetContainer(KyrSpecContainer* container) {
+    _container.Set(container);
+}
+
+KyrBaseUnknown* KyrSpecObject::GetFeatContainer() {
+    KyrSpecContainer* container = Container();
+    if (!container) return nullptr;
+    container->AddRef();
+    return container;
+}
+
+KyrISpecObject* KyrSpecObject::GetReference() {
+    if (!_reference) return nullptr;
+    _reference->AddRef();
+    return _reference.get();
+}
+
+void KyrSpecObject::SetReference(KyrISpecObject* reference) {
+    _reference = reference;
+}
+
+KyrISpecAttribute* KyrSpecObject::GetAttribute(const char* name) {
+    if (!name) return nullptr;
+    for (Attribute& attribute : _attributes)
+        if (attribute.name == name) return new KyrSpecAttributeView(this, name);
+    return nullptr;
+}
+
+bool KyrSpecObject::DefineAttribute(const char* name, int kind, int elementKind, int quality) {
+    if (!name || !*name) return false;
+    for (Attribute& attribute : _attributes)
+        if (attribute.name == name) return true;
+    if (kind == KyrSpecKindList ? !IsValueKind(elementKind) : !IsValueKind(kind)) return false;
+    Attribute attribute;
+    attribute.name = name;
+    attribute.kind = kind;
+    attribute.elementKind = kind == KyrSpecKindList ? elementKind : 0;
+    attribute.quality = quality;
+    if (kind != KyrSpecKindList) attribute.values.resize(1);
+    _attributes.push_back(std::move(attribute));
+    return true;
+}
+
+KyrISpecAttribute* KyrSpecObject::AddAttribute(const char* name, int kind, int quality, int elementKind) {
+    if (!DefineAttribute(name, kind, elementKind, quality)) return nullptr;
+    return new KyrSpecAttributeView(this, name);
+}
+
+HRESULT KyrSpecObject::Build() {
+    ++_builds;
+    KyrIBuild_var build(static_cast<KyrISpecObject*>(this));
+    return build ? build->Build() : S_OK;
+}
+
+void KyrSpecObject::Update(KyrBaseUnknown*) {
+    ++_updates;
+    BeforeUpdate();
+    if (_upToDate) return;
+    // A failed build leaves the feature to be built again.
+    if (SUCCEEDED(Build())) _upToDate = true;
+}
+
+void KyrSpecObject::SetUpToDate(int upToDate) {
+    _upToDate = upToDate != 0;
+    AfterSetUpToDate();
+}
+
+int KyrSpecObject::IsUpToDate(KyrBaseUnknown*) {
+    BeforeIsUpToDate();
+    return _upToDate ? 1 : 0;
+}
+
+void KyrSpecObject::MarkForRebuild() {
+    _upToDate = false;
+}
+
+HRESULT KyrSpecObject::Remove(KyrISpecObject* child, int mode) {
+    KyrSpecObject* feature = FromComponent(child);
+    if (!feature || feature->Father() != this) return E_INVALIDARG;
+    feature->remove(mode);
+    return S_OK;
+}
+
+void KyrSpecObject::CollectValues(std::vector<KyrSpecValue*>& values) {
+    for (Attribute& attribute : _attributes)
+        for (KyrSpecValue& value : attribute.values) values.push_back(&value);
+}
+
+void KyrSpecObject::remove(int mode) {
+    if (_removed) return;
+    KyrSmartPtr<KyrSpecObject> keep(this);
+    OnRemove();
+    _removed = true;
+    // The components go with their holder.
+    std::vector<KyrSpecValue*> values;
+    CollectValues(values);
+    std::vector<KyrSmartPtr<KyrSpecObject>> children;
+    for (KyrSpecValue* value : values)
+        if (KyrSpecObject* child = FromComponent(value->component)) children.emplace_back(child);
+    for (auto& child : children) child->remove(mode);
+    values.clear();
+    CollectValues(values);
+    for (KyrSpecValue* value : values) ClearValue(*value);
+    // Leave the father, then the container.
+    if (KyrSpecObject* father = Father()) father->ForgetComponent(this);
+    _father.Set(nullptr);
+    if (KyrSpecContainer* container = Container()) container->ForgetFeature(this);
+    _container.Set(nullptr);
+}
+
+void KyrSpecObject::ForgetComponent(KyrSpecObject* child) {
+    auto holds = [child](const KyrSpecValue& value) { return value.component && value.component->GetImpl() == child; };
+    for (Attribute& attribute : _attributes) {
+        if (attribute.kind == KyrSpecKindList)
+            std::erase_if(attribute.values, holds);
+        else if (holds(attribute.values[0]))
+            ClearValue(attribute.values[0]);
+    }
+}
+
+HRESULT KyrSpecObject::AddNewComponent(const char* listName, KyrSpecObject* made) {
+    KyrSpecContainer* container = Container();
+    if (!made || !container || _removed) return E_FAIL;
+    container->AddFeature(made);
+    HRESULT hr = SetSpecObject(KyrSpecInternKey(listName), made);
+    if (FAILED(hr)) made->remove();
+    return hr;
+}
+
+void KyrSpecObject::ReleaseContents() {
+    _reference = nullptr;
+    std::vector<KyrSpecValue*> values;
+    CollectValues(values);
+    for (KyrSpecValue* value : values) ClearValue(*value);
+    _attributes.clear();
+}
+
+KyrBaseUnknown* KyrSpecObject::ReadLink(const KyrSpecValue& value) {
+    if (!value.valued) return nullptr;
+    KyrBaseUnknown* target = value.link.Raw();
+    if (!target) return nullptr;
+    KyrSpecObject* feature = FromComponent(target);
+    if (feature && feature->IsRemoved()) return nullptr;
+    target->AddRef();
+    return target;
+}
+
+void KyrSpecObject::ClearValue(KyrSpecValue& value) {
+    if (KyrSpecObject* child = FromComponent(value.component)) child->_father.Set(nullptr);
+    value = KyrSpecValue();
+}
+
+HRESULT KyrSpecObject::AdoptComponent(KyrBaseUnknown* component) {
+    if (!component) return S_OK;
+    KyrSpecObject* child = FromComponent(component);
+    if (!child) return S_OK;
+    for (KyrSpecObject* up = this; up; up = up->Father())
+        if (up == child) return E_INVALIDARG;
+    if (child->IsRemoved()) return E_INVALIDARG;
+    KyrSpecObject* father = child->Father();
+    if (father && father != this) return E_FAIL;
+    child->_father.Set(this);
+    return S_OK;
+}
+
+HRESULT KyrSpecObject::StoreComponent(KyrSpecValue& value, KyrBaseUnknown* component) {
+    if (value.valued && component && value.component && value.component->GetImpl() == component->GetImpl()) return S_OK;
+    if (component) {
+        KyrSpecObject* child = FromComponent(component);
+        // A component already held by this object in another slot is refused too.
+        if (child && child->Father() == this) return E_FAIL;
+        HRESULT hr = AdoptComponent(component);
+        if (FAILED(hr)) return hr;
+    }
+    KyrBaseUnknown_var held(component);
+    ClearValue(value);
+    if (!component) return S_OK;
+    value.component = held;
+    value.valued = true;
+    return S_OK;
+}
+
+// Attribute access.
+
+KyrSpecObject::Attribute* KyrSpecObject::Find(KyrISpecAttrKey* key) {
+    if (!key) return nullptr;
+    const char* name = key->GetName();
+    for (Attribute& attribute : _attributes)
+        if (attribute.name == name) return &attribute;
+    return nullptr;
+}
+
+namespace {
+bool KindMatches(int stored, int wanted) {
+    if (wanted == KyrSpecKindComponent) return IsObjectKind(stored);
+    return stored == wanted;
+}
+}  // namespace
+
+KyrSpecValue* KyrSpecObject::ReadSlot(KyrISpecAttrKey* key, int index, int valueKind) {
+    Attribute* attribute = Find(key);
+    if (!attribute) return nullptr;
+    bool list = attribute->kind == KyrSpecKindList;
+    if (!KindMatches(list ? attribute->elementKind : attribute->kind, valueKind)) return nullptr;
+    if (list) {
+        if (index < 1 || index > static_cast<int>(attribute->values.size())) return nullptr;
+        return &attribute->values[index - 1];
+    }
+    return index == 0 || index == 1 ? &attribute->values[0] : nullptr;
+}
+
+KyrSpecValue* KyrSpecObject::WriteSlot(KyrISpecAttrKey* key, int index, int valueKind, HRESULT* status) {
+    *status = E_FAIL;
+    Attribute* attribute = Find(key);
+    if (!attribute || _removed) return nullptr;
+    bool list = attribute->kind == KyrSpecKindList;
+    if (!KindMatches(list ? attribute->elementKind : attribute->kind, valueKind)) return nullptr;
+    *status = E_INVALIDARG;
+    int size = static_cast<int>(attribute->values.size());
+    if (list) {
+        if (index < 0 || index > size + 1) return nullptr;
+        *status = S_OK;
+        if (index == 0 || index == size + 1) {
+            attribute->values.emplace_back();
+            return &attribute->values.back();
+        }
+        return &attribute->values[index - 1];
+    }
+    if (index != 0 && index != 1) return nullptr;
+    *status = S_OK;
+    return &attribute->values[0];
+}
+
+KyrISpecAttrKey* KyrSpecObject::GetAttrKey(const char* name) {
+    KyrISpecAttrKey* key = KyrSpecInternKey(name);
+    return Find(key) ? key : nullptr;
+}
+
+int KyrSpecObject::IsDefined(KyrISpecAttrKey* key) {
+    return Find(key) ? 1 : 0;
+}
+
+int KyrSpecObject::IsValuated(KyrISpecAttrKey* key, int index) {
+    Attribute* attribute = Find(key);
+    if (!attribute) return 0;
+    if (attribute->kind == KyrSpecKindList) {
+        if (index == 0) return attribute->values.empty() ? 0 : 1;
+        if (index < 1 || index > static_cast<int>(attribute->values.size())) return 0;
+        return attribute->values[index - 1].valued ? 1 : 0;
+    }
+    if (index != 0 && index != 1) return 0;
+    const KyrSpecValue& value = attribute->values[0];
+    if (attribute->kind == KyrSpecKindLink) {
+        KyrBaseUnknown* target = ReadLink(value);
+        if (!target) return 0;
+        target->Release();
+    }
+    return value.valued ? 1 : 0;
+}
+
+int KyrSpecObject::GetType(KyrISpecAttrKey* key) {
+    Attribute* attribute = Find(key);
+    return attribute ? attribute->kind : 0;
+}
+
+int KyrSpecObject::GetListType(KyrISpecAttrKey* key) {
+    Attribute* attribute = Find(key);
+    return attribute ? attribute->elementKind : 0;
+}
+
+int KyrSpecObject::GetListSize(KyrISpecAttrKey* key) {
+    Attribute* attribute = Find(key);
+    if (!attribute) return 0;
+    if (attribute->kind == KyrSpecKindList) return static_cast<int>(attribute->values.size());
+    return attribute->values[0].valued ? 1 : 0;
+}
+
+int KyrSpecObject::GetInteger(KyrISpecAttrKey* key, int index) {
+    KyrSpecValue* value = ReadSlot(key, index, KyrSpecKindInteger);
+    return value && value->valued ? value->i : 0;
+}
+
+HRESULT KyrSpecObject::SetInteger(KyrISpecAttrKey* key, int value, int index) {
+    return WriteValue(key, index, KyrSpecKindInteger, [&](KyrSpecValue& slot) { slot.i = value; });
+}
+
+double KyrSpecObject::GetDouble(KyrISpecAttrKey* key, int index) {
+    KyrSpecValue* value = ReadSlot(key, index, KyrSpecKindDouble);
+    return value && value->valued ? value->d : 0.0;
+}
+
+HRESULT KyrSpecObject::SetDouble(KyrISpecAttrKey* key, double value, int index) {
+    return WriteValue(key, index, KyrSpecKindDouble, [&](KyrSpecValue& slot) { slot.d = value; });
+}
+
+KyrUnicodeString KyrSpecObject::GetString(KyrISpecAttrKey* key, int index) {
+    KyrSpecValue* value = ReadSlot(key, index, KyrSpecKindString);
+    return value && value->valued ? value->s : KyrUnicodeString();
+}
+
+HRESULT KyrSpecObject::SetString(KyrISpecAttrKey* key, const KyrUnicodeString& value, int index) {
+    return WriteValue(key, index, KyrSpecKindString, [&](KyrSpecValue& slot) { slot.s = value; });
+}
+
+int KyrSpecObject::GetOctet(KyrISpecAttrKey* key, int index) {
+    KyrSpecValue* value = ReadSlot(key, index, KyrSpecKindOctet);
+    return value && value->valued ? value->i : 0;
+}
+
+HRESULT KyrSpecObject::SetOctet(KyrISpecAttrKey* key, int value, int index) {
+    return WriteValue(key, index, KyrSpecKindOctet, [&](KyrSpecValue& slot) { slot.i = value & 0xFF; });
+}
+
+KyrISpecObject* KyrSpecObject::GetSpecObject(KyrISpecAttrKey* key, int index) {
+    Attribute* attribute = Find(key);
+    KyrSpecValue* value = ReadSlot(key, index, KyrSpecKindComponent);
+    if (!attribute || !value || !value->valued) return nullptr;
+    int kind = attribute->kind == KyrSpecKindList ? attribute->elementKind : attribute->kind;
+    KyrBaseUnknown_var object;
+    if (kind == KyrSpecKindLink)
+        object = KyrAdopt(ReadLink(*value));
+    else
+        object = value->component;
+    if (!object) return nullptr;
+    return KyrISpecObject_var(object.get()).Detach();
+}
+
+HRESULT KyrSpecObject::SetSpecObject(KyrISpecAttrKey* key, KyrISpecObject* value, int index) {
+    Attribute* attribute = Find(key);
+    if (!attribute || _removed) return E_FAIL;
+    bool list = attribute->kind == KyrSpecKindList;
+    int kind = list ? attribute->elementKind : attribute->kind;
+    if (!IsObjectKind(kind)) return E_FAIL;
+    if (kind != KyrSpecKindLink && value) {
+        // Refuse before a list grows.
+        KyrSpecObject* child = FromComponent(value);
+        if (child) {
+            for (KyrSpecObject* up = this; up; up = up->Father())
+                if (up == child) return E_INVALIDARG;
+            if (child->IsRemoved()) return E_INVALIDARG;
+            if (child->Father()) {
+                KyrSpecValue* current = ReadSlot(key, index, KyrSpecKindComponent);
+                bool same = current && current->component && current->component->GetImpl() == child;
+                if (!same) return E_FAIL;
+            }
+        }
+    }
+    if (!value && list && index == 0) return E_INVALIDARG;
+    HRESULT hr;
+    KyrSpecValue* slot = WriteSlot(key, index, KyrSpecKindComponent, &hr);
+    if (!slot) return hr;
+    if (kind == KyrSpecKindLink) {
+        ClearValue(*slot);
+        if (value) {
+            slot->link.Set(value);
+            slot->valued = true;
+        }
+        return S_OK;
+    }
+    return StoreComponent(*slot, value);
+}
+
+HRESULT KyrSpecObject::UnsetAttributeValue(KyrISpecAttrKey* key, int index) {
+    Attribute* attribute = Find(key);
+    if (!attribute) return E_FAIL;
+    if (attribute->kind == KyrSpecKindList) {
+        int size = static_cast<int>(attribute->values.size());
+        if (index == 0) {
+            for (KyrSpecValue& value : attribute->values) ClearValue(value);
+            attribute->values.clear();
+            return S_OK;
+        }
+        if (index < 1 || index > size) return E_INVALIDARG;
+        ClearValue(attribute->values[index - 1]);
+        attribute->values.erase(attribute->values.begin() + (index - 1));
+        return S_OK;
+    }
+    if (index != 0 && index != 1) return E_INVALIDARG;
+    ClearValue(attribute->values[0]);
+    return S_OK;
+}
+
+HRESULT KyrSpecObject::Reset(KyrISpecAttrKey* key) {
+    Attribute* attribute = Find(key);
+    if (!attribute) return E_FAIL;
+    HRESULT hr = UnsetAttributeValue(key, 0);
+    if (FAILED(hr)) return hr;
+    KyrSpecObject* reference = FromComponent(_reference);
+    Attribute* original = reference ? reference->Find(key) : nullptr;
+    if (!original || original->kind != attribute->kind) return S_OK;
+    // Plain values and links come back; components stay with the startup.
+    std::vector<KyrSpecValue> values;
+    for (const KyrSpecValue& value : original->values) {
+        KyrSpecValue copy;
+        if (!value.component) {
+            copy.valued = value.valued;
+            copy.i = value.i;
+            copy.d = value.d;
+            copy.s = value.s;
+            copy.link = value.link;
+        }
+        values.push_back(copy);
+    }
+    if (attribute->kind != KyrSpecKindList && values.empty()) values.resize(1);
+    attribute->values = std::move(values);
+    return S_OK;
+}
+
+int KyrSpecObject::ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind) {
+    int count = 0;
+    for (Attribute& attribute : _attributes) {
+        if (kind != 0 && attribute.kind != kind) continue;
+        keys.Append(KyrISpecAttrKey_var(KyrSpecInternKey(attribute.name.c_str())));
+        ++count;
+    }
+    return count;
+}

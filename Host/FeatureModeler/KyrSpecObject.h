@@ -1,0 +1,157 @@
+// The host feature: a late type (its type, so library extensions of that type answer on it), a name, a father
+// (weak), a container (weak), the startup it was made from, and its attributes. Components are held by the
+// feature and have it as father.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "KyrILinkableObject.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrISpecObject.h"
+#include "KyrSpecKinds.h"
+#include "KyrSpecValue.h"
+
+class KyrSpecContainer;
+class KyrSpecDocument;
+
+class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public KyrILinkableObject {
+    KyrDeclareClass;
+
+  public:
+    KyrSpecObject(const char* type, const char* name);
+    ~KyrSpecObject() override;
+
+    const char* GetLateType() const override { return _type.c_str(); }
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    // KyrISpecObject
+    KyrUnicodeString GetType() override { return KyrUnicodeString(_type); }
+    KyrUnicodeString GetName() override { return KyrUnicodeString(_name); }
+    KyrISpecObject* GetFather() override;
+    KyrBaseUnknown* GetFeatContainer() override;
+    KyrISpecObject* GetReference() override;
+    KyrISpecAttribute* GetAttribute(const char* name) override;
+    KyrISpecAttribute* AddAttribute(const char* name, int kind, int quality = 0, int elementKind = 0) override;
+    HRESULT Build() override;
+    void Update(KyrBaseUnknown* domain = nullptr) override;
+    void SetUpToDate(int upToDate) override;
+    int IsUpToDate(KyrBaseUnknown* domain = nullptr) override;
+    void MarkForRebuild() override;
+    HRESULT Remove(KyrISpecObject* child, int mode = 0) override;
+    void remove(int mode = 0) override;
+
+    // KyrISpecAttrAccess
+    KyrISpecAttrKey* GetAttrKey(const char* name) override;
+    int IsDefined(KyrISpecAttrKey* key) override;
+    int IsValuated(KyrISpecAttrKey* key, int index = 0) override;
+    int GetType(KyrISpecAttrKey* key) override;
+    int GetListType(KyrISpecAttrKey* key) override;
+    int GetListSize(KyrISpecAttrKey* key) override;
+    int GetInteger(KyrISpecAttrKey* key, int index = 0) override;
+    HRESULT SetInteger(KyrISpecAttrKey* key, int value, int index = 0) override;
+    double GetDouble(KyrISpecAttrKey* key, int index = 0) override;
+    HRESULT SetDouble(KyrISpecAttrKey* key, double value, int index = 0) override;
+    KyrUnicodeString GetString(KyrISpecAttrKey* key, int index = 0) override;
+    HRESULT SetString(KyrISpecAttrKey* key, const KyrUnicodeString& value, int index = 0) override;
+    int GetOctet(KyrISpecAttrKey* key, int index = 0) override;
+    HRESULT SetOctet(KyrISpecAttrKey* key, int value, int index = 0) override;
+    KyrISpecObject* GetSpecObject(KyrISpecAttrKey* key, int index = 0) override;
+    HRESULT SetSpecObject(KyrISpecAttrKey* key, KyrISpecObject* value, int index = 0) override;
+    HRESULT UnsetAttributeValue(KyrISpecAttrKey* key, int index = 0) override;
+    HRESULT Reset(KyrISpecAttrKey* key) override;
+    int ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind = 0) override;
+
+    // KyrILinkableObject
+    KyrBaseUnknown* GetDocument() override;
+
+    // Host side.
+    const std::string& Type() const { return _type; }
+    const std::string& Name() const { return _name; }
+    void SetReference(KyrISpecObject* reference);
+    // Defines an attribute (an existing name is kept as it is); false for a bad name or kind.
+    bool DefineAttribute(const char* name, int kind, int elementKind = 0, int quality = 0);
+    // The container and document the feature was made in (no reference added), null when none.
+    KyrSpecContainer* Container() const;
+    KyrSpecDocument* Document() const;
+    void SetContainer(KyrSpecContainer* container);
+    KyrSpecObject* Father() const;
+    bool IsRemoved() const { return _removed; }
+    int BuildCount() const { return _builds; }
+    int UpdateCount() const { return _updates; }
+
+    // Makes this object the father of a component about to be written. E_FAIL when it has another father,
+    // E_INVALIDARG when it is this object or one of its fathers. Plain components (not features) are accepted.
+    HRESULT AdoptComponent(KyrBaseUnknown* component);
+    // Writes a component into a stored value: the new one is adopted, the old one loses its father.
+    HRESULT StoreComponent(KyrSpecValue& value, KyrBaseUnknown* component);
+    // The value read from a link: null when empty or the target was removed. Caller's reference.
+    static KyrBaseUnknown* ReadLink(const KyrSpecValue& value);
+    static void ClearValue(KyrSpecValue& value);
+    // The host feature behind a component, or null.
+    static KyrSpecObject* FromComponent(KyrBaseUnknown* component);
+
+    // Component lists of host classes (a drawing's sheets, a sheet's views).
+    // Puts a new feature in this object's container and appends it to the component list. On failure the new
+    // feature is removed.
+    HRESULT AddNewComponent(const char* listName, KyrSpecObject* made);
+    // The element at a position of the component list, as I; caller's reference, null when none.
+    template <class I>
+    I* ComponentAt(const char* listName, int position) {
+        if (position < 1) return nullptr;
+        KyrISpecObject_var component = KyrAdopt(GetSpecObject(KyrSpecInternKey(listName), position));
+        return component ? KyrSmartPtr<I>(component.get()).Detach() : nullptr;
+    }
+    // The father as I; caller's reference, null when none.
+    template <class I>
+    I* FatherAs() {
+        KyrSpecObject* father = Father();
+        return father ? KyrSmartPtr<I>(static_cast<KyrISpecObject*>(father)).Detach() : nullptr;
+    }
+
+    // Drops every held value (session end): components lose their father and are released.
+    virtual void ReleaseContents();
+
+  protected:
+    // The stored values of this object that may hold components (attributes; early objects add their slots).
+    virtual void CollectValues(std::vector<KyrSpecValue*>& values);
+    // Runs before the removal of the object's components (early objects call their emulator).
+    // Clears the slots holding a component that is being removed.
+    virtual void ForgetComponent(KyrSpecObject* child);
+    virtual void OnRemove() {}
+    virtual void BeforeUpdate() {}
+    virtual void BeforeIsUpToDate() {}
+    virtual void AfterSetUpToDate() {}
+
+  private:
+    struct Attribute {
+        std::string name;
+        int kind = 0;
+        int elementKind = 0;
+        int quality = 0;
+        std::vector<KyrSpecValue> values;  // one for a single attribute; the elements of a list
+    };
+    Attribute* Find(KyrISpecAttrKey* key);
+    // The value an access at index reads, or null.
+    KyrSpecValue* ReadSlot(KyrISpecAttrKey* key, int index, int valueKind);
+    // The value an access at index writes (appending to a list at index 0 or size + 1), or null with a status.
+    KyrSpecValue* WriteSlot(KyrISpecAttrKey* key, int index, int valueKind, HRESULT* status);
+    // Writes a plain value through fill and valuates it.
+    template <class Fill>
+    HRESULT WriteValue(KyrISpecAttrKey* key, int index, int valueKind, Fill&& fill) {
+        HRESULT hr;
+        KyrSpecValue* slot = WriteSlot(key, index, valueKind, &hr);
+        if (!slot) return hr;
+        fill(*slot);
+        slot->valued = true;
+        return S_OK;
+    }
+
+    std::string _type, _name;
+    KyrBaseUnknown_WR _father, _container;
+    KyrISpecObject_var _reference;
+    std::vector<Attribute> _attributes;
+    bool _upToDate = false, _removed = false;
+    int _builds = 0, _updates = 0;
+    friend class KyrSpecAttributeView;
+};

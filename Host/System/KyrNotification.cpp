@@ -1,0 +1,3 @@
+#include "KyrNotification.h"
+
+KyrImplementClass(KyrNotification, Implementation, KyrBaseUnknown, KyrNull);

@@ -1,0 +1,83 @@
+// Walks the library's whole registration table: every entry must resolve as the host would use it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "KyrDictionary.h"
+#include "KyrRegistration.h"
+#include "KyrSmartPtr.h"
+#include "RegistrationWalk.h"
+#include "VelmoraTest.h"
+
+extern "C" const KyrRegModule* KyrGetRegistrationModules(size_t* moduleCount);
+
+class RegistrationTableTest : public VelmoraTest {};
+
+TEST_F(RegistrationTableTest, ModulesAreNamedOnceAndEntriesAreWellFormed) {
+    size_t count = 0;
+    const KyrRegModule* modules = KyrGetRegistrationModules(&count);
+    std::set<std::string> names;
+    for (size_t m = 0; m < count; ++m) {
+        ASSERT_NE(nullptr, modules[m].name);
+        EXPECT_TRUE(names.insert(modules[m].name).second) << "module listed twice: " << modules[m].name;
+        for (size_t i = 0; i < modules[m].count; ++i) {
+            const KyrRegEntry& entry = modules[m].entries[i];
+            SCOPED_TRACE(std::string(modules[m].name) + " entry " + std::to_string(i));
+            switch (entry.kind) {
+                case KyrRegImplementation:
+                    EXPECT_NE(nullptr, entry.lateType);
+                    EXPECT_NE(nullptr, entry.iid);
+                    EXPECT_NE(nullptr, entry.meta);
+                    break;
+                case KyrRegCreationFunction:
+                    EXPECT_NE(nullptr, entry.create);
+                    break;
+                case KyrRegInterface:
+                    ASSERT_NE(nullptr, entry.iid);
+                    EXPECT_NE(nullptr, KyrDictionary::FindInterface(entry.interfaceName));
+                    break;
+                default:
+                    ADD_FAILURE() << "unknown entry kind " << entry.kind;
+            }
+        }
+    }
+}
+
+TEST_F(RegistrationTableTest, EveryImplementationEntryResolvesOnANewObjectOfItsLateType) {
+    size_t count = 0;
+    const KyrRegModule* modules = KyrGetRegistrationModules(&count);
+    for (size_t m = 0; m < count; ++m) {
+        for (size_t i = 0; i < modules[m].count; ++i) {
+            const KyrRegEntry& entry = modules[m].entries[i];
+            if (entry.kind != KyrRegImplementation) continue;
+            SCOPED_TRACE(std::string(entry.lateType) + " / " + entry.interfaceName + " <- " + entry.className);
+            KyrBaseUnknown_var object = KyrAdopt(RegistrationWalk::NewObjectOfLateType(entry.lateType));
+            ASSERT_TRUE(object != nullptr) << "no way to make an object of late type " << entry.lateType;
+            void* itf = nullptr;
+            ASSERT_EQ(S_OK, object->QueryInterface(*entry.iid, &itf));
+            ASSERT_NE(nullptr, itf);
+            // The answer is the registered class (the object itself or its extension) seen as the interface,
+            // and that class's GetImpl is the object. The answer's reference is counted on the object.
+            KyrBaseUnknown* implementer = KyrSysDynamicCast(object, entry.className);
+            ASSERT_NE(nullptr, implementer);
+            EXPECT_EQ(entry.cast(implementer), itf);
+            EXPECT_EQ(object.get(), implementer->GetImpl());
+            implementer->Release();
+        }
+    }
+}
+
+TEST_F(RegistrationTableTest, CreationFunctionsMakeTheirClass) {
+    size_t count = 0;
+    const KyrRegModule* modules = KyrGetRegistrationModules(&count);
+    for (size_t m = 0; m < count; ++m) {
+        for (size_t i = 0; i < modules[m].count; ++i) {
+            const KyrRegEntry& entry = modules[m].entries[i];
+            if (entry.kind != KyrRegCreationFunction) continue;
+            KyrBaseUnknown_var made = KyrAdopt(KyrDictionary::CreateInstance(entry.className));
+            ASSERT_TRUE(made != nullptr) << entry.className;
+            EXPECT_TRUE(made->IsAKindOf(entry.className)) << entry.className;
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "RegistrationWalk.h"
+
+#include <string>
+
+#include "KyrDictionary.h"
+#include "KyrIEarlySpec.h"
+#include "KyrOsmEarlyEmulator.h"
+#include "KyrSpecCatalog.h"
+#include "KyrvaModel.h"
+#include "TestDrawing.h"
+
+namespace RegistrationWalk {
+namespace {
+// Keeps the object's drawing alive for the caller: features and views belong to their documents.
+KyrBaseUnknown* Hand(KyrBaseUnknown* object) {
+    if (object) object->AddRef();
+    return object;
+}
+
+KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
+    TestDrawing drawing("RegistrationWalk");
+    if (lateType == "View") return Hand(drawing.view.get());
+    if (lateType == "Sheet") return Hand(drawing.sheet.get());
+    if (lateType == "DrwDrawing") return Hand(drawing.drawing.get());
+    if (lateType == "KyrDrwCont") return Hand(drawing.container.get());
+    // A feature made from the drafting startup of that type.
+    for (const std::string& name : KyrSpecCatalog::ListStartups("DraftCatalog.feat")) {
+        const KyrStartupDefinition* startup = KyrSpecCatalog::FindStartup("DraftCatalog.feat", name.c_str());
+        if (startup && startup->lateType == lateType)
+            return Hand(drawing.Instanciate(name.c_str(), nullptr, true).get());
+    }
+    // An early object of a registered type.
+    if (KyrOsmEarlyEmulator::Find(lateType.c_str()))
+        return Hand(KyrCreateEarlySpec(lateType.c_str(), lateType.c_str(), drawing.container).get());
+    return nullptr;
+}
+}  // namespace
+
+KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
+    if (!lateType) return nullptr;
+    // An implementation class registered under its own name.
+    if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
+    // A legacy element, in the current legacy model (made when there is none).
+    for (const char* legacy : {KyrLgcTextType, KyrLgcDimensionType, KyrLgcDimSystemType}) {
+        if (std::string(lateType) != legacy) continue;
+        KyrvaModel* model =
+            KyrvaModel::GetCurrent() ? KyrvaModel::GetCurrent() : KyrvaModel::Create("RegistrationWalk");
+        return Hand(model->GetEntity(model->CreateElement(legacy).number)->GetPlug());
+    }
+    return MakeDraftingObject(lateType);
+}
+}  // namespace RegistrationWalk

@@ -1,0 +1,20 @@
+#include "TestDrawing.h"
+
+#include "KyrDrwDrawing.h"
+#include "KyrOsmSUHandler.h"
+
+TestDrawing::TestDrawing(const char* name) {
+    drawing = KyrDrwDrawing::Create(name);
+    if (!drawing) return;
+    container = KyrAdopt(drawing->GetDrawingContainer());
+    sheet = KyrAdopt(drawing->CreateSheet("Sheet.1"));
+    if (sheet) view = KyrAdopt(sheet->CreateView("Front view"));
+}
+
+KyrISpecObject_var TestDrawing::Instanciate(const char* startup, const char* name, bool inView) {
+    KyrOsmSUHandler handler(startup, "VelmoraTest", "DraftCatalog.feat");
+    KyrISpecObject_var feature;
+    if (FAILED(handler.Instanciate(feature, container, name))) return nullptr;
+    if (inView && view && FAILED(view->AddComponent(feature))) return nullptr;
+    return feature;
+}

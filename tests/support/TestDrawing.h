@@ -1,0 +1,20 @@
+// A drawing with one sheet and one view, made through the calls a host makes; features of the drafting
+// catalogue can be made in its container and put in the view.
+#pragma once
+#include "KyrIDrawing.h"
+#include "KyrISheet.h"
+#include "KyrIView.h"
+
+class TestDrawing {
+  public:
+    explicit TestDrawing(const char* name = "Drawing1");
+
+    // A feature of the drafting catalogue ("DraftCatalog.feat") made in the drawing container, put in the view
+    // when inView is set. Null when the startup is unknown.
+    KyrISpecObject_var Instanciate(const char* startup, const char* name = nullptr, bool inView = true);
+
+    KyrIDrawing_var drawing;
+    KyrISheet_var sheet;
+    KyrIView_var view;
+    KyrBaseUnknown_var container;  // the drawing container
+};
