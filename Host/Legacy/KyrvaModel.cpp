@@ -63,10 +63,41 @@ const char* KyrvaPlug::GetLateType() const {
     return element ? element->lateType.c_str() : nullptr;
 }
 
+void* KyrvaPlug::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+KyrBaseUnknown* KyrvaPlug::GetDocument() {
+    KyrBaseUnknown* container = _entity ? _entity->GetModel()->GetContainer() : nullptr;
+    if (!container || container->GetImpl(0) == this) return nullptr;
+    KyrILinkableObject_var linkable(container);
+    return linkable ? linkable->GetDocument() : nullptr;
+}
+
 KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
     if (!component) return nullptr;
     auto* plug = dynamic_cast<KyrvaPlug*>(component->GetImpl(0));
-    return plug ? plug->Entity() : nullptr;
+    if (plug) return plug->Entity();
+    KyrvaModel* model = KyrvaModel::OfContainer(component);
+    return model ? model->GetEntity(1) : nullptr;
+}
+
+KyrBaseUnknown* KyrvaModel::GetContainer() {
+    if (KyrBaseUnknown* bound = _container.Raw()) return bound;
+    return GetEntity(1)->GetPlug();
+}
+
+void KyrvaModel::BindContainer(KyrBaseUnknown* container) {
+    _container.Set(container ? container->GetImpl(0) : nullptr);
+}
+
+KyrvaModel* KyrvaModel::OfContainer(KyrBaseUnknown* container) {
+    if (!container || !KyrHostSession::IsOpen()) return nullptr;
+    KyrBaseUnknown* impl = container->GetImpl(0);
+    for (auto& model : KyrLgcState::Get().models)
+        if (model->_container.Raw() == impl) return model.get();
+    return nullptr;
 }
 
 KyrvaModel::~KyrvaModel() {

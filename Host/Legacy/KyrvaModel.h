@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "KyrBaseUnknown.h"
+#include "KyrBaseUnknown_WR.h"
+#include "KyrILinkableObject.h"
 #include "KyrLgcElement.h"
 #include "KyrLgcStandard.h"
 
@@ -35,12 +37,16 @@ class KyrvaEntity {
     int _number;
 };
 
-// The component of an element: a host object of the element's late type.
-class KyrvaPlug : public KyrBaseUnknown {
+// The component of an element: a host object of the element's late type, linkable from features.
+class KyrvaPlug : public KyrILinkableObject {
   public:
     explicit KyrvaPlug(KyrvaEntity* entity) : _entity(entity) {}
     const char* GetLateType() const override;
-    // The entity behind a component (seen through extensions), or null.
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    // The document of the model's drawing, null when the model has none.
+    KyrBaseUnknown* GetDocument() override;
+    // The entity behind a component (seen through extensions), or null. A drawing's legacy annotation
+    // container stands for the root element of its model.
     static KyrvaEntity* GetEntity(KyrBaseUnknown* component);
     KyrvaEntity* Entity() const { return _entity; }
     void Detach() { _entity = nullptr; }
@@ -79,8 +85,13 @@ class KyrvaModel {
     KyrvaEntity* GetEntity(int number);
     std::vector<int> Numbers() const;
     bool Remove(int number);
-    // The annotation container component of the model (element 1); no reference added.
-    KyrBaseUnknown* GetContainer() { return GetEntity(1)->GetPlug(); }
+    // The annotation container of the model: the drawing's legacy annotation container once bound, else the
+    // component of element 1; no reference added.
+    KyrBaseUnknown* GetContainer();
+    // Makes a drawing's legacy annotation container stand for the model.
+    void BindContainer(KyrBaseUnknown* container);
+    // The model a bound container stands for, or null.
+    static KyrvaModel* OfContainer(KyrBaseUnknown* container);
 
   private:
     friend class KyrvaEntity;
@@ -95,6 +106,7 @@ class KyrvaModel {
     int _next = 1;
     std::map<int, Slot> _slots;
     KyrLgcStandard _standard;
+    KyrBaseUnknown_WR _container;
     int _validations = 0;
     bool _tolerancesForced = false;
     std::vector<double> _tolDoubles;
