@@ -17,7 +17,7 @@ class KyrvaModel;
 
 // The entity behind one element.
 class KyrvaEntity {
-  public:
+public:
     KyrvaEntity(KyrvaModel* model, int number) : _model(model), _number(number) {}
     int GetJele() const { return _number; }
     KyrvaModel* GetModel() const { return _model; }
@@ -32,14 +32,14 @@ class KyrvaEntity {
     KyrvaEntity* SwapContainer(KyrvaModel* target);
     KyrLgcElement* GetElement() const;
 
-  private:
+private:
     KyrvaModel* _model;
     int _number;
 };
 
 // The component of an element: a host object of the element's late type, linkable from features.
 class KyrvaPlug : public KyrILinkableObject {
-  public:
+public:
     explicit KyrvaPlug(KyrvaEntity* entity) : _entity(entity) {}
     const char* GetLateType() const override;
     void* QueryOwnInterface(const KyrIID& iid) override;
@@ -51,12 +51,12 @@ class KyrvaPlug : public KyrILinkableObject {
     KyrvaEntity* Entity() const { return _entity; }
     void Detach() { _entity = nullptr; }
 
-  private:
+private:
     KyrvaEntity* _entity;
 };
 
 class KyrvaModel {
-  public:
+public:
     ~KyrvaModel();
     // A new model in the session; the first becomes current.
     static KyrvaModel* Create(const char* name = "");
@@ -93,7 +93,7 @@ class KyrvaModel {
     // The model a bound container stands for, or null.
     static KyrvaModel* OfContainer(KyrBaseUnknown* container);
 
-  private:
+private:
     friend class KyrvaEntity;
     struct Slot {
         KyrLgcElement element;

@@ -20,7 +20,7 @@ void ExpectPoint(double x, double y, const KyrMathPoint2D& p) {
 }  // namespace
 
 class LgcDimensionElementTest : public LgcTest {
-  protected:
+protected:
     void SetUp() override {
         LgcTest::SetUp();
         component = MakeDimension();

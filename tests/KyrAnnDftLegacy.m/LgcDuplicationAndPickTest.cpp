@@ -28,7 +28,7 @@ KyrMetaClass* MetaNamed(const char* name, KyrMetaClass* base) {
 }  // namespace
 
 class LgcDuplicationTest : public LgcTest {
-  protected:
+protected:
     // Duplicates the component into the container of another model; the caller owns the list.
     std::unique_ptr<KyrListValKyrBaseUnknown_var> DuplicateInto(KyrBaseUnknown* component, KyrBaseUnknown* target) {
         KyrINewDuplicate_var duplicate(component);

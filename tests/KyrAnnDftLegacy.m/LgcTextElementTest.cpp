@@ -19,7 +19,7 @@ void FreePoints(KyrRawCollPV& points) {
 }  // namespace
 
 class LgcTextElementTest : public LgcTest {
-  protected:
+protected:
     void SetUp() override {
         LgcTest::SetUp();
         component = MakeText("AB", 10, 20);
