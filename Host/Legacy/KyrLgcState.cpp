@@ -16,6 +16,20 @@ KyrLgcState::~KyrLgcState() {
     models.clear();
 }
 
+void KyrLgcState::Reset() {
+    journal.clear();
+    errors.clear();
+    selectionIds.clear();
+    creationContext = 0;
+    prjDepth = 0;
+    prjOpened = 0;
+    displayContext = 0;
+    mappingTable = nullptr;
+    textGroupVersion = 0;
+    visu = KyrLgcVisu();
+    visualised = 0;
+}
+
 int KyrLgcState::CountCalls(const std::string& name) const {
     int count = 0;
     for (const KyrLgcCall& call : journal)

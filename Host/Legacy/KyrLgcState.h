@@ -78,6 +78,8 @@ struct KyrLgcState : KyrSessionState {
     const KyrLgcCall* LastCall(const std::string& name) const;
     std::vector<std::string> CallNames() const;
     void ClearJournal() { journal.clear(); }
+    // Back to a fresh library over the same models: no journal, scripts, session, context or visualisation.
+    void Reset();
 
     KyrLgcSnapshot Snapshot() const {
         return {current, creationContext, prjDepth, displayContext, mappingTable, textGroupVersion, visu.scale};

@@ -9,7 +9,7 @@
 #include "VelmoraTest.h"
 
 class LegacyModelTest : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         model = KyrvaModel::Create("Drawing");
@@ -129,4 +129,27 @@ TEST_F(LegacyModelTest, TczcotMakesTheDimensionTheVisualisationReadsBack) {
     tcvptn(xy, &count, codes, area, &err);
     tcvend(&err);
     EXPECT_EQ(100, count);
+}
+
+TEST_F(LegacyModelTest, AResetKeepsTheModelsAndForgetsTheRest) {
+    KyrLgcState& state = KyrLgcState::Get();
+    KyrLgcSnapshot fresh = state.Snapshot();
+    int two = 2;
+    SetCurrentAnndVisuContext(2);
+    BeginPRJSession(model->GetEntity(1));
+    state.errors["tcvisu"] = 4;
+    float scale = 0.5f, factor = 1.0f, matrix[15] = {1, 0, 0, 0, 1};
+    double pair[2] = {0, 0};
+    int window[6] = {0};
+    unsigned char f1 = 0, f2 = 0;
+    tcvcor(&scale, &factor, matrix, pair, window, &f1, &f2);
+    EXPECT_FALSE(state.Snapshot() == fresh);
+    state.Reset();
+    EXPECT_TRUE(state.Snapshot() == fresh);
+    EXPECT_TRUE(state.journal.empty());
+    model->CreateElement(KyrLgcTextType);  // element 2
+    int err = -1;
+    tcvisu(&two, &err);
+    EXPECT_EQ(0, err);  // the scripted error is gone
+    EXPECT_EQ(model, KyrvaModel::GetCurrent());
 }
