@@ -459,3 +459,30 @@ TEST_F(LgcDimensionElementTest, ModifyFromDescriptionRegeneratesTheDimensionLine
     ExpectPoint(50, 20, p2);
     EXPECT_EQ(1, flagB);
 }
+
+TEST_F(LgcDimensionElementTest, ValueKeywordsAreCopiedWholeCharactersWithinTheirField) {
+    struct Case {
+        std::string stored, read;
+    } cases[] = {
+        {"SVALO2", "SVALO2"},
+        {"SVALO", "SVALO"},
+        {"SVALO24", "SVALO2"},             // the legacy field holds 6 characters
+        {"ABCD\xC3\xA9", "ABCD\xC3\xA9"},  // 6 bytes, the last character whole
+        {"ABCDE\xC3\xA9", "ABCDE"},        // the field would cut the last character
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        element->value.keyword1 = c.stored;
+        element->value.keyword2 = c.stored;
+        LgcDimValueInfo info = dimension->GetValueInfo();
+        EXPECT_EQ(c.read, std::string(info.Keyword1)) << c.stored;
+        EXPECT_EQ(c.read, std::string(info.Keyword2)) << c.stored;
+        EXPECT_EQ('\0', info.Keyword1[6]);
+    }
+    // SetValueOffsets hands the keywords back to the element as they were read.
+    element->value.keyword1 = "SVALO4";
+    element->value.keyword2 = "SLDACA";
+    dimension->SetValueOffsets(1, 2.0, 3.0);
+    EXPECT_EQ("SVALO4", element->value.keyword1);
+    EXPECT_EQ("SLDACA", element->value.keyword2);
+}
