@@ -42,6 +42,17 @@ std::string Name6(const char* name, int length = 6) {
     return text;
 }
 
+// The element a read works on: journals the call, sets the error output (the scripted one, or 1 for an element
+// that is not live) and answers the element when the read may go on.
+KyrLgcElement* ReadOf(const char* name, std::vector<long long> ints, int number, int* err) {
+    Journal(name, std::move(ints));
+    KyrLgcElement* e = Live(number);
+    SetErr(err, name);
+    if (e && !(err && *err)) return e;
+    if (err && !*err) *err = 1;
+    return nullptr;
+}
+
 void Put(double* out, const KyrLgcPoint& p) {
     if (!out) return;
     out[0] = p[0];
@@ -278,13 +289,8 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
 // ---- reads ------------------------------------------------------------------------------------------------
 
 void tcglty(int* element, int* out1, int* out2, int* kind, int* subKind, int* out6, int* err) {
-    Journal("tcglty", {Num(element)});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcglty");
-    if (!e) {
-        if (err) *err = 1;
-        return;
-    }
+    KyrLgcElement* e = ReadOf("tcglty", {Num(element)}, Num(element), err);
+    if (!e) return;
     if (out1) *out1 = e->type[0];
     if (out2) *out2 = e->type[1];
     if (kind) *kind = e->type[2];
@@ -294,13 +300,8 @@ void tcglty(int* element, int* out1, int* out2, int* kind, int* subKind, int* ou
 
 void tcglgg(int* element, int* kind, int* count, int line[2], int selected[2], double first[4], double alternative[4],
             double end[4], int choice[2], int* err) {
-    Journal("tcglgg", {Num(element), Num(count)});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcglgg");
-    if (!e || (err && *err)) {
-        if (err && !*err) *err = 1;
-        return;
-    }
+    KyrLgcElement* e = ReadOf("tcglgg", {Num(element), Num(count)}, Num(element), err);
+    if (!e) return;
     int room = count ? std::clamp(*count, 0, 2) : 2;
     int sides = std::min(room, std::clamp(e->sideCount, 0, 2));
     if (kind) *kind = e->sideKind;
@@ -317,13 +318,8 @@ void tcglgg(int* element, int* kind, int* count, int line[2], int selected[2], d
 }
 
 void tcglct(int* element, int* lineKind, double a[2], double b[2], double c[2], int* err) {
-    Journal("tcglct", {Num(element)});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcglct");
-    if (!e) {
-        if (err) *err = 1;
-        return;
-    }
+    KyrLgcElement* e = ReadOf("tcglct", {Num(element)}, Num(element), err);
+    if (!e) return;
     if (lineKind) *lineKind = e->lineKind;
     Put(a, e->lineA);
     Put(b, e->lineB);
@@ -332,13 +328,8 @@ void tcglct(int* element, int* lineKind, double a[2], double b[2], double c[2], 
 
 void tcglcl(int* element, int* three, double a[2], double b[2], double c[2], void*, unsigned char* flag, void*,
             int* err) {
-    Journal("tcglcl", {Num(element), Num(three)});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcglcl");
-    if (!e || (err && *err)) {
-        if (err && !*err) *err = 1;
-        return;
-    }
+    KyrLgcElement* e = ReadOf("tcglcl", {Num(element), Num(three)}, Num(element), err);
+    if (!e) return;
     Put(a, e->cl[0]);
     Put(b, e->cl[1]);
     Put(c, e->cl[2]);
@@ -361,13 +352,8 @@ void tcbglf(int* element, int* t, int* err) {
 
 void tcglgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int z[2], double d2[2], int w[2],
             int* err) {
-    Journal("tcglgv", {Num(element), Num(n)});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcglgv");
-    if (!e || (err && *err)) {
-        if (err && !*err) *err = 1;
-        return;
-    }
+    KyrLgcElement* e = ReadOf("tcglgv", {Num(element), Num(n)}, Num(element), err);
+    if (!e) return;
     const KyrLgcGaps& g = e->gaps;
     for (int i = 0; i < 2; ++i) {
         if (k) k[i] = g.k[i];
@@ -494,13 +480,8 @@ void tcbppv(int* element, double point[2], void*, double projected[2], double di
 void tcvapi(int* element, double origin[2], double directions[6], double* along, double* across, int* mode, int* sense,
             char*, int* textKind, char* keyword1, char* keyword2, int* value1, int* value2, int* err, int length1,
             int length2) {
-    Journal("tcvapi", {Num(element), length1, length2});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcvapi");
-    if (!e) {
-        if (err) *err = 1;
-        return;
-    }
+    KyrLgcElement* e = ReadOf("tcvapi", {Num(element), length1, length2}, Num(element), err);
+    if (!e) return;
     const KyrLgcValueData& v = e->value;
     Put(origin, v.origin);
     if (directions) std::copy(v.directions, v.directions + 6, directions);
