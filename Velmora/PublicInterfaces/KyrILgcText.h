@@ -12,7 +12,7 @@ extern const KyrIID IID_KyrILgcText;
 class KyrILgcText : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual void NoOperation(int unused) = 0;
     virtual int GetJele() = 0;
     virtual void ModifyPosition(double x, double y) = 0;
@@ -20,7 +20,8 @@ class KyrILgcText : public virtual KyrBaseUnknown {
     virtual int AddToleranceBox(int unused) = 0;
     virtual int AddReferenceBox(int unused) = 0;
     virtual int AddLeader(KyrBaseUnknown_var leader) = 0;
-    // Appends the visualisation points (new points of two doubles, owned by the caller) and their codes.
+    // Appends the visualisation points (each a new double[2] that the caller owns and frees with delete[]) and
+    // their codes.
     virtual void GetVisuPoints(KyrRawCollPV& points, KyrRawCollint& codes) = 0;
     virtual int ModifySubText(int unused1, int unused2, KyrUnicodeString text) = 0;
     virtual void GetBoxCorners(KyrMathPoint2D& q1, KyrMathPoint2D& q2, KyrMathPoint2D& q3, KyrMathPoint2D& q4) = 0;

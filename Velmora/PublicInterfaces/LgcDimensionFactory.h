@@ -5,7 +5,7 @@
 class KyrAnnDescription;
 
 class LgcDimensionFactory {
-  public:
+public:
     // Creates the element in the legacy model of the context (the legacy element that receives the
     // dimension, such as the drawing's legacy annotation container) and answers it bound to
     // KyrILgcDimension; null when the context cannot be prepared or no element was made.

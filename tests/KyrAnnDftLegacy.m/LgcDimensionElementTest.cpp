@@ -486,3 +486,31 @@ TEST_F(LgcDimensionElementTest, ValueKeywordsAreCopiedWholeCharactersWithinTheir
     EXPECT_EQ("SVALO4", element->value.keyword1);
     EXPECT_EQ("SLDACA", element->value.keyword2);
 }
+
+TEST_F(LgcDimensionElementTest, ScaledOffsetsAreDividedByTheVisualisationScale) {
+    dimension->SetVisuScaleAndAngle(2.0, 0.0);
+    element->value.along = 4.0;
+    element->value.across = 6.0;
+    struct Case {
+        int scaled, textKind;
+        double x, y;
+    } cases[] = {
+        {1, 1, 22, 14},  // both offsets scaled
+        {1, 2, 24, 14},  // a text kind whose along offset is not scaled
+        {0, 1, 24, 17},  // an element that does not follow the scale
+    };
+    for (const Case& c : cases) {
+        element->scaled = c.scaled;
+        element->value.textKind = c.textKind;
+        KyrMathPoint2D position;
+        dimension->GetValuePosition(1, position, 0);
+        ExpectPoint(c.x, c.y, position);
+    }
+}
+
+TEST_F(LgcDimensionElementTest, NoValueCountIsAFailureThatStillWritesTheCount) {
+    element->ints["LNBVAL"] = {0};
+    int count = -1;
+    EXPECT_EQ(E_FAIL, dimension->GetNumberOfValues(count));
+    EXPECT_EQ(0, count);
+}
