@@ -53,6 +53,24 @@ void* Answer(KyrBaseUnknown* object, KyrMetaClass* implMeta, const std::function
     if (!implementer) return nullptr;
     return cast ? cast(implementer) : implementer;
 }
+// The entry of (late type, interface): registered under that late type, or by an extension class that declares
+// the late type as one more it extends (KyrMetaClass::SetExtensionOf).
+const KyrDictionaryEntry* EntryFor(DictionaryData& data, const std::string& key, const KyrIID& iid) {
+    auto type = data.entries.find(key);
+    if (type != data.entries.end()) {
+        auto found = type->second.find(iid);
+        if (found != type->second.end()) return &found->second;
+    }
+    for (auto& registered : data.entries) {
+        auto found = registered.second.find(iid);
+        if (found == registered.second.end() || !found->second.meta) continue;
+        KyrMetaClass* meta = found->second.meta();
+        if (!meta || meta->GetClassType() == Implementation) continue;
+        for (const std::string& extended : meta->GetExtendedTypes())
+            if (extended == key) return &found->second;
+    }
+    return nullptr;
+}
 }  // namespace
 
 void KyrDictionary::AddImplementation(const KyrDictionaryEntry& entry) {
@@ -173,11 +191,9 @@ void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* ca
         }
     }
     for (const std::string& key : keys) {
-        auto type = data.entries.find(key);
-        if (type == data.entries.end()) continue;
-        auto found = type->second.find(iid);
-        if (found == type->second.end()) continue;
-        const KyrDictionaryEntry& entry = found->second;
+        const KyrDictionaryEntry* found = EntryFor(data, key, iid);
+        if (!found) continue;
+        const KyrDictionaryEntry& entry = *found;
         if (!entry.precondition.empty()) {
             if (cacheable) *cacheable = false;
             KyrPreCondition condition = FindPreCondition(entry.precondition.c_str());
@@ -187,18 +203,6 @@ void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* ca
         std::function<KyrBaseUnknown*()> create;
         if (entry.create) create = entry.create;
         return Answer(object, entry.meta ? entry.meta() : nullptr, create, entry.cast);
-    }
-    // An extension class declared an extension of further late types (SetExtensionOf) answers for them too.
-    for (const std::string& key : keys) {
-        for (auto& registered : data.entryOrder) {
-            if (!(registered.second == iid)) continue;
-            const KyrDictionaryEntry& entry = data.entries[registered.first][registered.second];
-            if (!entry.meta || !entry.create) continue;
-            KyrMetaClass* meta = entry.meta();
-            if (!meta || meta->GetClassType() == Implementation) continue;
-            for (const std::string& extended : meta->GetExtendedTypes())
-                if (extended == key) return Answer(object, meta, entry.create, entry.cast);
-        }
     }
     for (const std::string& key : keys) {
         auto type = data.fakes.find(key);

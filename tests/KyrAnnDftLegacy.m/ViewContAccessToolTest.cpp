@@ -148,5 +148,5 @@ TEST_F(ViewContAccessToolTest, AStandardThatCannotBeFoundGivesAnEmptyName) {
     ClearChecks();
     EXPECT_TRUE(KyrAnnViewContAccessTool::GetDrwStandardName(drawing->view).IsEmpty());
     ASSERT_EQ(1u, Checks().size());
-    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), Checks()[0]);
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kSource}), Checks()[0]);
 }

@@ -45,12 +45,9 @@ KyrIContainer_var KyrAnnViewContAccessTool::GetDrwCont(KyrBaseUnknown* object) {
 KyrUnicodeString KyrAnnViewContAccessTool::GetDrwStandardName(KyrBaseUnknown* object) {
     KyrUnicodeString name;
     if (!KyrCheckPointer(object, "")) return name;
-    KyrISpecObject_var standard;
-    if (!KyrCheckBool(SUCCEEDED(KyrAnnModelToolbox::GetStandard(object, standard)), "")) return name;
-    if (!standard) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
-        return name;
-    }
+    // The host answers no standard both when the object has no drawing and when the drawing has none.
+    KyrBaseUnknown_var standard = KyrAnnModelToolbox::GetStandard(object);
+    if (!KyrCheckBool(standard != nullptr, "")) return name;
     // The standard's name is its "StandardName" attribute.
     KyrISpecAttrAccess_var access(standard.get());
     KyrISpecAttrKey* key = access ? access->GetAttrKey("StandardName") : nullptr;
