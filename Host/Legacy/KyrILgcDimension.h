@@ -33,7 +33,7 @@ struct LgcDimValueInfo {
 class KyrILgcDimension : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual void ModifyLineCf(int line) = 0;
     virtual void ModifyUcf(int value) = 0;
     virtual int GetJele() = 0;

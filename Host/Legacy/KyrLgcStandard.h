@@ -27,7 +27,7 @@ struct KyrLgcCharDescription {
 
 struct KyrLgcStandard {
     bool initialised = false;
-    std::string name;  // 16 characters, blank padded
+    std::string name;                                  // 16 characters, blank padded
     std::map<std::string, KyrLgcStdValue> parameters;  // by keyword, blank padded to 8
     std::map<int, std::string> keywordOfCode;
     std::map<int, KyrLgcCharDescription> characters;  // by number, from 1

@@ -1,6 +1,8 @@
 #include "KyrvaModel.h"
 
 #include "KyrDictionary.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
 #include "KyrLgcState.h"
 #include "KyrILgcDimension.h"
 
@@ -70,9 +72,10 @@ void* KyrvaPlug::QueryOwnInterface(const KyrIID& iid) {
 
 KyrBaseUnknown* KyrvaPlug::GetDocument() {
     KyrBaseUnknown* container = _entity ? _entity->GetModel()->GetContainer() : nullptr;
-    if (!container || container->GetImpl(0) == this) return nullptr;
-    KyrILinkableObject_var linkable(container);
-    return linkable ? linkable->GetDocument() : nullptr;
+    KyrSpecContainer* bound = container ? KyrSpecContainer::FromComponent(container) : nullptr;
+    KyrSpecDocument* document = bound ? bound->Document() : nullptr;
+    if (document) document->AddRef();
+    return document;
 }
 
 KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {

@@ -5,7 +5,9 @@
 #include "KyrDibTolerances.h"
 #include "KyrILgcDimension.h"
 #include "LgcDimensionFactory.h"
+#include "KyrIDrwAccessContainer.h"
 #include "LgcTest.h"
+#include "TestDrawing.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnLgcContainer.m\\src\\LgcDimensionFactory";
@@ -102,6 +104,45 @@ TEST_F(LgcDimensionFactoryTest, WithoutAPreparedContextNothingIsCreated) {
         EXPECT_EQ(before, model->Numbers().size());
     }
     bare->Release();
+}
+
+TEST_F(LgcDimensionFactoryTest, AContextOfAnotherDrawingIsNotUsed) {
+    KyrvaModel* other = KyrvaModel::Create("Other drawing");
+    ASSERT_NE(other, KyrvaModel::GetCurrent());
+    size_t before = model->Numbers().size();
+    EXPECT_TRUE(LgcDimensionFactory::CreateLgcDimension(other->GetContainer(), DistanceDescription()) == nullptr);
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kSource}), Checks()[0]);
+    EXPECT_EQ(before, model->Numbers().size());
+    EXPECT_EQ(1u, other->Numbers().size());
+
+    // Once its model is current, the same context receives the dimension.
+    KyrvaModel::SetCurrent(other);
+    KyrBaseUnknown_var made = LgcDimensionFactory::CreateLgcDimension(other->GetContainer(), DistanceDescription());
+    ASSERT_TRUE(made != nullptr);
+    EXPECT_EQ(other, GetKyrvaEntity(made)->IsOfModel());
+}
+
+TEST_F(LgcDimensionFactoryTest, TheDrawingsLegacyContainerReceivesItsDimensions) {
+    TestDrawing drawing("Drawing2");
+    KyrIDrwAccessContainer_var access(drawing.container.get());
+    void* raw = nullptr;
+    ASSERT_EQ(S_OK, access->GetLgcContainer(IID_KyrBaseUnknown, &raw));
+    KyrBaseUnknown_var legacy = KyrAdopt(static_cast<KyrBaseUnknown*>(raw));
+    KyrvaModel* drawingModel = KyrvaModel::OfContainer(legacy);
+    ASSERT_NE(nullptr, drawingModel);
+    KyrvaModel::SetCurrent(drawingModel);
+    KyrBaseUnknown_var made = LgcDimensionFactory::CreateLgcDimension(legacy, DistanceDescription());
+    ASSERT_TRUE(made != nullptr);
+    EXPECT_EQ(drawingModel, GetKyrvaEntity(made)->IsOfModel());
+    // The element belongs to the drawing's document.
+    KyrILinkableObject_var linkable(made.get());
+    ASSERT_TRUE(linkable != nullptr);
+    KyrBaseUnknown_var document = KyrAdopt(linkable->GetDocument());
+    KyrILinkableObject_var drawingFeature(drawing.drawing.get());
+    KyrBaseUnknown_var drawingDocument = KyrAdopt(drawingFeature->GetDocument());
+    EXPECT_TRUE(document != nullptr);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(document, drawingDocument));
 }
 
 TEST_F(LgcDimensionFactoryTest, NoElementFromTheLibraryGivesANullAnswer) {

@@ -30,6 +30,9 @@ int PrepareContext(KyrBaseUnknown* context) {
     int flag = 0;
     rececc(&number, &flag);
     if (!KyrCheckBool(flag >= 1, "")) return 0;
+    // Element numbers are those of the current legacy model: a context of another model (another drawing's)
+    // cannot be made the creation context.
+    if (!KyrCheckBool(entity->IsOfModel() == KyrvaModel::GetCurrent(), "")) return 0;
     SetCurrentAnndVisuContext(2);
     int mode = 2, one = 1;
     tcbcx01(&mode, &one, &number);
