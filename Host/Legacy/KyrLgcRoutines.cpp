@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "KyrLgcState.h"
@@ -386,63 +387,43 @@ void tczrdi(int* element, void* area1, void* area2, void* area3, void* area4, vo
     }
 }
 
+namespace {
+// Copies count elements of a named attribute from position first (1-based); false when it has none there.
+template <class T>
+bool ReadNamed(const std::map<std::string, std::vector<T>>& attributes, const std::string& name, int first, int count,
+               T* out) {
+    auto found = attributes.find(name);
+    if (found == attributes.end() || first > static_cast<int>(found->second.size())) return false;
+    int n = std::min<int>(count, static_cast<int>(found->second.size()) - (first - 1));
+    std::copy(found->second.begin() + (first - 1), found->second.begin() + (first - 1) + n, out);
+    return true;
+}
+
+// Reads an attribute of integers (type 4) or reals (type 8) into values; the error output tells a failure.
+void ReadAttribute(const char* routine, KyrLgcElement* e, const std::string& name, int type, int first, int count,
+                   void* values, int* err) {
+    SetErr(err, routine);
+    bool read = e && values && count > 0 &&
+                (type == 8 ? ReadNamed(e->reals, name, first, count, static_cast<double*>(values))
+                           : ReadNamed(e->ints, name, first, count, static_cast<int32_t*>(values)));
+    if (!read && err) *err = 1;
+}
+}  // namespace
+
 void tcbrte(int* element, const char* name, int* elementType, int* count, void* values, int* one, int* err,
             int* nameLength, int* byteSize) {
     std::string attribute = Name6(name, nameLength ? *nameLength : 6);
     Journal("tcbrte", {Num(element), Num(elementType), Num(count), Num(one), byteSize ? *byteSize : 0}, {},
             {attribute});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcbrte");
-    int wanted = count ? *count : 0;
-    if (!e || !values || wanted <= 0) {
-        if (err) *err = 1;
-        return;
-    }
-    if (Num(elementType) == 8) {
-        auto found = e->reals.find(attribute);
-        if (found == e->reals.end()) {
-            if (err) *err = 1;
-            return;
-        }
-        int n = std::min<int>(wanted, static_cast<int>(found->second.size()));
-        std::copy(found->second.begin(), found->second.begin() + n, static_cast<double*>(values));
-        return;
-    }
-    auto found = e->ints.find(attribute);
-    if (found == e->ints.end()) {
-        if (err) *err = 1;
-        return;
-    }
-    int n = std::min<int>(wanted, static_cast<int>(found->second.size()));
-    std::copy(found->second.begin(), found->second.begin() + n, static_cast<int32_t*>(values));
+    ReadAttribute("tcbrte", Live(Num(element)), attribute, Num(elementType), 1, Num(count), values, err);
 }
 
 void tcbrue(int* element, const char* name, int* elementType, int* one, int* index, void* value, int* err,
             int nameLength, int size) {
     std::string attribute = Name6(name, nameLength);
     Journal("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {}, {attribute});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcbrue");
-    int position = std::max(Num(index), 1);
-    if (!e || !value) {
-        if (err) *err = 1;
-        return;
-    }
-    if (Num(elementType) == 8) {
-        auto found = e->reals.find(attribute);
-        if (found == e->reals.end() || position > static_cast<int>(found->second.size())) {
-            if (err) *err = 1;
-            return;
-        }
-        *static_cast<double*>(value) = found->second[position - 1];
-        return;
-    }
-    auto found = e->ints.find(attribute);
-    if (found == e->ints.end() || position > static_cast<int>(found->second.size())) {
-        if (err) *err = 1;
-        return;
-    }
-    *static_cast<int32_t*>(value) = found->second[position - 1];
+    // Index 0 and 1 both read the first element.
+    ReadAttribute("tcbrue", Live(Num(element)), attribute, Num(elementType), std::max(Num(index), 1), 1, value, err);
 }
 
 void tcbppv(int* element, double point[2], void*, double projected[2], double direction[2], int* err) {
