@@ -4,6 +4,7 @@
 #include "KyrDrwSheet.h"
 #include "KyrOsmSUHandler.h"
 #include "KyrSpecDocument.h"
+#include "KyrvaModel.h"
 
 KyrImplementClass(KyrDrwDrawing, Implementation, KyrSpecObject, KyrNull);
 
@@ -16,7 +17,8 @@ KyrIDrawing_var KyrDrwDrawing::Create(const char* name) {
     if (!name) return nullptr;
     auto document = KyrSpecDocument::New(name, "KyrDrawing");
     auto* container = static_cast<KyrDrwContainer*>(document->AddContainer(new KyrDrwContainer(name)));
-    document->CreateContainer("LgcAnndCont", name);
+    // The legacy annotation container stands for the drawing's legacy model.
+    KyrvaModel::Create(name)->BindContainer(document->CreateContainer("LgcAnndCont", name));
     auto* made = new KyrDrwDrawing(name);
     KyrIDrawing_var drawing = KyrAdopt(static_cast<KyrIDrawing*>(made));
     container->AddFeature(made);

@@ -427,7 +427,8 @@ HRESULT KyrSpecObject::SetSpecObject(KyrISpecAttrKey* key, KyrISpecObject* value
     bool list = attribute->kind == KyrSpecKindList;
     int kind = list ? attribute->elementKind : attribute->kind;
     if (!IsObjectKind(kind)) return E_FAIL;
-    if (kind != KyrSpecKindLink && value) {
+    if (kind == KyrSpecKindLink) return SetLink(key, value, index);
+    if (value) {
         // Refuse before a list grows.
         KyrSpecObject* child = FromComponent(value);
         if (child) {
@@ -445,15 +446,32 @@ HRESULT KyrSpecObject::SetSpecObject(KyrISpecAttrKey* key, KyrISpecObject* value
     HRESULT hr;
     KyrSpecValue* slot = WriteSlot(key, index, KyrSpecKindComponent, &hr);
     if (!slot) return hr;
-    if (kind == KyrSpecKindLink) {
-        ClearValue(*slot);
-        if (value) {
-            slot->link.Set(value);
-            slot->valued = true;
-        }
-        return S_OK;
-    }
     return StoreComponent(*slot, value);
+}
+
+KyrBaseUnknown* KyrSpecObject::GetLink(KyrISpecAttrKey* key, int index) {
+    Attribute* attribute = Find(key);
+    if (!attribute) return nullptr;
+    int kind = attribute->kind == KyrSpecKindList ? attribute->elementKind : attribute->kind;
+    KyrSpecValue* value = kind == KyrSpecKindLink ? ReadSlot(key, index, KyrSpecKindComponent) : nullptr;
+    return value ? ReadLink(*value) : nullptr;
+}
+
+HRESULT KyrSpecObject::SetLink(KyrISpecAttrKey* key, KyrBaseUnknown* value, int index) {
+    Attribute* attribute = Find(key);
+    if (!attribute || _removed) return E_FAIL;
+    bool list = attribute->kind == KyrSpecKindList;
+    if ((list ? attribute->elementKind : attribute->kind) != KyrSpecKindLink) return E_FAIL;
+    if (!value && list && index == 0) return E_INVALIDARG;
+    HRESULT hr;
+    KyrSpecValue* slot = WriteSlot(key, index, KyrSpecKindComponent, &hr);
+    if (!slot) return hr;
+    ClearValue(*slot);
+    if (value) {
+        slot->link.Set(value);
+        slot->valued = true;
+    }
+    return S_OK;
 }
 
 HRESULT KyrSpecObject::UnsetAttributeValue(KyrISpecAttrKey* key, int index) {

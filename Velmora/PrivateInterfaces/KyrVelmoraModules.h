@@ -5,5 +5,7 @@
 // Each module contributes one function answering its entries (declared here as modules are added).
 KyrRegModule KyrDimEarlyModule();
 KyrRegModule KyrDrwDimensionModule();
-const KyrRegModule& KyrAnnStandardModule();
-const KyrRegModule& KyrAnnDftInfraModule();
+KyrRegModule KyrAnnStandardModule();
+KyrRegModule KyrAnnDftInfraModule();
+KyrRegModule KyrAnnLgcContainerModule();
+KyrRegModule KyrAnnLgcAnnotModule();

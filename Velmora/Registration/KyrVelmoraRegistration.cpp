@@ -11,6 +11,8 @@ const std::vector<KyrRegModule>& Modules() {
         KyrDrwDimensionModule(),
         KyrAnnStandardModule(),
         KyrAnnDftInfraModule(),
+        KyrAnnLgcContainerModule(),
+        KyrAnnLgcAnnotModule(),
     };
     return modules;
 }

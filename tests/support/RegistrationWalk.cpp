@@ -6,6 +6,7 @@
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
 #include "KyrSpecCatalog.h"
+#include "KyrvaModel.h"
 #include "TestDrawing.h"
 
 namespace RegistrationWalk {
@@ -39,6 +40,13 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     if (!lateType) return nullptr;
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
+    // A legacy element, in the current legacy model (made when there is none).
+    for (const char* legacy : {KyrLgcTextType, KyrLgcDimensionType, KyrLgcDimSystemType}) {
+        if (std::string(lateType) != legacy) continue;
+        KyrvaModel* model =
+            KyrvaModel::GetCurrent() ? KyrvaModel::GetCurrent() : KyrvaModel::Create("RegistrationWalk");
+        return Hand(model->GetEntity(model->CreateElement(legacy).number)->GetPlug());
+    }
     return MakeDraftingObject(lateType);
 }
 }  // namespace RegistrationWalk

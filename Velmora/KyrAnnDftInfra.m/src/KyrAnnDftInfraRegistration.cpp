@@ -5,7 +5,7 @@
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
 
-const KyrRegModule& KyrAnnDftInfraModule() {
+KyrRegModule KyrAnnDftInfraModule() {
     static const KyrRegEntry entries[] = {
         KyrBOAEntry(KyrIAnnLgcStdImportOpFactory, KyrExtIAnnLgcStdImportOpFactory, "KyrDrwCont"),
         KyrBOAEntry(KyrIDftLegacyStdImportOpFactory, KyrExtIDftLegacyStdImportOpFactory, "KyrDrwCont"),

@@ -2,7 +2,7 @@
 #include "KyrDftStandard.h"
 #include "KyrVelmoraModules.h"
 
-const KyrRegModule& KyrAnnStandardModule() {
+KyrRegModule KyrAnnStandardModule() {
     static const KyrRegEntry entries[] = {
         KyrTIEEntry(KyrIDftStandard, KyrDftStandard, "DrwStandard"),
         KyrTIEEntry(KyrIDibStandard, KyrDftStandard, "DrwStandard"),

@@ -1,0 +1,118 @@
+#include "KyrAnnDescription.h"
+
+#include <cstdio>
+
+KyrAnnDescription::KyrAnnDescription(int mode) {
+    // Legacy defaults: one value, format and factor 1, two selectable extension lines 1 and 2, the value
+    // across offset allowed, the element following the visualisation scale.
+    KyrLgcWord(_blocks.head.words, KyrLgcHeadCurve) = 1;
+    KyrLgcWord(_blocks.head.words, KyrLgcHeadLineKind) = 1;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelLineCount) = 2;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelFirstLine) = 1;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelSecondLine) = 2;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelFirstFlag) = 1;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelLeftVisu) = 1;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelRightVisu) = 1;
+    KyrLgcWord(_blocks.val.words, KyrLgcValCount) = 1;
+    KyrLgcWord(_blocks.val.words, KyrLgcValFormat) = 1;
+    KyrLgcWord(_blocks.val.words, KyrLgcValFactor) = 1;
+    KyrLgcWord(_blocks.val.words, KyrLgcValTextKind) = 1;
+    KyrLgcWord(_blocks.val.words, KyrLgcValMode) = 1;
+    KyrLgcWord(_blocks.val.words, KyrLgcValSense) = 1;
+    KyrLgcWord(_blocks.val.words, KyrLgcValAcrossAllowed) = 1;
+    _blocks.val.reals[KyrLgcValTextHeight - 1] = 3.5;
+    KyrLgcWord(_blocks.visu.words, KyrLgcVisuScaled) = 1;
+    SetMode(mode);
+    WriteText();
+}
+
+void KyrAnnDescription::SetMode(int mode) {
+    _mode = mode;
+    KyrLgcWord(_blocks.head.words, KyrLgcHeadType) = mode;
+    // Angles and arc lengths are measured along an arc centred on point 3.
+    KyrLgcWord(_blocks.head.words, KyrLgcHeadLineKind) = (mode == 4 || mode == 22) ? 2 : 1;
+}
+
+void KyrAnnDescription::SetValue(double value1, double value2) {
+    _value[0] = value1;
+    _value[1] = value2;
+    _blocks.val.reals[KyrLgcValValue - 1] = value1;
+    WriteText();
+}
+
+void KyrAnnDescription::SetStringValue(const KyrUnicodeString& text) {
+    _string = text;
+    WriteText();
+}
+
+void KyrAnnDescription::WriteText() {
+    std::string text = _string.str();
+    if (text.empty()) {
+        char number[64];
+        std::snprintf(number, sizeof number, "%g", _value[0]);
+        text = number;
+    }
+    KyrUtf8::CopyBounded(_blocks.val.text, sizeof _blocks.val.text, text.c_str(), text.size());
+}
+
+void KyrAnnDescription::GetPoints(KyrMathPoint2D points[7]) const {
+    for (int i = 0; i < 7; ++i) points[i] = _points[i];
+}
+
+void KyrAnnDescription::SetPoints(const KyrMathPoint2D points[7]) {
+    for (int k = 1; k <= 7; ++k) SetPoint(k, points[k - 1]);
+}
+
+void KyrAnnDescription::SetPoint(int k, const KyrMathPoint2D& point) {
+    if (k < 1 || k > 7) return;
+    _points[k - 1] = point;
+    _blocks.geo.points[2 * k - 2] = point.GetX();
+    _blocks.geo.points[2 * k - 1] = point.GetY();
+    // The alternative starts of the extension lines follow their anchors.
+    if (k == 4 || k == 5) {
+        _blocks.geo.points[2 * (k + 4) - 2] = point.GetX();
+        _blocks.geo.points[2 * (k + 4) - 1] = point.GetY();
+    }
+}
+
+void KyrAnnDescription::GetOldPoints(KyrMathPoint2D points[7]) const {
+    for (int i = 0; i < 7; ++i) points[i] = _oldPoints[i];
+}
+
+void KyrAnnDescription::SetOldPoints(const KyrMathPoint2D points[7]) {
+    for (int i = 0; i < 7; ++i) _oldPoints[i] = points[i];
+}
+
+void KyrAnnDescription::SetExtLineVisibility(int left, int right) {
+    _visibility[0] = left;
+    _visibility[1] = right;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelLeftVisu) = left;
+    KyrLgcWord(_blocks.sel.words, KyrLgcSelRightVisu) = right;
+}
+
+void KyrAnnDescription::SetInfoLgcCurve(const double* data, int count, const double information[3]) {
+    _curve.assign(data && count > 0 ? data : nullptr, data && count > 0 ? data + count : nullptr);
+    for (int i = 0; i < 3; ++i) _curveInfo[i] = information ? information[i] : 0.0;
+    _curveFlag = _curve.empty() ? 0 : 1;
+}
+
+void KyrAnnDescription::GetInfoLgcCurve(const double*& data, const double*& information, int& flag) const {
+    data = _curve.empty() ? nullptr : _curve.data();
+    information = _curveInfo;
+    flag = _curveFlag;
+}
+
+void KyrAnnDescription::GetLgcDescriptions(LgcDimActions& actions, LgcDimHead& head, LgcDimSel& sel, LgcDimVal& val,
+                                           LgcDimGeo& geo, LgcDimVisu& visu) const {
+    actions = _blocks.actions;
+    head = _blocks.head;
+    sel = _blocks.sel;
+    val = _blocks.val;
+    geo = _blocks.geo;
+    visu = _blocks.visu;
+}
+
+void KyrAnnDescription::SetLgcValuePosition(const KyrMathPoint2D& position) {
+    _blocks.val.position[0] = position.GetX();
+    _blocks.val.position[1] = position.GetY();
+}

@@ -1,0 +1,4 @@
+#include "KyrILgcDimension.h"
+
+const KyrIID IID_KyrILgcDimension = {0x5d1c20a7, 0x9b3e, 0x4e21, {0x8f, 0x62, 0x1a, 0x0c, 0x44, 0xd9, 0x73, 0x02}};
+KyrImplementInterface(KyrILgcDimension, IID_KyrILgcDimension);

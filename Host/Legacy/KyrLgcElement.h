@@ -1,0 +1,133 @@
+// One element of a legacy model: a text ("Kyr_98_1"), a dimension ("Kyr_98_2"), a dimension system
+// ("Kyr_98_3") or the root of an annotation container ("LgcAnndCont"). It holds everything the legacy
+// routines read and write: named attributes, the dimension line and extension-line sides, value information,
+// texts, visualisation data, element-level standard parameters and the blocks it was created from.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KyrLgcDimBlocks.h"
+
+constexpr const char* KyrLgcTextType = "Kyr_98_1";
+constexpr const char* KyrLgcDimensionType = "Kyr_98_2";
+constexpr const char* KyrLgcDimSystemType = "Kyr_98_3";
+constexpr const char* KyrLgcContainerType = "LgcAnndCont";
+
+typedef std::array<double, 2> KyrLgcPoint;
+
+// One side of a dimension: its extension line as tcglgg answers it.
+struct KyrLgcSide {
+    int line = 0;               // extension-line number
+    int selected = 0;           // 1 when the line is selected
+    KyrLgcPoint first{};        // start of the extension line on the measured geometry
+    KyrLgcPoint alternative{};  // the other possible start
+    KyrLgcPoint end{};          // end of the extension line, beyond the dimension line
+    int choice = 1;             // 1: the start is the first point, else the alternative
+};
+
+// Extension-line gaps as tcglgv reads and tcgmgv writes them.
+struct KyrLgcGaps {
+    int n = 2;
+    int k[2] = {1, 2};
+    int x[2] = {0, 0};
+    int y[2] = {0, 0};
+    double d[2] = {2.0, 2.0};
+    int z[2] = {0, 0};
+    double d2[2] = {2.0, 2.0};
+    int w[2] = {0, 0};
+};
+
+// Value information as tcvapi answers it.
+struct KyrLgcValueData {
+    KyrLgcPoint origin{};
+    double directions[6] = {0, 0, 0, 0, 0, 0};  // along, across, third
+    double along = 0.0;
+    double across = 0.0;
+    int mode = 1;
+    int sense = 2;
+    int textKind = 1;
+    std::string keyword1, keyword2;  // at most 6 characters each
+    int value1 = 1;
+    int value2 = 1;
+};
+
+// An element-level standard parameter written by tcgmty.
+struct KyrLgcElementParameter {
+    int elementType = 4;
+    int count = 1;
+    int size = 4;
+    int kind = 1;
+    int index = -1;
+    int code = -1;
+    std::vector<int32_t> values;
+};
+
+struct KyrLgcElement {
+    int number = 0;
+    std::string lateType;
+    bool alive = true;
+    int owner = 0;        // a text: the dimension it belongs to
+    int textElement = 0;  // a dimension: its text element (giucnz)
+
+    // Named attributes, 6 characters: integers and reals.
+    std::map<std::string, std::vector<int32_t>> ints;
+    std::map<std::string, std::vector<double>> reals;
+
+    // tcglty: outputs 1, 2, kind, sub-kind, 6.
+    int type[5] = {0, 0, 0, 0, 0};
+
+    // Dimension line (tcglct): kind 1 straight, 2 an arc centred on C.
+    int lineKind = 1;
+    KyrLgcPoint lineA{}, lineB{}, lineC{};
+    // Sides (tcglgg).
+    int sideKind = 0;
+    int sideCount = 2;
+    KyrLgcSide sides[2];
+    // Construction-line points (tcglcl).
+    KyrLgcPoint cl[3]{};
+    unsigned char clFlag = 0;
+    KyrLgcGaps gaps;
+    KyrLgcValueData value;
+    int scaled = 1;  // tcglgk
+    int ci = 0;      // tcgmci
+    int ucf = 0;     // tcgucf
+    double vcAngle = 0.0;
+    int vc[2] = {0, 0};
+    std::map<int, int> lineMode;      // tcgmcf: line -> mode
+    std::map<int, int> lineValue;     // tcgmss: line -> value
+    std::vector<double> blanking[2];  // tcgmbl, per side
+    int symbols[2] = {0, 0};          // symbols at the two ends of the dimension line
+    std::map<std::string, KyrLgcElementParameter> parameters;
+    int modifications = 0;  // gyumod, tcgte2, tcgte3
+    bool valuePositionReset = false;
+
+    // Texts: a text element keeps its lines by index (tcgmli), its anchor, height and angle.
+    std::map<int, std::string> texts;
+    KyrLgcPoint anchor{};
+    double textHeight = 3.5;
+    double textAngle = 0.0;
+
+    // Visualisation: explicit box, mid points and visualisation points; an empty box is computed from the
+    // texts and the current visualisation.
+    bool hasBox = false;
+    KyrLgcPoint box[4]{};
+    bool hasMid = false;
+    KyrLgcPoint mid[2]{};
+    std::vector<KyrLgcPoint> visuPoints;
+    std::vector<int> visuCodes;
+
+    // What the element was created from.
+    bool hasBlocks = false;
+    KyrLgcDimBlocks blocks;
+    int curveFlag = 0;
+    std::vector<double> curve1, curve2;
+    int further = 0;
+
+    bool IsDimension() const { return lateType == KyrLgcDimensionType; }
+    bool IsText() const { return lateType == KyrLgcTextType; }
+    // The text of all lines in index order, lines joined by "\n".
+    std::string JoinedText() const;
+};

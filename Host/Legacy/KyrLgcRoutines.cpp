@@ -1,0 +1,798 @@
+#include "KyrLgcRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "KyrLgcState.h"
+#include "KyrUnicodeString.h"
+
+namespace {
+KyrLgcState& S() {
+    return KyrLgcState::Get();
+}
+
+int Num(const int* element) {
+    return element ? *element : 0;
+}
+
+void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {},
+             std::vector<std::string> texts = {}) {
+    S().journal.push_back({name, std::move(ints), std::move(reals), std::move(texts)});
+}
+
+void SetErr(int* err, const char* name) {
+    if (err) *err = S().ErrorOf(name);
+}
+
+// A live element of the current model.
+KyrLgcElement* Live(int number) {
+    KyrvaModel* model = S().current;
+    if (!model || number <= 0) return nullptr;
+    KyrLgcElement* element = model->GetElement(number);
+    return element && element->alive ? element : nullptr;
+}
+
+// Names are compared on their first 6 characters without trailing blanks.
+std::string Name6(const char* name, int length = 6) {
+    if (!name) return "";
+    std::string text(name, strnlen(name, static_cast<size_t>(length > 0 ? length : 6)));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The element a read works on: journals the call, sets the error output (the scripted one, or 1 for an element
+// that is not live) and answers the element when the read may go on.
+KyrLgcElement* ReadOf(const char* name, std::vector<long long> ints, int number, int* err) {
+    Journal(name, std::move(ints));
+    KyrLgcElement* e = Live(number);
+    SetErr(err, name);
+    if (e && !(err && *err)) return e;
+    if (err && !*err) *err = 1;
+    return nullptr;
+}
+
+void Put(double* out, const KyrLgcPoint& p) {
+    if (!out) return;
+    out[0] = p[0];
+    out[1] = p[1];
+}
+KyrLgcPoint Get(const double* in) {
+    return in ? KyrLgcPoint{in[0], in[1]} : KyrLgcPoint{0, 0};
+}
+KyrLgcPoint GeoPoint(const LgcDimGeo& geo, int k) {
+    return {geo.points[2 * k - 2], geo.points[2 * k - 1]};
+}
+
+void Unit(double& x, double& y) {
+    double n = std::hypot(x, y);
+    if (n > 0) {
+        x /= n;
+        y /= n;
+    }
+}
+
+// The visualisation angle: atan2 of the stored matrix, as angfen answers it.
+double VisuAngle() {
+    return std::atan2(S().visu.matrix[3], S().visu.matrix[0]);
+}
+
+// Box of a text in view coordinates: lines of the text at its height (divided by the visualisation scale),
+// turned by its angle and the visualisation angle about its anchor. Corners: lower left, lower right, upper
+// right, upper left.
+void TextBox(const KyrLgcElement& text, KyrLgcPoint corners[4]) {
+    if (text.hasBox) {
+        for (int i = 0; i < 4; ++i) corners[i] = text.box[i];
+        return;
+    }
+    double scale = S().visu.scale > 1e-12f ? S().visu.scale : 1.0;
+    double height = text.textHeight / scale;
+    std::string joined = text.JoinedText();
+    int lines = 1, widest = 0, current = 0;
+    for (size_t at = 0; at <= joined.size(); ++at) {
+        if (at == joined.size() || joined[at] == '\n') {
+            widest = std::max(widest, current);
+            current = 0;
+            if (at < joined.size()) ++lines;
+            continue;
+        }
+        if ((static_cast<unsigned char>(joined[at]) & 0xC0) != 0x80) ++current;
+    }
+    double width = 0.6 * height * widest;
+    double angle = text.textAngle + VisuAngle();
+    double ux = std::cos(angle), uy = std::sin(angle), vx = -uy, vy = ux;
+    double h = height * lines;
+    const KyrLgcPoint& o = text.anchor;
+    corners[0] = {o[0], o[1]};
+    corners[1] = {o[0] + width * ux, o[1] + width * uy};
+    corners[2] = {o[0] + width * ux + h * vx, o[1] + width * uy + h * vy};
+    corners[3] = {o[0] + h * vx, o[1] + h * vy};
+}
+
+// The box of an element: its own for a text, its text's for a dimension.
+void ElementBox(const KyrLgcElement& element, KyrLgcPoint corners[4]) {
+    if (!element.hasBox && element.IsDimension() && element.textElement > 0)
+        if (KyrLgcElement* text = Live(element.textElement)) return TextBox(*text, corners);
+    TextBox(element, corners);
+}
+
+void VisuPoints(const KyrLgcElement& element, std::vector<KyrLgcPoint>& points, std::vector<int>& codes) {
+    if (!element.visuPoints.empty() || element.IsText()) {
+        points = element.visuPoints;
+        codes = element.visuCodes;
+        codes.resize(points.size(), 2);
+        if (element.IsText() && points.empty() && !element.texts.empty()) {
+            KyrLgcPoint corners[4];
+            ElementBox(element, corners);
+            points.assign(corners, corners + 4);
+            codes = {1, 2, 2, 2};
+        }
+        return;
+    }
+    // A dimension: its dimension line, then each extension line from its start to its end.
+    points = {element.lineA, element.lineB};
+    codes = {1, 2};
+    int count = std::clamp(element.sideCount, 0, 2);
+    for (int i = 0; i < count; ++i) {
+        const KyrLgcSide& side = element.sides[i];
+        points.push_back(side.choice == 1 ? side.first : side.alternative);
+        points.push_back(side.end);
+        codes.push_back(1);
+        codes.push_back(2);
+    }
+}
+
+void CopyKeyword(char* out, const std::string& keyword, int length) {
+    if (!out) return;
+    std::memset(out, 0, static_cast<size_t>(length));
+    std::memcpy(out, keyword.data(), std::min<size_t>(keyword.size(), static_cast<size_t>(length)));
+}
+}  // namespace
+
+// ---- elements ---------------------------------------------------------------------------------------------
+
+void tcbinl() {
+    Journal("tcbinl", {});
+}
+
+void rececc(int* element, int* flag) {
+    Journal("rececc", {Num(element)});
+    if (flag) *flag = Live(Num(element)) ? 1 : 0;
+}
+
+void giucnz(int* element, int* text, int* err) {
+    Journal("giucnz", {Num(element)});
+    int answer = 0;
+    if (KyrLgcElement* found = Live(Num(element))) {
+        if (found->IsText())
+            answer = found->number;
+        else if (found->IsDimension() && Live(found->textElement))
+            answer = found->textElement;
+    }
+    if (text) *text = answer;
+    if (err) *err = answer > 0 ? S().ErrorOf("giucnz") : 1;
+}
+
+void tcbcx01(int* mode, int* one, int* element) {
+    Journal("tcbcx01", {Num(mode), Num(one), Num(element)});
+    if (Live(Num(element))) S().creationContext = Num(element);
+}
+
+void tcbect(int* err) {
+    Journal("tcbect", {});
+    SetErr(err, "tcbect");
+}
+
+void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
+            const double* curve1, const double* curve2, int* further, int* newElement) {
+    std::vector<long long> ints;
+    if (head) ints.assign(head->words, head->words + KyrLgcBlockWords);
+    ints.push_back(Num(curveFlag));
+    ints.push_back(curve1 != nullptr);
+    ints.push_back(curve2 != nullptr);
+    ints.push_back(Num(further));
+    Journal("tczcot", ints);
+    KyrvaModel* model = S().current;
+    if (!newElement) return;
+    if (!model || !head || !sel || !val || !geo || !visu || S().ErrorOf("tczcot")) return;
+
+    KyrLgcElement& made = model->CreateElement(KyrLgcDimensionType);
+    made.hasBlocks = true;
+    made.blocks.head = *head;
+    made.blocks.sel = *sel;
+    made.blocks.val = *val;
+    made.blocks.geo = *geo;
+    made.blocks.visu = *visu;
+    made.curveFlag = Num(curveFlag);
+    if (curve2) made.curve2.assign(curve2, curve2 + 3);
+    made.further = Num(further);
+
+    const int32_t* h = head->words;
+    made.type[0] = KyrLgcWord(h, KyrLgcHeadType);
+    made.type[1] = KyrLgcWord(h, KyrLgcHeadMode);
+    made.type[2] = KyrLgcWord(h, KyrLgcHeadKind);
+    made.type[3] = KyrLgcWord(h, KyrLgcHeadSubKind);
+    made.type[4] = KyrLgcWord(h, KyrLgcHeadCurve);
+    made.lineKind = KyrLgcWord(h, KyrLgcHeadLineKind) > 0 ? KyrLgcWord(h, KyrLgcHeadLineKind) : 1;
+    made.lineA = GeoPoint(*geo, 1);
+    made.lineB = GeoPoint(*geo, 2);
+    made.lineC = GeoPoint(*geo, 3);
+    made.sideKind = KyrLgcWord(h, KyrLgcHeadKind);
+    made.sideCount = KyrLgcWord(h, KyrLgcHeadSideCount) > 0 ? KyrLgcWord(h, KyrLgcHeadSideCount) : 2;
+    const int32_t* s = sel->words;
+    for (int i = 0; i < 2; ++i) {
+        KyrLgcSide& side = made.sides[i];
+        side.line = KyrLgcWord(s, i == 0 ? KyrLgcSelFirstLine : KyrLgcSelSecondLine);
+        side.selected = KyrLgcWord(s, i == 0 ? KyrLgcSelFirstFlag : KyrLgcSelSecondFlag);
+        side.first = GeoPoint(*geo, 4 + i);
+        side.alternative = GeoPoint(*geo, 8 + i);
+        side.end = GeoPoint(*geo, 1 + i);
+        side.choice = 1;
+    }
+    int lines = KyrLgcWord(s, KyrLgcSelLineCount);
+    made.ints["LNBLAT"] = {lines};
+    made.ints["LDRNUM"] = {made.sides[0].line, made.sides[1].line};
+    made.ints["LDRSEL"] = {made.sides[0].selected, made.sides[1].selected};
+    made.cl[0] = GeoPoint(*geo, 4);
+    made.cl[1] = GeoPoint(*geo, 5);
+    made.cl[2] = GeoPoint(*geo, 6);
+    made.clFlag = made.curveFlag != 0;
+
+    const int32_t* v = val->words;
+    int values = KyrLgcWord(v, KyrLgcValCount);
+    made.ints["LNBVAL"] = {values};
+    made.ints["LNMFOR"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFormat));
+    made.ints["LNUFAC"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFactor));
+    made.ints["LFOGRA"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFont));
+    made.ints["LMODUA"] = {KyrLgcWord(v, KyrLgcValAcrossAllowed)};
+    made.ints["LNBTXT"] = {1};
+    made.ints["LDSCAR"] = {KyrLgcWord(visu->words, KyrLgcVisuTextFont)};
+
+    KyrLgcValueData& info = made.value;
+    info.origin = {val->position[0], val->position[1]};
+    double ax = made.lineB[0] - made.lineA[0], ay = made.lineB[1] - made.lineA[1];
+    if (made.lineKind == 2) {
+        // Along an arc the value runs along the tangent at the middle of the arc.
+        double mx = (made.lineA[0] + made.lineB[0]) / 2 - made.lineC[0];
+        double my = (made.lineA[1] + made.lineB[1]) / 2 - made.lineC[1];
+        ax = -my;
+        ay = mx;
+    }
+    Unit(ax, ay);
+    double directions[6] = {ax, ay, -ay, ax, ax, ay};
+    std::copy(directions, directions + 6, info.directions);
+    info.along = val->reals[KyrLgcValAlong - 1];
+    info.across = val->reals[KyrLgcValAcross - 1];
+    info.mode = KyrLgcWord(v, KyrLgcValMode);
+    info.sense = KyrLgcWord(v, KyrLgcValSense);
+    info.textKind = KyrLgcWord(v, KyrLgcValTextKind);
+    made.scaled = KyrLgcWord(visu->words, KyrLgcVisuScaled);
+    made.symbols[0] = KyrLgcWord(visu->words, KyrLgcVisuSymbol1);
+    made.symbols[1] = KyrLgcWord(visu->words, KyrLgcVisuSymbol2);
+
+    int number = made.number;
+    KyrLgcElement& text = model->CreateElement(KyrLgcTextType);
+    text.owner = number;
+    char bounded[KyrLgcValueTextSize];
+    KyrUtf8::CopyBounded(bounded, sizeof bounded, val->text, strnlen(val->text, sizeof val->text));
+    text.texts[1] = bounded;
+    text.anchor = info.origin;
+    double height = val->reals[KyrLgcValTextHeight - 1];
+    text.textHeight = height > 0 ? height : 3.5;
+    text.textAngle = visu->reals[0];
+    int textNumber = text.number;
+    model->GetElement(number)->textElement = textNumber;
+    *newElement = number;
+}
+
+// ---- reads ------------------------------------------------------------------------------------------------
+
+void tcglty(int* element, int* out1, int* out2, int* kind, int* subKind, int* out6, int* err) {
+    KyrLgcElement* e = ReadOf("tcglty", {Num(element)}, Num(element), err);
+    if (!e) return;
+    if (out1) *out1 = e->type[0];
+    if (out2) *out2 = e->type[1];
+    if (kind) *kind = e->type[2];
+    if (subKind) *subKind = e->type[3];
+    if (out6) *out6 = e->type[4];
+}
+
+void tcglgg(int* element, int* kind, int* count, int line[2], int selected[2], double first[4], double alternative[4],
+            double end[4], int choice[2], int* err) {
+    KyrLgcElement* e = ReadOf("tcglgg", {Num(element), Num(count)}, Num(element), err);
+    if (!e) return;
+    int room = count ? std::clamp(*count, 0, 2) : 2;
+    int sides = std::min(room, std::clamp(e->sideCount, 0, 2));
+    if (kind) *kind = e->sideKind;
+    if (count) *count = sides;
+    for (int i = 0; i < sides; ++i) {
+        const KyrLgcSide& side = e->sides[i];
+        if (line) line[i] = side.line;
+        if (selected) selected[i] = side.selected;
+        if (first) Put(first + 2 * i, side.first);
+        if (alternative) Put(alternative + 2 * i, side.alternative);
+        if (end) Put(end + 2 * i, side.end);
+        if (choice) choice[i] = side.choice;
+    }
+}
+
+void tcglct(int* element, int* lineKind, double a[2], double b[2], double c[2], int* err) {
+    KyrLgcElement* e = ReadOf("tcglct", {Num(element)}, Num(element), err);
+    if (!e) return;
+    if (lineKind) *lineKind = e->lineKind;
+    Put(a, e->lineA);
+    Put(b, e->lineB);
+    Put(c, e->lineC);
+}
+
+void tcglcl(int* element, int* three, double a[2], double b[2], double c[2], void*, unsigned char* flag, void*,
+            int* err) {
+    KyrLgcElement* e = ReadOf("tcglcl", {Num(element), Num(three)}, Num(element), err);
+    if (!e) return;
+    Put(a, e->cl[0]);
+    Put(b, e->cl[1]);
+    Put(c, e->cl[2]);
+    if (flag) *flag = e->clFlag;
+}
+
+void tcglgk(int* element, int* one, int* k, int* err) {
+    Journal("tcglgk", {Num(element), Num(one)});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcglgk");
+    if (e && k) *k = e->scaled;
+}
+
+void tcbglf(int* element, int* t, int* err) {
+    Journal("tcbglf", {Num(element)});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcbglf");
+    if (e && t) *t = e->value.textKind;
+}
+
+void tcglgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int z[2], double d2[2], int w[2],
+            int* err) {
+    KyrLgcElement* e = ReadOf("tcglgv", {Num(element), Num(n)}, Num(element), err);
+    if (!e) return;
+    const KyrLgcGaps& g = e->gaps;
+    for (int i = 0; i < 2; ++i) {
+        if (k) k[i] = g.k[i];
+        if (x) x[i] = g.x[i];
+        if (y) y[i] = g.y[i];
+        if (d) d[i] = g.d[i];
+        if (z) z[i] = g.z[i];
+        if (d2) d2[i] = g.d2[i];
+        if (w) w[i] = g.w[i];
+    }
+}
+
+void tcglvr2(int* element, void*, int* zero, void*, int* err) {
+    Journal("tcglvr2", {Num(element), Num(zero)});
+    SetErr(err, "tcglvr2");
+}
+
+void tczrdi(int* element, void* area1, void* area2, void* area3, void* area4, void* area5) {
+    Journal("tczrdi", {Num(element)});
+    KyrLgcElement* e = Live(Num(element));
+    if (!e) return;
+    if (area1) *static_cast<LgcDimHead*>(area1) = e->blocks.head;
+    if (area2) *static_cast<LgcDimSel*>(area2) = e->blocks.sel;
+    if (area3) *static_cast<LgcDimVal*>(area3) = e->blocks.val;
+    if (area4) *static_cast<LgcDimGeo*>(area4) = e->blocks.geo;
+    if (area5) {
+        int* pair = static_cast<int*>(area5);
+        pair[0] = e->curveFlag;
+        pair[1] = e->further;
+    }
+}
+
+namespace {
+// Copies count elements of a named attribute from position first (1-based); false when it has none there.
+template <class T>
+bool ReadNamed(const std::map<std::string, std::vector<T>>& attributes, const std::string& name, int first, int count,
+               T* out) {
+    auto found = attributes.find(name);
+    if (found == attributes.end() || first > static_cast<int>(found->second.size())) return false;
+    int n = std::min<int>(count, static_cast<int>(found->second.size()) - (first - 1));
+    std::copy(found->second.begin() + (first - 1), found->second.begin() + (first - 1) + n, out);
+    return true;
+}
+
+// Reads an attribute of integers (type 4) or reals (type 8) into values; the error output tells a failure.
+void ReadAttribute(const char* routine, KyrLgcElement* e, const std::string& name, int type, int first, int count,
+                   void* values, int* err) {
+    SetErr(err, routine);
+    bool read = e && values && count > 0 &&
+                (type == 8 ? ReadNamed(e->reals, name, first, count, static_cast<double*>(values))
+                           : ReadNamed(e->ints, name, first, count, static_cast<int32_t*>(values)));
+    if (!read && err) *err = 1;
+}
+}  // namespace
+
+void tcbrte(int* element, const char* name, int* elementType, int* count, void* values, int* one, int* err,
+            int* nameLength, int* byteSize) {
+    std::string attribute = Name6(name, nameLength ? *nameLength : 6);
+    Journal("tcbrte", {Num(element), Num(elementType), Num(count), Num(one), byteSize ? *byteSize : 0}, {},
+            {attribute});
+    ReadAttribute("tcbrte", Live(Num(element)), attribute, Num(elementType), 1, Num(count), values, err);
+}
+
+void tcbrue(int* element, const char* name, int* elementType, int* one, int* index, void* value, int* err,
+            int nameLength, int size) {
+    std::string attribute = Name6(name, nameLength);
+    Journal("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {}, {attribute});
+    // Index 0 and 1 both read the first element.
+    ReadAttribute("tcbrue", Live(Num(element)), attribute, Num(elementType), std::max(Num(index), 1), 1, value, err);
+}
+
+void tcbppv(int* element, double point[2], void*, double projected[2], double direction[2], int* err) {
+    KyrLgcPoint p = Get(point);
+    Journal("tcbppv", {Num(element)}, {p[0], p[1]});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcbppv");
+    if (!e || (err && *err)) {
+        if (err && !*err) *err = 1;
+        return;
+    }
+    if (e->lineKind == 2) {
+        double rx = p[0] - e->lineC[0], ry = p[1] - e->lineC[1];
+        double radius = std::hypot(e->lineA[0] - e->lineC[0], e->lineA[1] - e->lineC[1]);
+        Unit(rx, ry);
+        if (rx == 0 && ry == 0) {
+            if (err) *err = 2;
+            return;
+        }
+        Put(projected, {e->lineC[0] + radius * rx, e->lineC[1] + radius * ry});
+        Put(direction, {-ry, rx});
+        return;
+    }
+    double ux = e->lineB[0] - e->lineA[0], uy = e->lineB[1] - e->lineA[1];
+    Unit(ux, uy);
+    if (ux == 0 && uy == 0) {
+        if (err) *err = 2;
+        return;
+    }
+    double t = (p[0] - e->lineA[0]) * ux + (p[1] - e->lineA[1]) * uy;
+    Put(projected, {e->lineA[0] + t * ux, e->lineA[1] + t * uy});
+    Put(direction, {ux, uy});
+}
+
+void tcvapi(int* element, double origin[2], double directions[6], double* along, double* across, int* mode, int* sense,
+            char*, int* textKind, char* keyword1, char* keyword2, int* value1, int* value2, int* err, int length1,
+            int length2) {
+    KyrLgcElement* e = ReadOf("tcvapi", {Num(element), length1, length2}, Num(element), err);
+    if (!e) return;
+    const KyrLgcValueData& v = e->value;
+    Put(origin, v.origin);
+    if (directions) std::copy(v.directions, v.directions + 6, directions);
+    if (along) *along = v.along;
+    if (across) *across = v.across;
+    if (mode) *mode = v.mode;
+    if (sense) *sense = v.sense;
+    if (textKind) *textKind = v.textKind;
+    CopyKeyword(keyword1, v.keyword1, length1);
+    CopyKeyword(keyword2, v.keyword2, length2);
+    if (value1) *value1 = v.value1;
+    if (value2) *value2 = v.value2;
+}
+
+// ---- writes -----------------------------------------------------------------------------------------------
+
+void tcgmgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int z[2], double d2[2], int w[2],
+            int* err) {
+    Journal("tcgmgv",
+            {Num(element), Num(n), k ? k[0] : 0, k ? k[1] : 0, x ? x[0] : 0, x ? x[1] : 0, y ? y[0] : 0, y ? y[1] : 0,
+             z ? z[0] : 0, z ? z[1] : 0, w ? w[0] : 0, w ? w[1] : 0},
+            {d ? d[0] : 0, d ? d[1] : 0, d2 ? d2[0] : 0, d2 ? d2[1] : 0});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmgv");
+    if (!e) return;
+    KyrLgcGaps& g = e->gaps;
+    g.n = Num(n);
+    for (int i = 0; i < 2; ++i) {
+        if (k) g.k[i] = k[i];
+        if (x) g.x[i] = x[i];
+        if (y) g.y[i] = y[i];
+        if (d) g.d[i] = d[i];
+        if (z) g.z[i] = z[i];
+        if (d2) g.d2[i] = d2[i];
+        if (w) g.w[i] = w[i];
+    }
+}
+
+void tcgmbl(int* element, int* side, int* count, double* values, int* err) {
+    Journal("tcgmbl", {Num(element), Num(side), Num(count)});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmbl");
+    int which = Num(side);
+    if (!e || which < 1 || which > 2 || !values || Num(count) <= 0) return;
+    e->blanking[which - 1].assign(values, values + Num(count));
+}
+
+void tcgmci(int* element, int* mode, int* value, int* err) {
+    Journal("tcgmci", {Num(element), Num(mode), Num(value)});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmci");
+    if (!e || !value) return;
+    if (Num(mode) == 1)
+        *value = e->ci;
+    else if (Num(mode) == 2)
+        e->ci = *value;
+}
+
+void tcgmcf(int* element, int* line, int* mode, int* zero) {
+    Journal("tcgmcf", {Num(element), Num(line), Num(mode), Num(zero)});
+    if (KyrLgcElement* e = Live(Num(element))) e->lineMode[Num(line)] = Num(mode);
+}
+
+void tcgmss(int* element, int* line, int* value, int* zero, double* a, double* b, int* two, int* err) {
+    Journal("tcgmss", {Num(element), Num(line), Num(value), Num(zero), Num(two)}, {a ? *a : 0, b ? *b : 0});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmss");
+    if (e) e->lineValue[Num(line)] = Num(value);
+}
+
+void tcgmlc(int* element, int* head, int* selectionA, double point1[2], int* selectionB, double point2[2],
+            double point3[2], int* err) {
+    KyrLgcPoint p1 = Get(point1), p2 = Get(point2), p3 = Get(point3);
+    Journal("tcgmlc", {Num(element), Num(head), Num(selectionA), Num(selectionB)},
+            {p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmlc");
+    if (!e) return;
+    e->type[4] = Num(head);
+    e->sides[0].selected = Num(selectionA);
+    e->sides[1].selected = Num(selectionB);
+    e->ints["LDRSEL"] = {Num(selectionA), Num(selectionB)};
+    e->lineA = p1;
+    e->lineB = p2;
+    e->lineC = p3;
+    e->sides[0].end = p1;
+    e->sides[1].end = p2;
+}
+
+void tcgmli(int* textElement, int* index, int* a, int* b, int* c, int* d, int* e, int* byteCount, const char* bytes,
+            int* f, int* err, int capacity) {
+    int count = std::max(Num(byteCount), 0);
+    size_t bounded = std::min<size_t>(static_cast<size_t>(count), capacity > 0 ? static_cast<size_t>(capacity) : 0);
+    bounded = std::min<size_t>(bounded, 132);
+    std::string text = bytes ? std::string(bytes, bounded) : std::string();
+    Journal("tcgmli", {Num(textElement), Num(index), Num(a), Num(b), Num(c), Num(d), Num(e), count, Num(f), capacity},
+            {}, {text});
+    KyrLgcElement* element = Live(Num(textElement));
+    SetErr(err, "tcgmli");
+    if (!element || !element->IsText()) {
+        if (err) *err = 1;
+        return;
+    }
+    element->texts[Num(index)] = text;
+}
+
+void tcgmty(int* element, int* mode, const char* keyword, const int* elementType, const int* fields, const int* values,
+            int* err, int keywordLength) {
+    std::string key = keyword ? std::string(keyword, strnlen(keyword, static_cast<size_t>(keywordLength))) : "";
+    KyrLgcElementParameter parameter;
+    parameter.elementType = Num(elementType);
+    if (fields) {
+        parameter.count = fields[0];
+        parameter.size = fields[1];
+        parameter.kind = fields[2];
+        parameter.index = fields[3];
+        parameter.code = fields[4];
+    }
+    // The whole value for index -1, else one value (for one element, or for every element).
+    int given = parameter.index == -1 ? std::max(parameter.count, 0) : 1;
+    std::vector<long long> ints = {Num(element),   Num(mode),      parameter.elementType, parameter.count,
+                                   parameter.size, parameter.kind, parameter.index,       parameter.code};
+    for (int i = 0; values && i < given; ++i) ints.push_back(values[i]);
+    Journal("tcgmty", ints, {}, {key});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmty");
+    if (!e || !values) return;
+    KyrLgcElementParameter& stored = e->parameters[key];
+    std::vector<int32_t> old = stored.values;
+    stored = parameter;
+    stored.values = old;
+    stored.values.resize(std::max(parameter.count, 1), 0);
+    if (parameter.index == -1)
+        std::copy(values, values + given, stored.values.begin());
+    else if (parameter.index == 0)
+        std::fill(stored.values.begin(), stored.values.end(), values[0]);
+    else if (parameter.index <= static_cast<int>(stored.values.size()))
+        stored.values[parameter.index - 1] = values[0];
+    if (key.rfind("SCHSYM", 0) == 0) e->symbols[0] = e->symbols[1] = stored.values[0];
+}
+
+void tcgmvc(int* element, int* three, double* angle, int* a, int* b, int* err) {
+    Journal("tcgmvc", {Num(element), Num(three), Num(a), Num(b)}, {angle ? *angle : 0});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmvc");
+    if (!e) return;
+    e->vcAngle = angle ? *angle : 0;
+    e->vc[0] = Num(a);
+    e->vc[1] = Num(b);
+}
+
+void tcgmvp(int* element, int* mode, double offsets[2], const char* keyword1, const char* keyword2, int values[2],
+            int* index, int* err, int* length1, int* length2) {
+    std::string k1 = keyword1 ? std::string(keyword1, strnlen(keyword1, length1 ? *length1 : 7)) : "";
+    std::string k2 = keyword2 ? std::string(keyword2, strnlen(keyword2, length2 ? *length2 : 7)) : "";
+    Journal("tcgmvp",
+            {Num(element), Num(mode), values ? values[0] : 0, values ? values[1] : 0, Num(index),
+             length1 ? *length1 : 0, length2 ? *length2 : 0},
+            {offsets ? offsets[0] : 0, offsets ? offsets[1] : 0}, {k1, k2});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgmvp");
+    if (!e) return;
+    KyrLgcValueData& v = e->value;
+    if (Num(mode) == 2) {
+        v.along = 0.0;
+        v.across = 0.0;
+        e->valuePositionReset = true;
+        return;
+    }
+    if (offsets) {
+        v.along = offsets[0];
+        v.across = offsets[1];
+    }
+    v.keyword1 = k1.substr(0, 6);
+    v.keyword2 = k2.substr(0, 6);
+    if (values) {
+        v.value1 = values[0];
+        v.value2 = values[1];
+    }
+}
+
+void tcgucf(int* element, int* value, int* err) {
+    Journal("tcgucf", {Num(element), Num(value)});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "tcgucf");
+    if (e) e->ucf = Num(value);
+}
+
+void gyumod(int* one, int* element, const char* label, int* zero, int* err, int labelLength) {
+    std::string text = label ? std::string(label, strnlen(label, static_cast<size_t>(labelLength))) : "";
+    Journal("gyumod", {Num(one), Num(element), Num(zero), labelLength}, {}, {text});
+    KyrLgcElement* e = Live(Num(element));
+    SetErr(err, "gyumod");
+    if (e) ++e->modifications;
+}
+
+void tcgte2(int* element, int* one, int* err) {
+    Journal("tcgte2", {Num(element), Num(one)});
+    SetErr(err, "tcgte2");
+}
+
+void tcgte3(int* element, int* err) {
+    Journal("tcgte3", {Num(element)});
+    SetErr(err, "tcgte3");
+}
+
+// ---- visualisation ----------------------------------------------------------------------------------------
+
+void tcvisu(int* element, int* err) {
+    Journal("tcvisu", {Num(element)});
+    S().visualised = Live(Num(element)) ? Num(element) : 0;
+    SetErr(err, "tcvisu");
+    if (err && !S().visualised) *err = 1;
+}
+
+void tcvgen(double points[8]) {
+    Journal("tcvgen", {S().visualised});
+    KyrLgcElement* e = Live(S().visualised);
+    if (!points) return;
+    KyrLgcPoint corners[4]{};
+    if (e) ElementBox(*e, corners);
+    for (int i = 0; i < 4; ++i) Put(points + 2 * i, corners[i]);
+}
+
+void tcvmid(double mid1[2], double mid2[2]) {
+    Journal("tcvmid", {S().visualised});
+    KyrLgcElement* e = Live(S().visualised);
+    if (!e) {
+        Put(mid1, {0, 0});
+        Put(mid2, {0, 0});
+        return;
+    }
+    if (e->hasMid) {
+        Put(mid1, e->mid[0]);
+        Put(mid2, e->mid[1]);
+        return;
+    }
+    Put(mid1, {(e->lineA[0] + e->lineB[0]) / 2, (e->lineA[1] + e->lineB[1]) / 2});
+    Put(mid2, e->value.origin);
+}
+
+void tcvptn(double points[180], int* count, int codes[90], void*, int* err) {
+    Journal("tcvptn", {S().visualised});
+    SetErr(err, "tcvptn");
+    KyrLgcElement* e = Live(S().visualised);
+    std::vector<KyrLgcPoint> all;
+    std::vector<int> allCodes;
+    if (e) VisuPoints(*e, all, allCodes);
+    // The arrays hold 90 points; the count is the element's own, which may be larger.
+    int filled = std::min<int>(static_cast<int>(all.size()), KyrLgcVisuPointCapacity);
+    for (int i = 0; i < filled; ++i) {
+        if (points) Put(points + 2 * i, all[i]);
+        if (codes) codes[i] = allCodes[i];
+    }
+    if (count) *count = static_cast<int>(all.size());
+}
+
+void tcvend(int* err) {
+    Journal("tcvend", {S().visualised});
+    S().visualised = 0;
+    SetErr(err, "tcvend");
+}
+
+void gygenc(void*, int* element, double points[8], void*) {
+    Journal("gygenc", {Num(element)});
+    KyrLgcElement* e = Live(Num(element));
+    if (!points) return;
+    KyrLgcPoint corners[4]{};
+    if (e) ElementBox(*e, corners);
+    for (int i = 0; i < 4; ++i) Put(points + 2 * i, corners[i]);
+}
+
+void tcvcor(float* scale, float* factor, float matrix[15], double pair[2], int window[6], unsigned char* flag1,
+            unsigned char* flag2) {
+    KyrLgcVisu& v = S().visu;
+    if (scale) v.scale = *scale;
+    if (factor) v.factor = *factor;
+    if (matrix) std::copy(matrix, matrix + 15, v.matrix);
+    if (pair) std::copy(pair, pair + 2, v.pair);
+    if (window) std::copy(window, window + 6, v.window);
+    if (flag1) v.flag1 = *flag1;
+    if (flag2) v.flag2 = *flag2;
+    std::vector<double> reals = {v.scale, v.factor};
+    reals.insert(reals.end(), v.matrix, v.matrix + 15);
+    reals.insert(reals.end(), v.pair, v.pair + 2);
+    Journal("tcvcor", {v.window[0], v.window[1], v.window[2], v.window[3], v.window[4], v.window[5], v.flag1, v.flag2},
+            reals);
+}
+
+void tcvcol(float* scale, float* factor, float matrix[15], double pair[2], int window[6], unsigned char* flag1,
+            unsigned char* flag2) {
+    Journal("tcvcol", {});
+    const KyrLgcVisu& v = S().visu;
+    if (scale) *scale = v.scale;
+    if (factor) *factor = v.factor;
+    if (matrix) std::copy(v.matrix, v.matrix + 15, matrix);
+    if (pair) std::copy(v.pair, v.pair + 2, pair);
+    if (window) std::copy(v.window, v.window + 6, window);
+    if (flag1) *flag1 = v.flag1;
+    if (flag2) *flag2 = v.flag2;
+}
+
+void angfen(float* angle, float* other) {
+    Journal("angfen", {});
+    if (angle) *angle = static_cast<float>(VisuAngle());
+    if (other) *other = 0.0f;
+}
+
+// ---- selection ids ----------------------------------------------------------------------------------------
+
+void tcvcoj(int* type, int* index, int* id) {
+    Journal("tcvcoj", {Num(type), Num(index)});
+    if (!id) return;
+    auto scripted = S().selectionIds.find({Num(type), Num(index)});
+    *id = scripted != S().selectionIds.end() ? scripted->second : Num(type) * 1000000 + Num(index);
+}
+
+void tcvakg(int* one, int* two, int* id, int* main, int* sub, int* nucot, int* numer, int* err) {
+    Journal("tcvakg", {Num(one), Num(two), Num(id)});
+    int code = Num(id);
+    int parts[4] = {0, 0, 0, 0};
+    if (code > 0) {
+        parts[0] = code / 1000000;
+        parts[1] = code / 10000 % 100;
+        parts[2] = code / 100 % 100;
+        parts[3] = code % 100;
+    }
+    if (main) *main = parts[0];
+    if (sub) *sub = parts[1];
+    if (nucot) *nucot = parts[2];
+    if (numer) *numer = parts[3];
+    SetErr(err, "tcvakg");
+}

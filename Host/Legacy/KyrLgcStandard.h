@@ -1,0 +1,40 @@
+// The legacy standard of a legacy model: its name, its parameters by 8-character keyword (kind-2 parameters
+// also by code), each value kept as bytes with its origin (1 from the standard, 2 written), and the
+// character descriptions (fonts) that elements name by number ("LFOGRA", "LDSCAR").
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+struct KyrLgcStdValue {
+    int elementType = 4;  // 4 integer, 8 real, 18 text of 8, 26 text of 16
+    int count = 1;
+    std::vector<unsigned char> bytes;
+    unsigned char origin = 1;
+};
+
+// A character description: its 16-character name, its 8-character legacy font name and its measures.
+struct KyrLgcCharDescription {
+    std::string name;
+    std::string font;
+    double height = 3.5;
+    double width = 0.0;
+    double slant = 0.0;
+    double spacing = 0.0;
+    double ratio = 1.0;
+    int kind = 1;
+};
+
+struct KyrLgcStandard {
+    bool initialised = false;
+    std::string name;                                  // 16 characters, blank padded
+    std::map<std::string, KyrLgcStdValue> parameters;  // by keyword, blank padded to 8
+    std::map<int, std::string> keywordOfCode;
+    std::map<int, KyrLgcCharDescription> characters;  // by number, from 1
+
+    KyrLgcStdValue* Find(const std::string& keyword);
+    KyrLgcStdValue* FindByCode(int code);
+    // Writes a value (origin 2 unless given).
+    void Set(const std::string& keyword, int elementType, int count, const void* bytes, size_t size,
+             unsigned char origin = 2);
+};

@@ -1,0 +1,103 @@
+// Per-session state of the legacy model and its drafting library: the models, the current model and creation
+// context, the procedural session depth, the annotation display context, the current visualisation, the
+// journal of routine calls and the error outputs a test scripts. Tests read and reset it through
+// KyrLgcState::Get().
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "KyrHostSession.h"
+#include "KyrvaModel.h"
+
+// One journalled routine call: its name, its integer and real inputs and its text inputs, in order.
+struct KyrLgcCall {
+    std::string name;
+    std::vector<long long> ints;
+    std::vector<double> reals;
+    std::vector<std::string> texts;
+};
+
+// The visualisation set by tcvcor and read by tcvcol and angfen.
+struct KyrLgcVisu {
+    float scale = 1.0f;
+    float factor = 1.0f;
+    float matrix[15] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double pair[2] = {0.0, 0.0};
+    int window[6] = {0, 0, 0, 0, 0, 0};
+    unsigned char flag1 = 0;
+    unsigned char flag2 = 0;
+};
+
+// What a Part may restore or leave set in the legacy library, compared whole.
+struct KyrLgcSnapshot {
+    KyrvaModel* current = nullptr;
+    int creationContext = 0;
+    int prjDepth = 0;
+    int displayContext = 0;
+    void* mappingTable = nullptr;
+    int textGroupVersion = 0;
+    float scale = 1.0f;
+    bool operator==(const KyrLgcSnapshot& other) const {
+        return current == other.current && creationContext == other.creationContext && prjDepth == other.prjDepth &&
+               displayContext == other.displayContext && mappingTable == other.mappingTable &&
+               textGroupVersion == other.textGroupVersion && scale == other.scale;
+    }
+};
+
+struct KyrLgcState : KyrSessionState {
+    ~KyrLgcState() override;
+    static KyrLgcState& Get() { return KyrHostSession::State<KyrLgcState>(); }
+
+    // Models of the session, in creation order; the current one; the creation context element (tcbcx01).
+    std::vector<std::unique_ptr<KyrvaModel>> models;
+    KyrvaModel* current = nullptr;
+    int creationContext = 0;
+    int nextMnum = 1;
+
+    int prjDepth = 0;
+    int prjOpened = 0;
+    int displayContext = 0;
+    void* mappingTable = nullptr;
+    int textGroupVersion = 0;
+
+    KyrLgcVisu visu;
+    int visualised = 0;  // element between tcvisu and tcvend, 0 when none
+
+    // Error outputs scripted per routine (answered by every call of it until cleared).
+    std::map<std::string, int> errors;
+    // Selection ids scripted per (type, index) for tcvcoj.
+    std::map<std::pair<int, int>, int> selectionIds;
+
+    std::vector<KyrLgcCall> journal;
+
+    // Journal queries.
+    int CountCalls(const std::string& name) const;
+    const KyrLgcCall* LastCall(const std::string& name) const;
+    std::vector<std::string> CallNames() const;
+    void ClearJournal() { journal.clear(); }
+    // Back to a fresh library over the same models: no journal, scripts, session, context or visualisation.
+    void Reset();
+
+    KyrLgcSnapshot Snapshot() const {
+        return {current, creationContext, prjDepth, displayContext, mappingTable, textGroupVersion, visu.scale};
+    }
+
+    // The error output of a routine: the scripted one, else 0.
+    int ErrorOf(const std::string& name) const;
+};
+
+// Procedural session around a read of an element's visualisation; balance is checked at session end.
+void BeginPRJSession(KyrvaEntity* entity);
+void EndPRJSession(KyrvaEntity* entity);
+// Depth left open by the last session that ended unbalanced in this process (0 when all were balanced).
+int KyrLgcLastUnbalancedDepth();
+
+// The annotation display context the visualisation routines work in.
+void SetCurrentAnndVisuContext(int context);
+int GetCurrentAnndVisuContext();
+// The current font mapping table of the legacy standard routines.
+void SetCurrentMappingTable(void* table);
+void* GetCurrentMappingTable();

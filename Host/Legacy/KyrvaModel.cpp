@@ -1,0 +1,211 @@
+#include "KyrvaModel.h"
+
+#include "KyrDictionary.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
+#include "KyrLgcState.h"
+#include "KyrILgcDimension.h"
+
+std::string KyrLgcElement::JoinedText() const {
+    std::string joined;
+    for (const auto& line : texts) {
+        if (!joined.empty()) joined += "\n";
+        joined += line.second;
+    }
+    return joined;
+}
+
+KyrBaseUnknown* KyrvaEntity::GetPlug() const {
+    auto slot = _model->_slots.find(_number);
+    return slot == _model->_slots.end() ? nullptr : slot->second.plug;
+}
+
+KyrLgcElement* KyrvaEntity::GetElement() const {
+    return _model->GetElement(_number);
+}
+
+KyrvaEntity* KyrvaEntity::Duplicate(KyrvaEntity* target, unsigned char option1, unsigned char option2) {
+    KyrLgcCall call{"KyrvaEntity::Duplicate", {_number, target ? target->GetJele() : 0, option1, option2}, {}, {}};
+    KyrLgcState::Get().journal.push_back(call);
+    KyrLgcElement* source = GetElement();
+    if (!target || !source || !source->alive) return nullptr;
+    KyrvaModel* into = target->GetModel();
+    KyrLgcElement copy = *source;
+    KyrLgcElement& made = into->CreateElement(source->lateType.c_str());
+    int number = made.number;
+    made = copy;
+    made.number = number;
+    made.owner = 0;
+    made.textElement = 0;
+    // The text of a dimension is part of it: it is copied along.
+    if (source->textElement > 0) {
+        if (KyrLgcElement* text = _model->GetElement(source->textElement)) {
+            KyrLgcElement textCopy = *text;
+            KyrLgcElement& madeText = into->CreateElement(text->lateType.c_str());
+            int textNumber = madeText.number;
+            madeText = textCopy;
+            madeText.number = textNumber;
+            madeText.owner = number;
+            into->GetElement(number)->textElement = textNumber;
+        }
+    }
+    return into->GetEntity(number);
+}
+
+KyrvaEntity* KyrvaEntity::SwapContainer(KyrvaModel* target) {
+    if (!target || target == _model) return this;
+    KyrvaEntity* moved = Duplicate(target->GetEntity(1), 1, 2);
+    if (moved) _model->Remove(_number);
+    return moved;
+}
+
+const char* KyrvaPlug::GetLateType() const {
+    if (!_entity) return nullptr;
+    KyrLgcElement* element = _entity->GetElement();
+    return element ? element->lateType.c_str() : nullptr;
+}
+
+void* KyrvaPlug::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+KyrBaseUnknown* KyrvaPlug::GetDocument() {
+    KyrBaseUnknown* container = _entity ? _entity->GetModel()->GetContainer() : nullptr;
+    KyrSpecContainer* bound = container ? KyrSpecContainer::FromComponent(container) : nullptr;
+    KyrSpecDocument* document = bound ? bound->Document() : nullptr;
+    if (document) document->AddRef();
+    return document;
+}
+
+KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
+    if (!component) return nullptr;
+    auto* plug = dynamic_cast<KyrvaPlug*>(component->GetImpl(0));
+    if (plug) return plug->Entity();
+    KyrvaModel* model = KyrvaModel::OfContainer(component);
+    return model ? model->GetEntity(1) : nullptr;
+}
+
+KyrBaseUnknown* KyrvaModel::GetContainer() {
+    if (KyrBaseUnknown* bound = _container.Raw()) return bound;
+    return GetEntity(1)->GetPlug();
+}
+
+void KyrvaModel::BindContainer(KyrBaseUnknown* container) {
+    _container.Set(container ? container->GetImpl(0) : nullptr);
+}
+
+KyrvaModel* KyrvaModel::OfContainer(KyrBaseUnknown* container) {
+    if (!container || !KyrHostSession::IsOpen()) return nullptr;
+    KyrBaseUnknown* impl = container->GetImpl(0);
+    for (auto& model : KyrLgcState::Get().models)
+        if (model->_container.Raw() == impl) return model.get();
+    return nullptr;
+}
+
+KyrvaModel::~KyrvaModel() {
+    for (auto& slot : _slots) {
+        if (!slot.second.plug) continue;
+        slot.second.plug->Detach();
+        slot.second.plug->Release();
+        slot.second.plug = nullptr;
+    }
+}
+
+KyrvaModel* KyrvaModel::Create(const char* name) {
+    KyrLgcState& state = KyrLgcState::Get();
+    std::unique_ptr<KyrvaModel> model(new KyrvaModel);
+    model->_mnum = state.nextMnum++;
+    model->_name = name ? name : "";
+    model->CreateElement(KyrLgcContainerType);
+    KyrvaModel* made = model.get();
+    state.models.push_back(std::move(model));
+    if (!state.current) state.current = made;
+    return made;
+}
+
+KyrvaModel* KyrvaModel::GetCurrent() {
+    return KyrLgcState::Get().current;
+}
+
+void KyrvaModel::SetCurrent(KyrvaModel* model) {
+    KyrLgcState::Get().current = model;
+}
+
+std::vector<KyrvaModel*> KyrvaModel::All() {
+    std::vector<KyrvaModel*> all;
+    for (auto& model : KyrLgcState::Get().models) all.push_back(model.get());
+    return all;
+}
+
+void KyrvaModel::ForceToler(const double* doubles, const int* integers) {
+    KyrLgcCall call{"KyrvaModel::ForceToler", {_mnum}, {}, {}};
+    if (doubles) _tolDoubles.assign(doubles, doubles + 23);
+    if (integers) _tolIntegers.assign(integers, integers + 12);
+    call.reals = _tolDoubles;
+    for (int value : _tolIntegers) call.ints.push_back(value);
+    KyrLgcState::Get().journal.push_back(call);
+    _tolerancesForced = true;
+}
+
+KyrLgcElement& KyrvaModel::CreateElement(const char* lateType) {
+    int number = _next++;
+    Slot& slot = _slots[number];
+    slot.element.number = number;
+    slot.element.lateType = lateType ? lateType : "";
+    slot.entity = std::make_unique<KyrvaEntity>(this, number);
+    slot.plug = new KyrvaPlug(slot.entity.get());
+    return slot.element;
+}
+
+KyrLgcElement* KyrvaModel::GetElement(int number) {
+    auto slot = _slots.find(number);
+    return slot == _slots.end() ? nullptr : &slot->second.element;
+}
+
+KyrvaEntity* KyrvaModel::GetEntity(int number) {
+    auto slot = _slots.find(number);
+    return slot == _slots.end() ? nullptr : slot->second.entity.get();
+}
+
+std::vector<int> KyrvaModel::Numbers() const {
+    std::vector<int> numbers;
+    for (auto& slot : _slots) numbers.push_back(slot.first);
+    return numbers;
+}
+
+bool KyrvaModel::Remove(int number) {
+    KyrLgcElement* element = GetElement(number);
+    if (!element || !element->alive) return false;
+    element->alive = false;
+    if (element->textElement > 0)
+        if (KyrLgcElement* text = GetElement(element->textElement)) text->alive = false;
+    return true;
+}
+
+KyrvaEntity* GetKyrvaEntity(KyrBaseUnknown* component) {
+    return KyrvaPlug::GetEntity(component);
+}
+
+KyrvaModel* GetKyrvaModel(KyrBaseUnknown* component) {
+    KyrvaEntity* entity = GetKyrvaEntity(component);
+    return entity ? entity->GetModel() : nullptr;
+}
+
+KyrBaseUnknown* KyrvaBindInterface(int number, const char* interfaceName, int mode) {
+    KyrLgcState& state = KyrLgcState::Get();
+    state.journal.push_back({"KyrvaBindInterface", {number, mode}, {}, {interfaceName ? interfaceName : ""}});
+    if (number <= 0 || !interfaceName || !state.current) return nullptr;
+    KyrvaEntity* entity = state.current->GetEntity(number);
+    KyrLgcElement* element = state.current->GetElement(number);
+    if (!entity || !element || !element->alive) return nullptr;
+    const KyrIID* iid = KyrDictionary::FindInterface(interfaceName);
+    // The host's own interfaces are known without a declaration.
+    if (!iid && std::string(interfaceName) == "KyrILgcDimension") iid = &KyrILgcDimension::ClassId();
+    if (!iid) return nullptr;
+    void* answer = nullptr;
+    KyrBaseUnknown* plug = entity->GetPlug();
+    // The reference the query adds is held by the plug itself (extensions forward their count to it).
+    if (FAILED(plug->QueryInterface(*iid, &answer)) || !answer) return nullptr;
+    return plug;
+}

@@ -1,0 +1,121 @@
+// The legacy model: one per drawing, holding numbered elements. An element is reached from a component (its
+// plug) through its entity; numbers start at 1 and are never reused. Element 1 of every model is the root of
+// the model's annotation container ("LgcAnndCont").
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KyrBaseUnknown.h"
+#include "KyrBaseUnknown_WR.h"
+#include "KyrILinkableObject.h"
+#include "KyrLgcElement.h"
+#include "KyrLgcStandard.h"
+
+class KyrvaModel;
+
+// The entity behind one element.
+class KyrvaEntity {
+public:
+    KyrvaEntity(KyrvaModel* model, int number) : _model(model), _number(number) {}
+    int GetJele() const { return _number; }
+    KyrvaModel* GetModel() const { return _model; }
+    // The component of the element; no reference is added.
+    KyrBaseUnknown* GetPlug() const;
+    // The legacy model the entity belongs to, or null.
+    KyrvaModel* IsOfModel() const { return _model; }
+    // Copies the element into the model of the target entity (a text goes with a dimension); answers the new
+    // entity, or null for an element that is gone. Both options are recorded.
+    KyrvaEntity* Duplicate(KyrvaEntity* target, unsigned char option1, unsigned char option2);
+    // Moves the element into another model.
+    KyrvaEntity* SwapContainer(KyrvaModel* target);
+    KyrLgcElement* GetElement() const;
+
+private:
+    KyrvaModel* _model;
+    int _number;
+};
+
+// The component of an element: a host object of the element's late type, linkable from features.
+class KyrvaPlug : public KyrILinkableObject {
+public:
+    explicit KyrvaPlug(KyrvaEntity* entity) : _entity(entity) {}
+    const char* GetLateType() const override;
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    // The document of the model's drawing, null when the model has none.
+    KyrBaseUnknown* GetDocument() override;
+    // The entity behind a component (seen through extensions), or null. A drawing's legacy annotation
+    // container stands for the root element of its model.
+    static KyrvaEntity* GetEntity(KyrBaseUnknown* component);
+    KyrvaEntity* Entity() const { return _entity; }
+    void Detach() { _entity = nullptr; }
+
+private:
+    KyrvaEntity* _entity;
+};
+
+class KyrvaModel {
+public:
+    ~KyrvaModel();
+    // A new model in the session; the first becomes current.
+    static KyrvaModel* Create(const char* name = "");
+    static KyrvaModel* GetCurrent();
+    static void SetCurrent(KyrvaModel* model);
+    static std::vector<KyrvaModel*> All();
+
+    int GetMnum() const { return _mnum; }
+    const std::string& GetName() const { return _name; }
+    // Forces the model's tolerance table (23 doubles, 12 integers).
+    void ForceToler(const double* doubles, const int* integers);
+    // Validation, counted.
+    void Validate() { ++_validations; }
+    int ValidationCount() const { return _validations; }
+    bool TolerancesForced() const { return _tolerancesForced; }
+    const std::vector<double>& ForcedDoubles() const { return _tolDoubles; }
+    const std::vector<int>& ForcedIntegers() const { return _tolIntegers; }
+
+    // The model's legacy standard and its font mapping table.
+    KyrLgcStandard& Standard() { return _standard; }
+    void* mappingTable = nullptr;
+
+    // Element store.
+    KyrLgcElement& CreateElement(const char* lateType);
+    KyrLgcElement* GetElement(int number);
+    KyrvaEntity* GetEntity(int number);
+    std::vector<int> Numbers() const;
+    bool Remove(int number);
+    // The annotation container of the model: the drawing's legacy annotation container once bound, else the
+    // component of element 1; no reference added.
+    KyrBaseUnknown* GetContainer();
+    // Makes a drawing's legacy annotation container stand for the model.
+    void BindContainer(KyrBaseUnknown* container);
+    // The model a bound container stands for, or null.
+    static KyrvaModel* OfContainer(KyrBaseUnknown* container);
+
+private:
+    friend class KyrvaEntity;
+    struct Slot {
+        KyrLgcElement element;
+        std::unique_ptr<KyrvaEntity> entity;
+        KyrvaPlug* plug = nullptr;
+    };
+    KyrvaModel() = default;
+    int _mnum = 0;
+    std::string _name;
+    int _next = 1;
+    std::map<int, Slot> _slots;
+    KyrLgcStandard _standard;
+    KyrBaseUnknown_WR _container;
+    int _validations = 0;
+    bool _tolerancesForced = false;
+    std::vector<double> _tolDoubles;
+    std::vector<int> _tolIntegers;
+};
+
+// The entity and model behind a component (seen through extensions); null when it has none.
+KyrvaEntity* GetKyrvaEntity(KyrBaseUnknown* component);
+KyrvaModel* GetKyrvaModel(KyrBaseUnknown* component);
+// The component of an element of the current model, answering the interface named; null for 0, an unknown
+// number or an interface the element does not answer. The result carries the caller's reference.
+KyrBaseUnknown* KyrvaBindInterface(int number, const char* interfaceName, int mode);

@@ -1,0 +1,4 @@
+#include "KyrINewDuplicate.h"
+
+const KyrIID IID_KyrINewDuplicate = {0x3f1b8e52, 0x6a0d, 0x4c7e, {0x91, 0x2a, 0x5e, 0x04, 0xb7, 0x3c, 0x18, 0xd6}};
+KyrImplementInterface(KyrINewDuplicate, IID_KyrINewDuplicate);

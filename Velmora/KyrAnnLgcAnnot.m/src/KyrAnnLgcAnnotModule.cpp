@@ -1,0 +1,11 @@
+// Registration entries of the legacy annotation module.
+#include "Extension_LgcText.h"
+#include "KyrVelmoraModules.h"
+
+KyrRegModule KyrAnnLgcAnnotModule() {
+    static const KyrRegEntry entries[] = {
+        KyrBOAEntry(KyrILgcText, Extension_LgcText, "Kyr_98_1"),
+        KyrInterfaceEntry(KyrILgcText),
+    };
+    return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
+}

@@ -1,0 +1,15 @@
+// Registration entries of the legacy annotation container module.
+#include "Extension_LgcDimension.h"
+#include "Extension_LgcDimensionSystem.h"
+#include "KyrELgcTextNewDuplicate.h"
+#include "KyrVelmoraModules.h"
+
+KyrRegModule KyrAnnLgcContainerModule() {
+    static const KyrRegEntry entries[] = {
+        KyrBOAEntry(KyrILgcDimension, Extension_LgcDimension, "Kyr_98_2"),
+        KyrBOAEntry(KyrILgcDimensionSystem, Extension_LgcDimensionSystem, "Kyr_98_3"),
+        KyrBOAEntry(KyrINewDuplicate, KyrELgcTextNewDuplicate, "Kyr_98_1"),
+        KyrInterfaceEntry(KyrILgcDimensionSystem),
+    };
+    return {"KyrAnnLgcContainer.m", entries, sizeof entries / sizeof entries[0]};
+}

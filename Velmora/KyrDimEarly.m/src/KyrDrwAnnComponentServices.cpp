@@ -1,0 +1,69 @@
+#include "KyrDrwAnnComponentServices.h"
+
+#include "KyrILgcDimension.h"
+#include "KyrILgcDimensionSystem.h"
+#include "KyrILgcText.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
+
+KyrCheckSource("Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices");
+
+namespace {
+bool IsLegacyElement(KyrBaseUnknown* element) {
+    return KyrILgcDimension_var(element) || KyrILgcText_var(element) || KyrILgcDimensionSystem_var(element);
+}
+
+KyrISpecAttrKey* LinkKey() {
+    return KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt();
+}
+
+// The attribute access of the component's feature; a failed check when it has none.
+KyrISpecAttrAccess_var AccessOf(KyrBaseUnknown* component) {
+    KyrISpecAttrAccess_var access(component);
+    if (!access) KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+    return access;
+}
+}  // namespace
+
+HRESULT KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var component,
+                                                 KyrILinkableObject_var& element) {
+    KyrISpecAttrAccess_var access = AccessOf(component);
+    component = nullptr;
+    if (!access) return E_UNEXPECTED;
+    if (!access->IsDefined(LinkKey()) || !access->IsValuated(LinkKey())) return E_FAIL;
+    KyrBaseUnknown_var linked = KyrAdopt(access->GetLink(LinkKey()));
+    if (!linked) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    if (!KyrCheckBool(IsLegacyElement(linked), "Read Lgc element is not supported")) return E_UNEXPECTED;
+    KyrILinkableObject_var linkable(linked.get());
+    if (!linkable) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    element = linkable;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var component,
+                                                 KyrILinkableObject_var element) {
+    if (!element) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    if (!KyrCheckBool(IsLegacyElement(element), "Input Lgc element is not supported")) return E_UNEXPECTED;
+    KyrISpecAttrAccess_var access = AccessOf(component);
+    if (!access) return E_UNEXPECTED;
+    if (!access->IsDefined(LinkKey())) return E_FAIL;
+    return access->SetLink(LinkKey(), element);
+}
+
+HRESULT KyrDrwAnnComponentServices::UnsetLinkToLgcObject(KyrIDrwAnnotationComponent_var component) {
+    KyrISpecAttrAccess_var access = AccessOf(component);
+    if (!access) return E_UNEXPECTED;
+    if (!access->IsDefined(LinkKey()) || !access->IsValuated(LinkKey())) return S_FALSE;
+    access->UnsetAttributeValue(LinkKey());
+    return S_OK;
+}

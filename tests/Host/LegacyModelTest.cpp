@@ -1,0 +1,155 @@
+// The legacy model stand-in where it has logic of its own: selection ids, the procedural session, element
+// numbers, and what tczcot makes of the description blocks.
+#include <gtest/gtest.h>
+
+#include "KyrAnnDescription.h"
+#include "KyrLgcRoutines.h"
+#include "KyrLgcState.h"
+#include "KyrvaModel.h"
+#include "VelmoraTest.h"
+
+class LegacyModelTest : public VelmoraTest {
+protected:
+    void SetUp() override {
+        VelmoraTest::SetUp();
+        model = KyrvaModel::Create("Drawing");
+    }
+    KyrvaModel* model = nullptr;
+};
+
+TEST_F(LegacyModelTest, SelectionIdsSplitAndRoundTrip) {
+    struct Case {
+        int id, main, sub, nucot, numer;
+    } cases[] = {
+        {0, 0, 0, 0, 0},        {-5, 0, 0, 0, 0},      {2000001, 2, 0, 0, 1},
+        {1200000, 1, 20, 0, 0}, {4030507, 4, 3, 5, 7}, {99999999, 99, 99, 99, 99},
+    };
+    for (const Case& c : cases) {
+        int one = 1, id = c.id, main = -1, sub = -1, nucot = -1, numer = -1, err = -1;
+        tcvakg(&one, &one, &id, &main, &sub, &nucot, &numer, &err);
+        EXPECT_EQ(c.main, main) << c.id;
+        EXPECT_EQ(c.sub, sub) << c.id;
+        EXPECT_EQ(c.nucot, nucot) << c.id;
+        EXPECT_EQ(c.numer, numer) << c.id;
+        EXPECT_EQ(0, err);
+    }
+    // The default id of (type, index) splits back to (type, 0, 0, index); a scripted one to itself.
+    KyrLgcState::Get().selectionIds[{1, 3}] = 1200003;
+    for (auto [type, index, main, sub, numer] : {std::tuple{3, 2, 3, 0, 2}, std::tuple{1, 3, 1, 20, 3}}) {
+        int id = 0, one = 1, m = 0, s = 0, n = 0, x = 0, err = 0;
+        tcvcoj(&type, &index, &id);
+        tcvakg(&one, &one, &id, &m, &s, &x, &n, &err);
+        EXPECT_EQ(main, m);
+        EXPECT_EQ(sub, s);
+        EXPECT_EQ(numer, n);
+    }
+}
+
+TEST_F(LegacyModelTest, NumbersAreNeverReusedAndOnlyLiveElementsOfTheCurrentModelAnswer) {
+    KyrLgcElement& first = model->CreateElement(KyrLgcTextType);
+    int number = first.number;
+    EXPECT_EQ(2, number);  // 1 is the annotation container
+    EXPECT_TRUE(model->Remove(number));
+    EXPECT_EQ(number + 1, model->CreateElement(KyrLgcTextType).number);
+    int flag = -1;
+    rececc(&number, &flag);
+    EXPECT_EQ(0, flag);
+    int live = number + 1;
+    rececc(&live, &flag);
+    EXPECT_EQ(1, flag);
+    KyrvaModel* other = KyrvaModel::Create("Other");
+    KyrvaModel::SetCurrent(other);
+    rececc(&live, &flag);
+    EXPECT_EQ(0, flag);
+    EXPECT_EQ(nullptr, KyrvaBindInterface(0, "KyrILgcDimension", 1));
+}
+
+TEST_F(LegacyModelTest, ProceduralSessionsAreCounted) {
+    KyrvaEntity* entity = model->GetEntity(1);
+    BeginPRJSession(entity);
+    BeginPRJSession(entity);
+    EXPECT_EQ(2, KyrLgcState::Get().prjDepth);
+    EndPRJSession(entity);
+    EndPRJSession(entity);
+    EXPECT_EQ(0, KyrLgcState::Get().prjDepth);
+    EXPECT_EQ(2, KyrLgcState::Get().prjOpened);
+}
+
+TEST_F(LegacyModelTest, AnUnbalancedSessionIsReportedAtSessionEnd) {
+    {
+        KyrHostSession inner;
+        KyrvaModel* innerModel = KyrvaModel::Create("Inner");
+        BeginPRJSession(innerModel->GetEntity(1));
+    }
+    EXPECT_EQ(1, KyrLgcLastUnbalancedDepth());
+}
+
+TEST_F(LegacyModelTest, TczcotMakesTheDimensionTheVisualisationReadsBack) {
+    KyrAnnDescription description(0);
+    KyrMathPoint2D points[7] = {{0, 10}, {40, 10}, {20, 10}, {0, 0}, {40, 0}, {20, 0}, {0, 0}};
+    description.SetPoints(points);
+    description.SetValue(40.0);
+    description.SetLgcValuePosition(KyrMathPoint2D(15, 11));
+    LgcDimActions actions;
+    KyrLgcDimBlocks b;
+    description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
+    int flag = 0, further = 0, made = 0;
+    tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
+    ASSERT_GT(made, 0);
+    KyrLgcElement* element = model->GetElement(made);
+    ASSERT_NE(nullptr, element);
+    EXPECT_EQ(KyrLgcDimensionType, element->lateType);
+    // Its value text, drawn as a text element of its own.
+    int text = 0, err = 0;
+    giucnz(&made, &text, &err);
+    EXPECT_EQ(0, err);
+    EXPECT_EQ("40", model->GetElement(text)->JoinedText());
+    // Its visualisation: the dimension line, then each extension line.
+    double xy[180] = {0};
+    int codes[90] = {0}, count = 0;
+    char area[24];
+    tcvisu(&made, &err);
+    tcvptn(xy, &count, codes, area, &err);
+    tcvend(&err);
+    ASSERT_EQ(6, count);
+    EXPECT_EQ(40.0, xy[2]);
+    EXPECT_EQ(10.0, xy[3]);
+    EXPECT_EQ(0.0, xy[5]);   // first extension line starts on the geometry
+    EXPECT_EQ(10.0, xy[7]);  // and ends on the dimension line
+    EXPECT_EQ(1, codes[2]);
+    EXPECT_EQ(2, codes[3]);
+    // Its attributes.
+    int type = 4, two = 2, one = 1, length = 6, size = 8, numbers[2] = {0, 0};
+    tcbrte(&made, "LDRNUM", &type, &two, numbers, &one, &err, &length, &size);
+    EXPECT_EQ(1, numbers[0]);
+    EXPECT_EQ(2, numbers[1]);
+    // An element with more points than the arrays hold fills 90 and counts them all.
+    element->visuPoints.assign(100, KyrLgcPoint{1, 1});
+    tcvisu(&made, &err);
+    tcvptn(xy, &count, codes, area, &err);
+    tcvend(&err);
+    EXPECT_EQ(100, count);
+}
+
+TEST_F(LegacyModelTest, AResetKeepsTheModelsAndForgetsTheRest) {
+    KyrLgcState& state = KyrLgcState::Get();
+    KyrLgcSnapshot fresh = state.Snapshot();
+    int two = 2;
+    SetCurrentAnndVisuContext(2);
+    BeginPRJSession(model->GetEntity(1));
+    state.errors["tcvisu"] = 4;
+    float scale = 0.5f, factor = 1.0f, matrix[15] = {1, 0, 0, 0, 1};
+    double pair[2] = {0, 0};
+    int window[6] = {0};
+    unsigned char f1 = 0, f2 = 0;
+    tcvcor(&scale, &factor, matrix, pair, window, &f1, &f2);
+    EXPECT_FALSE(state.Snapshot() == fresh);
+    state.Reset();
+    EXPECT_TRUE(state.Snapshot() == fresh);
+    EXPECT_TRUE(state.journal.empty());
+    model->CreateElement(KyrLgcTextType);  // element 2
+    int err = -1;
+    tcvisu(&two, &err);
+    EXPECT_EQ(0, err);  // the scripted error is gone
+    EXPECT_EQ(model, KyrvaModel::GetCurrent());
+}

@@ -1,0 +1,516 @@
+// The legacy dimension element seen through KyrILgcDimension: what it answers after its creation from a
+// description, its edge cases, and the legacy routines it calls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "KyrILgcDimension.h"
+#include "KyrLgcRoutines.h"
+#include "KyrLgcStdParameter.h"
+#include "LgcTest.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrAnnLgcContainer.m\\src\\Extension_LgcDimension";
+
+void ExpectPoint(double x, double y, const KyrMathPoint2D& p) {
+    EXPECT_NEAR(x, p.GetX(), 1e-9);
+    EXPECT_NEAR(y, p.GetY(), 1e-9);
+}
+}  // namespace
+
+class LgcDimensionElementTest : public LgcTest {
+protected:
+    void SetUp() override {
+        LgcTest::SetUp();
+        component = MakeDimension();
+        dimension = KyrILgcDimension_var(component.get());
+        ASSERT_TRUE(dimension != nullptr);
+        element = ElementOf(component);
+        ASSERT_NE(nullptr, element);
+        Lgc().ClearJournal();
+    }
+    void TearDown() override {
+        dimension = nullptr;
+        component = nullptr;
+        LgcTest::TearDown();
+    }
+    KyrBaseUnknown_var component;
+    KyrILgcDimension_var dimension;
+    KyrLgcElement* element = nullptr;
+};
+
+TEST_F(LgcDimensionElementTest, AnswersThePointsItWasCreatedFrom) {
+    KyrMathPoint2D p1, p2, centre(-1, -1);
+    int flagA = -1, lineA = -1, flagB = -1, lineB = -1, arc = -1;
+    dimension->GetDimensionLine(p1, flagA, lineA, p2, flagB, lineB, arc, centre);
+    ExpectPoint(0, 10, p1);
+    ExpectPoint(50, 10, p2);
+    EXPECT_EQ(0, arc);
+    ExpectPoint(-1, -1, centre);  // only an arc gives its centre
+    EXPECT_EQ(1, lineA);
+    EXPECT_EQ(1, flagA);
+    EXPECT_EQ(2, lineB);
+    EXPECT_EQ(0, flagB);
+
+    KyrMathPoint2D b1, e1, b2, e2;
+    int kindFlag = -1;
+    dimension->GetSideGeometry(0, kindFlag, b1, e1, flagA, lineA, b2, e2, flagB, lineB);
+    EXPECT_EQ(0, kindFlag);
+    ExpectPoint(0, 0, b1);
+    ExpectPoint(0, 10, e1);
+    ExpectPoint(50, 0, b2);
+    ExpectPoint(50, 10, e2);
+
+    KyrMathPoint2D m1, m2;
+    EXPECT_EQ(S_OK, dimension->GetMidPoints(m1, m2));
+    ExpectPoint(25, 10, m1);
+    ExpectPoint(20, 11, m2);
+}
+
+TEST_F(LgcDimensionElementTest, AnswersItsValueInformationAndTexts) {
+    LgcDimValueInfo info = dimension->GetValueInfo();
+    ExpectPoint(20, 11, info.Origin);
+    EXPECT_DOUBLE_EQ(1.0, info.AlongDirection.GetX());
+    EXPECT_DOUBLE_EQ(0.0, info.AlongDirection.GetY());
+    EXPECT_DOUBLE_EQ(0.0, info.AcrossDirection.GetX());
+    EXPECT_DOUBLE_EQ(1.0, info.AcrossDirection.GetY());
+    EXPECT_EQ(1, info.AcrossScaled);
+    EXPECT_EQ(1, info.AlongScaled);
+
+    KyrMathPoint2D position;
+    dimension->GetValuePosition(1, position, 0);
+    ExpectPoint(20, 11, position);
+
+    int count = 0, format = 0, factor = 0, first = 0, second = 0;
+    EXPECT_EQ(S_OK, dimension->GetNumberOfValues(count));
+    EXPECT_EQ(1, count);
+    EXPECT_EQ(S_OK, dimension->GetValueFormat(1, format, factor));
+    EXPECT_EQ(1, format);
+    EXPECT_EQ(1, factor);
+    dimension->GetExtensionLineNumbers(first, second);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(2, second);
+
+    KyrLgcElement* text = model->GetElement(element->textElement);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ("50", text->JoinedText());
+
+    // The box of the value text: two characters of height 3.5 from the value origin.
+    KyrMathPoint2D q1, q2, q3, q4;
+    dimension->GetBoxCorners(q1, q2, q3, q4);
+    ExpectPoint(20, 14.5, q1);
+    ExpectPoint(24.2, 14.5, q2);
+    ExpectPoint(20, 11, q3);
+    ExpectPoint(24.2, 11, q4);
+}
+
+TEST_F(LgcDimensionElementTest, WithoutAnElementAnswersItsDefaultsAndCallsNoRoutine) {
+    auto* bare = new LgcBareElement(KyrLgcDimensionType);
+    KyrILgcDimension_var none(static_cast<KyrBaseUnknown*>(bare));
+    ASSERT_TRUE(none != nullptr);
+    Lgc().ClearJournal();
+    ClearChecks();
+
+    int first = 0, second = 0;
+    none->GetExtensionLineNumbers(first, second);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(2, second);
+    EXPECT_EQ(0, Lgc().CountCalls("tcbrte"));
+    EXPECT_EQ(0, Lgc().CountCalls("rececc"));
+
+    LgcDimValueInfo info = none->GetValueInfo();
+    EXPECT_EQ(1, info.Mode);
+    EXPECT_EQ(2, info.Sense);
+    EXPECT_EQ(0.0, info.AlongOffset);
+    EXPECT_EQ(0.0, info.AcrossOffset);
+    ExpectPoint(0, 0, info.Origin);
+    EXPECT_EQ(0.0, info.AlongDirection.GetX());
+    EXPECT_EQ(0.0, info.AcrossDirection.GetY());
+    EXPECT_EQ(1, info.AlongScaled);
+    EXPECT_EQ(1, info.AcrossScaled);
+    EXPECT_STREQ("", info.Keyword1);
+    EXPECT_STREQ("", info.Keyword2);
+    EXPECT_EQ(1, info.Value1);
+    EXPECT_EQ(1, info.Value2);
+    EXPECT_EQ(1, info.TextKind);
+    EXPECT_EQ(0, none->GetCi());
+    KyrMathPoint2D q1(9, 9), q2(9, 9), q3(9, 9), q4(9, 9);
+    none->GetBoxCorners(q1, q2, q3, q4);
+    for (const KyrMathPoint2D& q : {q1, q2, q3, q4}) ExpectPoint(0, 0, q);
+    int count = 0;
+    EXPECT_EQ(E_FAIL, none->GetNumberOfValues(count));
+    EXPECT_FALSE(none->IsScaled(1));
+    EXPECT_EQ(0, none->GetJele());
+
+    // Only the element lookup reported, and nothing but the display context was touched.
+    for (const std::string& name : Lgc().CallNames()) EXPECT_EQ("SetCurrentAnndVisuContext", name);
+    ASSERT_FALSE(Checks().empty());
+    EXPECT_EQ((CheckReport{"ON POINTER ", "", kSource}), Checks().front());
+    none = nullptr;
+    bare->Release();
+}
+
+TEST_F(LgcDimensionElementTest, ExtensionLineNumbersFollowTheirCountAndSelection) {
+    struct Case {
+        int count;
+        std::vector<int32_t> numbers, selected;
+        int first, second;
+    } cases[] = {
+        {1, {7, 3}, {0, 0}, -1, 7},
+        {2, {4, 9}, {0, 1}, 9, 4},
+        {2, {4, 9}, {1, 0}, 4, 9},
+        {3, {4, 9}, {1, 0}, 1, 2},
+    };
+    for (const Case& c : cases) {
+        element->ints["LNBLAT"] = {c.count};
+        element->ints["LDRNUM"] = c.numbers;
+        element->ints["LDRSEL"] = c.selected;
+        int first = 0, second = 0;
+        dimension->GetExtensionLineNumbers(first, second);
+        EXPECT_EQ(c.first, first) << c.count;
+        EXPECT_EQ(c.second, second) << c.count;
+    }
+}
+
+TEST_F(LgcDimensionElementTest, SetTextWritesWholeCharactersWithinTheLegacyField) {
+    std::string accented;
+    for (int i = 0; i < 70; ++i) accented += "\xC3\xA9";  // 140 bytes of two-byte characters
+    std::string euros;
+    for (int i = 0; i < 45; ++i) euros += "\xE2\x82\xAC";  // 135 bytes of three-byte characters
+    struct Case {
+        std::string text, written;
+    } cases[] = {
+        {"", " "},
+        {std::string(200, 'a'), std::string(132, 'a')},
+        {"a" + accented, "a" + accented.substr(0, 130)},
+        {euros, euros.substr(0, 132)},
+        {"12.5", "12.5"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(S_OK, dimension->SetText(KyrUnicodeString(c.text), 1));
+        const KyrLgcCall* call = Lgc().LastCall("tcgmli");
+        ASSERT_NE(nullptr, call);
+        EXPECT_EQ(element->textElement, call->ints[0]);
+        EXPECT_EQ(static_cast<long long>(c.written.size()), call->ints[7]);
+        EXPECT_EQ(c.written, model->GetElement(element->textElement)->texts[1]);
+    }
+}
+
+TEST_F(LgcDimensionElementTest, SetTextWithoutATextElementIsRefused) {
+    model->GetElement(element->textElement)->alive = false;
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, dimension->SetText(KyrUnicodeString("12"), 1));
+    EXPECT_EQ(0, Lgc().CountCalls("tcgmli"));
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kSource}), Checks()[0]);
+}
+
+TEST_F(LgcDimensionElementTest, StandardParametersAreWrittenWithTheirRecord) {
+    EXPECT_EQ(E_INVALIDARG, dimension->ModifyStandardParameter(LgcStd_SPROLO, 1, 2, 3, 1));
+    EXPECT_TRUE(Lgc().journal.empty());
+
+    EXPECT_EQ(S_OK, dimension->ModifyStandardParameter(LgcStd_SPROLO, 1, 2, 2, 1));
+    const KyrLgcCall* call = Lgc().LastCall("tcgmty");
+    ASSERT_NE(nullptr, call);
+    EXPECT_EQ("SPROLO  ", call->texts[0]);
+    EXPECT_EQ((std::vector<long long>{element->number, 2, 4, 4, 16, 1, -1, -1, 1, 2, 2, 1}), call->ints);
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 2, 1}), element->parameters["SPROLO  "].values);
+
+    EXPECT_EQ(S_OK, dimension->ResetSymbolParameter());
+    call = Lgc().LastCall("tcgmty");
+    EXPECT_EQ("SCHSYM  ", call->texts[0]);
+    EXPECT_EQ((std::vector<long long>{element->number, 2, 4, 1, 4, 2, -1, 136, 0}), call->ints);
+}
+
+TEST_F(LgcDimensionElementTest, ValueFormatAndGraphismNumbers) {
+    int format = 0, factor = 0;
+    EXPECT_EQ(E_FAIL, dimension->GetValueFormat(0, format, factor));
+    EXPECT_EQ(E_FAIL, dimension->GetValueFormat(2, format, factor));
+    element->ints["LNUFAC"] = {0};
+    EXPECT_EQ(E_FAIL, dimension->GetValueFormat(1, format, factor));
+
+    element->ints["LNBVAL"] = {3};
+    element->ints["LFOGRA"] = {3, 0, 3};
+    element->ints["LNBTXT"] = {2};
+    element->ints["LDSCAR"] = {5, 3};
+    KyrRawCollint list;
+    list.Append(99);
+    EXPECT_EQ(S_OK, dimension->GetGraphismNumbers(list));
+    ASSERT_EQ(2, list.Size());
+    EXPECT_EQ(3, list[1]);
+    EXPECT_EQ(5, list[2]);
+}
+
+TEST_F(LgcDimensionElementTest, IsScaledFollowsTheScalingAndTextKind) {
+    EXPECT_FALSE(dimension->IsScaled(3));
+    element->scaled = 1;
+    element->value.textKind = 11;
+    EXPECT_FALSE(dimension->IsScaled(1));
+    EXPECT_TRUE(dimension->IsScaled(2));
+    element->value.textKind = 2;
+    EXPECT_TRUE(dimension->IsScaled(1));
+    element->scaled = 0;
+    EXPECT_FALSE(dimension->IsScaled(2));
+}
+
+TEST_F(LgcDimensionElementTest, ValueOffsetsKeepTinyAlongOffsetsAndForbiddenAcrossOffsets) {
+    element->value.along = 4.0;
+    element->value.across = 1.5;
+    dimension->SetValueOffsets(1, 1e-4, 7.0);
+    EXPECT_DOUBLE_EQ(4.0, element->value.along);
+    EXPECT_DOUBLE_EQ(7.0, element->value.across);
+
+    element->ints["LMODUA"] = {0};
+    dimension->SetValueOffsets(1, 6.0, 9.0);
+    EXPECT_DOUBLE_EQ(6.0, element->value.along);
+    EXPECT_DOUBLE_EQ(7.0, element->value.across);
+}
+
+TEST_F(LgcDimensionElementTest, ValuePositionOnAnArc) {
+    element->lineKind = 2;
+    element->lineA = {10, 0};
+    element->lineB = {0, 10};
+    element->lineC = {0, 0};
+    element->value.origin = {10, 0};
+    element->value.directions[2] = 1.0;  // across: along x
+    element->value.directions[3] = 0.0;
+    element->value.across = 0.0;
+    element->value.sense = 1;
+    element->value.along = 10.0 * std::acos(-1.0) / 2.0;  // a quarter of the arc
+    KyrMathPoint2D position;
+    dimension->GetValuePosition(1, position, 0);
+    ExpectPoint(0, 10, position);
+
+    // A radius below the resolution answers the centre.
+    element->lineA = {1e-7, 0};
+    element->lineC = {0, 0};
+    dimension->GetValuePosition(1, position, 0);
+    ExpectPoint(0, 0, position);
+}
+
+TEST_F(LgcDimensionElementTest, RecomputedValuePositionIsTheResetOneAndOffersTheOffsetsAgain) {
+    element->value.along = 5.0;
+    element->value.across = 2.0;
+    KyrMathPoint2D position;
+    dimension->GetValuePosition(1, position, 1);
+    ExpectPoint(20, 11, position);
+    EXPECT_TRUE(element->valuePositionReset);
+    EXPECT_DOUBLE_EQ(5.0, element->value.along);
+    EXPECT_DOUBLE_EQ(2.0, element->value.across);
+}
+
+TEST_F(LgcDimensionElementTest, ExtensionLineValuesFollowSelectionSubKindAndVersion) {
+    struct Case {
+        int count, subKind, version;
+        std::vector<int32_t> selected;
+        std::vector<std::pair<int, int>> written;  // (line, value)
+    } cases[] = {
+        {2, 3, 62100, {1, 1}, {}},        {2, 0, 62100, {0, 1}, {{2, 10}, {1, 20}}}, {2, 3, 62100, {1, 0}, {{2, 20}}},
+        {1, 2, 62000, {0, 0}, {{1, 20}}}, {1, 2, 62100, {0, 0}, {{1, 10}}},          {1, 0, 62000, {0, 0}, {{1, 10}}},
+        {0, 0, 62100, {0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        element->ints["LNBLAT"] = {c.count};
+        element->ints["LDRNUM"] = {1, 2};
+        element->ints["LDRSEL"] = c.selected;
+        element->type[3] = c.subKind;
+        Lgc().ClearJournal();
+        dimension->ModifyExtensionLinesSs(10, 20, c.version);
+        std::vector<std::pair<int, int>> written;
+        for (const KyrLgcCall& call : Lgc().journal)
+            if (call.name == "tcgmss")
+                written.emplace_back(static_cast<int>(call.ints[1]), static_cast<int>(call.ints[2]));
+        EXPECT_EQ(c.written, written) << c.count << " " << c.subKind << " " << c.version;
+        EXPECT_EQ(1, Lgc().CountCalls("gyumod"));
+    }
+}
+
+TEST_F(LgcDimensionElementTest, ExtensionLineGapsInDirectAndSwappedOrder) {
+    element->ints["LDRNUM"] = {2, 1};
+    element->ints["LDRSEL"] = {0, 0};
+    dimension->ModifyExtensionLinesGv(1, 2, 3, 4);
+    EXPECT_DOUBLE_EQ(3, element->gaps.d[0]);
+    EXPECT_DOUBLE_EQ(1, element->gaps.d[1]);
+    EXPECT_DOUBLE_EQ(4, element->gaps.d2[0]);
+    EXPECT_DOUBLE_EQ(2, element->gaps.d2[1]);
+    EXPECT_EQ(1, element->gaps.y[0]);
+    EXPECT_EQ(1, element->gaps.z[1]);
+
+    element->ints["LDRSEL"] = {0, 1};
+    dimension->ModifyExtensionLinesGv(1, 2, 3, 4);
+    EXPECT_DOUBLE_EQ(1, element->gaps.d[0]);
+    EXPECT_DOUBLE_EQ(3, element->gaps.d[1]);
+
+    Lgc().errors["tcglgv"] = 1;
+    Lgc().ClearJournal();
+    dimension->ModifyExtensionLinesGv(5, 6, 7, 8);
+    EXPECT_EQ(0, Lgc().CountCalls("tcgmgv"));
+}
+
+TEST_F(LgcDimensionElementTest, LineChangesAreGuardedForSelectedSidesAndKindTwo) {
+    element->type[3] = 3;  // sub-kind 3: a selected side keeps its line
+    dimension->ModifyLineCf(1);
+    EXPECT_EQ(0, Lgc().CountCalls("tcgmcf"));
+    dimension->ModifyLineCf(2);
+    EXPECT_EQ(2, element->lineMode[2]);
+
+    element->type[3] = 0;
+    element->type[2] = 2;  // kind 2: only the first side's line
+    dimension->ModifyLineSs(2, 5);
+    EXPECT_EQ(0, Lgc().CountCalls("tcgmss"));
+    dimension->ModifyLineSs(1, 5);
+    EXPECT_EQ(5, element->lineValue[1]);
+    dimension->ModifyLineCf(2);  // the kind alone does not guard ModifyLineCf
+    EXPECT_EQ(2, Lgc().CountCalls("tcgmcf"));
+}
+
+TEST_F(LgcDimensionElementTest, VisualisationScaleAndAngleReadBackInSinglePrecision) {
+    dimension->SetVisuScaleAndAngle(0.1, 0.5);
+    const KyrLgcCall* call = Lgc().LastCall("tcvcor");
+    ASSERT_NE(nullptr, call);
+    EXPECT_EQ((std::vector<long long>{-32767, 32767, -32767, 32767, -32767, 32767, 1, 0}), call->ints);
+    EXPECT_DOUBLE_EQ(static_cast<float>(std::cos(0.5)), call->reals[2]);
+    EXPECT_DOUBLE_EQ(static_cast<float>(-std::sin(0.5)), call->reals[3]);
+    EXPECT_DOUBLE_EQ(2458.5, call->reals[17]);
+    EXPECT_DOUBLE_EQ(1808.0, call->reals[18]);
+    double scale = 0, angle = 0;
+    dimension->GetVisuScaleAndAngle(scale, angle);
+    EXPECT_EQ(0.10000000149011612, scale);
+    EXPECT_EQ(static_cast<double>(static_cast<float>(0.5)), angle);
+    // Neither the element nor the display context is involved.
+    EXPECT_EQ(0, Lgc().CountCalls("rececc"));
+    EXPECT_EQ(0, Lgc().CountCalls("SetCurrentAnndVisuContext"));
+}
+
+TEST_F(LgcDimensionElementTest, PointsProjectOnTheDimensionLine) {
+    KyrMathPoint2D projected;
+    KyrMathVector2D direction;
+    EXPECT_EQ(S_OK, dimension->ProjectPoint(KyrMathPoint2D(30, 40), nullptr, &projected, &direction));
+    ExpectPoint(30, 10, projected);
+    EXPECT_DOUBLE_EQ(1.0, direction.GetX());
+    EXPECT_EQ(S_OK, dimension->ProjectPoint(KyrMathPoint2D(30, 40), nullptr, nullptr, nullptr));
+
+    Lgc().errors["tcbppv"] = 3;
+    projected.SetCoord(-5, -5);
+    EXPECT_EQ(E_FAIL, dimension->ProjectPoint(KyrMathPoint2D(30, 40), nullptr, &projected, nullptr));
+    ExpectPoint(-5, -5, projected);
+}
+
+TEST_F(LgcDimensionElementTest, RoutineErrorsLeaveOutputsUntouched) {
+    Lgc().errors["tcglcl"] = 1;
+    Lgc().errors["tcglgg"] = 1;
+    KyrMathPoint2D a(7, 7), b(7, 7), c(7, 7);
+    bool flag = true;
+    EXPECT_FALSE(dimension->GetClPoints(a, b, c, nullptr, flag, nullptr));
+    ExpectPoint(7, 7, a);
+    EXPECT_TRUE(flag);
+    int kindFlag = 5, flagA = 5, lineA = 5, flagB = 5, lineB = 5;
+    KyrMathPoint2D b1(7, 7), e1, b2, e2;
+    dimension->GetSideGeometry(0, kindFlag, b1, e1, flagA, lineA, b2, e2, flagB, lineB);
+    EXPECT_EQ(0, kindFlag);
+    ExpectPoint(7, 7, b1);
+    EXPECT_EQ(5, lineA);
+
+    Lgc().errors.clear();
+    EXPECT_TRUE(dimension->GetClPoints(a, b, c, nullptr, flag, nullptr));
+    ExpectPoint(0, 0, a);
+    ExpectPoint(50, 0, b);
+    EXPECT_FALSE(flag);
+}
+
+TEST_F(LgcDimensionElementTest, EveryOperationSetsTheDisplayContextAndWritesThroughItsRoutine) {
+    SetCurrentAnndVisuContext(0);
+    dimension->SetCi(4);
+    EXPECT_EQ(4, dimension->GetCi());
+    EXPECT_EQ(2, GetCurrentAnndVisuContext());
+    dimension->ModifyUcf(3);
+    EXPECT_EQ(3, element->ucf);
+    dimension->ModifyVc(0.25, 1, 2);
+    EXPECT_DOUBLE_EQ(0.25, element->vcAngle);
+    double left[2] = {1, 2}, right[3] = {3, 4, 5};
+    dimension->ModifyBl(2, left, 3, right);
+    EXPECT_EQ((std::vector<double>{1, 2}), element->blanking[0]);
+    EXPECT_EQ((std::vector<double>{3, 4, 5}), element->blanking[1]);
+    dimension->SetMod();
+    EXPECT_EQ("SetMod ", Lgc().LastCall("gyumod")->texts[0]);
+    EXPECT_EQ(1, Lgc().CountCalls("tcgte2"));
+    EXPECT_EQ(1, Lgc().CountCalls("tcgte3"));
+
+    LgcDimHead head{};
+    int pair[2] = {-1, -1};
+    EXPECT_TRUE(dimension->ReadDimensionData(&head, nullptr, nullptr, nullptr, pair));
+    EXPECT_EQ(0, KyrLgcWord(head.words, KyrLgcHeadType));
+    EXPECT_EQ(0, pair[0]);
+    EXPECT_EQ(S_OK, dimension->GetVr2(nullptr, nullptr));
+    EXPECT_EQ(1, Lgc().CountCalls("tcglvr2"));
+}
+
+TEST_F(LgcDimensionElementTest, ModifyFromDescriptionRegeneratesTheDimensionLine) {
+    KyrAnnDescription description = DistanceDescription();
+    description.SetPoint(1, KyrMathPoint2D(0, 20));
+    description.SetPoint(2, KyrMathPoint2D(50, 20));
+    description.SetLgcSelWord(KyrLgcSelSecondFlag, 1);
+    dimension->ModifyFromDescription(description);
+    KyrMathPoint2D p1, p2, centre;
+    int flagA = 0, lineA = 0, flagB = 0, lineB = 0, arc = 0;
+    dimension->GetDimensionLine(p1, flagA, lineA, p2, flagB, lineB, arc, centre);
+    ExpectPoint(0, 20, p1);
+    ExpectPoint(50, 20, p2);
+    EXPECT_EQ(1, flagB);
+}
+
+TEST_F(LgcDimensionElementTest, ValueKeywordsAreCopiedWholeCharactersWithinTheirField) {
+    struct Case {
+        std::string stored, read;
+    } cases[] = {
+        {"SVALO2", "SVALO2"},
+        {"SVALO", "SVALO"},
+        {"SVALO24", "SVALO2"},             // the legacy field holds 6 characters
+        {"ABCD\xC3\xA9", "ABCD\xC3\xA9"},  // 6 bytes, the last character whole
+        {"ABCDE\xC3\xA9", "ABCDE"},        // the field would cut the last character
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        element->value.keyword1 = c.stored;
+        element->value.keyword2 = c.stored;
+        LgcDimValueInfo info = dimension->GetValueInfo();
+        EXPECT_EQ(c.read, std::string(info.Keyword1)) << c.stored;
+        EXPECT_EQ(c.read, std::string(info.Keyword2)) << c.stored;
+        EXPECT_EQ('\0', info.Keyword1[6]);
+    }
+    // SetValueOffsets hands the keywords back to the element as they were read.
+    element->value.keyword1 = "SVALO4";
+    element->value.keyword2 = "SLDACA";
+    dimension->SetValueOffsets(1, 2.0, 3.0);
+    EXPECT_EQ("SVALO4", element->value.keyword1);
+    EXPECT_EQ("SLDACA", element->value.keyword2);
+}
+
+TEST_F(LgcDimensionElementTest, ScaledOffsetsAreDividedByTheVisualisationScale) {
+    dimension->SetVisuScaleAndAngle(2.0, 0.0);
+    element->value.along = 4.0;
+    element->value.across = 6.0;
+    struct Case {
+        int scaled, textKind;
+        double x, y;
+    } cases[] = {
+        {1, 1, 22, 14},  // both offsets scaled
+        {1, 2, 24, 14},  // a text kind whose along offset is not scaled
+        {0, 1, 24, 17},  // an element that does not follow the scale
+    };
+    for (const Case& c : cases) {
+        element->scaled = c.scaled;
+        element->value.textKind = c.textKind;
+        KyrMathPoint2D position;
+        dimension->GetValuePosition(1, position, 0);
+        ExpectPoint(c.x, c.y, position);
+    }
+}
+
+TEST_F(LgcDimensionElementTest, NoValueCountIsAFailureThatStillWritesTheCount) {
+    element->ints["LNBVAL"] = {0};
+    int count = -1;
+    EXPECT_EQ(E_FAIL, dimension->GetNumberOfValues(count));
+    EXPECT_EQ(0, count);
+}

@@ -1,0 +1,126 @@
+// The link from an annotation component to its legacy element: read, set and removed through the component
+// services, with the kinds of element they accept.
+#include <gtest/gtest.h>
+
+#include "KyrDictionary.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrvaModel.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices";
+
+// The host's annotation-component behaviour of drafting annotations, as a test double.
+class TestAnnotationComponent : public KyrIDrwAnnotationComponent {};
+void* CastToComponent(KyrBaseUnknown* object) {
+    auto* typed = dynamic_cast<TestAnnotationComponent*>(object);
+    return typed ? static_cast<KyrIDrwAnnotationComponent*>(typed) : nullptr;
+}
+}  // namespace
+
+class AnnComponentLgcLinkTest : public VelmoraTest {
+protected:
+    void SetUp() override {
+        VelmoraTest::SetUp();
+        for (const char* type : {"DrwDimension", "DfDrwText", "AnnGeometryConnection"})
+            ASSERT_EQ(S_OK,
+                      KyrDictionary::AttachFake(
+                          type, KyrIDrwAnnotationComponent::ClassId(),
+                          [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
+        drawing = std::make_unique<TestDrawing>("Drawing1");
+        model = KyrvaModel::GetCurrent();
+        ASSERT_NE(nullptr, model);
+        dimension = KyrIDrwAnnotationComponent_var(drawing->Instanciate("DrwDimension").get());
+        ASSERT_TRUE(dimension != nullptr);
+    }
+    void TearDown() override {
+        dimension = nullptr;
+        drawing.reset();
+        VelmoraTest::TearDown();
+    }
+    // A legacy element of that late type in the drawing's legacy model.
+    KyrILinkableObject_var Element(const char* lateType) {
+        return KyrILinkableObject_var(model->GetEntity(model->CreateElement(lateType).number)->GetPlug());
+    }
+
+    std::unique_ptr<TestDrawing> drawing;
+    KyrvaModel* model = nullptr;
+    KyrIDrwAnnotationComponent_var dimension;
+};
+
+TEST_F(AnnComponentLgcLinkTest, EachLegacyKindIsLinkedAndReadBack) {
+    for (const char* type : {KyrLgcDimensionType, KyrLgcTextType, KyrLgcDimSystemType}) {
+        KyrILinkableObject_var element = Element(type);
+        ASSERT_TRUE(element != nullptr);
+        EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(dimension, element)) << type;
+        KyrILinkableObject_var read;
+        EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::GetLgcObject(dimension, read)) << type;
+        EXPECT_TRUE(KyrOmxAreCOMEqual(read, element)) << type;
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(AnnComponentLgcLinkTest, UnsetRemovesTheValueOnce) {
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(dimension, Element(KyrLgcTextType)));
+    EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::UnsetLinkToLgcObject(dimension));
+    EXPECT_EQ(S_FALSE, KyrDrwAnnComponentServices::UnsetLinkToLgcObject(dimension));
+    KyrILinkableObject_var read;
+    EXPECT_EQ(E_FAIL, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
+    EXPECT_TRUE(read == nullptr);
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(AnnComponentLgcLinkTest, AnElementOfAnotherKindIsNeitherWrittenNorRead) {
+    // A container element is linkable but is no legacy annotation element.
+    KyrILinkableObject_var other(model->GetEntity(1)->GetPlug());
+    ASSERT_TRUE(other != nullptr);
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::SetLgcObject(dimension, other));
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Input Lgc element is not supported", kSource}), Checks()[0]);
+    KyrILinkableObject_var read;
+    EXPECT_EQ(E_FAIL, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
+
+    // Written behind the services' back, it is refused on reading.
+    KyrISpecAttrAccess_var access(dimension.get());
+    ASSERT_EQ(S_OK, access->SetLink(KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt(), other));
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
+    EXPECT_TRUE(read == nullptr);
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Read Lgc element is not supported", kSource}), Checks()[0]);
+}
+
+TEST_F(AnnComponentLgcLinkTest, MissingPiecesGetTheirStatus) {
+    const CheckReport nullHandler{"ON POINTER ", "NULL handler", kSource};
+    KyrILinkableObject_var read;
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::SetLgcObject(dimension, nullptr));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::SetLgcObject(nullptr, Element(KyrLgcTextType)));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::GetLgcObject(nullptr, read));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::UnsetLinkToLgcObject(nullptr));
+    ASSERT_EQ(4u, Checks().size());
+    for (const CheckReport& report : Checks()) EXPECT_EQ(nullHandler, report);
+
+    // A component whose feature has no link attribute (a geometry connection seen as one).
+    ClearChecks();
+    KyrISpecObject_var geometryConnection = drawing->Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrIDrwAnnotationComponent_var unlinked(geometryConnection.get());
+    ASSERT_TRUE(unlinked != nullptr);
+    EXPECT_EQ(E_FAIL, KyrDrwAnnComponentServices::SetLgcObject(unlinked, Element(KyrLgcTextType)));
+    EXPECT_EQ(E_FAIL, KyrDrwAnnComponentServices::GetLgcObject(unlinked, read));
+    EXPECT_EQ(S_FALSE, KyrDrwAnnComponentServices::UnsetLinkToLgcObject(unlinked));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(AnnComponentLgcLinkTest, ALinkedElementIsReplacedWithoutBeingDestroyed) {
+    KyrILinkableObject_var first = Element(KyrLgcDimensionType);
+    KyrILinkableObject_var second = Element(KyrLgcDimensionType);
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(dimension, first));
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(dimension, second));
+    KyrILinkableObject_var read;
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(read, second));
+    EXPECT_TRUE(GetKyrvaEntity(first)->GetElement()->alive);
+}
