@@ -329,7 +329,9 @@ KyrSpecValue* KyrSpecObject::WriteSlot(KyrISpecAttrKey* key, int index, int valu
 
 KyrISpecAttrKey* KyrSpecObject::GetAttrKey(const char* name) {
     KyrISpecAttrKey* key = KyrSpecInternKey(name);
-    return Find(key) ? key : nullptr;
+    if (!Find(key)) return nullptr;
+    key->AddRef();
+    return key;
 }
 
 int KyrSpecObject::IsDefined(KyrISpecAttrKey* key) {

@@ -120,6 +120,11 @@ TEST_F(FeatureModelerTest, CatalogueKeysAreInternedNames) {
     // The feature answers the same key for the name.
     KyrISpecAttrKey_var byName = KyrAdopt(dimension->GetAttrKey("DrwDimensionDimensionEarly"));
     EXPECT_EQ(key, byName.get());
+    // The key handed out carries the caller's reference; giving it back leaves the process's key alive.
+    ULONG held = key->GetRefCount();
+    byName = nullptr;
+    EXPECT_EQ(held - 1, key->GetRefCount());
+    EXPECT_STREQ("DrwDimensionDimensionEarly", key->GetName());
     EXPECT_EQ(nullptr, dimension->GetAttrKey("NoSuchAttribute"));
     EXPECT_EQ(nullptr, dimension->GetAttrKey(nullptr));
 }

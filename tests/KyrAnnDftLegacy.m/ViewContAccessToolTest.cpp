@@ -18,7 +18,7 @@ const char* const kSource = "Velmora\\KyrAnnDftLegacy.m\\src\\KyrAnnViewContAcce
 void SetText(KyrBaseUnknown* feature, const char* attribute, const char* value) {
     KyrISpecAttrAccess_var access(feature);
     ASSERT_TRUE(access != nullptr);
-    KyrISpecAttrKey* key = access->GetAttrKey(attribute);  // an interned key: no reference to release
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(attribute));
     ASSERT_TRUE(key != nullptr);
     ASSERT_EQ(S_OK, access->SetString(key, value));
 }
@@ -142,7 +142,7 @@ TEST_F(ViewContAccessToolTest, AStandardThatCannotBeFoundGivesAnEmptyName) {
     }
     // A drawing without a standard.
     KyrISpecAttrAccess_var access(drawing->drawing.get());
-    KyrISpecAttrKey* key = access->GetAttrKey("Standard");  // an interned key: no reference to release
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("Standard"));
     ASSERT_TRUE(key != nullptr);
     access->UnsetAttributeValue(key);
     ClearChecks();

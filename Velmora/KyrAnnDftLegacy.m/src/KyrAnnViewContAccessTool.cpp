@@ -50,7 +50,7 @@ KyrUnicodeString KyrAnnViewContAccessTool::GetDrwStandardName(KyrBaseUnknown* ob
     if (!KyrCheckBool(standard != nullptr, "")) return name;
     // The standard's name is its "StandardName" attribute.
     KyrISpecAttrAccess_var access(standard.get());
-    KyrISpecAttrKey* key = access ? access->GetAttrKey("StandardName") : nullptr;
+    KyrISpecAttrKey_var key = access ? KyrAdopt(access->GetAttrKey("StandardName")) : nullptr;
     bool read = key && access->IsDefined(key);
     if (read) name = access->GetString(key);
     KyrCheckBool(read, "");
