@@ -1,5 +1,7 @@
 #include "KyrLgcStandardDescriptions.h"
 
+#include "KyrvaModel.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -13,7 +15,6 @@ struct ModelDescriptions {
 };
 
 struct DescriptionState : KyrSessionState {
-    int currentModel = 0;
     std::map<int, ModelDescriptions> models;
     std::vector<std::string> journal;
 };
@@ -54,10 +55,8 @@ std::string KyrLgcDescriptionKey(const char* name, int length) {
 }
 
 int KyrLgcStandardDescriptions::GetCurrentModel() {
-    return State().currentModel;
-}
-void KyrLgcStandardDescriptions::SetCurrentModel(int modelId) {
-    State().currentModel = modelId;
+    KyrvaModel* model = KyrvaModel::GetCurrent();
+    return model ? model->GetMnum() : 0;
 }
 
 std::vector<KyrLgcNumDispRecord> KyrLgcStandardDescriptions::ListNumericalDisplays(int modelId) {
@@ -97,7 +96,7 @@ void tcucsf(const char* name, const int* type, const int* unit, const double* gl
         return;
     }
     std::string key = KyrLgcDescriptionKey(name, nameLength);
-    ModelDescriptions& model = state.models[state.currentModel];
+    ModelDescriptions& model = state.models[KyrLgcStandardDescriptions::GetCurrentModel()];
     if (FindRecord(model.numDisplays, key)) {
         *err = KyrLgcDescrExists;
         return;
@@ -146,7 +145,7 @@ void tculsf(const char* name, int* type, int* unit, double* globFact, int* nulFa
         return;
     }
     const KyrLgcNumDispRecord* record =
-        FindRecord(state.models[state.currentModel].numDisplays, KyrLgcDescriptionKey(name, nameLength));
+        FindRecord(state.models[KyrLgcStandardDescriptions::GetCurrentModel()].numDisplays, KyrLgcDescriptionKey(name, nameLength));
     if (!record) {
         *err = KyrLgcDescrNotFound;
         return;
@@ -193,7 +192,7 @@ void tcucst(const char* name, const int* type, const int* separ, const double* s
         return;
     }
     std::string key = KyrLgcDescriptionKey(name, nameLength);
-    ModelDescriptions& model = state.models[state.currentModel];
+    ModelDescriptions& model = state.models[KyrLgcStandardDescriptions::GetCurrentModel()];
     if (FindRecord(model.tolerances, key)) {
         *err = KyrLgcDescrExists;
         return;
@@ -238,7 +237,7 @@ void tculst(const char* name, int* type, int* separ, double* symbolH, int* sepTo
         return;
     }
     const KyrLgcTolerRecord* record =
-        FindRecord(state.models[state.currentModel].tolerances, KyrLgcDescriptionKey(name, nameLength));
+        FindRecord(state.models[KyrLgcStandardDescriptions::GetCurrentModel()].tolerances, KyrLgcDescriptionKey(name, nameLength));
     if (!record) {
         *err = KyrLgcDescrNotFound;
         return;

@@ -1,7 +1,7 @@
 // The numerical-display and tolerance description records of the legacy standard, and the four legacy
 // routines that create them in the current legacy model and read them back by name (tcucsf/tculsf with 26
-// arguments, tcucst/tculst with 22). The records live per session, keyed by a plain model identifier: the
-// current legacy model's identifier selects the set the routines act on.
+// arguments, tcucst/tculst with 22). The records live per session, keyed by the legacy model's number: the
+// current legacy model selects the set the routines act on.
 #pragma once
 #include <string>
 #include <vector>
@@ -70,9 +70,8 @@ enum KyrLgcDescriptionError {
 
 class KyrLgcStandardDescriptions {
 public:
-    // The model the routines act on; 0 until a model is made current.
+    // The model the routines act on: the current legacy model's number, 0 when none is current.
     static int GetCurrentModel();
-    static void SetCurrentModel(int modelId);
 
     // Stored records of a model, in the order of their creation.
     static std::vector<KyrLgcNumDispRecord> ListNumericalDisplays(int modelId);

@@ -8,6 +8,7 @@
 #include "KyrIDrwDimFormat.h"
 #include "KyrIDrwNumericalProperties.h"
 #include "KyrLgcStandardDescriptions.h"
+#include "KyrvaModel.h"
 #include "contracts/TestAnnotationStandard.h"
 #include "TestDescriptions.h"
 #include "TestDrawing.h"
@@ -152,9 +153,10 @@ TEST_F(CoordDimensionNumProperties, ANameTheLegacyStandardLacksIsCreatedThereFir
     KyrIDibStandardContent_var content(KyrAdopt(drawing.drawing->GetStandard()).get());
     content->ListUnitDescriptions(units);
     ASSERT_EQ(2u, units.size());
-    KyrLgcStandardDescriptions::SetCurrentModel(2);
+    KyrvaModel* other = KyrvaModel::Create("Other");
+    KyrvaModel::SetCurrent(other);
     EXPECT_EQ(S_OK, Properties()->SetNumericalDescription(NumPropMainValue, "NUM.DIMM"));
-    auto records = KyrLgcStandardDescriptions::ListNumericalDisplays(2);
+    auto records = KyrLgcStandardDescriptions::ListNumericalDisplays(other->GetMnum());
     ASSERT_EQ(1u, records.size());
     EXPECT_EQ("NUM.DIMM        ", std::string(records[0].name, 16));
     EXPECT_EQ(1, records[0].nulFac[2]);
@@ -169,11 +171,12 @@ TEST_F(CoordDimensionNumProperties, AThreeDimensionalAnnotationLeavesTheLegacySt
     DibStdUnitDescriptionSeq units;
     KyrIDibStandardContent_var content(KyrAdopt(drawing.drawing->GetStandard()).get());
     content->ListUnitDescriptions(units);
-    KyrLgcStandardDescriptions::SetCurrentModel(2);
+    KyrvaModel* other = KyrvaModel::Create("Other");
+    KyrvaModel::SetCurrent(other);
     int before = static_cast<int>(KyrLgcStandardDescriptions::Journal().size());
     EXPECT_EQ(S_OK, Properties()->SetNumericalDescription(NumPropMainValue, "NUM.DIMM"));
     EXPECT_EQ(before, static_cast<int>(KyrLgcStandardDescriptions::Journal().size()));
-    EXPECT_TRUE(KyrLgcStandardDescriptions::ListNumericalDisplays(2).empty());
+    EXPECT_TRUE(KyrLgcStandardDescriptions::ListNumericalDisplays(other->GetMnum()).empty());
 }
 
 TEST_F(CoordDimensionNumProperties, PositiveReadStatusesAreMapped) {

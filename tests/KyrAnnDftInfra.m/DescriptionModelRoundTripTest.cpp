@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "KyrLgcStandardDescriptions.h"
+#include "KyrvaModel.h"
 #include "TestDescriptions.h"
 #include "VelmoraTest.h"
 
@@ -113,6 +114,6 @@ TEST_F(DescriptionModelRoundTrip, ANameIsCreatedOncePerModel) {
     FillToler(first, "TOL.TWICE", 8);
     ASSERT_EQ(1, first.CreateDescriptionInModel());
     EXPECT_EQ(0, first.CreateDescriptionInModel());
-    KyrLgcStandardDescriptions::SetCurrentModel(7);
+    KyrvaModel::SetCurrent(KyrvaModel::Create("Other"));
     EXPECT_EQ(1, first.CreateDescriptionInModel());
 }
