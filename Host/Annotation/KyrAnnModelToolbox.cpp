@@ -2,8 +2,10 @@
 
 #include "KyrIDrwAccessContainer.h"
 
-KyrBaseUnknown_var KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object) {
-    // A drawing container leads to its drawing itself; a feature through its container.
+namespace {
+// The drawing of an object: a drawing container leads to its drawing itself, a feature through its container.
+KyrIDrawing_var DrawingOf(KyrBaseUnknown* object) {
+    if (!object) return nullptr;
     KyrIDrwAccessContainer_var access(object);
     if (!access) {
         KyrISpecObject_var feature(object);
@@ -12,8 +14,22 @@ KyrBaseUnknown_var KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object) {
         access = container.get();
     }
     if (!access) return nullptr;
-    KyrIDrawing_var drawing = KyrAdopt(access->GetDrawing());
+    return KyrAdopt(access->GetDrawing());
+}
+}  // namespace
+
+KyrBaseUnknown_var KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object) {
+    KyrIDrawing_var drawing = DrawingOf(object);
     if (!drawing) return nullptr;
     KyrISpecObject_var standard = KyrAdopt(drawing->GetStandard());
     return KyrBaseUnknown_var(standard.get());
+}
+
+HRESULT KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard) {
+    standard = nullptr;
+    KyrIDrawing_var drawing = DrawingOf(object);
+    if (!drawing) return E_FAIL;
+    KyrISpecObject_var feature = KyrAdopt(drawing->GetStandard());
+    standard = feature.get();
+    return S_OK;
 }

@@ -1,5 +1,6 @@
 // Services of the annotation modeler on the features of a drawing.
 #pragma once
+#include "KyrIDrwStandard.h"
 #include "KyrSmartPtr.h"
 
 class KyrAnnModelToolbox {
@@ -7,4 +8,7 @@ public:
     // The drafting standard feature of the drawing the object (a feature or a drawing container) belongs to;
     // null when it has none.
     static KyrBaseUnknown_var GetStandard(KyrBaseUnknown* object);
+    // The same as a status: E_FAIL when the object belongs to no drawing (or is null), S_OK with the
+    // drawing's standard, which is null when the drawing has none.
+    static HRESULT GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard);
 };

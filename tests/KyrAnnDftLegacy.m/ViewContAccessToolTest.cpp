@@ -140,7 +140,7 @@ TEST_F(ViewContAccessToolTest, AStandardThatCannotBeFoundGivesAnEmptyName) {
         ASSERT_EQ(1u, Checks().size());
         EXPECT_EQ(c.report, Checks()[0]);
     }
-    // A drawing without a standard.
+    // A drawing without a standard: the standard is found null.
     KyrISpecAttrAccess_var access(drawing->drawing.get());
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("Standard"));
     ASSERT_TRUE(key != nullptr);
@@ -148,5 +148,5 @@ TEST_F(ViewContAccessToolTest, AStandardThatCannotBeFoundGivesAnEmptyName) {
     ClearChecks();
     EXPECT_TRUE(KyrAnnViewContAccessTool::GetDrwStandardName(drawing->view).IsEmpty());
     ASSERT_EQ(1u, Checks().size());
-    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kSource}), Checks()[0]);
+    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), Checks()[0]);
 }

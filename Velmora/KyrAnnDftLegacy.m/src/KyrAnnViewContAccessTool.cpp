@@ -45,14 +45,9 @@ KyrIContainer_var KyrAnnViewContAccessTool::GetDrwCont(KyrBaseUnknown* object) {
 KyrUnicodeString KyrAnnViewContAccessTool::GetDrwStandardName(KyrBaseUnknown* object) {
     KyrUnicodeString name;
     if (!KyrCheckPointer(object, "")) return name;
-    // The host answers no standard both when the object has no drawing and when the drawing has none.
-    KyrBaseUnknown_var standard = KyrAnnModelToolbox::GetStandard(object);
-    if (!KyrCheckBool(standard != nullptr, "")) return name;
-    // The standard's name is its "StandardName" attribute.
-    KyrISpecAttrAccess_var access(standard.get());
-    KyrISpecAttrKey_var key = access ? KyrAdopt(access->GetAttrKey("StandardName")) : nullptr;
-    bool read = key && access->IsDefined(key);
-    if (read) name = access->GetString(key);
-    KyrCheckBool(read, "");
+    KyrIDrwStandard_var standard;
+    if (!KyrCheckBool(SUCCEEDED(KyrAnnModelToolbox::GetStandard(object, standard)), "")) return name;
+    if (!KyrCheckPointer(standard.get(), KYR_CHECK_NULL_HANDLER)) return name;
+    KyrCheckBool(SUCCEEDED(standard->GetName(name)), "");
     return name;
 }
