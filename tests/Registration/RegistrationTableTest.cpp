@@ -1,6 +1,7 @@
 // Walks the library's whole registration table: every entry must resolve as the host would use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 #include <string>
@@ -74,6 +75,27 @@ TEST_F(RegistrationTableTest, EveryImplementationEntryResolvesOnANewObjectOfItsL
         EXPECT_EQ(entry->cast(implementer), itf);
         EXPECT_EQ(object.get(), implementer->GetImpl());
         implementer->Release();
+    }
+}
+
+TEST_F(RegistrationTableTest, ImplementingClassesDescribeThemselves) {
+    for (const KyrRegEntry* entry : EntriesOfKind(KyrRegImplementation)) {
+        SCOPED_TRACE(entry->className);
+        KyrMetaClass* meta = entry->meta();
+        ASSERT_NE(nullptr, meta);
+        EXPECT_STREQ(entry->className, meta->GetClassName());
+        EXPECT_STREQ("Velmora", meta->GetFramework());
+        EXPECT_GE(meta->GetClassType(), Implementation);
+        EXPECT_LE(meta->GetClassType(), CacheExtension);
+        EXPECT_GT(meta->GetInstanceSize(), 0u);
+        // An implementation class extends no late type; an extension names one it extends.
+        if (meta->GetClassType() == Implementation) {
+            EXPECT_STREQ("KyrNull", meta->GetLateType());
+        } else {
+            EXPECT_STRNE("KyrNull", meta->GetLateType());
+            const auto& extended = meta->GetExtendedTypes();
+            EXPECT_NE(extended.end(), std::find(extended.begin(), extended.end(), std::string(entry->lateType)));
+        }
     }
 }
 
