@@ -21,6 +21,20 @@ TEST_F(DimensionModelTest, ConstraintLinkRoundTripsAndNullWritesAnEmptyLink) {
     EXPECT_TRUE(Checks().empty());
 }
 
+// An argument that is no feature replaces the driving constraint with an empty link.
+TEST_F(DimensionModelTest, ConstraintThatIsNoFeatureWritesAnEmptyLink) {
+    KyrISpecObject_var driving = DimensionBuilder::NewBareDimension();
+    KyrBaseUnknown_var plain = KyrAdopt(new KyrBaseUnknown);
+    ASSERT_EQ(S_OK, model->SetConstraint(driving.get()));
+    EXPECT_TRUE(SUCCEEDED(model->SetConstraint(plain.get())));
+    KyrISpecObject* constraint = reinterpret_cast<KyrISpecObject*>(0x10);
+    EXPECT_EQ(S_FALSE, model->GetConstraint(constraint));
+    EXPECT_EQ(nullptr, constraint);
+    ASSERT_TRUE(SUCCEEDED(dimension.dimensionEarly->SelectBlock("DimInst")));
+    EXPECT_FALSE(dimension.dimensionEarly->IsValuated(23, 1));
+    EXPECT_TRUE(Checks().empty());
+}
+
 TEST_F(DimensionModelTest, AbsentTextReadsAsTheHostsEmptyString) {
     KyrUnicodeString text("untouched");
     EXPECT_EQ(0x00040202, model->GetTexts(text, 7, 1));

@@ -22,6 +22,7 @@ TEST_F(DimensionModelTest, FreshDimensionIsNotCumulatedEvenRightAfterAnotherGet)
 TEST_F(DimensionModelTest, SetCumulateCreatesTheBlockOnce) {
     EXPECT_EQ(S_OK, model->SetCumulate(1));
     ASSERT_TRUE(dimension.dimensionEarly->HasBlock("DimCumul"));
+    EXPECT_EQ(1, dimension.dimensionEarly->GetBlockCount("DimCumul"));
     unsigned char zeroDisplay = 0;
     EXPECT_EQ(S_OK, model->GetZeroDisplay(zeroDisplay));
     EXPECT_EQ(1, zeroDisplay);

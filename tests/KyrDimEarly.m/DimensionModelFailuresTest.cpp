@@ -218,3 +218,33 @@ TEST_F(DimensionModelTest, ElementIndexOutsideTheAttributeIsRefused) {
     ASSERT_TRUE(SUCCEEDED(value->SelectBlock("DimValCompMain")));
     EXPECT_FALSE(value->IsValuated(18, 10));
 }
+
+// Before anything is written, every Get finds no value: S_FALSE with its output left as it was. The exceptions
+// are the two component slots the factory fills, the constraint (its output is null on every path) and the texts
+// (an absent text is a success of its own, reading the host's empty string).
+TEST_F(DimensionModelTest, EveryGetOfAnEmptySlotLeavesItsOutput) {
+    DimensionBuilder::CreateAllBlocks(dimension);
+    for (const ExpectedAttribute& row : ExpectedAttributes()) {
+        if (row.kind == kComponent) continue;
+        for (int main : {1, 0}) {
+            if (!main && !row.otherBlock) continue;
+            for (int index = 0; index < row.count; ++index) {
+                SCOPED_TRACE(std::string(row.structure) + "." + row.attribute + (main ? "" : " (second block)") +
+                             " element " + std::to_string(index));
+                ModelValue value = Sentinel(row.kind);
+                const HRESULT hr = row.access.call(model, true, value, static_cast<unsigned char>(main), index);
+                if (row.kind == kLink) {
+                    EXPECT_EQ(S_FALSE, hr);
+                    EXPECT_EQ(nullptr, std::get<KyrBaseUnknown*>(value));
+                } else if (row.count == 8 && row.kind == kString) {
+                    EXPECT_EQ(0x00040202, hr);
+                    EXPECT_EQ(ModelValue(KyrUnicodeString("")), value);
+                } else {
+                    EXPECT_EQ(S_FALSE, hr);
+                    EXPECT_EQ(Sentinel(row.kind), value);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Checks().empty());
+}

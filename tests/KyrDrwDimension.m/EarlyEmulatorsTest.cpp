@@ -1,6 +1,7 @@
 // The emulators give each new early object of a dimension exactly its initial blocks.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "DimensionBuilder.h"
 #include "KyrInternalCheck.h"
@@ -12,7 +13,7 @@ class EarlyEmulatorsTest : public VelmoraTest {};
 TEST_F(EarlyEmulatorsTest, NewEarlyObjectsHoldExactlyTheirInitialBlocks) {
     struct Case {
         const char* type;
-        std::set<std::string> initial;
+        std::vector<std::string> initial;  // in creation order
     };
     const Case cases[] = {
         {"KyrDrwDimensionEarly", {"DimInst", "DimStyle"}},
@@ -26,7 +27,15 @@ TEST_F(EarlyEmulatorsTest, NewEarlyObjectsHoldExactlyTheirInitialBlocks) {
         SCOPED_TRACE(c.type);
         KyrIEarlySpec_var early = DimensionBuilder::NewEarly(c.type);
         ASSERT_TRUE(early != nullptr);
-        for (const char* block : every) EXPECT_EQ(c.initial.count(block) == 1, bool(early->HasBlock(block))) << block;
+        const std::set<std::string> initial(c.initial.begin(), c.initial.end());
+        for (const char* block : every) EXPECT_EQ(initial.count(block) == 1, bool(early->HasBlock(block))) << block;
+        KyrListValKyrString created;
+        ASSERT_EQ(static_cast<int>(c.initial.size()), early->ListBlocks(created));
+        for (int position = 1; position <= created.Size(); ++position) {
+            const std::string name = created[position].CastToCharPtr();
+            EXPECT_EQ(c.initial[position - 1], name) << "block " << position;
+            EXPECT_EQ(name == "DimMath" ? 2 : 1, early->GetBlockCount(name.c_str())) << name;
+        }
     }
     EXPECT_TRUE(Checks().empty());
 }

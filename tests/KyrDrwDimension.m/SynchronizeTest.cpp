@@ -175,3 +175,18 @@ TEST_F(SynchronizeTest, EachEarlyTypeHasItsSynchroniser) {
         EXPECT_EQ(S_OK, synchronize->PrepareSynchronize());
     }
 }
+
+// The walk takes and gives back every reference it uses, the sub-objects' included.
+TEST_F(SynchronizeTest, SynchronisationLeavesReferenceCountsBalanced) {
+    auto counts = [&] {
+        std::vector<ULONG> all;
+        for (const TestDimension* dimension : {&target, &reference})
+            for (KyrIEarlySpec* early :
+                 {dimension->dimensionEarly.get(), dimension->linesEarly.get(), dimension->valueEarly.get()})
+                all.push_back(early->GetRefCount());
+        return all;
+    };
+    const std::vector<ULONG> before = counts();
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(S_OK, Synchronize(target.dimensionEarly));
+    EXPECT_EQ(before, counts());
+}
