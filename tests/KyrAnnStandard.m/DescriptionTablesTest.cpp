@@ -17,6 +17,12 @@ protected:
         toler.Valuate("TolScale", scale);
         ASSERT_EQ(1, toler.CreateDescriptionInModel());
     }
+    // Valuates the fields, then creates the description in the legacy model.
+    template <class Description, size_t N>
+    static void CreateWith(Description& description, const char* const (&values)[N][2]) {
+        for (const auto& value : values) ASSERT_EQ(1, description.Valuate(value[0], value[1])) << value[0];
+        ASSERT_EQ(1, description.CreateDescriptionInModel());
+    }
     TestStandard iso{"ISO"};
 };
 
@@ -151,8 +157,7 @@ TEST_F(DescriptionTables, EveryValueOfAUnitDescriptionKeepsItsPlace) {
         {"NDResScl", "0.9"},    {"NDFinZer", "6"},      {"NDSepNum", "7"},      {"NDTypFrac", "3"},
         {"NDSepDen", "2"},      {"NDOperY", "0.71"},    {"NDRestY", "0.72"},    {"NDRestX", "0.73"},
     };
-    for (const auto& value : values) ASSERT_EQ(1, numDisp.Valuate(value[0], value[1])) << value[0];
-    ASSERT_EQ(1, numDisp.CreateDescriptionInModel());
+    CreateWith(numDisp, values);
     KyrIDibStandardContent_var content = Content();
 
     DibStdUnitDescriptionShared unit;
@@ -198,8 +203,7 @@ TEST_F(DescriptionTables, EveryValueOfALoadedToleranceKeepsItsPlace) {
         {"TolExtY", "0.23"},    {"TolExtX", "0.24"},     {"TolMergeSame", "25"}, {"TolShowNull", "26"},
         {"TolScale", "0.27"},   {"TolDispFact", "0.28"},
     };
-    for (const auto& value : values) ASSERT_EQ(1, toler.Valuate(value[0], value[1])) << value[0];
-    ASSERT_EQ(1, toler.CreateDescriptionInModel());
+    CreateWith(toler, values);
     KyrIDibStandardContent_var content = Content();
 
     DibStdToleranceDescriptionShared tolerance;
