@@ -228,3 +228,27 @@ TEST_F(CoordDimensionNumProperties, WithoutFormatEveryOperationAnswersEUnexpecte
     EXPECT_EQ("ON POINTER ", Checks()[0].kind);
     EXPECT_EQ("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDftCoordDimensionNumProperties", Checks()[0].source);
 }
+
+TEST_F(CoordDimensionNumProperties, EachOperationGivesItsFormatBack) {
+    AttachFormat();
+    KyrIDrwNumericalProperties_var properties = Properties();
+    ASSERT_TRUE(properties);
+    const ULONG before = coord->GetRefCount();
+    KyrUnicodeString name;
+    double precision = 0.0;
+    int factors = 0;
+    properties->GetNumericalDescription(NumPropMainValue, name);
+    properties->GetPrecision(NumPropMainValue, precision);
+    properties->SetNbFactor(NumPropMainValue, 2);
+    properties->GetNbFactor(NumPropMainValue, factors);
+    EXPECT_EQ(S_OK, properties->SetNumericalDescription(NumPropMainValue, "NUM.DIMM"));
+    EXPECT_EQ(before, coord->GetRefCount());
+}
+
+TEST_F(CoordDimensionNumProperties, MetaClass) {
+    KyrMetaClass* meta = KyrMetaClass::Find("KyrEDftCoordDimensionNumProperties");
+    ASSERT_NE(nullptr, meta);
+    EXPECT_EQ(4, meta->GetClassType());
+    EXPECT_STREQ("DftCoordDimension", meta->GetLateType());
+    EXPECT_STREQ("Velmora", meta->GetFramework());
+}

@@ -73,3 +73,18 @@ TEST_F(ImportOpFactory, MetaClassesExtendBothContainerTypes) {
         EXPECT_NE(types.end(), std::find(types.begin(), types.end(), "KyrTlvCont")) << name;
     }
 }
+
+TEST_F(ImportOpFactory, AnOperationHoldsItsContainerOnlyWhileItLives) {
+    KyrBaseUnknown* container = Container("KyrDrwCont");
+    KyrIAnnLgcStdImportOpFactory_var lgcFactory(container);
+    KyrIDftLegacyStdImportOpFactory_var legacyFactory(container);
+    ASSERT_TRUE(lgcFactory && legacyFactory);
+    const ULONG before = container->GetRefCount();
+    std::unique_ptr<KyrDftStdImportOp> lgc(lgcFactory->CreateStdImportOp(nullptr, 1));
+    std::unique_ptr<KyrDftStdImportOp> legacy(legacyFactory->CreateStdImportOp());
+    ASSERT_TRUE(lgc && legacy);
+    EXPECT_EQ(before + 2, container->GetRefCount());
+    lgc.reset();
+    legacy.reset();
+    EXPECT_EQ(before, container->GetRefCount());
+}

@@ -17,6 +17,12 @@ protected:
         toler.Valuate("TolScale", scale);
         ASSERT_EQ(1, toler.CreateDescriptionInModel());
     }
+    // Valuates the fields, then creates the description in the legacy model.
+    template <class Description, size_t N>
+    static void CreateWith(Description& description, const char* const (&values)[N][2]) {
+        for (const auto& value : values) ASSERT_EQ(1, description.Valuate(value[0], value[1])) << value[0];
+        ASSERT_EQ(1, description.CreateDescriptionInModel());
+    }
     TestStandard iso{"ISO"};
 };
 
@@ -135,4 +141,137 @@ TEST_F(DescriptionTables, TheTablesAreBuiltOnce) {
     DibStdToleranceDescriptionShared tolerance;
     content->GetToleranceDescription("TOL_B", tolerance);
     EXPECT_EQ("", tolerance->name.str());
+}
+
+TEST_F(DescriptionTables, EveryValueOfAUnitDescriptionKeepsItsPlace) {
+    // Distinct values everywhere, so that no two values can change places unnoticed.
+    KyrDrwNumDispDescr numDisp;
+    FillNumDisp(numDisp, "NUM.ALL", 3);
+    const char* const values[][2] = {
+        {"NDType", "2"},        {"NDUnit", "4"},        {"NDGlobFact", "25.4"}, {"NDExise", "7"},
+        {"NDSep1000", "5"},     {"NDFact_1", "1.5"},    {"NDFact_2", "2.5"},    {"NDFact_3", "3.5"},
+        {"NDSepar_1", "a"},     {"NDSepar_2", "bb"},    {"NDSepar_3", "ccc"},   {"NDValPos_1", "0.11"},
+        {"NDValPos_2", "0.12"}, {"NDValPos_3", "0.13"}, {"NDNulFac_1", "21"},   {"NDNulFac_2", "22"},
+        {"NDNulFac_3", "23"},   {"NDSepPos_1", "0.31"}, {"NDSepPos_2", "0.32"}, {"NDSepPos_3", "0.33"},
+        {"NDSepScl_1", "0.41"}, {"NDSepScl_2", "0.42"}, {"NDSepScl_3", "0.43"}, {"NDNulOther", "8"},
+        {"NDResScl", "0.9"},    {"NDFinZer", "6"},      {"NDSepNum", "7"},      {"NDTypFrac", "3"},
+        {"NDSepDen", "2"},      {"NDOperY", "0.71"},    {"NDRestY", "0.72"},    {"NDRestX", "0.73"},
+    };
+    CreateWith(numDisp, values);
+    KyrIDibStandardContent_var content = Content();
+
+    DibStdUnitDescriptionShared unit;
+    ASSERT_EQ(S_OK, content->GetUnitDescription("NUM.ALL", unit));
+    ASSERT_TRUE(unit);
+    EXPECT_EQ("NUM.ALL", unit->name.str());
+    EXPECT_EQ(2, unit->type);
+    EXPECT_EQ(4, unit->unit);
+    EXPECT_DOUBLE_EQ(25.4, unit->globFact);
+    EXPECT_EQ(21, unit->nulFac[0]);
+    EXPECT_EQ(22, unit->nulFac[1]);
+    EXPECT_EQ(7, unit->exise);
+    EXPECT_EQ("/", unit->sep1000.str());
+    const double fact[] = {1.5, 2.5, 3.5}, valPos[] = {0.11, 0.12, 0.13};
+    const double sepPos[] = {0.31, 0.32, 0.33}, sepScl[] = {0.41, 0.42, 0.43};
+    const char* const separ[] = {"a", "bb", "ccc"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(fact[i], unit->fact[i]) << i;
+        EXPECT_DOUBLE_EQ(valPos[i], unit->valPos[i]) << i;
+        EXPECT_DOUBLE_EQ(sepPos[i], unit->sepPos[i]) << i;
+        EXPECT_DOUBLE_EQ(sepScl[i], unit->sepScl[i]) << i;
+        EXPECT_EQ(separ[i], unit->separ[i].str()) << i;
+    }
+    EXPECT_DOUBLE_EQ(0.73, unit->restX);
+    EXPECT_DOUBLE_EQ(0.72, unit->restY);
+    EXPECT_EQ(6, unit->finZer);
+    EXPECT_EQ(":", unit->sepNum.str());
+    EXPECT_EQ(3, unit->typFrac);
+    EXPECT_EQ(2, unit->sepDen);
+    EXPECT_DOUBLE_EQ(0.71, unit->operY);
+    EXPECT_EQ(8, unit->nulOther);
+    EXPECT_DOUBLE_EQ(0.9, unit->resScl);
+    EXPECT_EQ(3, unit->nbFact);
+}
+
+TEST_F(DescriptionTables, EveryValueOfALoadedToleranceKeepsItsPlace) {
+    KyrDrwTolerDescr toler;
+    FillToler(toler, "TOL.ALL", 1);
+    const char* const values[][2] = {
+        {"TolSepar_1", "11"},   {"TolSepar_2", "12"},    {"TolSymbolH", "1.3"},  {"TolSepTo_1", "14"},
+        {"TolSepTo_2", "15"},   {"TolSepTo_3", "16"},    {"TolTrailing", "17"},  {"TolFractLine", "18"},
+        {"TolPtOnValue", "19"}, {"TolAnchorPt", "20"},   {"TolIntX", "0.21"},    {"TolIntY", "0.22"},
+        {"TolExtY", "0.23"},    {"TolExtX", "0.24"},     {"TolMergeSame", "25"}, {"TolShowNull", "26"},
+        {"TolScale", "0.27"},   {"TolDispFact", "0.28"},
+    };
+    CreateWith(toler, values);
+    KyrIDibStandardContent_var content = Content();
+
+    DibStdToleranceDescriptionShared tolerance;
+    ASSERT_EQ(S_OK, content->GetToleranceDescription("TOL.ALL", tolerance));
+    ASSERT_TRUE(tolerance);
+    EXPECT_EQ("TOL.ALL", tolerance->name.str());
+    EXPECT_EQ(1, tolerance->type);
+    EXPECT_EQ(11, tolerance->separ[0]);
+    EXPECT_EQ(12, tolerance->separ[1]);
+    EXPECT_DOUBLE_EQ(1.3, tolerance->symbolH);
+    EXPECT_EQ(14, tolerance->sepTo[0]);
+    EXPECT_EQ(15, tolerance->sepTo[1]);
+    EXPECT_EQ(16, tolerance->sepTo[2]);
+    EXPECT_EQ(17, tolerance->trailing);
+    EXPECT_EQ(18, tolerance->fractLine);
+    EXPECT_EQ(19, tolerance->ptOnValue);
+    EXPECT_EQ(20, tolerance->anchorPt);
+    EXPECT_DOUBLE_EQ(0.21, tolerance->intX);
+    EXPECT_DOUBLE_EQ(0.22, tolerance->intY);
+    EXPECT_DOUBLE_EQ(0.24, tolerance->extX);
+    EXPECT_DOUBLE_EQ(0.23, tolerance->extY);
+    EXPECT_EQ(25, tolerance->mergeSame);
+    EXPECT_EQ(26, tolerance->showNull);
+    EXPECT_DOUBLE_EQ(0.27, tolerance->scale);
+    EXPECT_DOUBLE_EQ(0.28, tolerance->dispFact);
+}
+
+TEST_F(DescriptionTables, TheTwoBuiltInTolerancesInFull) {
+    KyrIDibStandardContent_var content = Content();
+    struct Case {
+        const char* name;
+        double scale;
+    };
+    for (const Case& c : {Case{"MTL_A1N2", 0.7}, Case{"ISOCOMB", 1.0}}) {
+        DibStdToleranceDescriptionShared t;
+        ASSERT_EQ(S_OK, content->GetToleranceDescription(c.name, t));
+        ASSERT_TRUE(t);
+        EXPECT_EQ(c.name, t->name.str());
+        EXPECT_EQ(8, t->type) << c.name;
+        EXPECT_EQ(3, t->separ[0]) << c.name;
+        EXPECT_EQ(4, t->separ[1]) << c.name;
+        EXPECT_DOUBLE_EQ(1.0, t->symbolH) << c.name;
+        for (int sepTo : t->sepTo) EXPECT_EQ(0, sepTo) << c.name;
+        EXPECT_EQ(2, t->trailing) << c.name;
+        EXPECT_EQ(1, t->fractLine) << c.name;
+        EXPECT_EQ(9, t->ptOnValue) << c.name;
+        EXPECT_EQ(3, t->anchorPt) << c.name;
+        EXPECT_DOUBLE_EQ(0.0, t->intX) << c.name;
+        EXPECT_DOUBLE_EQ(0.6, t->intY) << c.name;
+        EXPECT_DOUBLE_EQ(0.6, t->extX) << c.name;
+        EXPECT_DOUBLE_EQ(0.0, t->extY) << c.name;
+        EXPECT_EQ(1, t->mergeSame) << c.name;
+        EXPECT_EQ(2, t->showNull) << c.name;
+        EXPECT_DOUBLE_EQ(c.scale, t->scale) << c.name;
+        EXPECT_DOUBLE_EQ(1.0, t->dispFact) << c.name;
+    }
+}
+
+TEST_F(DescriptionTables, AnEmptyUnitTableIsFilledAtALaterUse) {
+    KyrIDibStandardContent_var content = Content();
+    DibStdUnitDescriptionSeq none;
+    EXPECT_EQ(S_OK, content->ListUnitDescriptions(none));
+    EXPECT_TRUE(none.empty());
+    KyrDrwNumDispDescr numDisp;
+    FillNumDisp(numDisp, "NUM.LATE");
+    ASSERT_EQ(1, numDisp.CreateDescriptionInModel());
+    DibStdUnitDescriptionShared unit;
+    EXPECT_EQ(S_OK, content->GetUnitDescription("NUM.LATE", unit));
+    ASSERT_TRUE(unit);
+    EXPECT_EQ("NUM.LATE", unit->name.str());
 }

@@ -89,3 +89,33 @@ TEST_F(ParameterCache, ABadPathOrNullKeywordIsNotSearched) {
     }
     EXPECT_EQ(0, Searches());
 }
+
+TEST_F(ParameterCache, OnTheFirstLayoutOnlyDimensionKeywordsAreMapped) {
+    // The mapped path holds 1.0, each keyword's own path 2.0.
+    KyrDftStandardServices::SetParamFromKeyword("DIMOldGap", "Dimension.ExtensionLine.Gap");
+    KyrDftStandardServices::SetParamFromKeyword("Dimension", "Dimension.ExtensionLine.Gap");
+    KyrDftStandardServices::SetParamFromKeyword("Gap", "Dimension.ExtensionLine.Gap");
+    TestStandard iso("ISO");
+    iso.Version(0)
+        .Reals("Dimension.ExtensionLine.Gap", {1.0})
+        .Reals("Dimension.DIMOldGap", {2.0})
+        .Reals("Annotation.DIMOldGap", {2.0})
+        .Reals("Dimension.Dimension", {2.0})
+        .Reals("Gap", {2.0});
+    KyrIDrwStandard_var standard = Use(iso);
+    struct Case {
+        const char* keyword;
+        double expected;
+    };
+    const Case cases[] = {
+        {"Dimension.DIMOldGap", 1.0},   // a dimension keyword with a mapping
+        {"Annotation.DIMOldGap", 2.0},  // another father node
+        {"Dimension.Dimension", 2.0},   // the single name is the father node itself
+        {"Gap", 2.0},                   // no father node
+    };
+    for (const Case& c : cases) {
+        double value = 0.0;
+        EXPECT_EQ(S_OK, standard->GetRealParameter(c.keyword, 1, value)) << c.keyword;
+        EXPECT_DOUBLE_EQ(c.expected, value) << c.keyword;
+    }
+}

@@ -201,3 +201,13 @@ TEST_F(StandardIdentity, LiveStandardsAreCountedInADevelopmentStage) {
     EXPECT_NE(std::string::npos, output.find("~KyrDftStandard impl= ")) << output;
     EXPECT_NE(std::string::npos, output.rfind(" count=0\n")) << output;
 }
+
+TEST_F(StandardIdentity, MetaClass) {
+    TestStandard iso("ISO");
+    ASSERT_TRUE(Use(iso));
+    KyrMetaClass* meta = KyrMetaClass::Find("KyrDftStandard");
+    ASSERT_NE(nullptr, meta);
+    EXPECT_EQ(2, meta->GetClassType());
+    EXPECT_STREQ("DrwStandard", meta->GetLateType());
+    EXPECT_STREQ("Velmora", meta->GetFramework());
+}

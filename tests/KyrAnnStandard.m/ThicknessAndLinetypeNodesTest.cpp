@@ -58,3 +58,18 @@ TEST_F(ThicknessAndLinetypeNodes, WithoutStandardValuesNothingIsAnswered) {
     EXPECT_EQ(nullptr, values);
     EXPECT_EQ(nullptr, thickness);
 }
+
+TEST_F(ThicknessAndLinetypeNodes, TheLineTypeTableAloneIsEnough) {
+    TestStandard iso("ISO");
+    iso.Version(1).Texts("LineType.Patterns", {"solid"});
+    KyrIDrwStandard_var standard = Use(iso);
+    KyrIStandardValue* values = nullptr;
+    char* thickness = reinterpret_cast<char*>(&iso);
+    char* linetypes = nullptr;
+    ASSERT_EQ(S_OK, standard->GetThicknessAndLinetypeNodes(&values, &thickness, &linetypes));
+    EXPECT_NE(nullptr, values);
+    EXPECT_EQ(nullptr, thickness);
+    EXPECT_STREQ("LineType", linetypes);
+    if (values) values->Release();
+    std::free(linetypes);
+}
