@@ -188,12 +188,18 @@ TEST_F(LgcDimensionElementTest, SetTextWritesWholeCharactersWithinTheLegacyField
         {"12.5", "12.5"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(S_OK, dimension->SetText(KyrUnicodeString(c.text), 1));
+        KyrUnicodeString text(c.text);
+        EXPECT_EQ(S_OK, dimension->SetText(text, 2));
         const KyrLgcCall* call = Lgc().LastCall("tcgmli");
         ASSERT_NE(nullptr, call);
-        EXPECT_EQ(element->textElement, call->ints[0]);
-        EXPECT_EQ(static_cast<long long>(c.written.size()), call->ints[7]);
-        EXPECT_EQ(c.written, model->GetElement(element->textElement)->texts[1]);
+        // Text element, index, the fixed 1, 1, 1, 6, 3, the byte count, 1, and the capacity of the buffer the
+        // text was encoded into: 6 bytes per character of the text given (a blank for an empty one).
+        long long capacity = 6LL * (text.IsEmpty() ? 1 : text.GetLengthInChar());
+        EXPECT_EQ((std::vector<long long>{element->textElement, 2, 1, 1, 1, 6, 3,
+                                          static_cast<long long>(c.written.size()), 1, capacity}),
+                  call->ints)
+            << c.text;
+        EXPECT_EQ(c.written, model->GetElement(element->textElement)->texts[2]);
     }
 }
 
