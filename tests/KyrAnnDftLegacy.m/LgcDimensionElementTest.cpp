@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "KyrILgcDimension.h"
 #include "KyrLgcRoutines.h"
@@ -16,6 +19,24 @@ const char* const kSource = "Velmora\\KyrAnnLgcContainer.m\\src\\Extension_LgcDi
 void ExpectPoint(double x, double y, const KyrMathPoint2D& p) {
     EXPECT_NEAR(x, p.GetX(), 1e-9);
     EXPECT_NEAR(y, p.GetY(), 1e-9);
+}
+
+// Calls named in a sequence, with the shorthands P (the element lookup and display context every operation
+// but three starts with), VI (the value information read through the interface) and SM (SetMod).
+std::vector<std::string> Calls(const std::string& sequence) {
+    std::vector<std::string> calls;
+    std::istringstream words(sequence);
+    for (std::string word; words >> word;) {
+        if (word == "P")
+            calls.insert(calls.end(), {"rececc", "SetCurrentAnndVisuContext"});
+        else if (word == "VI")
+            calls.insert(calls.end(), {"rececc", "SetCurrentAnndVisuContext", "tcvapi", "tcglgk"});
+        else if (word == "SM")
+            calls.insert(calls.end(), {"rececc", "SetCurrentAnndVisuContext", "gyumod", "tcgte2", "tcgte3"});
+        else
+            calls.push_back(word);
+    }
+    return calls;
 }
 }  // namespace
 
@@ -188,12 +209,18 @@ TEST_F(LgcDimensionElementTest, SetTextWritesWholeCharactersWithinTheLegacyField
         {"12.5", "12.5"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(S_OK, dimension->SetText(KyrUnicodeString(c.text), 1));
+        KyrUnicodeString text(c.text);
+        EXPECT_EQ(S_OK, dimension->SetText(text, 2));
         const KyrLgcCall* call = Lgc().LastCall("tcgmli");
         ASSERT_NE(nullptr, call);
-        EXPECT_EQ(element->textElement, call->ints[0]);
-        EXPECT_EQ(static_cast<long long>(c.written.size()), call->ints[7]);
-        EXPECT_EQ(c.written, model->GetElement(element->textElement)->texts[1]);
+        // Text element, index, the fixed 1, 1, 1, 6, 3, the byte count, 1, and the capacity of the buffer the
+        // text was encoded into: 6 bytes per character of the text given (a blank for an empty one).
+        long long capacity = 6LL * (text.IsEmpty() ? 1 : text.GetLengthInChar());
+        EXPECT_EQ((std::vector<long long>{element->textElement, 2, 1, 1, 1, 6, 3,
+                                          static_cast<long long>(c.written.size()), 1, capacity}),
+                  call->ints)
+            << c.text;
+        EXPECT_EQ(c.written, model->GetElement(element->textElement)->texts[2]);
     }
 }
 
@@ -370,10 +397,12 @@ TEST_F(LgcDimensionElementTest, VisualisationScaleAndAngleReadBackInSinglePrecis
     const KyrLgcCall* call = Lgc().LastCall("tcvcor");
     ASSERT_NE(nullptr, call);
     EXPECT_EQ((std::vector<long long>{-32767, 32767, -32767, 32767, -32767, 32767, 1, 0}), call->ints);
-    EXPECT_DOUBLE_EQ(static_cast<float>(std::cos(0.5)), call->reals[2]);
-    EXPECT_DOUBLE_EQ(static_cast<float>(-std::sin(0.5)), call->reals[3]);
-    EXPECT_DOUBLE_EQ(2458.5, call->reals[17]);
-    EXPECT_DOUBLE_EQ(1808.0, call->reals[18]);
+    // Scale and factor, the fifteen matrix values (a rotation by the angle, then zeros) in single precision,
+    // and the pair of doubles.
+    const double c = static_cast<float>(std::cos(0.5)), s = static_cast<float>(std::sin(0.5));
+    EXPECT_EQ((std::vector<double>{static_cast<float>(0.1), 1.0, c, static_cast<float>(-std::sin(0.5)), 0, s, c, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 2458.5, 1808.0}),
+              call->reals);
     double scale = 0, angle = 0;
     dimension->GetVisuScaleAndAngle(scale, angle);
     EXPECT_EQ(0.10000000149011612, scale);
@@ -513,4 +542,66 @@ TEST_F(LgcDimensionElementTest, NoValueCountIsAFailureThatStillWritesTheCount) {
     int count = -1;
     EXPECT_EQ(E_FAIL, dimension->GetNumberOfValues(count));
     EXPECT_EQ(0, count);
+}
+
+TEST_F(LgcDimensionElementTest, EachOperationCallsItsRoutinesInOrder) {
+    // A plain element: kind and sub-kind 0, two extension lines, one value and one text.
+    for (int& word : element->type) word = 0;
+    element->ints["LNBLAT"] = {2};
+    KyrAnnDescription description = DistanceDescription();
+    double blanks[2] = {1, 2};
+    KyrMathPoint2D p, q, r, s;
+    KyrMathVector2D v;
+    int i = 0, j = 0, k = 0, l = 0, m = 0;
+    bool flag = false;
+    double x = 0, y = 0;
+    KyrRawCollint list;
+    struct Case {
+        const char* operation;
+        std::function<void()> call;
+        const char* calls;
+    } cases[] = {
+        {"ModifyLineCf", [&] { dimension->ModifyLineCf(1); }, "P tcglty tcgmcf"},
+        {"ModifyUcf", [&] { dimension->ModifyUcf(1); }, "P tcgucf"},
+        {"GetJele", [&] { dimension->GetJele(); }, "rececc"},
+        {"SetMod", [&] { dimension->SetMod(); }, "SM"},
+        {"GetValueInfo", [&] { dimension->GetValueInfo(); }, "VI"},
+        {"ReadDimensionData", [&] { dimension->ReadDimensionData(nullptr, nullptr, nullptr, nullptr, nullptr); },
+         "P SM tczrdi"},
+        {"GetClPoints", [&] { dimension->GetClPoints(p, q, r, nullptr, flag, nullptr); }, "P tcbinl tcglcl"},
+        {"ModifyVc", [&] { dimension->ModifyVc(0.5, 1, 2); }, "P tcgmvc"},
+        {"SetCi", [&] { dimension->SetCi(1); }, "P tcbinl tcgmci"},
+        {"GetCi", [&] { dimension->GetCi(); }, "P tcbinl tcgmci"},
+        {"SetValueOffsets", [&] { dimension->SetValueOffsets(1, 2.0, 3.0); }, "P tcbinl VI tcbrte tcgmvp"},
+        {"ModifyLineSs", [&] { dimension->ModifyLineSs(1, 5); }, "P tcbinl SM tcglty tcgmss"},
+        {"ModifyFromDescription", [&] { dimension->ModifyFromDescription(description); }, "P tcgmlc"},
+        {"ModifyExtensionLinesSs", [&] { dimension->ModifyExtensionLinesSs(1, 2, 62100); },
+         "P tcbinl SM tcglty tcbrte tcbrte tcbrte tcgmss tcgmss"},
+        {"GetValuePosition", [&] { dimension->GetValuePosition(1, p, 0); }, "P tcbinl tcglct VI tcvcol angfen"},
+        {"GetExtensionLineNumbers", [&] { dimension->GetExtensionLineNumbers(i, j); }, "P tcbinl tcbrte tcbrte tcbrte"},
+        {"ResetValuePosition", [&] { dimension->ResetValuePosition(1); }, "P tcbinl VI tcgmvp"},
+        {"ModifyExtensionLinesGv", [&] { dimension->ModifyExtensionLinesGv(1, 2, 3, 4); },
+         "P tcbinl tcbrte tcbrte tcbrte tcglgv tcgmgv"},
+        {"GetDimensionLine", [&] { dimension->GetDimensionLine(p, i, j, q, k, l, m, r); }, "P tcbinl tcglgg tcglct"},
+        {"GetSideGeometry", [&] { dimension->GetSideGeometry(0, i, p, q, j, k, r, s, l, m); }, "P tcbinl tcglgg"},
+        {"SetText", [&] { dimension->SetText(KyrUnicodeString("12"), 1); }, "P giucnz tcgmli"},
+        {"GetBoxCorners", [&] { dimension->GetBoxCorners(p, q, r, s); }, "P tcvisu tcvgen tcvend"},
+        {"ModifyBl", [&] { dimension->ModifyBl(2, blanks, 2, blanks); }, "P tcbinl tcgmbl tcgmbl"},
+        {"IsScaled", [&] { dimension->IsScaled(1); }, "P tcbinl tcglgk tcvisu tcbglf tcvend"},
+        {"ModifyStandardParameter", [&] { dimension->ModifyStandardParameter(LgcStd_SPROLO, 1, 1, 1, 1); }, "P tcgmty"},
+        {"ResetSymbolParameter", [&] { dimension->ResetSymbolParameter(); }, "P tcgmty"},
+        {"GetVisuScaleAndAngle", [&] { dimension->GetVisuScaleAndAngle(x, y); }, "tcvcol angfen"},
+        {"SetVisuScaleAndAngle", [&] { dimension->SetVisuScaleAndAngle(1.0, 0.0); }, "tcvcor"},
+        {"ProjectPoint", [&] { dimension->ProjectPoint(p, nullptr, &q, &v); }, "P tcbinl tcbppv"},
+        {"GetMidPoints", [&] { dimension->GetMidPoints(p, q); }, "P tcvisu tcvmid tcvend"},
+        {"GetNumberOfValues", [&] { dimension->GetNumberOfValues(i); }, "P tcbrue"},
+        {"GetVr2", [&] { dimension->GetVr2(nullptr, nullptr); }, "P tcglvr2"},
+        {"GetValueFormat", [&] { dimension->GetValueFormat(1, i, j); }, "P tcbrue tcbrue tcbrue"},
+        {"GetGraphismNumbers", [&] { dimension->GetGraphismNumbers(list); }, "P tcbrue tcbrue tcbrue tcbrue"},
+    };
+    for (const Case& c : cases) {
+        Lgc().ClearJournal();
+        c.call();
+        EXPECT_EQ(Calls(c.calls), Lgc().CallNames()) << c.operation;
+    }
 }

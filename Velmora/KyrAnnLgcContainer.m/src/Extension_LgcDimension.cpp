@@ -424,7 +424,8 @@ HRESULT Extension_LgcDimension::SetText(KyrUnicodeString text, int index) {
     if (copy.IsEmpty()) copy = KyrUnicodeString(" ");
     // The legacy text field takes 132 bytes: the longest prefix that ends on a whole character.
     const std::string& utf8 = copy.str();
-    std::vector<char> buffer(static_cast<size_t>(6 * copy.GetLengthInChar()) + 1, '\0');
+    // Six bytes per character hold any encoding with room for its terminator.
+    std::vector<char> buffer(static_cast<size_t>(6 * copy.GetLengthInChar()), '\0');
     size_t bytes = KyrUtf8::FitPrefix(utf8.c_str(), utf8.size(), 132);
     bytes = KyrUtf8::CopyBounded(buffer.data(), buffer.size(), utf8.c_str(), bytes);
     int count = static_cast<int>(bytes), one = 1, six = 6, three = 3;
