@@ -263,3 +263,30 @@ TEST_F(ObjectModelerTest, LiveComponentsBalance) {
     }
     EXPECT_EQ(before, KyrBaseUnknown::LiveCount());
 }
+
+namespace {
+int g_preconditionAnswer = 0;
+int g_preconditionCalls = 0;
+int TestPreCondition(KyrBaseUnknown*) {
+    ++g_preconditionCalls;
+    return g_preconditionAnswer;
+}
+}  // namespace
+
+TEST_F(ObjectModelerTest, APreconditionDecidesAtQueryTime) {
+    KyrDictionary::AddPreCondition("OmTestPreCond", &TestPreCondition);
+    KyrDictionary::BindPreCondition("OmTestParentType", IID_OmITestParent, "OmTestPreCond");
+    auto* object = new OmTestHostObject("OmTestParentType");
+    g_preconditionCalls = 0;
+    g_preconditionAnswer = 0;
+    EXPECT_TRUE(OmITestParent_var(static_cast<KyrBaseUnknown*>(object)) == nullptr);
+    g_preconditionAnswer = 1;
+    EXPECT_TRUE(OmITestParent_var(static_cast<KyrBaseUnknown*>(object)) != nullptr);
+    // The answer is not cached: the precondition is asked again.
+    g_preconditionAnswer = 0;
+    EXPECT_TRUE(OmITestParent_var(static_cast<KyrBaseUnknown*>(object)) == nullptr);
+    EXPECT_EQ(3, g_preconditionCalls);
+    KyrDictionary::BindPreCondition("OmTestParentType", IID_OmITestParent, "");
+    EXPECT_TRUE(OmITestParent_var(static_cast<KyrBaseUnknown*>(object)) != nullptr);
+    object->Release();
+}
