@@ -41,8 +41,12 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     // The attribute-access names are shared with the feature base.
     using KyrSpecObject::GetDouble;
     using KyrSpecObject::GetString;
+    using KyrSpecObject::GetLink;
+    using KyrSpecObject::GetOctet;
     using KyrSpecObject::IsValuated;
     using KyrSpecObject::SetDouble;
+    using KyrSpecObject::SetLink;
+    using KyrSpecObject::SetOctet;
     using KyrSpecObject::SetString;
 
     // The early catalogues whose blocks CreateBlock accepts ("BasicEasy" is known from the start).
