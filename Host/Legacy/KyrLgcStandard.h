@@ -1,10 +1,13 @@
 // The legacy standard of a legacy model: its name, its parameters by 8-character keyword (kind-2 parameters
-// also by code), each value kept as bytes with its origin (1 from the standard, 2 written), and the
-// character descriptions (fonts) that elements name by number ("LFOGRA", "LDSCAR").
+// also by code), each value kept as bytes with its origin (1 from the standard, 2 written), the
+// character descriptions (fonts) that elements name by number ("LFOGRA", "LDSCAR"), and its numerical-display
+// and tolerance description records.
 #pragma once
 #include <map>
 #include <string>
 #include <vector>
+
+#include "KyrLgcStandardDescriptions.h"
 
 struct KyrLgcStdValue {
     int elementType = 4;  // 4 integer, 8 real, 18 text of 8, 26 text of 16
@@ -31,6 +34,8 @@ struct KyrLgcStandard {
     std::map<std::string, KyrLgcStdValue> parameters;  // by keyword, blank padded to 8
     std::map<int, std::string> keywordOfCode;
     std::map<int, KyrLgcCharDescription> characters;  // by number, from 1
+    std::vector<KyrLgcNumDispRecord> numDisplays;      // in the order of their creation
+    std::vector<KyrLgcTolerRecord> tolerances;
 
     KyrLgcStdValue* Find(const std::string& keyword);
     KyrLgcStdValue* FindByCode(int code);

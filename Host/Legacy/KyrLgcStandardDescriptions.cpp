@@ -1,26 +1,27 @@
 #include "KyrLgcStandardDescriptions.h"
 
-#include "KyrvaModel.h"
-
 #include <algorithm>
 #include <cstring>
-#include <map>
 
-#include "KyrHostSession.h"
+#include "KyrLgcState.h"
+#include "KyrvaModel.h"
 
 namespace {
-struct ModelDescriptions {
-    std::vector<KyrLgcNumDispRecord> numDisplays;
-    std::vector<KyrLgcTolerRecord> tolerances;
-};
+// The legacy standard of the model of that number, or null.
+KyrLgcStandard* StandardOf(int modelId) {
+    for (KyrvaModel* model : KyrvaModel::All())
+        if (model->GetMnum() == modelId) return &model->Standard();
+    return nullptr;
+}
 
-struct DescriptionState : KyrSessionState {
-    std::map<int, ModelDescriptions> models;
-    std::vector<std::string> journal;
-};
-
-DescriptionState& State() {
-    return KyrHostSession::State<DescriptionState>();
+// Journals the call with the description name it was given; answers the current model's standard, or null.
+KyrLgcStandard* Enter(const char* routine, const char* name, int nameLength) {
+    KyrLgcCall call;
+    call.name = routine;
+    if (name) call.texts.push_back(KyrLgcDescriptionKey(name, nameLength));
+    KyrLgcState::Get().journal.push_back(call);
+    KyrvaModel* model = KyrvaModel::GetCurrent();
+    return model ? &model->Standard() : nullptr;
 }
 
 template <class Record>
@@ -60,23 +61,25 @@ int KyrLgcStandardDescriptions::GetCurrentModel() {
 }
 
 std::vector<KyrLgcNumDispRecord> KyrLgcStandardDescriptions::ListNumericalDisplays(int modelId) {
-    return State().models[modelId].numDisplays;
+    KyrLgcStandard* standard = StandardOf(modelId);
+    return standard ? standard->numDisplays : std::vector<KyrLgcNumDispRecord>();
 }
 
 std::vector<KyrLgcTolerRecord> KyrLgcStandardDescriptions::ListTolerances(int modelId) {
-    return State().models[modelId].tolerances;
+    KyrLgcStandard* standard = StandardOf(modelId);
+    return standard ? standard->tolerances : std::vector<KyrLgcTolerRecord>();
 }
 
 void KyrLgcStandardDescriptions::Store(int modelId, const KyrLgcNumDispRecord& record) {
-    StoreRecord(State().models[modelId].numDisplays, record);
+    if (KyrLgcStandard* standard = StandardOf(modelId)) StoreRecord(standard->numDisplays, record);
 }
 
 void KyrLgcStandardDescriptions::Store(int modelId, const KyrLgcTolerRecord& record) {
-    StoreRecord(State().models[modelId].tolerances, record);
+    if (KyrLgcStandard* standard = StandardOf(modelId)) StoreRecord(standard->tolerances, record);
 }
 
-const std::vector<std::string>& KyrLgcStandardDescriptions::Journal() {
-    return State().journal;
+std::vector<std::string> KyrLgcStandardDescriptions::Journal() {
+    return KyrLgcState::Get().CallNames();
 }
 
 extern "C" {
@@ -86,8 +89,7 @@ void tcucsf(const char* name, const int* type, const int* unit, const double* gl
             const int* sepNum, const int* typFrac, const int* sepDen, const double* operY, const int* nulOther,
             const int* mode, const double* resScl, const int* nbFact, const int* separLengths, const double* restX,
             int* err, int nameLength, int separLength) {
-    DescriptionState& state = State();
-    state.journal.push_back("tcucsf");
+    KyrLgcStandard* standard = Enter("tcucsf", name, nameLength);
     if (!err) return;
     if (!name || !type || !unit || !globFact || !nulFac || !exise || !sep1000 || !fact || !valPos || !separ ||
         !separFlags || !sepScl || !sepPos || !restY || !finZer || !sepNum || !typFrac || !sepDen || !operY ||
@@ -95,9 +97,12 @@ void tcucsf(const char* name, const int* type, const int* unit, const double* gl
         *err = KyrLgcDescrBadArgument;
         return;
     }
+    if (!standard) {
+        *err = KyrLgcDescrNoModel;
+        return;
+    }
     std::string key = KyrLgcDescriptionKey(name, nameLength);
-    ModelDescriptions& model = state.models[KyrLgcStandardDescriptions::GetCurrentModel()];
-    if (FindRecord(model.numDisplays, key)) {
+    if (FindRecord(standard->numDisplays, key)) {
         *err = KyrLgcDescrExists;
         return;
     }
@@ -127,7 +132,7 @@ void tcucsf(const char* name, const int* type, const int* unit, const double* gl
     record.nbFact = *nbFact;
     CopyN(record.separLengths, separLengths, 3);
     record.restX = *restX;
-    model.numDisplays.push_back(record);
+    standard->numDisplays.push_back(record);
     *err = KyrLgcDescrOK;
 }
 
@@ -135,8 +140,7 @@ void tculsf(const char* name, int* type, int* unit, double* globFact, int* nulFa
             double* fact, double* valPos, char* separ, int* separFlags, double* sepScl, double* sepPos, double* restY,
             int* finZer, int* sepNum, int* typFrac, int* sepDen, double* operY, int* nulOther, int* mode,
             double* resScl, int* nbFact, int* separLengths, double* restX, int* err, int nameLength, int separLength) {
-    DescriptionState& state = State();
-    state.journal.push_back("tculsf");
+    KyrLgcStandard* standard = Enter("tculsf", name, nameLength);
     if (!err) return;
     if (!name || !type || !unit || !globFact || !nulFac || !exise || !sep1000 || !fact || !valPos || !separ ||
         !separFlags || !sepScl || !sepPos || !restY || !finZer || !sepNum || !typFrac || !sepDen || !operY ||
@@ -145,9 +149,9 @@ void tculsf(const char* name, int* type, int* unit, double* globFact, int* nulFa
         return;
     }
     const KyrLgcNumDispRecord* record =
-        FindRecord(state.models[KyrLgcStandardDescriptions::GetCurrentModel()].numDisplays, KyrLgcDescriptionKey(name, nameLength));
+        standard ? FindRecord(standard->numDisplays, KyrLgcDescriptionKey(name, nameLength)) : nullptr;
     if (!record) {
-        *err = KyrLgcDescrNotFound;
+        *err = standard ? KyrLgcDescrNotFound : KyrLgcDescrNoModel;
         return;
     }
     *type = record->type;
@@ -182,8 +186,7 @@ void tcucst(const char* name, const int* type, const int* separ, const double* s
             const int* fractLine, const int* ptOnValue, const int* anchorPt, const double* intY, const double* intX,
             const double* extY, const double* extX, const int* mergeSame, const int* showNull, const int* flag20,
             const double* scale, int* err, int nameLength) {
-    DescriptionState& state = State();
-    state.journal.push_back("tcucst");
+    KyrLgcStandard* standard = Enter("tcucst", name, nameLength);
     if (!err) return;
     if (!name || !type || !separ || !symbolH || !sepTo || !trailing || !flag7 || !flag8 || !dispFact || !flag10 ||
         !fractLine || !ptOnValue || !anchorPt || !intY || !intX || !extY || !extX || !mergeSame || !showNull ||
@@ -191,9 +194,12 @@ void tcucst(const char* name, const int* type, const int* separ, const double* s
         *err = KyrLgcDescrBadArgument;
         return;
     }
+    if (!standard) {
+        *err = KyrLgcDescrNoModel;
+        return;
+    }
     std::string key = KyrLgcDescriptionKey(name, nameLength);
-    ModelDescriptions& model = state.models[KyrLgcStandardDescriptions::GetCurrentModel()];
-    if (FindRecord(model.tolerances, key)) {
+    if (FindRecord(standard->tolerances, key)) {
         *err = KyrLgcDescrExists;
         return;
     }
@@ -219,7 +225,7 @@ void tcucst(const char* name, const int* type, const int* separ, const double* s
     record.showNull = *showNull;
     record.flag20 = *flag20;
     record.scale = *scale;
-    model.tolerances.push_back(record);
+    standard->tolerances.push_back(record);
     *err = KyrLgcDescrOK;
 }
 
@@ -227,8 +233,7 @@ void tculst(const char* name, int* type, int* separ, double* symbolH, int* sepTo
             double* dispFact, int* flag10, int* fractLine, int* ptOnValue, int* anchorPt, double* intY, double* intX,
             double* extY, double* extX, int* mergeSame, int* showNull, int* flag20, double* scale, int* err,
             int nameLength) {
-    DescriptionState& state = State();
-    state.journal.push_back("tculst");
+    KyrLgcStandard* standard = Enter("tculst", name, nameLength);
     if (!err) return;
     if (!name || !type || !separ || !symbolH || !sepTo || !trailing || !flag7 || !flag8 || !dispFact || !flag10 ||
         !fractLine || !ptOnValue || !anchorPt || !intY || !intX || !extY || !extX || !mergeSame || !showNull ||
@@ -237,9 +242,9 @@ void tculst(const char* name, int* type, int* separ, double* symbolH, int* sepTo
         return;
     }
     const KyrLgcTolerRecord* record =
-        FindRecord(state.models[KyrLgcStandardDescriptions::GetCurrentModel()].tolerances, KyrLgcDescriptionKey(name, nameLength));
+        standard ? FindRecord(standard->tolerances, KyrLgcDescriptionKey(name, nameLength)) : nullptr;
     if (!record) {
-        *err = KyrLgcDescrNotFound;
+        *err = standard ? KyrLgcDescrNotFound : KyrLgcDescrNoModel;
         return;
     }
     *type = record->type;

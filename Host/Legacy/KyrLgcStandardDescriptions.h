@@ -1,7 +1,7 @@
 // The numerical-display and tolerance description records of the legacy standard, and the four legacy
 // routines that create them in the current legacy model and read them back by name (tcucsf/tculsf with 26
-// arguments, tcucst/tculst with 22). The records live per session, keyed by the legacy model's number: the
-// current legacy model selects the set the routines act on.
+// arguments, tcucst/tculst with 22). The records are kept by each model's legacy standard; the routines act on
+// the current model's and are journalled with the other legacy routines.
 #pragma once
 #include <string>
 #include <vector>
@@ -65,7 +65,8 @@ enum KyrLgcDescriptionError {
     KyrLgcDescrOK = 0,
     KyrLgcDescrBadArgument = 1,
     KyrLgcDescrExists = 2,
-    KyrLgcDescrNotFound = 3
+    KyrLgcDescrNotFound = 3,
+    KyrLgcDescrNoModel = 4
 };
 
 class KyrLgcStandardDescriptions {
@@ -73,14 +74,14 @@ public:
     // The model the routines act on: the current legacy model's number, 0 when none is current.
     static int GetCurrentModel();
 
-    // Stored records of a model, in the order of their creation.
+    // Stored records of a model (by number), in the order of their creation; none for an unknown model.
     static std::vector<KyrLgcNumDispRecord> ListNumericalDisplays(int modelId);
     static std::vector<KyrLgcTolerRecord> ListTolerances(int modelId);
     // Adds or replaces a record directly (a model read from a file holds its descriptions already).
     static void Store(int modelId, const KyrLgcNumDispRecord& record);
     static void Store(int modelId, const KyrLgcTolerRecord& record);
-    // Names of the routines called in this session, in order.
-    static const std::vector<std::string>& Journal();
+    // Names of the legacy routines called in this session, in order.
+    static std::vector<std::string> Journal();
 };
 
 // A name as the routines key it: exactly 16 characters, blank padded.

@@ -8,6 +8,12 @@
 
 class DescriptionModelRoundTrip : public VelmoraTest {
 protected:
+    // The legacy model the descriptions are created in (the first model made is current).
+    void SetUp() override {
+        VelmoraTest::SetUp();
+        model = KyrvaModel::Create("Descriptions");
+    }
+    KyrvaModel* model = nullptr;
     static int Calls(const char* routine) {
         const auto& journal = KyrLgcStandardDescriptions::Journal();
         return static_cast<int>(std::count(journal.begin(), journal.end(), routine));
@@ -37,7 +43,7 @@ TEST_F(DescriptionModelRoundTrip, NumericalDisplayRecordCarriesSeparatorLengthsA
     FillNumDisp(created, "NUM.LEN", 2);
     created.Valuate("NDSepar_2", "deg");
     ASSERT_EQ(1, created.CreateDescriptionInModel());
-    auto records = KyrLgcStandardDescriptions::ListNumericalDisplays(KyrLgcStandardDescriptions::GetCurrentModel());
+    auto records = KyrLgcStandardDescriptions::ListNumericalDisplays(model->GetMnum());
     ASSERT_EQ(1u, records.size());
     EXPECT_EQ(std::string("NUM.LEN         "), std::string(records[0].name, 16));
     EXPECT_EQ(1, records[0].separLengths[0]);
@@ -116,4 +122,20 @@ TEST_F(DescriptionModelRoundTrip, ANameIsCreatedOncePerModel) {
     EXPECT_EQ(0, first.CreateDescriptionInModel());
     KyrvaModel::SetCurrent(KyrvaModel::Create("Other"));
     EXPECT_EQ(1, first.CreateDescriptionInModel());
+}
+
+class DescriptionWithoutModel : public VelmoraTest {};
+
+TEST_F(DescriptionWithoutModel, NothingIsCreatedOrLoadedWhenNoLegacyModelIsCurrent) {
+    KyrDrwTolerDescr created;
+    FillToler(created, "TOL.NOMODEL", 8);
+    EXPECT_EQ(0, created.CreateDescriptionInModel());
+    KyrDrwTolerDescr loaded;
+    loaded.Valuate("TolName", "TOL.NOMODEL");
+    EXPECT_EQ(0, loaded.LoadDescriptionFromModel());
+    // Once a model is current the same description goes in and comes back.
+    KyrvaModel* model = KyrvaModel::Create("Later");
+    EXPECT_EQ(1, created.CreateDescriptionInModel());
+    EXPECT_EQ(1u, KyrLgcStandardDescriptions::ListTolerances(model->GetMnum()).size());
+    EXPECT_EQ(1, loaded.LoadDescriptionFromModel());
 }

@@ -9,14 +9,18 @@ std::ostream& operator<<(std::ostream& out, const CheckReport& report) {
     return out << "{" << report.kind << " | " << report.detail << " | " << report.source << "}";
 }
 
-void VelmoraEnsureRegistered() { KyrLibraryLoader::LoadLinked("libVelmora.so", &KyrGetRegistrationModules); }
+void VelmoraEnsureRegistered() {
+    KyrLibraryLoader::LoadLinked("libVelmora.so", &KyrGetRegistrationModules);
+}
 
-void VelmoraTest::SetUp() {
+VelmoraTest::VelmoraTest() {
     VelmoraEnsureRegistered();
     session = std::make_unique<KyrHostSession>();
 }
 
-void VelmoraTest::TearDown() { session.reset(); }
+VelmoraTest::~VelmoraTest() {
+    session.reset();
+}
 
 std::vector<CheckReport> VelmoraTest::Checks() const {
     std::vector<CheckReport> reports;

@@ -25,10 +25,14 @@ std::ostream& operator<<(std::ostream& out, const CheckReport& report);
 // Registers the library with the host (once per process).
 void VelmoraEnsureRegistered();
 
+// The session opens when the fixture is built and closes after the derived fixture's members are gone, so that
+// members (a drawing, a standard) are made and released inside the test's own session.
 class VelmoraTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    VelmoraTest();
+    ~VelmoraTest() override;
+    void SetUp() override {}
+    void TearDown() override {}
 
     // The reports made since the test began (or since ClearChecks).
     std::vector<CheckReport> Checks() const;
