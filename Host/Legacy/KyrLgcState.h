@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KyrHostSession.h"
+#include "KyrLgcSession.h"
 #include "KyrvaModel.h"
 
 // One journalled routine call: its name, its integer and real inputs and its text inputs, in order.
@@ -88,16 +89,3 @@ struct KyrLgcState : KyrSessionState {
     // The error output of a routine: the scripted one, else 0.
     int ErrorOf(const std::string& name) const;
 };
-
-// Procedural session around a read of an element's visualisation; balance is checked at session end.
-void BeginPRJSession(KyrvaEntity* entity);
-void EndPRJSession(KyrvaEntity* entity);
-// Depth left open by the last session that ended unbalanced in this process (0 when all were balanced).
-int KyrLgcLastUnbalancedDepth();
-
-// The annotation display context the visualisation routines work in.
-void SetCurrentAnndVisuContext(int context);
-int GetCurrentAnndVisuContext();
-// The current font mapping table of the legacy standard routines.
-void SetCurrentMappingTable(void* table);
-void* GetCurrentMappingTable();

@@ -7,7 +7,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrLgcElementNumber.h"
 #include "KyrLgcRoutines.h"
-#include "KyrLgcState.h"
+#include "KyrLgcSession.h"
 #include "KyrLgcVisuScale.h"
 #include "KyrvaModel.h"
 

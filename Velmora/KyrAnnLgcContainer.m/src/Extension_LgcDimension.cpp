@@ -11,7 +11,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrLgcElementNumber.h"
 #include "KyrLgcRoutines.h"
-#include "KyrLgcState.h"
+#include "KyrLgcSession.h"
 #include "KyrLgcStdParameter.h"
 #include "KyrLgcVisuScale.h"
 #include "KyrUnicodeString.h"

@@ -5,7 +5,7 @@
 #include "KyrILgcDimension.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcRoutines.h"
-#include "KyrLgcState.h"
+#include "KyrLgcSession.h"
 #include "KyrvaModel.h"
 
 KyrCheckSource("Velmora\\KyrAnnLgcContainer.m\\src\\LgcDimensionFactory");
