@@ -15,6 +15,9 @@ constexpr const char* KyrLgcTextType = "Kyr_98_1";
 constexpr const char* KyrLgcDimensionType = "Kyr_98_2";
 constexpr const char* KyrLgcDimSystemType = "Kyr_98_3";
 constexpr const char* KyrLgcContainerType = "LgcAnndCont";
+// The project element that carries a model's legacy standard (type 143) and the elements of type 202/2.
+constexpr const char* KyrLgcProjectType = "Kyr_143";
+constexpr const char* KyrLgcType202_2 = "Kyr_202_2";
 
 typedef std::array<double, 2> KyrLgcPoint;
 
@@ -125,6 +128,9 @@ struct KyrLgcElement {
     int curveFlag = 0;
     std::vector<double> curve1, curve2;
     int further = 0;
+
+    // Data blocks of reals by block number (281 and 282 of a project element made by defele and ajodes).
+    std::map<int, std::vector<double>> dataBlocks;
 
     bool IsDimension() const { return lateType == KyrLgcDimensionType; }
     bool IsText() const { return lateType == KyrLgcTextType; }

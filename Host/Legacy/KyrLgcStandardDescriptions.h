@@ -58,6 +58,7 @@ struct KyrLgcTolerRecord {
     int showNull = 0;
     int flag20 = 0;
     double scale = 0.0;
+    int code = 4;  // the description code it is counted under: 4, or 5 for the second kind of tolerance
 };
 
 // Error codes of the routines (0 is success).

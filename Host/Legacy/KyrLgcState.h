@@ -74,6 +74,12 @@ struct KyrLgcState : KyrSessionState {
 
     std::vector<KyrLgcCall> journal;
 
+    // The standard crestd gives a new project element (its parameters then have origin 2).
+    KyrLgcStandard defaultStandard;
+    // The current legacy project and its two data blocks; a test may take it away.
+    bool hasProject = true;
+    std::vector<unsigned char> projectBlocks[2];
+
     // Journal queries.
     int CountCalls(const std::string& name) const;
     const KyrLgcCall* LastCall(const std::string& name) const;

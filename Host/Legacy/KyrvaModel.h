@@ -31,10 +31,14 @@ public:
     // Moves the element into another model.
     KyrvaEntity* SwapContainer(KyrvaModel* target);
     KyrLgcElement* GetElement() const;
+    // A data block of the element (281, 282) as reals, kept by the element: for the project element of its
+    // model the blocks encode the model's standard. Answers null and 0 for a block the element does not have.
+    void DataAccess(int block, double** data, int* count);
 
 private:
     KyrvaModel* _model;
     int _number;
+    std::vector<double> _encoded[2];  // blocks 281 and 282 last encoded from the model's standard
 };
 
 // The component of an element: a host object of the element's late type, linkable from features.
@@ -68,6 +72,10 @@ public:
     const std::string& GetName() const { return _name; }
     // Forces the model's tolerance table (23 doubles, 12 integers).
     void ForceToler(const double* doubles, const int* integers);
+    // Makes the model ready for access to the entity's elements: the model becomes the current one.
+    void PrepareForAccess(KyrvaEntity* entity);
+    // Removes the elements deleted so far from the store (journalled); mode is recorded.
+    void GarbageCollector(int mode);
     // Validation, counted.
     void Validate() { ++_validations; }
     int ValidationCount() const { return _validations; }

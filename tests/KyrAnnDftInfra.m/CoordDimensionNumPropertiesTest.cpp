@@ -9,7 +9,6 @@
 #include "KyrIDrwNumericalProperties.h"
 #include "KyrLgcStandardDescriptions.h"
 #include "KyrvaModel.h"
-#include "contracts/TestAnnotationStandard.h"
 #include "TestDescriptions.h"
 #include "TestDrawing.h"
 #include "TestStandard.h"
@@ -99,7 +98,6 @@ protected:
         angle.Valuate("NDType", "2");
         metric.CreateDescriptionInModel();
         angle.CreateDescriptionInModel();
-        TestAnnotationStandard::Attach();
         standard.ApplyTo(drawing);
         coord = drawing.Instanciate("DftCoordDimension", "Coordinate.1");
     }
@@ -146,17 +144,22 @@ TEST_F(CoordDimensionNumProperties, AValidNameIsWrittenIntoTheFormat) {
 
 TEST_F(CoordDimensionNumProperties, ANameTheLegacyStandardLacksIsCreatedThereFirst) {
     AttachFormat();
-    // The drafting standard reads its descriptions, then the drawing's legacy model is another one.
+    // The drafting standard reads its descriptions, then the drawing's legacy standard loses them; the current
+    // legacy model is another drawing's, and the description still goes into the drawing's own.
     KyrUnicodeString name;
     ASSERT_EQ(S_OK, Properties()->GetNumericalDescription(NumPropMainValue, name));
     DibStdUnitDescriptionSeq units;
     KyrIDibStandardContent_var content(KyrAdopt(drawing.drawing->GetStandard()).get());
     content->ListUnitDescriptions(units);
     ASSERT_EQ(2u, units.size());
+    KyrvaModel* own = drawing.LegacyModel();
+    ASSERT_NE(nullptr, own);
+    own->Standard().numDisplays.clear();
     KyrvaModel* other = KyrvaModel::Create("Other");
     KyrvaModel::SetCurrent(other);
     EXPECT_EQ(S_OK, Properties()->SetNumericalDescription(NumPropMainValue, "NUM.DIMM"));
-    auto records = KyrLgcStandardDescriptions::ListNumericalDisplays(other->GetMnum());
+    EXPECT_TRUE(KyrLgcStandardDescriptions::ListNumericalDisplays(other->GetMnum()).empty());
+    auto records = KyrLgcStandardDescriptions::ListNumericalDisplays(own->GetMnum());
     ASSERT_EQ(1u, records.size());
     EXPECT_EQ("NUM.DIMM        ", std::string(records[0].name, 16));
     EXPECT_EQ(1, records[0].nulFac[2]);

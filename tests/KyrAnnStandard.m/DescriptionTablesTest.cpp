@@ -1,13 +1,18 @@
 // The unit and tolerance description tables of a standard, filled from the drawing's legacy annotation standard.
 #include "KyrLgcStandardDescriptions.h"
 #include "StandardFixture.h"
-#include "contracts/TestAnnotationStandard.h"
+#include "KyrDictionary.h"
+#include "KyrIAnnotationStandard.h"
 #include "TestDescriptions.h"
 
 class DescriptionTables : public StandardTest {
 protected:
     KyrIDibStandardContent_var Content(bool withAnnotationStandard = true) {
-        if (withAnnotationStandard) TestAnnotationStandard::Attach();
+        // A legacy annotation container that does not answer its standard.
+        if (!withAnnotationStandard)
+            KyrDictionary::AttachFake(
+                "LgcAnndCont", IID_KyrIAnnotationStandard, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+                [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
         Use(iso);
         return KyrIDibStandardContent_var(feature.get());
     }

@@ -5,12 +5,11 @@
 #include "KyrIDrwAccessContainer.h"
 #include "KyrILinkableObject.h"
 #include "StandardFixture.h"
-#include "contracts/TestAnnotationStandard.h"
+#include "KyrIAnnotationStandard.h"
 
 class ReferenceBalance : public StandardTest {};
 
 TEST_F(ReferenceBalance, HandedOutReferencesAreTheCallers) {
-    TestAnnotationStandard::Attach();
     TestStandard iso("ISO");
     iso.Version(1).Thicknesses({0.13}).Texts("LineType.Patterns", {"solid"});
     KyrIDrwStandard_var standard = Use(iso);

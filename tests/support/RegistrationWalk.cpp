@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KyrDictionary.h"
+#include "KyrIDrwAccessContainer.h"
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
 #include "KyrSpecCatalog.h"
@@ -23,6 +24,12 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     if (lateType == "Sheet") return Hand(drawing.sheet.get());
     if (lateType == "DrwDrawing") return Hand(drawing.drawing.get());
     if (lateType == "KyrDrwCont") return Hand(drawing.container.get());
+    if (lateType == "LgcAnndCont") {
+        KyrIDrwAccessContainer_var access(drawing.container.get());
+        void* legacy = nullptr;
+        if (access) access->GetLgcContainer(IID_KyrBaseUnknown, &legacy);
+        return static_cast<KyrBaseUnknown*>(legacy);
+    }
     // A feature made from the drafting startup of that type.
     for (const std::string& name : KyrSpecCatalog::ListStartups("DraftCatalog.feat")) {
         const KyrStartupDefinition* startup = KyrSpecCatalog::FindStartup("DraftCatalog.feat", name.c_str());

@@ -1,6 +1,8 @@
 #include "TestDrawing.h"
 
 #include "KyrDrwDrawing.h"
+#include "KyrIDrwAccessContainer.h"
+#include "KyrvaModel.h"
 #include "KyrOsmSUHandler.h"
 
 TestDrawing::TestDrawing(const char* name) {
@@ -17,4 +19,15 @@ KyrISpecObject_var TestDrawing::Instanciate(const char* startup, const char* nam
     if (FAILED(handler.Instanciate(feature, container, name))) return nullptr;
     if (inView && view && FAILED(view->AddComponent(feature))) return nullptr;
     return feature;
+}
+
+KyrBaseUnknown_var TestDrawing::LegacyContainer() const {
+    KyrIDrwAccessContainer_var access(container.get());
+    void* legacy = nullptr;
+    if (access) access->GetLgcContainer(IID_KyrBaseUnknown, &legacy);
+    return KyrAdopt(static_cast<KyrBaseUnknown*>(legacy));
+}
+
+KyrvaModel* TestDrawing::LegacyModel() const {
+    return GetKyrvaModel(LegacyContainer().get());
 }

@@ -5,6 +5,8 @@
 #include "KyrISheet.h"
 #include "KyrIView.h"
 
+class KyrvaModel;
+
 class TestDrawing {
   public:
     explicit TestDrawing(const char* name = "Drawing1");
@@ -12,6 +14,9 @@ class TestDrawing {
     // A feature of the drafting catalogue ("DraftCatalog.feat") made in the drawing container, put in the view
     // when inView is set. Null when the startup is unknown.
     KyrISpecObject_var Instanciate(const char* startup, const char* name = nullptr, bool inView = true);
+    // The drawing's legacy annotation container ("LgcAnndCont") and the legacy model it stands for.
+    KyrBaseUnknown_var LegacyContainer() const;
+    KyrvaModel* LegacyModel() const;
 
     KyrIDrawing_var drawing;
     KyrISheet_var sheet;

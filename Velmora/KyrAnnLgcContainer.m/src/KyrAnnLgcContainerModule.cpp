@@ -1,4 +1,5 @@
 // Registration entries of the legacy annotation container module.
+#include "Extension_AnnotationStandard.h"
 #include "Extension_LgcDimension.h"
 #include "Extension_LgcDimensionSystem.h"
 #include "KyrELgcTextNewDuplicate.h"
@@ -6,6 +7,7 @@
 
 KyrRegModule KyrAnnLgcContainerModule() {
     static const KyrRegEntry entries[] = {
+        KyrBOAEntry(KyrIAnnotationStandard, Extension_AnnotationStandard, "LgcAnndCont"),
         KyrBOAEntry(KyrILgcDimension, Extension_LgcDimension, "Kyr_98_2"),
         KyrBOAEntry(KyrILgcDimensionSystem, Extension_LgcDimensionSystem, "Kyr_98_3"),
         KyrBOAEntry(KyrINewDuplicate, KyrELgcTextNewDuplicate, "Kyr_98_1"),

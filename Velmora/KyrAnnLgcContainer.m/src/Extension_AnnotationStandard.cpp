@@ -1,0 +1,458 @@
+#include "Extension_AnnotationStandard.h"
+
+#include <cstring>
+#include <string>
+
+#include "KyrAnnotationStandardToolbox.h"
+#include "KyrDrwNumDispDescr.h"
+#include "KyrDrwTolerDescr.h"
+#include "KyrIDrwMappingTable.h"
+#include "KyrInternalCheck.h"
+#include "KyrLgcRoutines.h"
+#include "KyrLgcSession.h"
+#include "KyrLgcStandardRoutines.h"
+#include "KyrLgcStdParameter.h"
+#include "KyrSysLog.h"
+#include "KyrvaModel.h"
+
+KyrImplementClass(Extension_AnnotationStandard, DataExtension, KyrBaseUnknown, LgcAnndCont);
+KyrCheckSource("KyrAnnLgcContainer.m/src/Extension_AnnotationStandard.cpp");
+
+namespace {
+constexpr int KeywordLength = 8;
+
+bool Is(const char* type, const char* expected) {
+    return type && std::strcmp(type, expected) == 0;
+}
+
+// The legacy code of a description type; 0 for any other type text.
+int CodeOf(const char* type) {
+    if (Is(type, "TOLERANCE")) return 4;
+    if (Is(type, "NUMERICAL_DISPLAY")) return 2;
+    if (Is(type, "CHARACTER_GRAPHISM")) return 3;
+    return 0;
+}
+
+// The first 16 bytes (at most) of a name, blank padded to 16.
+std::string Name16(const KyrUnicodeString& name) {
+    std::string text(16, ' ');
+    const std::string& bytes = name.str();
+    std::memcpy(&text[0], bytes.data(), bytes.size() < 16 ? bytes.size() : 16);
+    return text;
+}
+
+// The number of the current legacy model, 1 when there is none.
+int CurrentModelNumber() {
+    KyrvaModel* model = KyrvaModel::GetCurrent();
+    return model ? model->GetMnum() : 1;
+}
+
+// A private copy of a record's keyword for the routines.
+struct KeywordOf {
+    explicit KeywordOf(const KyrLgcStdParameter& record) { std::memcpy(text, record.keyword, sizeof text); }
+    bool Is(const char* other) const { return std::strncmp(text, other, 8) == 0; }
+    char text[9];
+};
+}  // namespace
+
+Extension_AnnotationStandard::Extension_AnnotationStandard()
+    : _cache(std::make_unique<std::map<std::string, std::vector<unsigned char>>>()) {}
+
+Extension_AnnotationStandard::~Extension_AnnotationStandard() {
+    EmptyCache();
+}
+
+void Extension_AnnotationStandard::EmptyCache() {
+    if (_cache) _cache->clear();
+}
+
+int Extension_AnnotationStandard::ActivateLegacyContext() {
+    KyrvaEntity* entity = GetKyrvaEntity(GetImpl(0));
+    if (!KyrCheckPointer(entity, "")) return 0;
+    int number = entity->GetJele();
+    if (!KyrCheckBool(number > 0, "")) return 0;
+    // Elements are numbered per model, so the container's model is made the one the routines work on.
+    if (KyrvaModel* model = entity->IsOfModel()) model->PrepareForAccess(entity);
+    int flag = 0;
+    rececc(&number, &flag);
+    if (!KyrCheckBool(flag >= 1, "")) return 0;
+    SetCurrentAnndVisuContext(2);
+    int mode = 2, one = 1;
+    tcbcx01(&mode, &one, &number);
+    return number;
+}
+
+HRESULT Extension_AnnotationStandard::Activate() {
+    return ActivateLegacyContext() > 0 ? S_OK : E_FAIL;
+}
+
+// ------------------------------------------------------------------------------------------------ name
+
+void Extension_AnnotationStandard::SetStandardName(KyrUnicodeString name) {
+    ActivateLegacyContext();
+    EmptyCache();
+    std::string text = Name16(name);
+    if (text == "ANSI            ") text = "ASME            ";
+    int status = 0;
+    tcbcus(text.c_str(), &status, 16);
+}
+
+KyrUnicodeString Extension_AnnotationStandard::GetStandardName() {
+    ActivateLegacyContext();
+    int flag = 0;
+    tcbaec(&flag);
+    int status = 0;
+    if (flag == 0) {
+        tcbcus("ASME            ", &status, 16);
+        return KyrUnicodeString("ANSI");
+    }
+    char buffer[17];
+    std::memset(buffer, ' ', 16);
+    buffer[16] = '\0';
+    int one = 1, type = 26, count = 1, zero = 0, out = 0;
+    tcbrtu(&one, "UNMSTD", &type, &count, buffer, &zero, &out, &status, 6, 17);
+    if (status != 0) return KyrUnicodeString("ISO");
+    std::string name(buffer, 16);
+    if (name == "ISO             ") return KyrUnicodeString("ISO");
+    if (name == "ASME            " || name == "ANSI            ") return KyrUnicodeString("ANSI");
+    if (name == "DIN             ") return KyrUnicodeString("DIN");
+    if (name == "JIS             ") return KyrUnicodeString("JIS");
+    return KyrUnicodeString();
+}
+
+// ------------------------------------------------------------------------------------------------ element
+
+void Extension_AnnotationStandard::InitStandard() {
+    int number = ActivateLegacyContext();
+    EmptyCache();
+    int previous = 0, found = 0, type = 143;
+    int answer = recesc(&number, &previous, &found, &type);
+    if (found > 0 && answer == 0)
+        KyrAnnotationStandardToolbox::ResetAnnotationStandard(this, true, false);
+    else
+        crestd(&number);
+}
+
+void Extension_AnnotationStandard::ReloadStandard() {
+    ActivateLegacyContext();
+    KyrvaEntity* entity = GetKyrvaEntity(GetImpl(0));
+    if (KyrvaModel* model = entity ? entity->IsOfModel() : nullptr) model->PrepareForAccess(entity);
+    ResetLegacyContext();
+    int work = 0;
+    tctini(&work);
+    tctrea(&work);
+}
+
+void Extension_AnnotationStandard::ResetLegacyContext() {
+    int one = 1, work = 0;
+    tcbrzi(&one);
+    tctpji(&work);
+    SetCurrentMappingTable(nullptr);
+}
+
+void Extension_AnnotationStandard::CollectGarbage() {
+    KyrvaEntity* entity = GetKyrvaEntity(GetImpl(0));
+    if (KyrvaModel* model = entity ? entity->IsOfModel() : nullptr) model->GarbageCollector(1);
+}
+
+// ------------------------------------------------------------------------------------------------ parameters
+
+void Extension_AnnotationStandard::GetParameter(const KyrLgcStdParameter* record, void* value, int* origin,
+                                                int mode) {
+    int workingOrigin = 1;
+    ActivateLegacyContext();
+    // Taken once the container's model is the current one, so that each drawing reads its own standard.
+    int model = CurrentModelNumber();
+    if (!KyrCheckPointer(_cache.get(), "")) return;
+    if (!record || !value) return;
+    KyrLgcStdParameter r = *record;
+    KeywordOf keyword(r);
+    const size_t size = r.totalSize > 0 ? static_cast<size_t>(r.totalSize) : 0;
+    auto cached = _cache->find(keyword.text);
+    if (cached != _cache->end() && mode == 0 && cached->second.size() == size + 1) {
+        std::memcpy(value, cached->second.data(), size);
+        if (origin) *origin = cached->second[size];
+        return;
+    }
+    int status = 0, length = KeywordLength;
+    if (mode == 1) {
+        int zero = 0;
+        gyrepn(&model, &zero, keyword.text, &r.elementType, &r.elementCount, value, &workingOrigin, &status, length);
+    } else if (mode == 2) {
+        int number = 0, out1 = 0, out2 = 0;
+        gybcpt(keyword.text, &r.elementCount, &number, &out1, &out2, length);
+        int two = 2, one = 1;
+        tculxg(&two, &one, &number, &status, value, &workingOrigin, &out1, &out2);
+    } else {
+        if (r.kind == 1) {
+            gyrcpn(&model, keyword.text, &r.elementType, &r.elementCount, value, &workingOrigin, &status, length);
+        } else if (r.kind == 2) {
+            if (r.code == -1) KyrFatalError("0", __FILE__, __LINE__);
+            int one = 1, out1 = 0, out2 = 0;
+            tculxg(&one, &one, &r.code, &status, value, &workingOrigin, &out1, &out2);
+        } else {
+            return;
+        }
+        if (!keyword.Is("SLIPRF  ")) {
+            std::vector<unsigned char> block(size + 1);
+            std::memcpy(block.data(), value, size);
+            block[size] = static_cast<unsigned char>(workingOrigin);
+            (*_cache)[keyword.text] = std::move(block);
+        }
+    }
+    if (origin) *origin = workingOrigin;
+}
+
+HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* record, const void* value) {
+    if (!record || !value || record->totalSize <= 0 || record->elementCount <= 0) return S_FALSE;
+    KyrLgcStdParameter r = *record;
+    const size_t size = static_cast<size_t>(r.totalSize);
+    std::vector<unsigned char> old(size, 0), made(size, 0);
+    int origin = 1;
+    KyrLgcStdParameter copy = r;
+    GetParameter(&copy, old.data(), &origin, 0);
+    made = old;
+    const size_t element = size / static_cast<size_t>(r.elementCount);
+    const auto* given = static_cast<const unsigned char*>(value);
+    if (r.elementIndex < 0) {
+        std::memcpy(made.data(), given, size);
+    } else if (r.elementIndex == 0) {
+        for (int i = 0; i < r.elementCount; ++i) std::memcpy(made.data() + element * static_cast<size_t>(i), given, element);
+    } else if (r.elementIndex <= r.elementCount) {
+        std::memcpy(made.data() + element * static_cast<size_t>(r.elementIndex - 1), given, element);
+    } else {
+        return S_FALSE;
+    }
+    KeywordOf keyword(r);
+    if (made == old && !keyword.Is("UGEHAU  ") && !keyword.Is("IAFHAU  ")) return S_FALSE;
+    if (origin != 2) return S_FALSE;
+    ActivateLegacyContext();
+    int model = CurrentModelNumber();
+    int status = 0;
+    if (r.kind == 1) {
+        gymcpn(&model, keyword.text, &r.elementType, &r.elementCount, made.data(), &status, KeywordLength);
+    } else if (r.kind == 2) {
+        if (r.code == -1) KyrFatalError("0", __FILE__, __LINE__);
+        int one = 1, two = 2, out1 = 0, out2 = 0;
+        tcuwxg(&one, &one, &r.code, &two, &status, made.data(), &out1, &out2);
+    } else {
+        return S_FALSE;
+    }
+    if (status == 0 && !keyword.Is("SLIPRF  ")) {
+        if (!_cache) {
+            KyrReportInternalCheck("", "Internal error", kyrCheckSource, __LINE__);
+        } else {
+            std::vector<unsigned char> block(made);
+            block.push_back(2);
+            (*_cache)[keyword.text] = std::move(block);
+        }
+    }
+    return status == 0 ? S_OK : S_FALSE;
+}
+
+// ------------------------------------------------------------------------------------------------ descriptions
+
+int Extension_AnnotationStandard::GetDescriptionCount(const char* type) {
+    ActivateLegacyContext();
+    int code = CodeOf(type);
+    if (!code) return 0;
+    int count = 0, status = 0;
+    tcbnbd(&code, &count, &status);
+    if (code != 4) return count;
+    int second = 5, more = 0;
+    tcbnbd(&second, &more, &status);
+    return count + more;
+}
+
+int Extension_AnnotationStandard::HasDescription(const char* type, KyrUnicodeString name, int& found) {
+    ActivateLegacyContext();
+    found = 0;
+    int code = CodeOf(type);
+    if (!code) return 0;
+    std::string text = Name16(name);
+    int zero = 0, flag = 1, status = 0;
+    tcbxfd(text.c_str(), &code, &zero, &flag, &status);
+    found = flag;
+    return 1;
+}
+
+int Extension_AnnotationStandard::GetDescriptionName(const char* type, int index, KyrUnicodeString& name) {
+    ActivateLegacyContext();
+    int code = CodeOf(type);
+    if (!code) return 0;
+    char buffer[17];
+    std::memset(buffer, ' ', 16);
+    buffer[16] = '\0';
+    int out1 = 0, out2 = 0;
+    tcbvue(&code, &index, buffer, &out1, &out2, 16);
+    name = KyrUnicodeString(std::string(buffer, 16));
+    return 1;
+}
+
+int Extension_AnnotationStandard::AddDescription(KyrDrwStdDescription* description) {
+    ActivateLegacyContext();
+    if (!description) return 0;
+    if (CodeOf(description->Type()) && !description->CreateDescriptionInModel()) return 0;
+    ReloadStandard();
+    return 1;
+}
+
+KyrDrwStdDescription* Extension_AnnotationStandard::GetDescriptionAt(const char* type, int index) {
+    ActivateLegacyContext();
+    KyrUnicodeString name;
+    if (!GetDescriptionName(type, index, name)) return nullptr;
+    return GetDescription(type, name);
+}
+
+KyrDrwStdDescription* Extension_AnnotationStandard::GetDescription(const char* type, KyrUnicodeString name) {
+    ActivateLegacyContext();
+    std::string text = Name16(name);
+    KyrDrwStdDescription* description = nullptr;
+    if (Is(type, "TOLERANCE"))
+        description = new KyrDrwTolerDescr;
+    else if (Is(type, "NUMERICAL_DISPLAY"))
+        description = new KyrDrwNumDispDescr;
+    if (!description) return nullptr;
+    description->GetField(1)->SetChars(text.c_str(), 16);
+    if (!description->LoadDescriptionFromModel()) {
+        description->Release();
+        return nullptr;
+    }
+    return description;
+}
+
+// ------------------------------------------------------------------------------------------------ fonts
+
+void Extension_AnnotationStandard::SynchronizeFontMapping() {
+    ActivateLegacyContext();
+}
+
+int Extension_AnnotationStandard::CreateLegacyFont(const KyrUnicodeString&, int, double, double, char identifier[9],
+                                                   bool) {
+    if (identifier) identifier[0] = '\0';
+    return -1;
+}
+
+bool Extension_AnnotationStandard::IsFontMappingFlagSet() {
+    return false;
+}
+
+void Extension_AnnotationStandard::SetFontMappingFlag() {}
+
+// ------------------------------------------------------------------------------------------------ project element
+
+HRESULT Extension_AnnotationStandard::GetProjectElementData(KyrvaEntity* entity, double** block281, int* count281,
+                                                            double** block282, int* count282) {
+    if (!entity || !block281 || !count281 || !block282 || !count282) return E_INVALIDARG;
+    *block281 = *block282 = nullptr;
+    *count281 = *count282 = 0;
+    int number = entity->GetJele();
+    if (KyrvaModel* model = entity->IsOfModel()) model->PrepareForAccess(entity);
+    ResetDraftingPRJ(1);
+    int project = 0, flag = 0;
+    rececc(&number, &flag);
+    int type = 0, subType = 0;
+    lectyp(&number, &type, &subType);
+    if (type == 46) {
+        int at = number;
+        do {
+            int next = 0;
+            lecisu(&at, &next);
+            at = next;
+            if (at <= 0) break;
+            lectyp(&at, &type, &subType);
+            if (type == 143) project = at;
+        } while (!project && at != number);
+    } else {
+        int wanted = 143;
+        project = reclin(&number, &wanted);
+    }
+    if (!project) {
+        KyrvaProject* current = KyrvaProject::GetCurrent();
+        if (!current) return E_FAIL;
+        double* blocks[2] = {nullptr, nullptr};
+        int counts[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const std::vector<unsigned char>& bytes = current->GetBlock(i + 1);
+            counts[i] = static_cast<int>((bytes.size() + 7) / 8) + 1;
+            blocks[i] = new double[static_cast<size_t>(counts[i])]();
+            blocks[i][0] = i == 0 ? 1.0 : 0.0;
+            if (!bytes.empty()) std::memcpy(blocks[i] + 1, bytes.data(), bytes.size());
+        }
+        *block281 = blocks[0];
+        *count281 = counts[0];
+        *block282 = blocks[1];
+        *count282 = counts[1];
+        return S_OK;
+    }
+    KyrvaEntity* element = igraplus(&project);
+    if (!element) return E_FAIL;
+    double* data[2] = {nullptr, nullptr};
+    int counts[2] = {0, 0};
+    element->DataAccess(281, &data[0], &counts[0]);
+    element->DataAccess(282, &data[1], &counts[1]);
+    double* copies[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        copies[i] = new double[static_cast<size_t>(counts[i] > 0 ? counts[i] : 1)]();
+        if (counts[i] > 0 && data[i]) std::memcpy(copies[i], data[i], sizeof(double) * static_cast<size_t>(counts[i]));
+    }
+    *block281 = copies[0];
+    *count281 = counts[0];
+    *block282 = copies[1];
+    *count282 = counts[1];
+    return S_OK;
+}
+
+bool Extension_AnnotationStandard::IsSameProjectElement(const double* block281, int count281, const double* block282,
+                                                        int count282) {
+    ActivateLegacyContext();
+    ResetDraftingPRJ(1);
+    int project = jprjmdl();
+    KyrvaEntity* element = igraplus(&project);
+    if (!element) return false;
+    double* data[2] = {nullptr, nullptr};
+    int counts[2] = {0, 0};
+    element->DataAccess(281, &data[0], &counts[0]);
+    element->DataAccess(282, &data[1], &counts[1]);
+    if (counts[0] != count281 || counts[1] != count282) return false;
+    auto same = [](const double* a, const double* b, int n) {
+        return n == 0 || (a && b && std::memcmp(a, b, sizeof(double) * static_cast<size_t>(n)) == 0);
+    };
+    return same(data[0], block281, count281) && same(data[1], block282, count282);
+}
+
+HRESULT Extension_AnnotationStandard::CopyProjectElement(const double* block281, int count281, const double* block282,
+                                                         int count282) {
+    KyrvaEntity* entity = GetKyrvaEntity(GetImpl(0));
+    if (!entity) return E_FAIL;
+    if (KyrvaModel* model = entity->IsOfModel()) model->PrepareForAccess(entity);
+    int number = entity->GetJele(), type = 143, zero = 0, made = 0, status = 0;
+    int first = 281, second = 282, count = count281, other = count282, out1 = 0, out2 = 0;
+    defele(&number, &type, &zero, &zero, &zero, &zero, &zero, " ", &first, &count, block281, &made, &status, 1);
+    ajodes(&made, &second, &other, block282, &zero, &out1, &out2);
+    return S_OK;
+}
+
+HRESULT Extension_AnnotationStandard::CopyStandard(KyrIAnnotationStandard* target, KyrBaseUnknown* targetObject) {
+    if (!KyrCheckPointer(targetObject, "")) return E_UNEXPECTED;
+    KyrBaseUnknown_var held(targetObject);
+    if (!KyrCheckBool(KyrAnnotationStandardToolbox::CopyAnnotationStandard(this, target) >= 0,
+                      "CopyAnnotationStandard FAILED"))
+        return E_UNEXPECTED;
+    // The font mapping goes with the standard; neither container has a mapping table to copy it with.
+    KyrIDrwMappingTable_var source(static_cast<KyrIAnnotationStandard*>(this));
+    KyrIDrwMappingTable_var into(target);
+    if (!KyrCheckPointer(source && into, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    return E_UNEXPECTED;
+}
+
+// ------------------------------------------------------------------------------------------------ state
+
+HRESULT Extension_AnnotationStandard::ChangeComponentState(int oldState, int newState, const KyrBaseUnknown* context) {
+    if (newState == 2) {
+        ResetLegacyContext();
+        EmptyCache();
+        _cache.reset();
+    }
+    return KyrBaseUnknown::ChangeComponentState(oldState, newState, context);
+}
