@@ -523,6 +523,8 @@ void ajodes(int* element, int* block, int* count, const double* data, int* zero,
 void mbueff(int* element, int* status) {
     Journal("mbueff", {Num(element)});
     int scripted = S().ErrorOf("mbueff");
+    const std::vector<int>& refused = S().undeletable;
+    if (!scripted && std::find(refused.begin(), refused.end(), Num(element)) != refused.end()) scripted = 1;
     KyrLgcElement* found = Live(Num(element));
     if (scripted || !found) {
         if (status) *status = scripted ? scripted : 1;

@@ -74,6 +74,8 @@ struct KyrLgcState : KyrSessionState {
 
     std::vector<KyrLgcCall> journal;
 
+    // Elements mbueff fails to delete (status 1), beside a scripted error that fails every deletion.
+    std::vector<int> undeletable;
     // The standard crestd gives a new project element (its parameters then have origin 2).
     KyrLgcStandard defaultStandard;
     // The current legacy project and its two data blocks; a test may take it away.
