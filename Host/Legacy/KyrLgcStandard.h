@@ -16,7 +16,8 @@ struct KyrLgcStdValue {
     unsigned char origin = 1;
 };
 
-// A character description: its 16-character name, its 8-character legacy font name and its measures.
+// A character description (character graphism): its 16-character name, its 8-character legacy font name and
+// its settings, in the order tcucsg takes and tculsg answers them.
 struct KyrLgcCharDescription {
     std::string name;
     std::string font;
@@ -26,6 +27,9 @@ struct KyrLgcCharDescription {
     double spacing = 0.0;
     double ratio = 1.0;
     int kind = 1;
+    double alternative = 1.0;  // the alternative ratio
+    int code = 1;              // the ratio selector: 2 takes the alternative ratio
+    char marks[2] = {' ', ' '};
 };
 
 struct KyrLgcStandard {

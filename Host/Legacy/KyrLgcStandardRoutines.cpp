@@ -212,6 +212,9 @@ std::vector<double> KyrLgcEncodeStandard(const KyrLgcStandard& standard, int blo
             out.Put(c.spacing);
             out.Put(c.ratio);
             out.Put(static_cast<int32_t>(c.kind));
+            out.Put(c.alternative);
+            out.Put(static_cast<int32_t>(c.code));
+            out.Put(c.marks);
         }
         out.Put(static_cast<int32_t>(standard.numDisplays.size()));
         for (const auto& record : standard.numDisplays) out.Put(record);
@@ -248,13 +251,14 @@ bool KyrLgcDecodeStandard(const double* block281, int count281, const double* bl
     KyrLgcBlockReader second(block282, count282);
     if (!second.Get(n) || n < 0) return false;
     for (int32_t i = 0; i < n; ++i) {
-        int32_t number = 0, kind = 0;
+        int32_t number = 0, kind = 0, code = 0;
         KyrLgcCharDescription c;
         if (!second.Get(number) || !second.GetText(c.name) || !second.GetText(c.font) || !second.Get(c.height) ||
             !second.Get(c.width) || !second.Get(c.slant) || !second.Get(c.spacing) || !second.Get(c.ratio) ||
-            !second.Get(kind))
+            !second.Get(kind) || !second.Get(c.alternative) || !second.Get(code) || !second.Get(c.marks))
             return false;
         c.kind = kind;
+        c.code = code;
         made.characters[number] = c;
     }
     if (!second.Get(n) || n < 0) return false;
@@ -422,6 +426,106 @@ void tcbvue(int* code, int* index, char* buffer, int* out1, int* out2, int lengt
     if (found && buffer) std::memcpy(buffer, names[static_cast<size_t>(at - 1)].data(), std::min(length, 16));
     if (out1) *out1 = found ? 0 : 1;
     if (out2) *out2 = 0;
+}
+
+// ------------------------------------------------------------------------------------------------ graphisms
+
+void tculsg(const char* name, char* font, double* r1, double* r2, double* r3, double* r4, int* kind, double* r5,
+            double* r6, int* c, char* mark1, char* mark2, int* status) {
+    std::string key = Text(name, 16);
+    key.resize(16, ' ');
+    Journal("tculsg", {}, {key});
+    KyrLgcStandard* standard = Current();
+    const KyrLgcCharDescription* found = nullptr;
+    if (standard)
+        for (const auto& character : standard->characters) {
+            std::string own = character.second.name;
+            own.resize(16, ' ');
+            if (own == key) found = &character.second;
+        }
+    if (!found) {
+        SetStatus(status, "tculsg", 1);
+        return;
+    }
+    SetStatus(status, "tculsg");
+    if (font) {
+        std::string text = found->font.substr(0, 8);
+        text.resize(8, ' ');
+        std::memcpy(font, text.data(), 8);
+        font[8] = '\0';
+    }
+    if (r1) *r1 = found->height;
+    if (r2) *r2 = found->width;
+    if (r3) *r3 = found->slant;
+    if (r4) *r4 = found->spacing;
+    if (kind) *kind = found->kind;
+    if (r5) *r5 = found->ratio;
+    if (r6) *r6 = found->alternative;
+    if (c) *c = found->code;
+    if (mark1) *mark1 = found->marks[0];
+    if (mark2) *mark2 = found->marks[1];
+}
+
+void tcucsg(const char* name, const char* identifier, double* r1, double* r2, double* r3, double* r4, int* kind,
+            double* r5, double* r6, int* c, const char* mark1, const char* mark2, int* status, int nameLength,
+            int identifierLength) {
+    std::string key = Text(name, std::min(nameLength, 16));
+    key.resize(16, ' ');
+    std::string font = Text(identifier, std::min(identifierLength, 8));
+    Journal("tcucsg", {Num(kind), Num(c)}, {key, font});
+    KyrLgcStandard* standard = Current();
+    if (!standard || !name) {
+        SetStatus(status, "tcucsg", 1);
+        return;
+    }
+    SetStatus(status, "tcucsg");
+    if (status && *status) return;
+    KyrLgcCharDescription made;
+    made.name = key;
+    made.font = font;
+    made.height = r1 ? *r1 : 0.0;
+    made.width = r2 ? *r2 : 0.0;
+    made.slant = r3 ? *r3 : 0.0;
+    made.spacing = r4 ? *r4 : 0.0;
+    made.kind = Num(kind);
+    made.ratio = r5 ? *r5 : 0.0;
+    made.alternative = r6 ? *r6 : 0.0;
+    made.code = Num(c);
+    made.marks[0] = mark1 ? *mark1 : ' ';
+    made.marks[1] = mark2 ? *mark2 : ' ';
+    int number = standard->characters.empty() ? 1 : standard->characters.rbegin()->first + 1;
+    standard->characters[number] = made;
+}
+
+void gyspn1(int* code, int* current, int* next, int* end, int* status) {
+    Journal("gyspn1", {Num(code), Num(current)});
+    KyrLgcStandard* standard = Current();
+    int answer = 0;
+    if (standard && Num(code) == 3) {
+        auto after = standard->characters.upper_bound(Num(current));
+        if (after != standard->characters.end()) answer = after->first;
+    }
+    if (next) *next = answer;
+    if (end) *end = answer ? 0 : 1;
+    SetStatus(status, "gyspn1");
+}
+
+void gyrpn1(int* code, int* number, char* name, int* status, int nameLength) {
+    Journal("gyrpn1", {Num(code), Num(number), nameLength});
+    KyrLgcStandard* standard = Current();
+    auto found = standard && Num(code) == 3 ? standard->characters.find(Num(number))
+                                            : std::map<int, KyrLgcCharDescription>::iterator();
+    if (!standard || Num(code) != 3 || found == standard->characters.end()) {
+        SetStatus(status, "gyrpn1", 1);
+        return;
+    }
+    SetStatus(status, "gyrpn1");
+    if (!name || nameLength <= 0) return;
+    std::string text = found->second.name.substr(0, 16);
+    text.resize(16, ' ');
+    size_t copied = std::min(text.size(), static_cast<size_t>(nameLength));
+    std::memcpy(name, text.data(), copied);
+    if (static_cast<size_t>(nameLength) > copied) name[copied] = '\0';
 }
 
 // ------------------------------------------------------------------------------------------------ elements

@@ -44,6 +44,20 @@ void tcbxfd(const char* name, int* code, int* zero, int* flag, int* status);
 // The 16-character name at the 1-based position (the buffer is left as it is outside).
 void tcbvue(int* code, int* index, char* buffer, int* out1, int* out2, int length);
 
+// Character graphisms (the character descriptions of the standard, code 3). Outputs numbered from the name:
+// font, R1 (height), R2 (width), R3 (slant), R4 (spacing), kind, R5 (ratio), R6 (alternative ratio), C (the
+// ratio selector), two marks. tculsg leaves its outputs as they are for a name it does not know (status 1);
+// tcucsg gives the new graphism the next number.
+void tculsg(const char* name, char* font, double* r1, double* r2, double* r3, double* r4, int* kind, double* r5,
+            double* r6, int* c, char* mark1, char* mark2, int* status);
+void tcucsg(const char* name, const char* identifier, double* r1, double* r2, double* r3, double* r4, int* kind,
+            double* r5, double* r6, int* c, const char* mark1, const char* mark2, int* status, int nameLength,
+            int identifierLength);
+// The next description number of that code after current (0 to start), with end 1 when there is none.
+void gyspn1(int* code, int* current, int* next, int* end, int* status);
+// The 16-character name of a description number (the buffer left as it is for an unknown number, status 1).
+void gyrpn1(int* code, int* number, char* name, int* status, int nameLength);
+
 // Elements of the current model. recesc answers 0 and the next element of that type after previous (0 to start),
 // else 1. lectyp: type and sub-type (46 for the root). reclin: the element of that type linked to the number,
 // or 0. jprjmdl: the current model's project element, or 0. igraplus: its entity, or null.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KyrAnnotationStandardToolbox.h"
+#include "KyrDrwGraphDescr.h"
 #include "KyrDrwNumDispDescr.h"
 #include "KyrDrwTolerDescr.h"
 #include "KyrIDrwMappingTable.h"
@@ -312,6 +313,8 @@ KyrDrwStdDescription* Extension_AnnotationStandard::GetDescription(const char* t
         description = new KyrDrwTolerDescr;
     else if (Is(type, "NUMERICAL_DISPLAY"))
         description = new KyrDrwNumDispDescr;
+    else if (Is(type, "CHARACTER_GRAPHISM"))
+        description = new KyrDrwGraphDescr;
     if (!description) return nullptr;
     description->GetField(1)->SetChars(text.c_str(), 16);
     if (!description->LoadDescriptionFromModel()) {
