@@ -60,8 +60,7 @@ void AddDraftCatalog(Startups& startups) {
     add("AnnReferencedGeometryDatum", {}, false);
     add("DrwMappingTable",
         {List("DrwLgcFontName", KyrSpecKindString), List("DrwDiscFontName", KyrSpecKindString),
-         List("DrwNumDescrLgc", KyrSpecKindInteger), List("DrwFontAttr", KyrSpecKindInteger),
-         Single("DrwMTFlags", KyrSpecKindInteger)},
+         List("DrwNumDescrLgc", KyrSpecKindInteger), List("DrwFontAttr", KyrSpecKindInteger)},
         false);
     // The coordinate dimension keeps its format in a property, not in an attribute of its own.
     add("DftCoordDimension", {}, true);

@@ -450,9 +450,8 @@ void tculsg(const char* name, char* font, double* r1, double* r2, double* r3, do
     SetStatus(status, "tculsg");
     if (font) {
         std::string text = found->font.substr(0, 8);
-        text.resize(8, ' ');
-        std::memcpy(font, text.data(), 8);
-        font[8] = '\0';
+        std::memcpy(font, text.data(), text.size());
+        font[text.size()] = '\0';
     }
     if (r1) *r1 = found->height;
     if (r2) *r2 = found->width;
@@ -526,6 +525,55 @@ void gyrpn1(int* code, int* number, char* name, int* status, int nameLength) {
     size_t copied = std::min(text.size(), static_cast<size_t>(nameLength));
     std::memcpy(name, text.data(), copied);
     if (static_cast<size_t>(nameLength) > copied) name[copied] = '\0';
+}
+
+namespace {
+const KyrLgcCharDescription* GraphismNamed(const char* name, int nameLength) {
+    std::string key = Text(name, std::min(nameLength, 16));
+    key.resize(16, ' ');
+    KyrLgcStandard* standard = Current();
+    if (!standard) return nullptr;
+    for (const auto& character : standard->characters) {
+        std::string own = character.second.name;
+        own.resize(16, ' ');
+        if (own == key) return &character.second;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void gyrpin(const char* name, int* mode, int* reals, int* integers, int* texts, int* err, int nameLength) {
+    Journal("gyrpin", {Num(mode)}, {Text(name, nameLength)});
+    const KyrLgcCharDescription* found = GraphismNamed(name, nameLength);
+    if (reals) *reals = found ? 6 : 0;
+    if (integers) *integers = found ? 2 : 0;
+    if (texts) *texts = found ? 1 : 0;
+    SetStatus(err, "gyrpin", found ? 0 : 1);
+}
+
+void gyrpds(const char* name, int* mode, double* reals, int* integers, char* texts, int* lengths, int* err,
+            int nameLength, int textsLength) {
+    Journal("gyrpds", {Num(mode), textsLength}, {Text(name, nameLength)});
+    const KyrLgcCharDescription* found = GraphismNamed(name, nameLength);
+    if (!found) {
+        SetStatus(err, "gyrpds", 1);
+        return;
+    }
+    SetStatus(err, "gyrpds");
+    if (reals) {
+        const double values[6] = {found->height, found->width,   found->slant,
+                                  found->spacing, found->ratio, found->alternative};
+        std::memcpy(reals, values, sizeof values);
+    }
+    if (integers) {
+        integers[0] = found->kind;
+        integers[1] = found->code;
+    }
+    std::string font = found->font.substr(0, 16);
+    std::string trimmed = font.substr(0, font.find_last_not_of(' ') + 1);
+    font.resize(16, ' ');
+    if (texts && textsLength >= 16) std::memcpy(texts, font.data(), 16);
+    if (lengths) *lengths = static_cast<int>(trimmed.size());
 }
 
 // ------------------------------------------------------------------------------------------------ elements

@@ -46,7 +46,7 @@ void tcbvue(int* code, int* index, char* buffer, int* out1, int* out2, int lengt
 
 // Character graphisms (the character descriptions of the standard, code 3). Outputs numbered from the name:
 // font, R1 (height), R2 (width), R3 (slant), R4 (spacing), kind, R5 (ratio), R6 (alternative ratio), C (the
-// ratio selector), two marks. tculsg leaves its outputs as they are for a name it does not know (status 1);
+// ratio selector), two marks. The font is answered as stored (at most 8 characters) with a terminator. tculsg leaves its outputs as they are for a name it does not know (status 1);
 // tcucsg gives the new graphism the next number.
 void tculsg(const char* name, char* font, double* r1, double* r2, double* r3, double* r4, int* kind, double* r5,
             double* r6, int* c, char* mark1, char* mark2, int* status);
@@ -57,6 +57,12 @@ void tcucsg(const char* name, const char* identifier, double* r1, double* r2, do
 void gyspn1(int* code, int* current, int* next, int* end, int* status);
 // The 16-character name of a description number (the buffer left as it is for an unknown number, status 1).
 void gyrpn1(int* code, int* number, char* name, int* status, int nameLength);
+
+// The layout of a character graphism's data (mode 2): 6 reals (R1 to R6), 2 integers (kind, C) and 1 text (its
+// font, with its length without trailing blanks); gyrpds reads them into arrays of those counts.
+void gyrpin(const char* name, int* mode, int* reals, int* integers, int* texts, int* err, int nameLength);
+void gyrpds(const char* name, int* mode, double* reals, int* integers, char* texts, int* lengths, int* err,
+            int nameLength, int textsLength);
 
 // Elements of the current model. recesc answers 0 and the next element of that type after previous (0 to start),
 // else 1. lectyp: type and sub-type (46 for the root). reclin: the element of that type linked to the number,

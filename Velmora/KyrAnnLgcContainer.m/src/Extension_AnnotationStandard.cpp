@@ -5,14 +5,20 @@
 
 #include "KyrAnnotationStandardToolbox.h"
 #include "KyrDrwGraphDescr.h"
+#include "KyrDrwFontList.h"
+#include "KyrDrwMappingTable.h"
 #include "KyrDrwNumDispDescr.h"
 #include "KyrDrwTolerDescr.h"
 #include "KyrIDrwMappingTable.h"
+#include "KyrFont.h"
+#include "KyrIContainer.h"
+#include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcRoutines.h"
 #include "KyrLgcSession.h"
 #include "KyrLgcStandardRoutines.h"
 #include "KyrLgcStdParameter.h"
+#include "KyrRuntime.h"
 #include "KyrSysLog.h"
 #include "KyrvaModel.h"
 
@@ -328,19 +334,107 @@ KyrDrwStdDescription* Extension_AnnotationStandard::GetDescription(const char* t
 
 void Extension_AnnotationStandard::SynchronizeFontMapping() {
     ActivateLegacyContext();
+    KyrIDrwMappingTable_var table(static_cast<KyrIAnnotationStandard*>(this));
+    if (table) table->Synchronize(false);
 }
 
-int Extension_AnnotationStandard::CreateLegacyFont(const KyrUnicodeString&, int, double, double, char identifier[9],
-                                                   bool) {
+int Extension_AnnotationStandard::CreateLegacyFont(const KyrUnicodeString& fontName, int kind, double valueA,
+                                                   double valueB, char identifier[9], bool flag) {
     if (identifier) identifier[0] = '\0';
-    return -1;
+    if (!GetImpl(0)) return -1;
+    KyrIDrwMappingTable_var table(static_cast<KyrIAnnotationStandard*>(this));
+    KyrIContainer_var container(GetImpl(0));
+    if (!table || !container) return -1;
+    // The container must hold a font mapping feature (any of its features).
+    bool mapped = false;
+    KyrListValKyrBaseUnknown_var members;
+    container->ListMembersHere(IID_KyrISpecObject, members);
+    for (int i = 1; i <= members.Size(); ++i) {
+        const char* type = members[i] ? members[i]->GetImpl(0)->GetLateType() : nullptr;
+        if (type && std::strcmp(type, "DrwMappingTable") == 0) mapped = true;
+    }
+    if (!mapped) return -1;
+    KyrDrwFontList* list = KyrDrwFontList::sGetDrwFontList();
+    int index = list ? list->Index(fontName) : -1;
+    if (index == -1) return -1;
+    KyrUnicodeString name, file;
+    int outline = 0;
+    KyrFont::sGetFontGeneralInformation(index, name, outline, file);
+    double r1 = 3.5, r2 = 3.0, r3 = 0.0, r4 = 0.2, r5 = 1.0, r6 = 1.0;
+    int c = 1;
+    char marks[2] = {' ', ' '};
+    unsigned char bytes[2] = {0, 0};
+    if (outline) {
+        int rendering = 0;
+        KyrOutlineFont::sGetFontOtherGeneralInformation(index, bytes[0], bytes[1], rendering);
+        c = rendering + 1;
+    }
+    if (flag) c = 2;
+    if (kind == 3 && c == 1) marks[0] = marks[1] = 'Y';
+    if (valueA > 0.0) {
+        if (outline) {
+            c = 2;
+            r6 = valueA;
+        } else if (c == 1) {
+            kind = 1;
+            r5 = valueA;
+        } else {
+            r6 = valueA;
+        }
+    }
+    if (valueB >= -1.0001) {
+        r4 = valueB;
+        marks[1] = 'Y';
+    }
+    KyrISpecAttribute_var names = KyrAdopt(table->GetLgcFontNames());
+    if (!names) return 0;
+    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    KyrRuntime::srand(static_cast<unsigned int>(_time64(nullptr)));
+    std::string drawn;
+    bool taken = true;
+    while (taken) {
+        drawn.clear();
+        for (int i = 0; i < 8; ++i) drawn.push_back(alphabet[KyrRuntime::rand() % 36]);
+        taken = false;
+        for (int i = 1; i <= names->GetListSize() && !taken; ++i) taken = names->GetString(i).str() == drawn;
+    }
+    names = nullptr;
+    std::string graphism = drawn + std::string(8, ' ');
+    int status = 0;
+    tcucsg(graphism.c_str(), drawn.c_str(), &r1, &r2, &r3, &r4, &kind, &r5, &r6, &c, &marks[0], &marks[1], &status,
+           17, 9);
+    int code = 3, current = 0, number = 0;
+    bool matched = false;
+    while (!matched) {
+        int next = 0, end = 0, err = 0;
+        gyspn1(&code, &current, &next, &end, &err);
+        if (end != 0) break;
+        current = next;
+        char read[17] = {0};
+        gyrpn1(&code, &current, read, &err, 17);
+        matched = std::string(read, 16) == graphism;
+    }
+    // A graphism that cannot be found again is no legacy font.
+    if (!matched) return 0;
+    number = current;
+    if (identifier) {
+        std::memcpy(identifier, drawn.data(), 8);
+        identifier[8] = '\0';
+    }
+    table->AddMapping(fontName, drawn.c_str(), flag ? -number : number, index, bytes[0] != 0, bytes[1] != 0);
+    return number;
 }
 
 bool Extension_AnnotationStandard::IsFontMappingFlagSet() {
-    return false;
+    KyrIDrwMappingTable_var table(static_cast<KyrIAnnotationStandard*>(this));
+    auto* mapping = dynamic_cast<KyrDrwMappingTable*>(table.get());
+    return mapping && mapping->IsMappingFlagSet();
 }
 
-void Extension_AnnotationStandard::SetFontMappingFlag() {}
+void Extension_AnnotationStandard::SetFontMappingFlag() {
+    KyrIDrwMappingTable_var table(static_cast<KyrIAnnotationStandard*>(this));
+    if (auto* mapping = dynamic_cast<KyrDrwMappingTable*>(table.get())) mapping->SetMappingFlag();
+}
 
 // ------------------------------------------------------------------------------------------------ project element
 
@@ -442,11 +536,14 @@ HRESULT Extension_AnnotationStandard::CopyStandard(KyrIAnnotationStandard* targe
     if (!KyrCheckBool(KyrAnnotationStandardToolbox::CopyAnnotationStandard(this, target) >= 0,
                       "CopyAnnotationStandard FAILED"))
         return E_UNEXPECTED;
-    // The font mapping goes with the standard; neither container has a mapping table to copy it with.
     KyrIDrwMappingTable_var source(static_cast<KyrIAnnotationStandard*>(this));
     KyrIDrwMappingTable_var into(target);
-    if (!KyrCheckPointer(source && into, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    return E_UNEXPECTED;
+    auto* mapping = dynamic_cast<KyrDrwMappingTable*>(source.get());
+    if (!KyrCheckPointer(mapping && into, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckBool(mapping->CopyMappingFeature(into) >= 0, "CopyMappingFeature FAILED")) return E_UNEXPECTED;
+    // The copied standard is not brought up to date with the target drawing's current standard here: the
+    // upgrade from the current standard is not part of the library yet.
+    return S_OK;
 }
 
 // ------------------------------------------------------------------------------------------------ state

@@ -2,12 +2,14 @@
 #include "Extension_AnnotationStandard.h"
 #include "Extension_LgcDimension.h"
 #include "Extension_LgcDimensionSystem.h"
+#include "KyrDrwMappingTable.h"
 #include "KyrELgcTextNewDuplicate.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrAnnLgcContainerModule() {
     static const KyrRegEntry entries[] = {
         KyrBOAEntry(KyrIAnnotationStandard, Extension_AnnotationStandard, "LgcAnndCont"),
+        KyrBOAEntry(KyrIDrwMappingTable, KyrDrwMappingTable, "LgcAnndCont"),
         KyrBOAEntry(KyrILgcDimension, Extension_LgcDimension, "Kyr_98_2"),
         KyrBOAEntry(KyrILgcDimensionSystem, Extension_LgcDimensionSystem, "Kyr_98_3"),
         KyrBOAEntry(KyrINewDuplicate, KyrELgcTextNewDuplicate, "Kyr_98_1"),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrDrwMappingTable.h"
 #include "KyrIAnnotationStandard.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwMappingTable.h"
@@ -70,7 +71,10 @@ HRESULT KyrAnnotationStandardToolbox::ResetAnnotationStandard(KyrIAnnotationStan
     standard->SetStandardName(name);
     KyrIDrwMappingTable_var table(standard);
     if (!KyrCheckPointer(table.get(), KYR_CHECK_NULL_HANDLER)) return FAILED(result) ? result : E_UNEXPECTED;
-    if (resetMapping) table->Synchronize(true);
+    auto* mapping = KyrSysDynamicCast<KyrDrwMappingTable>(table->GetImpl(1));
+    if (!KyrCheckPointer(mapping, "")) return FAILED(result) ? result : E_UNEXPECTED;
+    mapping->RequestReset();
+    if (resetMapping) mapping->Synchronize(true);
     return result;
 }
 
