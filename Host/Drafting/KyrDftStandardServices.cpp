@@ -11,6 +11,8 @@ const char* const KyrDftStdNodeThickness = "LineThickness.mm";
 const char* const KyrDftStdNodeLinetypes = "LineType.Patterns";
 namespace KyrDftStdPersistence {
 const char* const KyrDftStdNodeDimension = "Dimension";
+const char* const KyrDftStdNodeValue = "NumericalDisplay";
+const char* const KyrDftStdNodeTolerance = "Tolerance";
 }
 
 namespace {

@@ -11,6 +11,9 @@ extern const char* const KyrDftStdNodeLinetypes;
 namespace KyrDftStdPersistence {
 // The node under which the dimension parameters lie.
 extern const char* const KyrDftStdNodeDimension;
+// The description nodes of the numerical displays and of the tolerances.
+extern const char* const KyrDftStdNodeValue;
+extern const char* const KyrDftStdNodeTolerance;
 }  // namespace KyrDftStdPersistence
 
 class KyrDftStandardServices {

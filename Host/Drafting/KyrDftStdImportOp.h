@@ -11,6 +11,11 @@ public:
     KyrDftStdImportOp(const KyrDftStdImportOp&) = delete;
     KyrDftStdImportOp& operator=(const KyrDftStdImportOp&) = delete;
 
+    // Called by the host while the previous standard is still the drawing's, and once the new one is in place.
+    // The base does nothing and answers S_OK.
+    virtual HRESULT BeforeImport() { return S_OK; }
+    virtual HRESULT AfterImport() { return S_OK; }
+
     // The container the operation works on (no reference added).
     KyrIContainer* GetDftContainer() const { return _container; }
 

@@ -114,3 +114,27 @@ void KyrDrwSTDValue::CleanString(std::string& text) {
     size_t end = text.find_last_not_of(' ');
     text.erase(end == std::string::npos ? 0 : end + 1);
 }
+
+HRESULT KyrDrwSTDValue::ToInteger(const char* text, int& value) {
+    KyrDrwSTDValue converted(Integer);
+    if (FAILED(converted.Valuate(text))) return E_FAIL;
+    return converted.AsInteger(value);
+}
+
+HRESULT KyrDrwSTDValue::ToReal(const char* text, double& value) {
+    KyrDrwSTDValue converted(Real);
+    if (FAILED(converted.Valuate(text))) return E_FAIL;
+    return converted.AsDouble(value);
+}
+
+HRESULT KyrDrwSTDValue::ToCharX8(const char* text, char* chars) {
+    KyrDrwSTDValue converted(CharX8);
+    if (!chars || FAILED(converted.Valuate(text))) return E_FAIL;
+    return converted.AsCharX8(chars);
+}
+
+HRESULT KyrDrwSTDValue::ToCharX16(const char* text, char* chars) {
+    KyrDrwSTDValue converted(CharX16);
+    if (!chars || FAILED(converted.Valuate(text))) return E_FAIL;
+    return converted.AsCharX16(chars);
+}

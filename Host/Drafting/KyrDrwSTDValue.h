@@ -33,6 +33,15 @@ public:
     int IntegerOrZero() const;
     double RealOrZero() const;
 
+    // A text converted to an integer, a real, or 8 (16) characters blank padded or cut (with a terminator, so the
+    // buffer holds at least 9 or 17). E_FAIL, output untouched, for a text that does not convert.
+    static HRESULT ToInteger(const char* text, int& value);
+    static HRESULT ToReal(const char* text, double& value);
+    static HRESULT ToCharX8(const char* text, char* chars);
+    static HRESULT ToCharX16(const char* text, char* chars);
+    // Sets a text of 16 characters (kind 5 only) from the first 16 bytes of a text, blank padded.
+    HRESULT SetCharX16(const char* text) { return _kind == CharX16 ? SetChars(text, 16) : E_FAIL; }
+
     // Removes the trailing blanks of a text.
     static void CleanString(std::string& text);
 

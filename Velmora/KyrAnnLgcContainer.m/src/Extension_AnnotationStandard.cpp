@@ -541,9 +541,7 @@ HRESULT Extension_AnnotationStandard::CopyStandard(KyrIAnnotationStandard* targe
     auto* mapping = dynamic_cast<KyrDrwMappingTable*>(source.get());
     if (!KyrCheckPointer(mapping && into, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     if (!KyrCheckBool(mapping->CopyMappingFeature(into) >= 0, "CopyMappingFeature FAILED")) return E_UNEXPECTED;
-    // The copied standard is not brought up to date with the target drawing's current standard here: the
-    // upgrade from the current standard is not part of the library yet.
-    return S_OK;
+    return KyrAnnotationStandardToolbox::UpgradeLgcAnnotationStandard(targetObject);
 }
 
 // ------------------------------------------------------------------------------------------------ state
