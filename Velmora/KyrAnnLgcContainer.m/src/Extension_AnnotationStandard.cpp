@@ -5,6 +5,7 @@
 
 #include "KyrAnnotationStandardToolbox.h"
 #include "KyrDrwGraphDescr.h"
+#include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwFontList.h"
 #include "KyrDrwMappingTable.h"
 #include "KyrDrwNumDispDescr.h"
@@ -532,7 +533,7 @@ HRESULT Extension_AnnotationStandard::CopyProjectElement(const double* block281,
 
 HRESULT Extension_AnnotationStandard::CopyStandard(KyrIAnnotationStandard* target, KyrBaseUnknown* targetObject) {
     if (!KyrCheckPointer(targetObject, "")) return E_UNEXPECTED;
-    KyrBaseUnknown_var held(targetObject);
+    KyrBaseUnknown_var held = KyrDrwDimExpertToolbox::GetBaseUnknownVar(targetObject);
     if (!KyrCheckBool(KyrAnnotationStandardToolbox::CopyAnnotationStandard(this, target) >= 0,
                       "CopyAnnotationStandard FAILED"))
         return E_UNEXPECTED;
