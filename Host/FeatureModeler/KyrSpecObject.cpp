@@ -3,6 +3,7 @@
 #include "KyrIBuild.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
+#include "LifeCycleObject.h"
 
 KyrImplementClass(KyrSpecObject, Implementation, KyrISpecObject, KyrNull);
 
@@ -183,6 +184,18 @@ void KyrSpecObject::CollectValues(std::vector<KyrSpecValue*>& values) {
 }
 
 void KyrSpecObject::remove(int mode) {
+    if (_removed) return;
+    // A life-cycle extension of the feature's type takes part in the removal and ends with the feature's own.
+    void* answered = nullptr;
+    if (SUCCEEDED(QueryInterface(IID_LifeCycleObject, &answered)) && answered) {
+        LifeCycleObject_var lifeCycle = KyrAdopt(static_cast<LifeCycleObject*>(answered));
+        lifeCycle->remove(mode);
+        return;
+    }
+    RemoveNow(mode);
+}
+
+void KyrSpecObject::RemoveNow(int mode) {
     if (_removed) return;
     KyrSmartPtr<KyrSpecObject> keep(this);
     OnRemove();

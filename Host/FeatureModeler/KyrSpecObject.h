@@ -40,6 +40,8 @@ class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public K
     void MarkForRebuild() override;
     HRESULT Remove(KyrISpecObject* child, int mode = 0) override;
     void remove(int mode = 0) override;
+    // The removal itself, which the feature's life-cycle extension ends with.
+    void RemoveNow(int mode = 0);
 
     // KyrISpecAttrAccess
     KyrISpecAttrKey* GetAttrKey(const char* name) override;

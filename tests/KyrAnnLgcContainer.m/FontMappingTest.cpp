@@ -12,6 +12,7 @@
 #include "KyrIAnnotationStandard.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttrKey.h"
+#include "KyrLgcStandardRoutines.h"
 #include "KyrLgcState.h"
 #include "KyrRuntime.h"
 #include "KyrSmartPtr.h"
@@ -320,4 +321,26 @@ TEST_F(FontMapping, AGraphismThatWasNotMadeIsNoLegacyFont) {
     EXPECT_EQ(0, standard->CreateLegacyFont("SSS1.font", 2, 0.0, -2.0, identifier, false));
     EXPECT_STREQ("", identifier);
     EXPECT_EQ(rows, Numbers().size());
+}
+
+TEST_F(FontMapping, RemovingTheMappingFeatureResetsTheStandard) {
+    standard->InitStandard();
+    int text = model->CreateElement(KyrLgcTextType).number;
+    table->Synchronize(true);
+    KyrISpecObject_var feature = mapping->GetFeature();
+    ASSERT_TRUE(feature);
+    KyrLgcState::Get().ClearJournal();
+    feature->remove(0);
+    feature = nullptr;
+    EXPECT_FALSE(mapping->GetFeature());
+    EXPECT_EQ(0, jprjmdl());
+    EXPECT_FALSE(model->GetElement(text)->alive);
+    // Another removal mode leaves the standard alone.
+    standard->InitStandard();
+    table->Synchronize(true);
+    feature = mapping->GetFeature();
+    feature->remove(1);
+    feature = nullptr;
+    EXPECT_FALSE(mapping->GetFeature());
+    EXPECT_GT(jprjmdl(), 0);
 }

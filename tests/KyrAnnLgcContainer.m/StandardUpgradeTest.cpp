@@ -12,6 +12,7 @@
 #include "KyrAnnotationStandardToolbox.h"
 #include "KyrIAnnotationStandard.h"
 #include "KyrIDftStandard.h"
+#include "KyrIDrwMappingTable.h"
 #include "KyrIDrwStandard.h"
 #include "KyrLgcState.h"
 #include "KyrLgcStdParameter.h"
@@ -222,4 +223,26 @@ TEST_F(StandardUpgrade, WithoutLegacyContainersTheImportTouchesNothing) {
     KyrLgcState::Get().ClearJournal();
     EXPECT_EQ(S_OK, op.AfterImport());
     EXPECT_TRUE(KyrLgcState::Get().journal.empty());
+}
+
+TEST_F(StandardUpgrade, ACopiedStandardIsUpgradedForItsNewDrawing) {
+    LegacyStandardBuilder(model).Integers("SJUSTE", {42});
+    KyrIDrwMappingTable_var(legacy.get())->Synchronize(true);
+    legacy->SetStandardName("JIS");
+    TestDrawing second("Drawing2");
+    TestStandard current("Std");
+    current.Texts("Dimension.ParentStandard", {"DIN"}).Reals("Dimension.TXTThickness", {0.25});
+    current.ApplyTo(second);
+    KyrIAnnotationStandard_var target(second.LegacyContainer().get());
+    target->InitStandard();
+    KyrISpecObject_var feature = second.Instanciate("DrwDimension");
+    EXPECT_EQ(S_OK, legacy->CopyStandard(target, feature));
+    KyrvaModel* into = second.LegacyModel();
+    EXPECT_EQ(42, IntegerOf(into, "SJUSTE"));
+    EXPECT_EQ(0.25, RealOf(into, "STEXEP"));
+    EXPECT_EQ(KyrUnicodeString("DIN"), target->GetStandardName());
+    EXPECT_TRUE(target->IsFontMappingFlagSet());
+    // The source keeps its own.
+    EXPECT_EQ(0.5, RealOf(model, "STEXEP"));
+    EXPECT_EQ(E_UNEXPECTED, legacy->CopyStandard(target, nullptr));
 }

@@ -1,0 +1,11 @@
+// The life cycle of the font mapping feature ("DrwMappingTable"): removing it resets the legacy annotation
+// standard of its container.
+#pragma once
+#include "LifeCycleObject.h"
+
+class KyrEDrwMappingTableLifeCycleObject : public KyrSpecLifeCycleObjectExt {
+    KyrDeclareClass;
+
+public:
+    void remove(int mode) override;
+};
