@@ -13,6 +13,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttrKey.h"
 #include "KyrLgcStandardRoutines.h"
+#include "KyrOmbSessionRecorder.h"
 #include "KyrLgcState.h"
 #include "KyrRuntime.h"
 #include "KyrSmartPtr.h"
@@ -343,4 +344,17 @@ TEST_F(FontMapping, RemovingTheMappingFeatureResetsTheStandard) {
     feature = nullptr;
     EXPECT_FALSE(mapping->GetFeature());
     EXPECT_GT(jprjmdl(), 0);
+}
+
+TEST_F(FontMapping, UndoingARowEmptiesTheCache) {
+    table->Synchronize(true);
+    EXPECT_EQ(2, KyrOmbSessionRecorder::RecordedCount());
+    EXPECT_EQ(KyrUnicodeString("SSS2.font"), table->GetDisplayFontName(2));
+    EXPECT_EQ(1, mapping->Cache().Size());
+    EXPECT_EQ(S_OK, KyrOmbSessionRecorder::Undo());
+    EXPECT_EQ(0, mapping->Cache().Size());
+    EXPECT_EQ(KyrUnicodeString("SSS2.font"), table->GetDisplayFontName(2));
+    EXPECT_EQ(1, mapping->Cache().Size());
+    EXPECT_EQ(S_OK, KyrOmbSessionRecorder::Redo());
+    EXPECT_EQ(0, mapping->Cache().Size());
 }

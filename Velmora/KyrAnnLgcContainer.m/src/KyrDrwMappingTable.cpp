@@ -11,6 +11,7 @@
 #include "KyrISpecAttrKey.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcStandardRoutines.h"
+#include "KyrOmbSessionRecorder.h"
 #include "KyrOsmSUHandler.h"
 #include "KyrSpecKinds.h"
 #include "KyrSysLog.h"
@@ -60,6 +61,39 @@ HRESULT ReadGraphism(int number, GraphismData& data) {
     data.kind = kind == 3 ? 3 : 2;
     return S_OK;
 }
+
+// The memento of a recorded row: undo and redo empty the cache of the table it was made on.
+class KyrDrwMappingTableMemento : public KyrOmbMemento {
+public:
+    explicit KyrDrwMappingTableMemento(KyrBaseUnknown* table) : _table(table) {}
+    HRESULT Undo() override { return Restore(); }
+    HRESULT Redo() override { return Restore(); }
+
+private:
+    HRESULT Restore() {
+        KyrBaseUnknown* table = _table.Raw();
+        if (!KyrCheckPointer(table, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+        auto* mapping = KyrSysDynamicCast<KyrDrwMappingTable>(table);
+        if (!KyrCheckPointer(mapping, "")) return E_UNEXPECTED;
+        mapping->Cache().Clear();
+        return S_OK;
+    }
+    KyrBaseUnknown_WR _table;
+};
+
+class KyrDrwMappingTableMementoFactory : public KyrOmbMementoFactory {
+public:
+    explicit KyrDrwMappingTableMementoFactory(KyrBaseUnknown* table) : _table(table) {}
+    const char* GetName() const override { return "KyrDrwMappingTableMemento"; }
+    KyrOmbMemento* CreateMemento() override {
+        KyrBaseUnknown* table = _table.Raw();
+        if (!KyrCheckPointer(table, KYR_CHECK_NULL_HANDLER)) return nullptr;
+        return new KyrDrwMappingTableMemento(table);
+    }
+
+private:
+    KyrBaseUnknown_WR _table;
+};
 }  // namespace
 
 // ------------------------------------------------------------------------------------------------ cache
@@ -235,6 +269,10 @@ HRESULT KyrDrwMappingTable::AddMapping(KyrUnicodeString displayFont, KyrUnicodeS
     access->SetString(DisplayNames(), displayFont, 0);
     access->SetInteger(Attributes(), (first ? 1 : 0) + 2 * (second ? 1 : 0), 0);
     _fontIndexes.push_back(fontIndex);
+    KyrISpecObject_var feature = GetFeature();
+    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
+    KyrOmbSessionRecorder recorder(container.get());
+    recorder.Record(new KyrDrwMappingTableMementoFactory(GetImpl(0)), -1, 0);
     return S_OK;
 }
 
