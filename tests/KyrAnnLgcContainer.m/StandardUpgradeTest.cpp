@@ -246,3 +246,20 @@ TEST_F(StandardUpgrade, ACopiedStandardIsUpgradedForItsNewDrawing) {
     EXPECT_EQ(0.5, RealOf(model, "STEXEP"));
     EXPECT_EQ(E_UNEXPECTED, legacy->CopyStandard(target, nullptr));
 }
+
+TEST_F(StandardUpgrade, ADescriptionAttributeOutsideItsDomainStopsTheDescriptions) {
+    KyrIDrwMappingTable_var(legacy.get())->Synchronize(true);
+    TestStandard current("Std");
+    current.Texts("Dimension.ParentStandard", {"ISO"})
+        .Reals("Dimension.TXTThickness", {0.7})
+        .Description("NumericalDisplay", "NUMERICAL_DISPLAY", {"NumericalDisplay.TolName"})
+        .Description("Tolerance", "TOLERANCE", {"Tolerance.Name"})
+        .Texts("Tolerance.Name", {"TOL_X"});
+    size_t tolerances = model->Standard().tolerances.size();
+    EXPECT_EQ(E_FAIL, KyrAnnotationStandardToolbox::UpgradeAnnotationStandard(legacy, Current(current)));
+    // The parameters went over; no description did, and the mapping flag stays off.
+    EXPECT_EQ(0.7, RealOf(model, "STEXEP"));
+    EXPECT_TRUE(model->Standard().numDisplays.empty());
+    EXPECT_EQ(tolerances, model->Standard().tolerances.size());
+    EXPECT_FALSE(legacy->IsFontMappingFlagSet());
+}
