@@ -323,7 +323,7 @@ KyrDrwStdDescription* Extension_AnnotationStandard::GetDescription(const char* t
     else if (Is(type, "CHARACTER_GRAPHISM"))
         description = new KyrDrwGraphDescr;
     if (!description) return nullptr;
-    description->GetField(1)->SetChars(text.c_str(), 16);
+    description->GetField(1)->SetCharX16(text.c_str());
     if (!description->LoadDescriptionFromModel()) {
         description->Release();
         return nullptr;
