@@ -1,5 +1,6 @@
 #include "LegacyStandardBuilder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 

@@ -1,4 +1,5 @@
 // The upgrade of a legacy annotation standard from a current drafting standard, and its check.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
