@@ -69,7 +69,7 @@ void ReadValue(const KyrLgcStdValue* value, void* out, int size, int* origin, in
     }
     SetStatus(status, routine);
     if (status && *status) return;
-    if (out && size > 0)
+    if (out && size > 0 && !value->bytes.empty())
         std::memcpy(out, value->bytes.data(), std::min(value->bytes.size(), static_cast<size_t>(size)));
     if (origin) *origin = value->origin;
 }
@@ -237,6 +237,8 @@ bool KyrLgcDecodeStandard(const double* block281, int count281, const double* bl
         if (!first.GetText(keyword) || !first.Get(type) || !first.Get(count) || !first.Get(value.origin) ||
             !first.GetBytes(value.bytes))
             return false;
+        // A value no parameter of a legacy standard can have is no standard.
+        if (value.bytes.size() > static_cast<size_t>(KyrLgcParameterMaxBytes)) return false;
         value.elementType = type;
         value.count = count;
         made.parameters[keyword] = value;
@@ -372,7 +374,8 @@ void tculxg(int* mode, int* one, int* code, int* status, void* value, int* origi
     Journal("tculxg", {Num(mode), Num(one), Num(code)});
     KyrLgcStandard* standard = Current();
     KyrLgcStdValue* stored = standard ? standard->FindByCode(Num(code)) : nullptr;
-    ReadValue(stored, value, stored ? static_cast<int>(stored->bytes.size()) : 0, origin, status, "tculxg");
+    int size = stored ? static_cast<int>(std::min(stored->bytes.size(), static_cast<size_t>(KyrLgcParameterMaxBytes))) : 0;
+    ReadValue(stored, value, size, origin, status, "tculxg");
 }
 
 void gymcpn(int* model, const char* keyword, int* elementType, int* count, const void* value, int* status,

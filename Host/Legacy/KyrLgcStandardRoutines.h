@@ -31,6 +31,8 @@ void gyrepn(int* model, int* zero, const char* keyword, int* elementType, int* c
             int* status, int keywordLength);
 // number: the parameter's code, 0 when it has none.
 void gybcpt(const char* keyword, int* count, int* number, int* out1, int* out2, int keywordLength);
+// tculxg writes the parameter's whole value, at most KyrLgcParameterMaxBytes bytes (no legacy parameter is longer).
+constexpr int KyrLgcParameterMaxBytes = 256;
 void tculxg(int* mode, int* one, int* code, int* status, void* value, int* origin, int* out1, int* out2);
 // Writes with origin 2.
 void gymcpn(int* model, const char* keyword, int* elementType, int* count, const void* value, int* status,

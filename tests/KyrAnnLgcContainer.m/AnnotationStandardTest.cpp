@@ -244,3 +244,16 @@ TEST_F(AnnotationStandard, InitStandardCreatesTheStandardFromTheSessionDefault) 
     EXPECT_EQ(2, origin);
     EXPECT_EQ(KyrUnicodeString("ISO"), standard->GetStandardName());
 }
+
+TEST_F(AnnotationStandard, AParameterByCodeLongerThanItsRecordFillsOnlyTheRecord) {
+    // A standard read from a file may hold a coded parameter longer than the library's record of it.
+    LegacyStandardBuilder(model).Integers("SCHOE2", {5, 6, 7}, 2, 204);
+    for (int mode : {0, 2}) {
+        int value[4] = {-1, -1, -1, -1};
+        int origin = 0;
+        standard->GetParameter(&Schoe2, value, &origin, mode);
+        EXPECT_EQ(5, value[0]) << mode;
+        EXPECT_EQ(-1, value[1]) << mode;
+        EXPECT_EQ(-1, value[2]) << mode;
+    }
+}

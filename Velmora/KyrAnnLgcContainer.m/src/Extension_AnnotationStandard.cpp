@@ -1,5 +1,6 @@
 #include "Extension_AnnotationStandard.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -190,14 +191,22 @@ void Extension_AnnotationStandard::GetParameter(const KyrLgcStdParameter* record
         int number = 0, out1 = 0, out2 = 0;
         gybcpt(keyword.text, &r.elementCount, &number, &out1, &out2, length);
         int two = 2, one = 1;
-        tculxg(&two, &one, &number, &status, value, &workingOrigin, &out1, &out2);
+        // The routine writes the parameter as the standard holds it: read into room for any parameter, then
+        // keep the record's size.
+        std::vector<unsigned char> read(std::max(size, static_cast<size_t>(KyrLgcParameterMaxBytes)), 0);
+        std::memcpy(read.data(), value, size);
+        tculxg(&two, &one, &number, &status, read.data(), &workingOrigin, &out1, &out2);
+        std::memcpy(value, read.data(), size);
     } else {
         if (r.kind == 1) {
             gyrcpn(&model, keyword.text, &r.elementType, &r.elementCount, value, &workingOrigin, &status, length);
         } else if (r.kind == 2) {
             if (r.code == -1) KyrFatalError("0", __FILE__, __LINE__);
             int one = 1, out1 = 0, out2 = 0;
-            tculxg(&one, &one, &r.code, &status, value, &workingOrigin, &out1, &out2);
+            std::vector<unsigned char> read(std::max(size, static_cast<size_t>(KyrLgcParameterMaxBytes)), 0);
+            std::memcpy(read.data(), value, size);
+            tculxg(&one, &one, &r.code, &status, read.data(), &workingOrigin, &out1, &out2);
+            std::memcpy(value, read.data(), size);
         } else {
             return;
         }
