@@ -1,7 +1,10 @@
 // Registration entries of the module KyrDrwDimension.m.
 #include <iterator>
 
+#include "KyrDrwDimValueComponent.h"
+#include "KyrDrwDimValueEarlyExt.h"
 #include "KyrDrwDimValueEarlySynchronize.h"
+#include "KyrDrwDimValueSubset.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
 #include "KyrVelmoraModules.h"
@@ -11,6 +14,9 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrISpecSynchronize, KyrDrwDimValueEarlySynchronize, "KyrDrwDimValueEarly"),
         KyrBOAEntry(KyrISpecSynchronize, KyrEDrwDimLinesEarlySynchronize, "KyrDrwDimLinesEarly"),
         KyrBOAEntry(KyrISpecSynchronize, KyrEDrwDimensionEarlySynchronize, "KyrDrwDimensionEarly"),
+        KyrTIEEntry(KyrIDrwDimValue, KyrDrwDimValueEarlyExt, "KyrDrwDimValueEarly"),
+        KyrTIEEntry(KyrIDrwDimFakeComponent, KyrDrwDimValueEarlyExt, "KyrDrwDimValueEarly"),
+        KyrBOAEntry(KyrIDrwDimValueComponent, KyrDrwDimValueComponent, "KyrDrwDimValueSubset"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

@@ -1,0 +1,114 @@
+#include "TestDimensionObjects.h"
+
+#include "KyrDictionary.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIDftElementWithStandard.h"
+#include "KyrISpecAttrAccess.h"
+
+namespace {
+KyrIAnnDimensionModel_var ModelOf(KyrBaseUnknown* self) {
+    return KyrIAnnDimensionModel_var(self);
+}
+
+// An early object held in a component slot of "DimInst".
+template <class Interface>
+KyrSmartPtr<Interface> Part(KyrBaseUnknown* self, bool lines) {
+    KyrIAnnDimensionModel_var model = ModelOf(self);
+    if (!model) return nullptr;
+    KyrBaseUnknown* component = nullptr;
+    HRESULT read = lines ? model->GetDimensionLines(component) : model->GetDimensionValue(component);
+    if (FAILED(read) || !component) return nullptr;
+    KyrBaseUnknown_var held = KyrAdopt(component);
+    return KyrSmartPtr<Interface>(held.get());
+}
+
+// The feature's drawing standard, as the drawing container gives it.
+class TestElementWithStandard : public KyrIDftElementWithStandard {
+public:
+    HRESULT GetStandard(KyrIDftStandard** standard) override {
+        KyrISpecObject_var feature(static_cast<KyrIDftElementWithStandard*>(this));
+        if (!feature) return E_FAIL;
+        KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
+        KyrIDftElementWithStandard_var drawingContainer(container.get());
+        if (!drawingContainer) return E_FAIL;
+        return drawingContainer->GetStandard(standard);
+    }
+};
+
+template <class I, class C>
+void* Cast(KyrBaseUnknown* object) {
+    C* typed = dynamic_cast<C*>(object);
+    return typed ? static_cast<void*>(static_cast<I*>(typed)) : nullptr;
+}
+}  // namespace
+
+int TestDimDimension::GetDimType() {
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    int type = 20;
+    if (!model || model->GetDimType(type) != S_OK) return 20;
+    return type;
+}
+
+KyrIDrwDimDimensionLine_var TestDimDimension::GetDimensionLine() {
+    return Part<KyrIDrwDimDimensionLine>(this, true);
+}
+
+KyrIDrwDimValue_var TestDimDimension::GetValue() {
+    return Part<KyrIDrwDimValue>(this, false);
+}
+
+unsigned char TestDimDimension::GetSymmetryMode() {
+    switch (GetDimType()) {
+        case 0: case 1: case 4: case 7: case 10: case 11: case 12: case 25: case 26: break;
+        default: return 0;
+    }
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    unsigned char mode = 0;
+    if (!model || model->GetSymmetryMode(mode) != S_OK) return 0;
+    return mode;
+}
+
+void TestDimDimension::SetSymmetryMode(unsigned char mode) {
+    if (KyrIAnnDimensionModel_var model = ModelOf(this)) model->SetSymmetryMode(mode);
+}
+
+HRESULT TestDimDimensionMdl::SetStringValue(KyrUnicodeString text) {
+    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    if (!access) return E_UNEXPECTED;
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("StringValue"));
+    if (!key) return E_FAIL;
+    return access->SetString(key, text);
+}
+
+HRESULT TestDimDimensionMdl::GetStringValue(KyrUnicodeString& text) {
+    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    if (!access) return E_UNEXPECTED;
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("StringValue"));
+    if (!key) return E_FAIL;
+    text = access->GetString(key);
+    return S_OK;
+}
+
+namespace TestDimensionObjects {
+void Attach() {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimension, [] { return static_cast<KyrBaseUnknown*>(new TestDimDimension); },
+        &Cast<KyrIDrwDimDimension, TestDimDimension>);
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdl,
+        [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdl); },
+        &Cast<KyrIDrwDimDimensionMdl, TestDimDimensionMdl>);
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDftElementWithStandard,
+        [] { return static_cast<KyrBaseUnknown*>(new TestElementWithStandard); },
+        &Cast<KyrIDftElementWithStandard, TestElementWithStandard>);
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwAnnotation, [] { return static_cast<KyrBaseUnknown*>(
+                                                      static_cast<KyrIDrwAnnotation*>(new TestDimAnnotation)); },
+        &Cast<KyrIDrwAnnotation, TestDimAnnotation>);
+    KyrDictionary::AttachFake(
+        "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine,
+        [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionLine); },
+        &Cast<KyrIDrwDimDimensionLine, TestDimDimensionLine>);
+}
+}  // namespace TestDimensionObjects
