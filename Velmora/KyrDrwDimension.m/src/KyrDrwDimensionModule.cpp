@@ -1,6 +1,7 @@
 // Registration entries of the module KyrDrwDimension.m.
 #include <iterator>
 
+#include "KyrDrwDimFrame.h"
 #include "KyrDrwDimValueComponent.h"
 #include "KyrDrwDimValueEarlyExt.h"
 #include "KyrDrwDimValueEarlySynchronize.h"
@@ -16,6 +17,7 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrISpecSynchronize, KyrEDrwDimensionEarlySynchronize, "KyrDrwDimensionEarly"),
         KyrTIEEntry(KyrIDrwDimValue, KyrDrwDimValueEarlyExt, "KyrDrwDimValueEarly"),
         KyrTIEEntry(KyrIDrwDimFakeComponent, KyrDrwDimValueEarlyExt, "KyrDrwDimValueEarly"),
+        KyrBOAEntry(KyrIDrwDimFrame, KyrDrwDimFrame, "KyrDrwDimValueEarly"),
         KyrBOAEntry(KyrIDrwDimValueComponent, KyrDrwDimValueComponent, "KyrDrwDimValueSubset"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
