@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "KyrDrwDimFrame.h"
+#include "KyrDrwDimText.h"
 #include "KyrDrwDimValueComponent.h"
 #include "KyrDrwDimValueEarlyExt.h"
 #include "KyrDrwDimValueEarlySynchronize.h"
@@ -19,6 +20,7 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwDimFakeComponent, KyrDrwDimValueEarlyExt, "KyrDrwDimValueEarly"),
         KyrBOAEntry(KyrIDrwDimFrame, KyrDrwDimFrame, "KyrDrwDimValueEarly"),
         KyrBOAEntry(KyrIDrwDimValueComponent, KyrDrwDimValueComponent, "KyrDrwDimValueSubset"),
+        KyrBOAEntry(KyrIDrwDimText, KyrDrwDimText, "KyrDrwDimValueSubset"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
