@@ -3,6 +3,7 @@
 
 #include "KyrDrwDimFrame.h"
 #include "KyrDrwDimText.h"
+#include "KyrDrwDimTolerance.h"
 #include "KyrDrwDimValueComponent.h"
 #include "KyrDrwDimValueEarlyExt.h"
 #include "KyrDrwDimValueEarlySynchronize.h"
@@ -21,6 +22,9 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwDimFrame, KyrDrwDimFrame, "KyrDrwDimValueEarly"),
         KyrBOAEntry(KyrIDrwDimValueComponent, KyrDrwDimValueComponent, "KyrDrwDimValueSubset"),
         KyrBOAEntry(KyrIDrwDimText, KyrDrwDimText, "KyrDrwDimValueSubset"),
+        KyrTIEEntry(KyrIDrwDimTolerance, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
+        KyrTIEEntry(KyrIDrwDimToleranceNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
+        KyrTIEEntry(KyrIDrwDimToleranceAlphaNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

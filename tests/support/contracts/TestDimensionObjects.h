@@ -7,6 +7,7 @@
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrDrwAnnotation.h"
+#include "KyrDrwDimension.h"
 
 namespace TestDimensionObjects {
 // Makes the session's dimensions and lines early objects answer them.
@@ -39,9 +40,9 @@ public:
     int positionWrites = 0, orientationWrites = 0;
 };
 
-// The dimension object: the parts, type and symmetry mode read through the attribute model; everything else
-// answers its neutral value.
-class TestDimDimension : public KyrIDrwDimDimension {
+// The dimension object, on the library's base (whose tolerance operations are the ones tested): the parts,
+// type and symmetry mode read through the attribute model; everything else answers its neutral value.
+class TestDimDimension : public KyrDrwDimension {
 public:
     int GetDimType() override;
     int GetViewMode() override { return 0; }
@@ -63,9 +64,6 @@ public:
     void HideDualValue() override {}
     void SetAngleSector(int) override {}
     void GetAngleSector(int&) override {}
-    void AddTolerance(KyrUnicodeString, KyrUnicodeString, int, int) override {}
-    void AddTolerance(double, double, int, int) override {}
-    void RemoveTolerance() override {}
     void GetLgcDimLineData(double*, int*, int*, double*, int*, int*, int*, double*) override {}
     void GetLgcExtLinesData(void*, int*, double*, double*, int*, int*, double*, double*, int*, int*) override {}
     HRESULT GetAutoMode(int&) override { return E_NOTIMPL; }
@@ -85,7 +83,6 @@ public:
     HRESULT IsDriving(unsigned char&) override { return E_NOTIMPL; }
     HRESULT SetDrivingValue(double) override { return E_NOTIMPL; }
     HRESULT GetDrivingValue(double&) override { return E_NOTIMPL; }
-    unsigned char HasTolerances() override { return 0; }
 };
 
 // The dimension model: the string value ("StringValue") and the multiple-tolerance state as the dimension
