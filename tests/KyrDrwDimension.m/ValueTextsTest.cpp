@@ -43,6 +43,12 @@ TEST_F(ValueTexts, TheFreeTextsAreTheFirstFourEntriesOfTheirPart) {
     mainText->GetTexts(t1, t2, t3, t4);
     EXPECT_EQ(KyrUnicodeString("a"), t1);
     EXPECT_EQ(KyrUnicodeString("d"), t4);
+    // The text leads to the dress-up of the same part.
+    KyrIDrwDimDressUp_var dressUp = mainText->GetDressUp();
+    ASSERT_TRUE(dressUp);
+    dressUp->SetSize(2.5);
+    dimension.valueEarly->SelectBlock("DimValCompMain");
+    EXPECT_EQ(2.5, dimension.valueEarly->GetDouble(DimValueComponentBlock.Size().SlotIndex));
 }
 
 TEST_F(ValueTexts, SettingOnePSTextEmptiesTheOther) {

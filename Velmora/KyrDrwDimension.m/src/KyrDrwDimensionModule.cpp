@@ -1,6 +1,7 @@
 // Registration entries of the module KyrDrwDimension.m.
 #include <iterator>
 
+#include "KyrDrwDimDressUp.h"
 #include "KyrDrwDimFrame.h"
 #include "KyrDrwDimText.h"
 #include "KyrDrwDimTolerance.h"
@@ -22,6 +23,7 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwDimFrame, KyrDrwDimFrame, "KyrDrwDimValueEarly"),
         KyrBOAEntry(KyrIDrwDimValueComponent, KyrDrwDimValueComponent, "KyrDrwDimValueSubset"),
         KyrBOAEntry(KyrIDrwDimText, KyrDrwDimText, "KyrDrwDimValueSubset"),
+        KyrBOAEntry(KyrIDrwDimDressUp, KyrDrwDimDressUp, "KyrDrwDimValueSubset"),
         KyrTIEEntry(KyrIDrwDimTolerance, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
         KyrTIEEntry(KyrIDrwDimToleranceNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
         KyrTIEEntry(KyrIDrwDimToleranceAlphaNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
