@@ -1,6 +1,6 @@
-// A dimension dressed with its early objects in a drawing with a drafting standard, the stand-ins of the
-// dimension object, model and line attached, and the value as a host obtains it: by querying the value early
-// object.
+// A dimension dressed with its early objects in a drawing with a drafting standard, with the stand-ins of the
+// dimension object, model and line and the legacy annotation standard attached, and the value as a host
+// obtains it: by querying the value early object.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrSpecKinds.h"
+#include "contracts/TestAnnotationStandard.h"
 #include "contracts/TestDimensionObjects.h"
 #include "TestDrawing.h"
 #include "TestStandard.h"
@@ -20,6 +21,7 @@ protected:
     // Makes the dimension; the standard gets the parameters set before.
     void MakeDimension() {
         TestDimensionObjects::Attach();
+        TestAnnotationStandard::Attach();
         standard.ApplyTo(drawing);
         dimension = DimensionBuilder::NewDimension(drawing);
         value = KyrIDrwDimValue_var(dimension.valueEarly.get());
