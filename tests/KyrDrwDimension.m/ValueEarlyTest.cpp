@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "KyrDictionary.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrISpecAttrAccess.h"
@@ -263,4 +264,19 @@ TEST_F(ValueEarly, AValueOutsideADimensionHasNoPositionNorAngle) {
     EXPECT_EQ(KyrMathPoint2D(4.0, 5.0), read);
     EXPECT_EQ(0.0, orphan->GetAngle());
     EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ValueEarly, WithoutTheDimensionObjectTheValueIsReportedAndZero) {
+    standard.ApplyTo(drawing);
+    TestDimension other = DimensionBuilder::NewDimension(drawing);
+    other.linesEarly->SelectBlock("DimMath");
+    other.linesEarly->SetDouble(8.0, DimMathBlock.DecimalValue().SlotIndex);
+    KyrIDrwDimValue_var otherValue(other.valueEarly.get());
+    ClearChecks();
+    EXPECT_EQ(0.0, otherValue->GetValue());
+    otherValue->SetValue(9.0);
+    EXPECT_EQ(8.0, other.linesEarly->GetDouble(DimMathBlock.DecimalValue().SlotIndex));
+    ASSERT_EQ(2u, Checks().size());
+    for (const CheckReport& report : Checks())
+        EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kValueSource}), report);
 }

@@ -14,13 +14,9 @@ constexpr double kDefaultSpacing = 0.2;
 constexpr double kDefaultRatio = 1.0;
 
 // The part's dimension model and whether the part is the main one; reported when missing.
-struct Part {
-    KyrIAnnDimensionModel_var model;
-    unsigned char main = 1;
-};
+using Part = KyrDrwDimValuePart;
 Part PartOf(KyrDrwDimDressUp* dressUp) {
-    Part part;
-    part.model = KyrAdopt(KyrDrwDimValueSubset::GetDimensionModel(dressUp->GetImpl(0), &part.main));
+    Part part = KyrDrwDimValueSubset::GetPart(dressUp);
     KyrCheckPointer(part.model.get(), "");
     return part;
 }

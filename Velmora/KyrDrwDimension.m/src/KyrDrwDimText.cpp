@@ -14,14 +14,10 @@ constexpr HRESULT kHiddenByStringValue = 0x00040201;
 constexpr int kPSText1 = 4;
 constexpr int kPSText2 = 5;
 
-// The dimension model of the text's part, and whether the part is the main one; reported when missing.
-struct Part {
-    KyrIAnnDimensionModel_var model;
-    unsigned char main = 1;
-};
+// The part's dimension model and whether the part is the main one; reported when missing.
+using Part = KyrDrwDimValuePart;
 Part PartOf(KyrDrwDimText* text) {
-    Part part;
-    part.model = KyrAdopt(KyrDrwDimValueSubset::GetDimensionModel(text->GetImpl(0), &part.main));
+    Part part = KyrDrwDimValueSubset::GetPart(text);
     KyrCheckPointer(part.model.get(), "");
     return part;
 }

@@ -50,14 +50,9 @@ KyrIAnnotationStandard_var StandardOf(KyrDrwDimTolerance* tolerance, bool& reach
 }
 
 // The part's dimension model and whether the part is the main one; reported when missing.
-struct Part {
-    KyrIAnnDimensionModel_var model;
-    unsigned char main = 1;
-};
+using Part = KyrDrwDimValuePart;
 Part PartOf(KyrDrwDimTolerance* tolerance) {
-    Part part;
-    part.model = KyrAdopt(KyrDrwDimValueSubset::GetDimensionModel(
-        static_cast<KyrIDrwDimTolerance*>(tolerance)->GetImpl(0), &part.main));
+    Part part = KyrDrwDimValueSubset::GetPart(static_cast<KyrIDrwDimTolerance*>(tolerance));
     KyrCheckPointer(part.model.get(), "");
     return part;
 }
@@ -72,10 +67,8 @@ void RefreshMultiTol(const Part& part) {
     KyrDrwDimServices::UpdateMultiTol(dimension, 0);
 }
 
-// The "TolType" and the blank-padded "TolName" of the part's description; false when it has none.
-bool DescriptionOf(KyrDrwDimTolerance* tolerance, KyrIAnnotationStandard* standard, int& type, char name[17]) {
-    KyrUnicodeString described;
-    if (tolerance->GetToleranceName(described) != 1) return false;
+// The "TolType" and the blank-padded "TolName" of the named description; false when there is none.
+bool DescriptionOf(KyrIAnnotationStandard* standard, const KyrUnicodeString& described, int& type, char name[17]) {
     KyrDrwStdDescription* description = standard->GetDescription(kTolerance, described);
     if (!description) return false;
     type = 0;
@@ -84,13 +77,27 @@ bool DescriptionOf(KyrDrwDimTolerance* tolerance, KyrIAnnotationStandard* standa
     if (const KyrDrwSTDValue* field = description->GetField("TolType")) field->AsInteger(type);
     if (const KyrDrwSTDValue* field = description->GetField("TolName")) {
         char text[17] = {};
-        if (SUCCEEDED(field->AsCharX16(text))) {
-            const size_t length = strnlen(text, 16);
-            std::memcpy(name, text, length);
-        }
+        if (SUCCEEDED(field->AsCharX16(text))) std::memcpy(name, text, strnlen(text, 16));
     }
     description->Release();
     return true;
+}
+
+// What the part's tolerance description says (fromDescription, given its "TolType" and name), or the stored
+// attribute when the part has no description name (fromStored); 0 without a standard or a description.
+template <class FromDescription, class FromStored>
+int Described(KyrDrwDimTolerance* tolerance, FromDescription fromDescription, FromStored fromStored) {
+    bool reached = false;
+    KyrIAnnotationStandard_var standard = StandardOf(tolerance, reached);
+    if (!reached) return 0;
+    KyrUnicodeString described;
+    if (tolerance->GetToleranceName(described) == 1) {
+        int type = 0;
+        char name[17];
+        return DescriptionOf(standard, described, type, name) ? fromDescription(type, name) : 0;
+    }
+    Part part = PartOf(tolerance);
+    return part.model ? fromStored(part) : 0;
 }
 }  // namespace
 
@@ -107,43 +114,30 @@ int KyrDrwDimTolerance::GetToleranceName(KyrUnicodeString& name) {
 }
 
 int KyrDrwDimTolerance::GetToleranceType() {
-    bool reached = false;
-    KyrIAnnotationStandard_var standard = StandardOf(this, reached);
-    if (!reached) return 0;
-    int type = 0;
-    char name[17];
-    KyrUnicodeString described;
-    if (GetToleranceName(described) == 1) {
-        if (!DescriptionOf(this, standard, type, name)) return 0;
-        if (type == 0)
-            return std::strcmp(name, "ISOCOMB         ") == 0 || std::strcmp(name, "MTL_A1N2        ") == 0 ? 4 : 0;
-        if (type >= 1 && type <= 4) return 1;
-        if (type >= 5 && type <= 7) return 2;
-        return 0;
-    }
-    Part part = PartOf(this);
-    if (!part.model) return 0;
-    unsigned char stored = 0;
-    Done(part.model->GetToleranceType(stored, part.main));
-    return stored;
+    return Described(
+        this,
+        [](int type, const char* name) {
+            if (type == 0)
+                return std::strcmp(name, "ISOCOMB         ") == 0 || std::strcmp(name, "MTL_A1N2        ") == 0 ? 4
+                                                                                                              : 0;
+            if (type >= 1 && type <= 4) return 1;
+            return type >= 5 && type <= 7 ? 2 : 0;
+        },
+        [](const Part& part) {
+            unsigned char stored = 0;
+            Done(part.model->GetToleranceType(stored, part.main));
+            return static_cast<int>(stored);
+        });
 }
 
 int KyrDrwDimTolerance::GetDisplayMode() {
-    bool reached = false;
-    KyrIAnnotationStandard_var standard = StandardOf(this, reached);
-    if (!reached) return 0;
-    int type = 0;
-    char name[17];
-    KyrUnicodeString described;
-    if (GetToleranceName(described) == 1) {
-        if (!DescriptionOf(this, standard, type, name)) return 0;
-        return type == 3 || type == 4 || type == 6 ? 1 : 0;
-    }
-    Part part = PartOf(this);
-    if (!part.model) return 0;
-    int stored = 0;
-    Done(part.model->GetDisplayMode(stored, part.main));
-    return stored;
+    return Described(
+        this, [](int type, const char*) { return type == 3 || type == 4 || type == 6 ? 1 : 0; },
+        [](const Part& part) {
+            int stored = 0;
+            Done(part.model->GetDisplayMode(stored, part.main));
+            return stored;
+        });
 }
 
 double KyrDrwDimTolerance::GetUpperValue() {

@@ -35,6 +35,12 @@ KyrIAnnDimensionModel* KyrDrwDimValueSubset::GetDimensionModel(KyrBaseUnknown* o
     return nullptr;
 }
 
+KyrDrwDimValuePart KyrDrwDimValueSubset::GetPart(KyrBaseUnknown* extension) {
+    KyrDrwDimValuePart part;
+    part.model = KyrAdopt(GetDimensionModel(extension ? extension->GetImpl(0) : nullptr, &part.main));
+    return part;
+}
+
 void KyrDrwDimValueSubset::GetEarlySpec(KyrIEarlySpec_var& early, const char* family) {
     if (!_early) KyrFatalError("NULL_var != _BaseFeature", __FILE__, __LINE__);
     if (family) {

@@ -36,10 +36,18 @@ Parts PartsFor(KyrIDrwDimDimension* dimension, int dualMode) {
     return parts;
 }
 
-KyrIDrwDimTolerance_var ToleranceOf(const KyrIDrwDimValueComponent_var& part) {
-    KyrIDrwDimTolerance_var tolerance = part->GetTolerance();
-    if (!tolerance) KyrFatalError("NULL_var!=dimTol", __FILE__, __LINE__);
-    return tolerance;
+// Writes the tolerance of each part the modes allow, the main part first, with the part's mode.
+template <class Write>
+void ForEachPart(KyrIDrwDimDimension* dimension, int mainMode, int dualMode, Write write) {
+    if (!ModesAccepted(mainMode, dualMode)) return;
+    Parts parts = PartsFor(dimension, dualMode);
+    const std::pair<KyrIDrwDimValueComponent_var*, int> targets[] = {{&parts.main, mainMode}, {&parts.dual, dualMode}};
+    for (const auto& [part, mode] : targets) {
+        if (!*part) continue;
+        KyrIDrwDimTolerance_var tolerance = (*part)->GetTolerance();
+        if (!tolerance) KyrFatalError("NULL_var!=dimTol", __FILE__, __LINE__);
+        write(tolerance.get(), mode);
+    }
 }
 }  // namespace
 
@@ -47,34 +55,24 @@ KyrDrwDimension::KyrDrwDimension() = default;
 KyrDrwDimension::~KyrDrwDimension() = default;
 
 void KyrDrwDimension::AddTolerance(double upper, double lower, int mainMode, int dualMode) {
-    if (!ModesAccepted(mainMode, dualMode)) return;
-    Parts parts = PartsFor(this, dualMode);
-    const std::pair<KyrIDrwDimValueComponent_var*, int> targets[] = {{&parts.main, mainMode}, {&parts.dual, dualMode}};
-    for (const auto& [part, mode] : targets) {
-        if (!*part) continue;
-        KyrIDrwDimTolerance_var tolerance = ToleranceOf(*part);
+    ForEachPart(this, mainMode, dualMode, [&](KyrIDrwDimTolerance* tolerance, int mode) {
         tolerance->SetToleranceType(1);
         tolerance->SetDisplayMode(mode);
         tolerance->SetLowerValue(lower);
         tolerance->SetUpperValue(upper);
-    }
+    });
 }
 
 void KyrDrwDimension::AddTolerance(KyrUnicodeString firstText, KyrUnicodeString secondText, int mainMode,
                                    int dualMode) {
-    if (!ModesAccepted(mainMode, dualMode)) return;
-    Parts parts = PartsFor(this, dualMode);
-    const std::pair<KyrIDrwDimValueComponent_var*, int> targets[] = {{&parts.main, mainMode}, {&parts.dual, dualMode}};
-    for (const auto& [part, mode] : targets) {
-        if (!*part) continue;
-        KyrIDrwDimTolerance_var tolerance = ToleranceOf(*part);
+    ForEachPart(this, mainMode, dualMode, [&](KyrIDrwDimTolerance* tolerance, int mode) {
         tolerance->SetToleranceType(2);
         tolerance->SetDisplayMode(mode);
-        KyrIDrwDimToleranceAlphaNum_var alphaNum(tolerance.get());
+        KyrIDrwDimToleranceAlphaNum_var alphaNum(tolerance);
         if (!alphaNum) KyrFatalError("NULL_var!=tolAlphaNum", __FILE__, __LINE__);
         alphaNum->SetFirstAlphaTol(firstText);
         alphaNum->SetSecondAlphaTol(secondText);
-    }
+    });
 }
 
 void KyrDrwDimension::RemoveTolerance() {
