@@ -142,7 +142,7 @@ TEST_F(MultipleTolerances, ADimensionWithoutAValueIsReportedAndRecordsNothing) {
     KyrIDrwDimDimension_var dimensionObject(bare.get());
     EXPECT_EQ(E_FAIL, KyrDrwDimServices::UpdateMultiTol(dimensionObject, 1));
     KyrIDrwDimDimensionMdl_var model(bare.get());
-    EXPECT_EQ(-1, model->GetMultiTolStatus());
+    EXPECT_EQ(-1, dynamic_cast<TestDimDimensionMdl*>(model.get())->multiTolStatus);
     // The attribute model reports its missing early objects; the update reports the missing value once.
     int reported = 0;
     for (const CheckReport& report : Checks())

@@ -1,6 +1,7 @@
 #include "TestDimensionObjects.h"
 
 #include "KyrDictionary.h"
+#include "KyrDrwDimServices.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDftElementWithStandard.h"
 #include "KyrISpecAttrAccess.h"
@@ -70,6 +71,12 @@ unsigned char TestDimDimension::GetSymmetryMode() {
 
 void TestDimDimension::SetSymmetryMode(unsigned char mode) {
     if (KyrIAnnDimensionModel_var model = ModelOf(this)) model->SetSymmetryMode(mode);
+}
+
+int TestDimDimensionMdl::GetMultiTolStatus() {
+    if (multiTolStatus == -1)
+        KyrDrwDimServices::UpdateMultiTol(KyrIDrwDimDimension_var(static_cast<KyrIDrwDimDimensionMdl*>(this)), 1);
+    return multiTolStatus;
 }
 
 HRESULT TestDimDimensionMdl::SetStringValue(KyrUnicodeString text) {

@@ -110,8 +110,8 @@ public:
     int GetGeometricAngleMode() override { return 0; }
     HRESULT RerouteReference(KyrBaseUnknown*, KyrBaseUnknown*) override { return E_NOTIMPL; }
     HRESULT ReplaceReferences(KyrListPtrKyrAnnSelection&, int) override { return E_NOTIMPL; }
-    // The state the last update recorded; -1 until one did (the getter then does not compute it here).
-    int GetMultiTolStatus() override { return multiTolStatus; }
+    // The state the last update recorded; -1 until one did, and the getter then computes it first.
+    int GetMultiTolStatus() override;
     void SetMultiTolStatus(int status) override {
         multiTolStatus = status;
         ++multiTolWrites;
