@@ -17,8 +17,8 @@ class KyrDrwToleranceServices {
 public:
     // The upper and the lower deviation of the designation (four characters, blank-padded) for the value, under
     // the standard code (at most four characters). S_OK when scripted, E_FAIL otherwise (outputs untouched).
-    static HRESULT ConvertTolerance(double value, const char* toleranceCode, const char* standardCode,
-                                    double& upper, double& lower);
+    static HRESULT ConvertTolerance(double value, const char* toleranceCode, const char* standardCode, double& upper,
+                                    double& lower);
     // Whether the designation is a valid fit tolerance (scripted per standard code); 1 or 0.
     static int CheckAlphaTolerance(const char* toleranceCode, const char* standardCode);
 

@@ -42,8 +42,8 @@ public:
     virtual void RemoveTolerance() = 0;
     virtual void GetLgcDimLineData(double* point1, int* value1, int* value2, double* point2, int* value3, int* value4,
                                    int* value5, double* point3) = 0;
-    virtual void GetLgcExtLinesData(void* passed, int* value1, double* point1, double* point2, int* value2,
-                                    int* value3, double* point3, double* point4, int* value4, int* value5) = 0;
+    virtual void GetLgcExtLinesData(void* passed, int* value1, double* point1, double* point2, int* value2, int* value3,
+                                    double* point3, double* point4, int* value4, int* value5) = 0;
     virtual HRESULT GetAutoMode(int& mode) = 0;
     virtual HRESULT SetAutoMode(int mode) = 0;
     virtual HRESULT IsAutoModeAvailable(unsigned char& available) = 0;

@@ -35,8 +35,7 @@ public:
     virtual void SetDisplayMode(int mode) = 0;
     virtual void SetOrientation(int orientation) = 0;
     virtual void SetAngle(double angle) = 0;
-    virtual HRESULT SetDirection(KyrDrwDimRepresentation representation, KyrBaseUnknown_var element,
-                                 double angle) = 0;
+    virtual HRESULT SetDirection(KyrDrwDimRepresentation representation, KyrBaseUnknown_var element, double angle) = 0;
     virtual HRESULT SetDirection(KyrDrwDimRepresentation representation, double* direction) = 0;
     virtual void GetDimLineSecondaryPartInfos(double& length, int& side) = 0;
     virtual void SetDimLineSecondaryPartInfos(double length, int side) = 0;

@@ -8,7 +8,7 @@ extern const KyrIID IID_KyrIPnxParm;
 class KyrIPnxParm : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual HRESULT Valuate(double value) = 0;
     virtual double GetValue() = 0;
     // Whether the parameter was ever valuated.

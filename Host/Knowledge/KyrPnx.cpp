@@ -13,7 +13,7 @@ KyrImplementInterface(KyrIPnxParm, IID_KyrIPnxParm);
 
 namespace {
 class KyrPnxParm : public KyrIPnxParm {
-  public:
+public:
     HRESULT Valuate(double value) override {
         _value = value;
         _valuated = true;
@@ -25,7 +25,7 @@ class KyrPnxParm : public KyrIPnxParm {
         return iid == IID_KyrIPnxParm ? static_cast<KyrIPnxParm*>(this) : nullptr;
     }
 
-  private:
+private:
     double _value = 0.0;
     bool _valuated = false;
 };
@@ -39,8 +39,7 @@ struct KyrPnxState : KyrSessionState {
 KyrIPnxParm* KyrPnx_GetParm(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int mode) {
     if (!access || !key || mode != 1) return nullptr;
     if (!access->IsDefined(key) || access->GetType(key) != KyrSpecKindParameter) return nullptr;
-    KyrIPnxParm_var& parameter =
-        KyrHostSession::State<KyrPnxState>().parameters[{access->GetImpl(), key->GetName()}];
+    KyrIPnxParm_var& parameter = KyrHostSession::State<KyrPnxState>().parameters[{access->GetImpl(), key->GetName()}];
     if (!parameter) parameter = KyrAdopt(static_cast<KyrIPnxParm*>(new KyrPnxParm));
     parameter->AddRef();
     return parameter.get();

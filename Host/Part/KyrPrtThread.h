@@ -16,7 +16,7 @@ extern const KyrIID IID_KyrIPrtPattern;
 class KyrIPrtTechResThread : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual HRESULT GetThreadFlag(unsigned char& flag) = 0;
     virtual HRESULT GetThreadDescription(KyrUnicodeString& description) = 0;
     virtual HRESULT GetThreadKey(KyrUnicodeString& key) = 0;
@@ -26,7 +26,7 @@ typedef KyrSmartPtr<KyrIPrtTechResThread> KyrIPrtTechResThread_var;
 class KyrIPrtThreadStandard : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Whether the thread is defined by a standard: a non-zero integer when it is.
     virtual HRESULT CheckDefinition(int& defined) = 0;
     // Succeeds when the thread's designation is the standard's own.
@@ -39,7 +39,7 @@ typedef KyrSmartPtr<KyrIPrtThreadStandard> KyrIPrtThreadStandard_var;
 class KyrIUdfFeature : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual HRESULT GetOutputs(KyrListValKyrBaseUnknown_var& outputs) = 0;
 };
 typedef KyrSmartPtr<KyrIUdfFeature> KyrIUdfFeature_var;
@@ -47,7 +47,7 @@ typedef KyrSmartPtr<KyrIUdfFeature> KyrIUdfFeature_var;
 class KyrIPrtPattern : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The element the pattern repeats (caller's reference), null when none.
     virtual KyrBaseUnknown* GetPatternedElement() = 0;
 };
@@ -59,7 +59,7 @@ class KyrPrtScriptedFeature : public KyrSpecObject,
                               public KyrIPrtThreadStandard,
                               public KyrIUdfFeature,
                               public KyrIPrtPattern {
-  public:
+public:
     explicit KyrPrtScriptedFeature(const char* type) : KyrSpecObject(type, type) {}
 
     // What it answers.

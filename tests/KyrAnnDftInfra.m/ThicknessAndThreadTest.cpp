@@ -32,8 +32,8 @@ TEST_F(LineThickness, TheNearestEntryOfATableWinsAndTheLowestIndexAmongEquals) {
 
 TEST_F(LineThickness, NothingWithinTheToleranceOrNoFiniteThicknessGivesTheLastIndex) {
     std::vector<float> table(63, 0.0f);
-    for (float thickness : {2.0e6f, -3.0e6f, std::numeric_limits<float>::quiet_NaN(),
-                            std::numeric_limits<float>::infinity()}) {
+    for (float thickness :
+         {2.0e6f, -3.0e6f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(thickness);
         EXPECT_EQ(63, KyrDrwDimServices::ConvertThickness(nullptr, thickness, table.data(), nullptr));
         EXPECT_EQ(63, KyrDrwDimServices::ConvertThickness(nullptr, thickness, nullptr, nullptr));

@@ -41,9 +41,9 @@ protected:
 
 TEST_F(ValueEarly, SetValueWritesTheValueRecomputesTolerancesAndKeepsTheParameterOfItsKindInStep) {
     const ParameterCase cases[] = {
-        {0, true, 0.0254, false, 0.0},   // distance: metres
-        {4, false, 0.0, true, 25.4},     // angle: unchanged
-        {14, false, 0.0, false, 0.0},    // chamfer: no parameter
+        {0, true, 0.0254, false, 0.0},  // distance: metres
+        {4, false, 0.0, true, 25.4},    // angle: unchanged
+        {14, false, 0.0, false, 0.0},   // chamfer: no parameter
     };
     standard.Integers("Dimension.DIMTolMultiAuto", {1});
     for (const ParameterCase& c : cases) {
@@ -115,8 +115,7 @@ TEST_F(ValueEarly, TheTraceOfSetValuePrintsTheWholeAddressOfTheDimension) {
                   reinterpret_cast<uintptr_t>(dimension.feature->GetImpl()));
     const std::string& output = KyrTrace::SessionOutput();
     EXPECT_NE(std::string::npos, output.find(expected)) << output;
-    EXPECT_NE(std::string::npos, output.find("The new dimension value is 5.000000000000000000000000"))
-        << output;
+    EXPECT_NE(std::string::npos, output.find("The new dimension value is 5.000000000000000000000000")) << output;
 }
 
 TEST_F(ValueEarly, TheSecondDecValCoordinateIsUsedOnlyWhenTheStandardSetsDIMTYPosToZero) {

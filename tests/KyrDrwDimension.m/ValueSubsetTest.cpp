@@ -55,15 +55,13 @@ TEST_F(ValueSubset, APartNamedMainAddressesTheMainBlocksAndAnyOtherNameTheDualOn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.part) + " " + c.family);
-        KyrBaseUnknown_var subset =
-            KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(Early(), c.part)));
+        KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(Early(), c.part)));
         EXPECT_EQ(c.block, Selected(*static_cast<KyrDrwDimValueSubset*>(subset.get()), c.family));
     }
 }
 
 TEST_F(ValueSubset, WithoutAFamilyTheSelectionStaysAsItWas) {
-    KyrBaseUnknown_var subset =
-        KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(Early(), "Dual")));
+    KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(Early(), "Dual")));
     auto* typed = static_cast<KyrDrwDimValueSubset*>(subset.get());
     dimension.valueEarly->SelectBlock("DimTolMain");
     KyrIEarlySpec_var early;
@@ -74,8 +72,7 @@ TEST_F(ValueSubset, WithoutAFamilyTheSelectionStaysAsItWas) {
 TEST_F(ValueSubset, TheDimensionModelIsTheOneOfTheDimensionOwningTheValue) {
     for (const char* part : {"Main", "Dual"}) {
         SCOPED_TRACE(part);
-        KyrBaseUnknown_var subset =
-            KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(Early(), part)));
+        KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(Early(), part)));
         unsigned char isMain = 7;
         KyrIAnnDimensionModel_var model = KyrAdopt(KyrDrwDimValueSubset::GetDimensionModel(subset.get(), &isMain));
         KyrIAnnDimensionModel_var expected(dimension.feature.get());

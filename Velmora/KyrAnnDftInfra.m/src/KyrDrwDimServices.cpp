@@ -108,7 +108,8 @@ int KyrDrwDimServices::ConvertThickness(KyrBaseUnknown* element, float thickness
     int index = 0;
     if (element) {
         if (KyrIDrwStandard_var standard = StandardOf(element)) {
-            if (SUCCEEDED(standard->NearestThicknessIndex(thickness, index))) return index == 0 ? kNothingMatched : index;
+            if (SUCCEEDED(standard->NearestThicknessIndex(thickness, index)))
+                return index == 0 ? kNothingMatched : index;
             index = 0;
         }
     }
@@ -126,8 +127,7 @@ int KyrDrwDimServices::ConvertThickness(KyrBaseUnknown* element, float thickness
 }
 
 HRESULT KyrDrwDimServices::GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_var feature, KyrUnicodeString& key,
-                                                               KyrUnicodeString& description,
-                                                               unsigned char& flag) {
+                                                               KyrUnicodeString& description, unsigned char& flag) {
     if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     if (KyrIPrtTechResThread_var thread{feature.get()}) {
         thread->GetThreadFlag(flag);

@@ -118,8 +118,7 @@ int KyrDrwDimTolerance::GetToleranceType() {
         this,
         [](int type, const char* name) {
             if (type == 0)
-                return std::strcmp(name, "ISOCOMB         ") == 0 || std::strcmp(name, "MTL_A1N2        ") == 0 ? 4
-                                                                                                              : 0;
+                return std::strcmp(name, "ISOCOMB         ") == 0 || std::strcmp(name, "MTL_A1N2        ") == 0 ? 4 : 0;
             if (type >= 1 && type <= 4) return 1;
             return type >= 5 && type <= 7 ? 2 : 0;
         },

@@ -60,8 +60,18 @@ KyrIDrwDimValue_var TestDimDimension::GetValue() {
 
 unsigned char TestDimDimension::GetSymmetryMode() {
     switch (GetDimType()) {
-        case 0: case 1: case 4: case 7: case 10: case 11: case 12: case 25: case 26: break;
-        default: return 0;
+        case 0:
+        case 1:
+        case 4:
+        case 7:
+        case 10:
+        case 11:
+        case 12:
+        case 25:
+        case 26:
+            break;
+        default:
+            return 0;
     }
     KyrIAnnDimensionModel_var model = ModelOf(this);
     unsigned char mode = 0;
@@ -110,8 +120,8 @@ void Attach() {
         [] { return static_cast<KyrBaseUnknown*>(new TestElementWithStandard); },
         &Cast<KyrIDftElementWithStandard, TestElementWithStandard>);
     KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIDrwAnnotation, [] { return static_cast<KyrBaseUnknown*>(
-                                                      static_cast<KyrIDrwAnnotation*>(new TestDimAnnotation)); },
+        "DrwDimension", IID_KyrIDrwAnnotation,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwAnnotation*>(new TestDimAnnotation)); },
         &Cast<KyrIDrwAnnotation, TestDimAnnotation>);
     KyrDictionary::AttachFake(
         "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine,
