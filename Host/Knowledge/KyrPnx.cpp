@@ -1,8 +1,8 @@
 #include "KyrPnx.h"
 
 #include <map>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "KyrHostSession.h"
 #include "KyrISpecAttrAccess.h"
@@ -30,16 +30,24 @@ private:
     bool _valuated = false;
 };
 
-// The parameters made in the session, by feature and attribute name.
+// The parameters made in the session, by feature and attribute name. A feature is known by its weak control,
+// so a feature made later at the address of a deleted one gets parameters of its own.
 struct KyrPnxState : KyrSessionState {
-    std::map<std::pair<KyrBaseUnknown*, std::string>, KyrIPnxParm_var> parameters;
+    struct Feature {
+        std::shared_ptr<KyrWeakControl> control;
+        std::map<std::string, KyrIPnxParm_var> parameters;
+    };
+    std::map<KyrBaseUnknown*, Feature> features;
 };
 }  // namespace
 
 KyrIPnxParm* KyrPnx_GetParm(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int mode) {
     if (!access || !key || mode != 1) return nullptr;
     if (!access->IsDefined(key) || access->GetType(key) != KyrSpecKindParameter) return nullptr;
-    KyrIPnxParm_var& parameter = KyrHostSession::State<KyrPnxState>().parameters[{access->GetImpl(), key->GetName()}];
+    KyrBaseUnknown* feature = access->GetImpl();
+    KyrPnxState::Feature& known = KyrHostSession::State<KyrPnxState>().features[feature];
+    if (!known.control || known.control->object != feature) known = {feature->GetWeakControl(), {}};
+    KyrIPnxParm_var& parameter = known.parameters[key->GetName()];
     if (!parameter) parameter = KyrAdopt(static_cast<KyrIPnxParm*>(new KyrPnxParm));
     parameter->AddRef();
     return parameter.get();
