@@ -5,6 +5,8 @@
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDftElementWithStandard.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrKeySetDraftCatalog.h"
 
 namespace {
 KyrIAnnDimensionModel_var ModelOf(KyrBaseUnknown* self) {
@@ -81,6 +83,53 @@ unsigned char TestDimDimension::GetSymmetryMode() {
 
 void TestDimDimension::SetSymmetryMode(unsigned char mode) {
     if (KyrIAnnDimensionModel_var model = ModelOf(this)) model->SetSymmetryMode(mode);
+}
+
+int TestDimDimensionMdl::GetCreationType() {
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    int type = 10;
+    if (!model || model->GetCreationType(type) != S_OK) return 10;
+    switch (type) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            return type;
+        default:
+            return 10;
+    }
+}
+
+int TestDimDimensionMdl::HasImpossibleUpdateColor(int* state) {
+    KyrISpecObject_var feature(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrISpecAttribute_var updateKO = feature ? KyrAdopt(feature->GetAttribute("UpdateKO")) : nullptr;
+    if (!updateKO || updateKO->GetListSize() == 0 || updateKO->GetInteger() <= 0) return 0;
+    if (state) *state = updateKO->GetInteger();
+    return 1;
+}
+
+int TestDimDimensionMdl::GetDimStyleVersion() {
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    int version = 1;
+    if (!model || model->GetVersion(version) != S_OK) return 1;
+    return version;
+}
+
+HRESULT TestDimDimensionMdl::GetLimitingElements(KyrListValKyrBaseUnknown_var& elements) {
+    elements.RemoveAll();
+    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    if (!access) return E_UNEXPECTED;
+    KyrISpecAttrKey_var count = KyrAdopt(access->GetAttrKey("NbLimitingElt"));
+    KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimensionLimitingElts();
+    const int stored = count ? access->GetInteger(count) : 0;
+    for (int position = 1; position <= stored && position <= access->GetListSize(list); ++position)
+        elements.Append(KyrAdopt(access->GetLink(list, position)));
+    return S_OK;
 }
 
 int TestDimDimensionMdl::GetMultiTolStatus() {

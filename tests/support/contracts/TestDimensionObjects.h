@@ -85,16 +85,17 @@ public:
     HRESULT GetDrivingValue(double&) override { return E_NOTIMPL; }
 };
 
-// The dimension model: the string value ("StringValue") and the multiple-tolerance state as the dimension
-// model keeps them; the other operations answer E_NOTIMPL or their neutral value.
+// The dimension model: the creation type, style version, impossible-update state, limiting elements, string
+// value ("StringValue") and multiple-tolerance state as the dimension model reads and keeps them; the other
+// operations answer E_NOTIMPL or their neutral value.
 class TestDimDimensionMdl : public KyrIDrwDimDimensionMdl {
 public:
-    int GetCreationType() override { return 10; }
+    int GetCreationType() override;
     void SetCreationType(int) override {}
     void Move(const double*, int) override {}
     HRESULT Rebuild() override { return E_NOTIMPL; }
     HRESULT Build(int) override { return E_NOTIMPL; }
-    int HasImpossibleUpdateColor(int*) override { return 0; }
+    int HasImpossibleUpdateColor(int* state) override;
     int GetValueSide() override { return 0; }
     void SetValueSide(unsigned char) override {}
     HRESULT SetPositioningMode(int) override { return E_NOTIMPL; }
@@ -103,7 +104,7 @@ public:
     HRESULT GetExtLinesVisibility(int&, int&) override { return E_NOTIMPL; }
     HRESULT SetExtLine3DFlag(unsigned char) override { return E_NOTIMPL; }
     int IsExtLine3D() override { return 0; }
-    int GetDimStyleVersion() override { return 1; }
+    int GetDimStyleVersion() override;
     HRESULT SetDimensionNullFlag(unsigned char) override { return E_NOTIMPL; }
     int IsDimensionNull() override { return 0; }
     HRESULT SetGeometricAngleMode(int) override { return E_NOTIMPL; }
@@ -116,7 +117,7 @@ public:
         multiTolStatus = status;
         ++multiTolWrites;
     }
-    HRESULT GetLimitingElements(KyrListValKyrBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT GetLimitingElements(KyrListValKyrBaseUnknown_var& elements) override;
     HRESULT SetLimitingElements(KyrListValKyrBaseUnknown_var&, int) override { return E_NOTIMPL; }
     HRESULT SetStringValue(KyrUnicodeString text) override;
     HRESULT GetStringValue(KyrUnicodeString& text) override;
