@@ -34,6 +34,10 @@ KyrIEarlySpec_var NewEarly(const char* typeName) {
 
 TestDimension NewDimension() {
     TestDrawing drawing("Dimension");
+    return NewDimension(drawing);
+}
+
+TestDimension NewDimension(TestDrawing& drawing) {
     TestDimension dimension;
     dimension.feature = drawing.Instanciate("DrwDimension");
     dimension.dimensionEarly = KyrCreateEarlySpec("KyrDrwDimensionEarly", "DimensionEarly", drawing.container);

@@ -7,6 +7,8 @@
 #include "KyrIEarlySpec.h"
 #include "KyrISpecObject.h"
 
+class TestDrawing;
+
 struct TestDimension {
     KyrISpecObject_var feature;
     KyrIEarlySpec_var dimensionEarly;
@@ -19,6 +21,8 @@ namespace DimensionBuilder {
 KyrISpecObject_var NewBareDimension();
 // A new dimension dressed with its three early objects (their emulators give them their initial blocks).
 TestDimension NewDimension();
+// The same, in the given drawing (one with a drafting standard, say).
+TestDimension NewDimension(TestDrawing& drawing);
 // A new early object of the type, made the way the host makes one.
 KyrIEarlySpec_var NewEarly(const char* typeName);
 // Every block name of the early objects of a dimension, per early object.

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "DimensionBuilder.h"
 #include "KyrDictionary.h"
 #include "KyrIDrwAccessContainer.h"
+#include "KyrDrwDimValueSubset.h"
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
 #include "KyrSpecCatalog.h"
@@ -45,6 +47,9 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
 
 KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     if (!lateType) return nullptr;
+    // A value subset: the main part of the value of a fresh dimension.
+    if (std::string(lateType) == "KyrDrwDimValueSubset")
+        return new KyrDrwDimValueSubset(KyrBaseUnknown_var(DimensionBuilder::NewDimension().valueEarly.get()), "Main");
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

@@ -1,7 +1,14 @@
 // Registration entries of the module KyrDrwDimension.m.
 #include <iterator>
 
+#include "KyrDrwDimDressUp.h"
+#include "KyrDrwDimFrame.h"
+#include "KyrDrwDimText.h"
+#include "KyrDrwDimTolerance.h"
+#include "KyrDrwDimValueComponent.h"
+#include "KyrDrwDimValueEarlyExt.h"
 #include "KyrDrwDimValueEarlySynchronize.h"
+#include "KyrDrwDimValueSubset.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
 #include "KyrVelmoraModules.h"
@@ -11,6 +18,15 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrISpecSynchronize, KyrDrwDimValueEarlySynchronize, "KyrDrwDimValueEarly"),
         KyrBOAEntry(KyrISpecSynchronize, KyrEDrwDimLinesEarlySynchronize, "KyrDrwDimLinesEarly"),
         KyrBOAEntry(KyrISpecSynchronize, KyrEDrwDimensionEarlySynchronize, "KyrDrwDimensionEarly"),
+        KyrTIEEntry(KyrIDrwDimValue, KyrDrwDimValueEarlyExt, "KyrDrwDimValueEarly"),
+        KyrTIEEntry(KyrIDrwDimFakeComponent, KyrDrwDimValueEarlyExt, "KyrDrwDimValueEarly"),
+        KyrBOAEntry(KyrIDrwDimFrame, KyrDrwDimFrame, "KyrDrwDimValueEarly"),
+        KyrBOAEntry(KyrIDrwDimValueComponent, KyrDrwDimValueComponent, "KyrDrwDimValueSubset"),
+        KyrBOAEntry(KyrIDrwDimText, KyrDrwDimText, "KyrDrwDimValueSubset"),
+        KyrBOAEntry(KyrIDrwDimDressUp, KyrDrwDimDressUp, "KyrDrwDimValueSubset"),
+        KyrTIEEntry(KyrIDrwDimTolerance, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
+        KyrTIEEntry(KyrIDrwDimToleranceNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
+        KyrTIEEntry(KyrIDrwDimToleranceAlphaNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

@@ -1,0 +1,4 @@
+#include "KyrIDrwDimDressUp.h"
+
+const KyrIID IID_KyrIDrwDimDressUp = {0x5e1d0301, 0x2301, 0x4b0c, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x0c}};
+KyrImplementInterface(KyrIDrwDimDressUp, IID_KyrIDrwDimDressUp);

@@ -1,0 +1,4 @@
+#include "KyrIDrwDimFrame.h"
+
+const KyrIID IID_KyrIDrwDimFrame = {0x5e1d0301, 0x2301, 0x4b04, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x04}};
+KyrImplementInterface(KyrIDrwDimFrame, IID_KyrIDrwDimFrame);

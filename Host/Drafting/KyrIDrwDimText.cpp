@@ -1,0 +1,4 @@
+#include "KyrIDrwDimText.h"
+
+const KyrIID IID_KyrIDrwDimText = {0x5e1d0301, 0x2301, 0x4b0b, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x0b}};
+KyrImplementInterface(KyrIDrwDimText, IID_KyrIDrwDimText);

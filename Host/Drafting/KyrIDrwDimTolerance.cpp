@@ -1,0 +1,10 @@
+#include "KyrIDrwDimTolerance.h"
+
+const KyrIID IID_KyrIDrwDimTolerance = {0x5e1d0301, 0x2301, 0x4b0d, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x0d}};
+KyrImplementInterface(KyrIDrwDimTolerance, IID_KyrIDrwDimTolerance);
+const KyrIID IID_KyrIDrwDimToleranceNum = {
+    0x5e1d0301, 0x2301, 0x4b0e, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x0e}};
+KyrImplementInterface(KyrIDrwDimToleranceNum, IID_KyrIDrwDimToleranceNum);
+const KyrIID IID_KyrIDrwDimToleranceAlphaNum = {
+    0x5e1d0301, 0x2301, 0x4b0f, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x0f}};
+KyrImplementInterface(KyrIDrwDimToleranceAlphaNum, IID_KyrIDrwDimToleranceAlphaNum);

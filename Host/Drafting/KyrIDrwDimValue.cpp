@@ -1,0 +1,4 @@
+#include "KyrIDrwDimValue.h"
+
+const KyrIID IID_KyrIDrwDimValue = {0x5e1d0301, 0x2301, 0x4b01, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x01}};
+KyrImplementInterface(KyrIDrwDimValue, IID_KyrIDrwDimValue);

@@ -1,0 +1,54 @@
+#include "KyrPnx.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "KyrHostSession.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrSpecKinds.h"
+
+const KyrIID IID_KyrIPnxParm = {0x6d1f0c01, 0x3c2e, 0x4b11, {0x9a, 0x30, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01}};
+KyrImplementInterface(KyrIPnxParm, IID_KyrIPnxParm);
+
+namespace {
+class KyrPnxParm : public KyrIPnxParm {
+public:
+    HRESULT Valuate(double value) override {
+        _value = value;
+        _valuated = true;
+        return S_OK;
+    }
+    double GetValue() override { return _value; }
+    int IsValuated() override { return _valuated ? 1 : 0; }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrIPnxParm ? static_cast<KyrIPnxParm*>(this) : nullptr;
+    }
+
+private:
+    double _value = 0.0;
+    bool _valuated = false;
+};
+
+// The parameters made in the session, by feature and attribute name. A feature is known by its weak control,
+// so a feature made later at the address of a deleted one gets parameters of its own.
+struct KyrPnxState : KyrSessionState {
+    struct Feature {
+        std::shared_ptr<KyrWeakControl> control;
+        std::map<std::string, KyrIPnxParm_var> parameters;
+    };
+    std::map<KyrBaseUnknown*, Feature> features;
+};
+}  // namespace
+
+KyrIPnxParm* KyrPnx_GetParm(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int mode) {
+    if (!access || !key || mode != 1) return nullptr;
+    if (!access->IsDefined(key) || access->GetType(key) != KyrSpecKindParameter) return nullptr;
+    KyrBaseUnknown* feature = access->GetImpl();
+    KyrPnxState::Feature& known = KyrHostSession::State<KyrPnxState>().features[feature];
+    if (!known.control || known.control->object != feature) known = {feature->GetWeakControl(), {}};
+    KyrIPnxParm_var& parameter = known.parameters[key->GetName()];
+    if (!parameter) parameter = KyrAdopt(static_cast<KyrIPnxParm*>(new KyrPnxParm));
+    parameter->AddRef();
+    return parameter.get();
+}

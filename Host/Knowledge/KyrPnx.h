@@ -1,0 +1,11 @@
+// Knowledge parameters of features.
+#pragma once
+#include "KyrIPnxParm.h"
+
+class KyrISpecAttrAccess;
+class KyrISpecAttrKey;
+
+// The parameter of a knowledge-parameter attribute (kind 11) of the feature, made on first use and kept for the
+// session; caller's reference. Null for a null access or key, an attribute the feature lacks or one of another
+// kind, or a mode other than 1.
+KyrIPnxParm* KyrPnx_GetParm(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int mode);

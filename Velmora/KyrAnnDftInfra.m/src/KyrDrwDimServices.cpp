@@ -1,0 +1,167 @@
+#include "KyrDrwDimServices.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "KyrDibTolerances.h"
+#include "KyrDrwToleranceServices.h"
+#include "KyrGetMMThickness.h"
+#include "KyrIDftElementWithStandard.h"
+#include "KyrIDftStandard.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimTolerance.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwStandard.h"
+#include "KyrInternalCheck.h"
+#include "KyrPrtThread.h"
+#include "KyrVizDisplayContext.h"
+
+namespace {
+KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices");
+
+constexpr int kAlphaNumericKind = 2;
+constexpr int kCombinedKind = 4;
+
+// The drafting standard the element follows, as KyrIDrwStandard; null when it cannot be reached.
+KyrIDrwStandard_var StandardOf(KyrBaseUnknown* element) {
+    KyrIDftElementWithStandard_var withStandard(element);
+    if (!withStandard) return nullptr;
+    KyrIDftStandard* standard = nullptr;
+    if (FAILED(withStandard->GetStandard(&standard)) || !standard) return nullptr;
+    KyrIDftStandard_var held = KyrAdopt(standard);
+    return KyrIDrwStandard_var(held.get());
+}
+
+// The standard code of the conversion: a name of at most four characters padded with blanks to three, else
+// three blanks.
+std::string StandardCode(const KyrUnicodeString& name) {
+    std::string code = name.str();
+    if (name.GetLengthInChar() > 4) code.clear();
+    if (code.size() < 3) code.resize(3, ' ');
+    return code;
+}
+
+// The tolerance code: the designation padded with blanks to four characters; false for a longer one, which
+// does not fit the conversion's code.
+bool ToleranceCode(const KyrUnicodeString& text, std::string& code) {
+    if (text.GetLengthInChar() > 4) return false;
+    code = text.str();
+    code.resize(code.size() + static_cast<size_t>(4 - text.GetLengthInChar()), ' ');
+    return true;
+}
+
+// Converts the fit tolerance of one value part; answers whether it was a valid designation left unconverted.
+bool RefusedAfterConversion(const KyrIDrwDimValueComponent_var& part, double value, const std::string& standard) {
+    if (!part) return false;
+    KyrIDrwDimTolerance_var tolerance = part->GetTolerance();
+    if (!tolerance) return false;
+    const int kind = tolerance->GetToleranceType();
+    if (kind != kAlphaNumericKind && kind != kCombinedKind) return false;
+    KyrIDrwDimToleranceAlphaNum_var alphaNum(tolerance.get());
+    if (!alphaNum) return false;
+    std::string code;
+    if (!ToleranceCode(alphaNum->GetFirstAlphaTol(), code)) return false;
+    double upper = 0.0, lower = 0.0;
+    if (SUCCEEDED(KyrDrwToleranceServices::ConvertTolerance(value, code.c_str(), standard.c_str(), upper, lower))) {
+        tolerance->SetUpperValue(upper);
+        tolerance->SetLowerValue(lower);
+        return false;
+    }
+    return KyrDrwToleranceServices::CheckAlphaTolerance(code.c_str(), standard.c_str()) != 0;
+}
+}  // namespace
+
+HRESULT KyrDrwDimServices::UpdateMultiTol(const KyrIDrwDimDimension_var& dimension, unsigned char reset) {
+    if (!dimension) return E_FAIL;
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+
+    KyrUnicodeString standardName;
+    int automatic = 0;
+    if (KyrIDrwStandard_var standard = StandardOf(dimension.get())) {
+        if (FAILED(standard->GetName(standardName))) standardName = KyrUnicodeString();
+        if (FAILED(standard->GetIntegerParameter("Dimension.DIMTolMultiAuto", 1, automatic))) automatic = 0;
+    }
+    if (automatic == 0) {
+        if (reset && model) model->SetMultiTolStatus(0);
+        return S_OK;
+    }
+    const std::string standardCode = StandardCode(standardName);
+
+    KyrIDrwDimValue_var value = dimension->GetValue();
+    if (!KyrCheckPointer(value.get(), KYR_CHECK_NULL_HANDLER)) return E_FAIL;
+    double number = value->GetValue();
+    if (dimension->GetSymmetryMode() == 1) number *= 2.0;
+
+    int state = 0;
+    if (RefusedAfterConversion(value->GetMainComponent(), number, standardCode)) state = 2;
+    if (RefusedAfterConversion(value->GetDualComponent(), number, standardCode)) state = state == 0 ? 1 : 3;
+    if (model) model->SetMultiTolStatus(state);
+    return S_OK;
+}
+
+int KyrDrwDimServices::ConvertThickness(KyrBaseUnknown* element, float thickness, float* table,
+                                        KyrVizDisplayContext* context) {
+    constexpr int kNothingMatched = KyrThicknessCount;
+    if (!std::isfinite(thickness)) return kNothingMatched;
+    int index = 0;
+    if (element) {
+        if (KyrIDrwStandard_var standard = StandardOf(element)) {
+            if (SUCCEEDED(standard->NearestThicknessIndex(thickness, index)))
+                return index == 0 ? kNothingMatched : index;
+            index = 0;
+        }
+    }
+    float best = static_cast<float>(KyrDibTolerances::GetTolerance(0));
+    for (int position = 1; position <= KyrThicknessCount; ++position) {
+        const float entry = table ? table[position - 1]
+                                  : (context ? context->GetThicknessInMM(position) : KyrGetMMThickness(position, 1));
+        const float difference = std::fabs(thickness - entry);
+        if (difference < best) {
+            best = difference;
+            index = position;
+        }
+    }
+    return index == 0 ? kNothingMatched : index;
+}
+
+HRESULT KyrDrwDimServices::GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_var feature, KyrUnicodeString& key,
+                                                               KyrUnicodeString& description, unsigned char& flag) {
+    if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (KyrIPrtTechResThread_var thread{feature.get()}) {
+        thread->GetThreadFlag(flag);
+        thread->GetThreadDescription(description);
+        thread->GetThreadKey(key);
+        return S_OK;
+    }
+
+    KyrIPrtThreadStandard_var standard(feature.get());
+    if (!standard) {
+        KyrIUdfFeature_var udf(feature.get());
+        KyrListValKyrBaseUnknown_var outputs;
+        if (udf && SUCCEEDED(udf->GetOutputs(outputs)) && outputs.Size() == 1) standard = outputs[1].get();
+    }
+    if (!standard) {
+        // From a pattern to the element it repeats, on through patterns of patterns; a pattern met twice ends
+        // the walk.
+        std::vector<KyrBaseUnknown*> walked;
+        KyrIPrtPattern_var pattern(feature.get());
+        while (pattern && !standard) {
+            KyrBaseUnknown* identity = pattern->GetImpl(0);
+            for (KyrBaseUnknown* seen : walked)
+                if (seen == identity) return E_FAIL;
+            walked.push_back(identity);
+            KyrBaseUnknown_var repeated = KyrAdopt(pattern->GetPatternedElement());
+            standard = repeated.get();
+            pattern = repeated.get();
+        }
+    }
+    if (!standard) return E_FAIL;
+    int defined = 0;
+    if (FAILED(standard->CheckDefinition(defined)) || defined == 0) return E_FAIL;
+    flag = SUCCEEDED(standard->IsStandardDesignation()) ? 1 : 0;
+    standard->GetDescription(description);
+    standard->GetKey(key);
+    return S_OK;
+}

@@ -1,0 +1,55 @@
+#include "KyrDrwDimValueSubset.h"
+
+#include <cstring>
+
+#include "KyrIAnnDimensionModel.h"
+#include "KyrInternalCheck.h"
+#include "KyrSysLog.h"
+
+KyrImplementClass(KyrDrwDimValueSubset, Implementation, KyrBaseUnknown, KyrNull);
+
+namespace {
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimValueSubset");
+}
+
+KyrDrwDimValueSubset::KyrDrwDimValueSubset(KyrBaseUnknown_var early, KyrUnicodeString partName)
+    : _dual(partName == KyrUnicodeString("Main") ? 0 : 1), _early(early.get()) {
+    if (!_early) KyrFatalError("NULL_var != _BaseFeature", __FILE__, __LINE__);
+}
+
+KyrDrwDimValueSubset::~KyrDrwDimValueSubset() = default;
+
+KyrIAnnDimensionModel* KyrDrwDimValueSubset::GetDimensionModel(KyrBaseUnknown* object, unsigned char* isMain) {
+    auto* subset = static_cast<KyrDrwDimValueSubset*>(KyrSysDynamicCast(object, "KyrDrwDimValueSubset"));
+    if (!KyrCheckPointer(subset, "")) return nullptr;
+    if (isMain) *isMain = subset->_dual == 0 ? 1 : 0;
+    KyrISpecObject_var current(subset->_early.get());
+    while (current) {
+        KyrISpecObject_var father = KyrAdopt(current->GetFather());
+        if (!father) return nullptr;
+        KyrIAnnDimensionModel* model = nullptr;
+        if (SUCCEEDED(father->QueryInterface(IID_KyrIAnnDimensionModel, reinterpret_cast<void**>(&model))) && model)
+            return model;
+        current = father;
+    }
+    return nullptr;
+}
+
+KyrDrwDimValuePart KyrDrwDimValueSubset::GetPart(KyrBaseUnknown* extension) {
+    KyrDrwDimValuePart part;
+    part.model = KyrAdopt(GetDimensionModel(extension ? extension->GetImpl(0) : nullptr, &part.main));
+    return part;
+}
+
+void KyrDrwDimValueSubset::GetEarlySpec(KyrIEarlySpec_var& early, const char* family) {
+    if (!_early) KyrFatalError("NULL_var != _BaseFeature", __FILE__, __LINE__);
+    if (family) {
+        if (std::strcmp(family, "DimValComp") == 0)
+            _early->SelectBlock(_dual ? "DimValCompDual" : "DimValCompMain");
+        else if (std::strcmp(family, "DimTol") == 0)
+            _early->SelectBlock(_dual ? "DimTolDual" : "DimTolMain");
+        else
+            _early->SelectBlock(family);
+    }
+    early = _early;
+}

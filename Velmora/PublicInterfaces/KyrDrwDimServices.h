@@ -1,0 +1,28 @@
+// Static services on drafting dimensions. The class has no instances and keeps no state: every operation reads
+// and writes only the objects it is handed.
+#pragma once
+#include "KyrIDrwDimDimension.h"
+#include "KyrISpecObject.h"
+#include "KyrUnicodeString.h"
+
+class KyrVizDisplayContext;
+
+class KyrDrwDimServices {
+public:
+    // When the drafting standard asks for it ("Dimension.DIMTolMultiAuto" not 0), recomputes the deviations of
+    // the alphanumeric tolerances of the dimension's main and dual values from its value, and records on the
+    // dimension model which of them were left unconverted (2 main, 1 dual, 3 both, 0 none). With the
+    // parameter 0 the state 0 is recorded only when reset is set. E_FAIL for an empty dimension or one without
+    // a value (reported, nothing recorded).
+    static HRESULT UpdateMultiTol(const KyrIDrwDimDimension_var& dimension, unsigned char reset);
+    // The index (1 to 63) of the line thickness nearest to a thickness in millimetres: the element's standard's,
+    // else the table's, else the display context's (or the display's). 63 when nothing is within the drafting
+    // tolerance of kind 0, or for a thickness that is not finite.
+    static int ConvertThickness(KyrBaseUnknown* element, float thickness, float* table, KyrVizDisplayContext* context);
+    // The thread designation of the 3D part feature under a dimension: its thread result, or the thread standard
+    // of the feature, of the one output of a user feature, or of the element a chain of patterns repeats.
+    // E_UNEXPECTED for an empty feature, E_FAIL when no thread is found or a pattern chain loops (outputs
+    // untouched).
+    static HRESULT GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_var feature, KyrUnicodeString& key,
+                                                       KyrUnicodeString& description, unsigned char& flag);
+};

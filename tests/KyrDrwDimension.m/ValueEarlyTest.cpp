@@ -1,0 +1,281 @@
+// The value early object: the value and its knowledge parameter, the DecVal pair, the dual value, the fake
+// value and the string value.
+#include <cinttypes>
+#include <cstdio>
+
+#include "KyrDictionary.h"
+#include "KyrIDrwAnnotation.h"
+#include "KyrIDrwDimFakeComponent.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrPnx.h"
+#include "KyrTrace.h"
+#include "ValueFixture.h"
+
+namespace {
+const char* const kValueSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimValueEarlyExt";
+
+const KyrDrwDimValueInstanceBlock& Inst = DimValueInstanceBlock;
+const KyrDrwDimValueComponentBlock& Comp = DimValueComponentBlock;
+const KyrDrwDimToleranceBlock& Tol = DimToleranceBlock;
+
+struct ParameterCase {
+    int type;
+    bool lengthValuated;
+    double length;
+    bool angleValuated;
+    double angle;
+};
+}  // namespace
+
+class ValueEarly : public ValueTest {
+protected:
+    KyrIPnxParm_var Parameter(KyrISpecAttrKey* key) const {
+        KyrISpecAttrAccess_var access(dimension.feature.get());
+        return KyrAdopt(KyrPnx_GetParm(access.get(), key, 1));
+    }
+    KyrIPnxParm_var Length() const { return Parameter(KyrKeySetDraftCatalog::GetKeyDrwDimensionValueAsLength()); }
+    KyrIPnxParm_var Angle() const { return Parameter(KyrKeySetDraftCatalog::GetKeyDrwDimensionValueAsAngle()); }
+};
+
+TEST_F(ValueEarly, SetValueWritesTheValueRecomputesTolerancesAndKeepsTheParameterOfItsKindInStep) {
+    const ParameterCase cases[] = {
+        {0, true, 0.0254, false, 0.0},  // distance: metres
+        {4, false, 0.0, true, 25.4},    // angle: unchanged
+        {14, false, 0.0, false, 0.0},   // chamfer: no parameter
+    };
+    standard.Integers("Dimension.DIMTolMultiAuto", {1});
+    for (const ParameterCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        MakeDimension();
+        SetDimType(c.type);
+        value->SetValue(25.4);
+        EXPECT_EQ(25.4, DecimalValue());
+        EXPECT_EQ(1, Model()->multiTolWrites);
+        EXPECT_EQ(0, Model()->multiTolStatus);
+        EXPECT_EQ(c.lengthValuated, Length()->IsValuated() != 0);
+        if (c.lengthValuated) {
+            EXPECT_DOUBLE_EQ(c.length, Length()->GetValue());
+        }
+        EXPECT_EQ(c.angleValuated, Angle()->IsValuated() != 0);
+        if (c.angleValuated) {
+            EXPECT_EQ(c.angle, Angle()->GetValue());
+        }
+        // DimValueInstance.free is never written.
+        dimension.valueEarly->SelectBlock("DimValInst");
+        EXPECT_FALSE(dimension.valueEarly->IsValuated(KyrSpecKindDouble, Inst.free().SlotIndex));
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ValueEarly, TheValueAlreadyHeldWritesCallsAndValuatesNothing) {
+    standard.Integers("Dimension.DIMTolMultiAuto", {1});
+    MakeDimension();
+    SetDimType(0);
+    value->SetValue(12.5);
+    Length()->Valuate(-1.0);
+    value->SetValue(12.5);
+    EXPECT_EQ(1, Model()->multiTolWrites);
+    EXPECT_EQ(-1.0, Length()->GetValue());
+}
+
+TEST_F(ValueEarly, AnUnwrittenValueIsReadFromTheFirstStoredValueAndKeptInTheLines) {
+    MakeDimension();
+    dimension.valueEarly->SelectBlock("DimValInst");
+    dimension.valueEarly->SetDouble(42.0, Inst.free().SlotIndex);
+    EXPECT_FALSE(DecimalValueWritten());
+    EXPECT_EQ(42.0, value->GetValue());
+    EXPECT_TRUE(DecimalValueWritten());
+    EXPECT_EQ(42.0, DecimalValue());
+    // From then on the lines hold it.
+    dimension.valueEarly->SelectBlock("DimValInst");
+    dimension.valueEarly->SetDouble(7.0, Inst.free().SlotIndex);
+    EXPECT_EQ(42.0, value->GetValue());
+}
+
+TEST_F(ValueEarly, AValueEarlyObjectOutsideADimensionHasNoValueAndSetsNothing) {
+    MakeDimension();
+    KyrIEarlySpec_var alone = DimensionBuilder::NewEarly("KyrDrwDimValueEarly");
+    KyrIDrwDimValue_var orphan(alone.get());
+    ASSERT_TRUE(orphan);
+    EXPECT_EQ(0.0, orphan->GetValue());
+    orphan->SetValue(3.0);
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kValueSource}), Checks()[0]);
+}
+
+TEST_F(ValueEarly, TheTraceOfSetValuePrintsTheWholeAddressOfTheDimension) {
+    MakeDimension();
+    KyrTrace::SetActive("AnnDimModel", 1);
+    KyrTrace::ClearSessionOutput();
+    value->SetValue(5.0);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "@=%" PRIXPTR "\n",
+                  reinterpret_cast<uintptr_t>(dimension.feature->GetImpl()));
+    const std::string& output = KyrTrace::SessionOutput();
+    EXPECT_NE(std::string::npos, output.find(expected)) << output;
+    EXPECT_NE(std::string::npos, output.find("The new dimension value is 5.000000000000000000000000")) << output;
+}
+
+TEST_F(ValueEarly, TheSecondDecValCoordinateIsUsedOnlyWhenTheStandardSetsDIMTYPosToZero) {
+    struct Case {
+        const char* name;
+        std::vector<int> typPos;
+        bool second;
+    };
+    const Case cases[] = {{"zero", {0}, true}, {"one", {1}, false}, {"missing", {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDrawing other("DecVal");
+        TestStandard own("ISO");
+        if (!c.typPos.empty()) own.Integers("DIMTYPos", c.typPos);
+        own.ApplyTo(other);
+        TestDimensionObjects::Attach();
+        TestDimension made = DimensionBuilder::NewDimension(other);
+        KyrIDrwDimValue_var decVal(made.valueEarly.get());
+        EXPECT_EQ(S_OK, decVal->SetDecVal(1.5, 2.5));
+        made.valueEarly->SelectBlock("DimValInst");
+        EXPECT_EQ(c.second, made.valueEarly->IsValuated(KyrSpecKindDouble, Inst.DecValY().SlotIndex) != 0);
+        made.valueEarly->SetDouble(9.5, Inst.DecValY().SlotIndex);
+        double x = 0.0, y = -1.0;
+        EXPECT_EQ(S_OK, decVal->GetDecVal(x, y));
+        EXPECT_EQ(1.5, x);
+        EXPECT_EQ(c.second ? 9.5 : -1.0, y);
+    }
+}
+
+TEST_F(ValueEarly, TheDualValueIsMadeFromTheMainBlocksWhenItsDisplayIsSwitchedOn) {
+    MakeDimension();
+    EXPECT_FALSE(value->GetDualComponent());
+    KyrIEarlySpec* early = dimension.valueEarly;
+    early->SelectBlock("DimValCompMain");
+    early->SetInt(3, Comp.TextColor().SlotIndex);
+    early->SetDouble(1.25, Comp.Size().SlotIndex);
+    early->SetDouble(0.01, Comp.Precision().SlotIndex);
+    early->SetString("Arial", Comp.PoliceName().SlotIndex);
+    early->SetOctet(2, Comp.Unit().SlotIndex);
+    early->SetString("main text", Comp.Texts().SlotIndex + 3);
+    early->SelectBlock("DimTolMain");
+    early->SetDouble(0.2, Tol.UpperValue().SlotIndex);
+    early->SetString("H7", Tol.FirstAlphaTol().SlotIndex);
+    early->SetOctet(2, Tol.ToleranceType().SlotIndex);
+
+    value->SetDualValueDisplay(0);
+    EXPECT_FALSE(early->HasBlock("DimValCompDual"));
+    EXPECT_EQ(0, value->GetDualValueDisplay());
+
+    value->SetDualValueDisplay(2);
+    EXPECT_EQ(2, value->GetDualValueDisplay());
+    ASSERT_TRUE(early->HasBlock("DimValCompDual") && early->HasBlock("DimTolDual"));
+    EXPECT_TRUE(value->GetDualComponent());
+    early->SelectBlock("DimValCompDual");
+    EXPECT_EQ(3, early->GetInt(Comp.TextColor().SlotIndex));
+    EXPECT_EQ(1.25, early->GetDouble(Comp.Size().SlotIndex));
+    EXPECT_EQ(0.01, early->GetDouble(Comp.Precision().SlotIndex));
+    EXPECT_EQ(KyrUnicodeString("Arial"), early->GetString(Comp.PoliceName().SlotIndex));
+    EXPECT_EQ(2, early->GetOctet(Comp.Unit().SlotIndex));
+    for (int element = 0; element < Comp.Texts().SlotCount; ++element) {
+        EXPECT_TRUE(early->IsValuated(KyrSpecKindString, Comp.Texts().SlotIndex + element));
+        EXPECT_EQ(KyrUnicodeString(), early->GetString(Comp.Texts().SlotIndex + element));
+    }
+    early->SelectBlock("DimTolDual");
+    EXPECT_EQ(0.2, early->GetDouble(Tol.UpperValue().SlotIndex));
+    EXPECT_EQ(KyrUnicodeString("H7"), early->GetString(Tol.FirstAlphaTol().SlotIndex));
+    EXPECT_EQ(2, early->GetOctet(Tol.ToleranceType().SlotIndex));
+
+    // A second creation changes nothing.
+    early->SetDouble(0.7, Tol.UpperValue().SlotIndex);
+    value->CreateDualValue(nullptr);
+    early->SelectBlock("DimTolDual");
+    EXPECT_EQ(0.7, early->GetDouble(Tol.UpperValue().SlotIndex));
+}
+
+TEST_F(ValueEarly, OctetsKeepTheirLowEightBits) {
+    MakeDimension();
+    value->SetOrientation(256 + 3);
+    value->SetReference(512 + 1);
+    EXPECT_EQ(3, value->GetOrientation());
+    EXPECT_EQ(1, value->GetReference());
+}
+
+TEST_F(ValueEarly, SettingTheFakeModeClearsBothFakeTextsFirst) {
+    MakeDimension();
+    KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent();
+    ASSERT_TRUE(fake);
+    for (int mode : {0, 3}) {
+        SCOPED_TRACE(mode);
+        fake->SetFakeMainValue("12 fake");
+        fake->SetFakeDualValue("0.47 fake");
+        EXPECT_EQ(KyrUnicodeString("12 fake"), fake->GetFakeMainValue());
+        fake->SetFakeMode(mode);
+        EXPECT_EQ(mode, fake->GetFakeMode());
+        dimension.valueEarly->SelectBlock("DimValInst");
+        EXPECT_FALSE(dimension.valueEarly->IsValuated(KyrSpecKindString, Inst.FakeMainValue().SlotIndex));
+        EXPECT_FALSE(dimension.valueEarly->IsValuated(KyrSpecKindString, Inst.FakeDualValue().SlotIndex));
+    }
+}
+
+TEST_F(ValueEarly, TheStringValueIsTheDimensionsOnlyWhenItHasText) {
+    MakeDimension();
+    KyrUnicodeString text("kept");
+    EXPECT_EQ(E_FAIL, value->GetStringValue(text));
+    KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
+    model->SetStringValue("L=25");
+    EXPECT_EQ(S_OK, value->GetStringValue(text));
+    EXPECT_EQ(KyrUnicodeString("L=25"), text);
+}
+
+TEST_F(ValueEarly, EveryMainComponentIsANewSubsetOnTheSameBlocks) {
+    MakeDimension();
+    KyrIDrwDimValueComponent_var first = value->GetMainComponent();
+    KyrIDrwDimValueComponent_var second = value->GetMainComponent();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->GetImpl(), second->GetImpl());
+}
+
+TEST_F(ValueEarly, PositionAndAngleAreTheDimensionsAsAnAnnotation) {
+    MakeDimension();
+    KyrIDrwAnnotation_var annotation(dimension.feature.get());
+    auto* recorded = dynamic_cast<TestDimAnnotation*>(annotation.get());
+    ASSERT_TRUE(recorded);
+    const KyrMathPoint2D at(12.0, -3.5);
+    value->SetPosition(&at);
+    value->SetAngle(30.0);
+    KyrMathPoint2D read(1.0, 1.0);
+    value->GetPosition(&read);
+    EXPECT_EQ(at, read);
+    EXPECT_EQ(30.0, value->GetAngle());
+    // Without a point nothing is asked.
+    value->SetPosition(nullptr);
+    value->GetPosition(nullptr);
+    EXPECT_EQ(1, recorded->positionWrites);
+    EXPECT_EQ(1, recorded->orientationWrites);
+}
+
+TEST_F(ValueEarly, AValueOutsideADimensionHasNoPositionNorAngle) {
+    MakeDimension();
+    KyrIEarlySpec_var alone = DimensionBuilder::NewEarly("KyrDrwDimValueEarly");
+    KyrIDrwDimValue_var orphan(alone.get());
+    KyrMathPoint2D read(4.0, 5.0);
+    orphan->GetPosition(&read);
+    orphan->SetAngle(10.0);
+    EXPECT_EQ(KyrMathPoint2D(4.0, 5.0), read);
+    EXPECT_EQ(0.0, orphan->GetAngle());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ValueEarly, WithoutTheDimensionObjectTheValueIsReportedAndZero) {
+    standard.ApplyTo(drawing);
+    TestDimension other = DimensionBuilder::NewDimension(drawing);
+    other.linesEarly->SelectBlock("DimMath");
+    other.linesEarly->SetDouble(8.0, DimMathBlock.DecimalValue().SlotIndex);
+    KyrIDrwDimValue_var otherValue(other.valueEarly.get());
+    ClearChecks();
+    EXPECT_EQ(0.0, otherValue->GetValue());
+    otherValue->SetValue(9.0);
+    EXPECT_EQ(8.0, other.linesEarly->GetDouble(DimMathBlock.DecimalValue().SlotIndex));
+    ASSERT_EQ(2u, Checks().size());
+    for (const CheckReport& report : Checks())
+        EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kValueSource}), report);
+}

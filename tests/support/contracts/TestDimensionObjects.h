@@ -1,0 +1,192 @@
+// Stand-ins for the dimension feature's own objects until they are built: the dimension object on
+// "DrwDimension", its dimension model, and the dimension line on "KyrDrwDimLinesEarly". They keep their data
+// where the dimension stores it (the early blocks and the feature's attributes), so a test sets stored data and
+// it outlives the objects. The dimension feature also answers the drafting standard of its drawing.
+#pragma once
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrDrwAnnotation.h"
+#include "KyrDrwDimension.h"
+
+namespace TestDimensionObjects {
+// Makes the session's dimensions and lines early objects answer them.
+void Attach();
+}  // namespace TestDimensionObjects
+
+// The dimension as a drafting annotation: it keeps the position and orientation it is given and counts the
+// calls.
+class TestDimAnnotation : public KyrDrwAnnotation {
+public:
+    HRESULT GetPosition(double& x, double& y) override {
+        x = positionX;
+        y = positionY;
+        return S_OK;
+    }
+    HRESULT SetPosition(double x, double y) override {
+        positionX = x;
+        positionY = y;
+        ++positionWrites;
+        return S_OK;
+    }
+    double GetOrientation() override { return orientation; }
+    HRESULT SetOrientation(double angle) override {
+        orientation = angle;
+        ++orientationWrites;
+        return S_OK;
+    }
+
+    double positionX = 0.0, positionY = 0.0, orientation = 0.0;
+    int positionWrites = 0, orientationWrites = 0;
+};
+
+// The dimension object, on the library's base (whose tolerance operations are the ones tested): the parts,
+// type and symmetry mode read through the attribute model; everything else answers its neutral value.
+class TestDimDimension : public KyrDrwDimension {
+public:
+    int GetDimType() override;
+    int GetViewMode() override { return 0; }
+    KyrIDrwDimExtensionLine_var GetExtensionLine() override { return nullptr; }
+    KyrIDrwDimDimensionLine_var GetDimensionLine() override;
+    KyrIDrwDimValue_var GetValue() override;
+    unsigned char GetSymmetryMode() override;
+    void SetSymmetryMode(unsigned char mode) override;
+    void SetPosition(const double*) override {}
+    void SetViewMode(unsigned char) override {}
+    void MoveDimLine(const KyrMathPoint2D&, int) override {}
+    HRESULT MoveValue(const KyrMathPoint2D&, int, int) override { return E_NOTIMPL; }
+    void MoveSecondaryPart(const KyrMathPoint2D&) override {}
+    HRESULT ShiftValue(double, double) override { return E_NOTIMPL; }
+    void Translate(const double*) override {}
+    void GetValuePosition(double*, int) override {}
+    void ResetValuePosition() override {}
+    void ShowDualValue() override {}
+    void HideDualValue() override {}
+    void SetAngleSector(int) override {}
+    void GetAngleSector(int&) override {}
+    void GetLgcDimLineData(double*, int*, int*, double*, int*, int*, int*, double*) override {}
+    void GetLgcExtLinesData(void*, int*, double*, double*, int*, int*, double*, double*, int*, int*) override {}
+    HRESULT GetAutoMode(int&) override { return E_NOTIMPL; }
+    HRESULT SetAutoMode(int) override { return E_NOTIMPL; }
+    HRESULT IsAutoModeAvailable(unsigned char&) override { return E_NOTIMPL; }
+    HRESULT GetValueSide(int&) override { return E_NOTIMPL; }
+    HRESULT SetValueSide(int) override { return E_NOTIMPL; }
+    HRESULT IsValueSideAvailable(unsigned char&) override { return E_NOTIMPL; }
+    HRESULT GetConstraintOrParameter(KyrBaseUnknown*&) override { return E_NOTIMPL; }
+    HRESULT GetAnalysisType(KyrRawCollint&) override { return E_NOTIMPL; }
+    HRESULT SetClipping(const double*, int) override { return E_NOTIMPL; }
+    HRESULT GetClipping(double*, int&) override { return E_NOTIMPL; }
+    HRESULT RemoveClipping() override { return E_NOTIMPL; }
+    HRESULT GetClippingMode(int&) override { return E_NOTIMPL; }
+    unsigned char CanBeDriving() override { return 0; }
+    HRESULT SetDriving(unsigned char) override { return E_NOTIMPL; }
+    HRESULT IsDriving(unsigned char&) override { return E_NOTIMPL; }
+    HRESULT SetDrivingValue(double) override { return E_NOTIMPL; }
+    HRESULT GetDrivingValue(double&) override { return E_NOTIMPL; }
+};
+
+// The dimension model: the creation type, style version, impossible-update state, limiting elements, string
+// value ("StringValue") and multiple-tolerance state as the dimension model reads and keeps them; the other
+// operations answer E_NOTIMPL or their neutral value.
+class TestDimDimensionMdl : public KyrIDrwDimDimensionMdl {
+public:
+    int GetCreationType() override;
+    void SetCreationType(int) override {}
+    void Move(const double*, int) override {}
+    HRESULT Rebuild() override { return E_NOTIMPL; }
+    HRESULT Build(int) override { return E_NOTIMPL; }
+    int HasImpossibleUpdateColor(int* state) override;
+    int GetValueSide() override { return 0; }
+    void SetValueSide(unsigned char) override {}
+    HRESULT SetPositioningMode(int) override { return E_NOTIMPL; }
+    int GetPositioningMode() override { return 0; }
+    HRESULT SetExtLinesVisibility(unsigned char, unsigned char) override { return E_NOTIMPL; }
+    HRESULT GetExtLinesVisibility(int&, int&) override { return E_NOTIMPL; }
+    HRESULT SetExtLine3DFlag(unsigned char) override { return E_NOTIMPL; }
+    int IsExtLine3D() override { return 0; }
+    int GetDimStyleVersion() override;
+    HRESULT SetDimensionNullFlag(unsigned char) override { return E_NOTIMPL; }
+    int IsDimensionNull() override { return 0; }
+    HRESULT SetGeometricAngleMode(int) override { return E_NOTIMPL; }
+    int GetGeometricAngleMode() override { return 0; }
+    HRESULT RerouteReference(KyrBaseUnknown*, KyrBaseUnknown*) override { return E_NOTIMPL; }
+    HRESULT ReplaceReferences(KyrListPtrKyrAnnSelection&, int) override { return E_NOTIMPL; }
+    // The state the last update recorded; -1 until one did, and the getter then computes it first.
+    int GetMultiTolStatus() override;
+    void SetMultiTolStatus(int status) override {
+        multiTolStatus = status;
+        ++multiTolWrites;
+    }
+    HRESULT GetLimitingElements(KyrListValKyrBaseUnknown_var& elements) override;
+    HRESULT SetLimitingElements(KyrListValKyrBaseUnknown_var&, int) override { return E_NOTIMPL; }
+    HRESULT SetStringValue(KyrUnicodeString text) override;
+    HRESULT GetStringValue(KyrUnicodeString& text) override;
+    HRESULT SetAngleSector(int) override { return E_NOTIMPL; }
+    HRESULT GetAngleSector(int&) override { return E_NOTIMPL; }
+    HRESULT GetAddBreakGap(int&) override { return E_NOTIMPL; }
+    HRESULT SetAddBreakGap(int) override { return E_NOTIMPL; }
+    HRESULT GetBreakMode(int&) override { return E_NOTIMPL; }
+    HRESULT SetBreakMode(int) override { return E_NOTIMPL; }
+    HRESULT GetBreakGap(double&) override { return E_NOTIMPL; }
+    HRESULT SetBreakGap(double) override { return E_NOTIMPL; }
+    HRESULT SetMeasuringRepresentationModes(int, int) override { return E_NOTIMPL; }
+    HRESULT GetMeasuringRepresentationModes(int&, int&) override { return E_NOTIMPL; }
+    HRESULT GetDirection(int&, int&, KyrBaseUnknown_var&, double&) override { return E_NOTIMPL; }
+    HRESULT GetDirection(int&, int&, double*) override { return E_NOTIMPL; }
+    HRESULT SetDirection(int, int, KyrBaseUnknown_var, double) override { return E_NOTIMPL; }
+    HRESULT SetDirection(int, int, double*) override { return E_NOTIMPL; }
+
+    int multiTolStatus = -1;
+    int multiTolWrites = 0;
+};
+
+// The dimension line: the lines early object seen as a dimension line; nothing of it is read here.
+class TestDimDimensionLine : public KyrIDrwDimDimensionLine {
+public:
+    void GetGraphicParameters(int&, double&) override {}
+    void GetSymbolsGraphicParameters(int&, double&, int&, double&) override {}
+    int GetRepresentation() override { return 0; }
+    int GetOrientationReference() override { return 0; }
+    void GetSymbol(int&, int&) override {}
+    int GetSymbolMode() override { return 0; }
+    int GetDisplayMode() override { return 0; }
+    int GetOrientation() override { return 0; }
+    double GetAngle() override { return 0.0; }
+    HRESULT GetDirection(KyrDrwDimRepresentation&, KyrBaseUnknown_var&, double&) override { return E_NOTIMPL; }
+    HRESULT GetDirection(KyrDrwDimRepresentation&, double*) override { return E_NOTIMPL; }
+    void SetGraphicParameters(int, double) override {}
+    void SetSymbolsGraphicParameters(int, double, int, double) override {}
+    void SetType(int) override {}
+    void SetRepresentation(int) override {}
+    void SetOrientationReference(int) override {}
+    void SetSymbol(int, int) override {}
+    HRESULT SetSymbolMode(int) override { return E_NOTIMPL; }
+    void SetDisplayMode(int) override {}
+    void SetOrientation(int) override {}
+    void SetAngle(double) override {}
+    HRESULT SetDirection(KyrDrwDimRepresentation, KyrBaseUnknown_var, double) override { return E_NOTIMPL; }
+    HRESULT SetDirection(KyrDrwDimRepresentation, double*) override { return E_NOTIMPL; }
+    void GetDimLineSecondaryPartInfos(double&, int&) override {}
+    void SetDimLineSecondaryPartInfos(double, int) override {}
+    void SetPoints(double*, double*, double*) override {}
+    void GetPoints(double*, double*, double*) override {}
+    HRESULT GetEndPoint(double*) override { return E_NOTIMPL; }
+    HRESULT GetMiddlePoint(double*) override { return E_NOTIMPL; }
+    HRESULT GetStartPointOfSecondaryPart(double*) override { return E_NOTIMPL; }
+    HRESULT GetNumberOfSymbols(int&) override { return E_NOTIMPL; }
+    HRESULT SetNumberOfSymbols(int) override { return E_NOTIMPL; }
+    HRESULT GetTillCenterMode(int&) override { return E_NOTIMPL; }
+    HRESULT SetTillCenterMode(int) override { return E_NOTIMPL; }
+    int GetOverrunSide() override { return 0; }
+    void SetOverrunSide(int) override {}
+    HRESULT GetLeaderAngle(double&) override { return E_NOTIMPL; }
+    HRESULT SetLeaderAngle(double) override { return E_NOTIMPL; }
+    HRESULT GetLeaderLength(double&) override { return E_NOTIMPL; }
+    HRESULT SetLeaderLength(double) override { return E_NOTIMPL; }
+    HRESULT GetLeaderSymbol(int&) override { return E_NOTIMPL; }
+    HRESULT SetLeaderSymbol(int) override { return E_NOTIMPL; }
+    HRESULT GetPositioningInformations(int&, double&, int&) override { return E_NOTIMPL; }
+    HRESULT SetPositioningMode(int) override { return E_NOTIMPL; }
+    HRESULT SetPositioningShift(double) override { return E_NOTIMPL; }
+    HRESULT SetPositioningDomain(int) override { return E_NOTIMPL; }
+};
