@@ -1,8 +1,19 @@
 #include "KyrAnnModelToolbox.h"
 
+#include "KyrHostSession.h"
 #include "KyrIDrwAccessContainer.h"
 
 namespace {
+struct ModelEventRecord : KyrSessionState {
+    std::vector<KyrAnnModelToolbox::Event> events;
+};
+
+HRESULT Record(const char* operation, KyrBaseUnknown* feature) {
+    if (!feature) return E_INVALIDARG;
+    KyrHostSession::State<ModelEventRecord>().events.push_back({operation, feature->GetImpl()});
+    return S_OK;
+}
+
 // The drawing of an object: a drawing container leads to its drawing itself, a feature through its container.
 KyrIDrawing_var DrawingOf(KyrBaseUnknown* object) {
     if (!object) return nullptr;
@@ -32,4 +43,20 @@ HRESULT KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_
     KyrISpecObject_var feature = KyrAdopt(drawing->GetStandard());
     standard = feature.get();
     return S_OK;
+}
+
+HRESULT KyrAnnModelToolbox::ConnectME(KyrBaseUnknown* feature) {
+    return Record("ConnectME", feature);
+}
+
+HRESULT KyrAnnModelToolbox::DispatchCreate(KyrBaseUnknown* feature) {
+    return Record("DispatchCreate", feature);
+}
+
+const std::vector<KyrAnnModelToolbox::Event>& KyrAnnModelToolbox::RecordedEvents() {
+    return KyrHostSession::State<ModelEventRecord>().events;
+}
+
+void KyrAnnModelToolbox::ClearRecordedEvents() {
+    KyrHostSession::State<ModelEventRecord>().events.clear();
 }

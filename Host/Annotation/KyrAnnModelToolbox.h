@@ -1,5 +1,8 @@
 // Services of the annotation modeler on the features of a drawing.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "KyrIDrwStandard.h"
 #include "KyrSmartPtr.h"
 
@@ -11,4 +14,17 @@ public:
     // The same as a status: E_FAIL when the object belongs to no drawing (or is null), S_OK with the
     // drawing's standard, which is null when the drawing has none.
     static HRESULT GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard);
+
+    // Connects the feature to the model events; E_INVALIDARG for null. Recorded.
+    static HRESULT ConnectME(KyrBaseUnknown* feature);
+    // Announces the creation of the feature; E_INVALIDARG for null. Recorded.
+    static HRESULT DispatchCreate(KyrBaseUnknown* feature);
+
+    // What the session recorded: the operation ("ConnectME", "DispatchCreate") and the object it was given.
+    struct Event {
+        std::string operation;
+        const KyrBaseUnknown* object;
+    };
+    static const std::vector<Event>& RecordedEvents();
+    static void ClearRecordedEvents();
 };

@@ -1,6 +1,8 @@
 #include "RegistrationWalk.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "KyrDictionary.h"
 #include "KyrIEarlySpec.h"
@@ -27,6 +29,14 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     for (const std::string& name : KyrSpecCatalog::ListStartups("DraftCatalog.feat")) {
         const KyrStartupDefinition* startup = KyrSpecCatalog::FindStartup("DraftCatalog.feat", name.c_str());
         if (startup && startup->lateType == lateType)
+            return Hand(drawing.Instanciate(name.c_str(), nullptr, true).get());
+    }
+    // A feature of a startup whose type has that late type among its parents.
+    for (const std::string& name : KyrSpecCatalog::ListStartups("DraftCatalog.feat")) {
+        const KyrStartupDefinition* startup = KyrSpecCatalog::FindStartup("DraftCatalog.feat", name.c_str());
+        if (!startup) continue;
+        std::vector<std::string> chain = KyrDictionary::GetLateTypeChain(startup->lateType.c_str());
+        if (std::find(chain.begin() + 1, chain.end(), lateType) != chain.end())
             return Hand(drawing.Instanciate(name.c_str(), nullptr, true).get());
     }
     // An early object of a registered type.

@@ -1,6 +1,7 @@
 // Registration entries of the module KyrAnnDftInfra.m: the standard-import factories of the drawing containers
-// and the numerical properties of the coordinate dimension.
+// and the numerical properties of the coordinate dimension; the copy and paste of annotations.
 #include "KyrEDftCoordDimensionNumProperties.h"
+#include "KyrEDrwAnnotationCCP.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -10,6 +11,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIAnnLgcStdImportOpFactory, KyrExtIAnnLgcStdImportOpFactory, "KyrDrwCont"),
         KyrBOAEntry(KyrIDftLegacyStdImportOpFactory, KyrExtIDftLegacyStdImportOpFactory, "KyrDrwCont"),
         KyrBOAEntry(KyrIDrwNumericalProperties, KyrEDftCoordDimensionNumProperties, "DftCoordDimension"),
+        // Copy and paste of annotations.
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwAnnotationCCP, "DrwAnnotation"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
