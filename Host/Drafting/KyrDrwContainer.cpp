@@ -1,5 +1,6 @@
 #include "KyrDrwContainer.h"
 
+#include "KyrIDftStandard.h"
 #include "KyrSpecDocument.h"
 
 KyrImplementClass(KyrDrwContainer, Implementation, KyrSpecContainer, KyrNull);
@@ -18,6 +19,7 @@ KyrDrwContainer::KyrDrwContainer(const char* name) : KyrSpecContainer("KyrDrwCon
 void* KyrDrwContainer::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwAccessContainer) return static_cast<KyrIDrwAccessContainer*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    if (iid == IID_KyrIDftElementWithStandard) return static_cast<KyrIDftElementWithStandard*>(this);
     return KyrSpecContainer::QueryOwnInterface(iid);
 }
 
@@ -44,4 +46,16 @@ KyrBaseUnknown* KyrDrwContainer::GetDocument() {
     if (!document) return nullptr;
     document->AddRef();
     return document;
+}
+
+HRESULT KyrDrwContainer::GetStandard(KyrIDftStandard** standard) {
+    if (!standard) return E_INVALIDARG;
+    *standard = nullptr;
+    KyrIDrawing_var drawing = KyrAdopt(GetDrawing());
+    if (!drawing) return E_FAIL;
+    KyrISpecObject_var feature = KyrAdopt(drawing->GetStandard());
+    if (!feature) return S_OK;
+    KyrIDftStandard_var current(feature.get());
+    *standard = current.Detach();
+    return S_OK;
 }

@@ -1,10 +1,14 @@
 // The drawing container ("KyrDrwCont"): holds the features of a drawing and leads to the drawing's containers.
 #pragma once
+#include "KyrIDftElementWithStandard.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrILinkableObject.h"
 #include "KyrSpecContainer.h"
 
-class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer, public KyrILinkableObject {
+class KyrDrwContainer : public KyrSpecContainer,
+                        public KyrIDrwAccessContainer,
+                        public KyrILinkableObject,
+                        public KyrIDftElementWithStandard {
     KyrDeclareClass;
 
   public:
@@ -17,6 +21,8 @@ class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer, 
     KyrIDrawing* GetDrawing() override;
     // The drawing document the container is in.
     KyrBaseUnknown* GetDocument() override;
+    // The drawing's standard feature as a drafting standard.
+    HRESULT GetStandard(KyrIDftStandard** standard) override;
 
     void SetDrawing(KyrBaseUnknown* drawing) { _drawing.Set(drawing); }
 

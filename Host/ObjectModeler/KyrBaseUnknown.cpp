@@ -70,6 +70,15 @@ KyrBaseUnknown* KyrBaseUnknown::GetImpl(int) {
     return _extended ? _extended : this;
 }
 
+HRESULT KyrBaseUnknown::ChangeComponentState(int, int newState, const KyrBaseUnknown* context) {
+    if (_extended) return S_OK;
+    const int oldState = _state;
+    _state = newState;
+    // An extension made while the change goes round does not see it.
+    for (KyrBaseUnknown* extension : GetExtensions()) extension->ChangeComponentState(oldState, newState, context);
+    return S_OK;
+}
+
 void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) {
     return nullptr;
 }

@@ -65,6 +65,13 @@ public:
     // Late type of a host object (a feature, an early object, a view); null for plain classes.
     virtual const char* GetLateType() const { return nullptr; }
 
+    // The host moves a component from one state to another (2: the component is being closed). The object
+    // keeps the new state and passes the change on to each of its extensions; an extension that overrides
+    // this ends with the base operation, which does nothing more for an extension. Answers S_OK.
+    virtual HRESULT ChangeComponentState(int oldState, int newState, const KyrBaseUnknown* context);
+    // The state the component was last moved to (0 at creation); an extension answers its object's.
+    int GetComponentState() const { return _extended ? _extended->_state : _state; }
+
     // Interfaces the object answers by itself (host classes); null when not.
     virtual void* QueryOwnInterface(const KyrIID& iid);
 
@@ -91,6 +98,7 @@ private:
         void* itf;
     };
     ULONG _refs = 1;
+    int _state = 0;
     KyrBaseUnknown* _extended = nullptr;
     std::vector<std::pair<KyrMetaClass*, KyrBaseUnknown*>> _extensions;
     std::vector<CacheEntry> _cache;

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 
+#include "KyrIDftElementWithStandard.h"
+#include "KyrIDftStandard.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrIContainer.h"
 #include "KyrILinkableObject.h"
@@ -44,6 +46,19 @@ TEST_F(DraftingTest, TheDrawingHoldsItsStandardFromTheCatalogue) {
     EXPECT_TRUE(access->IsDefined(KyrSpecInternKey("StandardName")));
     EXPECT_TRUE(access->IsDefined(KyrSpecInternKey("ParentName")));
     EXPECT_TRUE(access->IsDefined(KyrSpecInternKey("Version")));
+}
+
+TEST_F(DraftingTest, TheDrawingContainerAnswersItsDrawingsStandard) {
+    TestDrawing test;
+    KyrIDftElementWithStandard_var element(test.container.get());
+    ASSERT_TRUE(element != nullptr);
+    KyrIDftStandard* standard = nullptr;
+    ASSERT_EQ(S_OK, element->GetStandard(&standard));
+    ASSERT_NE(nullptr, standard);
+    KyrIDftStandard_var held = KyrAdopt(standard);
+    KyrISpecObject_var feature = KyrAdopt(test.drawing->GetStandard());
+    EXPECT_TRUE(KyrOmxAreCOMEqual(held, feature));
+    EXPECT_EQ(E_INVALIDARG, element->GetStandard(nullptr));
 }
 
 TEST_F(DraftingTest, ViewScaleAndAxisReadBack) {

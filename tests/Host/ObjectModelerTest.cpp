@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "KyrBaseUnknown_WR.h"
 #include "KyrDictionary.h"
 #include "KyrLibraryLoader.h"
@@ -55,6 +58,14 @@ class OmETestBoth : public OmITestA, public OmITestB {
     int Counter() override { return _count; }
     void Bump() override { ++_count; }
     int CounterSeenByB() override { return _count; }
+    HRESULT ChangeComponentState(int oldState, int newState, const KyrBaseUnknown* context) override {
+        changes.push_back({oldState, newState});
+        seenContext = context;
+        return KyrBaseUnknown::ChangeComponentState(oldState, newState, context);
+    }
+
+    std::vector<std::pair<int, int>> changes;
+    const KyrBaseUnknown* seenContext = nullptr;
 
   private:
     int _count = 0;
@@ -126,6 +137,28 @@ TEST_F(ObjectModelerTest, ExtensionAnswersForTheObjectItExtends) {
         static_cast<KyrBaseUnknown*>(unknown)->Release();
     }
     EXPECT_EQ(1u, object->GetRefCount());
+    object->Release();
+}
+
+TEST_F(ObjectModelerTest, AStateChangeReachesTheExtensions) {
+    auto* object = new OmTestHostObject("OmTestType");
+    OmITestA_var a(static_cast<KyrBaseUnknown*>(object));
+    OmITestParent_var parent(static_cast<KyrBaseUnknown*>(object));
+    auto* extension = KyrSysDynamicCast<OmETestBoth>(object);
+    ASSERT_NE(nullptr, extension);
+    EXPECT_EQ(0, object->GetComponentState());
+
+    KyrBaseUnknown context;
+    EXPECT_EQ(S_OK, object->ChangeComponentState(0, 2, &context));
+    EXPECT_EQ(2, object->GetComponentState());
+    EXPECT_EQ(2, extension->GetComponentState());
+    EXPECT_EQ(&context, extension->seenContext);
+    // The extension's own call of the base does not go round again.
+    EXPECT_EQ(S_OK, object->ChangeComponentState(2, 1, nullptr));
+    std::vector<std::pair<int, int>> expected = {{0, 2}, {2, 1}};
+    EXPECT_EQ(expected, extension->changes);
+    a = nullptr;
+    parent = nullptr;
     object->Release();
 }
 

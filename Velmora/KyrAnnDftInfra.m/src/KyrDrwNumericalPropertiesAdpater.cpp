@@ -99,7 +99,7 @@ void KyrDrwNumericalPropertiesAdpater::EnsureLgcNumericalDisplay(const KyrUnicod
     void* answered = nullptr;
     if (FAILED(access->GetLgcContainer(IID_KyrIAnnotationStandard, &answered)) || !answered) return;
     KyrIAnnotationStandard_var annotation = KyrAdopt(static_cast<KyrIAnnotationStandard*>(answered));
-    if (KyrDrwStdDescription* present = annotation->GetDescriptionByName("NUMERICAL_DISPLAY", name.ConvertToChar())) {
+    if (KyrDrwStdDescription* present = annotation->GetDescription("NUMERICAL_DISPLAY", name.ConvertToChar())) {
         present->Release();
         return;
     }

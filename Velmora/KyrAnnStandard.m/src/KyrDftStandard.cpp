@@ -534,7 +534,7 @@ void KyrDftStandard::LoadUnitDescriptions() {
     if (!_annotationStandard) return;
     int count = _annotationStandard->GetDescriptionCount("NUMERICAL_DISPLAY");
     for (int i = 1; i <= count; ++i) {
-        KyrDrwStdDescription* description = _annotationStandard->GetDescriptionByIndex("NUMERICAL_DISPLAY", i);
+        KyrDrwStdDescription* description = _annotationStandard->GetDescriptionAt("NUMERICAL_DISPLAY", i);
         if (!description) continue;
         if (dynamic_cast<KyrDrwNumDispDescr*>(description)) {
             KyrDrwStdDescription& d = *description;
@@ -563,7 +563,7 @@ void KyrDftStandard::LoadToleranceDescriptions() {
     if (!_annotationStandard) return;
     int count = _annotationStandard->GetDescriptionCount("TOLERANCE");
     for (int i = 1; i <= count; ++i) {
-        KyrDrwStdDescription* description = _annotationStandard->GetDescriptionByIndex("TOLERANCE", i);
+        KyrDrwStdDescription* description = _annotationStandard->GetDescriptionAt("TOLERANCE", i);
         if (!description) continue;
         if (dynamic_cast<KyrDrwTolerDescr*>(description)) {
             KyrDrwStdDescription& d = *description;

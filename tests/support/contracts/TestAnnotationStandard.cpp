@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "KyrDictionary.h"
 #include "KyrDrwNumDispDescr.h"
@@ -15,39 +16,72 @@ bool Is(const char* type, const char* expected) {
 int Model() {
     return KyrLgcStandardDescriptions::GetCurrentModel();
 }
+// The 16-character names of the type's records in listing order; false for any other type.
+bool Names(const char* type, std::vector<std::string>& names) {
+    names.clear();
+    if (Is(type, "NUMERICAL_DISPLAY")) {
+        for (const auto& record : KyrLgcStandardDescriptions::ListNumericalDisplays(Model()))
+            names.emplace_back(record.name, 16);
+        return true;
+    }
+    if (Is(type, "TOLERANCE")) {
+        for (const auto& record : KyrLgcStandardDescriptions::ListTolerances(Model()))
+            names.emplace_back(record.name, 16);
+        return true;
+    }
+    return false;
+}
+std::string Padded(const KyrUnicodeString& name) {
+    std::string text = name.str().substr(0, 16);
+    text.resize(16, ' ');
+    return text;
+}
 }  // namespace
 
+int TestAnnotationStandard::CreateLegacyFont(const KyrUnicodeString&, int, double, double, char identifier[9],
+                                             bool) {
+    if (identifier) identifier[0] = '\0';
+    return -1;
+}
+
 int TestAnnotationStandard::GetDescriptionCount(const char* type) {
-    if (Is(type, "NUMERICAL_DISPLAY"))
-        return static_cast<int>(KyrLgcStandardDescriptions::ListNumericalDisplays(Model()).size());
-    if (Is(type, "TOLERANCE")) return static_cast<int>(KyrLgcStandardDescriptions::ListTolerances(Model()).size());
-    return 0;
+    std::vector<std::string> names;
+    Names(type, names);
+    return static_cast<int>(names.size());
 }
 
-KyrDrwStdDescription* TestAnnotationStandard::GetDescriptionByIndex(const char* type, int index) {
-    std::string name;
-    if (Is(type, "NUMERICAL_DISPLAY")) {
-        auto records = KyrLgcStandardDescriptions::ListNumericalDisplays(Model());
-        if (index < 1 || index > static_cast<int>(records.size())) return nullptr;
-        name.assign(records[static_cast<size_t>(index - 1)].name, 16);
-    } else if (Is(type, "TOLERANCE")) {
-        auto records = KyrLgcStandardDescriptions::ListTolerances(Model());
-        if (index < 1 || index > static_cast<int>(records.size())) return nullptr;
-        name.assign(records[static_cast<size_t>(index - 1)].name, 16);
-    } else {
-        return nullptr;
-    }
-    return GetDescriptionByName(type, name.c_str());
+int TestAnnotationStandard::HasDescription(const char* type, KyrUnicodeString name, int& found) {
+    found = 0;
+    std::vector<std::string> names;
+    if (!Names(type, names)) return 0;
+    std::string wanted = Padded(name);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == wanted) found = static_cast<int>(i) + 1;
+    return 1;
 }
 
-KyrDrwStdDescription* TestAnnotationStandard::GetDescriptionByName(const char* type, const char* name) {
+int TestAnnotationStandard::GetDescriptionName(const char* type, int index, KyrUnicodeString& name) {
+    std::vector<std::string> names;
+    if (!Names(type, names)) return 0;
+    name = (index >= 1 && index <= static_cast<int>(names.size())) ? names[static_cast<size_t>(index - 1)]
+                                                                   : std::string(16, ' ');
+    return 1;
+}
+
+KyrDrwStdDescription* TestAnnotationStandard::GetDescriptionAt(const char* type, int index) {
+    std::vector<std::string> names;
+    if (!Names(type, names) || index < 1 || index > static_cast<int>(names.size())) return nullptr;
+    return GetDescription(type, names[static_cast<size_t>(index - 1)]);
+}
+
+KyrDrwStdDescription* TestAnnotationStandard::GetDescription(const char* type, KyrUnicodeString name) {
     KyrDrwStdDescription* description = nullptr;
     if (Is(type, "NUMERICAL_DISPLAY"))
         description = new KyrDrwNumDispDescr;
     else if (Is(type, "TOLERANCE"))
         description = new KyrDrwTolerDescr;
-    if (!description || !name) return description ? (description->Release(), nullptr) : nullptr;
-    description->Valuate(description->GetFieldName(1), name);
+    if (!description) return nullptr;
+    description->Valuate(description->GetFieldName(1), Padded(name).c_str());
     if (!description->LoadDescriptionFromModel()) {
         description->Release();
         return nullptr;
