@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KyrDictionary.h"
+#include "KyrDrwAnnotation.h"
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrIAnnIsolate.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -59,7 +60,7 @@ class Isolation : public KyrIAnnIsolate {
     HRESULT answer = S_OK;
 };
 
-class AnnotationComponent : public KyrIDrwAnnotationComponent {};
+class AnnotationComponent : public KyrDrwAnnotation {};
 
 // Plain objects that answer a connector interface.
 class DrwConnector : public KyrIDrwConnector {
