@@ -60,3 +60,15 @@ const std::vector<KyrAnnModelToolbox::Event>& KyrAnnModelToolbox::RecordedEvents
 void KyrAnnModelToolbox::ClearRecordedEvents() {
     KyrHostSession::State<ModelEventRecord>().events.clear();
 }
+
+HRESULT KyrAnnModelToolbox::Get2DPresentationContext(KyrBaseUnknown* object, KyrIAnn2DPresentationContext_var& context) {
+    context = nullptr;
+    KyrISpecObject_var feature(object);
+    if (!feature) return E_FAIL;
+    // The nearest father that is a view (a leader's father is its annotation, for example).
+    for (KyrISpecObject_var father = KyrAdopt(feature->GetFather()); father; father = KyrAdopt(father->GetFather())) {
+        context = father.get();
+        if (context) return S_OK;
+    }
+    return E_FAIL;
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwStandard.h"
 #include "KyrSmartPtr.h"
 
@@ -14,6 +15,10 @@ public:
     // The same as a status: E_FAIL when the object belongs to no drawing (or is null), S_OK with the
     // drawing's standard, which is null when the drawing has none.
     static HRESULT GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard);
+
+    // The 2D presentation context of a feature: the view it is a component of, through its fathers. E_FAIL and
+    // null when it is in none (or the object is null).
+    static HRESULT Get2DPresentationContext(KyrBaseUnknown* object, KyrIAnn2DPresentationContext_var& context);
 
     // Connects the feature to the model events; E_INVALIDARG for null. Recorded.
     static HRESULT ConnectME(KyrBaseUnknown* feature);

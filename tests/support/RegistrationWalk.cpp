@@ -42,6 +42,10 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     // An early object of a registered type.
     if (KyrOsmEarlyEmulator::Find(lateType.c_str()))
         return Hand(KyrCreateEarlySpec(lateType.c_str(), lateType.c_str(), drawing.container).get());
+    // A host feature of a type the host makes without a startup here (tables, callouts, images ...).
+    for (const char* hostType : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
+                                 "AnnVectorImageStream"})
+        if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }
 }  // namespace
