@@ -7,6 +7,12 @@
 #include "KyrEDrwAnnotationCCP.h"
 #include "KyrEDrwTableCutAndPastable.h"
 #include "KyrEImageStreamCCP.h"
+#include "KyrDrwAnnotationComponentForLocalRef.h"
+#include "KyrEDrwParmExtLinkCCP.h"
+#include "KyrEDrwParmExtLinkForOpen.h"
+#include "KyrEDrwParmIntLinkCCP.h"
+#include "KyrEDrwParmLinkForLocalRef.h"
+#include "KyrEDrwParmSelfLinkCCP.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -23,6 +29,14 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrICutAndPastable, KyrEAnnViewTextCCP, "AnnViewText"),
         KyrBOAEntry(KyrICutAndPastable, KyrEDrwTableCutAndPastable, "DrwTable"),
         KyrBOAEntry(KyrICutAndPastable, KyrEImageStreamCCP, "AnnRasterImageStream"),
+        // Parameter links after paste, open and local reference.
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwParmExtLinkCCP, "DrwParmExtLink"),
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwParmIntLinkCCP, "DrwParmIntLink"),
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwParmSelfLinkCCP, "DrwParmSelfLink"),
+        KyrBOAEntry(KyrIDftExternalLinkForOpen, KyrEDrwParmExtLinkForOpen, "DrwParmExtLink"),
+        KyrBOAEntry(KyrIDrwForLocalRef, KyrEDrwParmExtLinkForLocalRef, "DrwParmExtLink"),
+        KyrBOAEntry(KyrIDrwForLocalRef, KyrEDrwParmIntLinkForLocalRef, "DrwParmIntLink"),
+        KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwAnnotationComponentForLocalRef, "DrwSimpleText"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
