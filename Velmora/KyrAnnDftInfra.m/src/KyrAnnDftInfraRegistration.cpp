@@ -13,6 +13,8 @@
 #include "KyrEDrwParmIntLinkCCP.h"
 #include "KyrEDrwParmLinkForLocalRef.h"
 #include "KyrEDrwParmSelfLinkCCP.h"
+#include "KyrAnnStatusColorRepository.h"
+#include "KyrEDrwContStatusColorRepositories.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -37,6 +39,11 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIDrwForLocalRef, KyrEDrwParmExtLinkForLocalRef, "DrwParmExtLink"),
         KyrBOAEntry(KyrIDrwForLocalRef, KyrEDrwParmIntLinkForLocalRef, "DrwParmIntLink"),
         KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwAnnotationComponentForLocalRef, "DrwSimpleText"),
+        // Status colours of drawing containers.
+        KyrInterfaceEntry(KyrIAnnStatusColorRepository),
+        KyrInterfaceEntry(KyrIAnnStatusColorRepositories),
+        KyrBOAEntry(KyrIAnnStatusColorRepository, KyrAnnStatusColorRepository, "KyrAnnStatusColorRepository"),
+        KyrBOAEntry(KyrIAnnStatusColorRepositories, KyrEDrwContStatusColorRepositories, "KyrDrwCont"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
