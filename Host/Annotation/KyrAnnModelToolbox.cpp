@@ -4,13 +4,13 @@
 #include "KyrIDrwAccessContainer.h"
 
 namespace {
-struct ModelEventRecord : KyrSessionState {
-    std::vector<KyrAnnModelToolbox::Event> events;
+struct KyrAnnDispatchState : KyrSessionState {
+    std::vector<KyrAnnDispatchRecord> records;
 };
 
-HRESULT Record(const char* operation, KyrBaseUnknown* feature) {
-    if (!feature) return E_INVALIDARG;
-    KyrHostSession::State<ModelEventRecord>().events.push_back({operation, feature->GetImpl()});
+HRESULT Record(const char* kind, KyrBaseUnknown* object) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<KyrAnnDispatchState>().records.push_back({kind, object->GetImpl()});
     return S_OK;
 }
 
@@ -45,20 +45,21 @@ HRESULT KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_
     return S_OK;
 }
 
-HRESULT KyrAnnModelToolbox::ConnectME(KyrBaseUnknown* feature) {
-    return Record("ConnectME", feature);
+HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
+    KyrISpecObject_var spec(feature);
+    if (!spec) return E_INVALIDARG;
+    spec->remove(0);
+    return S_OK;
 }
+
+HRESULT KyrAnnModelToolbox::DispatchModify(KyrBaseUnknown* object) { return Record("Modify", object); }
 
 HRESULT KyrAnnModelToolbox::DispatchCreate(KyrBaseUnknown* feature) {
-    return Record("DispatchCreate", feature);
+    return Record("Create", feature);
 }
 
-const std::vector<KyrAnnModelToolbox::Event>& KyrAnnModelToolbox::RecordedEvents() {
-    return KyrHostSession::State<ModelEventRecord>().events;
-}
-
-void KyrAnnModelToolbox::ClearRecordedEvents() {
-    KyrHostSession::State<ModelEventRecord>().events.clear();
+HRESULT KyrAnnModelToolbox::ConnectME(KyrBaseUnknown* feature) {
+    return Record("ConnectME", feature);
 }
 
 HRESULT KyrAnnModelToolbox::Get2DPresentationContext(KyrBaseUnknown* object, KyrIAnn2DPresentationContext_var& context) {
@@ -71,4 +72,15 @@ HRESULT KyrAnnModelToolbox::Get2DPresentationContext(KyrBaseUnknown* object, Kyr
         if (context) return S_OK;
     }
     return E_FAIL;
+}
+
+const std::vector<KyrAnnDispatchRecord>& KyrAnnModelToolbox::Dispatched() {
+    return KyrHostSession::State<KyrAnnDispatchState>().records;
+}
+
+std::vector<KyrBaseUnknown*> KyrAnnModelToolbox::DispatchedFor(const char* kind) {
+    std::vector<KyrBaseUnknown*> objects;
+    for (const KyrAnnDispatchRecord& record : Dispatched())
+        if (record.kind == kind) objects.push_back(record.object);
+    return objects;
 }

@@ -53,7 +53,6 @@ class AnnotationCCP : public VelmoraTest {
         // connector again. Second list: geometry and a connector, taken as they are.
         pointed->first = {geometry1, drwConnector, appConnector, geometry2, drwConnector};
         pointed->second = {geometry2, otherConnector};
-        KyrAnnModelToolbox::ClearRecordedEvents();
     }
     KyrISpecObject_var Make(const char* startup, bool inView) {
         KyrOsmSUHandler handler(startup, "VelmoraTest", "CCPTest.feat");
@@ -84,10 +83,8 @@ class AnnotationCCP : public VelmoraTest {
     static KyrISpecAttrKey* LgcKey() { return KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt(); }
     static int IsLinked(KyrBaseUnknown* feature) { return KyrISpecAttrAccess_var(feature)->IsValuated(LgcKey()); }
     static int Count(const char* operation, KyrBaseUnknown* feature) {
-        const auto& events = KyrAnnModelToolbox::RecordedEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const KyrAnnModelToolbox::Event& e) {
-            return e.operation == operation && e.object == feature->GetImpl();
-        }));
+        const std::vector<KyrBaseUnknown*> objects = KyrAnnModelToolbox::DispatchedFor(operation);
+        return static_cast<int>(std::count(objects.begin(), objects.end(), feature->GetImpl()));
     }
 
     TestDrawing drawing;
@@ -179,7 +176,7 @@ TEST_F(AnnotationCCP, UpdateUnlinksIsolatesAndAnnouncesByFormatAndMode) {
         auto* isolate = ccp::Double<KyrIAnnIsolate, ccp::Isolation>(pasted);
         EXPECT_EQ(c.isolates ? std::vector<int>{0} : std::vector<int>{}, isolate->modes);
         EXPECT_EQ(c.announces ? 1 : 0, Count("ConnectME", pasted));
-        EXPECT_EQ(c.announces ? 1 : 0, Count("DispatchCreate", pasted));
+        EXPECT_EQ(c.announces ? 1 : 0, Count("Create", pasted));
         EXPECT_EQ(c.announces ? 1 : 0, Subscriptions(pasted));
     }
     EXPECT_TRUE(Checks().empty());
@@ -204,7 +201,7 @@ TEST_F(AnnotationCCP, AFeatureWithoutFatherIsNotAnnouncedAndTheAnswerIsStillSucc
     EXPECT_EQ(S_OK, Adapter(loose)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, 0));
     EXPECT_FALSE(IsLinked(loose));
     EXPECT_EQ(0, Count("ConnectME", loose));
-    EXPECT_EQ(0, Count("DispatchCreate", loose));
+    EXPECT_EQ(0, Count("Create", loose));
     EXPECT_EQ(0, Subscriptions(loose));
     // The host protocol's update succeeds too.
     EXPECT_EQ(1, CCP(loose)->Update(associations, KyrFormat::Get("KyrPrtCont"), nullptr));

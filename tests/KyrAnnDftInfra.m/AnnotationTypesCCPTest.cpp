@@ -64,7 +64,8 @@ int g_connectionsBeforeIsolation = -1;
 class OrderedIsolation : public ccp::Isolation {
   public:
     HRESULT Isolate(int mode) override {
-        g_connectionsBeforeIsolation = static_cast<int>(KyrAnnModelToolbox::RecordedEvents().size());
+        const std::vector<KyrBaseUnknown*> connected = KyrAnnModelToolbox::DispatchedFor("ConnectME");
+        g_connectionsBeforeIsolation = static_cast<int>(std::count(connected.begin(), connected.end(), GetImpl()));
         return ccp::Isolation::Isolate(mode);
     }
 };
@@ -94,10 +95,8 @@ class AnnotationTypesCCP : public VelmoraTest {
         return model ? model->unsets : -1;
     }
     static int Connections(KyrBaseUnknown* object) {
-        const auto& events = KyrAnnModelToolbox::RecordedEvents();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const KyrAnnModelToolbox::Event& e) {
-            return e.operation == "ConnectME" && e.object == object->GetImpl();
-        }));
+        const std::vector<KyrBaseUnknown*> connected = KyrAnnModelToolbox::DispatchedFor("ConnectME");
+        return static_cast<int>(std::count(connected.begin(), connected.end(), object->GetImpl()));
     }
     static std::vector<int> Isolations(KyrBaseUnknown* feature) {
         auto* isolate = ccp::Double<KyrIAnnIsolate, OrderedIsolation>(feature);
@@ -119,7 +118,6 @@ class AnnotationTypesCCP : public VelmoraTest {
 TEST_F(AnnotationTypesCCP, ACalloutIsIsolatedBeforeTheCommonUpdateOnlyWhenPastedIntoAnotherDocument) {
     for (bool otherDocument : {false, true}) {
         SCOPED_TRACE(otherDocument ? "other document" : "same document");
-        KyrAnnModelToolbox::ClearRecordedEvents();
         Paste("AnnCallout", otherDocument);
         EXPECT_EQ(S_OK, Adapter(copy)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, 0));
         EXPECT_EQ(otherDocument ? std::vector<int>{0} : std::vector<int>{}, Isolations(copy));
@@ -253,7 +251,6 @@ TEST_F(AnnotationTypesCCP, ATableAnswersTheCommonUpdateUnlessPastedWithTheLayout
 TEST_F(AnnotationTypesCCP, ImagesConnectInMode0AndNeverIsolateNorCompleteABoundary) {
     for (const char* type : {"AnnRasterImageStream", "AnnVectorImageStream"}) {
         SCOPED_TRACE(type);
-        KyrAnnModelToolbox::ClearRecordedEvents();
         Paste(type, false);
         ccp::Double<KyrIDrwElement, ccp::PointedElements>(copy)->first = {
             KyrAdopt<KyrBaseUnknown>(new ccp::DrwConnector)};
