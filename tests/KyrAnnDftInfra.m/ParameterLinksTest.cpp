@@ -212,17 +212,10 @@ class AnnotationLocalRef : public VelmoraTest {
             ccp::Attach<KyrIBuild, LinkingBuild>(type);
         }
         g_buildLinks = false;
-        model = ModelOf(drawing);
-        copyModel = ModelOf(copyDrawing);
+        model = drawing.LegacyModel();
+        copyModel = copyDrawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         ASSERT_NE(nullptr, copyModel);
-    }
-    static KyrvaModel* ModelOf(TestDrawing& of) {
-        KyrIDrwAccessContainer_var access(of.container.get());
-        void* lgc = nullptr;
-        if (!access || FAILED(access->GetLgcContainer(IID_KyrIContainer, &lgc)) || !lgc) return nullptr;
-        KyrBaseUnknown_var container = KyrAdopt(static_cast<KyrIContainer*>(lgc));
-        return KyrvaModel::OfContainer(container);
     }
     // A simple text (or tolerance) of the copy's drawing that shares the source's legacy element.
     KyrISpecObject_var SharingCopy(const char* type, KyrILinkableObject_var& shared) {

@@ -1,6 +1,9 @@
 #include "TestDrawing.h"
 
 #include "KyrDrwDrawing.h"
+#include "KyrIContainer.h"
+#include "KyrIDrwAccessContainer.h"
+#include "KyrvaModel.h"
 #include "KyrOsmSUHandler.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecObject.h"
@@ -29,4 +32,12 @@ KyrISpecObject_var TestDrawing::MakeFeature(const char* lateType, const char* na
     KyrISpecObject_var made(static_cast<KyrISpecObject*>(feature.get()));
     if (inView && view && FAILED(view->AddComponent(made))) return nullptr;
     return made;
+}
+
+KyrvaModel* TestDrawing::LegacyModel() const {
+    KyrIDrwAccessContainer_var access(container.get());
+    void* lgc = nullptr;
+    if (!access || FAILED(access->GetLgcContainer(IID_KyrIContainer, &lgc)) || !lgc) return nullptr;
+    KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrIContainer*>(lgc));
+    return KyrvaModel::OfContainer(held);
 }

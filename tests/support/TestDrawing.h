@@ -16,6 +16,9 @@ class TestDrawing {
     // the drawing container and put in the view when inView is set.
     KyrISpecObject_var MakeFeature(const char* lateType, const char* name = nullptr, bool inView = true);
 
+    // The legacy model bound to the drawing's legacy annotation container; null when it has none.
+    class KyrvaModel* LegacyModel() const;
+
     KyrIDrawing_var drawing;
     KyrISheet_var sheet;
     KyrIView_var view;

@@ -1,0 +1,16 @@
+// Registration entries of the module KyrAnnBroken.m: the annotation break feature.
+#include "KyrDrwAnnBroken.h"
+#include "KyrVelmoraModules.h"
+
+KyrRegModule KyrAnnBrokenModule() {
+    static const KyrRegEntry entries[] = {
+        KyrTIEEntry(KyrIDrwAnnBroken, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIMove2D, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIBuild, KyrDrwAnnBroken, "DrwAnnBroken"),
+        // The component services reach the break's legacy element through the component interface.
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwAnnBroken, "DrwAnnBroken"),
+    };
+    static const KyrRegModule module = {"KyrAnnBroken.m", entries, sizeof entries / sizeof entries[0]};
+    return module;
+}
