@@ -1,5 +1,6 @@
 // Registration entries of the module KyrAnnBroken.m: the annotation break feature.
 #include "KyrDrwAnnBroken.h"
+#include "KyrDrwAnnBrokenCCP.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrAnnBrokenModule() {
@@ -10,6 +11,8 @@ KyrRegModule KyrAnnBrokenModule() {
         KyrTIEEntry(KyrIBuild, KyrDrwAnnBroken, "DrwAnnBroken"),
         // The component services reach the break's legacy element through the component interface.
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrBOAEntry(KyrICutAndPastable, KyrDrwAnnBrokenCCP, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwAnnBrokenForLocalRef, "DrwAnnBroken"),
     };
     static const KyrRegModule module = {"KyrAnnBroken.m", entries, sizeof entries / sizeof entries[0]};
     return module;

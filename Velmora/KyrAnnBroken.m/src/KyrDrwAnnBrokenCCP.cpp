@@ -1,0 +1,50 @@
+#include "KyrDrwAnnBrokenCCP.h"
+
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrIDrwAnnBroken.h"
+#include "KyrInternalCheck.h"
+
+KyrCheckSource("Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBrokenCCP");
+
+KyrMetaClass* KyrDrwAnnBrokenCCP::MetaObject() {
+    static KyrMetaClass* meta = KyrMetaClass::Create("KyrDrwAnnBrokenCCP", CacheExtension, "DrwAnnBroken", KYR_FRAMEWORK,
+                                                     ObjectCCP_SPEC::MetaObject(), sizeof(KyrDrwAnnBrokenCCP));
+    return meta;
+}
+KyrMetaClass* KyrDrwAnnBrokenCCP::GetMetaObject() const {
+    return MetaObject();
+}
+
+namespace {
+// The break's own copy of its legacy element; on failure it lets go of the one it shares.
+void OwnLegacyElement(KyrIDrwAnnBroken* broken) {
+    if (SUCCEEDED(broken->DuplicateLgcElement())) return;
+    KyrReportInternalCheck("", "Duplication de l'element Lgc de l'annbroken a echoue", kyrCheckSource, __LINE__);
+    KyrDrwAnnComponentServices::UnsetLinkToLgcObject(KyrIDrwAnnotationComponent_var(broken));
+}
+}  // namespace
+
+HRESULT KyrDrwAnnBrokenCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations&, const KyrFormat*,
+                                                KyrListValKyrBaseUnknown_var*, int mode) {
+    if (mode != 0) return S_OK;
+    KyrIDrwAnnBroken_var broken(GetImpl());
+    if (broken) OwnLegacyElement(broken);
+    return S_OK;
+}
+
+KyrMetaClass* KyrDrwAnnBrokenForLocalRef::MetaObject() {
+    static KyrMetaClass* meta =
+        KyrMetaClass::Create("KyrDrwAnnBrokenForLocalRef", CacheExtension, "DrwAnnBroken", KYR_FRAMEWORK,
+                             KyrBaseUnknown::MetaObject(), sizeof(KyrDrwAnnBrokenForLocalRef));
+    return meta;
+}
+KyrMetaClass* KyrDrwAnnBrokenForLocalRef::GetMetaObject() const {
+    return MetaObject();
+}
+
+HRESULT KyrDrwAnnBrokenForLocalRef::AdjustForLocalRef() {
+    KyrIDrwAnnBroken_var broken(GetImpl());
+    if (!KyrCheckPointer(broken.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    OwnLegacyElement(broken);
+    return S_OK;
+}
