@@ -5,6 +5,7 @@
 namespace {
 struct VisuEvents : KyrSessionState {
     std::vector<KyrBaseUnknown*> modified;
+    std::vector<std::pair<KyrBaseUnknown*, std::string>> notified;
 };
 }  // namespace
 
@@ -16,4 +17,14 @@ HRESULT KyrDibVisuEventsToolbox::DispatchModify(KyrBaseUnknown* object, const Ky
 
 const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Modified() {
     return KyrHostSession::State<VisuEvents>().modified;
+}
+
+HRESULT KyrDibVisuEventsToolbox::DispatchNotification(KyrBaseUnknown* object, KyrNotification* notification) {
+    if (!object || !notification) return E_INVALIDARG;
+    KyrHostSession::State<VisuEvents>().notified.emplace_back(object->GetImpl(), notification->ClassName());
+    return S_OK;
+}
+
+const std::vector<std::pair<KyrBaseUnknown*, std::string>>& KyrDibVisuEventsToolbox::Notified() {
+    return KyrHostSession::State<VisuEvents>().notified;
 }

@@ -1,6 +1,8 @@
 // Registration entries of the module KyrAnnBroken.m: the annotation break feature.
+#include "KyrAnnBrokenExtIVisProperties.h"
 #include "KyrDrwAnnBroken.h"
 #include "KyrDrwAnnBrokenCCP.h"
+#include "KyrEDrwAnnBrokenStatusProperties.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrAnnBrokenModule() {
@@ -13,6 +15,8 @@ KyrRegModule KyrAnnBrokenModule() {
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwAnnBroken, "DrwAnnBroken"),
         KyrBOAEntry(KyrICutAndPastable, KyrDrwAnnBrokenCCP, "DrwAnnBroken"),
         KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwAnnBrokenForLocalRef, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIAnnStatusProperties, KyrEDrwAnnBrokenStatusProperties, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIVisProperties, KyrAnnBrokenExtIVisProperties, "DrwAnnBroken"),
     };
     static const KyrRegModule module = {"KyrAnnBroken.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -1,0 +1,7 @@
+#include "KyrExtIVisProperties.h"
+
+KyrImplementClass(KyrExtIVisProperties, DataExtension, KyrBaseUnknown, KyrNull);
+
+HRESULT KyrExtIVisProperties::IsGeomTypeDefined(int&) {
+    return S_OK;
+}
