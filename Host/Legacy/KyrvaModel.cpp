@@ -68,7 +68,12 @@ const char* KyrvaPlug::GetLateType() const {
 
 void* KyrvaPlug::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    if (iid == IID_LifeCycleObject) return static_cast<LifeCycleObject*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+void KyrvaPlug::remove(int) {
+    if (_entity) _entity->GetModel()->Remove(_entity->GetJele());
 }
 
 KyrBaseUnknown* KyrvaPlug::GetDocument() {

@@ -44,7 +44,8 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
         return Hand(KyrCreateEarlySpec(lateType.c_str(), lateType.c_str(), drawing.container).get());
     // A host feature of a type the host makes without a startup here (tables, callouts, images ...).
     for (const char* hostType : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
-                                 "AnnVectorImageStream", "DrwSimpleText", "DrwGDT"})
+                                 "AnnVectorImageStream", "DrwSimpleText", "DrwGDT", "DrwDatumTarget",
+                                 "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough"})
         if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }

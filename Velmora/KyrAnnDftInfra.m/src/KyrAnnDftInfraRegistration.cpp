@@ -15,6 +15,7 @@
 #include "KyrEDrwParmSelfLinkCCP.h"
 #include "KyrAnnStatusColorRepository.h"
 #include "KyrEDrwContStatusColorRepositories.h"
+#include "KyrDrwLgcUndoRedo.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -44,6 +45,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrInterfaceEntry(KyrIAnnStatusColorRepositories),
         KyrBOAEntry(KyrIAnnStatusColorRepository, KyrAnnStatusColorRepository, "KyrAnnStatusColorRepository"),
         KyrBOAEntry(KyrIAnnStatusColorRepositories, KyrEDrwContStatusColorRepositories, "KyrDrwCont"),
+        // Undo and redo of annotations drawn through a legacy element.
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcUndoRedo, "DrwSimpleText"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
