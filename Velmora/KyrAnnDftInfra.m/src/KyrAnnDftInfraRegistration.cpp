@@ -16,6 +16,7 @@
 #include "KyrAnnStatusColorRepository.h"
 #include "KyrEDrwContStatusColorRepositories.h"
 #include "KyrDrwLgcUndoRedo.h"
+#include "KyrAnnExtIVisProperties.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -47,6 +48,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIAnnStatusColorRepositories, KyrEDrwContStatusColorRepositories, "KyrDrwCont"),
         // Undo and redo of annotations drawn through a legacy element.
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcUndoRedo, "DrwSimpleText"),
+        // Graphic properties of texts and geometric tolerances.
+        KyrBOAEntry(KyrIVisProperties, KyrAnnExtIVisProperties, "DrwSimpleText"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
