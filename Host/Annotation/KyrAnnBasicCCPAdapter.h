@@ -7,7 +7,7 @@
 class KyrAnnBasicCCPAdapter : public ObjectCCP_SPEC {
     KyrDeclareClass;
 
-  public:
+public:
     KyrAnnBasicCCPAdapter() = default;
     ~KyrAnnBasicCCPAdapter() override = default;
 
@@ -22,22 +22,22 @@ class KyrAnnBasicCCPAdapter : public ObjectCCP_SPEC {
     int Update(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                KyrListValKyrBaseUnknown_var* objects) override;
 
-  protected:
+protected:
     // Further objects to extract with the object; S_FALSE for none.
     virtual HRESULT GetObjectsToExtract(KyrListValKyrBaseUnknown_var& objects, const KyrFormat* format);
 
-  public:
+public:
     // Completes the boundary after it was computed; S_OK by default.
     virtual HRESULT DoPostProcessBoundaryExtract(KyrListValKyrBaseUnknown_var& boundary,
                                                  const KyrListValKyrBaseUnknown_var* objects, const KyrFormat* format,
                                                  int mode);
 
-  protected:
+protected:
     // Whether the pasted object may stay where it was pasted (non-zero: yes); 1 by default.
     virtual unsigned char MayBePastedHere(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                           KyrListValKyrBaseUnknown_var* objects);
 
-  public:
+public:
     // Completes the pasted object; S_OK by default.
     virtual HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                         KyrListValKyrBaseUnknown_var* objects, int mode);

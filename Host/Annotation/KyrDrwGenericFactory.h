@@ -5,7 +5,7 @@
 #include "KyrString.h"
 
 class KyrDrwGenericFactory {
-  public:
+public:
     explicit KyrDrwGenericFactory(KyrBaseUnknown* target);
     virtual ~KyrDrwGenericFactory();
     KyrDrwGenericFactory(const KyrDrwGenericFactory&) = delete;
@@ -35,6 +35,6 @@ class KyrDrwGenericFactory {
     // dimension startup "DrwDimension", whose style is the dimension factory's own) its style; null on failure.
     KyrISpecObject_var CreateNewFeatInstance();
 
-  private:
+private:
     KyrBaseUnknown_var _target;
 };

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIAnnFrameContentManager;
 class KyrIAnnFrameContentManager : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The object shown; S_FALSE and null when there is none.
     virtual HRESULT GetContent(KyrBaseUnknown_var& content) = 0;
     // Shows the object instead; null shows nothing.

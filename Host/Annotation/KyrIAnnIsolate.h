@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIAnnIsolate;
 class KyrIAnnIsolate : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Cuts the annotation's links to its geometry; mode 0 is the plain isolation.
     virtual HRESULT Isolate(int mode) = 0;
 };

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIAnnStatusProperties;
 class KyrIAnnStatusProperties : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The colours of the statuses changed: the annotation refreshes its status display.
     virtual HRESULT NotifyStatusColorChanged() = 0;
     // The colour of the annotation's status (set to 0 first); a non-zero status when no colour applies.

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIAnnSymbolModel;
 class KyrIAnnSymbolModel : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The inner object of the symbol (the element the symbol is drawn with); null when it has none.
     virtual KyrBaseUnknown_var GetInnerObject() = 0;
 };

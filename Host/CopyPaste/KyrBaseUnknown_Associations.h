@@ -6,7 +6,7 @@
 #include "KyrSmartPtr.h"
 
 class KyrBaseUnknown_Associations {
-  public:
+public:
     // Records that copy was pasted from source (both held by the table).
     void Associate(KyrBaseUnknown* source, KyrBaseUnknown* copy);
     // The source the pasted object was copied from; null when it was not pasted here.
@@ -15,6 +15,6 @@ class KyrBaseUnknown_Associations {
     KyrBaseUnknown_var IsAssociatedTo(KyrBaseUnknown* source) const;
     int Size() const { return static_cast<int>(_pairs.size()); }
 
-  private:
+private:
     std::vector<std::pair<KyrBaseUnknown_var, KyrBaseUnknown_var>> _pairs;  // (source, copy)
 };

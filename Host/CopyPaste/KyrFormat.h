@@ -6,7 +6,7 @@
 #include "KyrLists.h"
 
 class KyrFormat {
-  public:
+public:
     // The process-wide format of that name (made on first use); null for a null or empty name.
     static const KyrFormat* Get(const char* name);
 
@@ -16,7 +16,7 @@ class KyrFormat {
 
     explicit KyrFormat(const char* name) : _name(name) {}
 
-  private:
+private:
     std::string _name;
 };
 

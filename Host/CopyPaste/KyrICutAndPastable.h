@@ -10,7 +10,7 @@ extern const KyrIID IID_KyrICutAndPastable;
 class KyrICutAndPastable : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Appends the formats the object can be extracted in; answers their count.
     virtual int ListExtractFormats(KyrListValKyrFormat& formats) = 0;
     // Completes the boundary of the objects to extract; answers the number of entries added (0: nothing to copy).

@@ -25,8 +25,8 @@ int ObjectCCP_SPEC::ListExtractFormats(KyrListValKyrFormat& formats) {
     return ListDraftingFormats(formats);
 }
 
-int ObjectCCP_SPEC::BoundaryExtract(KyrListValKyrBaseUnknown_var& boundary,
-                                    const KyrListValKyrBaseUnknown_var* objects, const KyrFormat*) {
+int ObjectCCP_SPEC::BoundaryExtract(KyrListValKyrBaseUnknown_var& boundary, const KyrListValKyrBaseUnknown_var* objects,
+                                    const KyrFormat*) {
     int added = AppendOnce(boundary, GetImpl());
     if (objects)
         for (const KyrBaseUnknown_var& object : *objects) added += AppendOnce(boundary, object);
@@ -67,8 +67,8 @@ int ObjectCCP_SPEC::ListRemoveFormats(KyrListValKyrFormat&) {
     return 0;
 }
 
-int ObjectCCP_SPEC::BoundaryRemove(KyrListValKyrBaseUnknown_var& boundary,
-                                   const KyrListValKyrBaseUnknown_var* objects, const KyrFormat*) {
+int ObjectCCP_SPEC::BoundaryRemove(KyrListValKyrBaseUnknown_var& boundary, const KyrListValKyrBaseUnknown_var* objects,
+                                   const KyrFormat*) {
     int added = 0;
     if (objects)
         for (const KyrBaseUnknown_var& object : *objects) added += AppendOnce(boundary, object);

@@ -6,7 +6,7 @@
 class ObjectCCP_SPEC : public KyrICutAndPastable {
     KyrDeclareClass;
 
-  public:
+public:
     ObjectCCP_SPEC() = default;
     ~ObjectCCP_SPEC() override = default;
 
@@ -33,7 +33,7 @@ class ObjectCCP_SPEC : public KyrICutAndPastable {
                        const KyrFormat* format) override;
     int Remove(KyrListValKyrBaseUnknown_var& objects, const KyrFormat* format) override;
 
-  protected:
+protected:
     // Appends the element when the boundary does not hold it yet; answers 1 when appended.
     static int AppendOnce(KyrListValKyrBaseUnknown_var& boundary, KyrBaseUnknown* element);
 };

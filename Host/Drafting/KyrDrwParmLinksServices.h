@@ -3,7 +3,7 @@
 #include "KyrSmartPtr.h"
 
 class KyrDrwParmLinksServices {
-  public:
+public:
     // Whether the feature lives in the product component (KyrPrdComponents); E_INVALIDARG for nulls, leaving
     // same as it was.
     static HRESULT AreInSameComponent(KyrBaseUnknown* feature, KyrBaseUnknown* component, bool& same);

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrI2DbSettings;
 class KyrI2DbSettings : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The name of the container's setting repository.
     virtual const char* GetSettingRepositoryName() = 0;
 };

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIDftExternalLinkForOpen;
 class KyrIDftExternalLinkForOpen : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The attribute access and a new array of count keys (the caller's, as are the references they carry).
     virtual HRESULT GetExternalLinks(KyrISpecAttrAccess*& attributes, KyrISpecAttrKey**& keys, int& count,
                                      unsigned char& flag) = 0;

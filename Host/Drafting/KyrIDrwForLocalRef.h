@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIDrwForLocalRef;
 class KyrIDrwForLocalRef : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual HRESULT AdjustForLocalRef() = 0;
 };
 typedef KyrSmartPtr<KyrIDrwForLocalRef> KyrIDrwForLocalRef_var;

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIDrwParmLink;
 class KyrIDrwParmLink : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The object the link designates (the parameter's holder); a negative status and null when none.
     virtual HRESULT GetLinkedObject(KyrBaseUnknown_var& object) = 0;
 };

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIDrwSubscriber;
 class KyrIDrwSubscriber : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Subscribes the feature to the events of the elements it depends on.
     virtual HRESULT Subscribe() = 0;
 };

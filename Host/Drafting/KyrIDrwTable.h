@@ -8,7 +8,7 @@ extern const KyrIID IID_KyrIDrwTable;
 class KyrIDrwTable : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Appends the managers of the contents the table's cells show.
     virtual HRESULT GetContentManagers(KyrListValKyrBaseUnknown_var& managers) = 0;
 };

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIDrwTableModel;
 class KyrIDrwTableModel : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Unsets the table's link to the bill of material it shows; S_FALSE when it had none.
     virtual HRESULT UnsetLinkToBOM() = 0;
 };

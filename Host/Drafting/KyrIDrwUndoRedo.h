@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIDrwUndoRedo;
 class KyrIDrwUndoRedo : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual void UndoRedo() = 0;
 };
 typedef KyrSmartPtr<KyrIDrwUndoRedo> KyrIDrwUndoRedo_var;

@@ -7,7 +7,7 @@ extern const KyrIID IID_KyrIProperty;
 class KyrIProperty : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual int ExistsProperty(const char* name) = 0;
     // E_FAIL and 0 when the property is absent.
     virtual HRESULT GetShortProperty(const char* name, unsigned short& value) = 0;

@@ -7,7 +7,7 @@ extern const KyrIID IID_LifeCycleObject;
 class LifeCycleObject : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual void remove(int mode) = 0;
 };
 typedef KyrSmartPtr<LifeCycleObject> LifeCycleObject_var;

@@ -4,7 +4,7 @@
 #include "KyrSmartPtr.h"
 
 class KyrPrdComponents {
-  public:
+public:
     // Places the document under the component (per session); a null component takes it out again.
     static void Place(KyrBaseUnknown* document, KyrBaseUnknown* component);
     // The component of an object: of its document (the object itself when it is a document in no feature

@@ -7,7 +7,7 @@ extern const KyrIID IID_PLMIOmbVirtualObjectDescriptor;
 class PLMIOmbVirtualObjectDescriptor : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Binds the descriptor: the product component the object lives in.
     virtual HRESULT Bind(KyrBaseUnknown_var& component) = 0;
 };

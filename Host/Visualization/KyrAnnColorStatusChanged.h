@@ -5,10 +5,10 @@
 class KyrAnnColorStatusChanged : public KyrNotification {
     KyrDeclareClass;
 
-  public:
+public:
     explicit KyrAnnColorStatusChanged(KyrBaseUnknown* annotation = nullptr) : _annotation(annotation) {}
     KyrBaseUnknown* GetAnnotation() const { return _annotation; }
 
-  private:
+private:
     KyrBaseUnknown* _annotation;  // not held
 };

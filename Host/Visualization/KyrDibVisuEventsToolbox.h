@@ -9,7 +9,7 @@
 #include "KyrSmartPtr.h"
 
 class KyrDibVisuEventsToolbox {
-  public:
+public:
     // Tells the visualisation that the object changed (for the interface given); E_INVALIDARG for null.
     static HRESULT DispatchModify(KyrBaseUnknown* object, const KyrIID& iid);
     // Hands the notification to the object's visualisation; E_INVALIDARG for nulls. Recorded by the class name of

@@ -6,13 +6,13 @@
 class KyrDrwIVisPropertiesAdapter : public KyrExtIVisProperties {
     KyrDeclareClass;
 
-  public:
+public:
     // Stores the values through the base, then calls UpgradeLineTypeAndWidth with the same request.
     HRESULT SetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType type, int a, unsigned int b,
                              int c) override;
 
-  protected:
+protected:
     // Nothing to upgrade by default.
-    virtual void UpgradeLineTypeAndWidth(KyrVisPropertiesValues& values, KyrVisPropertyType type, int a,
-                                         unsigned int b, int c);
+    virtual void UpgradeLineTypeAndWidth(KyrVisPropertiesValues& values, KyrVisPropertyType type, int a, unsigned int b,
+                                         int c);
 };

@@ -7,12 +7,12 @@
 class KyrExtIVisProperties : public KyrIVisProperties {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT SetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType type, int a, unsigned int b,
                              int c) override;
     HRESULT GetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType type) override;
     HRESULT IsGeomTypeDefined(int& type) override;
 
-  private:
+private:
     std::map<KyrVisPropertyType, KyrVisPropertiesPrivateValues> _values;
 };

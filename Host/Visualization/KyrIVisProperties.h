@@ -8,7 +8,7 @@ extern const KyrIID IID_KyrIVisProperties;
 class KyrIVisProperties : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // Sets the values of a property type (the three integers qualify the request as the host gives them).
     virtual HRESULT SetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType type, int a, unsigned int b,
                                      int c) = 0;

@@ -5,21 +5,21 @@
 typedef int KyrVisPropertyType;
 
 class KyrVisPropertiesValues {
-  public:
+public:
     virtual ~KyrVisPropertiesValues() = default;
     int GetLineType() const { return _lineType; }
     int GetWidth() const { return _width; }
     unsigned GetColor() const { return _color; }
     void SetColor(unsigned color) { _color = color; }
 
-  protected:
+protected:
     int _lineType = 0, _width = 0;
     unsigned _color = 0;
 };
 
 // The writable form the host's own classes use.
 class KyrVisPropertiesPrivateValues : public KyrVisPropertiesValues {
-  public:
+public:
     KyrVisPropertiesPrivateValues() = default;
     explicit KyrVisPropertiesPrivateValues(const KyrVisPropertiesValues& values) : KyrVisPropertiesValues(values) {}
     void SetLineType(int lineType, int) { _lineType = lineType; }

@@ -7,7 +7,7 @@
 class KyrvaEntity;
 
 class KyrDrwAnnBrokenFactory : public KyrDrwGenericFactory {
-  public:
+public:
     explicit KyrDrwAnnBrokenFactory(KyrBaseUnknown* view) : KyrDrwGenericFactory(view) {}
 
     // Breaks get no style.
@@ -20,6 +20,6 @@ class KyrDrwAnnBrokenFactory : public KyrDrwGenericFactory {
     // A break of the component's legacy element, context 1.
     HRESULT CreateBreakOnComponent(KyrBaseUnknown* component, KyrIDrwAnnBroken_var& made);
 
-  private:
+private:
     HRESULT Create(KyrBaseUnknown* plug, int context, KyrBaseUnknown* container, KyrIDrwAnnBroken_var& made);
 };

@@ -6,7 +6,7 @@
 #include "KyrAnnBasicCCPAdapter.h"
 
 class KyrDrwAnnotationCCPAdapter : public KyrAnnBasicCCPAdapter {
-  public:
+public:
     KyrDrwAnnotationCCPAdapter();
     ~KyrDrwAnnotationCCPAdapter() override;
 
@@ -19,7 +19,7 @@ class KyrDrwAnnotationCCPAdapter : public KyrAnnBasicCCPAdapter {
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;
 
-  protected:
+protected:
     // Isolates the object from its geometry.
     virtual HRESULT DoIsolate();
     // Removes the first entry of the boundary that is the element.

@@ -8,7 +8,7 @@ extern const KyrIID IID_KyrIAnnStatusColorRepositories;
 class KyrIAnnStatusColorRepositories : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     virtual HRESULT GetDimensionStatusColors(KyrIAnnStatusColorRepository_var& repository) = 0;
     virtual HRESULT GetWeldStatusColors(KyrIAnnStatusColorRepository_var& repository) = 0;
     virtual HRESULT GetBrokenStatusColors(KyrIAnnStatusColorRepository_var& repository) = 0;

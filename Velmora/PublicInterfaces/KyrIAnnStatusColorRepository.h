@@ -9,7 +9,7 @@ extern const KyrIID IID_KyrIAnnStatusColorRepository;
 class KyrIAnnStatusColorRepository : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
-  public:
+public:
     // The colour of the first entry, in the repository's order, whose name is one of the names: S_OK, else
     // S_FALSE with 0, 0, 0.
     virtual HRESULT GetColor(const KyrListValKyrString& names, unsigned& red, unsigned& green, unsigned& blue) = 0;

@@ -9,7 +9,7 @@
 namespace {
 // An adapter whose hooks answer what the test sets.
 class ScriptedAdapter : public KyrAnnBasicCCPAdapter {
-  public:
+public:
     HRESULT DoPostProcessBoundaryExtract(KyrListValKyrBaseUnknown_var& boundary, const KyrListValKyrBaseUnknown_var*,
                                          const KyrFormat*, int mode) override {
         modes.push_back(mode);
@@ -26,7 +26,7 @@ class ScriptedAdapter : public KyrAnnBasicCCPAdapter {
     KyrListValKyrBaseUnknown_var extra;
     HRESULT boundaryAnswer = S_OK, updateAnswer = S_OK;
 
-  protected:
+protected:
     HRESULT GetObjectsToExtract(KyrListValKyrBaseUnknown_var& objects, const KyrFormat*) override {
         objects.Append(further);
         return further.Size() ? S_OK : S_FALSE;
@@ -36,14 +36,14 @@ class ScriptedAdapter : public KyrAnnBasicCCPAdapter {
         return mayStay;
     }
 
-  public:
+public:
     KyrListValKyrBaseUnknown_var further;
 };
 unsigned char ScriptedAdapter::mayStay = 1;
 }  // namespace
 
 class CopyPasteStandIn : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         KyrDictionary::AttachFake(
             "AnnGeometryConnection", IID_KyrICutAndPastable,

@@ -31,7 +31,7 @@ const char* const kCCP = "Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBrokenCCP";
 
 // A duplication of legacy elements that gives nothing.
 class BarrenDuplicate : public KyrINewDuplicate {
-  public:
+public:
     KyrListValKyrBaseUnknown_var* Duplicate(KyrBaseUnknown_var) override { return new KyrListValKyrBaseUnknown_var; }
 };
 void MakeDuplicationBarren() {
@@ -47,7 +47,7 @@ void MakeDuplicationBarren() {
 }  // namespace
 
 class BrokenFactory : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DfDrwText");
         model = drawing.LegacyModel();
@@ -167,7 +167,7 @@ TEST_F(BrokenFactory, AFailureAfterInstantiationLeavesNoBreak) {
 }
 
 class BrokenCopy : public BrokenFactory {
-  protected:
+protected:
     // A break of the first drawing and its paste into the second: a break there that still shares the element.
     void SetUp() override {
         BrokenFactory::SetUp();

@@ -26,7 +26,7 @@ KyrMathTransformation2D Transformation(double c1, double c2, double c3, double c
 }  // namespace
 
 class BrokenFeature : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         feature = drawing.Instanciate("DrwAnnBroken", "Break.1");
         broken = KyrIDrwAnnBroken_var(feature.get());
@@ -104,13 +104,16 @@ TEST_F(BrokenFeature, TheContextReadsOnlyZeroOrOne) {
                           Case{65535, E_UNEXPECTED, 0}}) {
         SCOPED_TRACE(c.stored);
         ClearChecks();
-        if (c.stored < 0) properties->RemoveProperty("Context");
-        else properties->SetShortProperty("Context", static_cast<unsigned short>(c.stored));
+        if (c.stored < 0)
+            properties->RemoveProperty("Context");
+        else
+            properties->SetShortProperty("Context", static_cast<unsigned short>(c.stored));
         int context = 7;
         EXPECT_EQ(c.answer, broken->GetContextFlag(context));
         EXPECT_EQ(c.context, context);
-        const std::vector<CheckReport> expected =
-            c.answer == E_UNEXPECTED ? std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}} : std::vector<CheckReport>{};
+        const std::vector<CheckReport> expected = c.answer == E_UNEXPECTED
+                                                      ? std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}
+                                                      : std::vector<CheckReport>{};
         EXPECT_EQ(expected, Checks());
     }
 }
@@ -200,8 +203,9 @@ TEST_F(BrokenFeature, OnlyTheTwoVersionsMayBeStamped) {
     EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::SetCurrentVersionNumber(feature));
     EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::GetVersionNumber(feature, version));
     EXPECT_EQ(64240, version);
-    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", "Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices"}}),
-              Checks());
+    EXPECT_EQ(
+        (std::vector<CheckReport>{{"BOOL IS FALSE", "", "Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices"}}),
+        Checks());
 }
 
 TEST_F(BrokenFeature, AssociativeOperationsNeverChangeTheBreak) {
@@ -231,7 +235,8 @@ TEST_F(BrokenFeature, AssociativeOperationsNeverChangeTheBreak) {
     EXPECT_EQ(3.0, p.y);
     KyrMathPoint2D corners[4] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
     broken->GetBox(corners[0], corners[1], corners[2], corners[3]);
-    for (const KyrMathPoint2D& corner : corners) EXPECT_EQ(0.0, corner.GetX() * corner.GetX() + corner.GetY() * corner.GetY());
+    for (const KyrMathPoint2D& corner : corners)
+        EXPECT_EQ(0.0, corner.GetX() * corner.GetX() + corner.GetY() * corner.GetY());
 }
 
 TEST_F(BrokenFeature, DuplicateLgcElementLinksACopyMadeInTheBreaksOwnDrawing) {

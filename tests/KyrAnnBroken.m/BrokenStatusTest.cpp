@@ -18,7 +18,7 @@ KyrSysSettingRepository* Options() {
 }  // namespace
 
 class BrokenStatus : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         feature = drawing.Instanciate("DrwAnnBroken", "Break.1");
         status = KyrIAnnStatusProperties_var(feature.get());
@@ -45,8 +45,8 @@ TEST_F(BrokenStatus, ABreakTakesTheColourOfDimBrokenOrNone) {
         Colour colour;
     };
     const int rgb[3] = {12, 34, 56};
-    for (const Case& c : {Case{1, 1, {S_OK, 12, 34, 56}}, Case{1, 0, {S_FALSE, 0, 0, 0}},
-                          Case{0, 1, {S_FALSE, 0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{1, 1, {S_OK, 12, 34, 56}}, Case{1, 0, {S_FALSE, 0, 0, 0}}, Case{0, 1, {S_FALSE, 0, 0, 0}}}) {
         SCOPED_TRACE(std::to_string(c.designMode) + " " + std::to_string(c.on));
         Options()->WriteSetting("DimDesignMode", c.designMode);
         Options()->WriteSetting("DimBroken", c.on);

@@ -22,8 +22,8 @@ const CheckReport kNullHandler{"ON POINTER ", "NULL handler", kSource};
 
 // Startups of plain drafting annotations: one with the legacy-element link, one without any attribute.
 void AddAnnotationStartups() {
-    KyrStartupDefinition linked{"CCPTest.feat", "CCPAnnotation", "DrwAnnotation",
-                                {{"DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink, 0}}};
+    KyrStartupDefinition linked{
+        "CCPTest.feat", "CCPAnnotation", "DrwAnnotation", {{"DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink, 0}}};
     KyrStartupDefinition bare{"CCPTest.feat", "CCPBareAnnotation", "DrwAnnotation", {}};
     KyrSpecCatalog::AddStartup(linked);
     KyrSpecCatalog::AddStartup(bare);
@@ -31,7 +31,7 @@ void AddAnnotationStartups() {
 
 // The adapter with its protected removal open to the test.
 class OpenAdapter : public KyrDrwAnnotationCCPAdapter {
-  public:
+public:
     using KyrDrwAnnotationCCPAdapter::RemoveEltFromBoundary;
 };
 
@@ -41,7 +41,7 @@ bool Holds(const KyrListValKyrBaseUnknown_var& list, const KyrBaseUnknown_var& e
 }  // namespace
 
 class AnnotationCCP : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         AddAnnotationStartups();
         ccp::AttachAnnotationBehaviour("DrwAnnotation");
@@ -104,19 +104,20 @@ TEST_F(AnnotationCCP, BoundaryTakesTheConnectorsOfTheFirstListAndTheWholeSecondB
         bool completes;
     };
     const Case cases[] = {
-        {"KyrPrtCont", 0, true},     {"KyrDrwTlvCont", 0, true},  {"KyrTlvDrwCont", 0, false},
-        {"KyrWqsDrwCont", 0, false}, {nullptr, 0, false},         {"KyrPrtCont", 1, false},
-        {"KyrTlvDrwCont", 1, false}, {"KyrDrwTlvCont", -1, false},
+        {"KyrPrtCont", 0, true}, {"KyrDrwTlvCont", 0, true}, {"KyrTlvDrwCont", 0, false}, {"KyrWqsDrwCont", 0, false},
+        {nullptr, 0, false},     {"KyrPrtCont", 1, false},   {"KyrTlvDrwCont", 1, false}, {"KyrDrwTlvCont", -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format ? c.format : "none") + " mode " + std::to_string(c.mode));
         KyrListValKyrBaseUnknown_var boundary = {already, drwConnector};
-        EXPECT_EQ(S_OK, Adapter(annotation)->DoPostProcessBoundaryExtract(boundary, nullptr,
-                                                                          KyrFormat::Get(c.format), c.mode));
+        EXPECT_EQ(
+            S_OK,
+            Adapter(annotation)->DoPostProcessBoundaryExtract(boundary, nullptr, KyrFormat::Get(c.format), c.mode));
         KyrListValKyrBaseUnknown_var expected = {already, drwConnector};
         // The walking order is kept, and nothing is filtered: the connector already there comes again.
-        if (c.completes) expected.Append(KyrListValKyrBaseUnknown_var{drwConnector, appConnector, drwConnector,
-                                                                      geometry2, otherConnector});
+        if (c.completes)
+            expected.Append(
+                KyrListValKyrBaseUnknown_var{drwConnector, appConnector, drwConnector, geometry2, otherConnector});
         ASSERT_EQ(expected.Size(), boundary.Size());
         for (int i = 1; i <= expected.Size(); ++i) EXPECT_EQ(expected[i].get(), boundary[i].get()) << i;
     }
@@ -274,9 +275,8 @@ TEST_F(AnnotationCCP, OneExtensionClassServesAnnotationsLeadersAnd3DLeaders) {
     EXPECT_EQ(ObjectCCP_SPEC::MetaObject(), meta->GetBase());
     EXPECT_EQ((std::vector<std::string>{"DrwAnnotation", "DrwLeader", "Ann3DLeader"}), meta->GetExtendedTypes());
     const auto entries = KyrDictionary::ListEntries();
-    EXPECT_EQ(1, std::count_if(entries.begin(), entries.end(), [](const KyrDictionaryEntry& e) {
-                  return e.className == "KyrEDrwAnnotationCCP";
-              }));
+    EXPECT_EQ(1, std::count_if(entries.begin(), entries.end(),
+                               [](const KyrDictionaryEntry& e) { return e.className == "KyrEDrwAnnotationCCP"; }));
     // A text is a drafting annotation, so it answers the same adapter; a leader does too.
     KyrISpecObject_var text = drawing.Instanciate("DfDrwText", "Text.1");
     KyrISpecObject_var leader = drawing.Instanciate("DrwLeader", "Leader.1");

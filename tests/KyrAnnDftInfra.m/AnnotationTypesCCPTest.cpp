@@ -21,12 +21,12 @@ CheckReport Report(const char* kind, const char* detail, const char* cls) {
 
 class CalloutModel : public KyrIAnnCalloutModel {};
 class SymbolModel : public KyrIAnnSymbolModel {
-  public:
+public:
     KyrBaseUnknown_var GetInnerObject() override { return inner; }
     KyrBaseUnknown_var inner;
 };
 class TableModel : public KyrIDrwTableModel {
-  public:
+public:
     HRESULT UnsetLinkToBOM() override {
         ++unsets;
         return answer;
@@ -35,7 +35,7 @@ class TableModel : public KyrIDrwTableModel {
     HRESULT answer = S_OK;
 };
 class Table : public KyrIDrwTable {
-  public:
+public:
     HRESULT GetContentManagers(KyrListValKyrBaseUnknown_var& out) override {
         out.Append(managers);
         return S_OK;
@@ -43,7 +43,7 @@ class Table : public KyrIDrwTable {
     KyrListValKyrBaseUnknown_var managers;
 };
 class ContentManager : public KyrIAnnFrameContentManager {
-  public:
+public:
     explicit ContentManager(KyrBaseUnknown* shown) : content(shown) {}
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrIAnnFrameContentManager ? static_cast<KyrIAnnFrameContentManager*>(this) : nullptr;
@@ -62,7 +62,7 @@ class ContentManager : public KyrIAnnFrameContentManager {
 // The isolation double that notes how many model-event connections were made before it ran.
 int g_connectionsBeforeIsolation = -1;
 class OrderedIsolation : public ccp::Isolation {
-  public:
+public:
     HRESULT Isolate(int mode) override {
         const std::vector<KyrBaseUnknown*> connected = KyrAnnModelToolbox::DispatchedFor("ConnectME");
         g_connectionsBeforeIsolation = static_cast<int>(std::count(connected.begin(), connected.end(), GetImpl()));
@@ -72,7 +72,7 @@ class OrderedIsolation : public ccp::Isolation {
 }  // namespace
 
 class AnnotationTypesCCP : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         for (const char* type : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
                                  "AnnVectorImageStream"}) {
@@ -170,8 +170,8 @@ TEST_F(AnnotationTypesCCP, AViewTextIsPastedIntoADrawingOnlyWithItsView) {
         unsigned char answer;
     };
     const Case cases[] = {
-        {"KyrPrtCont", &alone, 0},       {"KyrDrwTlvCont", &alone, 0},   {"KyrPrtCont", &withView, 1},
-        {"KyrTlvDrwCont", &alone, 1},    {"KyrWqsDrwCont", &alone, 1},
+        {"KyrPrtCont", &alone, 0},    {"KyrDrwTlvCont", &alone, 0}, {"KyrPrtCont", &withView, 1},
+        {"KyrTlvDrwCont", &alone, 1}, {"KyrWqsDrwCont", &alone, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -225,9 +225,10 @@ TEST_F(AnnotationTypesCCP, ATableGoesOnAfterAFailedUnsetAndStopsAtAContentWithou
                                                         KyrBaseUnknown_var(foreignCell.get())};
     EXPECT_EQ(E_UNEXPECTED, Adapter(copy)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, 0));
     EXPECT_EQ(foreign.get(), KyrISpecObject_var(foreignCell->content.get()).get());
-    EXPECT_EQ((std::vector<CheckReport>{Report("BOOL IS FALSE", "Link to BOM unset failed", "KyrEDrwTableCutAndPastable"),
-                                        Report("ON POINTER ", "NULL handler", "KyrEDrwTableCutAndPastable")}),
-              Checks());
+    EXPECT_EQ(
+        (std::vector<CheckReport>{Report("BOOL IS FALSE", "Link to BOM unset failed", "KyrEDrwTableCutAndPastable"),
+                                  Report("ON POINTER ", "NULL handler", "KyrEDrwTableCutAndPastable")}),
+        Checks());
 }
 
 TEST_F(AnnotationTypesCCP, ATableAnswersTheCommonUpdateUnlessPastedWithTheLayoutDrawingFormat) {
@@ -255,7 +256,8 @@ TEST_F(AnnotationTypesCCP, ImagesConnectInMode0AndNeverIsolateNorCompleteABounda
         ccp::Double<KyrIDrwElement, ccp::PointedElements>(copy)->first = {
             KyrAdopt<KyrBaseUnknown>(new ccp::DrwConnector)};
         KyrListValKyrBaseUnknown_var boundary;
-        EXPECT_EQ(S_OK, Adapter(copy)->DoPostProcessBoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
+        EXPECT_EQ(S_OK,
+                  Adapter(copy)->DoPostProcessBoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
         EXPECT_EQ(0, boundary.Size());
         EXPECT_EQ(S_OK, Adapter(copy)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrTlvDrwCont"), nullptr, 1));
         EXPECT_EQ(0, Connections(copy));

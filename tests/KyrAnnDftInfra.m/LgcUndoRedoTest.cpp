@@ -15,7 +15,7 @@ enum class BuildDoes { Nothing, Links, Raises };
 BuildDoes g_build = BuildDoes::Nothing;
 
 class ScriptedBuild : public KyrIBuild {
-  public:
+public:
     HRESULT Build() override {
         if (g_build == BuildDoes::Raises) KyrError::ThrowSmartPtr(new KyrError("build failed"));
         if (g_build == BuildDoes::Nothing) return S_OK;
@@ -27,7 +27,7 @@ class ScriptedBuild : public KyrIBuild {
 }  // namespace
 
 class LgcUndoRedo : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         g_build = BuildDoes::Nothing;
         model = drawing.LegacyModel();
@@ -64,8 +64,8 @@ TEST_F(LgcUndoRedo, EachTypeIsRebuiltAndKeepsOneLiveElementWhateverTheBuildDoes)
     };
     for (const char* type : {"DrwSimpleText", "DrwDatumTarget", "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension",
                              "DrwGDT", "DrwRough"}) {
-        for (const Case& c : {Case{BuildDoes::Links, false}, Case{BuildDoes::Nothing, true},
-                              Case{BuildDoes::Raises, true}}) {
+        for (const Case& c :
+             {Case{BuildDoes::Links, false}, Case{BuildDoes::Nothing, true}, Case{BuildDoes::Raises, true}}) {
             SCOPED_TRACE(std::string(type) + " build " + std::to_string(static_cast<int>(c.build)));
             g_build = c.build;
             KyrISpecObject_var annotation = Annotation(type);

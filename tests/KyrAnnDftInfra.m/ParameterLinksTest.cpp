@@ -28,7 +28,7 @@ CheckReport Report(const char* kind, const char* detail, const char* cls) {
 
 // A self link designates the parameter's holder through its attribute.
 class ParmLink : public KyrIDrwParmLink {
-  public:
+public:
     HRESULT GetLinkedObject(KyrBaseUnknown_var& object) override {
         KyrISpecAttrAccess_var access(GetImpl());
         object = KyrAdopt(access->GetLink(KyrKeySetDraftCatalog::GetKeyDrwParmSelfLinkLinkToParm()));
@@ -37,7 +37,7 @@ class ParmLink : public KyrIDrwParmLink {
 };
 // The descriptor of a parameter binds to the product component of its document.
 class Descriptor : public PLMIOmbVirtualObjectDescriptor {
-  public:
+public:
     HRESULT Bind(KyrBaseUnknown_var& component) override {
         component = KyrPrdComponents::ComponentOf(GetImpl());
         return component ? S_OK : E_FAIL;
@@ -50,7 +50,7 @@ KyrISpecAttrKey* LinkKey() {
 }  // namespace
 
 class ParameterLinks : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         ccp::Attach<KyrIDrwSubscriber, ccp::Subscriber>("DrwParmIntLink");
         ccp::Attach<KyrIDrwParmLink, ParmLink>("DrwParmSelfLink");
@@ -92,11 +92,11 @@ TEST_F(ParameterLinks, AfterPasteALinkIsCutWhenItsKindNoLongerMatchesWhereItsPar
         int subscriptions;
     };
     const Case cases[] = {
-        {"DrwParmExtLink", SameDocument, 0, false, 0},  {"DrwParmExtLink", OtherDocument, 0, true, 0},
-        {"DrwParmExtLink", OtherComponent, 0, true, 0}, {"DrwParmExtLink", SameDocument, 1, true, 0},
-        {"DrwParmIntLink", SameDocument, 0, true, 1},   {"DrwParmIntLink", OtherDocument, 0, false, 0},
-        {"DrwParmIntLink", OtherComponent, 0, false, 0}, {"DrwParmIntLink", OtherDocument, 1, true, 0},
-        {"DrwParmSelfLink", SameDocument, 0, true, 0},  {"DrwParmSelfLink", OtherDocument, 0, true, 0},
+        {"DrwParmExtLink", SameDocument, 0, false, 0},    {"DrwParmExtLink", OtherDocument, 0, true, 0},
+        {"DrwParmExtLink", OtherComponent, 0, true, 0},   {"DrwParmExtLink", SameDocument, 1, true, 0},
+        {"DrwParmIntLink", SameDocument, 0, true, 1},     {"DrwParmIntLink", OtherDocument, 0, false, 0},
+        {"DrwParmIntLink", OtherComponent, 0, false, 0},  {"DrwParmIntLink", OtherDocument, 1, true, 0},
+        {"DrwParmSelfLink", SameDocument, 0, true, 0},    {"DrwParmSelfLink", OtherDocument, 0, true, 0},
         {"DrwParmSelfLink", OtherComponent, 0, false, 0}, {"DrwParmSelfLink", OtherComponent, 2, true, 0},
     };
     KyrBaseUnknown_var product = KyrAdopt<KyrBaseUnknown>(new ccp::Geometry);
@@ -109,7 +109,8 @@ TEST_F(ParameterLinks, AfterPasteALinkIsCutWhenItsKindNoLongerMatchesWhereItsPar
         KyrISpecObject_var link = Link(c.type, c.target == SameDocument ? here : there);
         KyrBaseUnknown_Associations associations;
         ASSERT_NE(nullptr, Adapter(link));
-        EXPECT_EQ(S_OK, Adapter(link)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, c.mode));
+        EXPECT_EQ(S_OK,
+                  Adapter(link)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, c.mode));
         EXPECT_EQ(c.kept, Linked(link));
         EXPECT_EQ(c.subscriptions, Subscriptions(link));
     }
@@ -170,14 +171,16 @@ TEST_F(ParameterLinks, ALocalReferenceCutsALinkOutOfPlaceAndCountsAnUntestableLi
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " answer " + std::to_string(c.answer));
         ClearChecks();
-        KyrISpecObject_var link =
-            Link(c.type, c.answer == External ? there.get() : c.answer == Internal ? here.get() : loose.get());
+        KyrISpecObject_var link = Link(c.type, c.answer == External   ? there.get()
+                                               : c.answer == Internal ? here.get()
+                                                                      : loose.get());
         KyrIDrwForLocalRef_var localRef(link.get());
         ASSERT_TRUE(localRef);
         EXPECT_EQ(S_OK, localRef->AdjustForLocalRef());
         EXPECT_EQ(c.kept, Linked(link));
-        const std::vector<CheckReport> reported = {Report(
-            "BOOL IS FALSE", "KyrSpecLinkServices::IsLinkExternal return an unexpected value", "KyrEDrwParmLinkForLocalRef")};
+        const std::vector<CheckReport> reported = {
+            Report("BOOL IS FALSE", "KyrSpecLinkServices::IsLinkExternal return an unexpected value",
+                   "KyrEDrwParmLinkForLocalRef")};
         EXPECT_EQ(c.answer == Negative ? reported : std::vector<CheckReport>{}, Checks());
     }
 }
@@ -193,7 +196,7 @@ namespace {
 // A build that links a new legacy text element of the feature's drawing, when the test asks for it.
 bool g_buildLinks = false;
 class LinkingBuild : public KyrIBuild {
-  public:
+public:
     HRESULT Build() override {
         if (!g_buildLinks) return S_OK;
         KyrIDrwAnnotationComponent_var component(GetImpl());
@@ -205,7 +208,7 @@ class LinkingBuild : public KyrIBuild {
 }  // namespace
 
 class AnnotationLocalRef : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         for (const char* type : {"DrwSimpleText", "DrwGDT"}) {
             ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>(type);

@@ -18,7 +18,7 @@ const char* const kRepositories = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwContSt
 
 // Annotations count the refreshes they are asked for.
 class CountingStatus : public KyrIAnnStatusProperties {
-  public:
+public:
     HRESULT NotifyStatusColorChanged() override {
         ++notified;
         return S_OK;
@@ -55,8 +55,9 @@ void WriteColor(const char* status, int on, std::vector<int> rgb) {
 }  // namespace
 
 class StatusColorRepository : public VelmoraTest {
-  protected:
-    KyrIAnnStatusColorRepository_var repository = KyrAdopt<KyrIAnnStatusColorRepository>(new KyrAnnStatusColorRepository);
+protected:
+    KyrIAnnStatusColorRepository_var repository =
+        KyrAdopt<KyrIAnnStatusColorRepository>(new KyrAnnStatusColorRepository);
 };
 
 TEST_F(StatusColorRepository, AddColorTakesComponentsUpTo255AndANonEmptyName) {
@@ -65,12 +66,9 @@ TEST_F(StatusColorRepository, AddColorTakesComponentsUpTo255AndANonEmptyName) {
         unsigned rgb[3];
         HRESULT answer;
     };
-    const Case cases[] = {{"DimFake", {255, 255, 255}, S_OK},
-                          {"DimFake", {0, 0, 0}, S_OK},
-                          {"DimTrue", {256, 0, 0}, E_UNEXPECTED},
-                          {"DimTrue", {0, 256, 0}, E_UNEXPECTED},
-                          {"DimTrue", {0, 0, 256}, E_UNEXPECTED},
-                          {"DimTrue", {0, 0, 0xFFFFFFFFu}, E_UNEXPECTED},
+    const Case cases[] = {{"DimFake", {255, 255, 255}, S_OK},     {"DimFake", {0, 0, 0}, S_OK},
+                          {"DimTrue", {256, 0, 0}, E_UNEXPECTED}, {"DimTrue", {0, 256, 0}, E_UNEXPECTED},
+                          {"DimTrue", {0, 0, 256}, E_UNEXPECTED}, {"DimTrue", {0, 0, 0xFFFFFFFFu}, E_UNEXPECTED},
                           {"", {1, 2, 3}, E_UNEXPECTED}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.rgb[0]) + "," + std::to_string(c.rgb[1]) + "," +
@@ -98,7 +96,7 @@ TEST_F(StatusColorRepository, TheEntryOrderWinsOverTheOrderOfTheNamesAsked) {
 }
 
 class StatusColorRepositories : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         ccp::Attach<KyrIAnnStatusProperties, CountingStatus>("DfDrwText");
         text = drawing.Instanciate("DfDrwText", "Text.1");
@@ -162,8 +160,10 @@ TEST_F(StatusColorRepositories, OutsideDesignModeEveryRepositoryIsEmpty) {
         ClearChecks();
         auto made = std::make_unique<TestDrawing>("Other");
         KyrIAnnStatusColorRepositories_var repositories(made->container);
-        if (mode == 0) Options()->WriteSetting("DimDesignMode", 0);
-        else Options()->RemoveSetting("DimDesignMode");
+        if (mode == 0)
+            Options()->WriteSetting("DimDesignMode", 0);
+        else
+            Options()->RemoveSetting("DimDesignMode");
         KyrIAnnStatusColorRepository_var dims, breaks;
         EXPECT_EQ(S_OK, repositories->GetDimensionStatusColors(dims));
         EXPECT_EQ(S_OK, repositories->GetBrokenStatusColors(breaks));
@@ -177,8 +177,8 @@ TEST_F(StatusColorRepositories, OutsideDesignModeEveryRepositoryIsEmpty) {
 
 TEST_F(StatusColorRepositories, BadColourSettingsGiveNoEntryWithOneReport) {
     Options()->WriteSetting("DimDesignMode", 1);
-    WriteColor("DimFake", 1, {10, 20});          // two values
-    WriteColor("DimTrue", 1, {300, 0, 0});       // out of range: refused by the repository
+    WriteColor("DimFake", 1, {10, 20});           // two values
+    WriteColor("DimTrue", 1, {300, 0, 0});        // out of range: refused by the repository
     Options()->WriteSetting("DimDriving", "on");  // another type reads as off
     Options()->WriteSetting("DimDrivingColor", 1);
     KyrIAnnStatusColorRepository_var dims = Dimensions();
@@ -205,8 +205,12 @@ TEST_F(StatusColorRepositories, AWatchedKeyOrAnEmptyListRefreshesAndTellsTheAnno
         const char* keys;
         bool refreshes;
     };
-    const Case cases[] = {{"SomethingElse\tDimFakeColor", true}, {"SomethingElse\tOther", false}, {"", true},
-                          {"DimDesignMode", true},                {"DimBroken", true},             {"DimFakeCol", false},
+    const Case cases[] = {{"SomethingElse\tDimFakeColor", true},
+                          {"SomethingElse\tOther", false},
+                          {"", true},
+                          {"DimDesignMode", true},
+                          {"DimBroken", true},
+                          {"DimFakeCol", false},
                           {"\t", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

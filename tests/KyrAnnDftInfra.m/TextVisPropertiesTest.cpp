@@ -8,7 +8,7 @@
 #include "VelmoraTest.h"
 
 class TextVisProperties : public VelmoraTest {
-  protected:
+protected:
     // A component of that type stamped with the version (none when 0).
     KyrIVisProperties_var Component(const char* type, int version, bool component = true) {
         if (component) ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>(type);

@@ -13,14 +13,14 @@
 #include "VelmoraTest.h"
 
 namespace {
-const char* const kStatuses[] = {"DimNotUpToDate", "DimFake",        "DimDriving",     "DrwWeldNotUpToDate",
-                                 "DimBroken",      "IsolatedCallout", "CalloutLastUpdateFailed"};
+const char* const kStatuses[] = {"DimNotUpToDate",         "DimFake",   "DimDriving",
+                                 "DrwWeldNotUpToDate",     "DimBroken", "IsolatedCallout",
+                                 "CalloutLastUpdateFailed"};
 
 typedef HRESULT (KyrIAnnStatusColorRepositories::*Getter)(KyrIAnnStatusColorRepository_var&);
-const Getter kGetters[] = {&KyrIAnnStatusColorRepositories::GetDimensionStatusColors,
-                           &KyrIAnnStatusColorRepositories::GetWeldStatusColors,
-                           &KyrIAnnStatusColorRepositories::GetBrokenStatusColors,
-                           &KyrIAnnStatusColorRepositories::GetCalloutStatusColors};
+const Getter kGetters[] = {
+    &KyrIAnnStatusColorRepositories::GetDimensionStatusColors, &KyrIAnnStatusColorRepositories::GetWeldStatusColors,
+    &KyrIAnnStatusColorRepositories::GetBrokenStatusColors, &KyrIAnnStatusColorRepositories::GetCalloutStatusColors};
 
 void CheckColours(KyrIAnnStatusColorRepositories* repositories, bool designMode) {
     KyrListValKyrString names;
@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<int> rgb;
         for (int i = 0; i < count; ++i) rgb.push_back(input.Take<int16_t>());
         std::string colorKey = std::string(status) + "Color";
-        if (count) options->WriteSetting(colorKey.c_str(), rgb.data(), count);
-        else options->RemoveSetting(colorKey.c_str());
+        if (count)
+            options->WriteSetting(colorKey.c_str(), rgb.data(), count);
+        else
+            options->RemoveSetting(colorKey.c_str());
     }
     std::string keys = input.Rest();
     {

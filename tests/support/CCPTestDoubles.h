@@ -32,7 +32,7 @@ C* Double(KyrBaseUnknown* feature) {
 }
 
 class PointedElements : public KyrIDrwElement {
-  public:
+public:
     HRESULT GetPointedElements(KyrListValKyrBaseUnknown_var& a, KyrListValKyrBaseUnknown_var& b) override {
         a.Append(first);
         b.Append(second);
@@ -42,7 +42,7 @@ class PointedElements : public KyrIDrwElement {
 };
 
 class Subscriber : public KyrIDrwSubscriber {
-  public:
+public:
     HRESULT Subscribe() override {
         ++subscriptions;
         return S_OK;
@@ -51,7 +51,7 @@ class Subscriber : public KyrIDrwSubscriber {
 };
 
 class Isolation : public KyrIAnnIsolate {
-  public:
+public:
     HRESULT Isolate(int mode) override {
         modes.push_back(mode);
         return answer;
@@ -64,13 +64,13 @@ class AnnotationComponent : public KyrDrwAnnotation {};
 
 // Plain objects that answer a connector interface.
 class DrwConnector : public KyrIDrwConnector {
-  public:
+public:
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrIDrwConnector ? static_cast<KyrIDrwConnector*>(this) : nullptr;
     }
 };
 class ApplicativeConnector : public KyrIAnnApplicativeConnector {
-  public:
+public:
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrIAnnApplicativeConnector ? static_cast<KyrIAnnApplicativeConnector*>(this) : nullptr;
     }

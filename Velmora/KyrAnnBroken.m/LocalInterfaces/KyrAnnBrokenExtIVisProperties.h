@@ -5,6 +5,6 @@
 class KyrAnnBrokenExtIVisProperties : public KyrExtIVisProperties {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT IsGeomTypeDefined(int& type) override;
 };

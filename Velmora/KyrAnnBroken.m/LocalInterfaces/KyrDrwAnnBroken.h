@@ -14,7 +14,7 @@ class KyrDrwAnnBroken : public KyrDrwAnnotationComponent,
                         public KyrIBuild {
     KyrDeclareClass;
 
-  public:
+public:
     KyrDrwAnnBroken() = default;
 
     // KyrIDrwAnnBroken
@@ -37,7 +37,7 @@ class KyrDrwAnnBroken : public KyrDrwAnnotationComponent,
     HRESULT EquivMove(const KyrMathTransformation2D& matrix) override;
     HRESULT AfterEquivMove() override { return S_OK; }
 
-  private:
+private:
     // Replaces the placement by the transformation's.
     HRESULT ApplyTransformation(const KyrMathTransformation2D& transformation);
     HRESULT MarkAsMirrored();

@@ -7,12 +7,12 @@
 class KyrDrwAnnBrokenCCP : public KyrDrwAnnotationCCPAdapter {
     KyrDeclareClass;
 
-  public:
+public:
     // In mode 0 the pasted break copies its legacy element.
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;
 
-  protected:
+protected:
     // A break has nothing to be isolated from.
     HRESULT DoIsolate() override { return S_OK; }
 };
@@ -20,6 +20,6 @@ class KyrDrwAnnBrokenCCP : public KyrDrwAnnotationCCPAdapter {
 class KyrDrwAnnBrokenForLocalRef : public KyrIDrwForLocalRef {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT AdjustForLocalRef() override;
 };

@@ -5,7 +5,7 @@
 class KyrEDrwAnnBrokenStatusProperties : public KyrIAnnStatusProperties {
     KyrDeclareClass;
 
-  public:
+public:
     // Tells the break's display that its status colour changed.
     HRESULT NotifyStatusColorChanged() override;
     // S_OK with the colour, else S_FALSE with (0, 0, 0).

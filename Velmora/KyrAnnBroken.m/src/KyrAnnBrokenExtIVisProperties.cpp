@@ -1,14 +1,7 @@
 #include "KyrAnnBrokenExtIVisProperties.h"
+#include "KyrExtensionClass.h"
 
-KyrMetaClass* KyrAnnBrokenExtIVisProperties::MetaObject() {
-    static KyrMetaClass* meta =
-        KyrMetaClass::Create("KyrAnnBrokenExtIVisProperties", DataExtension, "DrwAnnBroken", KYR_FRAMEWORK,
-                             KyrExtIVisProperties::MetaObject(), sizeof(KyrAnnBrokenExtIVisProperties));
-    return meta;
-}
-KyrMetaClass* KyrAnnBrokenExtIVisProperties::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrAnnBrokenExtIVisProperties, DataExtension, KyrExtIVisProperties, "DrwAnnBroken");
 
 HRESULT KyrAnnBrokenExtIVisProperties::IsGeomTypeDefined(int& type) {
     return type == 0 ? S_OK : E_FAIL;

@@ -1,5 +1,6 @@
 #include "KyrDrwAnnBroken.h"
 
+#include "KyrExtensionClass.h"
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -19,14 +20,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBroken");
 
-KyrMetaClass* KyrDrwAnnBroken::MetaObject() {
-    static KyrMetaClass* meta = KyrMetaClass::Create("KyrDrwAnnBroken", DataExtension, "DrwAnnBroken", KYR_FRAMEWORK,
-                                                     KyrSpecObjectExt::MetaObject(), sizeof(KyrDrwAnnBroken));
-    return meta;
-}
-KyrMetaClass* KyrDrwAnnBroken::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrDrwAnnBroken, DataExtension, KyrSpecObjectExt, "DrwAnnBroken");
 
 namespace {
 const char* const kType = "DrwAnnBrokenType";

@@ -1,19 +1,13 @@
 #include "KyrDrwAnnBrokenCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrIDrwAnnBroken.h"
 #include "KyrInternalCheck.h"
 
 KyrCheckSource("Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBrokenCCP");
 
-KyrMetaClass* KyrDrwAnnBrokenCCP::MetaObject() {
-    static KyrMetaClass* meta = KyrMetaClass::Create("KyrDrwAnnBrokenCCP", CacheExtension, "DrwAnnBroken", KYR_FRAMEWORK,
-                                                     ObjectCCP_SPEC::MetaObject(), sizeof(KyrDrwAnnBrokenCCP));
-    return meta;
-}
-KyrMetaClass* KyrDrwAnnBrokenCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrDrwAnnBrokenCCP, CacheExtension, ObjectCCP_SPEC, "DrwAnnBroken");
 
 namespace {
 // The break's own copy of its legacy element; on failure it lets go of the one it shares.
@@ -32,15 +26,7 @@ HRESULT KyrDrwAnnBrokenCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations&, co
     return S_OK;
 }
 
-KyrMetaClass* KyrDrwAnnBrokenForLocalRef::MetaObject() {
-    static KyrMetaClass* meta =
-        KyrMetaClass::Create("KyrDrwAnnBrokenForLocalRef", CacheExtension, "DrwAnnBroken", KYR_FRAMEWORK,
-                             KyrBaseUnknown::MetaObject(), sizeof(KyrDrwAnnBrokenForLocalRef));
-    return meta;
-}
-KyrMetaClass* KyrDrwAnnBrokenForLocalRef::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrDrwAnnBrokenForLocalRef, CacheExtension, KyrBaseUnknown, "DrwAnnBroken");
 
 HRESULT KyrDrwAnnBrokenForLocalRef::AdjustForLocalRef() {
     KyrIDrwAnnBroken_var broken(GetImpl());

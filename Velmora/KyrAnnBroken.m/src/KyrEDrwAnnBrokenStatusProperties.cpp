@@ -1,5 +1,6 @@
 #include "KyrEDrwAnnBrokenStatusProperties.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrAnnColorStatusChanged.h"
 #include "KyrAnnViewContAccessTool.h"
 #include "KyrDibVisuEventsToolbox.h"
@@ -8,15 +9,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnBroken.m\\src\\KyrEDrwAnnBrokenStatusProperties");
 
-KyrMetaClass* KyrEDrwAnnBrokenStatusProperties::MetaObject() {
-    static KyrMetaClass* meta =
-        KyrMetaClass::Create("KyrEDrwAnnBrokenStatusProperties", CacheExtension, "DrwAnnBroken", KYR_FRAMEWORK,
-                             KyrBaseUnknown::MetaObject(), sizeof(KyrEDrwAnnBrokenStatusProperties));
-    return meta;
-}
-KyrMetaClass* KyrEDrwAnnBrokenStatusProperties::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwAnnBrokenStatusProperties, CacheExtension, KyrBaseUnknown, "DrwAnnBroken");
 
 HRESULT KyrEDrwAnnBrokenStatusProperties::NotifyStatusColorChanged() {
     KyrBaseUnknown* object = GetImpl();

@@ -6,7 +6,7 @@
 class KyrAnnExtIVisProperties : public KyrDrwIVisPropertiesAdapter {
     KyrDeclareClass;
 
-  protected:
+protected:
     void UpgradeLineTypeAndWidth(KyrVisPropertiesValues& values, KyrVisPropertyType type, int a, unsigned int b,
                                  int c) override;
 };

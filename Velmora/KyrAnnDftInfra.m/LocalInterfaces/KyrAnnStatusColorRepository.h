@@ -8,7 +8,7 @@
 class KyrAnnStatusColorRepository : public KyrIAnnStatusColorRepository {
     KyrDeclareClass;
 
-  public:
+public:
     KyrAnnStatusColorRepository() = default;
     ~KyrAnnStatusColorRepository() override;
 
@@ -16,7 +16,7 @@ class KyrAnnStatusColorRepository : public KyrIAnnStatusColorRepository {
     HRESULT AddColor(KyrString name, const unsigned components[3]) override;
     void RemoveAllColors() override;
 
-  private:
+private:
     struct Entry {
         KyrString name;
         unsigned red, green, blue;

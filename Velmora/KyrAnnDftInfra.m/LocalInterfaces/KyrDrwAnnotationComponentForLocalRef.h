@@ -6,6 +6,6 @@
 class KyrDrwAnnotationComponentForLocalRef : public KyrIDrwForLocalRef {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT AdjustForLocalRef() override;
 };

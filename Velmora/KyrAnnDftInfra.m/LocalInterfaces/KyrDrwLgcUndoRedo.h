@@ -5,6 +5,6 @@
 class KyrDrwLgcUndoRedo : public KyrIDrwUndoRedo {
     KyrDeclareClass;
 
-  public:
+public:
     void UndoRedo() override;
 };

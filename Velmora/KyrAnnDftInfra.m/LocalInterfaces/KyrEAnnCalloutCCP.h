@@ -5,7 +5,7 @@
 class KyrEAnnCalloutCCP : public KyrDrwAnnotationCCPAdapter {
     KyrDeclareClass;
 
-  public:
+public:
     // Isolates the callout when it was pasted into another container than its source's, then the common update.
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;

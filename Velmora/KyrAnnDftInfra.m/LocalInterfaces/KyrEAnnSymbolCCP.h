@@ -5,7 +5,7 @@
 class KyrEAnnSymbolCCP : public KyrDrwAnnotationCCPAdapter {
     KyrDeclareClass;
 
-  public:
+public:
     // The common update, then the symbol's inner object connected to the model events.
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;

@@ -5,9 +5,8 @@
 class KyrEAnnViewTextCCP : public KyrDrwAnnotationCCPAdapter {
     KyrDeclareClass;
 
-  public:
-
-  protected:
+public:
+protected:
     // Always in a 2D-layout or tolerancing container; elsewhere only when the source's view is pasted too.
     unsigned char MayBePastedHere(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                   KyrListValKyrBaseUnknown_var* objects) override;

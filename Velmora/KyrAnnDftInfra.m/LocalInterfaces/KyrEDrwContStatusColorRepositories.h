@@ -11,7 +11,7 @@ class KyrSettingRepository;
 class KyrEDrwContStatusColorRepositories : public KyrIAnnStatusColorRepositories {
     KyrDeclareClass;
 
-  public:
+public:
     KyrEDrwContStatusColorRepositories() = default;
     ~KyrEDrwContStatusColorRepositories() override;
 
@@ -30,7 +30,7 @@ class KyrEDrwContStatusColorRepositories : public KyrIAnnStatusColorRepositories
     // The identifier of the settings callback, 0 when not listening.
     KyrCallback GetCallbackId() const { return _callback; }
 
-  private:
+private:
     enum Kind { Dimensions, Welds, Breaks, Callouts, KindCount };
     HRESULT GetRepository(Kind kind, KyrIAnnStatusColorRepository_var& repository);
     KyrIAnnStatusColorRepository_var Build(Kind kind);

@@ -5,7 +5,7 @@
 class KyrEDrwParmExtLinkCCP : public KyrAnnBasicCCPAdapter {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;
 };

@@ -5,7 +5,7 @@
 class KyrEDrwParmExtLinkForOpen : public KyrIDftExternalLinkForOpen {
     KyrDeclareClass;
 
-  public:
+public:
     // One key, the external-link key, with flag 0.
     HRESULT GetExternalLinks(KyrISpecAttrAccess*& attributes, KyrISpecAttrKey**& keys, int& count,
                              unsigned char& flag) override;

@@ -6,7 +6,7 @@
 class KyrEDrwParmIntLinkCCP : public KyrAnnBasicCCPAdapter {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;
 };

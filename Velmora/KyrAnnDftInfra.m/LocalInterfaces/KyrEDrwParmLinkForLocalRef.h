@@ -4,7 +4,7 @@
 #include "KyrIDrwForLocalRef.h"
 
 class KyrEDrwParmLinkForLocalRef : public KyrIDrwForLocalRef {
-  public:
+public:
     HRESULT AdjustForLocalRef() override;
     // Whether the link must point into another document.
     virtual bool ExpectsExternalLink() = 0;
@@ -14,7 +14,7 @@ class KyrEDrwParmLinkForLocalRef : public KyrIDrwForLocalRef {
 class KyrEDrwParmExtLinkForLocalRef : public KyrEDrwParmLinkForLocalRef {
     KyrDeclareClass;
 
-  public:
+public:
     bool ExpectsExternalLink() override { return true; }
 };
 
@@ -22,6 +22,6 @@ class KyrEDrwParmExtLinkForLocalRef : public KyrEDrwParmLinkForLocalRef {
 class KyrEDrwParmIntLinkForLocalRef : public KyrEDrwParmLinkForLocalRef {
     KyrDeclareClass;
 
-  public:
+public:
     bool ExpectsExternalLink() override { return false; }
 };

@@ -6,7 +6,7 @@
 class KyrEDrwTableCutAndPastable : public KyrDrwAnnotationCCPAdapter {
     KyrDeclareClass;
 
-  public:
+public:
     // The common update, then the link to the bill of material unset and foreign contents taken out.
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;

@@ -5,7 +5,7 @@
 class KyrEImageStreamCCP : public KyrAnnBasicCCPAdapter {
     KyrDeclareClass;
 
-  public:
+public:
     // In mode 0 connects the image to the model events.
     HRESULT DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                 KyrListValKyrBaseUnknown_var* objects, int mode) override;

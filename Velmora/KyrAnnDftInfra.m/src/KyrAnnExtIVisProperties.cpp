@@ -1,21 +1,10 @@
 #include "KyrAnnExtIVisProperties.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrDrwAnnComponentServices.h"
 
-KyrMetaClass* KyrAnnExtIVisProperties::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made =
-            KyrMetaClass::Create("KyrAnnExtIVisProperties", DataExtension, "DrwSimpleText", KYR_FRAMEWORK,
-                                 KyrDrwIVisPropertiesAdapter::MetaObject(), sizeof(KyrAnnExtIVisProperties));
-        made->SetExtensionOf("DrwGDT");
-        made->SetExtensionOf("DrwTextBroken");
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrAnnExtIVisProperties::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrAnnExtIVisProperties, DataExtension, KyrDrwIVisPropertiesAdapter, "DrwSimpleText", "DrwGDT",
+                      "DrwTextBroken");
 
 void KyrAnnExtIVisProperties::UpgradeLineTypeAndWidth(KyrVisPropertiesValues& values, KyrVisPropertyType type, int a,
                                                       unsigned int b, int c) {

@@ -1,5 +1,6 @@
 #include "KyrDrwAnnotationComponentForLocalRef.h"
 
+#include "KyrExtensionClass.h"
 #include <memory>
 
 #include "KyrAnnViewContAccessTool.h"
@@ -11,18 +12,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwAnnotationComponentForLocalRef");
 
-KyrMetaClass* KyrDrwAnnotationComponentForLocalRef::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrDrwAnnotationComponentForLocalRef", CacheExtension, "DrwSimpleText", KYR_FRAMEWORK,
-                                                  KyrBaseUnknown::MetaObject(), sizeof(KyrDrwAnnotationComponentForLocalRef));
-        made->SetExtensionOf("DrwGDT");
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrDrwAnnotationComponentForLocalRef::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrDrwAnnotationComponentForLocalRef, CacheExtension, KyrBaseUnknown, "DrwSimpleText", "DrwGDT");
 
 namespace {
 // A copy of the element in the legacy annotation container of the object's drawing; null when none is made.

@@ -1,25 +1,14 @@
 #include "KyrDrwLgcUndoRedo.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrError.h"
 #include "KyrISpecObject.h"
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
 
-KyrMetaClass* KyrDrwLgcUndoRedo::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrDrwLgcUndoRedo", CacheExtension, "DrwSimpleText", KYR_FRAMEWORK,
-                                                  KyrBaseUnknown::MetaObject(), sizeof(KyrDrwLgcUndoRedo));
-        for (const char* type :
-             {"DrwDatumTarget", "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwGDT", "DrwRough"})
-            made->SetExtensionOf(type);
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrDrwLgcUndoRedo::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrDrwLgcUndoRedo, CacheExtension, KyrBaseUnknown, "DrwSimpleText", "DrwDatumTarget",
+                      "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwGDT", "DrwRough");
 
 namespace {
 // Removes a legacy element no component links to any more, and validates its model.

@@ -1,5 +1,6 @@
 #include "KyrEAnnCalloutCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrIAnnCalloutModel.h"
 #include "KyrIAnnIsolate.h"
 #include "KyrISpecObject.h"
@@ -7,17 +8,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEAnnCalloutCCP");
 
-KyrMetaClass* KyrEAnnCalloutCCP::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEAnnCalloutCCP", CacheExtension, "AnnCallout", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEAnnCalloutCCP));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEAnnCalloutCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEAnnCalloutCCP, CacheExtension, ObjectCCP_SPEC, "AnnCallout");
 
 HRESULT KyrEAnnCalloutCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                                KyrListValKyrBaseUnknown_var* objects, int mode) {

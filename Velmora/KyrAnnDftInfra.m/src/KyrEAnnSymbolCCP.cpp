@@ -1,22 +1,13 @@
 #include "KyrEAnnSymbolCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrIAnnSymbolModel.h"
 #include "KyrInternalCheck.h"
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEAnnSymbolCCP");
 
-KyrMetaClass* KyrEAnnSymbolCCP::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEAnnSymbolCCP", CacheExtension, "DrwAnnSymbol", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEAnnSymbolCCP));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEAnnSymbolCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEAnnSymbolCCP, CacheExtension, ObjectCCP_SPEC, "DrwAnnSymbol");
 
 HRESULT KyrEAnnSymbolCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                               KyrListValKyrBaseUnknown_var* objects, int mode) {

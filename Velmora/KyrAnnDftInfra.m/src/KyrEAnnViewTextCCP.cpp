@@ -1,21 +1,12 @@
 #include "KyrEAnnViewTextCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrInternalCheck.h"
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEAnnViewTextCCP");
 
-KyrMetaClass* KyrEAnnViewTextCCP::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEAnnViewTextCCP", CacheExtension, "AnnViewText", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEAnnViewTextCCP));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEAnnViewTextCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEAnnViewTextCCP, CacheExtension, ObjectCCP_SPEC, "AnnViewText");
 
 unsigned char KyrEAnnViewTextCCP::MayBePastedHere(KyrBaseUnknown_Associations& associations, const KyrFormat* format,
                                                   KyrListValKyrBaseUnknown_var*) {

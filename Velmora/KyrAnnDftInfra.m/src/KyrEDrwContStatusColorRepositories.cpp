@@ -1,5 +1,6 @@
 #include "KyrEDrwContStatusColorRepositories.h"
 
+#include "KyrExtensionClass.h"
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -14,20 +15,8 @@
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwContStatusColorRepositories");
 
-KyrMetaClass* KyrEDrwContStatusColorRepositories::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEDrwContStatusColorRepositories", DataExtension, "KyrDrwCont",
-                                                  KYR_FRAMEWORK, KyrBaseUnknown::MetaObject(),
-                                                  sizeof(KyrEDrwContStatusColorRepositories));
-        made->SetExtensionOf("KyrDrwMirrorCont");
-        made->SetExtensionOf("KyrTlvCont");
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEDrwContStatusColorRepositories::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwContStatusColorRepositories, DataExtension, KyrBaseUnknown, "KyrDrwCont",
+                      "KyrDrwMirrorCont", "KyrTlvCont");
 
 namespace {
 const char* const kDesignMode = "DimDesignMode";
@@ -108,8 +97,8 @@ HRESULT KyrEDrwContStatusColorRepositories::GetRepository(Kind kind, KyrIAnnStat
 }
 
 KyrIAnnStatusColorRepository_var KyrEDrwContStatusColorRepositories::Build(Kind kind) {
-    KyrIAnnStatusColorRepository_var made = KyrAdopt<KyrIAnnStatusColorRepository>(new (std::nothrow)
-                                                                                        KyrAnnStatusColorRepository);
+    KyrIAnnStatusColorRepository_var made =
+        KyrAdopt<KyrIAnnStatusColorRepository>(new (std::nothrow) KyrAnnStatusColorRepository);
     if (!KyrCheckPointer(made.get(), "")) return nullptr;
 
     KyrBaseUnknown* container = GetImpl();

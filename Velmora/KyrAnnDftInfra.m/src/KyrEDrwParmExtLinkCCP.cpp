@@ -1,22 +1,13 @@
 #include "KyrEDrwParmExtLinkCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecLinkServices.h"
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwParmExtLinkCCP");
 
-KyrMetaClass* KyrEDrwParmExtLinkCCP::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEDrwParmExtLinkCCP", CacheExtension, "DrwParmExtLink", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEDrwParmExtLinkCCP));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEDrwParmExtLinkCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwParmExtLinkCCP, CacheExtension, ObjectCCP_SPEC, "DrwParmExtLink");
 
 HRESULT KyrEDrwParmExtLinkCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations&, const KyrFormat*,
                                                    KyrListValKyrBaseUnknown_var*, int mode) {

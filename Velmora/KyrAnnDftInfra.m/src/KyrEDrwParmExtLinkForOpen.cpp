@@ -1,5 +1,6 @@
 #include "KyrEDrwParmExtLinkForOpen.h"
 
+#include "KyrExtensionClass.h"
 #include <new>
 
 #include "KyrInternalCheck.h"
@@ -7,18 +8,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwParmExtLinkForOpen");
 
-KyrMetaClass* KyrEDrwParmExtLinkForOpen::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEDrwParmExtLinkForOpen", CacheExtension, "DrwParmExtLink", KYR_FRAMEWORK,
-                                                  KyrBaseUnknown::MetaObject(), sizeof(KyrEDrwParmExtLinkForOpen));
-        made->SetExtensionOf("DrwParmSelfLink");
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEDrwParmExtLinkForOpen::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwParmExtLinkForOpen, CacheExtension, KyrBaseUnknown, "DrwParmExtLink", "DrwParmSelfLink");
 
 HRESULT KyrEDrwParmExtLinkForOpen::GetExternalLinks(KyrISpecAttrAccess*& attributes, KyrISpecAttrKey**& keys,
                                                     int& count, unsigned char& flag) {

@@ -1,5 +1,6 @@
 #include "KyrEDrwParmIntLinkCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
@@ -7,17 +8,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwParmIntLinkCCP");
 
-KyrMetaClass* KyrEDrwParmIntLinkCCP::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEDrwParmIntLinkCCP", CacheExtension, "DrwParmIntLink", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEDrwParmIntLinkCCP));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEDrwParmIntLinkCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwParmIntLinkCCP, CacheExtension, ObjectCCP_SPEC, "DrwParmIntLink");
 
 HRESULT KyrEDrwParmIntLinkCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations&, const KyrFormat*,
                                                    KyrListValKyrBaseUnknown_var*, int mode) {

@@ -1,13 +1,4 @@
 #include "KyrEDrwParmLinkForLocalRef.h"
+#include "KyrExtensionClass.h"
 
-KyrMetaClass* KyrEDrwParmIntLinkForLocalRef::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEDrwParmIntLinkForLocalRef", CacheExtension, "DrwParmIntLink", KYR_FRAMEWORK,
-                                                  KyrBaseUnknown::MetaObject(), sizeof(KyrEDrwParmIntLinkForLocalRef));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEDrwParmIntLinkForLocalRef::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwParmIntLinkForLocalRef, CacheExtension, KyrBaseUnknown, "DrwParmIntLink");

@@ -1,5 +1,6 @@
 #include "KyrEDrwParmSelfLinkCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrDrwParmLinksServices.h"
 #include "KyrIDrwParmLink.h"
 #include "KyrISpecAttrAccess.h"
@@ -9,17 +10,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwParmSelfLinkCCP");
 
-KyrMetaClass* KyrEDrwParmSelfLinkCCP::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEDrwParmSelfLinkCCP", CacheExtension, "DrwParmSelfLink", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEDrwParmSelfLinkCCP));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEDrwParmSelfLinkCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwParmSelfLinkCCP, CacheExtension, ObjectCCP_SPEC, "DrwParmSelfLink");
 
 HRESULT KyrEDrwParmSelfLinkCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations&, const KyrFormat*,
                                                     KyrListValKyrBaseUnknown_var*, int mode) {
@@ -41,9 +32,9 @@ HRESULT KyrEDrwParmSelfLinkCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations&
     if (!KyrCheckBool(SUCCEEDED(KyrDrwParmLinksServices::AreInSameComponent(object, component, same)), ""))
         return E_UNEXPECTED;
     // The parameter stayed in a component the text has left.
-    if (!same && !KyrCheckBool(SUCCEEDED(access->UnsetAttributeValue(
-                                   KyrKeySetDraftCatalog::GetKeyDrwParmSelfLinkLinkToParm())),
-                               ""))
+    if (!same &&
+        !KyrCheckBool(SUCCEEDED(access->UnsetAttributeValue(KyrKeySetDraftCatalog::GetKeyDrwParmSelfLinkLinkToParm())),
+                      ""))
         return E_UNEXPECTED;
     return S_OK;
 }

@@ -1,5 +1,6 @@
 #include "KyrEDrwTableCutAndPastable.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrIAnnFrameContentManager.h"
 #include "KyrIDrwTable.h"
 #include "KyrIDrwTableModel.h"
@@ -8,17 +9,7 @@
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwTableCutAndPastable");
 
-KyrMetaClass* KyrEDrwTableCutAndPastable::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEDrwTableCutAndPastable", CacheExtension, "DrwTable", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEDrwTableCutAndPastable));
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEDrwTableCutAndPastable::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEDrwTableCutAndPastable, CacheExtension, ObjectCCP_SPEC, "DrwTable");
 
 HRESULT KyrEDrwTableCutAndPastable::DoPostProcessUpdate(KyrBaseUnknown_Associations& associations,
                                                         const KyrFormat* format, KyrListValKyrBaseUnknown_var* objects,

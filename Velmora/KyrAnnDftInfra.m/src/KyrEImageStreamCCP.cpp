@@ -1,22 +1,13 @@
 #include "KyrEImageStreamCCP.h"
 
+#include "KyrExtensionClass.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrInternalCheck.h"
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEImageStreamCCP");
 
-KyrMetaClass* KyrEImageStreamCCP::MetaObject() {
-    static KyrMetaClass* meta = [] {
-        KyrMetaClass* made = KyrMetaClass::Create("KyrEImageStreamCCP", CacheExtension, "AnnRasterImageStream", KYR_FRAMEWORK,
-                                                  ObjectCCP_SPEC::MetaObject(), sizeof(KyrEImageStreamCCP));
-        made->SetExtensionOf("AnnVectorImageStream");
-        return made;
-    }();
-    return meta;
-}
-KyrMetaClass* KyrEImageStreamCCP::GetMetaObject() const {
-    return MetaObject();
-}
+KyrImplementExtension(KyrEImageStreamCCP, CacheExtension, ObjectCCP_SPEC, "AnnRasterImageStream",
+                      "AnnVectorImageStream");
 
 HRESULT KyrEImageStreamCCP::DoPostProcessUpdate(KyrBaseUnknown_Associations&, const KyrFormat*,
                                                 KyrListValKyrBaseUnknown_var*, int mode) {
