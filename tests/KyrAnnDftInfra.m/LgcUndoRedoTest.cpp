@@ -4,6 +4,7 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrError.h"
 #include "KyrIBuild.h"
+#include "KyrISpecAttribute.h"
 #include "KyrIDrwUndoRedo.h"
 #include "KyrSpecObject.h"
 #include "KyrvaModel.h"
@@ -39,7 +40,7 @@ protected:
         ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>(type);
         ccp::Attach<KyrIBuild, ScriptedBuild>(type);
         KyrISpecObject_var made = drawing.MakeFeature(type, "Annotation");
-        made->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink);
+        KyrAdopt(made->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
         former = model->CreateElement(KyrLgcTextType).number;
         KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(made.get()),
                                                  KyrILinkableObject_var(model->GetEntity(former)->GetPlug()));
@@ -90,7 +91,7 @@ TEST_F(LgcUndoRedo, AnAnnotationWithoutLegacyElementIsRebuiltOnly) {
     g_build = BuildDoes::Nothing;
     ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwBalloon");
     KyrISpecObject_var balloon = drawing.MakeFeature("DrwBalloon", "Balloon");
-    balloon->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink);
+    KyrAdopt(balloon->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
     KyrIDrwUndoRedo_var(balloon.get())->UndoRedo();
     EXPECT_EQ(1, KyrSpecObject::FromComponent(balloon)->BuildCount());
     EXPECT_EQ(nullptr, Linked(balloon));

@@ -7,6 +7,7 @@
 #include "KyrIContainer.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrIBuild.h"
+#include "KyrISpecAttribute.h"
 #include "KyrICutAndPastable.h"
 #include "KyrIDftExternalLinkForOpen.h"
 #include "KyrIDrwAccessContainer.h"
@@ -73,8 +74,8 @@ protected:
         auto* subscriber = ccp::Double<KyrIDrwSubscriber, ccp::Subscriber>(link);
         return subscriber ? subscriber->subscriptions : 0;
     }
-    static KyrBaseUnknown* Document(KyrBaseUnknown* feature) {
-        return KyrSpecObject::FromComponent(feature)->GetDocument();
+    static KyrBaseUnknown_var Document(KyrBaseUnknown* feature) {
+        return KyrAdopt(KyrSpecObject::FromComponent(feature)->GetDocument());
     }
 
     TestDrawing drawing{"Drawing1"};
@@ -223,7 +224,7 @@ protected:
     // A simple text (or tolerance) of the copy's drawing that shares the source's legacy element.
     KyrISpecObject_var SharingCopy(const char* type, KyrILinkableObject_var& shared) {
         KyrISpecObject_var copy = copyDrawing.MakeFeature(type, "Copy");
-        copy->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink);
+        KyrAdopt(copy->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
         shared = KyrILinkableObject_var(model->GetEntity(model->CreateElement(KyrLgcTextType).number)->GetPlug());
         KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(copy.get()), shared);
         return copy;
@@ -242,7 +243,7 @@ protected:
 
 TEST_F(AnnotationLocalRef, ATextWithoutLegacyLinkIsLeftAloneAndNotRebuilt) {
     KyrISpecObject_var text = copyDrawing.MakeFeature("DrwSimpleText", "Text");
-    text->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink);
+    KyrAdopt(text->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
     EXPECT_EQ(S_OK, KyrIDrwForLocalRef_var(text.get())->AdjustForLocalRef());
     EXPECT_EQ(0, KyrSpecObject::FromComponent(text)->BuildCount());
     EXPECT_EQ(nullptr, ElementOf(text).get());
