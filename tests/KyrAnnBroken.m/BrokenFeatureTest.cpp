@@ -8,11 +8,13 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnBroken.h"
+#include "KyrIDrwEltWithLeader.h"
 #include "KyrIMove2D.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrMathConstants.h"
 #include "KyrvaModel.h"
+#include "LgcTextGpVersionner.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -254,4 +256,44 @@ TEST_F(BrokenFeature, DuplicateLgcElementLinksACopyMadeInTheBreaksOwnDrawing) {
     EXPECT_FALSE(KyrOmxAreCOMEqual(own, shared));
     EXPECT_EQ(drawing.LegacyModel(), KyrvaPlug::GetEntity(own)->IsOfModel());
     EXPECT_EQ(sourceModel, KyrvaPlug::GetEntity(shared)->IsOfModel());
+}
+
+TEST_F(BrokenFeature, AnchorPointsAreThoseOfTheLegacyTextUnderTheBreaksVersion) {
+    KyrvaModel* model = drawing.LegacyModel();
+    KyrLgcElement& text = model->CreateElement(KyrLgcTextType);
+    text.visuPoints = {{1, 2}, {3, 4}};
+    text.visuCodes = {5, 6};
+    KyrIDrwAnnotationComponent_var component(feature.get());
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(
+                        component, KyrILinkableObject_var(model->GetEntity(text.number)->GetPlug())));
+    KyrAnnConfiguration::SetCurrentAnnVersion(52100);
+    KyrDrwAnnComponentServices::SetCurrentVersionNumber(feature);
+    KyrIDrwEltWithLeader_var leaders(feature.get());
+    ASSERT_TRUE(leaders);
+    EXPECT_EQ(0, leaders->GetNbLeader());
+    KyrListPtrKyrMathPoint2D points;
+    KyrRawCollint codes;
+    leaders->GetLeaderAnchorPoints(points, codes);
+    ASSERT_EQ(2, points.Size());
+    EXPECT_EQ(KyrMathPoint2D(1, 2), *points[1]);
+    EXPECT_EQ(KyrMathPoint2D(3, 4), *points[2]);
+    EXPECT_EQ((std::vector<int>{5, 6}), std::vector<int>(codes.begin(), codes.end()));
+    KyrFreePoints(points);
+    // The text-group version was the break's only while the points were read.
+    EXPECT_EQ(0, LgcTextGpVersionner::Current());
+}
+
+TEST_F(BrokenFeature, BreaksOfDimensionsAndSystemsHaveNoAnchorPoints) {
+    KyrvaModel* model = drawing.LegacyModel();
+    for (const char* type : {KyrLgcDimensionType, KyrLgcDimSystemType}) {
+        KyrLgcElement& element = model->CreateElement(type);
+        element.visuPoints = {{1, 2}};
+        KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(feature.get()),
+                                                 KyrILinkableObject_var(model->GetEntity(element.number)->GetPlug()));
+        KyrListPtrKyrMathPoint2D points;
+        KyrRawCollint codes;
+        KyrIDrwEltWithLeader_var(feature.get())->GetLeaderAnchorPoints(points, codes);
+        EXPECT_EQ(0, points.Size()) << type;
+        EXPECT_EQ(0, codes.Size()) << type;
+    }
 }

@@ -5,10 +5,12 @@
 #include "KyrIBuild.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnBroken.h"
+#include "KyrIDrwEltWithLeader.h"
 #include "KyrIMove2D.h"
 
 class KyrDrwAnnBroken : public KyrDrwAnnotationComponent,
                         public KyrIDrwAnnBroken,
+                        public KyrIDrwEltWithLeader,
                         public KyrIMove2D,
                         public KyrIDftEquivMatrixForExplode,
                         public KyrIBuild {
@@ -25,6 +27,21 @@ public:
     HRESULT GetVisualScale(double& scale) override;
     HRESULT GetMirrorFlag(unsigned char& mirrored) override;
     HRESULT GetContextFlag(int& context) override;
+
+    // KyrIDrwEltWithLeader: a break carries no leaders; its anchor points are those of its legacy text.
+    KyrIDrwLeader_var GetLeader(int i) override;
+    int GetNbLeader() override;
+    void AddLeader(KyrIDrwLeader_var leader) override;
+    HRESULT AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol, KyrIDrwLeader_var& leader) override;
+    void RemoveLeader(int index) override;
+    void RemoveLeader(KyrIDrwLeader_var leader) override;
+    HRESULT SetExtendedLeaderAnchorPointsAvailability(unsigned char available) override;
+    HRESULT GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) override;
+    void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
+    KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
+    HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
+    HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
+    HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
 
     // KyrIMove2D: only breaks of version 52002 or later move.
     HRESULT BeforeMove() override { return S_OK; }

@@ -8,6 +8,7 @@
 KyrRegModule KyrAnnBrokenModule() {
     static const KyrRegEntry entries[] = {
         KyrTIEEntry(KyrIDrwAnnBroken, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIDrwEltWithLeader, KyrDrwAnnBroken, "DrwAnnBroken"),
         KyrTIEEntry(KyrIMove2D, KyrDrwAnnBroken, "DrwAnnBroken"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwAnnBroken, "DrwAnnBroken"),
         KyrTIEEntry(KyrIBuild, KyrDrwAnnBroken, "DrwAnnBroken"),

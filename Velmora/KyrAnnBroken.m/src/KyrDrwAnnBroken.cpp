@@ -10,6 +10,7 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrIContainer.h"
 #include "KyrIDrwAccessContainer.h"
+#include "KyrILgcText.h"
 #include "KyrINewDuplicate.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
@@ -17,6 +18,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
 #include "KyrSpecKinds.h"
+#include "LgcTextGpVersionner.h"
 
 KyrCheckSource("Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBroken");
 
@@ -296,4 +298,58 @@ HRESULT KyrDrwAnnBroken::DuplicateLgcElement() {
     KyrILinkableObject_var copy((*made)[1].get());
     if (!copy) return E_FAIL;
     return KyrDrwAnnComponentServices::SetLgcObject(component, copy);
+}
+
+// No leaders on a break.
+KyrIDrwLeader_var KyrDrwAnnBroken::GetLeader(int) {
+    return nullptr;
+}
+int KyrDrwAnnBroken::GetNbLeader() {
+    return 0;
+}
+void KyrDrwAnnBroken::AddLeader(KyrIDrwLeader_var) {}
+HRESULT KyrDrwAnnBroken::AddLeader(int, const KyrMathPoint2D&, KyrSymbolType, KyrIDrwLeader_var& leader) {
+    leader = nullptr;
+    return E_NOTIMPL;
+}
+void KyrDrwAnnBroken::RemoveLeader(int) {}
+void KyrDrwAnnBroken::RemoveLeader(KyrIDrwLeader_var) {}
+HRESULT KyrDrwAnnBroken::SetExtendedLeaderAnchorPointsAvailability(unsigned char) {
+    return E_NOTIMPL;
+}
+HRESULT KyrDrwAnnBroken::GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) {
+    available = 0;
+    return S_OK;
+}
+KyrMathPoint2D KyrDrwAnnBroken::GetLeaderAnchorPoint(int) {
+    return KyrMathPoint2D();
+}
+HRESULT KyrDrwAnnBroken::GetAnchorDeltas(KyrRawColldouble&) {
+    return E_NOTIMPL;
+}
+HRESULT KyrDrwAnnBroken::GetAnchorDeltasAndVectors(KyrRawColldouble&, KyrListPtrKyrMathDirection2D&) {
+    return E_NOTIMPL;
+}
+HRESULT KyrDrwAnnBroken::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
+    active = 0;
+    return S_OK;
+}
+
+void KyrDrwAnnBroken::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) {
+    KyrBaseUnknown* feature = GetImpl();
+    KyrILinkableObject_var element;
+    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(feature), element);
+    KyrILgcText_var text(element.get());
+    // Breaks of legacy dimensions and systems have no anchor points.
+    if (!text) return;
+    int version = 0;
+    KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
+    LgcTextGpVersionner versionner(version);
+    KyrRawCollPV visu;
+    text->GetVisuPoints(visu, codes);
+    for (void* raw : visu) {
+        auto* xy = static_cast<double*>(raw);
+        points.Append(new KyrMathPoint2D(xy[0], xy[1]));
+        delete[] xy;
+    }
 }
