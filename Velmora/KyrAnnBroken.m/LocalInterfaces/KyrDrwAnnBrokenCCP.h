@@ -1,8 +1,7 @@
-// Copy and paste of annotation breaks, and their copy as local references: the copy gets its own legacy
-// element, or none rather than its source's.
+// Copy and paste of annotation breaks: the pasted break gets its own legacy element, or none rather than its
+// source's.
 #pragma once
 #include "KyrDrwAnnotationCCPAdapter.h"
-#include "KyrIDrwForLocalRef.h"
 
 class KyrDrwAnnBrokenCCP : public KyrDrwAnnotationCCPAdapter {
     KyrDeclareClass;
@@ -17,9 +16,5 @@ protected:
     HRESULT DoIsolate() override { return S_OK; }
 };
 
-class KyrDrwAnnBrokenForLocalRef : public KyrIDrwForLocalRef {
-    KyrDeclareClass;
-
-public:
-    HRESULT AdjustForLocalRef() override;
-};
+// Gives the break its own copy of its legacy element; on failure it lets go of the one it shares (reported).
+void KyrDrwAnnBrokenOwnLegacyElement(class KyrIDrwAnnBroken* broken);

@@ -2,6 +2,7 @@
 #include "KyrAnnBrokenExtIVisProperties.h"
 #include "KyrDrwAnnBroken.h"
 #include "KyrDrwAnnBrokenCCP.h"
+#include "KyrDrwAnnBrokenForLocalRef.h"
 #include "KyrEDrwAnnBrokenStatusProperties.h"
 #include "KyrVelmoraModules.h"
 
