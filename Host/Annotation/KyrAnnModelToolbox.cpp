@@ -1,8 +1,19 @@
 #include "KyrAnnModelToolbox.h"
 
+#include "KyrHostSession.h"
 #include "KyrIDrwAccessContainer.h"
 
 namespace {
+struct KyrAnnDispatchState : KyrSessionState {
+    std::vector<KyrAnnDispatchRecord> records;
+};
+
+HRESULT Record(const char* kind, KyrBaseUnknown* object) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<KyrAnnDispatchState>().records.push_back({kind, object->GetImpl()});
+    return S_OK;
+}
+
 // The drawing of an object: a drawing container leads to its drawing itself, a feature through its container.
 KyrIDrawing_var DrawingOf(KyrBaseUnknown* object) {
     if (!object) return nullptr;
@@ -32,4 +43,44 @@ HRESULT KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_
     KyrISpecObject_var feature = KyrAdopt(drawing->GetStandard());
     standard = feature.get();
     return S_OK;
+}
+
+HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
+    KyrISpecObject_var spec(feature);
+    if (!spec) return E_INVALIDARG;
+    spec->remove(0);
+    return S_OK;
+}
+
+HRESULT KyrAnnModelToolbox::DispatchModify(KyrBaseUnknown* object) { return Record("Modify", object); }
+
+HRESULT KyrAnnModelToolbox::DispatchCreate(KyrBaseUnknown* feature) {
+    return Record("Create", feature);
+}
+
+HRESULT KyrAnnModelToolbox::ConnectME(KyrBaseUnknown* feature) {
+    return Record("ConnectME", feature);
+}
+
+HRESULT KyrAnnModelToolbox::Get2DPresentationContext(KyrBaseUnknown* object, KyrIAnn2DPresentationContext_var& context) {
+    context = nullptr;
+    KyrISpecObject_var feature(object);
+    if (!feature) return E_FAIL;
+    // The nearest father that is a view (a leader's father is its annotation, for example).
+    for (KyrISpecObject_var father = KyrAdopt(feature->GetFather()); father; father = KyrAdopt(father->GetFather())) {
+        context = father.get();
+        if (context) return S_OK;
+    }
+    return E_FAIL;
+}
+
+const std::vector<KyrAnnDispatchRecord>& KyrAnnModelToolbox::Dispatched() {
+    return KyrHostSession::State<KyrAnnDispatchState>().records;
+}
+
+std::vector<KyrBaseUnknown*> KyrAnnModelToolbox::DispatchedFor(const char* kind) {
+    std::vector<KyrBaseUnknown*> objects;
+    for (const KyrAnnDispatchRecord& record : Dispatched())
+        if (record.kind == kind) objects.push_back(record.object);
+    return objects;
 }

@@ -1,7 +1,18 @@
 // Services of the annotation modeler on the features of a drawing.
 #pragma once
+#include <string>
+#include <vector>
+
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwStandard.h"
 #include "KyrSmartPtr.h"
+
+// One event the toolbox dispatched in this session: its kind ("Create", "Modify", "ConnectME") and the object it
+// names.
+struct KyrAnnDispatchRecord {
+    std::string kind;
+    KyrBaseUnknown* object;  // the object's implementation; not held
+};
 
 class KyrAnnModelToolbox {
 public:
@@ -11,4 +22,19 @@ public:
     // The same as a status: E_FAIL when the object belongs to no drawing (or is null), S_OK with the
     // drawing's standard, which is null when the drawing has none.
     static HRESULT GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard);
+    // Removes the feature (and its components). E_INVALIDARG when the object is not a feature.
+    static HRESULT DeleteSpec(KyrBaseUnknown* feature);
+    // Tells the drafting observers that the object was modified; recorded.
+    static HRESULT DispatchModify(KyrBaseUnknown* object);
+    // Announces the creation of the feature; recorded as "Create".
+    static HRESULT DispatchCreate(KyrBaseUnknown* feature);
+    // Connects the feature to the model events; recorded as "ConnectME".
+    static HRESULT ConnectME(KyrBaseUnknown* feature);
+    // The 2D presentation context of a feature: the view it is a component of, through its fathers. E_FAIL and
+    // null when it is in none (or the object is null).
+    static HRESULT Get2DPresentationContext(KyrBaseUnknown* object, KyrIAnn2DPresentationContext_var& context);
+    // What was dispatched in this session, in order.
+    static const std::vector<KyrAnnDispatchRecord>& Dispatched();
+    // The objects a kind of event was dispatched for, in order.
+    static std::vector<KyrBaseUnknown*> DispatchedFor(const char* kind);
 };

@@ -2,6 +2,7 @@
 
 #include "KyrIDftStandard.h"
 #include "KyrSpecDocument.h"
+#include "KyrvaModel.h"
 
 KyrImplementClass(KyrDrwContainer, Implementation, KyrSpecContainer, KyrNull);
 
@@ -34,6 +35,14 @@ HRESULT KyrDrwContainer::GetAnnContainer(const KyrIID& iid, void** out) {
 HRESULT KyrDrwContainer::GetLgcContainer(const KyrIID& iid, void** out) {
     KyrSpecDocument* document = Document();
     return Answer(document ? document->FindContainer("LgcAnndCont") : nullptr, iid, out);
+}
+
+HRESULT KyrDrwContainer::GetLgcModelContainer(KyrvaEntity* entity, KyrBaseUnknown_var& container) {
+    container = nullptr;
+    KyrvaModel* model = entity ? entity->GetModel() : nullptr;
+    if (!model) return E_INVALIDARG;
+    container = model->GetContainer();
+    return container ? S_OK : E_FAIL;
 }
 
 KyrIDrawing* KyrDrwContainer::GetDrawing() {

@@ -18,6 +18,7 @@ class KyrDrwContainer : public KyrSpecContainer,
     HRESULT GetDrawingContainer(const KyrIID& iid, void** out) override;
     HRESULT GetAnnContainer(const KyrIID& iid, void** out) override;
     HRESULT GetLgcContainer(const KyrIID& iid, void** out) override;
+    HRESULT GetLgcModelContainer(KyrvaEntity* entity, KyrBaseUnknown_var& container) override;
     KyrIDrawing* GetDrawing() override;
     // The drawing document the container is in.
     KyrBaseUnknown* GetDocument() override;

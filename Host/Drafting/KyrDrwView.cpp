@@ -14,6 +14,7 @@ KyrDrwView::KyrDrwView(const char* name) : KyrSpecObject("View", name) {
 
 void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIView) return static_cast<KyrIView*>(this);
+    if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 

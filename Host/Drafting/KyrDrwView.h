@@ -1,9 +1,10 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIView.h"
 #include "KyrSpecObject.h"
 
-class KyrDrwView : public KyrSpecObject, public KyrIView {
+class KyrDrwView : public KyrSpecObject, public KyrIView, public KyrIAnn2DPresentationContext {
     KyrDeclareClass;
 
   public:

@@ -2,6 +2,8 @@
 #pragma once
 #include "KyrIDrawing.h"
 
+class KyrvaEntity;
+
 extern const KyrIID IID_KyrIDrwAccessContainer;
 
 class KyrIDrwAccessContainer : public virtual KyrBaseUnknown {
@@ -15,6 +17,9 @@ class KyrIDrwAccessContainer : public virtual KyrBaseUnknown {
     virtual HRESULT GetAnnContainer(const KyrIID& iid, void** out) = 0;
     // The drawing's legacy annotation container ("LgcAnndCont").
     virtual HRESULT GetLgcContainer(const KyrIID& iid, void** out) = 0;
+    // The container that holds the legacy model of the entity (its legacy annotation container): S_OK, or
+    // E_INVALIDARG and null for a null entity.
+    virtual HRESULT GetLgcModelContainer(KyrvaEntity* entity, KyrBaseUnknown_var& container) = 0;
     // The drawing; caller's reference, null when none.
     virtual KyrIDrawing* GetDrawing() = 0;
 };

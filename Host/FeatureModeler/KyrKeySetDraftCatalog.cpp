@@ -10,7 +10,6 @@ KYR_DRAFT_KEY(AnnAssAnnotationGeometryConnection)
 KYR_DRAFT_KEY(AnnAssAnnotationSetListAnnotations)
 KYR_DRAFT_KEY(AnnDimensionalDataSetAggregatedElem)
 KYR_DRAFT_KEY(AnnGeometryConnectionComponents)
-KYR_DRAFT_KEY(DrwAnnBrokenDrwAnnBrokenType)
 KYR_DRAFT_KEY(DrwAnnotationComponentHorzAnchor)
 KYR_DRAFT_KEY(DrwAnnotationComponentInactivationFlag)
 KYR_DRAFT_KEY(DrwAnnotationComponentJeleLgcElt)
@@ -34,9 +33,19 @@ KYR_DRAFT_KEY(DrwDimensionLimitingElts)
 KYR_DRAFT_KEY(DrwDimensionValueAsAngle)
 KYR_DRAFT_KEY(DrwDimensionValueAsLength)
 KYR_DRAFT_KEY(DrwLeaderLeadAngletype)
-KYR_DRAFT_KEY(DrwParmExtLinkLinkToParm)
-KYR_DRAFT_KEY(DrwParmIntLinkLinkToParm)
-KYR_DRAFT_KEY(DrwParmSelfLinkLinkToParm)
 KYR_DRAFT_KEY(DrwRoughRoughContactArea)
 KYR_DRAFT_KEY(DrwRoughRoughType)
 KYR_DRAFT_KEY(DrwTextRTFString)
+
+// Keys whose attribute name is not the key's name.
+#define KYR_DRAFT_KEY_NAMED(Name, Attribute)                      \
+    KyrISpecAttrKey* KyrKeySetDraftCatalog::GetKey##Name() {      \
+        static KyrISpecAttrKey* key = KyrSpecInternKey(Attribute); \
+        return key;                                               \
+    }
+
+KYR_DRAFT_KEY_NAMED(DrwAnnBrokenDrwAnnBrokenType, "DrwAnnBrokenType")
+// The three parameter links keep their parameter in one attribute.
+KYR_DRAFT_KEY_NAMED(DrwParmExtLinkLinkToParm, "LinkToParm")
+KYR_DRAFT_KEY_NAMED(DrwParmIntLinkLinkToParm, "LinkToParm")
+KYR_DRAFT_KEY_NAMED(DrwParmSelfLinkLinkToParm, "LinkToParm")

@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "KyrDictionary.h"
+
 namespace {
 typedef std::map<std::pair<std::string, std::string>, std::unique_ptr<KyrStartupDefinition>> Startups;
 
@@ -54,8 +56,15 @@ void AddDraftCatalog(Startups& startups) {
          Single("DrwDimSystemOuterSymbol", KyrSpecKindInteger)},
         true);
     add("DfDrwText", {Single("DrwTextRTFString", KyrSpecKindString)}, true);
+    // A text is a drafting annotation: the extensions of "DrwAnnotation" answer on it.
+    KyrDictionary::SetLateTypeParent("DfDrwText", "DrwAnnotation");
     add("DrwLeader", {Single("DrwLeaderLeadAngletype", KyrSpecKindInteger)}, true);
-    add("DrwAnnBroken", {Single("DrwAnnBrokenDrwAnnBrokenType", KyrSpecKindInteger)}, true);
+    add("DrwAnnBroken", {Single("DrwAnnBrokenType", KyrSpecKindInteger), Single("VisualScale", KyrSpecKindDouble)},
+        true);
+    // The links of a text to a knowledge parameter: of another document, of the same document, of the same
+    // product component.
+    for (const char* link : {"DrwParmExtLink", "DrwParmIntLink", "DrwParmSelfLink"})
+        add(link, {Single("LinkToParm", KyrSpecKindLink)}, false);
     add("AnnGeometryConnection", {List("AnnGeometryConnectionComponents", KyrSpecKindComponent)}, false);
     add("AnnReferencedGeometryDatum", {}, false);
     add("DrwMappingTable",

@@ -13,7 +13,10 @@ KyrSpecContainer::~KyrSpecContainer() {
 }
 
 void* KyrSpecContainer::QueryOwnInterface(const KyrIID& iid) {
-    return iid == IID_KyrIContainer ? static_cast<KyrIContainer*>(this) : nullptr;
+    if (iid == IID_KyrIContainer) return static_cast<KyrIContainer*>(this);
+    if (iid == IID_KyrI2DbSettings && (_type == "KyrDrwCont" || _type == "KyrDrwMirrorCont" || _type == "KyrTlvCont"))
+        return static_cast<KyrI2DbSettings*>(this);
+    return nullptr;
 }
 
 KyrSpecContainer* KyrSpecContainer::FromComponent(KyrBaseUnknown* component) {

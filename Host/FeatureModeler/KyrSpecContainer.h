@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "KyrBaseUnknown_WR.h"
+#include "KyrI2DbSettings.h"
 #include "KyrIContainer.h"
 
 class KyrSpecObject;
 class KyrSpecDocument;
 
-class KyrSpecContainer : public KyrIContainer {
+class KyrSpecContainer : public KyrIContainer, public KyrI2DbSettings {
     KyrDeclareClass;
 
   public:
@@ -25,6 +26,11 @@ class KyrSpecContainer : public KyrIContainer {
     const char* GetContainerType() override { return _type.c_str(); }
 
     const std::string& Name() const { return _name; }
+
+    // Drawing containers ("KyrDrwCont", "KyrDrwMirrorCont", "KyrTlvCont") name the setting repository of their
+    // drafting settings: "DraftingOptions" unless a test sets another.
+    const char* GetSettingRepositoryName() override { return _settings.c_str(); }
+    void SetSettingRepositoryName(const char* name) { _settings = name ? name : ""; }
     // The document owning the container (no reference added), null when none.
     KyrSpecDocument* Document() const;
     void SetDocument(KyrSpecDocument* document);
@@ -41,6 +47,7 @@ class KyrSpecContainer : public KyrIContainer {
     static KyrSpecContainer* FromComponent(KyrBaseUnknown* component);
 
   private:
+    std::string _settings = "DraftingOptions";
     std::string _type, _name;
     KyrBaseUnknown_WR _document;
     std::vector<KyrBaseUnknown_var> _features;

@@ -61,6 +61,7 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrISpecObject) return static_cast<KyrISpecObject*>(this);
     if (iid == IID_KyrISpecAttrAccess) return static_cast<KyrISpecAttrAccess*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    if (iid == IID_KyrIProperty) return static_cast<KyrIProperty*>(this);
     return nullptr;
 }
 
@@ -543,4 +544,25 @@ int KyrSpecObject::ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind) {
         ++count;
     }
     return count;
+}
+
+int KyrSpecObject::ExistsProperty(const char* name) {
+    return name && _shortProperties.count(name) ? 1 : 0;
+}
+
+HRESULT KyrSpecObject::GetShortProperty(const char* name, unsigned short& value) {
+    value = 0;
+    if (!ExistsProperty(name)) return E_FAIL;
+    value = _shortProperties[name];
+    return S_OK;
+}
+
+HRESULT KyrSpecObject::SetShortProperty(const char* name, unsigned short value) {
+    if (!name || !*name) return E_INVALIDARG;
+    _shortProperties[name] = value;
+    return S_OK;
+}
+
+HRESULT KyrSpecObject::RemoveProperty(const char* name) {
+    return name && _shortProperties.erase(name) ? S_OK : S_FALSE;
 }

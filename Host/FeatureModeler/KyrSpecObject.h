@@ -2,10 +2,12 @@
 // (weak), a container (weak), the startup it was made from, and its attributes. Components are held by the
 // feature and have it as father.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
 #include "KyrILinkableObject.h"
+#include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrISpecObject.h"
@@ -15,7 +17,10 @@
 class KyrSpecContainer;
 class KyrSpecDocument;
 
-class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public KyrILinkableObject {
+class KyrSpecObject : public KyrISpecObject,
+                      public KyrISpecAttrAccess,
+                      public KyrILinkableObject,
+                      public KyrIProperty {
     KyrDeclareClass;
 
   public:
@@ -68,6 +73,12 @@ class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public K
 
     // KyrILinkableObject
     KyrBaseUnknown* GetDocument() override;
+
+    // KyrIProperty
+    int ExistsProperty(const char* name) override;
+    HRESULT GetShortProperty(const char* name, unsigned short& value) override;
+    HRESULT SetShortProperty(const char* name, unsigned short value) override;
+    HRESULT RemoveProperty(const char* name) override;
 
     // Host side.
     const std::string& Type() const { return _type; }
@@ -155,6 +166,7 @@ class KyrSpecObject : public KyrISpecObject, public KyrISpecAttrAccess, public K
     KyrBaseUnknown_WR _father, _container;
     KyrISpecObject_var _reference;
     std::vector<Attribute> _attributes;
+    std::map<std::string, unsigned short> _shortProperties;
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0;
     friend class KyrSpecAttributeView;

@@ -1,6 +1,7 @@
 #include "KyrvaModel.h"
 
 #include "KyrDictionary.h"
+#include "KyrIDrwAccessContainer.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrLgcState.h"
@@ -67,7 +68,12 @@ const char* KyrvaPlug::GetLateType() const {
 
 void* KyrvaPlug::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    if (iid == IID_LifeCycleObject) return static_cast<LifeCycleObject*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+void KyrvaPlug::remove(int) {
+    if (_entity) _entity->GetModel()->Remove(_entity->GetJele());
 }
 
 KyrBaseUnknown* KyrvaPlug::GetDocument() {
@@ -83,6 +89,15 @@ KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
     auto* plug = dynamic_cast<KyrvaPlug*>(component->GetImpl(0));
     if (plug) return plug->Entity();
     KyrvaModel* model = KyrvaModel::OfContainer(component);
+    // A drawing container stands for its drawing's legacy model.
+    if (!model) {
+        KyrIDrwAccessContainer_var access(component);
+        void* lgc = nullptr;
+        if (access && SUCCEEDED(access->GetLgcContainer(IID_KyrBaseUnknown, &lgc)) && lgc) {
+            KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(lgc));
+            model = KyrvaModel::OfContainer(held);
+        }
+    }
     return model ? model->GetEntity(1) : nullptr;
 }
 

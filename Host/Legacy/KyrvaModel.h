@@ -12,6 +12,7 @@
 #include "KyrILinkableObject.h"
 #include "KyrLgcElement.h"
 #include "KyrLgcStandard.h"
+#include "LifeCycleObject.h"
 
 class KyrvaModel;
 
@@ -42,7 +43,7 @@ private:
 };
 
 // The component of an element: a host object of the element's late type, linkable from features.
-class KyrvaPlug : public KyrILinkableObject {
+class KyrvaPlug : public KyrILinkableObject, public LifeCycleObject {
 public:
     explicit KyrvaPlug(KyrvaEntity* entity) : _entity(entity) {}
     const char* GetLateType() const override;
@@ -53,6 +54,8 @@ public:
     // container stands for the root element of its model.
     static KyrvaEntity* GetEntity(KyrBaseUnknown* component);
     KyrvaEntity* Entity() const { return _entity; }
+    // Removes the element from its model.
+    void remove(int mode) override;
     void Detach() { _entity = nullptr; }
 
 private:

@@ -9,3 +9,4 @@ KyrRegModule KyrAnnStandardModule();
 KyrRegModule KyrAnnDftInfraModule();
 KyrRegModule KyrAnnLgcContainerModule();
 KyrRegModule KyrAnnLgcAnnotModule();
+KyrRegModule KyrAnnBrokenModule();

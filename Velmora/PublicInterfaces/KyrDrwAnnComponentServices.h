@@ -14,5 +14,13 @@ public:
     // Removes the link's value: S_OK when one was removed, S_FALSE when there was none.
     static HRESULT UnsetLinkToLgcObject(KyrIDrwAnnotationComponent_var component);
 
+    // The annotation version number stamped on the object: the status of the host's version services.
+    static HRESULT GetVersionNumber(KyrBaseUnknown* object, int& version);
+    // Stamps the version: only 51304 and the configuration's current version may be written (else E_UNEXPECTED
+    // after a failed check). A dimension early object keeps it in its block "DimStyle"; any other annotation
+    // through the host's annotation versioning.
+    static HRESULT SetVersionNumber(KyrBaseUnknown* object, int version);
+    static HRESULT SetCurrentVersionNumber(KyrBaseUnknown* object);
+
     KyrDrwAnnComponentServices() = delete;
 };

@@ -13,6 +13,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrAnnDftInfraModule(),
         KyrAnnLgcContainerModule(),
         KyrAnnLgcAnnotModule(),
+        KyrAnnBrokenModule(),
     };
     return modules;
 }

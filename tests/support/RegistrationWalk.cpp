@@ -1,6 +1,8 @@
 #include "RegistrationWalk.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DimensionBuilder.h"
 #include "KyrDictionary.h"
@@ -38,9 +40,22 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
         if (startup && startup->lateType == lateType)
             return Hand(drawing.Instanciate(name.c_str(), nullptr, true).get());
     }
+    // A feature of a startup whose type has that late type among its parents.
+    for (const std::string& name : KyrSpecCatalog::ListStartups("DraftCatalog.feat")) {
+        const KyrStartupDefinition* startup = KyrSpecCatalog::FindStartup("DraftCatalog.feat", name.c_str());
+        if (!startup) continue;
+        std::vector<std::string> chain = KyrDictionary::GetLateTypeChain(startup->lateType.c_str());
+        if (std::find(chain.begin() + 1, chain.end(), lateType) != chain.end())
+            return Hand(drawing.Instanciate(name.c_str(), nullptr, true).get());
+    }
     // An early object of a registered type.
     if (KyrOsmEarlyEmulator::Find(lateType.c_str()))
         return Hand(KyrCreateEarlySpec(lateType.c_str(), lateType.c_str(), drawing.container).get());
+    // A host feature of a type the host makes without a startup here (tables, callouts, images ...).
+    for (const char* hostType : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
+                                 "AnnVectorImageStream", "DrwSimpleText", "DrwGDT", "DrwDatumTarget",
+                                 "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough", "DrwTextBroken"})
+        if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }
 }  // namespace

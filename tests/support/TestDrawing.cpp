@@ -1,9 +1,12 @@
 #include "TestDrawing.h"
 
 #include "KyrDrwDrawing.h"
+#include "KyrIContainer.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrvaModel.h"
 #include "KyrOsmSUHandler.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecObject.h"
 
 TestDrawing::TestDrawing(const char* name) {
     drawing = KyrDrwDrawing::Create(name);
@@ -19,6 +22,16 @@ KyrISpecObject_var TestDrawing::Instanciate(const char* startup, const char* nam
     if (FAILED(handler.Instanciate(feature, container, name))) return nullptr;
     if (inView && view && FAILED(view->AddComponent(feature))) return nullptr;
     return feature;
+}
+
+KyrISpecObject_var TestDrawing::MakeFeature(const char* lateType, const char* name, bool inView) {
+    KyrSpecContainer* holder = KyrSpecContainer::FromComponent(container);
+    if (!holder || !lateType || !*lateType) return nullptr;
+    auto feature = KyrAdopt(new KyrSpecObject(lateType, name && *name ? name : lateType));
+    holder->AddFeature(feature.get());
+    KyrISpecObject_var made(static_cast<KyrISpecObject*>(feature.get()));
+    if (inView && view && FAILED(view->AddComponent(made))) return nullptr;
+    return made;
 }
 
 KyrBaseUnknown_var TestDrawing::LegacyContainer() const {

@@ -14,6 +14,10 @@ class TestDrawing {
     // A feature of the drafting catalogue ("DraftCatalog.feat") made in the drawing container, put in the view
     // when inView is set. Null when the startup is unknown.
     KyrISpecObject_var Instanciate(const char* startup, const char* name = nullptr, bool inView = true);
+    // A bare host feature of a late type no catalogue here has a startup for (a table, a callout ...), made in
+    // the drawing container and put in the view when inView is set.
+    KyrISpecObject_var MakeFeature(const char* lateType, const char* name = nullptr, bool inView = true);
+
     // The drawing's legacy annotation container ("LgcAnndCont") and the legacy model it stands for.
     KyrBaseUnknown_var LegacyContainer() const;
     KyrvaModel* LegacyModel() const;

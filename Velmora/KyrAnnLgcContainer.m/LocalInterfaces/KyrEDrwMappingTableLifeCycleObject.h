@@ -1,7 +1,7 @@
 // The life cycle of the font mapping feature ("DrwMappingTable"): removing it resets the legacy annotation
 // standard of its container.
 #pragma once
-#include "LifeCycleObject.h"
+#include "KyrSpecLifeCycleObjectExt.h"
 
 class KyrEDrwMappingTableLifeCycleObject : public KyrSpecLifeCycleObjectExt {
     KyrDeclareClass;

@@ -1,5 +1,7 @@
 #include "KyrDrwAnnComponentServices.h"
 
+#include "KyrAnnVersionServices.h"
+#include "KyrIEarlySpec.h"
 #include "KyrILgcDimension.h"
 #include "KyrILgcDimensionSystem.h"
 #include "KyrILgcText.h"
@@ -66,4 +68,25 @@ HRESULT KyrDrwAnnComponentServices::UnsetLinkToLgcObject(KyrIDrwAnnotationCompon
     if (!access->IsDefined(LinkKey()) || !access->IsValuated(LinkKey())) return S_FALSE;
     access->UnsetAttributeValue(LinkKey());
     return S_OK;
+}
+
+HRESULT KyrDrwAnnComponentServices::GetVersionNumber(KyrBaseUnknown* object, int& version) {
+    return KyrAnnVersionServices::GetVersionNumber(object, version);
+}
+
+HRESULT KyrDrwAnnComponentServices::SetVersionNumber(KyrBaseUnknown* object, int version) {
+    if (!KyrCheckBool(version == 51304 || version == KyrAnnConfiguration::GetCurrentAnnVersion(), ""))
+        return E_UNEXPECTED;
+    // A dimension early object keeps its version in its style block.
+    KyrIEarlySpec_var early(object);
+    if (early) {
+        early->SelectBlock("DimStyle");
+        early->SetInt(version, 1);
+        return S_OK;
+    }
+    return KyrDrwAnnotVersioningToolbox::SetVersionNumber(object, version);
+}
+
+HRESULT KyrDrwAnnComponentServices::SetCurrentVersionNumber(KyrBaseUnknown* object) {
+    return SetVersionNumber(object, KyrAnnConfiguration::GetCurrentAnnVersion());
 }

@@ -1,0 +1,76 @@
+#include "KyrDrwGenericFactory.h"
+
+#include <string>
+
+#include "KyrAnnModelToolbox.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrIView.h"
+#include "KyrOsmSUHandler.h"
+
+KyrDrwGenericFactory::KyrDrwGenericFactory(KyrBaseUnknown* target) : _target(target) {}
+
+KyrDrwGenericFactory::~KyrDrwGenericFactory() = default;
+
+KyrBaseUnknown_var KyrDrwGenericFactory::GetFactoryTargetView() {
+    return _target;
+}
+
+KyrISpecObject_var KyrDrwGenericFactory::GetStartup() {
+    KyrString type, client, catalogue;
+    GetInitSUH(type, client, catalogue);
+    KyrOsmSUHandler handler(type, client, catalogue);
+    KyrISpecObject_var startup;
+    if (FAILED(handler.RetrieveSU(startup))) return nullptr;
+    return startup;
+}
+
+HRESULT KyrDrwGenericFactory::SetInContext(KyrBaseUnknown* feature, int mode) {
+    if (!feature) return E_INVALIDARG;
+    if (mode == 0) return S_OK;
+    KyrIView_var view(_target.get());
+    if (!view) return E_FAIL;
+    return view->AddComponent(feature);
+}
+
+KyrBaseUnknown_var KyrDrwGenericFactory::GetContextContainer() {
+    KyrISpecObject_var view(_target.get());
+    return view ? KyrAdopt(view->GetFeatContainer()) : nullptr;
+}
+
+HRESULT KyrDrwGenericFactory::ApplyStyle(KyrBaseUnknown*) {
+    return S_OK;
+}
+
+HRESULT KyrDrwGenericFactory::Aggregate(KyrBaseUnknown* feature) {
+    return SetInContext(feature, 1);
+}
+
+HRESULT KyrDrwGenericFactory::ManageModelEvents(KyrBaseUnknown* feature) {
+    return KyrAnnModelToolbox::ConnectME(feature);
+}
+
+HRESULT KyrDrwGenericFactory::ManageEventsAndSubscription(KyrBaseUnknown* feature) {
+    HRESULT hr = ManageModelEvents(feature);
+    KyrIDrwSubscriber_var subscriber(feature);
+    if (subscriber) subscriber->Subscribe();
+    return hr;
+}
+
+void KyrDrwGenericFactory::GetInitSUH(KyrString& type, KyrString& client, KyrString& catalogue) {
+    type = client = catalogue = KyrString();
+}
+
+HRESULT KyrDrwGenericFactory::DeclareInViewUpdateDependency(KyrBaseUnknown*) {
+    return S_OK;
+}
+
+KyrISpecObject_var KyrDrwGenericFactory::CreateNewFeatInstance() {
+    KyrString type, client, catalogue;
+    GetInitSUH(type, client, catalogue);
+    KyrOsmSUHandler handler(type, client, catalogue);
+    KyrISpecObject_var made;
+    if (FAILED(handler.Instanciate(made, GetContextContainer(), nullptr)) || !made) return nullptr;
+    ManageModelEvents(made);
+    if (std::string(type.CastToCharPtr()) != "DrwDimension") ApplyStyle(made);
+    return made;
+}

@@ -1,0 +1,5 @@
+#include "KyrIAnnFrameContentManager.h"
+
+const KyrIID IID_KyrIAnnFrameContentManager = {
+    0x5e1d0201, 0x2816, 0x4a0b, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x0b}};
+KyrImplementInterface(KyrIAnnFrameContentManager, IID_KyrIAnnFrameContentManager);

@@ -1,0 +1,4 @@
+#include "KyrIAnnIsolate.h"
+
+const KyrIID IID_KyrIAnnIsolate = {0x5e1d0201, 0x2816, 0x4a06, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x06}};
+KyrImplementInterface(KyrIAnnIsolate, IID_KyrIAnnIsolate);

@@ -1,0 +1,14 @@
+// Isolation of an annotation from the geometry it annotates.
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIAnnIsolate;
+
+class KyrIAnnIsolate : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // Cuts the annotation's links to its geometry; mode 0 is the plain isolation.
+    virtual HRESULT Isolate(int mode) = 0;
+};
+typedef KyrSmartPtr<KyrIAnnIsolate> KyrIAnnIsolate_var;

@@ -1,0 +1,4 @@
+#include "KyrIAnnSymbolModel.h"
+
+const KyrIID IID_KyrIAnnSymbolModel = {0x5e1d0201, 0x2816, 0x4a08, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x08}};
+KyrImplementInterface(KyrIAnnSymbolModel, IID_KyrIAnnSymbolModel);

@@ -1,0 +1,20 @@
+// The table of one paste: each pasted object with the source object it was copied from.
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "KyrSmartPtr.h"
+
+class KyrBaseUnknown_Associations {
+public:
+    // Records that copy was pasted from source (both held by the table).
+    void Associate(KyrBaseUnknown* source, KyrBaseUnknown* copy);
+    // The source the pasted object was copied from; null when it was not pasted here.
+    KyrBaseUnknown_var WasAssociatedTo(KyrBaseUnknown* copy) const;
+    // The copy of a source object in this paste; null when the source was not pasted.
+    KyrBaseUnknown_var IsAssociatedTo(KyrBaseUnknown* source) const;
+    int Size() const { return static_cast<int>(_pairs.size()); }
+
+private:
+    std::vector<std::pair<KyrBaseUnknown_var, KyrBaseUnknown_var>> _pairs;  // (source, copy)
+};

@@ -1,0 +1,4 @@
+#include "KyrICutAndPastable.h"
+
+const KyrIID IID_KyrICutAndPastable = {0x5e1d0201, 0x2816, 0x4a01, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x01}};
+KyrImplementInterface(KyrICutAndPastable, IID_KyrICutAndPastable);

@@ -1,0 +1,4 @@
+#include "KyrIDrwUndoRedo.h"
+
+const KyrIID IID_KyrIDrwUndoRedo = {0x5e1d0201, 0x2816, 0x4a16, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x16}};
+KyrImplementInterface(KyrIDrwUndoRedo, IID_KyrIDrwUndoRedo);

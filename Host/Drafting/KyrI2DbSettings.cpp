@@ -1,0 +1,4 @@
+#include "KyrI2DbSettings.h"
+
+const KyrIID IID_KyrI2DbSettings = {0x5e1d0201, 0x2816, 0x4a10, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x10}};
+KyrImplementInterface(KyrI2DbSettings, IID_KyrI2DbSettings);

@@ -1,0 +1,4 @@
+#include "KyrIDrwAnnBroken.h"
+
+const KyrIID IID_KyrIDrwAnnBroken = {0x5e1d0201, 0x2816, 0x4a12, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x12}};
+KyrImplementInterface(KyrIDrwAnnBroken, IID_KyrIDrwAnnBroken);

@@ -1,0 +1,4 @@
+#include "KyrIDrwConnector.h"
+
+const KyrIID IID_KyrIDrwConnector = {0x5e1d0201, 0x2816, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x03}};
+KyrImplementInterface(KyrIDrwConnector, IID_KyrIDrwConnector);

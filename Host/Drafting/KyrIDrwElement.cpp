@@ -1,0 +1,4 @@
+#include "KyrIDrwElement.h"
+
+const KyrIID IID_KyrIDrwElement = {0x5e1d0201, 0x2816, 0x4a02, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x02}};
+KyrImplementInterface(KyrIDrwElement, IID_KyrIDrwElement);

@@ -1,0 +1,4 @@
+#include "KyrIDrwParmLink.h"
+
+const KyrIID IID_KyrIDrwParmLink = {0x5e1d0201, 0x2816, 0x4a0e, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x0e}};
+KyrImplementInterface(KyrIDrwParmLink, IID_KyrIDrwParmLink);

@@ -1,0 +1,4 @@
+#include "KyrIDrwSubscriber.h"
+
+const KyrIID IID_KyrIDrwSubscriber = {0x5e1d0201, 0x2816, 0x4a05, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x05}};
+KyrImplementInterface(KyrIDrwSubscriber, IID_KyrIDrwSubscriber);

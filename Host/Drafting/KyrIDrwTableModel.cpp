@@ -1,0 +1,4 @@
+#include "KyrIDrwTableModel.h"
+
+const KyrIID IID_KyrIDrwTableModel = {0x5e1d0201, 0x2816, 0x4a09, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x09}};
+KyrImplementInterface(KyrIDrwTableModel, IID_KyrIDrwTableModel);

@@ -1,0 +1,4 @@
+#include "LifeCycleObject.h"
+
+const KyrIID IID_LifeCycleObject = {0x5e1d0201, 0x2816, 0x4a15, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x15}};
+KyrImplementInterface(LifeCycleObject, IID_LifeCycleObject);

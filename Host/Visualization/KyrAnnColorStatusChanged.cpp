@@ -1,0 +1,3 @@
+#include "KyrAnnColorStatusChanged.h"
+
+KyrImplementClass(KyrAnnColorStatusChanged, Implementation, KyrNotification, KyrNull);

@@ -1,0 +1,30 @@
+#include "KyrDibVisuEventsToolbox.h"
+
+#include "KyrHostSession.h"
+
+namespace {
+struct VisuEvents : KyrSessionState {
+    std::vector<KyrBaseUnknown*> modified;
+    std::vector<std::pair<KyrBaseUnknown*, std::string>> notified;
+};
+}  // namespace
+
+HRESULT KyrDibVisuEventsToolbox::DispatchModify(KyrBaseUnknown* object, const KyrIID&) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<VisuEvents>().modified.push_back(object->GetImpl());
+    return S_OK;
+}
+
+const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Modified() {
+    return KyrHostSession::State<VisuEvents>().modified;
+}
+
+HRESULT KyrDibVisuEventsToolbox::DispatchNotification(KyrBaseUnknown* object, KyrNotification* notification) {
+    if (!object || !notification) return E_INVALIDARG;
+    KyrHostSession::State<VisuEvents>().notified.emplace_back(object->GetImpl(), notification->ClassName());
+    return S_OK;
+}
+
+const std::vector<std::pair<KyrBaseUnknown*, std::string>>& KyrDibVisuEventsToolbox::Notified() {
+    return KyrHostSession::State<VisuEvents>().notified;
+}

@@ -1,0 +1,22 @@
+// Visualisation events of drafting elements: what is dispatched is recorded for the session.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "KyrNotification.h"
+
+#include "KyrSmartPtr.h"
+
+class KyrDibVisuEventsToolbox {
+public:
+    // Tells the visualisation that the object changed (for the interface given); E_INVALIDARG for null.
+    static HRESULT DispatchModify(KyrBaseUnknown* object, const KyrIID& iid);
+    // Hands the notification to the object's visualisation; E_INVALIDARG for nulls. Recorded by the class name of
+    // the notification.
+    static HRESULT DispatchNotification(KyrBaseUnknown* object, KyrNotification* notification);
+    // The (object, notification class) pairs dispatched in this session, in order (objects not held).
+    static const std::vector<std::pair<KyrBaseUnknown*, std::string>>& Notified();
+    // The objects a modification was dispatched for in this session, in order (not held).
+    static const std::vector<KyrBaseUnknown*>& Modified();
+};

@@ -1,0 +1,4 @@
+#include "KyrIVisProperties.h"
+
+const KyrIID IID_KyrIVisProperties = {0x5e1d0201, 0x2816, 0x4a14, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x14}};
+KyrImplementInterface(KyrIVisProperties, IID_KyrIVisProperties);

@@ -1,0 +1,25 @@
+// Registration entries of the module KyrAnnBroken.m: the annotation break feature.
+#include "KyrAnnBrokenExtIVisProperties.h"
+#include "KyrDrwAnnBroken.h"
+#include "KyrDrwAnnBrokenCCP.h"
+#include "KyrDrwAnnBrokenForLocalRef.h"
+#include "KyrEDrwAnnBrokenStatusProperties.h"
+#include "KyrVelmoraModules.h"
+
+KyrRegModule KyrAnnBrokenModule() {
+    static const KyrRegEntry entries[] = {
+        KyrTIEEntry(KyrIDrwAnnBroken, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIDrwEltWithLeader, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIMove2D, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIBuild, KyrDrwAnnBroken, "DrwAnnBroken"),
+        // The component services reach the break's legacy element through the component interface.
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwAnnBroken, "DrwAnnBroken"),
+        KyrBOAEntry(KyrICutAndPastable, KyrDrwAnnBrokenCCP, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwAnnBrokenForLocalRef, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIAnnStatusProperties, KyrEDrwAnnBrokenStatusProperties, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIVisProperties, KyrAnnBrokenExtIVisProperties, "DrwAnnBroken"),
+    };
+    static const KyrRegModule module = {"KyrAnnBroken.m", entries, sizeof entries / sizeof entries[0]};
+    return module;
+}

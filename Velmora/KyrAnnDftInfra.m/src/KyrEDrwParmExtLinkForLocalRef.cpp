@@ -1,0 +1,5 @@
+#include "KyrEDrwParmLinkForLocalRef.h"
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwParmExtLinkForLocalRef, CacheExtension, KyrBaseUnknown, "DrwParmExtLink",
+                      "DrwParmSelfLink");

@@ -1,0 +1,4 @@
+#include "KyrEDrwParmLinkForLocalRef.h"
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwParmIntLinkForLocalRef, CacheExtension, KyrBaseUnknown, "DrwParmIntLink");
