@@ -1,5 +1,6 @@
 #include "KyrDrwMappingTable.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -31,6 +32,11 @@ KyrISpecAttrKey* DisplayNames() { return Key("DrwDiscFontName"); }
 KyrISpecAttrKey* Attributes() { return Key("DrwFontAttr"); }
 KyrISpecAttrKey* Flags() { return Key("DrwMTFlags"); }
 
+// The magnitude of a stored description number (the sign marks a symbol font).
+long long Magnitude(int number) {
+    return number < 0 ? -static_cast<long long>(number) : number;
+}
+
 bool Near(double a, double b) {
     return std::fabs(a - b) < 0.0005;
 }
@@ -49,7 +55,9 @@ struct GraphismData {
     double factor = 0.0;
 };
 HRESULT ReadGraphism(int number, GraphismData& data) {
-    int code = 3, absolute = number < 0 ? -number : number, status = 0;
+    // A stored number whose magnitude is no int names no graphism.
+    if (Magnitude(number) > INT_MAX) return E_INVALIDARG;
+    int code = 3, absolute = static_cast<int>(Magnitude(number)), status = 0;
     char name[17] = {0};
     gyrpn1(&code, &absolute, name, &status, 17);
     if (name[0] == '\0') return E_INVALIDARG;
@@ -324,7 +332,7 @@ KyrUnicodeString KyrDrwMappingTable::GetDisplayFontName(int number) {
     if (!access) return answer;
     for (int row = 1; row <= access->GetListSize(Numbers()); ++row) {
         int own = access->GetInteger(Numbers(), row);
-        if ((own < 0 ? -own : own) != number) continue;
+        if (Magnitude(own) != number) continue;
         answer = access->GetString(DisplayNames(), row);
         if (_cache.AddConfirmed(number, answer, access->GetString(LgcNames(), row).ConvertToChar()) == S_OK) break;
     }
@@ -371,7 +379,7 @@ int KyrDrwMappingTable::GetFontIndex(int number) {
     if (!access) return -1;
     for (int row = 1; row <= access->GetListSize(Numbers()); ++row) {
         int own = access->GetInteger(Numbers(), row);
-        if ((own < 0 ? -own : own) != number) continue;
+        if (Magnitude(own) != number) continue;
         if (_cache.AddConfirmed(number, access->GetString(DisplayNames(), row),
                                 access->GetString(LgcNames(), row).ConvertToChar()) == S_OK &&
             row <= static_cast<int>(_fontIndexes.size()))
