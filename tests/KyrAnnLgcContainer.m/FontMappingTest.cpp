@@ -358,3 +358,16 @@ TEST_F(FontMapping, UndoingARowEmptiesTheCache) {
     EXPECT_EQ(S_OK, KyrOmbSessionRecorder::Redo());
     EXPECT_EQ(0, mapping->Cache().Size());
 }
+
+TEST_F(FontMapping, TheStandardSynchronizesAnExistingMappingOnly) {
+    standard->SynchronizeFontMapping();
+    EXPECT_FALSE(mapping->GetFeature());
+    table->Synchronize(true);
+    standard->SynchronizeFontMapping();
+    EXPECT_EQ(4u, Numbers().size());
+    KyrLgcState::Get().ClearJournal();
+    standard->CollectGarbage();
+    const KyrLgcCall* call = KyrLgcState::Get().LastCall("KyrvaModel::GarbageCollector");
+    ASSERT_NE(nullptr, call);
+    EXPECT_EQ((std::vector<long long>{model->GetMnum(), 1}), call->ints);
+}
