@@ -104,6 +104,19 @@ private:
 };
 }  // namespace
 
+void KyrWalkGraphisms(const std::function<bool(int number, const std::string& name)>& visit) {
+    int code = 3, current = 0;
+    while (true) {
+        int next = 0, end = 0, err = 0;
+        gyspn1(&code, &current, &next, &end, &err);
+        if (end != 0) return;
+        current = next;
+        char name[17] = {0};
+        gyrpn1(&code, &current, name, &err, 17);
+        if (visit(current, std::string(name, 16))) return;
+    }
+}
+
 // ------------------------------------------------------------------------------------------------ cache
 
 HRESULT KyrDrwMappingTableCache::Add(int number, const KyrUnicodeString& display, const char* legacy, int kind,
@@ -233,15 +246,10 @@ HRESULT KyrDrwMappingTable::Synchronize(bool create) {
     }
     KyrDrwFontList* list = KyrDrwFontList::sGetDrwFontList();
     if (!list) return answer;
-    int code = 3, k = 0;
-    while (true) {
-        int next = 0, end = 0, err = 0;
-        gyspn1(&code, &k, &next, &end, &err);
-        if (end != 0) break;
-        k = next;
+    KyrWalkGraphisms([&](int k, const std::string& graphism) {
         char name[17] = {0};
-        gyrpn1(&code, &k, name, &err, 16);
-        int mode = 2, count1 = 0, count2 = 0, count3 = 0;
+        std::memcpy(name, graphism.data(), 16);
+        int mode = 2, count1 = 0, count2 = 0, count3 = 0, err = 0;
         gyrpin(name, &mode, &count1, &count2, &count3, &err, 16);
         std::vector<double> doubles(static_cast<size_t>(count1 > 0 ? count1 : 0));
         std::vector<int> integers(static_cast<size_t>(count2 > 0 ? count2 : 0));
@@ -259,7 +267,8 @@ HRESULT KyrDrwMappingTable::Synchronize(bool create) {
         KyrDrwFontList::sConvertFontlibNameToFontName(candidate.c_str(), display, 161);
         int index = list->Index(display);
         AddMapping(display, legacy, k, index, false, false);
-    }
+        return false;
+    });
     return answer;
 }
 
