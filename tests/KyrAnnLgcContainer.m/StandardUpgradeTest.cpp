@@ -2,6 +2,8 @@
 // other, the correspondence tables, and the standard-import operation that resets and upgrades.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <memory>
 #include <set>
@@ -262,4 +264,17 @@ TEST_F(StandardUpgrade, ADescriptionAttributeOutsideItsDomainStopsTheDescription
     EXPECT_TRUE(model->Standard().numDisplays.empty());
     EXPECT_EQ(tolerances, model->Standard().tolerances.size());
     EXPECT_FALSE(legacy->IsFontMappingFlagSet());
+}
+
+TEST_F(StandardUpgrade, TheHostFindsTheUpgradeByName) {
+    using Upgrade = HRESULT (*)(KyrIAnnotationStandard*, KyrIDftStandard*);
+    auto upgrade = reinterpret_cast<Upgrade>(dlsym(RTLD_DEFAULT, "Dyn_UpgradeAnnotationStandard"));
+    ASSERT_NE(nullptr, upgrade);
+    KyrIDrwMappingTable_var(legacy.get())->Synchronize(true);
+    TestStandard current("Std");
+    current.Texts("Dimension.ParentStandard", {"JIS"}).Reals("Dimension.TXTThickness", {0.35});
+    EXPECT_EQ(S_OK, upgrade(legacy, Current(current)));
+    EXPECT_EQ(0.35, RealOf(model, "STEXEP"));
+    EXPECT_TRUE(legacy->IsFontMappingFlagSet());
+    EXPECT_EQ(E_INVALIDARG, upgrade(nullptr, nullptr));
 }
