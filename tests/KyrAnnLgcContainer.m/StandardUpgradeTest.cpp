@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "KyrAnnLgcStdImportOp.h"
 #include "KyrAnnStandardCorrespondence.h"
@@ -277,4 +278,26 @@ TEST_F(StandardUpgrade, TheHostFindsTheUpgradeByName) {
     EXPECT_EQ(0.35, RealOf(model, "STEXEP"));
     EXPECT_TRUE(legacy->IsFontMappingFlagSet());
     EXPECT_EQ(E_INVALIDARG, upgrade(nullptr, nullptr));
+}
+
+TEST_F(StandardUpgrade, EveryToleranceInstanceBecomesALegacyTolerance) {
+    // The stand-in's description node has as many instances as attributes: twelve, each attribute with twelve
+    // values.
+    const std::vector<std::string> fields = {"Name",    "TolType", "TolSepar_1", "TolSepar_2",
+                                             "TolSymbolH", "TolPtOnValue", "TolAnchorPt", "TolIntY",
+                                             "TolIntX",  "TolExtY", "TolExtX",    "TolScale"};
+    std::vector<std::string> paths;
+    for (const std::string& field : fields) paths.push_back("Tolerance." + field);
+    TestStandard current("Std");
+    current.Texts("Dimension.ParentStandard", {"ISO"}).Description("Tolerance", "TOLERANCE", paths);
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; ++i) names.push_back("TOL_" + std::to_string(i));
+    current.Texts("Tolerance.Name", names).Integers("Tolerance.TolType", std::vector<int>(12, 8));
+    for (size_t f = 2; f < fields.size(); ++f)
+        current.Reals("Tolerance." + fields[f], std::vector<double>(12, f == 11 ? 1.0 : 0.0));
+    size_t before = model->Standard().tolerances.size();
+    EXPECT_EQ(S_OK, KyrAnnotationStandardToolbox::UpgradeAnnotationStandard(legacy, Current(current)));
+    ASSERT_EQ(before + 12, model->Standard().tolerances.size());
+    EXPECT_EQ("TOL_12          ", std::string(model->Standard().tolerances.back().name, 16));
+    EXPECT_EQ(8, model->Standard().tolerances.back().type);
 }
