@@ -358,3 +358,31 @@ TEST_F(FontMapping, UndoingARowEmptiesTheCache) {
     EXPECT_EQ(S_OK, KyrOmbSessionRecorder::Redo());
     EXPECT_EQ(0, mapping->Cache().Size());
 }
+
+TEST_F(FontMapping, TheStandardSynchronizesAnExistingMappingOnly) {
+    standard->SynchronizeFontMapping();
+    EXPECT_FALSE(mapping->GetFeature());
+    table->Synchronize(true);
+    standard->SynchronizeFontMapping();
+    EXPECT_EQ(4u, Numbers().size());
+    KyrLgcState::Get().ClearJournal();
+    standard->CollectGarbage();
+    const KyrLgcCall* call = KyrLgcState::Get().LastCall("KyrvaModel::GarbageCollector");
+    ASSERT_NE(nullptr, call);
+    EXPECT_EQ((std::vector<long long>{model->GetMnum(), 1}), call->ints);
+}
+
+TEST_F(FontMapping, TwoFontsInOneSecondDrawFromOneSeed) {
+    table->Synchronize(true);
+    KyrRuntime::SetClock(5000);
+    char first[9], second[9];
+    ASSERT_GT(standard->CreateLegacyFont("SSS1.font", 2, 0.0, -2.0, first, false), 0);
+    ASSERT_GT(standard->CreateLegacyFont("SSS2.font", 2, 0.0, -2.0, second, false), 0);
+    // The second font's first draw repeats the first font's identifier, so it draws again.
+    const char* alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    KyrRuntime::srand(5000);
+    std::string drawn;
+    for (int i = 0; i < 16; ++i) drawn.push_back(alphabet[KyrRuntime::rand() % 36]);
+    EXPECT_EQ(drawn.substr(0, 8), std::string(first));
+    EXPECT_EQ(drawn.substr(8, 8), std::string(second));
+}

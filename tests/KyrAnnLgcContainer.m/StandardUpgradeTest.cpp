@@ -2,10 +2,13 @@
 // other, the correspondence tables, and the standard-import operation that resets and upgrades.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <cstring>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "KyrAnnLgcStdImportOp.h"
 #include "KyrAnnStandardCorrespondence.h"
@@ -262,4 +265,39 @@ TEST_F(StandardUpgrade, ADescriptionAttributeOutsideItsDomainStopsTheDescription
     EXPECT_TRUE(model->Standard().numDisplays.empty());
     EXPECT_EQ(tolerances, model->Standard().tolerances.size());
     EXPECT_FALSE(legacy->IsFontMappingFlagSet());
+}
+
+TEST_F(StandardUpgrade, TheHostFindsTheUpgradeByName) {
+    using Upgrade = HRESULT (*)(KyrIAnnotationStandard*, KyrIDftStandard*);
+    auto upgrade = reinterpret_cast<Upgrade>(dlsym(RTLD_DEFAULT, "Dyn_UpgradeAnnotationStandard"));
+    ASSERT_NE(nullptr, upgrade);
+    KyrIDrwMappingTable_var(legacy.get())->Synchronize(true);
+    TestStandard current("Std");
+    current.Texts("Dimension.ParentStandard", {"JIS"}).Reals("Dimension.TXTThickness", {0.35});
+    EXPECT_EQ(S_OK, upgrade(legacy, Current(current)));
+    EXPECT_EQ(0.35, RealOf(model, "STEXEP"));
+    EXPECT_TRUE(legacy->IsFontMappingFlagSet());
+    EXPECT_EQ(E_INVALIDARG, upgrade(nullptr, nullptr));
+}
+
+TEST_F(StandardUpgrade, EveryToleranceInstanceBecomesALegacyTolerance) {
+    // The stand-in's description node has as many instances as attributes: twelve, each attribute with twelve
+    // values.
+    const std::vector<std::string> fields = {"Name",    "TolType", "TolSepar_1", "TolSepar_2",
+                                             "TolSymbolH", "TolPtOnValue", "TolAnchorPt", "TolIntY",
+                                             "TolIntX",  "TolExtY", "TolExtX",    "TolScale"};
+    std::vector<std::string> paths;
+    for (const std::string& field : fields) paths.push_back("Tolerance." + field);
+    TestStandard current("Std");
+    current.Texts("Dimension.ParentStandard", {"ISO"}).Description("Tolerance", "TOLERANCE", paths);
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; ++i) names.push_back("TOL_" + std::to_string(i));
+    current.Texts("Tolerance.Name", names).Integers("Tolerance.TolType", std::vector<int>(12, 8));
+    for (size_t f = 2; f < fields.size(); ++f)
+        current.Reals("Tolerance." + fields[f], std::vector<double>(12, f == 11 ? 1.0 : 0.0));
+    size_t before = model->Standard().tolerances.size();
+    EXPECT_EQ(S_OK, KyrAnnotationStandardToolbox::UpgradeAnnotationStandard(legacy, Current(current)));
+    ASSERT_EQ(before + 12, model->Standard().tolerances.size());
+    EXPECT_EQ("TOL_12          ", std::string(model->Standard().tolerances.back().name, 16));
+    EXPECT_EQ(8, model->Standard().tolerances.back().type);
 }

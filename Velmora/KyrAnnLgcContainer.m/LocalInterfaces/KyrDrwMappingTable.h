@@ -2,6 +2,7 @@
 // ("DrwMappingTable") of the container, filled from the legacy standard's character graphisms, answered through
 // a cache of rows the legacy library confirms, with the index of each row's display font in the font table.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "KyrIDrwMappingTable.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
+
+// Walks the character graphisms of the current legacy standard in number order, with each one's number and
+// 16-character name, until visit answers true.
+void KyrWalkGraphisms(const std::function<bool(int number, const std::string& name)>& visit);
 
 // The rows of a mapping table that the legacy library confirmed, in the order they were added.
 class KyrDrwMappingTableCache {

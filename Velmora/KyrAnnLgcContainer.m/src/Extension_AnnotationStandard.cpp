@@ -50,6 +50,12 @@ std::string Name16(const KyrUnicodeString& name) {
     return text;
 }
 
+// The data blocks 281 and 282 of a project element (kept by the element).
+void ReadBlocks(KyrvaEntity* element, double* data[2], int counts[2]) {
+    element->DataAccess(281, &data[0], &counts[0]);
+    element->DataAccess(282, &data[1], &counts[1]);
+}
+
 // The number of the current legacy model, 1 when there is none.
 int CurrentModelNumber() {
     KyrvaModel* model = KyrvaModel::GetCurrent();
@@ -413,20 +419,13 @@ int Extension_AnnotationStandard::CreateLegacyFont(const KyrUnicodeString& fontN
     int status = 0;
     tcucsg(graphism.c_str(), drawn.c_str(), &r1, &r2, &r3, &r4, &kind, &r5, &r6, &c, &marks[0], &marks[1], &status,
            17, 9);
-    int code = 3, current = 0, number = 0;
-    bool matched = false;
-    while (!matched) {
-        int next = 0, end = 0, err = 0;
-        gyspn1(&code, &current, &next, &end, &err);
-        if (end != 0) break;
-        current = next;
-        char read[17] = {0};
-        gyrpn1(&code, &current, read, &err, 17);
-        matched = std::string(read, 16) == graphism;
-    }
+    int number = 0;
+    KyrWalkGraphisms([&](int current, const std::string& name) {
+        if (name == graphism) number = current;
+        return number != 0;
+    });
     // A graphism that cannot be found again is no legacy font.
-    if (!matched) return 0;
-    number = current;
+    if (!number) return 0;
     if (identifier) {
         std::memcpy(identifier, drawn.data(), 8);
         identifier[8] = '\0';
@@ -496,8 +495,7 @@ HRESULT Extension_AnnotationStandard::GetProjectElementData(KyrvaEntity* entity,
     if (!element) return E_FAIL;
     double* data[2] = {nullptr, nullptr};
     int counts[2] = {0, 0};
-    element->DataAccess(281, &data[0], &counts[0]);
-    element->DataAccess(282, &data[1], &counts[1]);
+    ReadBlocks(element, data, counts);
     double* copies[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
         copies[i] = new double[static_cast<size_t>(counts[i] > 0 ? counts[i] : 1)]();
@@ -519,8 +517,7 @@ bool Extension_AnnotationStandard::IsSameProjectElement(const double* block281, 
     if (!element) return false;
     double* data[2] = {nullptr, nullptr};
     int counts[2] = {0, 0};
-    element->DataAccess(281, &data[0], &counts[0]);
-    element->DataAccess(282, &data[1], &counts[1]);
+    ReadBlocks(element, data, counts);
     if (counts[0] != count281 || counts[1] != count282) return false;
     auto same = [](const double* a, const double* b, int n) {
         return n == 0 || (a && b && std::memcmp(a, b, sizeof(double) * static_cast<size_t>(n)) == 0);

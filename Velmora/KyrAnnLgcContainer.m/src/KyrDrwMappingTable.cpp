@@ -1,5 +1,6 @@
 #include "KyrDrwMappingTable.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -31,6 +32,11 @@ KyrISpecAttrKey* DisplayNames() { return Key("DrwDiscFontName"); }
 KyrISpecAttrKey* Attributes() { return Key("DrwFontAttr"); }
 KyrISpecAttrKey* Flags() { return Key("DrwMTFlags"); }
 
+// The magnitude of a stored description number (the sign marks a symbol font).
+long long Magnitude(int number) {
+    return number < 0 ? -static_cast<long long>(number) : number;
+}
+
 bool Near(double a, double b) {
     return std::fabs(a - b) < 0.0005;
 }
@@ -49,7 +55,9 @@ struct GraphismData {
     double factor = 0.0;
 };
 HRESULT ReadGraphism(int number, GraphismData& data) {
-    int code = 3, absolute = number < 0 ? -number : number, status = 0;
+    // A stored number whose magnitude is no int names no graphism.
+    if (Magnitude(number) > INT_MAX) return E_INVALIDARG;
+    int code = 3, absolute = static_cast<int>(Magnitude(number)), status = 0;
     char name[17] = {0};
     gyrpn1(&code, &absolute, name, &status, 17);
     if (name[0] == '\0') return E_INVALIDARG;
@@ -95,6 +103,19 @@ private:
     KyrBaseUnknown_WR _table;
 };
 }  // namespace
+
+void KyrWalkGraphisms(const std::function<bool(int number, const std::string& name)>& visit) {
+    int code = 3, current = 0;
+    while (true) {
+        int next = 0, end = 0, err = 0;
+        gyspn1(&code, &current, &next, &end, &err);
+        if (end != 0) return;
+        current = next;
+        char name[17] = {0};
+        gyrpn1(&code, &current, name, &err, 17);
+        if (visit(current, std::string(name, 16))) return;
+    }
+}
 
 // ------------------------------------------------------------------------------------------------ cache
 
@@ -225,15 +246,10 @@ HRESULT KyrDrwMappingTable::Synchronize(bool create) {
     }
     KyrDrwFontList* list = KyrDrwFontList::sGetDrwFontList();
     if (!list) return answer;
-    int code = 3, k = 0;
-    while (true) {
-        int next = 0, end = 0, err = 0;
-        gyspn1(&code, &k, &next, &end, &err);
-        if (end != 0) break;
-        k = next;
+    KyrWalkGraphisms([&](int k, const std::string& graphism) {
         char name[17] = {0};
-        gyrpn1(&code, &k, name, &err, 16);
-        int mode = 2, count1 = 0, count2 = 0, count3 = 0;
+        std::memcpy(name, graphism.data(), 16);
+        int mode = 2, count1 = 0, count2 = 0, count3 = 0, err = 0;
         gyrpin(name, &mode, &count1, &count2, &count3, &err, 16);
         std::vector<double> doubles(static_cast<size_t>(count1 > 0 ? count1 : 0));
         std::vector<int> integers(static_cast<size_t>(count2 > 0 ? count2 : 0));
@@ -251,7 +267,8 @@ HRESULT KyrDrwMappingTable::Synchronize(bool create) {
         KyrDrwFontList::sConvertFontlibNameToFontName(candidate.c_str(), display, 161);
         int index = list->Index(display);
         AddMapping(display, legacy, k, index, false, false);
-    }
+        return false;
+    });
     return answer;
 }
 
@@ -324,7 +341,7 @@ KyrUnicodeString KyrDrwMappingTable::GetDisplayFontName(int number) {
     if (!access) return answer;
     for (int row = 1; row <= access->GetListSize(Numbers()); ++row) {
         int own = access->GetInteger(Numbers(), row);
-        if ((own < 0 ? -own : own) != number) continue;
+        if (Magnitude(own) != number) continue;
         answer = access->GetString(DisplayNames(), row);
         if (_cache.AddConfirmed(number, answer, access->GetString(LgcNames(), row).ConvertToChar()) == S_OK) break;
     }
@@ -371,7 +388,7 @@ int KyrDrwMappingTable::GetFontIndex(int number) {
     if (!access) return -1;
     for (int row = 1; row <= access->GetListSize(Numbers()); ++row) {
         int own = access->GetInteger(Numbers(), row);
-        if ((own < 0 ? -own : own) != number) continue;
+        if (Magnitude(own) != number) continue;
         if (_cache.AddConfirmed(number, access->GetString(DisplayNames(), row),
                                 access->GetString(LgcNames(), row).ConvertToChar()) == S_OK &&
             row <= static_cast<int>(_fontIndexes.size()))
