@@ -1,0 +1,54 @@
+// The stand-in's UTF-8 text: bounded copies cut between whole characters, and bytes that are no well-formed
+// character are each one unit of their own, in copies and conversions alike.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KyrUnicodeString.h"
+
+namespace {
+std::string Copy(const std::string& text, size_t capacity) {
+    char buffer[16];
+    size_t n = KyrUtf8::CopyBounded(buffer, capacity, text.data(), text.size());
+    EXPECT_EQ('\0', buffer[n]);
+    return std::string(buffer, n);
+}
+}  // namespace
+
+TEST(Utf8TextTest, CopiesKeepWholeCharactersAfterBytesThatStartNone) {
+    struct Case {
+        std::string text;
+        size_t capacity;
+        std::string copied;
+    } cases[] = {
+        {"ab\xC3\xA9", 4, "ab"},                  // the bound would cut the character
+        {"ab\xC3\xA9", 5, "ab\xC3\xA9"},
+        {"ab\xC3", 8, "ab"},                      // the end of the text cuts it
+        {"\xE2" "A\xC3\xA9", 4, "\xE2" "A"},      // a lead byte without its continuation bytes is one byte
+        {"\xE2" "A\xC3\xA9", 5, "\xE2" "A\xC3\xA9"},
+        {"\xC0\xAF" "b", 3, "\xC0\xAF"},          // an overlong form: two bytes of their own
+        {"\xED\xA0\x80" "c", 8, "\xED\xA0\x80" "c"},  // an encoded surrogate: three bytes of their own
+        {"\x80\x80x", 3, "\x80\x80"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.copied, Copy(c.text, c.capacity)) << c.text;
+}
+
+TEST(Utf8TextTest, BytesThatAreNoCharacterBecomeReplacementCharacters) {
+    struct Case {
+        std::string text;
+        std::u16string ucs2;
+        int characters;
+    } cases[] = {
+        {"a\xC3\xA9\xF0\x9F\x93\x90", u"a\u00E9\U0001F4D0", 3},
+        {"\xF7\xBF\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD", 4},  // above U+10FFFF
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", 4},
+        {"\xC0\xAF", u"\uFFFD\uFFFD", 2},                      // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", 3},            // a surrogate
+        {"\xE2" "A", u"\uFFFD" "A", 2},
+    };
+    for (const Case& c : cases) {
+        KyrUnicodeString text(c.text);
+        EXPECT_EQ(c.ucs2, text.ConvertToUCS2()) << c.text;
+        EXPECT_EQ(c.characters, text.GetLengthInChar()) << c.text;
+    }
+}
