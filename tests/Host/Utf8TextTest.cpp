@@ -21,13 +21,13 @@ TEST(Utf8TextTest, CopiesKeepWholeCharactersAfterBytesThatStartNone) {
         size_t capacity;
         std::string copied;
     } cases[] = {
-        {"ab\xC3\xA9", 4, "ab"},                  // the bound would cut the character
+        {"ab\xC3\xA9", 4, "ab"},  // the bound would cut the character
         {"ab\xC3\xA9", 5, "ab\xC3\xA9"},
-        {"ab\xC3", 8, "ab"},                      // the end of the text cuts it
-        {"\xE2" "A\xC3\xA9", 4, "\xE2" "A"},      // a lead byte without its continuation bytes is one byte
-        {"\xE2" "A\xC3\xA9", 5, "\xE2" "A\xC3\xA9"},
-        {"\xC0\xAF" "b", 3, "\xC0\xAF"},          // an overlong form: two bytes of their own
-        {"\xED\xA0\x80" "c", 8, "\xED\xA0\x80" "c"},  // an encoded surrogate: three bytes of their own
+        {"ab\xC3", 8, "ab"},                  // the end of the text cuts it
+        {"\xE2\x41\xC3\xA9", 4, "\xE2\x41"},  // a lead byte without its continuation bytes is one byte
+        {"\xE2\x41\xC3\xA9", 5, "\xE2\x41\xC3\xA9"},
+        {"\xC0\xAF\x62", 3, "\xC0\xAF"},              // an overlong form: two bytes of their own
+        {"\xED\xA0\x80\x63", 8, "\xED\xA0\x80\x63"},  // an encoded surrogate: three bytes of their own
         {"\x80\x80x", 3, "\x80\x80"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.copied, Copy(c.text, c.capacity)) << c.text;
@@ -42,9 +42,9 @@ TEST(Utf8TextTest, BytesThatAreNoCharacterBecomeReplacementCharacters) {
         {"a\xC3\xA9\xF0\x9F\x93\x90", u"a\u00E9\U0001F4D0", 3},
         {"\xF7\xBF\xBF\xBF", u"\uFFFD\uFFFD\uFFFD\uFFFD", 4},  // above U+10FFFF
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", 4},
-        {"\xC0\xAF", u"\uFFFD\uFFFD", 2},                      // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", 3},            // a surrogate
-        {"\xE2" "A", u"\uFFFD" "A", 2},
+        {"\xC0\xAF", u"\uFFFD\uFFFD", 2},            // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", 3},  // a surrogate
+        {"\xE2\x41", u"\uFFFDA", 2},
     };
     for (const Case& c : cases) {
         KyrUnicodeString text(c.text);
