@@ -122,36 +122,54 @@ void Query(KyrIDrwStandard* standard, const std::string& keyword, int index) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSession();
-    KyrHostSession session;
-    FuzzInput input(data, size);
-    uint8_t setup = input.Take<uint8_t>();
-    // Older-layout mapping of dimension keywords, as the first layout's standards need.
-    KyrDftStandardServices::SetParamFromKeyword("DIMOldGap", "Dimension.ExtensionLine.Gap");
-    KyrDftStandardServices::SetParamFromKeyword("Old", "P.Int");
-    {
-        TestDrawing drawing;
-        TestStandard standard("ISO");
-        standard.Version(setup & 1);
-        for (int i = (setup >> 1) & 7; i > 0; --i) {
-            std::string path = input.Piece();
-            standard.content->SetNode(path, Node(input));
-        }
-        KyrISpecObject_var feature = standard.ApplyTo(drawing);
-        KyrIDrwStandard_var drwStandard(feature.get());
+namespace {
+// A drawing with its standard, made once per process; each input gives the standard new nodes.
+struct StandardOfDrawing {
+    explicit StandardOfDrawing(int version) : standard(version == 0 ? "JIS" : "ISO") {
+        standard.Version(version);
+        feature = standard.ApplyTo(drawing);
+        drwStandard = KyrIDrwStandard_var(feature.get());
         FUZZ_REQUIRE(drwStandard != nullptr);
         KyrILinkableObject_var linkable(drawing.container.get());
-        KyrBaseUnknown_var document = KyrAdopt(linkable ? linkable->GetDocument() : nullptr);
-        // A first read binds the standard (its references and thicknesses are taken then).
+        document = KyrAdopt(linkable ? linkable->GetDocument() : nullptr);
+        FUZZ_REQUIRE(document != nullptr);
+        // The first operation binds the standard: it takes its references and reads its thicknesses then.
         drwStandard->HasParameter("P");
-        ULONG featureRefs = feature->GetRefCount(), documentRefs = document ? document->GetRefCount() : 0;
-        while (!input.Empty()) {
-            std::string keyword = input.Piece();
-            Query(drwStandard, keyword, input.Take<int8_t>());
-        }
-        FUZZ_REQUIRE(feature->GetRefCount() == featureRefs);
-        if (document) FUZZ_REQUIRE(document->GetRefCount() == documentRefs);
     }
+    TestDrawing drawing;
+    TestStandard standard;
+    KyrISpecObject_var feature;
+    KyrIDrwStandard_var drwStandard;
+    KyrBaseUnknown_var document;
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSession();
+    // Older-layout mapping of dimension keywords, as the first layout's standards need.
+    static bool mapped = [] {
+        KyrDftStandardServices::SetParamFromKeyword("DIMOldGap", "Dimension.ExtensionLine.Gap");
+        KyrDftStandardServices::SetParamFromKeyword("Old", "P.Int");
+        return true;
+    }();
+    static StandardOfDrawing* layouts[2] = {new StandardOfDrawing(0), new StandardOfDrawing(1)};
+    FuzzInput input(data, size);
+    uint8_t setup = input.Take<uint8_t>();
+    StandardOfDrawing& s = *layouts[setup & 1];
+    for (const std::string& path : s.standard.content->ListPaths()) s.standard.content->RemoveNode(path);
+    for (int i = (setup >> 1) & 7; i > 0; --i) {
+        std::string path = input.Piece();
+        s.standard.content->SetNode(path, Node(input));
+    }
+    FUZZ_REQUIRE(mapped && s.drwStandard->ResetCache() == S_OK);
+    ULONG featureRefs = s.feature->GetRefCount(), documentRefs = s.document->GetRefCount();
+    while (!input.Empty()) {
+        // A keyword is a C text: it ends at its first terminator.
+        std::string keyword = input.Piece().c_str();
+        Query(s.drwStandard, keyword, input.Take<int8_t>());
+    }
+    FUZZ_REQUIRE(s.feature->GetRefCount() == featureRefs);
+    FUZZ_REQUIRE(s.document->GetRefCount() == documentRefs);
+    KyrCheckJournalClear();
     return 0;
 }
