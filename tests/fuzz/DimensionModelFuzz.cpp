@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../KyrDimEarly.m/ExpectedAttributes.h"
+#include "../KyrDimEarly.m/DimensionModelFixture.h"
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
@@ -26,21 +26,6 @@ bool SameValue(const ModelValue& a, const ModelValue& b) {
     return a == b;
 }
 
-ModelValue Sentinel(ValueKind kind) {
-    switch (kind) {
-        case kInt:
-            return -424242;
-        case kDouble:
-            return -4.25e42;
-        case kOctet:
-            return static_cast<unsigned char>(0xA7);
-        case kString:
-            return KyrUnicodeString("untouched");
-        default:
-            return static_cast<KyrBaseUnknown*>(nullptr);
-    }
-}
-
 ModelValue ValueFrom(ValueKind kind, FuzzInput& input) {
     switch (kind) {
         case kInt:
@@ -54,23 +39,36 @@ ModelValue ValueFrom(ValueKind kind, FuzzInput& input) {
     }
 }
 
+using Key = std::tuple<size_t, bool, int>;  // row, main (left) block, element index
+
 struct Read {
     HRESULT status;
     ModelValue value;
 };
 
-// A Get of one slot; a handed-out component is given back at once.
+// A Get of one slot; a handed-out component is given back at once, and stands as null.
 Read Get(KyrIAnnDimensionModel* model, const ExpectedAttribute& row, unsigned char flag, int index) {
     ModelValue value = Sentinel(row.kind);
     HRESULT status = row.access.call(model, true, value, flag, index);
-    if (KyrBaseUnknown** object = std::get_if<KyrBaseUnknown*>(&value)) {
+    KyrBaseUnknown** object = std::get_if<KyrBaseUnknown*>(&value);
+    if (object && status == S_OK) {
         if (*object) (*object)->Release();
         *object = nullptr;
     }
     return {status, value};
 }
 
-using Key = std::tuple<size_t, bool, int>;  // row, main (left) block, element index
+// A read answers what was last written to its slot, or what the slot held before.
+void ExpectLastWritten(const std::map<Key, ModelValue>& written, const std::map<Key, Read>& initial, const Key& key,
+                       const Read& got) {
+    auto w = written.find(key);
+    if (w != written.end()) {
+        FUZZ_REQUIRE(got.status == S_OK && SameValue(got.value, w->second));
+    } else {
+        const Read& was = initial.at(key);
+        FUZZ_REQUIRE(got.status == was.status && SameValue(got.value, was.value));
+    }
+}
 
 // Every readable slot of every value attribute, as the model answers it.
 std::map<Key, Read> Snapshot(KyrIAnnDimensionModel* model) {
@@ -144,15 +142,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 FUZZ_REQUIRE(SameValue(got.value, Sentinel(row.kind)));
                 continue;
             }
-            auto w = written.find(key);
-            if (w != written.end()) {
-                FUZZ_REQUIRE(got.status == S_OK && SameValue(got.value, w->second));
-            } else {
-                const Read& was = initial.at(key);
-                FUZZ_REQUIRE(got.status == was.status && SameValue(got.value, was.value));
-            }
+            ExpectLastWritten(written, initial, key, got);
             // A refused read leaves its output alone (the constraint's output is written, null, on every path).
-            if (got.status != S_OK && got.status != 0x00040202) FUZZ_REQUIRE(SameValue(got.value, Sentinel(row.kind)));
+            if (got.status != S_OK && got.status != 0x00040202)
+                FUZZ_REQUIRE(SameValue(got.value, row.kind == kLink ? ModelValue(static_cast<KyrBaseUnknown*>(nullptr))
+                                                                    : Sentinel(row.kind)));
             continue;
         }
         if (row.kind == kLink || row.kind == kComponent) continue;
@@ -168,15 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Every slot holds what was last written to it, or what it held; nothing else changed.
     std::map<Key, Read> after = Snapshot(model);
-    for (const auto& [key, got] : after) {
-        auto w = written.find(key);
-        if (w != written.end()) {
-            FUZZ_REQUIRE(got.status == S_OK && SameValue(got.value, w->second));
-        } else {
-            const Read& was = initial.at(key);
-            FUZZ_REQUIRE(got.status == was.status && SameValue(got.value, was.value));
-        }
-    }
+    for (const auto& [key, got] : after) ExpectLastWritten(written, initial, key, got);
     FUZZ_REQUIRE(RefCounts(dimension) == refsBefore);
     return 0;
 }
