@@ -4,7 +4,9 @@
 #include <cstring>
 
 namespace {
+// Appends the encoding of a character; a value that is no character (a surrogate, beyond U+10FFFF) as U+FFFD.
 void AppendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {

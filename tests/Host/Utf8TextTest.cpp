@@ -52,3 +52,12 @@ TEST(Utf8TextTest, BytesThatAreNoCharacterBecomeReplacementCharacters) {
         EXPECT_EQ(c.characters, text.GetLengthInChar()) << c.text;
     }
 }
+
+TEST(Utf8TextTest, WideAndUtf16ValuesThatAreNoCharacterAreWrittenAsReplacementCharacters) {
+    const wchar_t wide[] = {L'A', static_cast<wchar_t>(0xD800), static_cast<wchar_t>(0x110000), L'B', 0};
+    EXPECT_EQ("A\xEF\xBF\xBD\xEF\xBF\xBD\x42", KyrUnicodeString(wide).str());
+    const char16_t ucs2[] = {u'A', 0xDC00, u'B', 0xD83D, 0xDCD0, 0xD800};
+    KyrUnicodeString text;
+    text.BuildFromUCS2(ucs2, 6);
+    EXPECT_EQ("A\xEF\xBF\xBD\x42\xF0\x9F\x93\x90\xEF\xBF\xBD", text.str());
+}

@@ -2,6 +2,8 @@
 // included) over arbitrary stored nodes of any type code, every typed and list read, the text forms and
 // GetParameterValuesAsText. A failed read writes nothing, list reads stay within the caller's array, the texts
 // are the values' whole text forms, and the references the standard takes are given back.
+#include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,28 @@ KyrDftStdNode Node(FuzzInput& input) {
 
 bool IsIntegerType(int type) {
     return type == 2 || type == 3;
+}
+
+// The standard's name as text and wide text after it was given an arbitrary wide name: the text form is
+// well-formed UTF-8 with a U+FFFD for each value that is no character, and a name of characters comes back as given.
+void Name(KyrIDrwStandard* standard, const std::wstring& name) {
+    FUZZ_REQUIRE(standard->SetName(name.c_str()) == S_OK);
+    KyrUnicodeString text;
+    FUZZ_REQUIRE(standard->GetName(text) == S_OK);
+    const std::string& utf8 = text.str();
+    for (size_t at = 0; at < utf8.size();) {
+        int n = KyrUtf8::CharacterLength(utf8.data() + at, utf8.size() - at);
+        FUZZ_REQUIRE(n > 0);
+        at += static_cast<size_t>(n);
+    }
+    wchar_t* wide = nullptr;
+    FUZZ_REQUIRE(standard->GetName(&wide) == S_OK && wide != nullptr);
+    std::wstring read(wide);
+    std::free(wide);
+    std::wstring expected;
+    for (wchar_t c : name.substr(0, std::wcslen(name.c_str())))
+        expected += (c < 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) ? wchar_t(0xFFFD) : c;
+    FUZZ_REQUIRE(read == expected);
 }
 
 // Every read of one keyword, checked against the others.
@@ -163,6 +187,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_REQUIRE(mapped && s.drwStandard->ResetCache() == S_OK);
     ULONG featureRefs = s.feature->GetRefCount(), documentRefs = s.document->GetRefCount();
+    if (setup & 0x10) {
+        std::wstring name;
+        for (int i = input.Take<uint8_t>() % 16; i > 0; --i) name += static_cast<wchar_t>(input.Take<int32_t>());
+        Name(s.drwStandard, name);
+    }
     while (!input.Empty()) {
         // A keyword is a C text: it ends at its first terminator.
         std::string keyword = input.Piece().c_str();
