@@ -5,6 +5,7 @@
 #include "FuzzSession.h"
 #include "KyrAnnDescription.h"
 #include "KyrILgcDimension.h"
+#include "KyrILgcText.h"
 #include "KyrLgcState.h"
 #include "KyrUnicodeString.h"
 #include "KyrvaModel.h"
@@ -97,6 +98,46 @@ void SetText(Element& e, FuzzInput& input) {
     FUZZ_REQUIRE(count < capacity);
 }
 
+// Every change of a legacy text element is refused: one report with the operation's name in its detail, the
+// element's texts and anchor unchanged, whatever the arguments.
+void Refusals(Element& e, FuzzInput& input) {
+    KyrILgcText_var text(KyrBaseUnknown_var(e.model->GetEntity(e.element->textElement)->GetPlug()).get());
+    FUZZ_REQUIRE(text != nullptr);
+    KyrLgcElement* textElement = e.Text();
+    std::map<int, std::string> texts = textElement->texts;
+    KyrLgcPoint anchor = textElement->anchor;
+    uint8_t which = input.Take<uint8_t>() % 6;
+    int a = input.Take<int32_t>(), b = input.Take<int32_t>();
+    KyrCheckJournalClear();
+    static const char* const names[] = {"ModifyPosition",  "AddSymbolBox", "AddToleranceBox",
+                                        "AddReferenceBox", "AddLeader",    "ModifySubText"};
+    int answer = 0;
+    switch (which) {
+        case 0:
+            text->ModifyPosition(input.Take<double>(), input.Take<double>());
+            break;
+        case 1:
+            answer = text->AddSymbolBox(a);
+            break;
+        case 2:
+            answer = text->AddToleranceBox(a);
+            break;
+        case 3:
+            answer = text->AddReferenceBox(a);
+            break;
+        case 4:
+            answer = text->AddLeader(KyrBaseUnknown_var(e.component.get()));
+            break;
+        default:
+            answer = text->ModifySubText(a, b, KyrUnicodeString(input.Rest()));
+            break;
+    }
+    FUZZ_REQUIRE(answer == 0);
+    FUZZ_REQUIRE(KyrCheckJournal().size() == 1);
+    FUZZ_REQUIRE(KyrCheckJournal()[0].detail == std::string("On ne passe plus par Extension_LgcText::") + names[which]);
+    FUZZ_REQUIRE(textElement->texts == texts && textElement->anchor == anchor);
+}
+
 // The value text the element is made with reaches its text element bounded to the legacy field, whole
 // characters up to the first terminator; an empty one stands for the value itself.
 void ValueText(FuzzInput& input) {
@@ -112,15 +153,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();
     static Element* shared = new Element();
     FuzzInput input(data, size);
-    switch (input.Take<uint8_t>() % 3) {
+    switch (input.Take<uint8_t>() % 4) {
         case 0:
             Keywords(*shared, input);
             break;
         case 1:
             SetText(*shared, input);
             break;
-        default:
+        case 2:
             ValueText(input);
+            break;
+        default:
+            Refusals(*shared, input);
             break;
     }
     KyrLgcState::Get().ClearJournal();
