@@ -4,7 +4,9 @@
 #include <cstring>
 
 namespace {
+// Appends the encoding of a character; a value that is no character (a surrogate, beyond U+10FFFF) as U+FFFD.
 void AppendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -22,21 +24,13 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one character; answers its length, or 0 for an invalid or cut sequence.
+// Decodes one character; answers its length, or 0 for bytes that are no well-formed character.
 int Decode(const std::string& s, size_t at, char32_t& c) {
+    int length = KyrUtf8::CharacterLength(s.data() + at, s.size() - at);
+    if (length == 0) return 0;
     unsigned char lead = static_cast<unsigned char>(s[at]);
-    int length = KyrUtf8::SequenceLength(lead);
-    if (at + length > s.size()) return 0;
-    if (length == 1) {
-        c = lead;
-        return lead < 0x80 ? 1 : 0;
-    }
-    c = lead & (0xFF >> (length + 1));
-    for (int i = 1; i < length; ++i) {
-        unsigned char next = static_cast<unsigned char>(s[at + i]);
-        if ((next & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
+    c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (int i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
     return length;
 }
 
@@ -57,12 +51,46 @@ std::u32string ToCodePoints(const std::string& s) {
 }
 }  // namespace
 
-int KyrUtf8::SequenceLength(unsigned char lead) {
+namespace {
+// Length of the well-formed character at the start of text, or 0; cut tells whether the bytes there are the
+// beginning of a well-formed character that the end of the text cuts short.
+int Classify(const char* text, size_t length, bool& cut) {
+    cut = false;
+    if (!text || length == 0) return 0;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
     if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
+    size_t count = 0;
+    // The second byte's range excludes overlong forms, surrogates and values above U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        count = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        count = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        count = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (size_t i = 1; i < count; ++i) {
+        if (i == length) {
+            cut = true;
+            return 0;
+        }
+        unsigned char next = byte(i);
+        if (i == 1 ? (next < low || next > high) : (next & 0xC0) != 0x80) return 0;
+    }
+    return static_cast<int>(count);
+}
+}  // namespace
+
+int KyrUtf8::CharacterLength(const char* text, size_t length) {
+    bool cut = false;
+    return Classify(text, length, cut);
 }
 
 size_t KyrUtf8::FitPrefix(const char* text, size_t length, size_t maxBytes) {
@@ -70,8 +98,12 @@ size_t KyrUtf8::FitPrefix(const char* text, size_t length, size_t maxBytes) {
     if (length == std::string::npos) length = std::strlen(text);
     size_t at = 0;
     while (at < length) {
-        size_t next = at + SequenceLength(static_cast<unsigned char>(text[at]));
-        if (next > length || next > maxBytes) break;
+        bool cut = false;
+        int n = Classify(text + at, length - at, cut);
+        // A character the end of the text cuts short is left out, as one the bound would cut.
+        if (cut) break;
+        size_t next = at + (n ? n : 1);
+        if (next > maxBytes) break;
         at = next;
     }
     return at;

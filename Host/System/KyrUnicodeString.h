@@ -58,9 +58,12 @@ private:
 
 // UTF-8 helpers shared by the stand-in.
 namespace KyrUtf8 {
-// Length of the sequence starting with this byte (1 for an invalid lead byte).
-int SequenceLength(unsigned char lead);
-// Bytes of the longest prefix of text, at most maxBytes long, that ends on a character boundary.
+// Length of the well-formed character at the start of text (length bytes available), or 0 when the bytes there
+// are none: a stray continuation byte, a lead byte not followed by its continuation bytes, an overlong form, a
+// surrogate or a value above U+10FFFF. Such a byte is a unit of its own for the operations below.
+int CharacterLength(const char* text, size_t length);
+// Bytes of the longest prefix of text, at most maxBytes long, that ends on a character boundary; a character the
+// end of the text cuts short is not copied either.
 size_t FitPrefix(const char* text, size_t length, size_t maxBytes);
 // Copies text into a buffer of capacity bytes (terminator included), never splitting a character.
 size_t CopyBounded(char* buffer, size_t capacity, const char* text, size_t length = std::string::npos);

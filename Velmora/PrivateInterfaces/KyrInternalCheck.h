@@ -9,6 +9,8 @@
 #define KYR_CHECK_BOOL_IS_FALSE "BOOL IS FALSE"
 #define KYR_CHECK_NULL_HANDLER "NULL handler"
 
+// The bound of a report text. The field widths keep every text shorter: with the widest kind, detail and source
+// and the widest line (-2147483648) a report takes 247 characters, so the cut at 287 is never reached.
 constexpr size_t KyrInternalCheckMaxLength = 287;
 
 // Formats the report into buffer (capacity at least 288) and answers its length.

@@ -2,6 +2,9 @@
 // legacy description routines' refusals.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "KyrDftStandardServices.h"
@@ -92,4 +95,16 @@ TEST_F(StandardStandIn, LegacyNamesAreSixteenBlankPaddedCharacters) {
     EXPECT_EQ("NUM             ", KyrLgcDescriptionKey("NUM.DIMM", 3));
     EXPECT_EQ("                ", KyrLgcDescriptionKey(nullptr, 16));
     EXPECT_EQ("ABCDEFGHIJKLMNOP", KyrLgcDescriptionKey("ABCDEFGHIJKLMNOPQ", 17));
+}
+
+// A text given with its length is read no further than that length, also when no terminator follows it (the
+// sanitizer build sees a read past the exact-size buffer).
+TEST_F(StandardStandIn, ATextGivenWithItsLengthIsReadNoFurther) {
+    std::unique_ptr<char[]> text(new char[8]);
+    std::memcpy(text.get(), "ABCDEFGH", 8);
+    KyrDrwSTDValue value(KyrDrwSTDValue::CharX16);
+    ASSERT_EQ(S_OK, value.SetChars(text.get(), 8));
+    char read[17];
+    ASSERT_EQ(S_OK, value.AsCharX16(read));
+    EXPECT_EQ(std::string("ABCDEFGH        "), std::string(read));
 }

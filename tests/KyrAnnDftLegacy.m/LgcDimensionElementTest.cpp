@@ -206,6 +206,8 @@ TEST_F(LgcDimensionElementTest, SetTextWritesWholeCharactersWithinTheLegacyField
         {std::string(200, 'a'), std::string(132, 'a')},
         {"a" + accented, "a" + accented.substr(0, 130)},
         {euros, euros.substr(0, 132)},
+        // A byte that starts no character is one of its own, also as the last that fits.
+        {std::string(131, 'a') + "\xC7\xC7", std::string(131, 'a') + "\xC7"},
         {"12.5", "12.5"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,9 @@
 // curve information, and the refusal to create outside a prepared context.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "KyrDibTolerances.h"
 #include "KyrILgcDimension.h"
 #include "LgcDimensionFactory.h"
@@ -149,4 +152,24 @@ TEST_F(LgcDimensionFactoryTest, NoElementFromTheLibraryGivesANullAnswer) {
     Lgc().errors["tczcot"] = 1;
     EXPECT_TRUE(MakeDimension() == nullptr);
     EXPECT_EQ(1, Lgc().CountCalls("tczcot"));
+}
+
+// The value text of the description's legacy blocks is read no further than its field, in whole characters.
+TEST_F(LgcDimensionFactoryTest, TheValueTextIsReadWithinItsField) {
+    struct Case {
+        std::string field, text;
+    } cases[] = {
+        {std::string(KyrLgcValueTextSize, 'a'), std::string(132, 'a')},  // a full field without terminator
+        {std::string(131, 'b') + "\xC3\xA9", std::string(131, 'b')},     // the last character would not fit
+    };
+    for (const Case& c : cases) {
+        KyrAnnDescription description = DistanceDescription();
+        ASSERT_EQ(static_cast<size_t>(KyrLgcValueTextSize), c.field.size());
+        std::memcpy(description.LgcBlocks().val.text, c.field.data(), c.field.size());
+        KyrBaseUnknown_var made = MakeDimension(description);
+        ASSERT_TRUE(made != nullptr);
+        KyrLgcElement* element = ElementOf(made);
+        ASSERT_NE(nullptr, element);
+        EXPECT_EQ(c.text, model->GetElement(element->textElement)->texts[1]);
+    }
 }

@@ -15,8 +15,8 @@ TEST_F(DimensionModelTest, ConstraintLinkRoundTripsAndNullWritesAnEmptyLink) {
 
     ASSERT_EQ(S_OK, model->SetConstraint(nullptr));
     constraint = reinterpret_cast<KyrISpecObject*>(0x10);
-    HRESULT hr = model->GetConstraint(constraint);
-    EXPECT_TRUE(hr == S_OK || hr == S_FALSE);
+    // An empty link holds no value: no constraint.
+    EXPECT_EQ(S_FALSE, model->GetConstraint(constraint));
     EXPECT_EQ(nullptr, constraint);
     EXPECT_TRUE(Checks().empty());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "KyrInternalCheck.h"
@@ -33,18 +34,33 @@ TEST_F(InternalCheckTest, TextIsExactForBothKinds) {
     }
 }
 
-TEST_F(InternalCheckTest, FieldsAreCutToTheirWidthsAndTheTextTo287Characters) {
+// The field widths bound a report below the 287-character cut: the widest kind, detail, source and line make
+// the longest text there is, 247 characters.
+TEST_F(InternalCheckTest, FieldsAreCutToTheirWidthsSoTheLongestTextIs247Characters) {
     std::string kind(100, 'K'), detail(100, 'D'), source(300, 'S');
     char text[512];
     size_t length = KyrFormatInternalCheck(text, sizeof text, kind.c_str(), detail.c_str(), source.c_str(), 1);
     std::string expected = ">> ASSERTION FAILED " + std::string(32, 'K') + ": " + std::string(40, 'D') +
                            " [File: " + std::string(128, 'S') + ":   1].<<\n";
     EXPECT_EQ(expected, std::string(text));
-    EXPECT_LE(length, KyrInternalCheckMaxLength);
-    // A smaller buffer still ends in a terminated text.
+    EXPECT_EQ(240u, length);
+    length = KyrFormatInternalCheck(text, sizeof text, kind.c_str(), detail.c_str(), source.c_str(), INT_MIN);
+    EXPECT_EQ(">> ASSERTION FAILED " + std::string(32, 'K') + ": " + std::string(40, 'D') +
+                  " [File: " + std::string(128, 'S') + ":-2147483648].<<\n",
+              std::string(text));
+    EXPECT_EQ(247u, length);
+    EXPECT_LT(length, 287u);
+}
+
+// A buffer shorter than the text gets its beginning, terminated.
+TEST_F(InternalCheckTest, AShortBufferGetsATerminatedBeginning) {
+    std::string kind(100, 'K');
     char small[16];
     EXPECT_EQ(15u, KyrFormatInternalCheck(small, sizeof small, kind.c_str(), "", "", 1));
     EXPECT_EQ(std::string(">> ASSERTION FA"), std::string(small));
+    char none[1] = {'x'};
+    EXPECT_EQ(0u, KyrFormatInternalCheck(none, sizeof none, kind.c_str(), "", "", 1));
+    EXPECT_EQ('\0', none[0]);
 }
 
 TEST_F(InternalCheckTest, OutsideADevelopmentStageTheReportIsLoggedAsAnError) {

@@ -8,12 +8,12 @@
 #include <cstring>
 #include <string>
 
-#define FUZZ_REQUIRE(condition)                                                                      \
-    do {                                                                                             \
-        if (!(condition)) {                                                                          \
-            std::fprintf(stderr, "%s:%d: property broken: %s\n", __FILE__, __LINE__, #condition);   \
-            std::abort();                                                                            \
-        }                                                                                            \
+#define FUZZ_REQUIRE(condition)                                                                   \
+    do {                                                                                          \
+        if (!(condition)) {                                                                       \
+            std::fprintf(stderr, "%s:%d: property broken: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                                         \
+        }                                                                                         \
     } while (0)
 
 // Takes the input apart: fixed-size values first, the rest as bytes.

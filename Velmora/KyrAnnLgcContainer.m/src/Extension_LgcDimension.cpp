@@ -2,6 +2,7 @@
 // routine calls on the element, translated to points, vectors, lists and statuses.
 #include "Extension_LgcDimension.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -426,8 +427,9 @@ HRESULT Extension_LgcDimension::SetText(KyrUnicodeString text, int index) {
     const std::string& utf8 = copy.str();
     // Six bytes per character hold any encoding with room for its terminator.
     std::vector<char> buffer(static_cast<size_t>(6 * copy.GetLengthInChar()), '\0');
-    size_t bytes = KyrUtf8::FitPrefix(utf8.c_str(), utf8.size(), 132);
-    bytes = KyrUtf8::CopyBounded(buffer.data(), buffer.size(), utf8.c_str(), bytes);
+    // One bounded copy of the whole text: a copy of a prefix cut at 132 bytes would take a stray byte at the cut
+    // for the beginning of a character and leave it out.
+    size_t bytes = KyrUtf8::CopyBounded(buffer.data(), std::min<size_t>(buffer.size(), 133), utf8.c_str(), utf8.size());
     int count = static_cast<int>(bytes), one = 1, six = 6, three = 3;
     tcgmli(&t, &index, &one, &one, &one, &six, &three, &count, buffer.data(), &one, &err,
            static_cast<int>(buffer.size()));

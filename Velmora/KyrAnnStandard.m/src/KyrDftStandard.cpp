@@ -55,6 +55,17 @@ bool IsStringType(int type) {
     return type == KyrDftStdString || type == KyrDftStdStringList;
 }
 
+// The whole text of a number in a printf format; false when it cannot be formatted. "%f" of the largest
+// double takes 317 characters.
+template <class Number>
+bool FormatNumber(const char* format, Number value, KyrUnicodeString& text) {
+    char buffer[512];
+    int written = std::snprintf(buffer, sizeof buffer, format, value);
+    if (written < 0 || static_cast<size_t>(written) >= sizeof buffer) return false;
+    text = buffer;
+    return true;
+}
+
 // The blank-stripped text of a text field, empty when it is not set.
 KyrUnicodeString StrippedText(const KyrDrwSTDValue* field) {
     char text[17] = {0};
@@ -404,25 +415,16 @@ HRESULT KyrDftStandard::GetParameterValuesAsText(const char* keyword, KyrUnicode
     if (size < 1) return IsIntegerType(type) || type == KyrDftStdReal || (type >= 5 && type <= 7) ? S_OK : E_FAIL;
     HRESULT hr = S_OK;
     int read = size;
-    char buffer[64];
     if (IsIntegerType(type)) {
         std::vector<int> values(static_cast<size_t>(size));
         if (FAILED(standard->GetIntegerListParameter(keyword, values.data(), read))) return E_FAIL;
-        for (int i = 0; i < read && i < size; ++i) {
-            if (std::snprintf(buffer, sizeof buffer, "%d", values[static_cast<size_t>(i)]) < 0)
-                hr = E_FAIL;
-            else
-                texts[i] = buffer;
-        }
+        for (int i = 0; i < read && i < size; ++i)
+            if (!FormatNumber("%d", values[static_cast<size_t>(i)], texts[i])) hr = E_FAIL;
     } else if (type == KyrDftStdReal) {
         std::vector<double> values(static_cast<size_t>(size));
         if (FAILED(standard->GetRealListParameter(keyword, values.data(), read))) return E_FAIL;
-        for (int i = 0; i < read && i < size; ++i) {
-            if (std::snprintf(buffer, sizeof buffer, "%f", values[static_cast<size_t>(i)]) < 0)
-                hr = E_FAIL;
-            else
-                texts[i] = buffer;
-        }
+        for (int i = 0; i < read && i < size; ++i)
+            if (!FormatNumber("%f", values[static_cast<size_t>(i)], texts[i])) hr = E_FAIL;
     } else if (type >= KyrDftStdChar && type <= KyrDftStdStringList) {
         std::vector<KyrUnicodeString> values(static_cast<size_t>(size));
         if (type == KyrDftStdChar) {
