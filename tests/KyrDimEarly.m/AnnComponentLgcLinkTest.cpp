@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KyrDictionary.h"
+#include "KyrDrwAnnotation.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
@@ -14,7 +15,7 @@ namespace {
 const char* const kSource = "Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices";
 
 // The host's annotation-component behaviour of drafting annotations, as a test double.
-class TestAnnotationComponent : public KyrIDrwAnnotationComponent {};
+class TestAnnotationComponent : public KyrDrwAnnotation {};
 void* CastToComponent(KyrBaseUnknown* object) {
     auto* typed = dynamic_cast<TestAnnotationComponent*>(object);
     return typed ? static_cast<KyrIDrwAnnotationComponent*>(typed) : nullptr;

@@ -1,0 +1,7 @@
+#include "KyrDrwAnnotationComponent.h"
+
+KyrImplementClass(KyrDrwAnnotationComponent, DataExtension, KyrSpecObjectExt, KyrNull);
+
+HRESULT KyrDrwAnnotationComponent::Build() {
+    return KyrSpecObjectExt::Build();
+}

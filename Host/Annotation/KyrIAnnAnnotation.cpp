@@ -1,0 +1,4 @@
+#include "KyrIAnnAnnotation.h"
+
+const KyrIID IID_KyrIAnnAnnotation = {0xd572d078, 0x5918, 0x4e58, {0xb8, 0xeb, 0x22, 0x13, 0xaf, 0x68, 0x21, 0x80}};
+KyrImplementInterface(KyrIAnnAnnotation, IID_KyrIAnnAnnotation);

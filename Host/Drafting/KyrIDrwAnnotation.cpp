@@ -1,0 +1,4 @@
+#include "KyrIDrwAnnotation.h"
+
+const KyrIID IID_KyrIDrwAnnotation = {0x55183cf7, 0x56e9, 0x4f86, {0x97, 0xa8, 0x32, 0xde, 0xb2, 0x33, 0x54, 0x89}};
+KyrImplementInterface(KyrIDrwAnnotation, IID_KyrIDrwAnnotation);

@@ -1,0 +1,16 @@
+// The associative orientation of an annotation: the element whose direction the annotation follows.
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIDrwAssociativeOrientation;
+
+class KyrIDrwAssociativeOrientation : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // The element referred to; null when none.
+    virtual HRESULT GetReference(KyrBaseUnknown_var& element) = 0;
+    // The integer value of the link.
+    virtual int GetParameter() = 0;
+};
+typedef KyrSmartPtr<KyrIDrwAssociativeOrientation> KyrIDrwAssociativeOrientation_var;

@@ -1,0 +1,4 @@
+#include "KyrIDrwTextStyle.h"
+
+const KyrIID IID_KyrIDrwTextStyle = {0xcd5dab4f, 0x229c, 0x4667, {0x99, 0xcc, 0x3d, 0xa3, 0xc6, 0xfa, 0x07, 0xe4}};
+KyrImplementInterface(KyrIDrwTextStyle, IID_KyrIDrwTextStyle);
