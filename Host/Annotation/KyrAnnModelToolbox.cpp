@@ -1,8 +1,19 @@
 #include "KyrAnnModelToolbox.h"
 
+#include "KyrHostSession.h"
 #include "KyrIDrwAccessContainer.h"
 
 namespace {
+struct KyrAnnDispatchState : KyrSessionState {
+    std::vector<KyrAnnDispatchRecord> records;
+};
+
+HRESULT Record(const char* kind, KyrBaseUnknown* object) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<KyrAnnDispatchState>().records.push_back({kind, object->GetImpl()});
+    return S_OK;
+}
+
 // The drawing of an object: a drawing container leads to its drawing itself, a feature through its container.
 KyrIDrawing_var DrawingOf(KyrBaseUnknown* object) {
     if (!object) return nullptr;
@@ -32,4 +43,24 @@ HRESULT KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_
     KyrISpecObject_var feature = KyrAdopt(drawing->GetStandard());
     standard = feature.get();
     return S_OK;
+}
+
+HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
+    KyrISpecObject_var spec(feature);
+    if (!spec) return E_INVALIDARG;
+    spec->remove(0);
+    return S_OK;
+}
+
+HRESULT KyrAnnModelToolbox::DispatchModify(KyrBaseUnknown* object) { return Record("Modify", object); }
+
+const std::vector<KyrAnnDispatchRecord>& KyrAnnModelToolbox::Dispatched() {
+    return KyrHostSession::State<KyrAnnDispatchState>().records;
+}
+
+std::vector<KyrBaseUnknown*> KyrAnnModelToolbox::DispatchedFor(const char* kind) {
+    std::vector<KyrBaseUnknown*> objects;
+    for (const KyrAnnDispatchRecord& record : Dispatched())
+        if (record.kind == kind) objects.push_back(record.object);
+    return objects;
 }

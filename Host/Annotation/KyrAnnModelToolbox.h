@@ -1,7 +1,16 @@
 // Services of the annotation modeler on the features of a drawing.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "KyrIDrwStandard.h"
 #include "KyrSmartPtr.h"
+
+// One event the toolbox dispatched in this session: its kind ("Create", "Modify") and the object it names.
+struct KyrAnnDispatchRecord {
+    std::string kind;
+    KyrBaseUnknown* object;  // the object's implementation; not held
+};
 
 class KyrAnnModelToolbox {
 public:
@@ -11,4 +20,12 @@ public:
     // The same as a status: E_FAIL when the object belongs to no drawing (or is null), S_OK with the
     // drawing's standard, which is null when the drawing has none.
     static HRESULT GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard);
+    // Removes the feature (and its components). E_INVALIDARG when the object is not a feature.
+    static HRESULT DeleteSpec(KyrBaseUnknown* feature);
+    // Tells the drafting observers that the object was modified; recorded.
+    static HRESULT DispatchModify(KyrBaseUnknown* object);
+    // What was dispatched in this session, in order.
+    static const std::vector<KyrAnnDispatchRecord>& Dispatched();
+    // The objects a kind of event was dispatched for, in order.
+    static std::vector<KyrBaseUnknown*> DispatchedFor(const char* kind);
 };

@@ -65,6 +65,12 @@ void AddDraftCatalog(Startups& startups) {
         false);
     // The coordinate dimension keeps its format in a property, not in an attribute of its own.
     add("DftCoordDimension", {}, true);
+    // Drafting annotations the host owns; their position, angle and associative position are attributes the
+    // annotation operations define on first write.
+    for (const char* annotation : {"DrwText", "DftBalloon", "DftDatumFeature", "DftDatumTarget", "DftGDT", "DftRough",
+                                   "DrwWelding", "DrwAnnSymbol", "AnnIndicatorEdge", "AnnViewText", "AnnCalloutText",
+                                   "DrwTable", "DftArrow", "DrwArrow"})
+        add(annotation, {}, true);
     add("DrwStandard",
         {Single("StandardName", KyrSpecKindString), Single("ParentName", KyrSpecKindString),
          Single("Version", KyrSpecKindInteger)},

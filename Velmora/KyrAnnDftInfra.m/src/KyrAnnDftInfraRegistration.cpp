@@ -1,6 +1,17 @@
-// Registration entries of the module KyrAnnDftInfra.m: the standard-import factories of the drawing containers
-// and the numerical properties of the coordinate dimension.
+// Registration entries of the module KyrAnnDftInfra.m: the standard-import factories of the drawing containers,
+// the numerical properties of the coordinate dimension, and the move and explode extensions of annotations.
 #include "KyrEDftCoordDimensionNumProperties.h"
+#include "KyrEAnn2DSymbolMove2D.h"
+#include "KyrEAnnIndicEdgeMove.h"
+#include "KyrEAnnViewTextMove.h"
+#include "KyrEDftBalloonMove.h"
+#include "KyrEDftDatumFeatureMove.h"
+#include "KyrEDftDatumTargetMove.h"
+#include "KyrEDftGDTMove.h"
+#include "KyrEDftRoughMove.h"
+#include "KyrEDrwTextMove.h"
+#include "KyrEDrwWeldingMove.h"
+#include "KyrEAnnCalloutTextExplode.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -10,6 +21,28 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIAnnLgcStdImportOpFactory, KyrExtIAnnLgcStdImportOpFactory, "KyrDrwCont"),
         KyrBOAEntry(KyrIDftLegacyStdImportOpFactory, KyrExtIDftLegacyStdImportOpFactory, "KyrDrwCont"),
         KyrBOAEntry(KyrIDrwNumericalProperties, KyrEDftCoordDimensionNumProperties, "DftCoordDimension"),
+        // The 2D move and explode of drafting annotations.
+        KyrTIEEntry(KyrIMove2D, KyrEAnn2DSymbolMove2D, "DrwAnnSymbol"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEAnn2DSymbolMove2D, "DrwAnnSymbol"),
+        KyrTIEEntry(KyrIMove2D, KyrEAnnIndicEdgeMove, "AnnIndicatorEdge"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEAnnIndicEdgeMove, "AnnIndicatorEdge"),
+        KyrTIEEntry(KyrIMove2D, KyrEAnnViewTextMove, "AnnViewText"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEAnnViewTextMove, "AnnViewText"),
+        KyrTIEEntry(KyrIMove2D, KyrEDftBalloonMove, "DftBalloon"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDftBalloonMove, "DftBalloon"),
+        KyrTIEEntry(KyrIMove2D, KyrEDftDatumFeatureMove, "DftDatumFeature"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDftDatumFeatureMove, "DftDatumFeature"),
+        KyrTIEEntry(KyrIMove2D, KyrEDftDatumTargetMove, "DftDatumTarget"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDftDatumTargetMove, "DftDatumTarget"),
+        KyrTIEEntry(KyrIMove2D, KyrEDftGDTMove, "DftGDT"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDftGDTMove, "DftGDT"),
+        KyrTIEEntry(KyrIMove2D, KyrEDftRoughMove, "DftRough"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDftRoughMove, "DftRough"),
+        KyrTIEEntry(KyrIMove2D, KyrEDrwTextMove, "DrwText"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDrwTextMove, "DrwText"),
+        KyrTIEEntry(KyrIMove2D, KyrEDrwWeldingMove, "DrwWelding"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDrwWeldingMove, "DrwWelding"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEAnnCalloutTextExplode, "AnnCalloutText"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -1,0 +1,4 @@
+#include "KyrIDrwConnector.h"
+
+const KyrIID IID_KyrIDrwConnector = {0xd710a240, 0x7f04, 0x49b2, {0x82, 0xb7, 0x67, 0x77, 0x54, 0xa9, 0x8b, 0x43}};
+KyrImplementInterface(KyrIDrwConnector, IID_KyrIDrwConnector);
