@@ -74,8 +74,8 @@ protected:
                                                             KyrAssProjectingMode mode, double value = 0.0) {
         auto position = KyrAdopt(new KyrDrwAssociativePosition(element, KyrAssPositioningFollow, mode, value));
         KyrIDrwAnnotation_var annotation(feature);
-        EXPECT_EQ(S_OK, annotation->SetAssociativePosition(KyrIDrwAssociativePosition_var(
-                            static_cast<KyrIDrwAssociativePosition*>(position.get()))));
+        EXPECT_EQ(S_OK, annotation->SetAssociativePosition(
+                            KyrIDrwAssociativePosition_var(static_cast<KyrIDrwAssociativePosition*>(position.get()))));
         return position;
     }
     static KyrIDrwAssociativePosition_var PositionOf(KyrBaseUnknown* feature) {
@@ -122,8 +122,16 @@ TEST_F(AnnotationMoveTest, MovesAndExplodesFollowTheTransformation) {
         // (1, 0) turned by 90 degrees and shifted by (10, 0) lands on (10, 1).
         {"quarter turn", Turn(KyrPIBY2, 10, 0), false, 0, false, 9, 1, 90, 3.5, {}},
         {"below the angle threshold", Turn(below), false, 0, false, std::cos(below) - 1, std::sin(below), 0, 3.5, {}},
-        {"above the angle threshold", Turn(above), false, 0, false, std::cos(above) - 1, std::sin(above),
-         above * KyrRadianToDegree, 3.5, {}},
+        {"above the angle threshold",
+         Turn(above),
+         false,
+         0,
+         false,
+         std::cos(above) - 1,
+         std::sin(above),
+         above * KyrRadianToDegree,
+         3.5,
+         {}},
         // A mirror about the x axis takes (1, 0) to itself and turns by the angle of (-1, 0).
         {"mirror", Coef(1, 0, 0, -1, 0, 0), false, 0, false, 0, 0, 180, 3.5, {}},
         {"mirror about y", Coef(-1, 0, 0, 1, 0, 0), false, 0, false, -2, 0, 0, 3.5, {}},
