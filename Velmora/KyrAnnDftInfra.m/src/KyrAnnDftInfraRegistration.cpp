@@ -12,6 +12,7 @@
 #include "KyrEDrwTextMove.h"
 #include "KyrEDrwWeldingMove.h"
 #include "KyrEAnnCalloutTextExplode.h"
+#include "KyrDrwDimSystemMove2D.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -43,6 +44,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIMove2D, KyrEDrwWeldingMove, "DrwWelding"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDrwWeldingMove, "DrwWelding"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEAnnCalloutTextExplode, "AnnCalloutText"),
+        KyrTIEEntry(KyrIMove2D, KyrDrwDimSystemMove2D, "DrwDimSystem"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimSystemMove2D, "DrwDimSystem"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
