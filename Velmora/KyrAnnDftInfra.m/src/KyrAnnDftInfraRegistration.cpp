@@ -13,6 +13,7 @@
 #include "KyrEDrwWeldingMove.h"
 #include "KyrEAnnCalloutTextExplode.h"
 #include "KyrDrwDimSystemMove2D.h"
+#include "KyrEDrwTableMove.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -44,6 +45,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIMove2D, KyrEDrwWeldingMove, "DrwWelding"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDrwWeldingMove, "DrwWelding"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEAnnCalloutTextExplode, "AnnCalloutText"),
+        KyrTIEEntry(KyrIMove2D, KyrEDrwTableMove, "DrwTable"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDrwTableMove, "DrwTable"),
         KyrTIEEntry(KyrIMove2D, KyrDrwDimSystemMove2D, "DrwDimSystem"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimSystemMove2D, "DrwDimSystem"),
     };
