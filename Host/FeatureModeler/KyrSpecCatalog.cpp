@@ -54,7 +54,12 @@ void AddDraftCatalog(Startups& startups) {
          Single("DrwDimSystemOuterSymbol", KyrSpecKindInteger)},
         true);
     add("DfDrwText", {Single("DrwTextRTFString", KyrSpecKindString)}, true);
-    add("DrwLeader", {Single("DrwLeaderLeadAngletype", KyrSpecKindInteger)}, true);
+    // A leader's first point may be associated with geometry ("DrwLeaderPointAssoc"); "PointAssoc" holds the
+    // feature whose events the leader follows.
+    add("DrwLeader",
+        {Single("DrwLeaderLeadAngletype", KyrSpecKindInteger), Single("DrwLeaderPointAssoc", KyrSpecKindComponent),
+         Single("PointAssoc", KyrSpecKindComponent)},
+        true);
     add("DrwAnnBroken", {Single("DrwAnnBrokenDrwAnnBrokenType", KyrSpecKindInteger)}, true);
     add("AnnGeometryConnection", {List("AnnGeometryConnectionComponents", KyrSpecKindComponent)}, false);
     add("AnnReferencedGeometryDatum", {}, false);
@@ -69,8 +74,11 @@ void AddDraftCatalog(Startups& startups) {
     // annotation operations define on first write.
     for (const char* annotation : {"DrwText", "DftBalloon", "DftDatumFeature", "DftDatumTarget", "DftGDT", "DftRough",
                                    "DrwWelding", "DrwAnnSymbol", "AnnIndicatorEdge", "AnnViewText", "AnnCalloutText",
-                                   "DrwTable", "DftArrow", "DrwArrow"})
+                                   "DrwTable", "DrwArrow"})
         add(annotation, {}, true);
+    // An arrow's ends may be associated with geometry.
+    add("DftArrow",
+        {Single("DrwLeaderPointAssoc", KyrSpecKindComponent), Single("PointAssocTail", KyrSpecKindComponent)}, true);
     add("DrwStandard",
         {Single("StandardName", KyrSpecKindString), Single("ParentName", KyrSpecKindString),
          Single("Version", KyrSpecKindInteger)},

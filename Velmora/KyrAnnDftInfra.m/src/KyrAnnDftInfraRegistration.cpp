@@ -14,6 +14,9 @@
 #include "KyrEAnnCalloutTextExplode.h"
 #include "KyrDrwDimSystemMove2D.h"
 #include "KyrEDrwTableMove.h"
+#include "KyrEDftArrowMove2D.h"
+#include "KyrEDrwArrowMove2D.h"
+#include "KyrEDrwLeaderMove2D.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -47,6 +50,9 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEAnnCalloutTextExplode, "AnnCalloutText"),
         KyrTIEEntry(KyrIMove2D, KyrEDrwTableMove, "DrwTable"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDrwTableMove, "DrwTable"),
+        KyrBOAEntry(KyrIMove2D, KyrEDftArrowMove2D, "DftArrow"),
+        KyrBOAEntry(KyrIMove2D, KyrEDrwArrowMove2D, "DrwArrow"),
+        KyrBOAEntry(KyrIMove2D, KyrEDrwLeaderMove2D, "DrwLeader"),
         KyrTIEEntry(KyrIMove2D, KyrDrwDimSystemMove2D, "DrwDimSystem"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimSystemMove2D, "DrwDimSystem"),
     };
