@@ -164,3 +164,25 @@ TEST_F(AnnotationMoveExtensionsTest, ARoughnessSymbolKeepsItsAssociativePosition
     EXPECT_EQ(S_OK, explode->AfterEquivMove());
     EXPECT_FALSE(position->IsRemoved());
 }
+
+TEST_F(AnnotationMoveExtensionsTest, TheCoordinateDimensionMovesWithTheBaseAndExplodesWithUniformTexts) {
+    KyrISpecObject_var coord = annotations->Make("DftCoordDimension", TestAnnotations::kAnnotation, 1, 0);
+    auto& record = TestAnnotations::Of(coord);
+    record.scaleModeStatus = 0x00040202;
+    KyrIDftEquivMatrixForExplode_var explode(coord.get());
+    ASSERT_TRUE(explode != nullptr);
+    EXPECT_EQ(S_OK, explode->BeforeEquivMove());
+    EXPECT_EQ(S_OK, explode->EquivMove(Coef(2, 0, 0, 2, 0, 0)));
+    EXPECT_EQ(S_OK, explode->AfterEquivMove());
+    EXPECT_EQ(std::vector<int>{1}, record.scaleModesSet);
+    EXPECT_DOUBLE_EQ(7.0, record.fontSize);
+    // A plain move keeps the scale mode and moves the dimension.
+    KyrIMove2D_var move(coord.get());
+    EXPECT_EQ(S_OK, move->BeforeMove());
+    move->Move(Coef(1, 0, 0, 1, 3, 0));
+    EXPECT_EQ(S_OK, move->AfterMove());
+    double x = 0, y = 0;
+    KyrIDrwAnnotation_var(coord.get())->GetPosition(x, y);
+    EXPECT_DOUBLE_EQ(5, x);
+    EXPECT_EQ(std::vector<int>{1}, record.scaleModesSet);
+}

@@ -17,6 +17,7 @@
 #include "KyrEDftArrowMove2D.h"
 #include "KyrEDrwArrowMove2D.h"
 #include "KyrEDrwLeaderMove2D.h"
+#include "KyrEDftCoordDimensionMove.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -53,6 +54,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIMove2D, KyrEDftArrowMove2D, "DftArrow"),
         KyrBOAEntry(KyrIMove2D, KyrEDrwArrowMove2D, "DrwArrow"),
         KyrBOAEntry(KyrIMove2D, KyrEDrwLeaderMove2D, "DrwLeader"),
+        KyrTIEEntry(KyrIMove2D, KyrEDftCoordDimensionMove, "DftCoordDimension"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDftCoordDimensionMove, "DftCoordDimension"),
         KyrTIEEntry(KyrIMove2D, KyrDrwDimSystemMove2D, "DrwDimSystem"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimSystemMove2D, "DrwDimSystem"),
     };
