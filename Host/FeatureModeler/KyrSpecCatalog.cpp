@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 
+#include "KyrDictionary.h"
+
 namespace {
 typedef std::map<std::pair<std::string, std::string>, std::unique_ptr<KyrStartupDefinition>> Startups;
 
@@ -21,6 +23,10 @@ void AddAnnotationComponentKeys(std::vector<KyrStartupAttribute>& attributes) {
     attributes.push_back(Single("DrwAnnotationComponentInactivationFlag", KyrSpecKindInteger));
     attributes.push_back(Single("DrwAnnotationComponentHorzAnchor", KyrSpecKindInteger));
     attributes.push_back(Single("DrwAnnotationComponentVertAnchor", KyrSpecKindInteger));
+}
+
+bool FindIn(const Startups& startups, const char* catalogue, const char* name) {
+    return startups.find({catalogue, name}) != startups.end();
 }
 
 void AddDraftCatalog(Startups& startups) {
@@ -74,8 +80,12 @@ void AddDraftCatalog(Startups& startups) {
     // annotation operations define on first write.
     for (const char* annotation : {"DrwText", "DftBalloon", "DftDatumFeature", "DftDatumTarget", "DftGDT", "DftRough",
                                    "DrwWelding", "DrwAnnSymbol", "AnnIndicatorEdge", "AnnViewText", "AnnCalloutText",
-                                   "DrwTable", "DrwArrow"})
-        add(annotation, {}, true);
+                                   "DrwTable", "DrwArrow", "AnnCallout", "DrwDetailCallout", "DftCoordDimension"}) {
+        if (!FindIn(startups, catalogue, annotation)) add(annotation, {}, true);
+        // Each is a drafting annotation, whose extensions it inherits.
+        KyrDictionary::SetLateTypeParent(annotation, "DrwAnnotation");
+    }
+    add("DrwAnnotation", {}, true);
     // An arrow's ends may be associated with geometry.
     add("DftArrow",
         {Single("DrwLeaderPointAssoc", KyrSpecKindComponent), Single("PointAssocTail", KyrSpecKindComponent)}, true);

@@ -5,6 +5,7 @@
 #include "KyrDictionary.h"
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
+#include "KyrPathObject.h"
 #include "KyrSpecCatalog.h"
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
@@ -38,6 +39,8 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
 
 KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     if (!lateType) return nullptr;
+    // A path object of the sketcher.
+    if (std::string(lateType) == "KyrPathObject") return new KyrPathObject;
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

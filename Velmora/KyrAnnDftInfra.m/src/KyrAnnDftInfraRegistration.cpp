@@ -18,6 +18,8 @@
 #include "KyrEDrwArrowMove2D.h"
 #include "KyrEDrwLeaderMove2D.h"
 #include "KyrEDftCoordDimensionMove.h"
+#include "KyrEDrwAnnotationEltInView.h"
+#include "KyrPathInView.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -58,6 +60,10 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrEDftCoordDimensionMove, "DftCoordDimension"),
         KyrTIEEntry(KyrIMove2D, KyrDrwDimSystemMove2D, "DrwDimSystem"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimSystemMove2D, "DrwDimSystem"),
+        // The view of annotations and path objects.
+        KyrBOAEntry(KyrIDrwEltInView, KyrEDrwAnnotationEltInView, "DrwAnnotation"),
+        KyrTIEEntry(KyrIDrwEltInView, KyrPathInView, "KyrPathObject"),
+        KyrTIEEntry(KyrISketchElement, KyrPathInView, "KyrPathObject"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
