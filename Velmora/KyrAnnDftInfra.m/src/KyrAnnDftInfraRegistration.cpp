@@ -20,6 +20,7 @@
 #include "KyrEDftCoordDimensionMove.h"
 #include "KyrEDrwAnnotationEltInView.h"
 #include "KyrPathInView.h"
+#include "KyrEDrwDimSystemOwner.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -64,6 +65,7 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIDrwEltInView, KyrEDrwAnnotationEltInView, "DrwAnnotation"),
         KyrTIEEntry(KyrIDrwEltInView, KyrPathInView, "KyrPathObject"),
         KyrTIEEntry(KyrISketchElement, KyrPathInView, "KyrPathObject"),
+        KyrBOAEntry(KyrIOwner, KyrEDrwDimSystemOwner, "DrwDimSystem"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
