@@ -21,6 +21,8 @@
 #include "KyrEDrwAnnotationEltInView.h"
 #include "KyrPathInView.h"
 #include "KyrEDrwDimSystemOwner.h"
+#include "KyrEAnnCalloutSheetViewsObserver.h"
+#include "KyrEDetailCalloutAnnBaseRef.h"
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
@@ -66,6 +68,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIDrwEltInView, KyrPathInView, "KyrPathObject"),
         KyrTIEEntry(KyrISketchElement, KyrPathInView, "KyrPathObject"),
         KyrBOAEntry(KyrIOwner, KyrEDrwDimSystemOwner, "DrwDimSystem"),
+        KyrBOAEntry(KyrISheetViewsObserver, KyrEAnnCalloutSheetViewsObserver, "AnnCallout"),
+        KyrBOAEntry(KyrIAnnBaseReference, KyrEDetailCalloutAnnBaseRef, "DrwDetailCallout"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
