@@ -8,30 +8,16 @@
 #include "KyrEAnn2DSymbolMove2D.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIMove2D.h"
-#include "TestAnnotations.h"
-#include "VelmoraTest.h"
+#include "AnnotationTest.h"
 
 namespace {
 KyrMathTransformation2D Coef(double a11, double a12, double a21, double a22, double tx, double ty) {
-    const double c[6] = {a11, a12, a21, a22, tx, ty};
-    return KyrMathTransformation2D(c);
+    return TestTransformation(a11, a12, a21, a22, tx, ty);
 }
 }  // namespace
 
-class AnnotationMoveExtensionsTest : public VelmoraTest {
+class AnnotationMoveExtensionsTest : public AnnotationTest {
 protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        drawing = std::make_unique<TestDrawing>();
-        annotations = std::make_unique<TestAnnotations>(*drawing);
-    }
-    void TearDown() override {
-        annotations.reset();
-        drawing.reset();
-        VelmoraTest::TearDown();
-    }
-    std::unique_ptr<TestDrawing> drawing;
-    std::unique_ptr<TestAnnotations> annotations;
 };
 
 TEST_F(AnnotationMoveExtensionsTest, EachTypeAnswersItsProtocols) {

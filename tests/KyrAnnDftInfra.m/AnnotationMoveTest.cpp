@@ -16,15 +16,13 @@
 #include "KyrMathConstants.h"
 #include "KyrPathObject.h"
 #include "KyrSysLog.h"
-#include "TestAnnotations.h"
-#include "VelmoraTest.h"
+#include "AnnotationTest.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwAnnotationMove";
 
 KyrMathTransformation2D Coef(double a11, double a12, double a21, double a22, double tx, double ty) {
-    const double c[6] = {a11, a12, a21, a22, tx, ty};
-    return KyrMathTransformation2D(c);
+    return TestTransformation(a11, a12, a21, a22, tx, ty);
 }
 
 KyrMathTransformation2D Turn(double radians, double tx = 0.0, double ty = 0.0) {
@@ -40,18 +38,8 @@ std::vector<KyrDrwAnnotationCall> Motions(KyrBaseUnknown* feature) {
 }
 }  // namespace
 
-class AnnotationMoveTest : public VelmoraTest {
+class AnnotationMoveTest : public AnnotationTest {
 protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        drawing = std::make_unique<TestDrawing>();
-        annotations = std::make_unique<TestAnnotations>(*drawing);
-    }
-    void TearDown() override {
-        annotations.reset();
-        drawing.reset();
-        VelmoraTest::TearDown();
-    }
     KyrISpecObject_var Text(double x, double y, int interfaces = TestAnnotations::kAnnotation) {
         return annotations->Make("DrwText", interfaces, x, y);
     }
@@ -96,9 +84,6 @@ protected:
             if (check.source == kSource && check.kind == kind) ++count;
         return count;
     }
-
-    std::unique_ptr<TestDrawing> drawing;
-    std::unique_ptr<TestAnnotations> annotations;
 };
 
 struct MoveCase {

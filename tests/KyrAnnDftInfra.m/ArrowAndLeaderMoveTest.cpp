@@ -14,31 +14,25 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecObject.h"
-#include "TestAnnotations.h"
-#include "VelmoraTest.h"
+#include "AnnotationTest.h"
 
 namespace {
 KyrMathTransformation2D Shift(double tx, double ty) {
-    const double c[6] = {1, 0, 0, 1, tx, ty};
-    return KyrMathTransformation2D(c);
+    return TestTransformation(1, 0, 0, 1, tx, ty);
 }
 
 typedef std::vector<KyrMathPoint2D> Points;
 }  // namespace
 
-class ArrowAndLeaderMoveTest : public VelmoraTest {
+class ArrowAndLeaderMoveTest : public AnnotationTest {
 protected:
     void SetUp() override {
-        VelmoraTest::SetUp();
-        drawing = std::make_unique<TestDrawing>();
-        annotations = std::make_unique<TestAnnotations>(*drawing);
+        AnnotationTest::SetUp();
         element = KyrAdopt(new KyrDrwMarkupableElement(0, 0));
     }
     void TearDown() override {
         element = nullptr;
-        annotations.reset();
-        drawing.reset();
-        VelmoraTest::TearDown();
+        AnnotationTest::TearDown();
     }
     KyrISpecObject_var Arrow(const Points& points) {
         KyrISpecObject_var arrow = drawing->Instanciate("DftArrow");
@@ -65,8 +59,6 @@ protected:
         ASSERT_TRUE(move != nullptr);
         move->Move(t);
     }
-    std::unique_ptr<TestDrawing> drawing;
-    std::unique_ptr<TestAnnotations> annotations;
     KyrSmartPtr<KyrDrwMarkupableElement> element;
 };
 

@@ -6,24 +6,20 @@
 #include "KyrEDrwTableMove.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIMove2D.h"
-#include "TestAnnotations.h"
-#include "VelmoraTest.h"
+#include "AnnotationTest.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwTableMove";
 
 KyrMathTransformation2D Scale(double s, double tx = 0.0) {
-    const double c[6] = {s, 0, 0, s, tx, 0};
-    return KyrMathTransformation2D(c);
+    return TestTransformation(s, 0, 0, s, tx, 0);
 }
 }  // namespace
 
-class TableMoveTest : public VelmoraTest {
+class TableMoveTest : public AnnotationTest {
 protected:
     void SetUp() override {
-        VelmoraTest::SetUp();
-        drawing = std::make_unique<TestDrawing>();
-        annotations = std::make_unique<TestAnnotations>(*drawing);
+        AnnotationTest::SetUp();
         ASSERT_EQ(S_OK, KyrDrwTableStandIn::Attach());
         table = annotations->Make("DrwTable", KyrStandInAnnotation | KyrStandInProperties | KyrStandInTextProperties);
         ASSERT_TRUE(table != nullptr);
@@ -41,9 +37,7 @@ protected:
     }
     void TearDown() override {
         table = nullptr;
-        annotations.reset();
-        drawing.reset();
-        VelmoraTest::TearDown();
+        AnnotationTest::TearDown();
     }
     KyrDrwTableContents& Contents() { return KyrDrwTableStandIn::Of(table); }
     KyrEDrwTableMove* Extension() {
@@ -62,8 +56,6 @@ protected:
         EXPECT_DOUBLE_EQ(30 * s, contents.Cell(1, 1).wrappingWidth);
         EXPECT_DOUBLE_EQ(30, contents.Cell(2, 2).wrappingWidth);
     }
-    std::unique_ptr<TestDrawing> drawing;
-    std::unique_ptr<TestAnnotations> annotations;
     KyrISpecObject_var table;
 };
 

@@ -21,3 +21,8 @@ KyrISpecObject_var TestAnnotations::AddLeader(KyrBaseUnknown* owner, const std::
     Of(owner).leaders.push_back(KyrIDrwLeader_var(leader.get()));
     return leader;
 }
+
+KyrMathTransformation2D TestTransformation(double a11, double a12, double a21, double a22, double tx, double ty) {
+    const double c[6] = {a11, a12, a21, a22, tx, ty};
+    return KyrMathTransformation2D(c);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KyrDrwAnnotationStandIn.h"
+#include "KyrMathTransformation2D.h"
 #include "TestDrawing.h"
 
 class TestAnnotations {
@@ -29,3 +30,6 @@ private:
     TestDrawing& _drawing;
     std::set<std::string> _attached;
 };
+
+// The 2D transformation of coefficients (a11, a12, a21, a22, tx, ty): x' = a11 x + a21 y + tx, y' = a12 x + a22 y + ty.
+KyrMathTransformation2D TestTransformation(double a11, double a12, double a21, double a22, double tx, double ty);

@@ -1,22 +1,20 @@
 #include "KyrEAnnCalloutTextExplode.h"
 
 #include "KyrInternalCheck.h"
+#include "KyrRefusedExplode.h"
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEAnnCalloutTextExplode");
 
 KyrImplementClass(KyrEAnnCalloutTextExplode, DataExtension, KyrBaseUnknown, AnnCalloutText);
 
 HRESULT KyrEAnnCalloutTextExplode::BeforeEquivMove() {
-    KyrReportInternalCheck("", "Shouldn't use KyrIDftEquivMatrixForExplode::BeforeEquivMove", kyrCheckSource, __LINE__);
-    return E_NOTIMPL;
+    return KyrRefuseExplode("BeforeEquivMove", kyrCheckSource, __LINE__);
 }
 
 HRESULT KyrEAnnCalloutTextExplode::EquivMove(const KyrMathTransformation2D&) {
-    KyrReportInternalCheck("", "Shouldn't use KyrIDftEquivMatrixForExplode::EquivMove", kyrCheckSource, __LINE__);
-    return E_NOTIMPL;
+    return KyrRefuseExplode("EquivMove", kyrCheckSource, __LINE__);
 }
 
 HRESULT KyrEAnnCalloutTextExplode::AfterEquivMove() {
-    KyrReportInternalCheck("", "Shouldn't use KyrIDftEquivMatrixForExplode::AfterEquivMove", kyrCheckSource, __LINE__);
-    return E_NOTIMPL;
+    return KyrRefuseExplode("AfterEquivMove", kyrCheckSource, __LINE__);
 }
