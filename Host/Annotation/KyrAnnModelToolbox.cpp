@@ -54,6 +54,10 @@ HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
 
 HRESULT KyrAnnModelToolbox::DispatchModify(KyrBaseUnknown* object) { return Record("Modify", object); }
 
+HRESULT KyrAnnModelToolbox::DispatchCreate(KyrBaseUnknown* object) { return Record("Create", object); }
+
+HRESULT KyrAnnModelToolbox::ConnectME(KyrBaseUnknown* object) { return Record("Connect", object); }
+
 const std::vector<KyrAnnDispatchRecord>& KyrAnnModelToolbox::Dispatched() {
     return KyrHostSession::State<KyrAnnDispatchState>().records;
 }

@@ -22,8 +22,11 @@ public:
     static HRESULT GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard);
     // Removes the feature (and its components). E_INVALIDARG when the object is not a feature.
     static HRESULT DeleteSpec(KyrBaseUnknown* feature);
-    // Tells the drafting observers that the object was modified; recorded.
+    // Tells the drafting observers that the object was modified, or created; recorded.
     static HRESULT DispatchModify(KyrBaseUnknown* object);
+    static HRESULT DispatchCreate(KyrBaseUnknown* object);
+    // Connects a new annotation to the drafting model; recorded as "Connect".
+    static HRESULT ConnectME(KyrBaseUnknown* object);
     // What was dispatched in this session, in order.
     static const std::vector<KyrAnnDispatchRecord>& Dispatched();
     // The objects a kind of event was dispatched for, in order.

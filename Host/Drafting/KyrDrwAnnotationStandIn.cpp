@@ -36,6 +36,8 @@ HRESULT KyrDrwAnnotationStandIn::Attach(const char* lateType, int interfaces) {
     attach(KyrStandInLeaders, &AttachOne<KyrIDrwEltWithLeader>);
     attach(KyrStandInLeadersAnchor, &AttachOne<KyrIAnnLeadersAnchor>);
     attach(KyrStandInLeader, &AttachOne<KyrIDrwLeader>);
+    attach(KyrStandInText, &AttachOne<KyrIDrwText>);
+    attach(KyrStandInSubscriber, &AttachOne<KyrIDrwSubscriber>);
     return hr;
 }
 
@@ -208,6 +210,27 @@ int KyrDrwAnnotationStandIn::GetSecondSetting() {
 HRESULT KyrDrwAnnotationStandIn::SetSecondSetting(const int* value) {
     if (!value) return E_INVALIDARG;
     Record().secondSetting = *value;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::SetIntParameter(int code, int value) {
+    Record().intParameters.emplace_back(code, value);
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::GetIntParameter(int code, int& value) {
+    for (auto it = Record().intParameters.rbegin(); it != Record().intParameters.rend(); ++it)
+        if (it->first == code) {
+            value = it->second;
+            return S_OK;
+        }
+    return E_FAIL;
+}
+HRESULT KyrDrwAnnotationStandIn::Subscribe() {
+    ++Record().subscriptions;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::Unsubscribe() {
+    --Record().subscriptions;
     return S_OK;
 }
 

@@ -3,6 +3,7 @@
 // leader anchors, and the leader itself. What it answers is kept per feature in a record tests set and read;
 // every interface of one feature shares that record.
 #pragma once
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "KyrIDrwLeader.h"
 #include "KyrIDrwPrivateText.h"
 #include "KyrIDrwProperties.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrIDrwText.h"
 #include "KyrIDrwTextProperties.h"
 
 struct KyrDrwAnnotationBehaviour {
@@ -42,6 +45,9 @@ struct KyrDrwAnnotationBehaviour {
     int pointWrites = 0;
     KyrIDrwLeaderAttachment_var head, tail;
     int firstSetting = 0, secondSetting = 0;
+    // As a text: its integer settings by code, in the order written; as a subscriber: its subscriptions.
+    std::vector<std::pair<int, int>> intParameters;
+    int subscriptions = 0;
 };
 
 // Interfaces the stand-in answers once attached.
@@ -53,6 +59,8 @@ enum KyrDrwStandInInterface {
     KyrStandInLeaders = 16,  // KyrIDrwEltWithLeader
     KyrStandInLeadersAnchor = 32,
     KyrStandInLeader = 64,  // KyrIDrwLeader
+    KyrStandInText = 128,   // KyrIDrwText
+    KyrStandInSubscriber = 256,
 };
 
 class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
@@ -61,7 +69,9 @@ class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
                                 public KyrIDrwPrivateText,
                                 public KyrIDrwEltWithLeader,
                                 public KyrIAnnLeadersAnchor,
-                                public KyrIDrwLeader {
+                                public KyrIDrwLeader,
+                                public KyrIDrwText,
+                                public KyrIDrwSubscriber {
     KyrDeclareClass;
 
 public:
@@ -113,6 +123,13 @@ public:
     HRESULT SetFirstSetting(const int* value) override;
     int GetSecondSetting() override;
     HRESULT SetSecondSetting(const int* value) override;
+
+    // KyrIDrwText
+    HRESULT SetIntParameter(int code, int value) override;
+    HRESULT GetIntParameter(int code, int& value) override;
+    // KyrIDrwSubscriber
+    HRESULT Subscribe() override;
+    HRESULT Unsubscribe() override;
 
 private:
     KyrDrwAnnotationBehaviour& Record() { return Of(GetImpl()); }

@@ -1,5 +1,6 @@
 #include "KyrDrwContainer.h"
 
+#include "KyrPnxParm.h"
 #include "KyrSpecDocument.h"
 
 KyrImplementClass(KyrDrwContainer, Implementation, KyrSpecContainer, KyrNull);
@@ -18,6 +19,7 @@ KyrDrwContainer::KyrDrwContainer(const char* name) : KyrSpecContainer("KyrDrwCon
 void* KyrDrwContainer::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwAccessContainer) return static_cast<KyrIDrwAccessContainer*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+    if (iid == IID_KyrIPnxParmFactory) return static_cast<KyrIPnxParmFactory*>(this);
     return KyrSpecContainer::QueryOwnInterface(iid);
 }
 
@@ -44,4 +46,11 @@ KyrBaseUnknown* KyrDrwContainer::GetDocument() {
     if (!document) return nullptr;
     document->AddRef();
     return document;
+}
+
+KyrISpecObject* KyrDrwContainer::CreateBoolean(const char* name, bool value) {
+    if (!name) return nullptr;
+    auto parameter = KyrAdopt(new KyrPnxParm("BooleanParameter", name, value ? 1.0 : 0.0));
+    AddFeature(parameter.get());
+    return static_cast<KyrISpecObject*>(parameter.Detach());
 }

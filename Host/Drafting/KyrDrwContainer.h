@@ -2,9 +2,13 @@
 #pragma once
 #include "KyrIDrwAccessContainer.h"
 #include "KyrILinkableObject.h"
+#include "KyrIPnxParmFactory.h"
 #include "KyrSpecContainer.h"
 
-class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer, public KyrILinkableObject {
+class KyrDrwContainer : public KyrSpecContainer,
+                        public KyrIDrwAccessContainer,
+                        public KyrILinkableObject,
+                        public KyrIPnxParmFactory {
     KyrDeclareClass;
 
   public:
@@ -17,6 +21,8 @@ class KyrDrwContainer : public KyrSpecContainer, public KyrIDrwAccessContainer, 
     KyrIDrawing* GetDrawing() override;
     // The drawing document the container is in.
     KyrBaseUnknown* GetDocument() override;
+    // A boolean parameter made in the container.
+    KyrISpecObject* CreateBoolean(const char* name, bool value) override;
 
     void SetDrawing(KyrBaseUnknown* drawing) { _drawing.Set(drawing); }
 

@@ -1,0 +1,4 @@
+#include "KyrIDrwSubscriber.h"
+
+const KyrIID IID_KyrIDrwSubscriber = {0x9c04dcc6, 0x7b52, 0x4e76, {0x97, 0xfe, 0x37, 0x57, 0x5a, 0x62, 0xdb, 0x76}};
+KyrImplementInterface(KyrIDrwSubscriber, IID_KyrIDrwSubscriber);

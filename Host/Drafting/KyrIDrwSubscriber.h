@@ -1,0 +1,14 @@
+// A drafting element subscribed to the update events of the drafting model.
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIDrwSubscriber;
+
+class KyrIDrwSubscriber : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT Subscribe() = 0;
+    virtual HRESULT Unsubscribe() = 0;
+};
+typedef KyrSmartPtr<KyrIDrwSubscriber> KyrIDrwSubscriber_var;
