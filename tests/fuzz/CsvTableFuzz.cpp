@@ -2,6 +2,7 @@
 // status, or no table and a failure with a status that says why; tables stay within their bounds.
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -43,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_REQUIRE(bytes <= size);
         }
     }
+    std::remove(path.c_str());
     return 0;
 }
