@@ -38,6 +38,7 @@ HRESULT KyrDrwAnnotationStandIn::Attach(const char* lateType, int interfaces) {
     attach(KyrStandInLeader, &AttachOne<KyrIDrwLeader>);
     attach(KyrStandInText, &AttachOne<KyrIDrwText>);
     attach(KyrStandInSubscriber, &AttachOne<KyrIDrwSubscriber>);
+    attach(KyrStandInVisProperties, &AttachOne<KyrIVisProperties>);
     return hr;
 }
 
@@ -231,6 +232,12 @@ HRESULT KyrDrwAnnotationStandIn::Subscribe() {
 }
 HRESULT KyrDrwAnnotationStandIn::Unsubscribe() {
     --Record().subscriptions;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::SetPropertiesAtt(KyrVisPropertiesValues& values, int propertyType, int geometryType,
+                                                  int first, int second) {
+    Record().visSettings.push_back({values, propertyType, geometryType, first, second});
     return S_OK;
 }
 

@@ -15,6 +15,7 @@
 #include "KyrIDrwProperties.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrIDrwText.h"
+#include "KyrIVisProperties.h"
 #include "KyrIDrwTextProperties.h"
 
 struct KyrDrwAnnotationBehaviour {
@@ -48,6 +49,12 @@ struct KyrDrwAnnotationBehaviour {
     // As a text: its integer settings by code, in the order written; as a subscriber: its subscriptions.
     std::vector<std::pair<int, int>> intParameters;
     int subscriptions = 0;
+    // Graphic property settings: the values and the four integers of each call.
+    struct VisSetting {
+        KyrVisPropertiesValues values;
+        int propertyType, geometryType, first, second;
+    };
+    std::vector<VisSetting> visSettings;
 };
 
 // Interfaces the stand-in answers once attached.
@@ -61,6 +68,7 @@ enum KyrDrwStandInInterface {
     KyrStandInLeader = 64,  // KyrIDrwLeader
     KyrStandInText = 128,   // KyrIDrwText
     KyrStandInSubscriber = 256,
+    KyrStandInVisProperties = 512,
 };
 
 class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
@@ -71,7 +79,8 @@ class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
                                 public KyrIAnnLeadersAnchor,
                                 public KyrIDrwLeader,
                                 public KyrIDrwText,
-                                public KyrIDrwSubscriber {
+                                public KyrIDrwSubscriber,
+                                public KyrIVisProperties {
     KyrDeclareClass;
 
 public:
@@ -130,6 +139,9 @@ public:
     // KyrIDrwSubscriber
     HRESULT Subscribe() override;
     HRESULT Unsubscribe() override;
+    // KyrIVisProperties
+    HRESULT SetPropertiesAtt(KyrVisPropertiesValues& values, int propertyType, int geometryType, int first,
+                             int second) override;
 
 private:
     KyrDrwAnnotationBehaviour& Record() { return Of(GetImpl()); }

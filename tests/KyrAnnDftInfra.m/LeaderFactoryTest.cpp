@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         drawing = std::make_unique<TestDrawing>();
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwLeader", KyrStandInLeader | KyrStandInLeaders));
+        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach(
+                            "DrwLeader", KyrStandInLeader | KyrStandInLeaders | KyrStandInVisProperties));
     }
     void TearDown() override {
         drawing.reset();
@@ -51,6 +52,14 @@ TEST_F(LeaderFactoryTest, TheLeaderCarriesItsVersionSettingsAndPoints) {
     EXPECT_EQ((std::vector<int>{0, 2}), record.indexesWritten);
     EXPECT_EQ((std::vector<KyrMathPoint2D>{{1, 2}, {5, 6}}), record.points);
     EXPECT_EQ(20 << 24, LeadWord(leader));
+    // Its graphic properties get the colour (0, 0, 0, 0) for the property type 0 and geometry type 3.
+    ASSERT_EQ(1u, record.visSettings.size());
+    unsigned red = 1, green = 1, blue = 1, alpha = 1;
+    EXPECT_TRUE(record.visSettings[0].values.GetColor(red, green, blue, alpha));
+    EXPECT_EQ(0u, red + green + blue + alpha);
+    EXPECT_EQ(0, record.visSettings[0].propertyType);
+    EXPECT_EQ(3, record.visSettings[0].geometryType);
+    EXPECT_EQ(0, record.visSettings[0].first + record.visSettings[0].second);
     EXPECT_TRUE(Checks().empty());
 }
 

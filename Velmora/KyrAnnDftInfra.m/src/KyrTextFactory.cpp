@@ -6,6 +6,7 @@
 #include "KyrDrwAnnotVersioningToolbox.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecEvents.h"
+#include "KyrIVisProperties.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrOsmSUHandler.h"
@@ -49,6 +50,12 @@ KyrIDrwLeader_var KyrTextFactory::CreateLeader(KyrBaseUnknown* container) {
     }
     const int unset = -1;
     leader->SetSecondSetting(&unset);
+    KyrIVisProperties_var properties(made.get());
+    if (properties) {
+        KyrVisPropertiesValues values;
+        values.SetColor(0, 0, 0, 0);
+        properties->SetPropertiesAtt(values, 0, 3, 0, 0);
+    }
     return leader;
 }
 

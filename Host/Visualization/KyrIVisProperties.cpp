@@ -1,0 +1,4 @@
+#include "KyrIVisProperties.h"
+
+const KyrIID IID_KyrIVisProperties = {0x43fe7996, 0x0f7b, 0x4807, {0x94, 0xe5, 0x40, 0x73, 0xce, 0xb6, 0x34, 0xe0}};
+KyrImplementInterface(KyrIVisProperties, IID_KyrIVisProperties);
