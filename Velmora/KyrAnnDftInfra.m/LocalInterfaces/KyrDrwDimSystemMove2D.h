@@ -8,10 +8,7 @@ class KyrDrwDimSystemMove2D : public KyrIMove2D, public KyrIDftEquivMatrixForExp
     KyrDeclareClass;
 
 public:
-    HRESULT BeforeMove() override;
-    void Move(const KyrMathTransformation2D& transformation) override;
-    HRESULT AfterMove() override;
-    KyrListValKyrBaseUnknown_var GetMovable() override;
+    KYR_MOVE2D_OPERATIONS(, override)
     HRESULT BeforeEquivMove() override;
     HRESULT EquivMove(const KyrMathTransformation2D& matrix) override;
     HRESULT AfterEquivMove() override;

@@ -7,10 +7,7 @@ class KyrEDftArrowMove2D : public KyrIMove2D {
     KyrDeclareClass;
 
 public:
-    HRESULT BeforeMove() override;
-    void Move(const KyrMathTransformation2D& transformation) override;
-    HRESULT AfterMove() override;
-    KyrListValKyrBaseUnknown_var GetMovable() override;
+    KYR_MOVE2D_OPERATIONS(, override)
     virtual HRESULT GetLastPoint(double& x, double& y);
     virtual HRESULT SetLastPoint(const double& x, const double& y);
     virtual HRESULT GetFirstPoint(double& x, double& y);

@@ -6,8 +6,5 @@ class KyrEDrwArrowMove2D : public KyrIMove2D {
     KyrDeclareClass;
 
 public:
-    HRESULT BeforeMove() override;
-    void Move(const KyrMathTransformation2D& transformation) override;
-    HRESULT AfterMove() override;
-    KyrListValKyrBaseUnknown_var GetMovable() override;
+    KYR_MOVE2D_OPERATIONS(, override)
 };
