@@ -25,3 +25,8 @@ double KyrDibTolerances::GetTolerance(int kind) {
 void KyrDibTolerances::SetScaleOf(KyrBaseUnknown* object, double scale) {
     if (object) KyrHostSession::State<ScaleState>().scales[object->GetImpl()] = scale;
 }
+
+double GetDibTolerance(int type) {
+    static const double table[] = {1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-6};
+    return type >= 0 && type < 5 ? table[type] : 0.0;
+}

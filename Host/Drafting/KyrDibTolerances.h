@@ -19,3 +19,7 @@ class KyrDibTolerances {
   private:
     KyrBaseUnknown* _object = nullptr;
 };
+
+// The drafting tolerance of a type, as the move and placement services read it: types 0 to 3 as
+// KyrDibTolerances, type 4 (an angle, in radians) 1.0e-6; any other type answers 0.
+double GetDibTolerance(int type);

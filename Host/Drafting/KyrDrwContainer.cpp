@@ -1,6 +1,7 @@
 #include "KyrDrwContainer.h"
 
 #include "KyrIDftStandard.h"
+#include "KyrPnxParm.h"
 #include "KyrSpecDocument.h"
 #include "KyrvaModel.h"
 
@@ -21,6 +22,7 @@ void* KyrDrwContainer::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwAccessContainer) return static_cast<KyrIDrwAccessContainer*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     if (iid == IID_KyrIDftElementWithStandard) return static_cast<KyrIDftElementWithStandard*>(this);
+    if (iid == IID_KyrIPnxParmFactory) return static_cast<KyrIPnxParmFactory*>(this);
     return KyrSpecContainer::QueryOwnInterface(iid);
 }
 
@@ -67,4 +69,11 @@ HRESULT KyrDrwContainer::GetStandard(KyrIDftStandard** standard) {
     KyrIDftStandard_var current(feature.get());
     *standard = current.Detach();
     return S_OK;
+}
+
+KyrISpecObject* KyrDrwContainer::CreateBoolean(const char* name, bool value) {
+    if (!name) return nullptr;
+    auto parameter = KyrAdopt(new KyrPnxParm("BooleanParameter", name, value ? 1.0 : 0.0));
+    AddFeature(parameter.get());
+    return static_cast<KyrISpecObject*>(parameter.Detach());
 }

@@ -3,12 +3,14 @@
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrILinkableObject.h"
+#include "KyrIPnxParmFactory.h"
 #include "KyrSpecContainer.h"
 
 class KyrDrwContainer : public KyrSpecContainer,
                         public KyrIDrwAccessContainer,
                         public KyrILinkableObject,
-                        public KyrIDftElementWithStandard {
+                        public KyrIDftElementWithStandard,
+                        public KyrIPnxParmFactory {
     KyrDeclareClass;
 
   public:
@@ -24,6 +26,8 @@ class KyrDrwContainer : public KyrSpecContainer,
     KyrBaseUnknown* GetDocument() override;
     // The drawing's standard feature as a drafting standard.
     HRESULT GetStandard(KyrIDftStandard** standard) override;
+    // A boolean parameter made in the container.
+    KyrISpecObject* CreateBoolean(const char* name, bool value) override;
 
     void SetDrawing(KyrBaseUnknown* drawing) { _drawing.Set(drawing); }
 

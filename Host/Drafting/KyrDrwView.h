@@ -21,8 +21,11 @@ class KyrDrwView : public KyrSpecObject, public KyrIView, public KyrIAnn2DPresen
     HRESULT RemoveComponent(KyrBaseUnknown* feature) override;
     int ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) override;
     int IsComponent(KyrBaseUnknown* feature) override;
+    int GetViewType() override { return _type; }
+    void SetViewType(int type) { _type = type; }
 
   private:
+    int _type = 0;
     double _scale = 1.0;
     double _x = 0.0, _y = 0.0, _angle = 0.0;
 };

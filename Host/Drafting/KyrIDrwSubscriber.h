@@ -1,4 +1,4 @@
-// The subscriptions of a drafting feature to the elements it depends on.
+// A drafting element subscribed to the update events of the drafting model.
 #pragma once
 #include "KyrSmartPtr.h"
 
@@ -8,7 +8,7 @@ class KyrIDrwSubscriber : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
-    // Subscribes the feature to the events of the elements it depends on.
     virtual HRESULT Subscribe() = 0;
+    virtual HRESULT Unsubscribe() = 0;
 };
 typedef KyrSmartPtr<KyrIDrwSubscriber> KyrIDrwSubscriber_var;

@@ -5,16 +5,21 @@
 #include "KyrMathTransformation2D.h"
 #include "KyrSmartPtr.h"
 
+// The operations of the 2D move, in slot order. V is the prefix of every declaration (virtual) and P its end
+// (= 0 in the interface, override in implementations).
+#define KYR_MOVE2D_OPERATIONS(V, P)                               \
+    V HRESULT BeforeMove() P;                                     \
+    V void Move(const KyrMathTransformation2D& transformation) P; \
+    V HRESULT AfterMove() P;                                      \
+    /* Further objects to be moved with the element. */           \
+    V KyrListValKyrBaseUnknown_var GetMovable() P;
+
 extern const KyrIID IID_KyrIMove2D;
 
 class KyrIMove2D : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
-    virtual HRESULT BeforeMove() = 0;
-    virtual void Move(const KyrMathTransformation2D& transformation) = 0;
-    virtual HRESULT AfterMove() = 0;
-    // Further objects to be moved with the element.
-    virtual KyrListValKyrBaseUnknown_var GetMovable() = 0;
+    KYR_MOVE2D_OPERATIONS(virtual, = 0)
 };
 typedef KyrSmartPtr<KyrIMove2D> KyrIMove2D_var;

@@ -26,6 +26,8 @@ class KyrIView : public virtual KyrBaseUnknown {
     // Appends the components answering the interface (every component when iid is null); answers the count.
     virtual int ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) = 0;
     virtual int IsComponent(KyrBaseUnknown* feature) = 0;
+    // The kind of the view (0 for a plain view).
+    virtual int GetViewType() = 0;
 };
 typedef KyrSmartPtr<KyrIView> KyrIView_var;
 

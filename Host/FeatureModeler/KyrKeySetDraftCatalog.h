@@ -10,11 +10,18 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyAnnDimensionalDataSetAggregatedElem();
     static KyrISpecAttrKey* GetKeyAnnGeometryConnectionComponents();
     static KyrISpecAttrKey* GetKeyDrwAnnBrokenDrwAnnBrokenType();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationAnnAngle();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationAnnPositionX();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationAnnPositionY();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationAssocPos();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentHorzAnchor();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentInactivationFlag();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentJeleLgcElt();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentOrientationReference();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentValueList();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentVertAnchor();
+    static KyrISpecAttrKey* GetKeyDrwAssociativePositionXLocal();
+    static KyrISpecAttrKey* GetKeyDrwAssociativePositionYLocal();
     static KyrISpecAttrKey* GetKeyDrwDimSystemDimensionList();
     static KyrISpecAttrKey* GetKeyDrwDimSystemDisplayMode();
     static KyrISpecAttrKey* GetKeyDrwDimSystemInnerSymbol();
@@ -33,6 +40,7 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwDimensionValueAsAngle();
     static KyrISpecAttrKey* GetKeyDrwDimensionValueAsLength();
     static KyrISpecAttrKey* GetKeyDrwLeaderLeadAngletype();
+    static KyrISpecAttrKey* GetKeyDrwLeaderPointAssoc();
     static KyrISpecAttrKey* GetKeyDrwParmExtLinkLinkToParm();
     static KyrISpecAttrKey* GetKeyDrwParmIntLinkLinkToParm();
     static KyrISpecAttrKey* GetKeyDrwParmSelfLinkLinkToParm();

@@ -20,9 +20,13 @@ KyrStartupAttribute List(const char* name, int elementKind) {
 void AddAnnotationComponentKeys(std::vector<KyrStartupAttribute>& attributes) {
     attributes.push_back(Single("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
     attributes.push_back(List("DrwAnnotationComponentValueList", KyrSpecKindComponent));
-    attributes.push_back(Single("DrwAnnotationComponentInactivationFlag", KyrSpecKindInteger));
+    attributes.push_back(Single("DrwAnnotationComponentInactivationFlag", KyrSpecKindParameter));
     attributes.push_back(Single("DrwAnnotationComponentHorzAnchor", KyrSpecKindInteger));
     attributes.push_back(Single("DrwAnnotationComponentVertAnchor", KyrSpecKindInteger));
+}
+
+bool FindIn(const Startups& startups, const char* catalogue, const char* name) {
+    return startups.find({catalogue, name}) != startups.end();
 }
 
 void AddDraftCatalog(Startups& startups) {
@@ -58,7 +62,12 @@ void AddDraftCatalog(Startups& startups) {
     add("DfDrwText", {Single("DrwTextRTFString", KyrSpecKindString)}, true);
     // A text is a drafting annotation: the extensions of "DrwAnnotation" answer on it.
     KyrDictionary::SetLateTypeParent("DfDrwText", "DrwAnnotation");
-    add("DrwLeader", {Single("DrwLeaderLeadAngletype", KyrSpecKindInteger)}, true);
+    // A leader's first point may be associated with geometry ("DrwLeaderPointAssoc"); "PointAssoc" holds the
+    // feature whose events the leader follows.
+    add("DrwLeader",
+        {Single("DrwLeaderLeadAngletype", KyrSpecKindInteger), Single("DrwLeaderPointAssoc", KyrSpecKindComponent),
+         Single("PointAssoc", KyrSpecKindComponent)},
+        true);
     add("DrwAnnBroken", {Single("DrwAnnBrokenType", KyrSpecKindInteger), Single("VisualScale", KyrSpecKindDouble)},
         true);
     // The links of a text to a knowledge parameter: of another document, of the same document, of the same
@@ -73,6 +82,19 @@ void AddDraftCatalog(Startups& startups) {
         false);
     // The coordinate dimension keeps its format in a property, not in an attribute of its own.
     add("DftCoordDimension", {}, true);
+    // Drafting annotations the host owns; their position, angle and associative position are attributes the
+    // annotation operations define on first write.
+    for (const char* annotation : {"DrwText", "DftBalloon", "DftDatumFeature", "DftDatumTarget", "DftGDT", "DftRough",
+                                   "DrwWelding", "DrwAnnSymbol", "AnnIndicatorEdge", "AnnViewText", "AnnCalloutText",
+                                   "DrwTable", "DrwArrow", "AnnCallout", "DrwDetailCallout", "DftCoordDimension"}) {
+        if (!FindIn(startups, catalogue, annotation)) add(annotation, {}, true);
+        // Each is a drafting annotation, whose extensions it inherits.
+        KyrDictionary::SetLateTypeParent(annotation, "DrwAnnotation");
+    }
+    add("DrwAnnotation", {}, true);
+    // An arrow's ends may be associated with geometry.
+    add("DftArrow",
+        {Single("DrwLeaderPointAssoc", KyrSpecKindComponent), Single("PointAssocTail", KyrSpecKindComponent)}, true);
     add("DrwStandard",
         {Single("StandardName", KyrSpecKindString), Single("ParentName", KyrSpecKindString),
          Single("Version", KyrSpecKindInteger)},

@@ -9,7 +9,7 @@
 #include "KyrIAnnFrameContentManager.h"
 #include "KyrIAnnSymbolModel.h"
 #include "KyrICutAndPastable.h"
-#include "KyrIDrwTable.h"
+#include "KyrDrwTableStandIn.h"
 #include "KyrIDrwTableModel.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -19,7 +19,13 @@ CheckReport Report(const char* kind, const char* detail, const char* cls) {
     return {kind, detail, std::string("Velmora\\KyrAnnDftInfra.m\\src\\") + cls};
 }
 
-class CalloutModel : public KyrIAnnCalloutModel {};
+class CalloutModel : public KyrIAnnCalloutModel {
+public:
+    HRESULT GetReference(KyrBaseUnknown_var& reference) override {
+        reference = nullptr;
+        return E_FAIL;
+    }
+};
 class SymbolModel : public KyrIAnnSymbolModel {
 public:
     KyrBaseUnknown_var GetInnerObject() override { return inner; }
@@ -33,14 +39,6 @@ public:
     }
     int unsets = 0;
     HRESULT answer = S_OK;
-};
-class Table : public KyrIDrwTable {
-public:
-    HRESULT GetContentManagers(KyrListValKyrBaseUnknown_var& out) override {
-        out.Append(managers);
-        return S_OK;
-    }
-    KyrListValKyrBaseUnknown_var managers;
 };
 class ContentManager : public KyrIAnnFrameContentManager {
 public:
@@ -83,7 +81,7 @@ protected:
         ccp::Attach<KyrIAnnCalloutModel, CalloutModel>("AnnCallout");
         ccp::Attach<KyrIAnnSymbolModel, SymbolModel>("DrwAnnSymbol");
         ccp::Attach<KyrIDrwTableModel, TableModel>("DrwTable");
-        ccp::Attach<KyrIDrwTable, Table>("DrwTable");
+        KyrDrwTableStandIn::Attach();
         g_connectionsBeforeIsolation = -1;
     }
     static KyrAnnBasicCCPAdapter* Adapter(KyrBaseUnknown* feature) {
@@ -203,7 +201,7 @@ TEST_F(AnnotationTypesCCP, APastedTableDropsItsBillOfMaterialLinkAndTheContentsO
     auto foreignCell = KyrAdopt(new ContentManager(foreign));
     auto emptyCell = KyrAdopt(new ContentManager(nullptr));
     KyrBaseUnknown_var stranger = KyrAdopt<KyrBaseUnknown>(new ccp::Geometry);
-    ccp::Double<KyrIDrwTable, Table>(copy)->managers = {KyrBaseUnknown_var(localCell.get()), stranger,
+    KyrDrwTableStandIn::Of(copy).managers = {KyrBaseUnknown_var(localCell.get()), stranger,
                                                         KyrBaseUnknown_var(foreignCell.get()),
                                                         KyrBaseUnknown_var(emptyCell.get())};
     EXPECT_EQ(S_OK, Adapter(copy)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, 0));
@@ -221,7 +219,7 @@ TEST_F(AnnotationTypesCCP, ATableGoesOnAfterAFailedUnsetAndStopsAtAContentWithou
     KyrISpecObject_var foreign = other.MakeFeature("DfDrwText", "Foreign", false);
     auto plainCell = KyrAdopt(new ContentManager(plain));
     auto foreignCell = KyrAdopt(new ContentManager(foreign));
-    ccp::Double<KyrIDrwTable, Table>(copy)->managers = {KyrBaseUnknown_var(plainCell.get()),
+    KyrDrwTableStandIn::Of(copy).managers = {KyrBaseUnknown_var(plainCell.get()),
                                                         KyrBaseUnknown_var(foreignCell.get())};
     EXPECT_EQ(E_UNEXPECTED, Adapter(copy)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, 0));
     EXPECT_EQ(foreign.get(), KyrISpecObject_var(foreignCell->content.get()).get());
@@ -235,7 +233,7 @@ TEST_F(AnnotationTypesCCP, ATableAnswersTheCommonUpdateUnlessPastedWithTheLayout
     // Without subscriber the common update fails.
     KyrDictionary::ClearFakes();
     ccp::Attach<KyrIDrwTableModel, TableModel>("DrwTable");
-    ccp::Attach<KyrIDrwTable, Table>("DrwTable");
+    KyrDrwTableStandIn::Attach();
     Paste("DrwTable", false);
     struct Case {
         const char* format;

@@ -47,6 +47,10 @@ public:
         ++subscriptions;
         return S_OK;
     }
+    HRESULT Unsubscribe() override {
+        --subscriptions;
+        return S_OK;
+    }
     int subscriptions = 0;
 };
 
@@ -67,6 +71,14 @@ class DrwConnector : public KyrIDrwConnector {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrIDrwConnector ? static_cast<KyrIDrwConnector*>(this) : nullptr;
+    }
+    HRESULT GetType(int& type) override {
+        type = 0;
+        return S_OK;
+    }
+    HRESULT GetElements(KyrOmxBaseVector& elements) override {
+        elements.RemoveAll();
+        return S_OK;
     }
 };
 class ApplicativeConnector : public KyrIAnnApplicativeConnector {

@@ -10,6 +10,7 @@
 #include "KyrDrwDimValueSubset.h"
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
+#include "KyrPathObject.h"
 #include "KyrSpecCatalog.h"
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
@@ -65,6 +66,8 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     // A value subset: the main part of the value of a fresh dimension.
     if (std::string(lateType) == "KyrDrwDimValueSubset")
         return new KyrDrwDimValueSubset(KyrBaseUnknown_var(DimensionBuilder::NewDimension().valueEarly.get()), "Main");
+    // A path object of the sketcher.
+    if (std::string(lateType) == "KyrPathObject") return new KyrPathObject;
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

@@ -1,0 +1,3 @@
+#include "KyrAnnLeaderAnchor.h"
+
+KyrImplementClass(KyrAnnLeaderAnchor, Implementation, KyrBaseUnknown, KyrNull);

@@ -1,0 +1,266 @@
+#include "KyrDrwAnnotationStandIn.h"
+
+#include <map>
+
+#include "KyrDictionary.h"
+#include "KyrError.h"
+#include "KyrHostSession.h"
+#include "KyrRegistration.h"
+
+KyrImplementClass(KyrDrwAnnotationStandIn, CodeExtension, KyrDrwAnnotation, KyrNull);
+KyrImplementClass(KyrDrwLeaderAttachmentStandIn, Implementation, KyrBaseUnknown, KyrNull);
+
+namespace {
+struct KyrDrwAnnotationBehaviours : KyrSessionState {
+    std::map<KyrBaseUnknown*, KyrDrwAnnotationBehaviour> records;
+};
+
+template <class I>
+HRESULT AttachOne(const char* lateType) {
+    return KyrDictionary::AttachFake(
+        lateType, I::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrDrwAnnotationStandIn); },
+        &KyrCastTo<I, KyrDrwAnnotationStandIn>);
+}
+}  // namespace
+
+HRESULT KyrDrwAnnotationStandIn::Attach(const char* lateType, int interfaces) {
+    HRESULT hr = S_OK;
+    auto attach = [&](int flag, HRESULT (*one)(const char*)) {
+        if ((interfaces & flag) && SUCCEEDED(hr)) hr = one(lateType);
+    };
+    attach(KyrStandInAnnotation, &AttachOne<KyrIDrwAnnotation>);
+    attach(KyrStandInAnnotation, &AttachOne<KyrIDrwAnnotationComponent>);
+    attach(KyrStandInProperties, &AttachOne<KyrIDrwProperties>);
+    attach(KyrStandInTextProperties, &AttachOne<KyrIDrwTextProperties>);
+    attach(KyrStandInPrivateText, &AttachOne<KyrIDrwPrivateText>);
+    attach(KyrStandInLeaders, &AttachOne<KyrIDrwEltWithLeader>);
+    attach(KyrStandInLeadersAnchor, &AttachOne<KyrIAnnLeadersAnchor>);
+    attach(KyrStandInLeader, &AttachOne<KyrIDrwLeader>);
+    attach(KyrStandInText, &AttachOne<KyrIDrwText>);
+    attach(KyrStandInSubscriber, &AttachOne<KyrIDrwSubscriber>);
+    attach(KyrStandInVisProperties, &AttachOne<KyrIVisProperties>);
+    return hr;
+}
+
+KyrDrwAnnotationBehaviour& KyrDrwAnnotationStandIn::Of(KyrBaseUnknown* feature) {
+    return KyrHostSession::State<KyrDrwAnnotationBehaviours>().records[feature ? feature->GetImpl() : nullptr];
+}
+
+HRESULT KyrDrwAnnotationStandIn::RefreshProperties(int&) {
+    KyrDrwAnnotationBehaviour& record = Record();
+    ++record.refreshes;
+    if (record.refreshRaises) KyrError::ThrowSmartPtr(new KyrError("Properties refresh failed"));
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetScaleMode(int& mode) {
+    mode = Record().scaleMode;
+    return Record().scaleModeStatus;
+}
+HRESULT KyrDrwAnnotationStandIn::SetScaleMode(int mode) {
+    Record().scaleModesSet.push_back(mode);
+    Record().scaleMode = mode;
+    Record().scaleModeStatus = S_OK;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::GetFontSize(double& size) {
+    if (SUCCEEDED(Record().fontSizeStatus)) size = Record().fontSize;
+    return Record().fontSizeStatus;
+}
+HRESULT KyrDrwAnnotationStandIn::SetFontSize(double size) {
+    if (SUCCEEDED(Record().setFontSizeStatus)) Record().fontSize = size;
+    return Record().setFontSizeStatus;
+}
+HRESULT KyrDrwAnnotationStandIn::GetLineSpacing(double& spacing) {
+    if (SUCCEEDED(Record().lineSpacingStatus)) spacing = Record().lineSpacing;
+    return Record().lineSpacingStatus;
+}
+HRESULT KyrDrwAnnotationStandIn::SetLineSpacing(double spacing) {
+    Record().lineSpacing = spacing;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::IsWrapped(int& mode) {
+    if (SUCCEEDED(Record().wrappedStatus)) mode = Record().wrapped;
+    return Record().wrappedStatus;
+}
+HRESULT KyrDrwAnnotationStandIn::GetWrappingWidth(double& width) {
+    width = Record().wrappingWidth;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::SetWrappingWidth(int mode, double width) {
+    Record().wrapped = mode;
+    Record().wrappingWidth = width;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::ApplyScale(const KyrDrwTextProperty& property, const double& scale) {
+    Record().appliedScales.emplace_back(property, scale);
+    return S_OK;
+}
+
+KyrIDrwLeader_var KyrDrwAnnotationStandIn::GetLeader(int i) {
+    auto& leaders = Record().leaders;
+    return i >= 1 && i <= static_cast<int>(leaders.size()) ? leaders[static_cast<size_t>(i - 1)] : nullptr;
+}
+int KyrDrwAnnotationStandIn::GetNbLeader() {
+    return static_cast<int>(Record().leaders.size());
+}
+void KyrDrwAnnotationStandIn::AddLeader(KyrIDrwLeader_var leader) {
+    Record().leaders.push_back(leader);
+}
+HRESULT KyrDrwAnnotationStandIn::AddLeader(int, const KyrMathPoint2D&, KyrSymbolType, KyrIDrwLeader_var& leader) {
+    leader = nullptr;
+    return E_NOTIMPL;
+}
+void KyrDrwAnnotationStandIn::RemoveLeader(int index) {
+    auto& leaders = Record().leaders;
+    if (index >= 1 && index <= static_cast<int>(leaders.size())) leaders.erase(leaders.begin() + (index - 1));
+}
+void KyrDrwAnnotationStandIn::RemoveLeader(KyrIDrwLeader_var leader) {
+    auto& leaders = Record().leaders;
+    for (auto it = leaders.begin(); it != leaders.end(); ++it)
+        if (KyrOmxAreCOMEqual(*it, leader)) {
+            leaders.erase(it);
+            return;
+        }
+}
+HRESULT KyrDrwAnnotationStandIn::SetExtendedLeaderAnchorPointsAvailability(unsigned char) {
+    return E_NOTIMPL;
+}
+HRESULT KyrDrwAnnotationStandIn::GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) {
+    available = 0;
+    return E_NOTIMPL;
+}
+void KyrDrwAnnotationStandIn::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D&, KyrRawCollint&) {}
+KyrMathPoint2D KyrDrwAnnotationStandIn::GetLeaderAnchorPoint(int) {
+    return KyrMathPoint2D();
+}
+HRESULT KyrDrwAnnotationStandIn::GetAnchorDeltas(KyrRawColldouble&) {
+    return E_NOTIMPL;
+}
+HRESULT KyrDrwAnnotationStandIn::GetAnchorDeltasAndVectors(KyrRawColldouble&, KyrListPtrKyrMathDirection2D&) {
+    return E_NOTIMPL;
+}
+HRESULT KyrDrwAnnotationStandIn::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
+    active = 0;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) {
+    if (FAILED(Record().anchorListStatus)) return Record().anchorListStatus;
+    for (auto& anchor : Record().anchors) anchors.Append(anchor);
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::SetLeaderAnchor(int i, KyrAnnLeaderAnchor* anchor) {
+    auto& anchors = Record().anchors;
+    if (i < 1 || i > static_cast<int>(anchors.size()) || !anchor) return E_INVALIDARG;
+    anchors[static_cast<size_t>(i - 1)] = anchor;
+    return S_OK;
+}
+
+int KyrDrwAnnotationStandIn::GetNbPoint() {
+    return static_cast<int>(Record().points.size());
+}
+HRESULT KyrDrwAnnotationStandIn::GetPoint(int k, double& x, double& y) {
+    auto& points = Record().points;
+    if (k < 1 || k > static_cast<int>(points.size())) return E_INVALIDARG;
+    points[static_cast<size_t>(k - 1)].GetCoord(x, y);
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::SetPoint(int k, double x, double y) {
+    auto& points = Record().points;
+    if (k < 1 || k > static_cast<int>(points.size()) + 1) return E_INVALIDARG;
+    ++Record().pointWrites;
+    if (k == static_cast<int>(points.size()) + 1)
+        points.emplace_back(x, y);
+    else
+        points[static_cast<size_t>(k - 1)] = KyrMathPoint2D(x, y);
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::GetPoints(KyrListPtrKyrMathPoint2D& points) {
+    for (auto& point : Record().points) points.Append(new KyrMathPoint2D(point));
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::SetPointAtIndex(const int* index, const double* x, const double* y) {
+    if (!index || !x || !y || *index < 0) return E_INVALIDARG;
+    auto& points = Record().points;
+    Record().indexesWritten.push_back(*index);
+    if (*index < static_cast<int>(points.size()))
+        points[static_cast<size_t>(*index)] = KyrMathPoint2D(*x, *y);
+    else
+        points.emplace_back(*x, *y);
+    return S_OK;
+}
+KyrIDrwLeaderAttachment_var KyrDrwAnnotationStandIn::GetHeadAttachment() {
+    return Record().head;
+}
+KyrIDrwLeaderAttachment_var KyrDrwAnnotationStandIn::GetTailAttachment() {
+    return Record().tail;
+}
+int KyrDrwAnnotationStandIn::GetFirstSetting() {
+    return Record().firstSetting;
+}
+HRESULT KyrDrwAnnotationStandIn::SetFirstSetting(const int* value) {
+    if (!value) return E_INVALIDARG;
+    Record().firstSetting = *value;
+    return S_OK;
+}
+int KyrDrwAnnotationStandIn::GetSecondSetting() {
+    return Record().secondSetting;
+}
+HRESULT KyrDrwAnnotationStandIn::SetSecondSetting(const int* value) {
+    if (!value) return E_INVALIDARG;
+    Record().secondSetting = *value;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::SetIntParameter(int code, int value) {
+    Record().intParameters.emplace_back(code, value);
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::GetIntParameter(int code, int& value) {
+    for (auto it = Record().intParameters.rbegin(); it != Record().intParameters.rend(); ++it)
+        if (it->first == code) {
+            value = it->second;
+            return S_OK;
+        }
+    return E_FAIL;
+}
+HRESULT KyrDrwAnnotationStandIn::Subscribe() {
+    ++Record().subscriptions;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::Unsubscribe() {
+    --Record().subscriptions;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::SetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType propertyType,
+                                                  int geometryType, unsigned int first, int second) {
+    Record().visSettings.push_back({values, propertyType, geometryType, static_cast<int>(first), second});
+    return S_OK;
+}
+
+// The last values set for the property type; E_FAIL when none were.
+HRESULT KyrDrwAnnotationStandIn::GetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType propertyType) {
+    const auto& settings = Record().visSettings;
+    for (auto setting = settings.rbegin(); setting != settings.rend(); ++setting)
+        if (setting->propertyType == propertyType) {
+            values = setting->values;
+            return S_OK;
+        }
+    return E_FAIL;
+}
+
+HRESULT KyrDrwAnnotationStandIn::IsGeomTypeDefined(int&) {
+    return S_OK;
+}
+
+void* KyrDrwLeaderAttachmentStandIn::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIDrwLeaderAttachment) return static_cast<KyrIDrwLeaderAttachment*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+HRESULT KyrDrwLeaderAttachmentStandIn::Refresh() {
+    ++_refreshes;
+    return S_OK;
+}

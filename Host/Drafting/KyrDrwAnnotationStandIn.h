@@ -1,0 +1,163 @@
+// The host's behaviour of the drafting annotations and leaders it owns, attached per session to a late type:
+// the annotation operations (KyrDrwAnnotation), graphic properties, text properties, private texts, leaders,
+// leader anchors, and the leader itself. What it answers is kept per feature in a record tests set and read;
+// every interface of one feature shares that record.
+#pragma once
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "KyrDrwAnnotation.h"
+#include "KyrIAnnLeadersAnchor.h"
+#include "KyrIDrwEltWithLeader.h"
+#include "KyrIDrwLeader.h"
+#include "KyrIDrwPrivateText.h"
+#include "KyrIDrwProperties.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrIDrwText.h"
+#include "KyrIVisProperties.h"
+#include "KyrIDrwTextProperties.h"
+
+struct KyrDrwAnnotationBehaviour {
+    // Graphic properties: refreshes done, and whether the refresh raises a host error.
+    int refreshes = 0;
+    bool refreshRaises = false;
+    // Text properties: each read answers its status and value; writes are kept.
+    HRESULT scaleModeStatus = S_OK;
+    int scaleMode = 0;
+    std::vector<int> scaleModesSet;
+    HRESULT fontSizeStatus = S_OK, setFontSizeStatus = S_OK;
+    double fontSize = 3.5;
+    HRESULT lineSpacingStatus = S_OK;
+    double lineSpacing = 1.0;
+    HRESULT wrappedStatus = S_OK;
+    int wrapped = 0;
+    double wrappingWidth = 0.0;
+    // Private text: the scales applied (property, scale).
+    std::vector<std::pair<int, double>> appliedScales;
+    // Leaders of the element (null entries allowed).
+    std::vector<KyrIDrwLeader_var> leaders;
+    // Leader anchors (KyrAnnLeaderAnchor objects or others) and the status of their listing.
+    HRESULT anchorListStatus = S_OK;
+    std::vector<KyrBaseUnknown_var> anchors;
+    // As a leader: its points, the indexes written by SetPointAtIndex, its attachments and settings.
+    std::vector<KyrMathPoint2D> points;
+    std::vector<int> indexesWritten;
+    int pointWrites = 0;
+    KyrIDrwLeaderAttachment_var head, tail;
+    int firstSetting = 0, secondSetting = 0;
+    // As a text: its integer settings by code, in the order written; as a subscriber: its subscriptions.
+    std::vector<std::pair<int, int>> intParameters;
+    int subscriptions = 0;
+    // Graphic property settings: the values and the four integers of each call.
+    struct VisSetting {
+        KyrVisPropertiesValues values;
+        int propertyType, geometryType, first, second;
+    };
+    std::vector<VisSetting> visSettings;
+};
+
+// Interfaces the stand-in answers once attached.
+enum KyrDrwStandInInterface {
+    KyrStandInAnnotation = 1,  // KyrIDrwAnnotation and KyrIDrwAnnotationComponent
+    KyrStandInProperties = 2,
+    KyrStandInTextProperties = 4,
+    KyrStandInPrivateText = 8,
+    KyrStandInLeaders = 16,  // KyrIDrwEltWithLeader
+    KyrStandInLeadersAnchor = 32,
+    KyrStandInLeader = 64,  // KyrIDrwLeader
+    KyrStandInText = 128,   // KyrIDrwText
+    KyrStandInSubscriber = 256,
+    KyrStandInVisProperties = 512,
+};
+
+class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
+                                public KyrIDrwProperties,
+                                public KyrIDrwTextProperties,
+                                public KyrIDrwPrivateText,
+                                public KyrIDrwEltWithLeader,
+                                public KyrIAnnLeadersAnchor,
+                                public KyrIDrwLeader,
+                                public KyrIDrwText,
+                                public KyrIDrwSubscriber,
+                                public KyrIVisProperties {
+    KyrDeclareClass;
+
+public:
+    // Makes the late type answer the interfaces named by the flags in this session.
+    static HRESULT Attach(const char* lateType, int interfaces);
+    // The record of a feature (made on first use).
+    static KyrDrwAnnotationBehaviour& Of(KyrBaseUnknown* feature);
+
+    // KyrIDrwProperties
+    HRESULT RefreshProperties(int& mode) override;
+    // KyrIDrwTextProperties
+    HRESULT GetScaleMode(int& mode) override;
+    HRESULT SetScaleMode(int mode) override;
+    HRESULT GetFontSize(double& size) override;
+    HRESULT SetFontSize(double size) override;
+    HRESULT GetLineSpacing(double& spacing) override;
+    HRESULT SetLineSpacing(double spacing) override;
+    HRESULT IsWrapped(int& mode) override;
+    HRESULT GetWrappingWidth(double& width) override;
+    HRESULT SetWrappingWidth(int mode, double width) override;
+    // KyrIDrwPrivateText
+    HRESULT ApplyScale(const KyrDrwTextProperty& property, const double& scale) override;
+    // KyrIDrwEltWithLeader
+    KyrIDrwLeader_var GetLeader(int i) override;
+    int GetNbLeader() override;
+    void AddLeader(KyrIDrwLeader_var leader) override;
+    HRESULT AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol, KyrIDrwLeader_var& leader) override;
+    void RemoveLeader(int index) override;
+    void RemoveLeader(KyrIDrwLeader_var leader) override;
+    HRESULT SetExtendedLeaderAnchorPointsAvailability(unsigned char available) override;
+    HRESULT GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) override;
+    void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
+    KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
+    HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
+    HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
+    HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
+    // KyrIAnnLeadersAnchor
+    HRESULT GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) override;
+    HRESULT SetLeaderAnchor(int i, KyrAnnLeaderAnchor* anchor) override;
+    // KyrIDrwLeader
+    int GetNbPoint() override;
+    HRESULT GetPoint(int k, double& x, double& y) override;
+    HRESULT SetPoint(int k, double x, double y) override;
+    HRESULT GetPoints(KyrListPtrKyrMathPoint2D& points) override;
+    HRESULT SetPointAtIndex(const int* index, const double* x, const double* y) override;
+    KyrIDrwLeaderAttachment_var GetHeadAttachment() override;
+    KyrIDrwLeaderAttachment_var GetTailAttachment() override;
+    int GetFirstSetting() override;
+    HRESULT SetFirstSetting(const int* value) override;
+    int GetSecondSetting() override;
+    HRESULT SetSecondSetting(const int* value) override;
+
+    // KyrIDrwText
+    HRESULT SetIntParameter(int code, int value) override;
+    HRESULT GetIntParameter(int code, int& value) override;
+    // KyrIDrwSubscriber
+    HRESULT Subscribe() override;
+    HRESULT Unsubscribe() override;
+    // KyrIVisProperties
+    HRESULT SetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType propertyType, int geometryType,
+                             unsigned int first, int second) override;
+    HRESULT GetPropertiesAtt(KyrVisPropertiesValues& values, KyrVisPropertyType propertyType) override;
+    HRESULT IsGeomTypeDefined(int& type) override;
+
+private:
+    KyrDrwAnnotationBehaviour& Record() { return Of(GetImpl()); }
+};
+
+// What a leader end is attached to, counting its refreshes.
+class KyrDrwLeaderAttachmentStandIn : public KyrIDrwLeaderAttachment {
+    KyrDeclareClass;
+
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT Refresh() override;
+    int Refreshes() const { return _refreshes; }
+
+private:
+    int _refreshes = 0;
+};

@@ -1,0 +1,41 @@
+// The host's associative position: a feature (late type "DrwAssociativePosition") held by the annotation or
+// leader it places, keeping its references, behaviour, projecting mode, setting, parameter and signed value,
+// with the local coordinates "DrwAssociativePositionXLocal" and "DrwAssociativePositionYLocal".
+#pragma once
+#include "KyrIDrwAssociativePosition.h"
+#include "KyrSpecObject.h"
+
+class KyrDrwAssociativePosition : public KyrSpecObject, public KyrIDrwAssociativePosition {
+    KyrDeclareClass;
+
+public:
+    KyrDrwAssociativePosition(KyrBaseUnknown* first, KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
+                              double value = 0.0);
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    HRESULT GetReferences(KyrBaseUnknown_var& first, KyrBaseUnknown_var& second) override;
+    HRESULT GetPoint(KyrMathPoint2D& point) override;
+    KyrAssPositioningBehavior GetPositioningBehavior() override { return _behavior; }
+    KyrAssProjectingMode GetProjectingMode() override { return _mode; }
+    int GetSetting() override { return _setting; }
+    HRESULT SetSetting(int setting) override;
+    int GetParameter() override { return _parameter; }
+    double GetValue() override { return _value; }
+    HRESULT SetValue(double value) override;
+    int CanBeReleased() override { return _releasable; }
+
+    // Test side.
+    void SetSecond(KyrBaseUnknown* second) { _second = second; }
+    void SetParameter(int parameter) { _parameter = parameter; }
+    void SetReleasable(int releasable) { _releasable = releasable; }
+    void SetLocal(double x, double y);
+    void SetPoint(double x, double y) { _point = KyrMathPoint2D(x, y); }
+
+private:
+    KyrBaseUnknown_var _first, _second;
+    KyrAssPositioningBehavior _behavior;
+    KyrAssProjectingMode _mode;
+    int _setting = 1, _parameter = 0, _releasable = 1;
+    double _value;
+    KyrMathPoint2D _point;
+};

@@ -1,0 +1,5 @@
+#include "KyrIDftArrowModel.h"
+
+const KyrIID IID_KyrIDftArrowModel = {0x7cff5b12, 0xbf30, 0x4502,
+    {0x99, 0x71, 0x6b, 0xee, 0xd3, 0x48, 0x17, 0xdb}};
+KyrImplementInterface(KyrIDftArrowModel, IID_KyrIDftArrowModel);

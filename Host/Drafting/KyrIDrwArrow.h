@@ -1,0 +1,16 @@
+// A drafting arrow ("DrwArrow"): a start and an end point.
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIDrwArrow;
+
+class KyrIDrwArrow : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT GetStartPoint(double& x, double& y) = 0;
+    virtual HRESULT SetStartPoint(double x, double y, int mode) = 0;
+    virtual HRESULT GetEndPoint(double& x, double& y) = 0;
+    virtual HRESULT SetEndPoint(double x, double y, int mode) = 0;
+};
+typedef KyrSmartPtr<KyrIDrwArrow> KyrIDrwArrow_var;

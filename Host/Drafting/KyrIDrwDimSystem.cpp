@@ -1,0 +1,4 @@
+#include "KyrIDrwDimSystem.h"
+
+const KyrIID IID_KyrIDrwDimSystem = {0xfcbb710e, 0xb364, 0x41e1, {0xb1, 0x4f, 0xe8, 0x9d, 0x1c, 0xf0, 0xf1, 0xc9}};
+KyrImplementInterface(KyrIDrwDimSystem, IID_KyrIDrwDimSystem);

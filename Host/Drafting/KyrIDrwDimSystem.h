@@ -1,0 +1,19 @@
+// A dimension system (late type "DrwDimSystem"): a group of dimensions laid out together. Implemented by the
+// library's dimension systems.
+#pragma once
+#include "KyrLists.h"
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIDrwDimSystem;
+
+class KyrIDrwDimSystem : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // Creates the member dimensions of a new system from its first dimension.
+    virtual HRESULT CreateSystemDimensions(KyrBaseUnknown* first, KyrBaseUnknown** created, int mode, bool flag,
+                                           int count) = 0;
+    // Appends the member dimensions in order (positions from 1); a negative status on failure.
+    virtual HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) = 0;
+};
+typedef KyrSmartPtr<KyrIDrwDimSystem> KyrIDrwDimSystem_var;

@@ -1,0 +1,4 @@
+#include "KyrIDrwEltInView.h"
+
+const KyrIID IID_KyrIDrwEltInView = {0x92c704e8, 0xbf86, 0x4751, {0xa5, 0x3d, 0x23, 0xee, 0x1c, 0xa6, 0x74, 0x53}};
+KyrImplementInterface(KyrIDrwEltInView, IID_KyrIDrwEltInView);

@@ -1,0 +1,4 @@
+#include "KyrIDrwPrivateText.h"
+
+const KyrIID IID_KyrIDrwPrivateText = {0x97c0c584, 0xb6fc, 0x4271, {0xa8, 0xd9, 0x32, 0xee, 0x76, 0xea, 0x77, 0xe7}};
+KyrImplementInterface(KyrIDrwPrivateText, IID_KyrIDrwPrivateText);

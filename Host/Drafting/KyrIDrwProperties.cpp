@@ -1,0 +1,4 @@
+#include "KyrIDrwProperties.h"
+
+const KyrIID IID_KyrIDrwProperties = {0x0f5aa061, 0xec29, 0x47d9, {0xb9, 0xbb, 0xeb, 0x1c, 0x15, 0x49, 0xac, 0x7f}};
+KyrImplementInterface(KyrIDrwProperties, IID_KyrIDrwProperties);

@@ -1,0 +1,4 @@
+#include "KyrIDrwSubText.h"
+
+const KyrIID IID_KyrIDrwSubText = {0x8ae8b3d2, 0x8f6a, 0x4acc, {0x81, 0xbb, 0x14, 0xec, 0x91, 0x21, 0xac, 0x88}};
+KyrImplementInterface(KyrIDrwSubText, IID_KyrIDrwSubText);

@@ -1,0 +1,4 @@
+#include "KyrISpecEvents.h"
+
+const KyrIID IID_KyrISpecEvents = {0x99c9c21e, 0x8d32, 0x48a5, {0xb8, 0xeb, 0xe4, 0x8c, 0xe2, 0x5a, 0x38, 0x10}};
+KyrImplementInterface(KyrISpecEvents, IID_KyrISpecEvents);

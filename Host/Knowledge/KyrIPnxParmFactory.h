@@ -1,0 +1,14 @@
+// The knowledge-parameter factory of a container: makes parameters (features of the container) by type.
+#pragma once
+#include "KyrISpecObject.h"
+
+extern const KyrIID IID_KyrIPnxParmFactory;
+
+class KyrIPnxParmFactory : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // A new boolean parameter of that name and value; caller's reference, null for a null name.
+    virtual KyrISpecObject* CreateBoolean(const char* name, bool value) = 0;
+};
+typedef KyrSmartPtr<KyrIPnxParmFactory> KyrIPnxParmFactory_var;

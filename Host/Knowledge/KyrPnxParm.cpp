@@ -1,0 +1,7 @@
+#include "KyrPnxParm.h"
+
+KyrImplementClass(KyrPnxParm, Implementation, KyrSpecObject, KyrNull);
+
+KyrPnxParm* KyrPnxParm::FromComponent(KyrBaseUnknown* component) {
+    return dynamic_cast<KyrPnxParm*>(KyrSpecObject::FromComponent(component));
+}

@@ -1,0 +1,4 @@
+#include "KyrIPathObject.h"
+
+const KyrIID IID_KyrIPathObject = {0x9c8c91e6, 0xd78f, 0x4282, {0x81, 0xfd, 0xd3, 0x07, 0x1f, 0xd9, 0xe9, 0x3e}};
+KyrImplementInterface(KyrIPathObject, IID_KyrIPathObject);

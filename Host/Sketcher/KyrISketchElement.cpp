@@ -1,0 +1,4 @@
+#include "KyrISketchElement.h"
+
+const KyrIID IID_KyrISketchElement = {0x462eb769, 0xfc8b, 0x49a4, {0xb4, 0xdc, 0xfd, 0x5f, 0x48, 0xf3, 0x67, 0xcd}};
+KyrImplementInterface(KyrISketchElement, IID_KyrISketchElement);

@@ -1,0 +1,3 @@
+#include "KyrEAnnIndicEdgeMove.h"
+
+KyrImplementClass(KyrEAnnIndicEdgeMove, DataExtension, KyrBaseUnknown, AnnIndicatorEdge);

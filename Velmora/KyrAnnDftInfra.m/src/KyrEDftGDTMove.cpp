@@ -1,0 +1,3 @@
+#include "KyrEDftGDTMove.h"
+
+KyrImplementClass(KyrEDftGDTMove, DataExtension, KyrBaseUnknown, DftGDT);

@@ -1,0 +1,3 @@
+#include "KyrEDrwWeldingMove.h"
+
+KyrImplementClass(KyrEDrwWeldingMove, DataExtension, KyrBaseUnknown, DrwWelding);

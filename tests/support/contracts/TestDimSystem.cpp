@@ -1,0 +1,35 @@
+#include "TestDimSystem.h"
+
+#include <map>
+
+#include "KyrDictionary.h"
+#include "KyrHostSession.h"
+#include "KyrRegistration.h"
+
+namespace {
+struct TestDimSystemState : KyrSessionState {
+    std::map<KyrBaseUnknown*, TestDimSystemMembers> systems;
+};
+}  // namespace
+
+HRESULT TestDimSystem::CreateSystemDimensions(KyrBaseUnknown*, KyrBaseUnknown** created, int, bool, int) {
+    if (created) *created = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT TestDimSystem::GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) {
+    TestDimSystemMembers& record = Of(GetImpl());
+    if (FAILED(record.status)) return record.status;
+    for (auto& member : record.members) dimensions.Append(member);
+    return S_OK;
+}
+
+void TestDimSystem::Attach() {
+    KyrDictionary::AttachFake(
+        "DrwDimSystem", KyrIDrwDimSystem::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new TestDimSystem); },
+        &KyrCastTo<KyrIDrwDimSystem, TestDimSystem>);
+}
+
+TestDimSystemMembers& TestDimSystem::Of(KyrBaseUnknown* system) {
+    return KyrHostSession::State<TestDimSystemState>().systems[system ? system->GetImpl() : nullptr];
+}

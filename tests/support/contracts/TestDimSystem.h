@@ -1,0 +1,22 @@
+// A dimension system as the dimension systems give it to their neighbours: its member dimensions, in order, or a
+// failing listing.
+#pragma once
+#include <vector>
+
+#include "KyrIDrwDimSystem.h"
+
+struct TestDimSystemMembers {
+    HRESULT status = S_OK;
+    std::vector<KyrBaseUnknown_var> members;
+};
+
+class TestDimSystem : public KyrIDrwDimSystem {
+public:
+    HRESULT CreateSystemDimensions(KyrBaseUnknown*, KyrBaseUnknown** created, int, bool, int) override;
+    HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) override;
+
+    // Makes the dimension systems ("DrwDimSystem") of the session answer it.
+    static void Attach();
+    // The members a system answers (set by the test).
+    static TestDimSystemMembers& Of(KyrBaseUnknown* system);
+};
