@@ -3,7 +3,9 @@
 #include "KyrDrwAnnBroken.h"
 #include "KyrDrwAnnBrokenCCP.h"
 #include "KyrDrwAnnBrokenForLocalRef.h"
+#include "KyrEDrwAnnBrokenInstance.h"
 #include "KyrEDrwAnnBrokenStatusProperties.h"
+#include "KyrEDrwAnnBrokenTextProperties.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrAnnBrokenModule() {
@@ -19,6 +21,10 @@ KyrRegModule KyrAnnBrokenModule() {
         KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwAnnBrokenForLocalRef, "DrwAnnBroken"),
         KyrBOAEntry(KyrIAnnStatusProperties, KyrEDrwAnnBrokenStatusProperties, "DrwAnnBroken"),
         KyrBOAEntry(KyrIVisProperties, KyrAnnBrokenExtIVisProperties, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIInstance, KyrEDrwAnnBrokenInstance, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIInstanceAttributes, KyrEDrwAnnBrokenInstance, "DrwAnnBroken"),
+        KyrTIEEntry(KyrIParmPublisher, KyrEDrwAnnBrokenInstance, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrEDrwAnnBrokenTextProperties, "DrwAnnBroken"),
     };
     static const KyrRegModule module = {"KyrAnnBroken.m", entries, sizeof entries / sizeof entries[0]};
     return module;

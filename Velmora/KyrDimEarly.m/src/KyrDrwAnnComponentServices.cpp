@@ -1,6 +1,8 @@
 #include "KyrDrwAnnComponentServices.h"
 
 #include "KyrAnnVersionServices.h"
+#include "KyrDrwEarlyServices.h"
+#include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
 #include "KyrILgcDimension.h"
 #include "KyrILgcDimensionSystem.h"
@@ -77,8 +79,12 @@ HRESULT KyrDrwAnnComponentServices::GetVersionNumber(KyrBaseUnknown* object, int
 HRESULT KyrDrwAnnComponentServices::SetVersionNumber(KyrBaseUnknown* object, int version) {
     if (!KyrCheckBool(version == 51304 || version == KyrAnnConfiguration::GetCurrentAnnVersion(), ""))
         return E_UNEXPECTED;
-    // A dimension early object keeps its version in its style block.
+    // A dimension keeps its version in the style block of its early object.
     KyrIEarlySpec_var early(object);
+    if (!early && KyrIDrwDimDimension_var(object)) {
+        early = KyrDrwEarlyServices::GetDimensionEarly(object);
+        if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    }
     if (early) {
         early->SelectBlock("DimStyle");
         early->SetInt(version, 1);

@@ -1,0 +1,4 @@
+#include "KyrIParmPublisher.h"
+
+const KyrIID IID_KyrIParmPublisher = {0x6b7e28a0, 0x1666, 0x4d28, {0x9a, 0x28, 0x00, 0x00, 0x00, 0x28, 0x16, 0x03}};
+KyrImplementInterface(KyrIParmPublisher, IID_KyrIParmPublisher);

@@ -1,0 +1,4 @@
+#include "KyrEDrwAnnBrokenTextProperties.h"
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwAnnBrokenTextProperties, CacheExtension, KyrDrwExtITextProperties, "DrwAnnBroken");
