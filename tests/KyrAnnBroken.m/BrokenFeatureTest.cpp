@@ -12,6 +12,7 @@
 #include "KyrIMove2D.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrMathConstants.h"
 #include "KyrvaModel.h"
 #include "LgcTextGpVersionner.h"
@@ -155,6 +156,29 @@ TEST_F(BrokenFeature, ATransformationReplacesThePlacement) {
     EXPECT_TRUE(Checks().empty());
 }
 
+TEST_F(BrokenFeature, ThePlacementIsTheHostAnnotationsWithTheOrientationInRadians) {
+    StoreType(2);
+    KyrIDftEquivMatrixForExplode_var explode(feature.get());
+    EXPECT_EQ(S_OK, explode->EquivMove(Transformation(0, 1, -1, 0, 5, 7)));
+    // The host keeps every annotation's angle in degrees, a break's too.
+    KyrISpecAttrKey* angle = KyrKeySetDraftCatalog::GetKeyDrwAnnotationAnnAngle();
+    EXPECT_NEAR(90.0, access->GetDouble(angle), 1e-9);
+    EXPECT_EQ(5.0, access->GetDouble(KyrKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionX()));
+    EXPECT_EQ(7.0, access->GetDouble(KyrKeySetDraftCatalog::GetKeyDrwAnnotationAnnPositionY()));
+    // Seen through the annotation component, the same placement.
+    KyrIDrwAnnotationComponent_var component(feature.get());
+    ASSERT_TRUE(component);
+    EXPECT_NEAR(KyrPIBY2, component->GetOrientation(), 1e-12);
+    // A rotation by the host base turns by radians, as the break's orientation is.
+    EXPECT_EQ(S_OK, broken->Rotate(KyrPIBY2));
+    EXPECT_NEAR(KyrPI, broken->GetOrientation(), 1e-12);
+    EXPECT_NEAR(180.0, access->GetDouble(angle), 1e-9);
+    double x = 0, y = 0;
+    EXPECT_EQ(S_OK, broken->GetPosition(x, y));
+    EXPECT_EQ(5.0, x);
+    EXPECT_EQ(7.0, y);
+}
+
 TEST_F(BrokenFeature, AZeroMatrixSetsThePositionOnlyAndIsReported) {
     StoreType(2);
     broken->SetOrientation(0.5);
@@ -163,7 +187,7 @@ TEST_F(BrokenFeature, AZeroMatrixSetsThePositionOnlyAndIsReported) {
     Placement p = Read();
     EXPECT_EQ(3.0, p.x);
     EXPECT_EQ(4.0, p.y);
-    EXPECT_EQ(0.5, p.orientation);
+    EXPECT_DOUBLE_EQ(0.5, p.orientation);
     EXPECT_EQ(S_FALSE, p.scaleStatus);
     EXPECT_EQ(1.0, p.scale);
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "Transformation without scale: position only", kSource}}),

@@ -14,10 +14,8 @@
 #include "KyrINewDuplicate.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
-#include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
-#include "KyrSpecKinds.h"
 #include "LgcTextGpVersionner.h"
 
 KyrCheckSource("Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBroken");
@@ -28,10 +26,6 @@ namespace {
 const char* const kType = "DrwAnnBrokenType";
 const char* const kVisualScale = "VisualScale";
 const char* const kAssociativeRefused = "Associative Position not supported by DrwAnnBroken";
-// Where the placement is kept on the feature.
-const char* const kPositionX = "DrwAnnotationAnnPositionX";
-const char* const kPositionY = "DrwAnnotationAnnPositionY";
-const char* const kOrientation = "DrwAnnotationAnnAngle";
 
 const KyrString& TypeName() {
     static const KyrString name("AnnBroken");
@@ -56,41 +50,24 @@ Attribute Find(KyrBaseUnknown* feature, const char* name) {
     return found;
 }
 
-double ReadDouble(KyrBaseUnknown* feature, const char* name) {
-    KyrISpecAttrAccess_var access(feature);
-    KyrISpecAttrKey_var key = access ? KyrAdopt(access->GetAttrKey(name)) : nullptr;
-    return key ? access->GetDouble(key) : 0.0;
-}
-
-HRESULT WriteDouble(KyrBaseUnknown* feature, const char* name, double value) {
-    KyrISpecObject_var spec(feature);
-    KyrISpecAttrAccess_var access(feature);
-    if (!spec || !access) return E_FAIL;
-    KyrSmartPtr<KyrISpecAttribute> defined = KyrAdopt(spec->AddAttribute(name, KyrSpecKindDouble));
-    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
-    return key ? access->SetDouble(key, value) : E_FAIL;
-}
 }  // namespace
 
 KyrString KyrDrwAnnBroken::GetAnnotationTypeName() {
     return TypeName();
 }
 
-// The placement: kept on the feature.
+// The placement is the host annotation's; the break's orientation is in radians, the host keeps degrees.
 HRESULT KyrDrwAnnBroken::GetPosition(double& x, double& y) {
-    x = ReadDouble(GetImpl(), kPositionX);
-    y = ReadDouble(GetImpl(), kPositionY);
-    return S_OK;
+    return KyrDrwAnnotation::GetPosition(x, y);
 }
 HRESULT KyrDrwAnnBroken::SetPosition(double x, double y) {
-    HRESULT hr = WriteDouble(GetImpl(), kPositionX, x);
-    return SUCCEEDED(hr) ? WriteDouble(GetImpl(), kPositionY, y) : hr;
+    return KyrDrwAnnotation::SetPosition(x, y);
 }
 double KyrDrwAnnBroken::GetOrientation() {
-    return ReadDouble(GetImpl(), kOrientation);
+    return KyrDrwAnnotation::GetOrientation() * KyrDegreeToRadian;
 }
 HRESULT KyrDrwAnnBroken::SetOrientation(double angle) {
-    return WriteDouble(GetImpl(), kOrientation, angle);
+    return KyrDrwAnnotation::SetOrientation(angle * KyrRadianToDegree);
 }
 
 // A break does not move by a plain translation: only transformations replace its placement.
