@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "CCPTestDoubles.h"
+#include "DimensionBuilder.h"
+#include "KyrDibVisuEventsToolbox.h"
+#include "KyrIAnnStatusProperties.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrAnnVersionServices.h"
 #include "KyrDrwAnnBrokenFactory.h"
@@ -225,14 +228,57 @@ TEST_F(BrokenCopy, ALocalReferenceGivesTheCopyItsOwnElement) {
     EXPECT_EQ(second.LegacyModel(), KyrvaPlug::GetEntity(own)->IsOfModel());
 }
 
-TEST_F(BrokenCopy, EndToEndABreakOfADimensionPastedRotatedAndColoured) {
-    // Pasted into the second drawing.
-    ASSERT_EQ(1, KyrICutAndPastable_var(copy.get())->Update(associations, KyrFormat::Get("KyrPrtCont"), nullptr));
+TEST_F(BrokenFactory, EndToEndABreakOfADimensionPastedRotatedAndRecoloured) {
+    // A dimension of the first drawing and the break of its legacy element.
+    ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwDimension");
+    // The host's drafting elements answer what they point at; a break points at nothing.
+    ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwAnnBroken");
+    TestDimension dimension = DimensionBuilder::NewDimension(drawing);
+    KyrvaEntity* element = Element(model, KyrLgcDimensionType);
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
+                                                             KyrILinkableObject_var(element->GetPlug())));
+    KyrIDrwAnnBroken_var source;
+    ASSERT_EQ(S_OK, KyrDrwAnnBrokenFactory(drawing.view).CreateBreakOnComponent(dimension.feature, source));
+    EXPECT_EQ(1, Read(source).kind);
+    EXPECT_EQ(1, Read(source).context);
+    KyrICutAndPastable_var sourceCCP(source.get());
+    ASSERT_TRUE(sourceCCP);
+    KyrListValKyrBaseUnknown_var boundary;
+    EXPECT_EQ(1, sourceCCP->BoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont")));
+    ASSERT_EQ(1, boundary.Size());
+    EXPECT_TRUE(KyrOmxAreCOMEqual(boundary[1], source));
+
+    // What the paste makes in the second drawing: the break's data, still sharing the source's element.
+    TestDrawing second{"Drawing2"};
+    KyrISpecObject_var copy = second.Instanciate("DrwAnnBroken", "Pasted");
+    int kind = 0, context = 0;
+    source->GetBrokenType(kind);
+    source->GetContextFlag(context);
+    KyrISpecAttrAccess_var(copy.get())->SetInteger(KyrKeySetDraftCatalog::GetKeyDrwAnnBrokenDrwAnnBrokenType(), kind);
+    KyrIProperty_var(copy.get())->SetShortProperty("Context", static_cast<unsigned short>(context));
+    KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(copy.get()), LgcOf(source));
+    KyrDrwAnnComponentServices::SetCurrentVersionNumber(copy);
+    KyrBaseUnknown_Associations associations;
+    associations.Associate(source, copy);
+    KyrICutAndPastable_var pastable(copy.get());
+    KyrListValKyrBaseUnknown_var pastedObjects;
+    pastedObjects.Append(copy);
+    std::unique_ptr<KyrListValKyrBaseUnknown_var> kept(
+        pastable->Paste(pastedObjects, nullptr, KyrFormat::Get("KyrPrtCont")));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(1, kept->Size());
+    ASSERT_EQ(1, pastable->Update(associations, KyrFormat::Get("KyrPrtCont"), nullptr));
+
+    // Its own legacy dimension in the second model; the source keeps its own in the first.
     KyrILinkableObject_var own = LgcOf(copy);
     ASSERT_TRUE(own);
+    EXPECT_FALSE(KyrOmxAreCOMEqual(own, LgcOf(source)));
     EXPECT_EQ(second.LegacyModel(), KyrvaPlug::GetEntity(own)->IsOfModel());
     EXPECT_EQ(KyrLgcDimensionType, std::string(own->GetImpl()->GetLateType()));
-    // Rotated a quarter turn about the origin and moved to (20, 10).
+    EXPECT_EQ(model, KyrvaPlug::GetEntity(LgcOf(source))->IsOfModel());
+    EXPECT_EQ(element, KyrvaPlug::GetEntity(LgcOf(dimension.feature)));
+
+    // Rotated a quarter turn and moved to (20, 10): its placement; the source's is untouched.
     KyrIDrwAnnBroken_var pasted(copy.get());
     const double c[6] = {0, 1, -1, 0, 20, 10};
     KyrIMove2D_var(copy.get())->Move(KyrMathTransformation2D(c));
@@ -243,22 +289,36 @@ TEST_F(BrokenCopy, EndToEndABreakOfADimensionPastedRotatedAndColoured) {
     EXPECT_NEAR(KyrPIBY2, pasted->GetOrientation(), 1e-12);
     EXPECT_EQ(S_OK, pasted->GetVisualScale(scale));
     EXPECT_EQ(1.0, scale);
-    // Its colour is the second drawing's colour of broken annotations.
+    unsigned char mirrored = 1;
+    EXPECT_EQ(S_OK, pasted->GetMirrorFlag(mirrored));
+    EXPECT_EQ(0, mirrored);
+    source->GetPosition(x, y);
+    EXPECT_EQ(0.0, x);
+    EXPECT_EQ(0.0, source->GetOrientation());
+
+    // Recoloured: the colour of broken annotations changes; the pasted break is told and takes it.
+    KyrIAnnStatusProperties_var status(copy.get());
+    ASSERT_TRUE(status);
     KyrSysSettingRepository* options = KyrSysSettingRepository::GetRepository("DraftingOptions");
     options->WriteSetting("DimDesignMode", 1);
     options->WriteSetting("DimBroken", 1);
+    const int black[3] = {0, 0, 0};
+    options->WriteSetting("DimBrokenColor", black, 3);
+    int r = 9, g = 9, b = 9;
+    // The second drawing listens from its first request on.
+    EXPECT_EQ(S_OK, status->GetStatusColor(r, g, b));
+    EXPECT_EQ(0, r + g + b);
     const int rgb[3] = {200, 10, 30};
     options->WriteSetting("DimBrokenColor", rgb, 3);
-    KyrIAnnStatusColorRepository_var breaks;
-    ASSERT_EQ(S_OK, KyrIAnnStatusColorRepositories_var(second.container)->GetBrokenStatusColors(breaks));
-    unsigned r = 0, g = 0, b = 0;
-    EXPECT_EQ(S_OK, breaks->GetColor({"DimBroken"}, r, g, b));
-    EXPECT_EQ(200u, r);
-    EXPECT_EQ(10u, g);
-    EXPECT_EQ(30u, b);
-    // The source keeps its element and placement.
-    EXPECT_EQ(model, KyrvaPlug::GetEntity(LgcOf(source))->IsOfModel());
-    EXPECT_TRUE(Checks().empty());
+    const auto& notified = KyrDibVisuEventsToolbox::Notified();
+    EXPECT_NE(notified.end(), std::find_if(notified.begin(), notified.end(), [&](const auto& n) {
+                  return n.first == copy->GetImpl() && n.second == "KyrAnnColorStatusChanged";
+              }));
+    EXPECT_EQ(S_OK, status->GetStatusColor(r, g, b));
+    EXPECT_EQ(200, r);
+    EXPECT_EQ(10, g);
+    EXPECT_EQ(30, b);
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
 TEST_F(BrokenCopy, TheExtensionsOfBreaks) {
