@@ -1,5 +1,5 @@
 // An annotation break: what is left of an annotation cut off from its definition, its legacy element placed
-// in the view. Its type name, the annotation-component operations, then its own.
+// in the view. Its type name, the annotation-component operations (its orientation in radians), then its own.
 #pragma once
 #include "KyrIDrwAnnotation.h"
 #include "KyrString.h"

@@ -319,6 +319,7 @@ void KyrDrwAnnBroken::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, Ky
     KyrILgcText_var text(element.get());
     // Breaks of legacy dimensions and systems have no anchor points.
     if (!text) return;
+    // Breaks have no 2D visualisation of their own yet: the legacy text's is read as it stands.
     int version = 0;
     KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
     LgcTextGpVersionner versionner(version);
