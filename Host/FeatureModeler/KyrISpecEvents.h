@@ -1,4 +1,4 @@
-// The events of a feature: another feature's events may be connected to them, so that it follows this one.
+// The events of a feature: it may be connected to another feature's events, so that it follows that one.
 #pragma once
 #include "KyrSmartPtr.h"
 

@@ -58,6 +58,7 @@ HRESULT KyrOsmSUHandler::Instanciate(KyrISpecObject_var& made, KyrBaseUnknown* c
     auto feature = KyrAdopt(new KyrSpecObject(_definition->lateType.c_str(), featureName));
     DefineAttributes(feature.get(), *_definition);
     feature->SetReference(startup);
+    feature->StartFromReference();
     holder->AddFeature(feature.get());
     made = static_cast<KyrISpecObject*>(feature.get());
     return S_OK;

@@ -1,5 +1,6 @@
 // A handler of one startup of a feature catalogue: instantiates features of the startup's late type, with its
-// attributes, in a container. The startup object itself is made per session.
+// attributes and the plain values and links the startup object holds, in a container. The startup object itself
+// is made per session.
 #pragma once
 #include <string>
 

@@ -62,11 +62,11 @@ void AddDraftCatalog(Startups& startups) {
     add("DfDrwText", {Single("DrwTextRTFString", KyrSpecKindString)}, true);
     // A text is a drafting annotation: the extensions of "DrwAnnotation" answer on it.
     KyrDictionary::SetLateTypeParent("DfDrwText", "DrwAnnotation");
-    // A leader's first point may be associated with geometry ("DrwLeaderPointAssoc"); "PointAssoc" holds the
-    // feature whose events the leader follows.
+    // A leader's first point may be associated with geometry ("DrwLeaderPointAssoc"); "PointAssoc" links to the
+    // feature whose events the leader follows (a link, so that a new leader can take it from its startup).
     add("DrwLeader",
         {Single("DrwLeaderLeadAngletype", KyrSpecKindInteger), Single("DrwLeaderPointAssoc", KyrSpecKindComponent),
-         Single("PointAssoc", KyrSpecKindComponent)},
+         Single("PointAssoc", KyrSpecKindLink)},
         true);
     add("DrwAnnBroken", {Single("DrwAnnBrokenType", KyrSpecKindInteger), Single("VisualScale", KyrSpecKindDouble)},
         true);

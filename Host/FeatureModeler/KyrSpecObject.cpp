@@ -62,6 +62,7 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrISpecAttrAccess) return static_cast<KyrISpecAttrAccess*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     if (iid == IID_KyrIProperty) return static_cast<KyrIProperty*>(this);
+    if (iid == IID_KyrISpecEvents) return static_cast<KyrISpecEvents*>(this);
     return nullptr;
 }
 
@@ -510,30 +511,56 @@ HRESULT KyrSpecObject::UnsetAttributeValue(KyrISpecAttrKey* key, int index) {
     return S_OK;
 }
 
+HRESULT KyrSpecObject::ConnectEvents(KyrISpecEvents* other) {
+    KyrSpecObject* followed = FromComponent(other);
+    if (!followed || followed == this) return E_INVALIDARG;
+    _followed.emplace_back(static_cast<KyrISpecObject*>(followed));
+    return S_OK;
+}
+
+std::vector<KyrSpecObject*> KyrSpecObject::FollowedEvents() const {
+    std::vector<KyrSpecObject*> followed;
+    for (const KyrBaseUnknown_WR& feature : _followed) {
+        KyrSpecObject* alive = FromComponent(feature.Raw());
+        if (alive && !alive->IsRemoved()) followed.push_back(alive);
+    }
+    return followed;
+}
+
 HRESULT KyrSpecObject::Reset(KyrISpecAttrKey* key) {
     Attribute* attribute = Find(key);
     if (!attribute) return E_FAIL;
     HRESULT hr = UnsetAttributeValue(key, 0);
     if (FAILED(hr)) return hr;
+    TakeReferenceValues(*attribute);
+    return S_OK;
+}
+
+void KyrSpecObject::StartFromReference() {
+    for (Attribute& attribute : _attributes) TakeReferenceValues(attribute);
+}
+
+void KyrSpecObject::TakeReferenceValues(Attribute& attribute) {
     KyrSpecObject* reference = FromComponent(_reference);
-    Attribute* original = reference ? reference->Find(key) : nullptr;
-    if (!original || original->kind != attribute->kind) return S_OK;
+    if (!reference) return;
+    const Attribute* original = nullptr;
+    for (const Attribute& candidate : reference->_attributes)
+        if (candidate.name == attribute.name) original = &candidate;
+    if (!original || original->kind != attribute.kind || original->elementKind != attribute.elementKind) return;
     // Plain values and links come back; components stay with the startup.
     std::vector<KyrSpecValue> values;
     for (const KyrSpecValue& value : original->values) {
+        if (value.component) continue;
         KyrSpecValue copy;
-        if (!value.component) {
-            copy.valued = value.valued;
-            copy.i = value.i;
-            copy.d = value.d;
-            copy.s = value.s;
-            copy.link = value.link;
-        }
+        copy.valued = value.valued;
+        copy.i = value.i;
+        copy.d = value.d;
+        copy.s = value.s;
+        copy.link = value.link;
         values.push_back(copy);
     }
-    if (attribute->kind != KyrSpecKindList && values.empty()) values.resize(1);
-    attribute->values = std::move(values);
-    return S_OK;
+    if (attribute.kind != KyrSpecKindList && values.empty()) values.resize(1);
+    attribute.values = std::move(values);
 }
 
 int KyrSpecObject::ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind) {

@@ -10,6 +10,7 @@
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
+#include "KyrISpecEvents.h"
 #include "KyrISpecObject.h"
 #include "KyrSpecKinds.h"
 #include "KyrSpecValue.h"
@@ -20,7 +21,8 @@ class KyrSpecDocument;
 class KyrSpecObject : public KyrISpecObject,
                       public KyrISpecAttrAccess,
                       public KyrILinkableObject,
-                      public KyrIProperty {
+                      public KyrIProperty,
+                      public KyrISpecEvents {
     KyrDeclareClass;
 
   public:
@@ -80,10 +82,17 @@ class KyrSpecObject : public KyrISpecObject,
     HRESULT SetShortProperty(const char* name, unsigned short value) override;
     HRESULT RemoveProperty(const char* name) override;
 
+    // KyrISpecEvents: recorded; E_INVALIDARG for events of no feature or of this one.
+    HRESULT ConnectEvents(KyrISpecEvents* other) override;
+
     // Host side.
     const std::string& Type() const { return _type; }
     const std::string& Name() const { return _name; }
     void SetReference(KyrISpecObject* reference);
+    // Gives every attribute the plain values and links its reference holds (an instance starts from its startup).
+    void StartFromReference();
+    // The features whose events this one follows, in connection order (no reference added; removed ones left out).
+    std::vector<KyrSpecObject*> FollowedEvents() const;
     // Defines an attribute (an existing name is kept as it is); false for a bad name or kind.
     bool DefineAttribute(const char* name, int kind, int elementKind = 0, int quality = 0);
     // The container and document the feature was made in (no reference added), null when none.
@@ -147,6 +156,9 @@ class KyrSpecObject : public KyrISpecObject,
         std::vector<KyrSpecValue> values;  // one for a single attribute; the elements of a list
     };
     Attribute* Find(KyrISpecAttrKey* key);
+    // Replaces the attribute's values by the plain values and links of the reference's attribute of that name and
+    // kind; components stay with the reference.
+    void TakeReferenceValues(Attribute& attribute);
     // The value an access at index reads, or null.
     KyrSpecValue* ReadSlot(KyrISpecAttrKey* key, int index, int valueKind);
     // The value an access at index writes (appending to a list at index 0 or size + 1), or null with a status.
@@ -167,6 +179,7 @@ class KyrSpecObject : public KyrISpecObject,
     KyrISpecObject_var _reference;
     std::vector<Attribute> _attributes;
     std::map<std::string, unsigned short> _shortProperties;
+    std::vector<KyrBaseUnknown_WR> _followed;
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0;
     friend class KyrSpecAttributeView;

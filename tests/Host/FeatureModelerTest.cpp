@@ -4,6 +4,7 @@
 #include "KyrIContainer.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
+#include "KyrISpecEvents.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrLibraryLoader.h"
 #include "KyrOsmSUHandler.h"
@@ -11,6 +12,7 @@
 #include "KyrSpecCatalog.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecKinds.h"
+#include "KyrSpecObject.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -315,7 +317,6 @@ TEST_F(FeatureModelerTest, ResetTakesBackTheStartupsValue) {
     ASSERT_EQ(S_OK, handler.RetrieveSU(startup));
     KyrISpecAttrAccess_var(startup.get())->SetString(Key("StandardName"), "ISO");
     KyrISpecAttrAccess_var standard(Make("DrwStandard").get());
-    EXPECT_FALSE(standard->IsValuated(Key("StandardName")));
     standard->SetString(Key("StandardName"), "ANSI");
     standard->SetInteger(Key("Version"), 4);
     EXPECT_EQ(S_OK, standard->Reset(Key("StandardName")));
@@ -323,6 +324,50 @@ TEST_F(FeatureModelerTest, ResetTakesBackTheStartupsValue) {
     EXPECT_EQ(S_OK, standard->Reset(Key("Version")));
     EXPECT_FALSE(standard->IsValuated(Key("Version")));
     EXPECT_EQ(E_FAIL, standard->Reset(Key("NoSuchAttribute")));
+}
+
+TEST_F(FeatureModelerTest, AnInstanceStartsWithItsStartupsPlainValuesAndLinks) {
+    KyrOsmSUHandler handler("DrwDimension", "FeatureModelerTest", kDraft);
+    KyrISpecObject_var startup;
+    ASSERT_EQ(S_OK, handler.RetrieveSU(startup));
+    KyrISpecAttrAccess_var defaults(startup.get());
+    KyrISpecObject_var linked = Make("DrwStandard", "Linked");
+    KyrISpecObject_var info = Make("DrwStandard", "Info");
+    defaults->SetInteger(Key("NbLimitingElt"), 3);
+    defaults->SetDouble(Key("AddBreakGap"), 1.5);
+    defaults->SetString(Key("StringValue"), "12.5");
+    defaults->SetLink(Key("DimensionList"), linked, 0);
+    ASSERT_EQ(S_OK, defaults->SetSpecObject(Key("GenDimInfo"), info, 0));
+
+    KyrISpecAttrAccess_var made(Make("DrwDimension").get());
+    EXPECT_EQ(3, made->GetInteger(Key("NbLimitingElt")));
+    EXPECT_EQ(1.5, made->GetDouble(Key("AddBreakGap")));
+    EXPECT_STREQ("12.5", made->GetString(Key("StringValue")).ConvertToChar());
+    ASSERT_EQ(1, made->GetListSize(Key("DimensionList")));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(KyrAdopt(made->GetLink(Key("DimensionList"), 1)), linked));
+    // The startup keeps its component; an unvalued attribute stays unvalued.
+    EXPECT_EQ(0, made->GetListSize(Key("GenDimInfo")));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(KyrAdopt(info->GetFather()), startup));
+    EXPECT_FALSE(made->IsValuated(Key("DrwDimensionAngleSector")));
+    // The instance's values are its own.
+    made->SetInteger(Key("NbLimitingElt"), 5);
+    EXPECT_EQ(3, defaults->GetInteger(Key("NbLimitingElt")));
+}
+
+TEST_F(FeatureModelerTest, AFeatureRecordsTheEventsItFollows) {
+    KyrISpecObject_var leader = Make("DrwLeader"), first = Make("DrwStandard"), second = Make("DrwStandard");
+    KyrISpecEvents_var events(leader.get());
+    ASSERT_TRUE(events != nullptr);
+    EXPECT_EQ(S_OK, events->ConnectEvents(KyrISpecEvents_var(first.get())));
+    EXPECT_EQ(S_OK, events->ConnectEvents(KyrISpecEvents_var(second.get())));
+    EXPECT_EQ(E_INVALIDARG, events->ConnectEvents(nullptr));
+    EXPECT_EQ(E_INVALIDARG, events->ConnectEvents(events));
+    KyrSpecObject* follower = KyrSpecObject::FromComponent(leader);
+    EXPECT_EQ((std::vector<KyrSpecObject*>{KyrSpecObject::FromComponent(first), KyrSpecObject::FromComponent(second)}),
+              follower->FollowedEvents());
+    EXPECT_TRUE(KyrSpecObject::FromComponent(first)->FollowedEvents().empty());
+    first->remove();
+    EXPECT_EQ(std::vector<KyrSpecObject*>{KyrSpecObject::FromComponent(second)}, follower->FollowedEvents());
 }
 
 // A build extension of a startup a test adds to its own catalogue.

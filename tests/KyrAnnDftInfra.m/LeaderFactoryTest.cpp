@@ -7,6 +7,8 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrIContainer.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrOsmSUHandler.h"
+#include "KyrSpecObject.h"
 #include "KyrTextFactory.h"
 #include "TestAnnotations.h"
 #include "VelmoraTest.h"
@@ -16,6 +18,14 @@ const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrTextFactory";
 
 int LeadWord(KyrBaseUnknown* leader) {
     return KyrISpecAttrAccess_var(leader)->GetInteger(KyrKeySetDraftCatalog::GetKeyDrwLeaderLeadAngletype());
+}
+
+// The attribute access of the session's leader startup, whose values new leaders start with.
+KyrISpecAttrAccess_var LeaderStartup() {
+    KyrOsmSUHandler handler("DrwLeader", "", "DraftCatalog.feat");
+    KyrISpecObject_var startup;
+    handler.RetrieveSU(startup);
+    return KyrISpecAttrAccess_var(startup.get());
 }
 }  // namespace
 
@@ -63,18 +73,48 @@ TEST_F(LeaderFactoryTest, TheLeaderCarriesItsVersionSettingsAndPoints) {
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(LeaderFactoryTest, TheVersionKeepsOnlyItsLowByteInTheHighByte) {
+TEST_F(LeaderFactoryTest, TheWordKeepsItsLowBitsAndTakesTheVersionsLowByte) {
     struct Row {
+        unsigned start;  // the word the new leader starts with, from its startup
         int version;
         unsigned expected;
     };
-    for (const Row& row : {Row{20, 0x14000000u}, Row{300, 0x2C000000u}, Row{255, 0xFF000000u}, Row{0, 0u}}) {
+    KyrISpecAttrAccess_var startup = LeaderStartup();
+    ASSERT_TRUE(startup != nullptr);
+    for (const Row& row :
+         {Row{0u, 20, 0x14000000u}, Row{0u, 300, 0x2C000000u}, Row{0u, 255, 0xFF000000u}, Row{0u, 0, 0u},
+          Row{0x7A123456u, 20, 0x14123456u}, Row{0xFFFFFFFFu, 300, 0x2CFFFFFFu}, Row{0x01000001u, 0, 0x00000001u}}) {
         SCOPED_TRACE(row.version);
+        SCOPED_TRACE(row.start);
+        ASSERT_EQ(S_OK, startup->SetInteger(KyrKeySetDraftCatalog::GetKeyDrwLeaderLeadAngletype(),
+                                            static_cast<int>(row.start)));
         KyrDrwAnnotVersioningToolbox::SetCurrentLeaderVersion(row.version);
         KyrIDrwLeader_var leader = KyrTextFactory::CreateLeader(0, KyrListPtrKyrMathPoint2D(), 0, drawing->container);
         ASSERT_TRUE(leader != nullptr);
         EXPECT_EQ(row.expected, static_cast<unsigned>(LeadWord(leader)));
     }
+}
+
+TEST_F(LeaderFactoryTest, TheLeaderFollowsTheEventsOfTheFeatureItsPointAssocHolds) {
+    KyrISpecObject_var followed = drawing->Instanciate("DrwText", "Followed");
+    ASSERT_TRUE(followed != nullptr);
+    KyrISpecAttrAccess_var startup = LeaderStartup();
+    ASSERT_TRUE(startup != nullptr);
+    KyrISpecAttrKey_var pointAssoc = KyrAdopt(startup->GetAttrKey("PointAssoc"));
+    struct Row {
+        KyrBaseUnknown* held;
+        std::vector<KyrSpecObject*> expected;
+    };
+    for (const Row& row : {Row{followed, {KyrSpecObject::FromComponent(followed)}}, Row{nullptr, {}}}) {
+        SCOPED_TRACE(row.held != nullptr);
+        ASSERT_EQ(S_OK, startup->SetLink(pointAssoc, row.held));
+        KyrIDrwLeader_var leader = KyrTextFactory::CreateLeader(0, KyrListPtrKyrMathPoint2D(), 0, drawing->container);
+        ASSERT_TRUE(leader != nullptr);
+        EXPECT_EQ(row.expected, KyrSpecObject::FromComponent(leader)->FollowedEvents());
+        // The followed feature follows nothing back.
+        EXPECT_TRUE(KyrSpecObject::FromComponent(followed)->FollowedEvents().empty());
+    }
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(LeaderFactoryTest, NoLeaderLeavesNoFeature) {

@@ -2,6 +2,7 @@
 // cell texts.
 #include <gtest/gtest.h>
 
+#include "KyrDrwAnnotation.h"
 #include "KyrDrwTableStandIn.h"
 #include "KyrEDrwTableMove.h"
 #include "KyrIDftEquivMatrixForExplode.h"
@@ -70,10 +71,17 @@ TEST_F(TableMoveTest, AScalingMoveScalesEverySizeButZeros) {
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(TableMoveTest, AMoveThatOnlyTranslatesKeepsTheSizes) {
-    KyrIMove2D_var move(table.get());
-    move->Move(Scale(1, 5));
-    ExpectScaled(1);
+TEST_F(TableMoveTest, AMoveThatOnlyTranslatesOrRotatesKeepsTheSizes) {
+    for (const KyrMathTransformation2D& t : {Scale(1, 5), TestTransformation(0, 1, -1, 0, 5, 0)}) {
+        KyrIMove2D_var move(table.get());
+        move->Move(t);
+        ExpectScaled(1);
+    }
+    // The rotation did reach the table.
+    int rotations = 0;
+    for (auto& call : KyrDrwAnnotation::Calls(table)) rotations += call.operation == "Rotate" ? 1 : 0;
+    EXPECT_EQ(1, rotations);
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(TableMoveTest, AnExplodeFollowsTheScaleModeAnswer) {
