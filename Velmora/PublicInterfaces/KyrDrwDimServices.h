@@ -1,14 +1,39 @@
 // Static services on drafting dimensions. The class has no instances and keeps no state: every operation reads
 // and writes only the objects it is handed.
 #pragma once
+#include "KyrDrwDimType.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimSystem.h"
 #include "KyrISpecObject.h"
+#include "KyrString.h"
 #include "KyrUnicodeString.h"
 
+class KyrIEarlySpec;
+class KyrMathTransformation;
 class KyrVizDisplayContext;
 
 class KyrDrwDimServices {
 public:
+    // 1 when the environment defines the variable (whatever its value, even empty), 0 otherwise or for a null
+    // name.
+    static unsigned char CheckVariableActivation(const char* name);
+    // The dimension system whose member the dimension is (its father feature), or null.
+    static KyrIDrwDimSystem_var DimensionInASystem(const KyrIDrwDimDimension_var& dimension);
+    // A diagnostic hook called when a dimension fails; it does nothing.
+    static void DumpObjKO(KyrString text, KyrBaseUnknown_var object);
+    // The dimension early object of a dimension feature, or null.
+    static KyrSmartPtr<KyrIEarlySpec> GetDimensionEarly(KyrBaseUnknown* dimension);
+    // The view the dimension is presented in: the annotation model's, else its presentation's; null when none.
+    static KyrIAnn2DPresentationContext_var GetView(const KyrIDrwDimDimension_var& dimension);
+    // The parents a dimension expects: by constraint type first (2, 7, 8, 17, 18 two; 6, 13, 19 one; 16 three),
+    // then by dimension type; 0 when neither names a number.
+    static int GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType);
+    // The dimension type of a constraint type; 20 when none.
+    static KyrDrwDimType GetDimType(int constraintType);
+    // S_OK when the transformation is an isometry whose trace and translation are within the value tolerance of
+    // the identity's; E_FAIL otherwise and for null.
+    static HRESULT IsTransfoIdentity(KyrMathTransformation* transformation);
     // When the drafting standard asks for it ("Dimension.DIMTolMultiAuto" not 0), recomputes the deviations of
     // the alphanumeric tolerances of the dimension's main and dual values from its value, and records on the
     // dimension model which of them were left unconverted (2 main, 1 dual, 3 both, 0 none). With the

@@ -1,11 +1,14 @@
 #include "KyrDrwDimServices.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "KyrAnnModelToolbox.h"
 #include "KyrDibTolerances.h"
+#include "KyrDrwEarlyServices.h"
 #include "KyrDrwToleranceServices.h"
 #include "KyrGetMMThickness.h"
 #include "KyrIDftElementWithStandard.h"
@@ -13,8 +16,12 @@
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValueComponent.h"
+#include "KyrIAnnPresentation.h"
 #include "KyrIDrwStandard.h"
+#include "KyrIEarlySpec.h"
+#include "KyrEnvironment.h"
 #include "KyrInternalCheck.h"
+#include "KyrMathTransformation.h"
 #include "KyrPrtThread.h"
 #include "KyrVizDisplayContext.h"
 
@@ -72,6 +79,112 @@ bool RefusedAfterConversion(const KyrIDrwDimValueComponent_var& part, double val
     return KyrDrwToleranceServices::CheckAlphaTolerance(code.c_str(), standard.c_str()) != 0;
 }
 }  // namespace
+
+unsigned char KyrDrwDimServices::CheckVariableActivation(const char* name) {
+    if (!name) return 0;
+    char* value = nullptr;
+    KyrGetEnvValue(name, &value);
+    if (!value) return 0;
+    std::free(value);
+    return 1;
+}
+
+KyrIDrwDimSystem_var KyrDrwDimServices::DimensionInASystem(const KyrIDrwDimDimension_var& dimension) {
+    if (!dimension) return nullptr;
+    KyrISpecObject_var feature(dimension.get());
+    if (!feature) return nullptr;
+    KyrISpecObject_var father = KyrAdopt(feature->GetFather());
+    if (!father) return nullptr;
+    return KyrIDrwDimSystem_var(father.get());
+}
+
+void KyrDrwDimServices::DumpObjKO(KyrString, KyrBaseUnknown_var) {}
+
+KyrSmartPtr<KyrIEarlySpec> KyrDrwDimServices::GetDimensionEarly(KyrBaseUnknown* dimension) {
+    return KyrDrwEarlyServices::GetDimensionEarly(dimension);
+}
+
+KyrIAnn2DPresentationContext_var KyrDrwDimServices::GetView(const KyrIDrwDimDimension_var& dimension) {
+    KyrIAnn2DPresentationContext_var view;
+    if (!dimension) return view;
+    if (SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(dimension.get(), view)) && view) return view;
+    view = nullptr;
+    KyrIAnnPresentation_var presentation(dimension.get());
+    if (presentation && FAILED(presentation->Get2DPresentationContext(view))) view = nullptr;
+    return view;
+}
+
+int KyrDrwDimServices::GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType) {
+    switch (constraintType) {
+        case 2:
+        case 7:
+        case 8:
+        case 17:
+        case 18:
+            return 2;
+        case 6:
+        case 13:
+        case 19:
+            return 1;
+        case 16:
+            return 3;
+        default:
+            break;
+    }
+    switch (static_cast<int>(dimensionType)) {
+        case 0:
+        case 1:
+        case 4:
+        case 7:
+        case 11:
+        case 26:
+            return 2;
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 10:
+        case 12:
+        case 15:
+        case 22:
+        case 23:
+            return 1;
+        case 14:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+KyrDrwDimType KyrDrwDimServices::GetDimType(int constraintType) {
+    switch (constraintType) {
+        case 2:
+            return KyrDrwDimType(0);
+        case 6:
+            return KyrDrwDimType(2);
+        case 7:
+        case 19:
+            return KyrDrwDimType(4);
+        case 13:
+            return KyrDrwDimType(5);
+        case 16:
+            return KyrDrwDimType(14);
+        default:
+            return KyrDrwDimType(20);
+    }
+}
+
+HRESULT KyrDrwDimServices::IsTransfoIdentity(KyrMathTransformation* transformation) {
+    if (!transformation) return E_FAIL;
+    const double tolerance = KyrDibTolerances().GetDibTolerance(3);
+    double matrix[9];
+    transformation->GetMatrix(matrix);
+    if (std::fabs(matrix[0] + matrix[4] + matrix[8] - 3.0) > tolerance) return E_FAIL;
+    if (std::sqrt(transformation->GetTranslation().SquareNorm()) > tolerance) return E_FAIL;
+    return transformation->IsIsometry() ? S_OK : E_FAIL;
+}
 
 HRESULT KyrDrwDimServices::UpdateMultiTol(const KyrIDrwDimDimension_var& dimension, unsigned char reset) {
     if (!dimension) return E_FAIL;
