@@ -1,5 +1,7 @@
 #include "KyrCntrUtilities.h"
 
+#include "KyrDrwConnector.h"
+
 HRESULT KyrCntrUtilities::GetCntrType(KyrIDrwConnector* connector, int& type) {
     type = 0;
     if (!connector) return E_INVALIDARG;
@@ -8,4 +10,10 @@ HRESULT KyrCntrUtilities::GetCntrType(KyrIDrwConnector* connector, int& type) {
     if (FAILED(status)) return status;
     type = read;
     return S_OK;
+}
+
+HRESULT KyrCntrUtilities::IsOnFurtiveGeom(KyrIDrwConnector* connector) {
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    return standIn && standIn->IsOnFurtiveGeom() ? S_OK : S_FALSE;
 }

@@ -8,4 +8,6 @@ public:
     // other type stands on 2D geometry. E_INVALIDARG with 0 for a null connector; a failing connector's status
     // with 0.
     static HRESULT GetCntrType(KyrIDrwConnector* connector, int& type);
+    // S_OK when the connector stands on furtive geometry, S_FALSE when not, E_INVALIDARG for null.
+    static HRESULT IsOnFurtiveGeom(KyrIDrwConnector* connector);
 };

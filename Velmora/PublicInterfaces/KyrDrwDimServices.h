@@ -26,6 +26,12 @@ public:
     static KyrSmartPtr<KyrIEarlySpec> GetDimensionEarly(KyrBaseUnknown* dimension);
     // The view the dimension is presented in: the annotation model's, else its presentation's; null when none.
     static KyrIAnn2DPresentationContext_var GetView(const KyrIDrwDimDimension_var& dimension);
+    // How usable a parent element of a dimension is: 0 a drafting connector that is no connector feature, 1 2D
+    // wireframe, a point on curve or a connector of a technological link, 2 a connector on ordinary geometry, a
+    // datum referenced by geometry or an applicative connector, 3 a draw item, 4 unusable (a connector on no
+    // geometry or on an element gone, a failing point on curve, an empty handle), 5 any other element, 6 a
+    // connector on furtive geometry.
+    static int IsParentAvailable(const KyrBaseUnknown_var& parent);
     // The parents a dimension expects: by constraint type first (2, 7, 8, 17, 18 two; 6, 13, 19 one; 16 three),
     // then by dimension type; 0 when neither names a number.
     static int GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType);

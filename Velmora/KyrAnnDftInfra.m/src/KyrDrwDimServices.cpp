@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "KyrAnnModelToolbox.h"
+#include "KyrAnnServices.h"
+#include "KyrCntrUtilities.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwEarlyServices.h"
 #include "KyrDrwToleranceServices.h"
@@ -16,10 +18,18 @@
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValueComponent.h"
+#include "KyrI2DPointOnCurve.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnnApplicativeConnector.h"
 #include "KyrIAnnPresentation.h"
+#include "KyrIAnnReferencedGeometryDatum.h"
+#include "KyrIConnector.h"
+#include "KyrIDrawItem.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwStandard.h"
 #include "KyrIEarlySpec.h"
 #include "KyrEnvironment.h"
+#include "KyrError.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathTransformation.h"
 #include "KyrPrtThread.h"
@@ -112,6 +122,35 @@ KyrIAnn2DPresentationContext_var KyrDrwDimServices::GetView(const KyrIDrwDimDime
     KyrIAnnPresentation_var presentation(dimension.get());
     if (presentation && FAILED(presentation->Get2DPresentationContext(view))) view = nullptr;
     return view;
+}
+
+int KyrDrwDimServices::IsParentAvailable(const KyrBaseUnknown_var& parent) {
+    if (KyrIDrwConnector_var connector{parent.get()}) {
+        KyrIConnector_var feature(parent.get());
+        if (!feature) return 0;
+        KyrListValKyrBaseUnknown_var pointed;
+        // A connector whose geometry cannot be listed points at nothing.
+        if (FAILED(KyrGuarded([&] { feature->GetPointedElements("KyrGeometry", pointed, 0); })))
+            pointed = KyrListValKyrBaseUnknown_var();
+        if (pointed.Size() == 0) return 4;
+        int code = 2;
+        if (KyrCntrUtilities::IsOnFurtiveGeom(connector.get()) == S_OK)
+            code = 6;
+        else if (KyrAnnServices::IsTechnoLinkCntr(parent.get(), nullptr, nullptr))
+            code = 1;
+        for (int i = 1; i <= pointed.Size(); ++i)
+            if (!pointed[i]) return 4;
+        return code;
+    }
+    if (KyrIAnnReferencedGeometryDatum_var(parent.get())) return 2;
+    if (KyrIAnnApplicativeConnector_var(parent.get())) return 2;
+    if (KyrI2DPointOnCurve_var point{parent.get()}) {
+        KyrBaseUnknown_var curve;
+        return SUCCEEDED(point->GetCurve(curve)) ? 1 : 4;
+    }
+    if (KyrI2DWFGeometry_var(parent.get())) return 1;
+    if (KyrIDrawItem_var(parent.get())) return 3;
+    return parent ? 5 : 4;
 }
 
 int KyrDrwDimServices::GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType) {
