@@ -1,6 +1,5 @@
 // A datum of the annotation modeler that geometry references.
 #pragma once
-
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrIAnnReferencedGeometryDatum;

@@ -1,6 +1,5 @@
 // A 2D point lying on a curve of a sketch.
 #pragma once
-
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrI2DPointOnCurve;

@@ -1,6 +1,5 @@
 // A 2D wireframe element of a sketch (a line, a circle, a point ...).
 #pragma once
-
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrI2DWFGeometry;

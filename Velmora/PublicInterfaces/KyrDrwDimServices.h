@@ -26,6 +26,12 @@ public:
     static KyrSmartPtr<KyrIEarlySpec> GetDimensionEarly(KyrBaseUnknown* dimension);
     // The view the dimension is presented in: the annotation model's, else its presentation's; null when none.
     static KyrIAnn2DPresentationContext_var GetView(const KyrIDrwDimDimension_var& dimension);
+    // Whether the dimension can be built now: -1 not at all (no dimension, no model, no parent expected), 0 or 1
+    // only reduced (no usable holder of its references, parents unavailable), 2 or more fully (6 for creation
+    // type 5, 5 for a dimension representation as holder, else the parent check of the expert).
+    static int IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension);
+    // The parents of an existing dimension by the constraint type of its handler: 2, 1, or 0 (type 16 too).
+    static int GetParentsNbr(KyrIDrwDimDimension* dimension);
     // How usable a parent element of a dimension is: 0 a drafting connector that is no connector feature, 1 2D
     // wireframe, a point on curve or a connector of a technological link, 2 a connector on ordinary geometry, a
     // datum referenced by geometry or an applicative connector, 3 a draw item, 4 unusable (a connector on no

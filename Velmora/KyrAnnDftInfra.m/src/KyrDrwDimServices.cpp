@@ -10,17 +10,20 @@
 #include "KyrAnnServices.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDibTolerances.h"
+#include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwEarlyServices.h"
 #include "KyrDrwToleranceServices.h"
 #include "KyrGetMMThickness.h"
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDftStandard.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimRepresentation.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrI2DPointOnCurve.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnApplicativeConnector.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnPresentation.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIConnector.h"
@@ -122,6 +125,49 @@ KyrIAnn2DPresentationContext_var KyrDrwDimServices::GetView(const KyrIDrwDimDime
     KyrIAnnPresentation_var presentation(dimension.get());
     if (presentation && FAILED(presentation->Get2DPresentationContext(view))) view = nullptr;
     return view;
+}
+
+namespace {
+// The object holding the dimension's references (geometry connection, constraint, parameter or representation);
+// null when the dimension has none.
+KyrBaseUnknown_var ReferenceHolder(KyrIDrwDimDimension* dimension) {
+    KyrBaseUnknown* holder = nullptr;
+    if (FAILED(dimension->GetConstraintOrParameter(holder)) || !holder) return nullptr;
+    return KyrAdopt(holder);
+}
+}  // namespace
+
+int KyrDrwDimServices::IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension) {
+    if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return -1;
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return -1;
+    if (model->GetCreationType() == 5) return 6;
+    KyrBaseUnknown_var holder = ReferenceHolder(dimension.get());
+    if (KyrISpecObject_var(holder.get())) return KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.get(), 0);
+    return KyrIDrwDimRepresentation_var(holder.get()) ? 5 : 0;
+}
+
+int KyrDrwDimServices::GetParentsNbr(KyrIDrwDimDimension* dimension) {
+    if (!KyrCheckPointer(dimension, "")) return 0;
+    KyrIAnnDimConstraintGeomHandler_var handler(ReferenceHolder(dimension).get());
+    KyrISpecObject_var feature(dimension);
+    KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
+    if (!handler || !container) return 0;
+    for (int index = 1; index <= 3; ++index) KyrAdopt(handler->GetConstrainedElement(index));
+    switch (handler->GetConstraintType()) {
+        case 2:
+        case 7:
+        case 8:
+        case 17:
+        case 18:
+            return 2;
+        case 6:
+        case 13:
+        case 19:
+            return 1;
+        default:
+            return 0;
+    }
 }
 
 int KyrDrwDimServices::IsParentAvailable(const KyrBaseUnknown_var& parent) {
