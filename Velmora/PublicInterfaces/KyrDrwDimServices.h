@@ -32,6 +32,11 @@ public:
     static int IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension);
     // The parents of an existing dimension by the constraint type of its handler: 2, 1, or 0 (type 16 too).
     static int GetParentsNbr(KyrIDrwDimDimension* dimension);
+    // The analysis codes of an element, kept in its list "StatusAttr" (count, then the codes): with recompute 0
+    // the stored codes when there are some (plus 1 for a dimension in the impossible-update state), else
+    // computed and stored; 4 for an annotation break, 6 for another annotation. E_UNEXPECTED for an element
+    // that is no feature or a dimension without model.
+    static HRESULT GetAnalysisType(const KyrBaseUnknown_var& element, KyrRawCollint& codes, int recompute);
     // How usable a parent element of a dimension is: 0 a drafting connector that is no connector feature, 1 2D
     // wireframe, a point on curve or a connector of a technological link, 2 a connector on ordinary geometry, a
     // datum referenced by geometry or an applicative connector, 3 a draw item, 4 unusable (a connector on no

@@ -1,5 +1,6 @@
 #include "KyrDrwDimServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,13 +18,19 @@
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDftStandard.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwAnnBroken.h"
+#include "KyrIDrwDimFakeComponent.h"
 #include "KyrIDrwDimRepresentation.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrSpecKinds.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrI2DPointOnCurve.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnPresentation.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIConnector.h"
@@ -136,6 +143,88 @@ KyrBaseUnknown_var ReferenceHolder(KyrIDrwDimDimension* dimension) {
     return KyrAdopt(holder);
 }
 }  // namespace
+
+namespace {
+void AppendOnce(KyrRawCollint& codes, int code) {
+    if (codes.Locate(code) == 0) codes.Append(code);
+}
+
+// The codes stored in "StatusAttr": position 1 counts them, the codes follow. A count beyond the list (a
+// damaged list) reads only the codes the list holds; an empty list holds none.
+void ReadStoredCodes(KyrISpecAttribute* status, KyrRawCollint& codes) {
+    int size = status->GetListSize();
+    if (size < 1) return;
+    int count = std::min(status->GetInteger(1), size - 1);
+    for (int position = 2; position <= count + 1; ++position) AppendOnce(codes, status->GetInteger(position));
+}
+
+// The codes of a dimension as its model, holder and value give them.
+HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& codes, KyrBaseUnknown_var& holder) {
+    KyrIDrwDimDimensionMdl_var model(dimension);
+    if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    holder = ReferenceHolder(dimension);
+    int creationType = model->GetCreationType();
+    if (creationType == 6) AppendOnce(codes, 11);
+    KyrIAnnGeometryConnection_var connection(holder.get());
+    if (connection) {
+        KyrBaseUnknown_var resolved;
+        if (FAILED(connection->GetResolvedConnection(resolved))) AppendOnce(codes, 9);
+    }
+    if (creationType == 5) AppendOnce(codes, 9);
+    if (model->HasImpossibleUpdateColor(nullptr)) AppendOnce(codes, 1);
+    if (KyrIDrwDimValue_var value = dimension->GetValue())
+        if (KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent())
+            if (fake->GetFakeMode() != 0) AppendOnce(codes, 2);
+    int measuringMode = 0, representationMode = 0;
+    if (FAILED(model->GetMeasuringRepresentationModes(measuringMode, representationMode))) measuringMode = 0;
+    if (measuringMode == 5 || dimension->GetDimType() == 23) AppendOnce(codes, 5);
+    return S_OK;
+}
+
+// Whether the constraint (or whatever holds the dimension's references) is up to date; a host error raised by
+// the question, or no feature to ask, counts as up to date.
+bool HolderUpToDate(const KyrBaseUnknown_var& holder) {
+    KyrISpecObject_var feature(holder.get());
+    if (!feature) return true;
+    int upToDate = 1;
+    KyrGuarded([&] { upToDate = feature->IsUpToDate(); });
+    return upToDate != 0;
+}
+}  // namespace
+
+HRESULT KyrDrwDimServices::GetAnalysisType(const KyrBaseUnknown_var& element, KyrRawCollint& codes, int recompute) {
+    codes.RemoveAll();
+    KyrISpecObject_var feature(element.get());
+    if (!KyrCheckPointer(feature, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecAttribute_var status = KyrAdopt(feature->GetAttribute("StatusAttr"));
+    if (recompute == 0 && status) {
+        KyrIDrwDimDimensionMdl_var model(element.get());
+        if (model && model->HasImpossibleUpdateColor(nullptr)) AppendOnce(codes, 1);
+        ReadStoredCodes(status, codes);
+        return S_OK;
+    }
+    KyrBaseUnknown_var holder;
+    if (KyrIDrwDimDimension_var dimension{element.get()}) {
+        HRESULT computed = ComputeDimensionCodes(dimension.get(), codes, holder);
+        if (FAILED(computed)) return computed;
+    } else {
+        AppendOnce(codes, KyrIDrwAnnBroken_var(element.get()) ? 4 : 6);
+    }
+    if (!status) {
+        status = KyrAdopt(feature->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
+    } else {
+        KyrRawCollint stored;
+        ReadStoredCodes(status, stored);
+        if (stored.Locate(8) != 0 && !HolderUpToDate(holder)) AppendOnce(codes, 8);
+    }
+    KyrISpecAttrAccess_var access(element.get());
+    KyrISpecAttrKey* key = access && status ? access->GetAttrKey("StatusAttr") : nullptr;
+    if (!key) return S_OK;
+    access->UnsetAttributeValue(key);
+    access->SetInteger(key, codes.Size());
+    for (int code : codes) access->SetInteger(key, code);
+    return S_OK;
+}
 
 int KyrDrwDimServices::IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension) {
     if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return -1;
