@@ -105,6 +105,10 @@ class KyrSpecObject : public KyrISpecObject,
     static void ClearValue(KyrSpecValue& value);
     // The host feature behind a component, or null.
     static KyrSpecObject* FromComponent(KyrBaseUnknown* component);
+    // Whether the feature holds a local attribute of that name (one added to it with AddAttribute), and its
+    // removal (E_FAIL when there is none).
+    bool IsLocalAttribute(const char* name) const;
+    HRESULT RemoveLocalAttribute(const char* name);
 
     // Component lists of host classes (a drawing's sheets, a sheet's views).
     // Puts a new feature in this object's container and appends it to the component list. On failure the new
@@ -145,6 +149,7 @@ class KyrSpecObject : public KyrISpecObject,
         int elementKind = 0;
         int quality = 0;
         std::vector<KyrSpecValue> values;  // one for a single attribute; the elements of a list
+        bool local = false;                // added to this feature, not given by its startup or class
     };
     Attribute* Find(KyrISpecAttrKey* key);
     // The value an access at index reads, or null.
