@@ -1,11 +1,18 @@
 #include "KyrDrwDimExpertToolbox.h"
 
+#include <cmath>
+#include <limits>
+
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
+#include "KyrSpecKinds.h"
 
 namespace {
 KyrCheckSource("Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox");
@@ -17,7 +24,77 @@ int MappedAvailability(const KyrBaseUnknown_var& parent, int mode) {
     if (availability == 6) return mode == 1 ? 1 : 2;
     return availability;
 }
+
+const char* const kAssocInts = "DfAssocData1Int";
+const char* const kAssocReals = "DfAssocData1Double";
+
+// The constraint as a feature with attribute access; reported when it is none.
+bool TakeConstraint(KyrBaseUnknown* constraint, KyrISpecObject_var& feature, KyrISpecAttrAccess_var& access) {
+    if (!KyrCheckPointer(constraint, "")) return false;
+    feature = KyrISpecObject_var(constraint);
+    access = KyrISpecAttrAccess_var(constraint);
+    return KyrCheckPointer(feature && access, KYR_CHECK_NULL_HANDLER);
+}
+
+// The key of the constraint's list of that element kind, created when absent; null (reported) when the
+// constraint cannot hold such a list, for instance when the name holds another kind.
+KyrISpecAttrKey* ListKey(const KyrISpecObject_var& feature, const KyrISpecAttrAccess_var& access, const char* name,
+                         int elementKind) {
+    KyrISpecAttribute_var list = KyrAdopt(feature->GetAttribute(name));
+    if (!list) list = KyrAdopt(feature->AddAttribute(name, KyrSpecKindList, 1, elementKind));
+    KyrISpecAttrKey* key = access->GetAttrKey(name);
+    bool usable = list && key && list->GetType() == KyrSpecKindList && list->GetListType() == elementKind;
+    return KyrCheckPointer(usable, KYR_CHECK_NULL_HANDLER) ? key : nullptr;
+}
+
+// A parameter as a whole number, truncated toward zero; one that is not finite or beyond the integer range is 0
+// (reported).
+int WholeParameter(double parameter) {
+    bool convertible = std::isfinite(parameter) &&
+                       std::trunc(parameter) >= static_cast<double>(std::numeric_limits<int>::min()) &&
+                       std::trunc(parameter) <= static_cast<double>(std::numeric_limits<int>::max());
+    if (!KyrCheckBool(convertible, "")) return 0;
+    return static_cast<int>(std::trunc(parameter));
+}
 }  // namespace
+
+HRESULT KyrDrwDimExpertToolbox::PutAssoDataToCst(const KyrAnnAssociativity& associativity, KyrBaseUnknown* constraint) {
+    KyrISpecObject_var feature;
+    KyrISpecAttrAccess_var access;
+    if (!TakeConstraint(constraint, feature, access)) return E_UNEXPECTED;
+    KyrISpecAttrKey* ints = ListKey(feature, access, kAssocInts, KyrSpecKindInteger);
+    KyrISpecAttrKey* reals = ints ? ListKey(feature, access, kAssocReals, KyrSpecKindDouble) : nullptr;
+    if (!reals) return E_UNEXPECTED;
+    access->UnsetAttributeValue(ints);
+    for (int position = 1; position <= 6; ++position) access->SetInteger(ints, associativity.GetInt(position));
+    access->UnsetAttributeValue(reals);
+    for (int position = 1; position <= 4; ++position) access->SetDouble(reals, associativity.GetReal(position));
+    return S_OK;
+}
+
+HRESULT KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(const KyrAnnAssociativity& first, const KyrAnnAssociativity& second,
+                                                    KyrBaseUnknown* constraint) {
+    KyrISpecObject_var feature;
+    KyrISpecAttrAccess_var access;
+    if (!TakeConstraint(constraint, feature, access)) return E_UNEXPECTED;
+    const int firstCode = first.GetInt(2), secondCode = second.GetInt(2);
+    KyrISpecAttrKey* ints = ListKey(feature, access, kAssocInts, KyrSpecKindInteger);
+    KyrISpecAttrKey* reals =
+        ints && firstCode == 10 ? ListKey(feature, access, kAssocReals, KyrSpecKindDouble) : nullptr;
+    if (!ints || (firstCode == 10 && !reals)) return E_UNEXPECTED;
+    access->UnsetAttributeValue(ints);
+    access->SetInteger(ints, firstCode);
+    access->SetInteger(ints, secondCode);
+    if (firstCode == 5 || secondCode == 5) {
+        access->SetInteger(ints, WholeParameter(first.GetReal(3)));
+        access->SetInteger(ints, WholeParameter(second.GetReal(3)));
+    }
+    if (reals) {
+        access->UnsetAttributeValue(reals);
+        access->SetDouble(reals, first.GetReal(3));
+    }
+    return S_OK;
+}
 
 KyrBaseUnknown_var KyrDrwDimExpertToolbox::GetBaseUnknownVar(KyrBaseUnknown* object) {
     if (!object) return nullptr;
