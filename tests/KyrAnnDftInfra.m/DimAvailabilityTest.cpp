@@ -13,29 +13,13 @@
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrInternalCheck.h"
 #include "TestDrawing.h"
+#include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
-
-template <class I>
-class Marked : public I {
-public:
-    explicit Marked(const KyrIID& iid) : _iid(iid) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == _iid ? static_cast<I*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-
-private:
-    KyrIID _iid;
-};
-
-template <class I>
-KyrBaseUnknown_var MarkedElement(const KyrIID& iid) {
-    return KyrAdopt(static_cast<KyrBaseUnknown*>(new Marked<I>(iid)));
-}
 
 class DimAvailability : public VelmoraTest {
 protected:

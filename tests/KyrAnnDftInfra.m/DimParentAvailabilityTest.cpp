@@ -11,22 +11,10 @@
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIDrawItem.h"
+#include "TestElements.h"
 #include "VelmoraTest.h"
 
 namespace {
-// An element answering one interface that has no operation of its own.
-template <class I>
-class Marked : public I {
-public:
-    explicit Marked(const KyrIID& iid) : _iid(iid) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == _iid ? static_cast<I*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-
-private:
-    KyrIID _iid;
-};
-
 class PointOnCurve : public KyrI2DPointOnCurve {
 public:
     explicit PointOnCurve(HRESULT status) : _status(status) {}
@@ -69,7 +57,7 @@ protected:
         if (step) step(*connector);
         return Element(static_cast<KyrIDrwConnector*>(connector));
     }
-    KyrBaseUnknown_var geometry = Element(new Marked<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry));
+    KyrBaseUnknown_var geometry = MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry);
 };
 
 TEST_F(DimParentAvailability, AConnectorIsJudgedByTheGeometryItPointsAt) {
@@ -106,8 +94,8 @@ TEST_F(DimParentAvailability, OtherElementsAreJudgedByWhatTheyAre) {
         int code;
     };
     const Case cases[] = {
-        {"datum", Element(new Marked<KyrIAnnReferencedGeometryDatum>(IID_KyrIAnnReferencedGeometryDatum)), 2},
-        {"applicative connector", Element(new Marked<KyrIAnnApplicativeConnector>(IID_KyrIAnnApplicativeConnector)), 2},
+        {"datum", MarkedElement<KyrIAnnReferencedGeometryDatum>(IID_KyrIAnnReferencedGeometryDatum), 2},
+        {"applicative connector", MarkedElement<KyrIAnnApplicativeConnector>(IID_KyrIAnnApplicativeConnector), 2},
         {"point on curve", Element(new PointOnCurve(S_OK)), 1},
         {"failing point on curve", Element(new PointOnCurve(E_FAIL)), 4},
         {"2D wireframe", geometry, 1},

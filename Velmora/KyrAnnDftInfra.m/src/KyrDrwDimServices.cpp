@@ -135,6 +135,24 @@ KyrIAnn2DPresentationContext_var KyrDrwDimServices::GetView(const KyrIDrwDimDime
 }
 
 namespace {
+// The parents of the constraint types that name two or one; -1 for the others.
+int TwoOrOneParents(int constraintType) {
+    switch (constraintType) {
+        case 2:
+        case 7:
+        case 8:
+        case 17:
+        case 18:
+            return 2;
+        case 6:
+        case 13:
+        case 19:
+            return 1;
+        default:
+            return -1;
+    }
+}
+
 // The object holding the dimension's references (geometry connection, constraint, parameter or representation);
 // null when the dimension has none.
 KyrBaseUnknown_var ReferenceHolder(KyrIDrwDimDimension* dimension) {
@@ -243,20 +261,7 @@ int KyrDrwDimServices::GetParentsNbr(KyrIDrwDimDimension* dimension) {
     KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
     if (!handler || !container) return 0;
     for (int index = 1; index <= 3; ++index) KyrAdopt(handler->GetConstrainedElement(index));
-    switch (handler->GetConstraintType()) {
-        case 2:
-        case 7:
-        case 8:
-        case 17:
-        case 18:
-            return 2;
-        case 6:
-        case 13:
-        case 19:
-            return 1;
-        default:
-            return 0;
-    }
+    return std::max(0, TwoOrOneParents(handler->GetConstraintType()));
 }
 
 int KyrDrwDimServices::IsParentAvailable(const KyrBaseUnknown_var& parent) {
@@ -289,22 +294,9 @@ int KyrDrwDimServices::IsParentAvailable(const KyrBaseUnknown_var& parent) {
 }
 
 int KyrDrwDimServices::GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType) {
-    switch (constraintType) {
-        case 2:
-        case 7:
-        case 8:
-        case 17:
-        case 18:
-            return 2;
-        case 6:
-        case 13:
-        case 19:
-            return 1;
-        case 16:
-            return 3;
-        default:
-            break;
-    }
+    if (constraintType == 16) return 3;
+    int byConstraint = TwoOrOneParents(constraintType);
+    if (byConstraint > 0) return byConstraint;
     switch (static_cast<int>(dimensionType)) {
         case 0:
         case 1:
