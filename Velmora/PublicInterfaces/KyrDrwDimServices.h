@@ -1,6 +1,7 @@
 // Static services on drafting dimensions. The class has no instances and keeps no state: every operation reads
 // and writes only the objects it is handed.
 #pragma once
+#include "KyrAnnAssociativity.h"
 #include "KyrDrwDimType.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
@@ -32,6 +33,15 @@ public:
     static int IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension);
     // The parents of an existing dimension by the constraint type of its handler: 2, 1, or 0 (type 16 too).
     static int GetParentsNbr(KyrIDrwDimDimension* dimension);
+    // The associativity a constraint stores ("DfAssocData1Int", "DfAssocData1Double") read into the record: only
+    // the positions the lists hold are read, the rest of the record stays; the cell index (word 6) reads 1 when
+    // the integer list holds fewer than six words.
+    static void GetCstAssocData(KyrISpecObject_var constraint, KyrAnnAssociativity& associativity);
+    // The two associativities of a distance dimension in their shorter form: the point codes (word 2) from
+    // integer positions 1 and 2; when either is 5, the parameters (real 3) from integer positions 3 and 4; when
+    // the first point code is 10, the first parameter from real position 1.
+    static void GetCstAssocDataForDistanceDim(KyrISpecObject_var constraint, KyrAnnAssociativity& first,
+                                              KyrAnnAssociativity& second);
     // The analysis codes of an element, kept in its list "StatusAttr" (count, then the codes): with recompute 0
     // the stored codes when there are some (plus 1 for a dimension in the impossible-update state), else
     // computed and stored; 4 for an annotation break, 6 for another annotation. E_UNEXPECTED for an element

@@ -210,6 +210,45 @@ bool HolderUpToDate(const KyrBaseUnknown_var& holder) {
 }
 }  // namespace
 
+namespace {
+// The constraint's stored list of that name, or null.
+KyrISpecAttribute_var StoredList(const KyrISpecObject_var& constraint, const char* name) {
+    return KyrAdopt(constraint->GetAttribute(name));
+}
+}  // namespace
+
+void KyrDrwDimServices::GetCstAssocData(KyrISpecObject_var constraint, KyrAnnAssociativity& associativity) {
+    if (!constraint) return;
+    if (KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int")) {
+        int size = ints->GetListSize();
+        for (int position = 1; position <= std::min(size, 6); ++position)
+            associativity.SetInt(position, ints->GetInteger(position));
+        if (size < 6) associativity.SetInt(6, 1);
+    }
+    if (KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double")) {
+        int size = reals->GetListSize();
+        for (int position = 1; position <= std::min(size, 4); ++position)
+            associativity.SetReal(position, reals->GetDouble(position));
+    }
+}
+
+void KyrDrwDimServices::GetCstAssocDataForDistanceDim(KyrISpecObject_var constraint, KyrAnnAssociativity& first,
+                                                      KyrAnnAssociativity& second) {
+    if (!constraint) return;
+    KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int");
+    int size = ints ? ints->GetListSize() : 0;
+    if (size >= 1) first.SetInt(2, ints->GetInteger(1));
+    if (size >= 2) second.SetInt(2, ints->GetInteger(2));
+    if (first.GetInt(2) == 5 || second.GetInt(2) == 5) {
+        if (size >= 3) first.SetReal(3, ints->GetInteger(3));
+        if (size >= 4) second.SetReal(3, ints->GetInteger(4));
+    }
+    if (first.GetInt(2) == 10) {
+        KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double");
+        if (reals && reals->GetListSize() >= 1) first.SetReal(3, reals->GetDouble(1));
+    }
+}
+
 HRESULT KyrDrwDimServices::GetAnalysisType(const KyrBaseUnknown_var& element, KyrRawCollint& codes, int recompute) {
     codes.RemoveAll();
     KyrISpecObject_var feature(element.get());
