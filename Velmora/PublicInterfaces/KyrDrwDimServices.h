@@ -56,6 +56,9 @@ public:
     // The parents a dimension expects: by constraint type first (2, 7, 8, 17, 18 two; 6, 13, 19 one; 16 three),
     // then by dimension type; 0 when neither names a number.
     static int GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType);
+    // valid is 1 when the object may carry the begin point of a foreshortened dimension line, else 0;
+    // E_INVALIDARG (reported) for a null object.
+    static HRESULT IsValidAsForeShortenedBeginingPointReference(KyrBaseUnknown* object, unsigned char& valid);
     // The dimension type of a constraint type; 20 when none.
     static KyrDrwDimType GetDimType(int constraintType);
     // S_OK when the transformation is an isometry whose trace and translation are within the value tolerance of

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "KyrDrwDimServices.h"
+#include "KyrIAnnForeshortenedBeginingPointReference.h"
 #include "KyrIAnnPresentation.h"
+#include "KyrInternalCheck.h"
 #include "KyrDictionary.h"
 #include "KyrMathConstants.h"
 #include "KyrRegistration.h"
@@ -11,6 +13,7 @@
 #include "KyrSpecObject.h"
 #include "DimensionBuilder.h"
 #include "TestDrawing.h"
+#include "TestElements.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
@@ -21,7 +24,6 @@ class DimServicesAccess : public VelmoraTest {
 protected:
     void SetUp() override { TestDimensionObjects::Attach(); }
 };
-
 
 TEST_F(DimServicesAccess, AVariableIsOnWhenDefinedWhateverItsValue) {
     ScopedEnv empty("KYR_TEST_EMPTY_SWITCH");
@@ -37,9 +39,9 @@ TEST_F(DimServicesAccess, TheExpectedParentsFollowTheConstraintTypeThenTheDimens
     struct Case {
         int constraintType, dimensionType, parents;
     };
-    const Case cases[] = {{16, 0, 3},  {16, 24, 3}, {2, 5, 2},  {18, 14, 2}, {19, 0, 1}, {13, 14, 1}, {0, 24, 0},
-                          {0, 26, 2},  {0, 23, 1},  {0, 14, 3}, {0, 13, 0},  {0, 20, 0}, {3, 1, 2},   {0, -1, 0},
-                          {99, 22, 1}, {0, 27, 0}};
+    const Case cases[] = {{16, 0, 3}, {16, 24, 3}, {2, 5, 2},   {18, 14, 2}, {19, 0, 1}, {13, 14, 1},
+                          {0, 24, 0}, {0, 26, 2},  {0, 23, 1},  {0, 14, 3},  {0, 13, 0}, {0, 20, 0},
+                          {3, 1, 2},  {0, -1, 0},  {99, 22, 1}, {0, 27, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(c.parents, KyrDrwDimServices::GetExpectedNbParents(c.constraintType, KyrDrwDimType(c.dimensionType)))
             << c.constraintType << " " << c.dimensionType;
@@ -113,12 +115,28 @@ TEST_F(DimServicesAccess, TheViewComesFromTheAnnotationModelElseFromThePresentat
     EXPECT_FALSE(KyrDrwDimServices::GetView(nullptr));
 
     KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIAnnPresentation,
-        [] { return static_cast<KyrBaseUnknown*>(new TestDimPresentation); },
+        "DrwDimension", IID_KyrIAnnPresentation, [] { return static_cast<KyrBaseUnknown*>(new TestDimPresentation); },
         &KyrCastTo<KyrIAnnPresentation, TestDimPresentation>);
     gPresentedView = drawing.view.get();
     EXPECT_TRUE(KyrOmxAreCOMEqual(KyrDrwDimServices::GetView(KyrIDrwDimDimension_var(loose.get())), drawing.view));
     gPresentedView = nullptr;
     EXPECT_FALSE(KyrDrwDimServices::GetView(KyrIDrwDimDimension_var(loose.get())));
+}
+TEST_F(DimServicesAccess, OnlyABeginPointReferenceIsValidAsOne) {
+    unsigned char valid = 7;
+    KyrBaseUnknown_var reference =
+        MarkedElement<KyrIAnnForeshortenedBeginingPointReference>(IID_KyrIAnnForeshortenedBeginingPointReference);
+    EXPECT_EQ(S_OK, KyrDrwDimServices::IsValidAsForeShortenedBeginingPointReference(reference.get(), valid));
+    EXPECT_EQ(1, valid);
+    auto other = KyrAdopt(new KyrBaseUnknown);
+    EXPECT_EQ(S_OK, KyrDrwDimServices::IsValidAsForeShortenedBeginingPointReference(other.get(), valid));
+    EXPECT_EQ(0, valid);
+    EXPECT_TRUE(Checks().empty());
+    valid = 7;
+    EXPECT_EQ(E_INVALIDARG, KyrDrwDimServices::IsValidAsForeShortenedBeginingPointReference(nullptr, valid));
+    EXPECT_EQ(0, valid);
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ(KYR_CHECK_ON_POINTER, Checks()[0].kind);
+    EXPECT_EQ("", Checks()[0].detail);
 }
 }  // namespace

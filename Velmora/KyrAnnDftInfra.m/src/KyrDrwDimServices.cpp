@@ -31,6 +31,7 @@
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnForeshortenedBeginingPointReference.h"
 #include "KyrIAnnPresentation.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIConnector.h"
@@ -361,6 +362,13 @@ int KyrDrwDimServices::GetExpectedNbParents(int constraintType, KyrDrwDimType di
         default:
             return 0;
     }
+}
+
+HRESULT KyrDrwDimServices::IsValidAsForeShortenedBeginingPointReference(KyrBaseUnknown* object, unsigned char& valid) {
+    valid = 0;
+    if (!KyrCheckPointer(object, "")) return E_INVALIDARG;
+    if (KyrIAnnForeshortenedBeginingPointReference_var(object)) valid = 1;
+    return S_OK;
 }
 
 KyrDrwDimType KyrDrwDimServices::GetDimType(int constraintType) {
