@@ -1,9 +1,12 @@
 #include "KyrDrwConnector.h"
 
+#include "KyrError.h"
+
 KyrImplementClass(KyrDrwConnector, Implementation, KyrBaseUnknown, KyrNull);
 
 void* KyrDrwConnector::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwConnector) return static_cast<KyrIDrwConnector*>(this);
+    if (iid == IID_KyrIConnector && _feature) return static_cast<KyrIConnector*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 
@@ -16,5 +19,11 @@ HRESULT KyrDrwConnector::GetElements(KyrOmxBaseVector& elements) {
     elements.RemoveAll();
     if (FAILED(_elementsStatus)) return _elementsStatus;
     for (auto& element : _elements) elements.Append(element);
+    return S_OK;
+}
+
+HRESULT KyrDrwConnector::GetPointedElements(const char*, KyrListValKyrBaseUnknown_var& elements, int) {
+    if (_pointedRaises) KyrError::ThrowSmartPtr(new KyrError("the connector's geometry cannot be listed"));
+    for (auto& element : _pointed) elements.Append(element);
     return S_OK;
 }

@@ -1,10 +1,12 @@
-// The host's drafting connector: a type and its elements, as set.
+// The host's drafting connector: a type and its elements, as set. Made a connector feature, it also answers
+// KyrIConnector with the geometry it points at (set before its first query).
 #pragma once
 #include <vector>
 
+#include "KyrIConnector.h"
 #include "KyrIDrwConnector.h"
 
-class KyrDrwConnector : public KyrIDrwConnector {
+class KyrDrwConnector : public KyrIDrwConnector, public KyrIConnector {
     KyrDeclareClass;
 
 public:
@@ -18,8 +20,20 @@ public:
     // A failing element query, for tests.
     void SetElementsStatus(HRESULT status) { _elementsStatus = status; }
 
+    // Connector feature: every pointed element is geometry, whatever class is asked; null entries stand for
+    // elements gone. A raising connector throws a host error from its listing.
+    HRESULT GetPointedElements(const char* className, KyrListValKyrBaseUnknown_var& elements, int flag) override;
+    void SetConnectorFeature(bool feature) { _feature = feature; }
+    void AppendPointed(KyrBaseUnknown* element) { _pointed.emplace_back(element); }
+    void SetPointedRaises(bool raises) { _pointedRaises = raises; }
+    // Whether the connector stands on furtive geometry (KyrCntrUtilities::IsOnFurtiveGeom).
+    void SetOnFurtiveGeom(bool furtive) { _furtive = furtive; }
+    bool IsOnFurtiveGeom() const { return _furtive; }
+
 private:
     int _type;
     HRESULT _elementsStatus = S_OK;
     std::vector<KyrBaseUnknown_var> _elements;
+    bool _feature = false, _pointedRaises = false, _furtive = false;
+    std::vector<KyrBaseUnknown_var> _pointed;
 };

@@ -50,7 +50,7 @@ void AddDraftCatalog(Startups& startups) {
          Single("DrwDimensionClippingLengthOrPtY", KyrSpecKindDouble),
          Single("DrwDimensionFSBeginingPointRef", KyrSpecKindLink),
          Single("DrwDimensionValueAsAngle", KyrSpecKindParameter),
-         Single("DrwDimensionValueAsLength", KyrSpecKindParameter), List("StatusAttr", KyrSpecKindInteger)},
+         Single("DrwDimensionValueAsLength", KyrSpecKindParameter)},
         true);
     add("DrwDimSystem",
         {List("DrwDimSystemDimensionList", KyrSpecKindLink), Single("DrwDimSystemSystemType", KyrSpecKindInteger),

@@ -141,8 +141,27 @@ bool KyrSpecObject::DefineAttribute(const char* name, int kind, int elementKind,
 }
 
 KyrISpecAttribute* KyrSpecObject::AddAttribute(const char* name, int kind, int quality, int elementKind) {
+    size_t before = _attributes.size();
     if (!DefineAttribute(name, kind, elementKind, quality)) return nullptr;
+    if (_attributes.size() > before) _attributes.back().local = true;
     return new KyrSpecAttributeView(this, name);
+}
+
+bool KyrSpecObject::IsLocalAttribute(const char* name) const {
+    if (!name) return false;
+    for (const Attribute& attribute : _attributes)
+        if (attribute.name == name) return attribute.local;
+    return false;
+}
+
+HRESULT KyrSpecObject::RemoveLocalAttribute(const char* name) {
+    for (auto at = _attributes.begin(); name && at != _attributes.end(); ++at)
+        if (at->name == name) {
+            if (!at->local) return E_FAIL;
+            _attributes.erase(at);
+            return S_OK;
+        }
+    return E_FAIL;
 }
 
 HRESULT KyrSpecObject::Build() {

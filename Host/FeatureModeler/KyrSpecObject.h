@@ -114,6 +114,10 @@ class KyrSpecObject : public KyrISpecObject,
     static void ClearValue(KyrSpecValue& value);
     // The host feature behind a component, or null.
     static KyrSpecObject* FromComponent(KyrBaseUnknown* component);
+    // Whether the feature holds a local attribute of that name (one added to it with AddAttribute), and its
+    // removal (E_FAIL when there is none).
+    bool IsLocalAttribute(const char* name) const;
+    HRESULT RemoveLocalAttribute(const char* name);
 
     // Component lists of host classes (a drawing's sheets, a sheet's views).
     // Puts a new feature in this object's container and appends it to the component list. On failure the new
@@ -154,6 +158,7 @@ class KyrSpecObject : public KyrISpecObject,
         int elementKind = 0;
         int quality = 0;
         std::vector<KyrSpecValue> values;  // one for a single attribute; the elements of a list
+        bool local = false;                // added to this feature, not given by its startup or class
     };
     Attribute* Find(KyrISpecAttrKey* key);
     // Replaces the attribute's values by the plain values and links of the reference's attribute of that name and

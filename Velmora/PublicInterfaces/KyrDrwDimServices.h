@@ -1,14 +1,69 @@
 // Static services on drafting dimensions. The class has no instances and keeps no state: every operation reads
 // and writes only the objects it is handed.
 #pragma once
+#include "KyrAnnAssociativity.h"
+#include "KyrDrwDimType.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimSystem.h"
 #include "KyrISpecObject.h"
+#include "KyrString.h"
 #include "KyrUnicodeString.h"
 
+class KyrIEarlySpec;
+class KyrMathTransformation;
 class KyrVizDisplayContext;
 
 class KyrDrwDimServices {
 public:
+    // 1 when the environment defines the variable (whatever its value, even empty), 0 otherwise or for a null
+    // name.
+    static unsigned char CheckVariableActivation(const char* name);
+    // The dimension system whose member the dimension is (its father feature), or null.
+    static KyrIDrwDimSystem_var DimensionInASystem(const KyrIDrwDimDimension_var& dimension);
+    // A diagnostic hook called when a dimension fails; it does nothing.
+    static void DumpObjKO(KyrString text, KyrBaseUnknown_var object);
+    // The dimension early object of a dimension feature, or null.
+    static KyrSmartPtr<KyrIEarlySpec> GetDimensionEarly(KyrBaseUnknown* dimension);
+    // The view the dimension is presented in: the annotation model's, else its presentation's; null when none.
+    static KyrIAnn2DPresentationContext_var GetView(const KyrIDrwDimDimension_var& dimension);
+    // Whether the dimension can be built now: -1 not at all (no dimension, no model, no parent expected), 0 or 1
+    // only reduced (no usable holder of its references, parents unavailable), 2 or more fully (6 for creation
+    // type 5, 5 for a dimension representation as holder, else the parent check of the expert).
+    static int IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension);
+    // The parents of an existing dimension by the constraint type of its handler: 2, 1, or 0 (type 16 too).
+    static int GetParentsNbr(KyrIDrwDimDimension* dimension);
+    // The associativity a constraint stores ("DfAssocData1Int", "DfAssocData1Double") read into the record: only
+    // the positions the lists hold are read, the rest of the record stays; the cell index (word 6) reads 1 when
+    // the integer list holds fewer than six words.
+    static void GetCstAssocData(KyrISpecObject_var constraint, KyrAnnAssociativity& associativity);
+    // The two associativities of a distance dimension in their shorter form: the point codes (word 2) from
+    // integer positions 1 and 2; when either is 5, the parameters (real 3) from integer positions 3 and 4; when
+    // the first point code is 10, the first parameter from real position 1.
+    static void GetCstAssocDataForDistanceDim(KyrISpecObject_var constraint, KyrAnnAssociativity& first,
+                                              KyrAnnAssociativity& second);
+    // The analysis codes of an element, kept in its list "StatusAttr" (count, then the codes): with recompute 0
+    // the stored codes when there are some (plus 1 for a dimension in the impossible-update state), else
+    // computed and stored; 4 for an annotation break, 6 for another annotation. E_UNEXPECTED for an element
+    // that is no feature or a dimension without model.
+    static HRESULT GetAnalysisType(const KyrBaseUnknown_var& element, KyrRawCollint& codes, int recompute);
+    // How usable a parent element of a dimension is: 0 a drafting connector that is no connector feature, 1 2D
+    // wireframe, a point on curve or a connector of a technological link, 2 a connector on ordinary geometry, a
+    // datum referenced by geometry or an applicative connector, 3 a draw item, 4 unusable (a connector on no
+    // geometry or on an element gone, a failing point on curve, an empty handle), 5 any other element, 6 a
+    // connector on furtive geometry.
+    static int IsParentAvailable(const KyrBaseUnknown_var& parent);
+    // The parents a dimension expects: by constraint type first (2, 7, 8, 17, 18 two; 6, 13, 19 one; 16 three),
+    // then by dimension type; 0 when neither names a number.
+    static int GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType);
+    // valid is 1 when the object may carry the begin point of a foreshortened dimension line, else 0;
+    // E_INVALIDARG (reported) for a null object.
+    static HRESULT IsValidAsForeShortenedBeginingPointReference(KyrBaseUnknown* object, unsigned char& valid);
+    // The dimension type of a constraint type; 20 when none.
+    static KyrDrwDimType GetDimType(int constraintType);
+    // S_OK when the transformation is an isometry whose trace and translation are within the value tolerance of
+    // the identity's; E_FAIL otherwise and for null.
+    static HRESULT IsTransfoIdentity(KyrMathTransformation* transformation);
     // When the drafting standard asks for it ("Dimension.DIMTolMultiAuto" not 0), recomputes the deviations of
     // the alphanumeric tolerances of the dimension's main and dual values from its value, and records on the
     // dimension model which of them were left unconverted (2 main, 1 dual, 3 both, 0 none). With the

@@ -212,6 +212,8 @@ TEST_F(FeatureModelerTest, OctetsAndAddedAttributes) {
 
 TEST_F(FeatureModelerTest, ListsGrowAtTheirEndAndShrinkOnUnset) {
     KyrISpecObject_var dimension = Make("DrwDimension");
+    EXPECT_EQ(nullptr, dimension->GetAttribute("StatusAttr"));  // the startup holds no status list
+    KyrAdopt(dimension->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
     KyrISpecAttrAccess_var access(dimension.get());
     KyrISpecAttrKey* status = Key("StatusAttr");
     EXPECT_EQ(KyrSpecKindInteger, access->GetListType(status));

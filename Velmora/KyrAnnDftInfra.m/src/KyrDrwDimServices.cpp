@@ -1,20 +1,48 @@
 #include "KyrDrwDimServices.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "KyrAnnModelToolbox.h"
+#include "KyrAnnServices.h"
+#include "KyrCntrUtilities.h"
 #include "KyrDibTolerances.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwEarlyServices.h"
 #include "KyrDrwToleranceServices.h"
 #include "KyrGetMMThickness.h"
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDftStandard.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwAnnBroken.h"
+#include "KyrIDrwDimFakeComponent.h"
+#include "KyrIDrwDimRepresentation.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrSpecKinds.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValueComponent.h"
+#include "KyrI2DPointOnCurve.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnnApplicativeConnector.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnForeshortenedBeginingPointReference.h"
+#include "KyrIAnnPresentation.h"
+#include "KyrIAnnReferencedGeometryDatum.h"
+#include "KyrIConnector.h"
+#include "KyrIDrawItem.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwStandard.h"
+#include "KyrIEarlySpec.h"
+#include "KyrEnvironment.h"
+#include "KyrError.h"
 #include "KyrInternalCheck.h"
+#include "KyrMathTransformation.h"
 #include "KyrPrtThread.h"
 #include "KyrVizDisplayContext.h"
 
@@ -72,6 +100,304 @@ bool RefusedAfterConversion(const KyrIDrwDimValueComponent_var& part, double val
     return KyrDrwToleranceServices::CheckAlphaTolerance(code.c_str(), standard.c_str()) != 0;
 }
 }  // namespace
+
+unsigned char KyrDrwDimServices::CheckVariableActivation(const char* name) {
+    if (!name) return 0;
+    char* value = nullptr;
+    KyrGetEnvValue(name, &value);
+    if (!value) return 0;
+    std::free(value);
+    return 1;
+}
+
+KyrIDrwDimSystem_var KyrDrwDimServices::DimensionInASystem(const KyrIDrwDimDimension_var& dimension) {
+    if (!dimension) return nullptr;
+    KyrISpecObject_var feature(dimension.get());
+    if (!feature) return nullptr;
+    KyrISpecObject_var father = KyrAdopt(feature->GetFather());
+    if (!father) return nullptr;
+    return KyrIDrwDimSystem_var(father.get());
+}
+
+void KyrDrwDimServices::DumpObjKO(KyrString, KyrBaseUnknown_var) {}
+
+KyrSmartPtr<KyrIEarlySpec> KyrDrwDimServices::GetDimensionEarly(KyrBaseUnknown* dimension) {
+    return KyrDrwEarlyServices::GetDimensionEarly(dimension);
+}
+
+KyrIAnn2DPresentationContext_var KyrDrwDimServices::GetView(const KyrIDrwDimDimension_var& dimension) {
+    KyrIAnn2DPresentationContext_var view;
+    if (!dimension) return view;
+    if (SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(dimension.get(), view)) && view) return view;
+    view = nullptr;
+    KyrIAnnPresentation_var presentation(dimension.get());
+    if (presentation && FAILED(presentation->Get2DPresentationContext(view))) view = nullptr;
+    return view;
+}
+
+namespace {
+// The parents of the constraint types that name two or one; -1 for the others.
+int TwoOrOneParents(int constraintType) {
+    switch (constraintType) {
+        case 2:
+        case 7:
+        case 8:
+        case 17:
+        case 18:
+            return 2;
+        case 6:
+        case 13:
+        case 19:
+            return 1;
+        default:
+            return -1;
+    }
+}
+
+// The object holding the dimension's references (geometry connection, constraint, parameter or representation);
+// null when the dimension has none.
+KyrBaseUnknown_var ReferenceHolder(KyrIDrwDimDimension* dimension) {
+    KyrBaseUnknown* holder = nullptr;
+    if (FAILED(dimension->GetConstraintOrParameter(holder)) || !holder) return nullptr;
+    return KyrAdopt(holder);
+}
+}  // namespace
+
+namespace {
+void AppendOnce(KyrRawCollint& codes, int code) {
+    if (codes.Locate(code) == 0) codes.Append(code);
+}
+
+// The codes stored in "StatusAttr": position 1 counts them, the codes follow. A count beyond the list (a
+// damaged list) reads only the codes the list holds; an empty list holds none.
+void ReadStoredCodes(KyrISpecAttribute* status, KyrRawCollint& codes) {
+    int size = status->GetListSize();
+    if (size < 1) return;
+    int count = std::min(status->GetInteger(1), size - 1);
+    for (int position = 2; position <= count + 1; ++position) AppendOnce(codes, status->GetInteger(position));
+}
+
+// The codes of a dimension as its model, holder and value give them.
+HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& codes, KyrBaseUnknown_var& holder) {
+    KyrIDrwDimDimensionMdl_var model(dimension);
+    if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    holder = ReferenceHolder(dimension);
+    int creationType = model->GetCreationType();
+    if (creationType == 6) AppendOnce(codes, 11);
+    KyrIAnnGeometryConnection_var connection(holder.get());
+    if (connection) {
+        KyrBaseUnknown_var resolved;
+        if (FAILED(connection->GetResolvedConnection(resolved))) AppendOnce(codes, 9);
+    }
+    if (creationType == 5) AppendOnce(codes, 9);
+    if (model->HasImpossibleUpdateColor(nullptr)) AppendOnce(codes, 1);
+    if (KyrIDrwDimValue_var value = dimension->GetValue())
+        if (KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent())
+            if (fake->GetFakeMode() != 0) AppendOnce(codes, 2);
+    int measuringMode = 0, representationMode = 0;
+    if (FAILED(model->GetMeasuringRepresentationModes(measuringMode, representationMode))) measuringMode = 0;
+    if (measuringMode == 5 || dimension->GetDimType() == 23) AppendOnce(codes, 5);
+    return S_OK;
+}
+
+// Whether the constraint (or whatever holds the dimension's references) is up to date; a host error raised by
+// the question, or no feature to ask, counts as up to date.
+bool HolderUpToDate(const KyrBaseUnknown_var& holder) {
+    KyrISpecObject_var feature(holder.get());
+    if (!feature) return true;
+    int upToDate = 1;
+    KyrGuarded([&] { upToDate = feature->IsUpToDate(); });
+    return upToDate != 0;
+}
+}  // namespace
+
+namespace {
+// The constraint's stored list of that name, or null.
+KyrISpecAttribute_var StoredList(const KyrISpecObject_var& constraint, const char* name) {
+    return KyrAdopt(constraint->GetAttribute(name));
+}
+}  // namespace
+
+void KyrDrwDimServices::GetCstAssocData(KyrISpecObject_var constraint, KyrAnnAssociativity& associativity) {
+    if (!constraint) return;
+    if (KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int")) {
+        int size = ints->GetListSize();
+        for (int position = 1; position <= std::min(size, 6); ++position)
+            associativity.SetInt(position, ints->GetInteger(position));
+        if (size < 6) associativity.SetInt(6, 1);
+    }
+    if (KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double")) {
+        int size = reals->GetListSize();
+        for (int position = 1; position <= std::min(size, 4); ++position)
+            associativity.SetReal(position, reals->GetDouble(position));
+    }
+}
+
+void KyrDrwDimServices::GetCstAssocDataForDistanceDim(KyrISpecObject_var constraint, KyrAnnAssociativity& first,
+                                                      KyrAnnAssociativity& second) {
+    if (!constraint) return;
+    KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int");
+    int size = ints ? ints->GetListSize() : 0;
+    if (size >= 1) first.SetInt(2, ints->GetInteger(1));
+    if (size >= 2) second.SetInt(2, ints->GetInteger(2));
+    if (first.GetInt(2) == 5 || second.GetInt(2) == 5) {
+        if (size >= 3) first.SetReal(3, ints->GetInteger(3));
+        if (size >= 4) second.SetReal(3, ints->GetInteger(4));
+    }
+    if (first.GetInt(2) == 10) {
+        KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double");
+        if (reals && reals->GetListSize() >= 1) first.SetReal(3, reals->GetDouble(1));
+    }
+}
+
+HRESULT KyrDrwDimServices::GetAnalysisType(const KyrBaseUnknown_var& element, KyrRawCollint& codes, int recompute) {
+    codes.RemoveAll();
+    KyrISpecObject_var feature(element.get());
+    if (!KyrCheckPointer(feature, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecAttribute_var status = KyrAdopt(feature->GetAttribute("StatusAttr"));
+    if (recompute == 0 && status) {
+        KyrIDrwDimDimensionMdl_var model(element.get());
+        if (model && model->HasImpossibleUpdateColor(nullptr)) AppendOnce(codes, 1);
+        ReadStoredCodes(status, codes);
+        return S_OK;
+    }
+    KyrBaseUnknown_var holder;
+    if (KyrIDrwDimDimension_var dimension{element.get()}) {
+        HRESULT computed = ComputeDimensionCodes(dimension.get(), codes, holder);
+        if (FAILED(computed)) return computed;
+    } else {
+        AppendOnce(codes, KyrIDrwAnnBroken_var(element.get()) ? 4 : 6);
+    }
+    if (!status) {
+        status = KyrAdopt(feature->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
+    } else {
+        KyrRawCollint stored;
+        ReadStoredCodes(status, stored);
+        if (stored.Locate(8) != 0 && !HolderUpToDate(holder)) AppendOnce(codes, 8);
+    }
+    KyrISpecAttrAccess_var access(element.get());
+    KyrISpecAttrKey* key = access && status ? access->GetAttrKey("StatusAttr") : nullptr;
+    if (!key) return S_OK;
+    access->UnsetAttributeValue(key);
+    access->SetInteger(key, codes.Size());
+    for (int code : codes) access->SetInteger(key, code);
+    return S_OK;
+}
+
+int KyrDrwDimServices::IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension) {
+    if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return -1;
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return -1;
+    if (model->GetCreationType() == 5) return 6;
+    KyrBaseUnknown_var holder = ReferenceHolder(dimension.get());
+    if (KyrISpecObject_var(holder.get())) return KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.get(), 0);
+    return KyrIDrwDimRepresentation_var(holder.get()) ? 5 : 0;
+}
+
+int KyrDrwDimServices::GetParentsNbr(KyrIDrwDimDimension* dimension) {
+    if (!KyrCheckPointer(dimension, "")) return 0;
+    KyrIAnnDimConstraintGeomHandler_var handler(ReferenceHolder(dimension).get());
+    KyrISpecObject_var feature(dimension);
+    KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
+    if (!handler || !container) return 0;
+    for (int index = 1; index <= 3; ++index) KyrAdopt(handler->GetConstrainedElement(index));
+    return std::max(0, TwoOrOneParents(handler->GetConstraintType()));
+}
+
+int KyrDrwDimServices::IsParentAvailable(const KyrBaseUnknown_var& parent) {
+    if (KyrIDrwConnector_var connector{parent.get()}) {
+        KyrIConnector_var feature(parent.get());
+        if (!feature) return 0;
+        KyrListValKyrBaseUnknown_var pointed;
+        // A connector whose geometry cannot be listed points at nothing.
+        if (FAILED(KyrGuarded([&] { feature->GetPointedElements("KyrGeometry", pointed, 0); })))
+            pointed = KyrListValKyrBaseUnknown_var();
+        if (pointed.Size() == 0) return 4;
+        int code = 2;
+        if (KyrCntrUtilities::IsOnFurtiveGeom(connector.get()) == S_OK)
+            code = 6;
+        else if (KyrAnnServices::IsTechnoLinkCntr(parent.get(), nullptr, nullptr))
+            code = 1;
+        for (int i = 1; i <= pointed.Size(); ++i)
+            if (!pointed[i]) return 4;
+        return code;
+    }
+    if (KyrIAnnReferencedGeometryDatum_var(parent.get())) return 2;
+    if (KyrIAnnApplicativeConnector_var(parent.get())) return 2;
+    if (KyrI2DPointOnCurve_var point{parent.get()}) {
+        KyrBaseUnknown_var curve;
+        return SUCCEEDED(point->GetCurve(curve)) ? 1 : 4;
+    }
+    if (KyrI2DWFGeometry_var(parent.get())) return 1;
+    if (KyrIDrawItem_var(parent.get())) return 3;
+    return parent ? 5 : 4;
+}
+
+int KyrDrwDimServices::GetExpectedNbParents(int constraintType, KyrDrwDimType dimensionType) {
+    if (constraintType == 16) return 3;
+    int byConstraint = TwoOrOneParents(constraintType);
+    if (byConstraint > 0) return byConstraint;
+    switch (static_cast<int>(dimensionType)) {
+        case 0:
+        case 1:
+        case 4:
+        case 7:
+        case 11:
+        case 26:
+            return 2;
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 10:
+        case 12:
+        case 15:
+        case 22:
+        case 23:
+            return 1;
+        case 14:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+HRESULT KyrDrwDimServices::IsValidAsForeShortenedBeginingPointReference(KyrBaseUnknown* object, unsigned char& valid) {
+    valid = 0;
+    if (!KyrCheckPointer(object, "")) return E_INVALIDARG;
+    if (KyrIAnnForeshortenedBeginingPointReference_var(object)) valid = 1;
+    return S_OK;
+}
+
+KyrDrwDimType KyrDrwDimServices::GetDimType(int constraintType) {
+    switch (constraintType) {
+        case 2:
+            return KyrDrwDimType(0);
+        case 6:
+            return KyrDrwDimType(2);
+        case 7:
+        case 19:
+            return KyrDrwDimType(4);
+        case 13:
+            return KyrDrwDimType(5);
+        case 16:
+            return KyrDrwDimType(14);
+        default:
+            return KyrDrwDimType(20);
+    }
+}
+
+HRESULT KyrDrwDimServices::IsTransfoIdentity(KyrMathTransformation* transformation) {
+    if (!transformation) return E_FAIL;
+    const double tolerance = KyrDibTolerances().GetDibTolerance(3);
+    double matrix[9];
+    transformation->GetMatrix(matrix);
+    if (std::fabs(matrix[0] + matrix[4] + matrix[8] - 3.0) > tolerance) return E_FAIL;
+    if (std::sqrt(transformation->GetTranslation().SquareNorm()) > tolerance) return E_FAIL;
+    return transformation->IsIsometry() ? S_OK : E_FAIL;
+}
 
 HRESULT KyrDrwDimServices::UpdateMultiTol(const KyrIDrwDimDimension_var& dimension, unsigned char reset) {
     if (!dimension) return E_FAIL;

@@ -1,6 +1,9 @@
 #include "TestDimensionObjects.h"
 
+#include <map>
+
 #include "KyrDictionary.h"
+#include "KyrHostSession.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDftElementWithStandard.h"
@@ -9,6 +12,10 @@
 #include "KyrKeySetDraftCatalog.h"
 
 namespace {
+struct HolderState : KyrSessionState {
+    std::map<KyrBaseUnknown*, KyrBaseUnknown_var> holders;
+};
+
 KyrIAnnDimensionModel_var ModelOf(KyrBaseUnknown* self) {
     return KyrIAnnDimensionModel_var(self);
 }
@@ -85,6 +92,24 @@ void TestDimDimension::SetSymmetryMode(unsigned char mode) {
     if (KyrIAnnDimensionModel_var model = ModelOf(this)) model->SetSymmetryMode(mode);
 }
 
+HRESULT TestDimDimension::GetConstraintOrParameter(KyrBaseUnknown*& holder) {
+    holder = nullptr;
+    auto& holders = KyrHostSession::State<HolderState>().holders;
+    auto set = holders.find(GetImpl());
+    if (set != holders.end()) {
+        holder = set->second.get();
+    } else if (KyrIAnnDimensionModel_var model = ModelOf(this)) {
+        KyrISpecObject* link = nullptr;
+        if (SUCCEEDED(model->GetConstraint(link)) && link) {
+            KyrISpecObject_var held = KyrAdopt(link);
+            holder = held.get();
+        }
+    }
+    if (!holder) return E_FAIL;
+    holder->AddRef();
+    return S_OK;
+}
+
 int TestDimDimensionMdl::GetCreationType() {
     KyrIAnnDimensionModel_var model = ModelOf(this);
     int type = 10;
@@ -156,6 +181,15 @@ HRESULT TestDimDimensionMdl::GetStringValue(KyrUnicodeString& text) {
 }
 
 namespace TestDimensionObjects {
+void SetHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder) {
+    if (!dimension) return;
+    auto& holders = KyrHostSession::State<HolderState>().holders;
+    if (holder)
+        holders[dimension->GetImpl()] = holder;
+    else
+        holders.erase(dimension->GetImpl());
+}
+
 void Attach() {
     KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDrwDimDimension, [] { return static_cast<KyrBaseUnknown*>(new TestDimDimension); },

@@ -12,6 +12,8 @@
 namespace TestDimensionObjects {
 // Makes the session's dimensions and lines early objects answer them.
 void Attach();
+// The reference holder the dimension answers instead of its stored constraint (null: the stored one again).
+void SetHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder);
 }  // namespace TestDimensionObjects
 
 // The dimension as a drafting annotation: it keeps the position and orientation it is given and counts the
@@ -72,7 +74,9 @@ public:
     HRESULT GetValueSide(int&) override { return E_NOTIMPL; }
     HRESULT SetValueSide(int) override { return E_NOTIMPL; }
     HRESULT IsValueSideAvailable(unsigned char&) override { return E_NOTIMPL; }
-    HRESULT GetConstraintOrParameter(KyrBaseUnknown*&) override { return E_NOTIMPL; }
+    // The holder a test set for the dimension (SetHolder), else the link stored in DimInst's Constraint; E_FAIL
+    // with null when there is none.
+    HRESULT GetConstraintOrParameter(KyrBaseUnknown*& holder) override;
     HRESULT GetAnalysisType(KyrRawCollint&) override { return E_NOTIMPL; }
     HRESULT SetClipping(const double*, int) override { return E_NOTIMPL; }
     HRESULT GetClipping(double*, int&) override { return E_NOTIMPL; }

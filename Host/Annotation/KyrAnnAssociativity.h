@@ -1,0 +1,21 @@
+// An associativity record of the annotation modeler: how a dimension hangs on one geometric element, as six
+// integer words and four reals, counted from 1. Word 1 is the record's kind, word 2 the point code, word 6 the
+// cell index (1 unless set); real 1 is the annotation data version the record was computed with, real 3 the
+// parameter of the point on its geometry. A position outside the range reads 0 and writes nothing.
+#pragma once
+
+class KyrAnnAssociativity {
+public:
+    int GetInt(int position) const { return position >= 1 && position <= 6 ? _ints[position - 1] : 0; }
+    void SetInt(int position, int value) {
+        if (position >= 1 && position <= 6) _ints[position - 1] = value;
+    }
+    double GetReal(int position) const { return position >= 1 && position <= 4 ? _reals[position - 1] : 0.0; }
+    void SetReal(int position, double value) {
+        if (position >= 1 && position <= 4) _reals[position - 1] = value;
+    }
+
+private:
+    int _ints[6] = {0, 0, 0, 0, 0, 1};
+    double _reals[4] = {0.0, 0.0, 0.0, 0.0};
+};

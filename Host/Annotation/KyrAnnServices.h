@@ -1,0 +1,13 @@
+// Services of the annotation modeler on the elements annotations are tied to.
+#pragma once
+#include "KyrSmartPtr.h"
+
+class KyrAnnServices {
+public:
+    // Whether the connector belongs to a technological link (a connector the session marked so). The optional
+    // outputs receive the link and its kind (null and 0 here).
+    static unsigned char IsTechnoLinkCntr(KyrBaseUnknown* connector, KyrBaseUnknown_var* link = nullptr,
+                                          int* kind = nullptr);
+    // Marks a connector as one of a technological link, or no more, for the session.
+    static void SetTechnoLinkCntr(KyrBaseUnknown* connector, int on);
+};

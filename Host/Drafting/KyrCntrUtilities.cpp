@@ -1,0 +1,19 @@
+#include "KyrCntrUtilities.h"
+
+#include "KyrDrwConnector.h"
+
+HRESULT KyrCntrUtilities::GetCntrType(KyrIDrwConnector* connector, int& type) {
+    type = 0;
+    if (!connector) return E_INVALIDARG;
+    int read = 0;
+    HRESULT status = connector->GetType(read);
+    if (FAILED(status)) return status;
+    type = read;
+    return S_OK;
+}
+
+HRESULT KyrCntrUtilities::IsOnFurtiveGeom(KyrIDrwConnector* connector) {
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    return standIn && standIn->IsOnFurtiveGeom() ? S_OK : S_FALSE;
+}

@@ -1,0 +1,4 @@
+#include "KyrI2DPointOnCurve.h"
+
+const KyrIID IID_KyrI2DPointOnCurve = {0xbe5e355f, 0xdbf1, 0x47b7, {0xac, 0x28, 0xc6, 0x66, 0xe4, 0x6c, 0x18, 0x8e}};
+KyrImplementInterface(KyrI2DPointOnCurve, IID_KyrI2DPointOnCurve);

@@ -1,0 +1,4 @@
+#include "KyrI2DWFGeometry.h"
+
+const KyrIID IID_KyrI2DWFGeometry = {0xe995a1fc, 0xdfa4, 0x4407, {0x94, 0xcd, 0x22, 0xf3, 0x0c, 0xd3, 0xa8, 0xb3}};
+KyrImplementInterface(KyrI2DWFGeometry, IID_KyrI2DWFGeometry);

@@ -1,0 +1,17 @@
+// A geometry connection: the geometry an annotation is connected to.
+#pragma once
+#include "KyrLists.h"
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIAnnGeometryConnection;
+
+class KyrIAnnGeometryConnection : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // Empties the list, then appends the connected geometries in order.
+    virtual HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) = 0;
+    // The geometry connection this one resolves to; a negative status when it cannot be resolved.
+    virtual HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) = 0;
+};
+typedef KyrSmartPtr<KyrIAnnGeometryConnection> KyrIAnnGeometryConnection_var;

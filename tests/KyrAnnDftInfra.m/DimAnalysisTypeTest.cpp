@@ -1,0 +1,151 @@
+// The analysis codes of a dimension or another annotation, and their stored list "StatusAttr".
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DimensionBuilder.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwDimServices.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrInternalCheck.h"
+#include "KyrSpecKinds.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestGeometryConnection.h"
+
+namespace {
+std::vector<int> Codes(const KyrRawCollint& codes) {
+    return std::vector<int>(codes.begin(), codes.end());
+}
+
+class DimAnalysisType : public VelmoraTest {
+protected:
+    void SetUp() override {
+        TestDimensionObjects::Attach();
+        TestGeometryConnection::Attach();
+        dimension = DimensionBuilder::NewDimension(drawing);
+        SetCreationType(1);
+    }
+    void TearDown() override {
+        dimension = TestDimension();
+        VelmoraTest::TearDown();
+    }
+    void SetCreationType(int type) const {
+        dimension.dimensionEarly->SelectBlock("DimInst");
+        dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.CreationType().SlotIndex);
+    }
+    // Writes a status list as stored data: the integers as given, no count check.
+    static void Store(const KyrISpecObject_var& feature, const std::vector<int>& list) {
+        KyrISpecAttribute_var status = KyrAdopt(feature->GetAttribute("StatusAttr"));
+        if (!status) KyrAdopt(feature->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
+        KyrISpecAttrAccess_var access(feature.get());
+        KyrISpecAttrKey* key = access->GetAttrKey("StatusAttr");
+        access->UnsetAttributeValue(key);
+        for (int value : list) access->SetInteger(key, value);
+    }
+    static std::vector<int> Stored(const KyrISpecObject_var& feature) {
+        std::vector<int> list;
+        KyrISpecAttribute_var status = KyrAdopt(feature->GetAttribute("StatusAttr"));
+        if (!status) return list;
+        for (int i = 1; i <= status->GetListSize(); ++i) list.push_back(status->GetInteger(i));
+        return list;
+    }
+    void SetImpossibleUpdate() const {
+        KyrISpecAttribute_var updateKO = KyrAdopt(dimension.feature->AddAttribute("UpdateKO", KyrSpecKindInteger));
+        KyrISpecAttrAccess_var access(dimension.feature.get());
+        access->SetInteger(access->GetAttrKey("UpdateKO"), 1);
+    }
+
+    TestDrawing drawing;
+    TestDimension dimension;
+};
+
+TEST_F(DimAnalysisType, AStoredListIsReadWithinItsOwnLength) {
+    struct Case {
+        const char* what;
+        std::vector<int> list;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"two codes", {2, 5, 9}, {5, 9}},
+        {"a count beyond the list", {7, 5}, {5}},
+        {"an empty list", {}, {}},
+        {"a count alone", {3}, {}},
+        {"a negative count", {-4, 3}, {}},
+        {"a repeated code", {3, 5, 5, 9}, {5, 9}},
+        {"codes beyond the count", {1, 10, 11}, {10}},
+    };
+    KyrISpecObject_var text = drawing.Instanciate("DrwText");
+    for (const Case& c : cases) {
+        Store(text, c.list);
+        KyrRawCollint codes;
+        codes.Append(99);
+        EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(text, codes, 0));
+        EXPECT_EQ(c.codes, Codes(codes)) << c.what;
+        EXPECT_EQ(c.list, Stored(text)) << c.what << ": reading writes nothing";
+    }
+}
+
+TEST_F(DimAnalysisType, AFirstCallComputesAndStoresAndTheNextReadsBack) {
+    SetCreationType(6);
+    KyrRawCollint codes;
+    ASSERT_EQ(nullptr, KyrAdopt(dimension.feature->GetAttribute("StatusAttr")));
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 0));
+    EXPECT_EQ(std::vector<int>{11}, Codes(codes));
+    KyrISpecAttribute_var status = KyrAdopt(dimension.feature->GetAttribute("StatusAttr"));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(KyrSpecKindList, status->GetType());
+    EXPECT_EQ(KyrSpecKindInteger, status->GetListType());
+    EXPECT_EQ((std::vector<int>{1, 11}), Stored(dimension.feature));
+
+    SetCreationType(5);  // stored codes are answered without recomputation
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 0));
+    EXPECT_EQ(std::vector<int>{11}, Codes(codes));
+    SetImpossibleUpdate();
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 0));
+    EXPECT_EQ((std::vector<int>{1, 11}), Codes(codes));
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
+    EXPECT_EQ((std::vector<int>{9, 1}), Codes(codes));
+    EXPECT_EQ((std::vector<int>{2, 9, 1}), Stored(dimension.feature));
+}
+
+TEST_F(DimAnalysisType, AStoredEightStaysWhileTheConstraintIsNotUpToDate) {
+    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+    Store(dimension.feature, {1, 8});
+    constraint->SetUpToDate(0);
+    KyrRawCollint codes;
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
+    EXPECT_EQ(std::vector<int>{8}, Codes(codes));
+    EXPECT_EQ((std::vector<int>{1, 8}), Stored(dimension.feature));
+    constraint->SetUpToDate(1);
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
+    EXPECT_TRUE(Codes(codes).empty());
+    EXPECT_EQ(std::vector<int>{0}, Stored(dimension.feature));
+}
+
+TEST_F(DimAnalysisType, AnUnresolvedConnectionIsolatesTheDimension) {
+    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    TestGeometryConnection::Of(connection.get()).resolved = E_FAIL;
+    TestDimensionObjects::SetHolder(dimension.feature.get(), connection.get());
+    KyrRawCollint codes;
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
+    EXPECT_EQ(std::vector<int>{9}, Codes(codes));
+}
+
+TEST_F(DimAnalysisType, AnotherAnnotationIsSixAndNoFeatureIsRefused) {
+    KyrISpecObject_var text = drawing.Instanciate("DrwText");
+    KyrRawCollint codes;
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(text, codes, 0));
+    EXPECT_EQ(std::vector<int>{6}, Codes(codes));
+    EXPECT_EQ((std::vector<int>{1, 6}), Stored(text));
+    EXPECT_TRUE(Checks().empty());
+    codes.Append(3);
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::GetAnalysisType(nullptr, codes, 0));
+    EXPECT_TRUE(Codes(codes).empty());
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ(KYR_CHECK_ON_POINTER, Checks()[0].kind);
+}
+}  // namespace

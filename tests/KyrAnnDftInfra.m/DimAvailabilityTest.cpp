@@ -1,0 +1,167 @@
+// Whether a dimension can be built, from its reference holder and the availability of its parents.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DimensionBuilder.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimServices.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnnReferencedGeometryDatum.h"
+#include "KyrIDrwDimRepresentation.h"
+#include "KyrInternalCheck.h"
+#include "TestDrawing.h"
+#include "TestElements.h"
+#include "VelmoraTest.h"
+#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestGeometryConnection.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
+
+class DimAvailability : public VelmoraTest {
+protected:
+    void SetUp() override {
+        TestDimensionObjects::Attach();
+        TestGeometryConnection::Attach();
+        dimension = DimensionBuilder::NewDimension(drawing);
+        asDimension = KyrIDrwDimDimension_var(dimension.feature.get());
+        ASSERT_TRUE(asDimension);
+        SetCreationType(1);
+    }
+    void TearDown() override {
+        asDimension = nullptr;
+        dimension = TestDimension();
+        VelmoraTest::TearDown();
+    }
+    void SetInst(int value, int slot) const {
+        dimension.dimensionEarly->SelectBlock("DimInst");
+        dimension.dimensionEarly->SetInt(value, slot);
+    }
+    void SetCreationType(int type) const { SetInst(type, DimensionInstanceBlock.CreationType().SlotIndex); }
+    void SetDimType(int type) const { SetInst(type, DimensionInstanceBlock.DimType().SlotIndex); }
+    // A geometry connection of the constraint type over the parents, made the dimension's holder.
+    TestConnectionData& Connect(int constraintType, std::vector<KyrBaseUnknown_var> parents) {
+        connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        TestConnectionData& data = TestGeometryConnection::Of(connection.get());
+        data.constraintType = constraintType;
+        data.geometries = std::move(parents);
+        TestDimensionObjects::SetHolder(dimension.feature.get(), connection.get());
+        return data;
+    }
+    KyrBaseUnknown_var Wireframe() const { return MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry); }
+    KyrBaseUnknown_var Connector(bool furtive) const {
+        auto* connector = new KyrDrwConnector(1);
+        connector->SetConnectorFeature(true);
+        connector->AppendPointed(geometry.get());
+        connector->SetOnFurtiveGeom(furtive);
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+    }
+
+    TestDrawing drawing;
+    TestDimension dimension;
+    KyrIDrwDimDimension_var asDimension;
+    KyrISpecObject_var connection;
+    KyrBaseUnknown_var geometry = Wireframe();
+};
+
+TEST_F(DimAvailability, TheHolderDecidesWhetherTheParentsAreAsked) {
+    EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));  // no holder
+    TestDimensionObjects::SetHolder(dimension.feature.get(),
+                                    MarkedElement<KyrIDrwDimRepresentation>(IID_KyrIDrwDimRepresentation).get());
+    EXPECT_EQ(5, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
+    TestDimensionObjects::SetHolder(dimension.feature.get(), Wireframe().get());  // neither feature nor representation
+    EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
+    SetCreationType(5);
+    EXPECT_EQ(6, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimAvailability, AFeatureHolderAnswersTheParentCheck) {
+    KyrBaseUnknown_var datum = MarkedElement<KyrIAnnReferencedGeometryDatum>(IID_KyrIAnnReferencedGeometryDatum);
+    struct Case {
+        const char* what;
+        int constraintType;
+        std::vector<KyrBaseUnknown_var> parents;
+        int answer;
+    };
+    const Case cases[] = {
+        {"two wireframe parents", 2, {Wireframe(), Wireframe()}, 2},
+        {"unlike parents", 2, {Wireframe(), datum}, 4},
+        {"one of two missing", 2, {Wireframe()}, 1},
+        {"one of two empty", 2, {Wireframe(), nullptr}, 1},
+        {"two datums", 7, {datum, datum}, 3},
+        {"one parent of a radius", 13, {Wireframe()}, 2},
+    };
+    for (const Case& c : cases) {
+        Connect(c.constraintType, c.parents);
+        EXPECT_EQ(c.answer, KyrDrwDimServices::IsDimAvailableForBuild(asDimension)) << c.what;
+    }
+}
+
+TEST_F(DimAvailability, ConnectorsOnFurtiveGeometryFollowTheModeAndOthersDoNot) {
+    Connect(2, {Connector(true), Connector(true)});
+    EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 1));
+    EXPECT_EQ(3, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+    Connect(2, {Connector(false), Connector(false)});
+    EXPECT_EQ(3, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 1));
+    EXPECT_EQ(3, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+}
+
+TEST_F(DimAvailability, TheParentCheckAnswersBeforeLookingAtParentsWhenItCan) {
+    Connect(2, {Wireframe(), Wireframe()}).parentCheck = 0;
+    EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+    Connect(2, {Wireframe(), Wireframe()});
+    SetCreationType(6);
+    EXPECT_EQ(5, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+    SetCreationType(1);
+    TestDimensionObjects::SetHolder(dimension.feature.get(), drawing.MakeFeature("DrwText", nullptr, false).get());
+    EXPECT_EQ(5, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+    EXPECT_EQ(0, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+}
+
+TEST_F(DimAvailability, TheExpectedCountComesFromTheConstraintThenTheDimensionType) {
+    SetDimType(24);
+    Connect(0, {Wireframe()});
+    EXPECT_EQ(-1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+    SetDimType(7);  // a cylinder radius may do with one parent
+    EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+    SetDimType(0);
+    EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+    SetDimType(4);  // an angle on no single parent may do with one fewer
+    Connect(0, {});
+    EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+}
+
+TEST_F(DimAvailability, TheConnectionItselfCanBeJudged) {
+    Connect(2, {Wireframe(), Wireframe()});
+    EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(connection.get(), 0));
+    TestGeometryConnection::Of(connection.get()).constraintType = 0;  // dimension type 20 expects none
+    EXPECT_EQ(-1, KyrDrwDimExpertToolbox::AreParentsAvailable(connection.get(), 0));
+}
+
+TEST_F(DimAvailability, TheParentsOfAnExistingDimensionFollowItsHandler) {
+    const int table[][2] = {{2, 2}, {18, 2}, {13, 1}, {19, 1}, {16, 0}, {0, 0}};
+    for (const auto& entry : table) {
+        Connect(entry[0], {Wireframe(), Wireframe(), Wireframe()});
+        EXPECT_EQ(entry[1], KyrDrwDimServices::GetParentsNbr(asDimension.get())) << entry[0];
+    }
+    Connect(2, {Wireframe(), Wireframe()}).handler = false;
+    EXPECT_EQ(0, KyrDrwDimServices::GetParentsNbr(asDimension.get()));
+}
+
+TEST_F(DimAvailability, NoDimensionIsReported) {
+    EXPECT_EQ(-1, KyrDrwDimServices::IsDimAvailableForBuild(nullptr));
+    EXPECT_EQ(0, KyrDrwDimServices::GetParentsNbr(nullptr));
+    const std::vector<CheckReport> expected = {{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource},
+                                               {KYR_CHECK_ON_POINTER, "", kSource}};
+    EXPECT_EQ(expected, Checks());
+    ClearChecks();
+    KyrISpecObject_var text = drawing.MakeFeature("DrwText", nullptr, false);
+    EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(text.get(), 0));
+    EXPECT_EQ(1u, Checks().size());
+}
+}  // namespace

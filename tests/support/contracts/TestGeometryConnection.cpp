@@ -1,0 +1,84 @@
+#include "TestGeometryConnection.h"
+
+#include <map>
+
+#include "KyrDictionary.h"
+#include "KyrHostSession.h"
+#include "KyrRegistration.h"
+
+namespace {
+struct ConnectionState : KyrSessionState {
+    std::map<KyrBaseUnknown*, TestConnectionData> connections;
+};
+
+class Connection : public KyrIAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        geometries = KyrListValKyrBaseUnknown_var();
+        for (auto& geometry : TestGeometryConnection::Of(this).geometries) geometries.Append(geometry);
+        return S_OK;
+    }
+    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        HRESULT status = TestGeometryConnection::Of(this).resolved;
+        connection = SUCCEEDED(status) ? KyrBaseUnknown_var(GetImpl()) : nullptr;
+        return status;
+    }
+};
+
+// The handler of the connection's constraint: its type, elements (the connected geometries) and parent check.
+class Handler : public KyrIAnnDimConstraintGeomHandler {
+public:
+    TestConnectionData& Data() { return TestGeometryConnection::Of(this); }
+    HRESULT GetConstraintMode(int& mode) override {
+        mode = 1;
+        return S_OK;
+    }
+    HRESULT SetConstraintMode(int) override { return E_NOTIMPL; }
+    HRESULT GetNbConstrainedElements(int& count) override {
+        count = 0;
+        for (auto& geometry : Data().geometries)
+            if (geometry) ++count;
+        return S_OK;
+    }
+    KyrBaseUnknown* GetConstrainedElement(int index) override {
+        auto& geometries = Data().geometries;
+        if (index < 1 || index > static_cast<int>(geometries.size()) || !geometries[index - 1]) return nullptr;
+        geometries[index - 1]->AddRef();
+        return geometries[index - 1].get();
+    }
+    HRESULT SetConstrainedElement(int, KyrBaseUnknown*) override { return E_NOTIMPL; }
+    int GetConstraintType() override { return Data().constraintType; }
+    KyrIPnxParm_var GetConstraintValueParameter() override { return nullptr; }
+    KyrBaseUnknown** ListConstraintValueParameters(int&) override { return nullptr; }
+    unsigned char GetConstraintBoolean() override { return 0; }
+    HRESULT SetConstraintItem(KyrBaseUnknown*, int) override { return E_NOTIMPL; }
+    KyrString GetConstraintAttribute(const KyrString&) override { return KyrString(); }
+    void SetConstraintAttribute(const KyrString&, const KyrString&) override {}
+    void SetConstraintValue(int, double) override {}
+    void SetConstraintInteger(int) override {}
+    int GetConstraintAngleSector() override { return 0; }
+    unsigned char IsParentCheckRequired() override { return Data().parentCheck; }
+};
+
+void* CastHandler(KyrBaseUnknown* object) {
+    auto* handler = dynamic_cast<Handler*>(object);
+    if (!handler || !TestGeometryConnection::Of(handler).handler) return nullptr;
+    return static_cast<KyrIAnnDimConstraintGeomHandler*>(handler);
+}
+}  // namespace
+
+namespace TestGeometryConnection {
+void Attach() {
+    KyrDictionary::AttachFake(
+        "TestGeometryConnection", IID_KyrIAnnGeometryConnection,
+        [] { return static_cast<KyrBaseUnknown*>(new Connection); }, &KyrCastTo<KyrIAnnGeometryConnection, Connection>);
+    KyrDictionary::AttachFake(
+        "TestGeometryConnection", IID_KyrIAnnDimConstraintGeomHandler,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new Handler)); },
+        &CastHandler);
+}
+
+TestConnectionData& Of(KyrBaseUnknown* connection) {
+    return KyrHostSession::State<ConnectionState>().connections[connection ? connection->GetImpl() : nullptr];
+}
+}  // namespace TestGeometryConnection

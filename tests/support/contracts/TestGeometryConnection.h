@@ -1,0 +1,22 @@
+// A geometry connection as the geometry-connection services give it, with the constraint-geometry handler of its
+// constraint: both answer from data a test sets per feature of late type "TestGeometryConnection".
+#pragma once
+#include <vector>
+
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnGeometryConnection.h"
+
+struct TestConnectionData {
+    std::vector<KyrBaseUnknown_var> geometries;  // the connected geometries, in order
+    HRESULT resolved = S_OK;                     // the status of GetResolvedConnection
+    bool handler = true;                         // whether the constraint-geometry handler is answered
+    int constraintType = 0;
+    unsigned char parentCheck = 1;  // IsParentCheckRequired
+};
+
+namespace TestGeometryConnection {
+// Makes the features of late type "TestGeometryConnection" answer both interfaces.
+void Attach();
+// The data a connection answers (set by the test).
+TestConnectionData& Of(KyrBaseUnknown* connection);
+}  // namespace TestGeometryConnection
