@@ -13,11 +13,14 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwAnnotationAnnAngle();
     static KyrISpecAttrKey* GetKeyDrwAnnotationAnnPositionX();
     static KyrISpecAttrKey* GetKeyDrwAnnotationAnnPositionY();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationAssocOri();
     static KyrISpecAttrKey* GetKeyDrwAnnotationAssocPos();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentGlobalTextFrame();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentHorzAnchor();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentInactivationFlag();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentJeleLgcElt();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentOrientationReference();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentTextStyle();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentValueList();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentVertAnchor();
     static KyrISpecAttrKey* GetKeyDrwAssociativePositionXLocal();
