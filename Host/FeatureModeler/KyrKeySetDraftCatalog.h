@@ -19,6 +19,7 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentHorzAnchor();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentInactivationFlag();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentJeleLgcElt();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentLineSpacing();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentOrientationReference();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentTextStyle();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentValueList();
@@ -49,5 +50,8 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwParmSelfLinkLinkToParm();
     static KyrISpecAttrKey* GetKeyDrwRoughRoughContactArea();
     static KyrISpecAttrKey* GetKeyDrwRoughRoughType();
+    static KyrISpecAttrKey* GetKeyDrwSimpleTextGlobalTextScoring();
+    static KyrISpecAttrKey* GetKeyDrwSimpleTextJustification();
+    static KyrISpecAttrKey* GetKeyDrwSimpleTextSubtextList();
     static KyrISpecAttrKey* GetKeyDrwTextRTFString();
 };

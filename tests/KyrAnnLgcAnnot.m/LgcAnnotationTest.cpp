@@ -12,6 +12,7 @@
 #include "KyrIDft3DViewContext.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwEltInView.h"
+#include "KyrIDrwSimpleText.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrLgcState.h"
 #include "KyrSpecKinds.h"
@@ -36,6 +37,7 @@ class Mirrorable : public KyrIAnnMirrorable {
 public:
     int GetMirrorMode() override { return g_mirror; }
 };
+class SubText : public KyrIDrwSubText {};
 class ViewContext : public KyrIDft3DViewContext {
 public:
     HRESULT Get3DContext(int& value) override {
@@ -325,4 +327,74 @@ TEST_F(LgcAnnotation, AMissingOrFailing3DContextLeavesTheMirrorContextAlone) {
     component->GetBox(p[0], p[1], p[2], p[3]);
     EXPECT_TRUE(Calls("tcvco3").empty());
     EXPECT_EQ(3.0, p[3].GetX());
+}
+
+TEST_F(LgcAnnotation, ASimpleTextReadsItsJustificationScoringAndLineSpacing) {
+    KyrIDrwSimpleText_var text(feature.get());
+    ASSERT_TRUE(text);
+    // Without value the line spacing is the drafting tolerance of kind 1, not 0.
+    EXPECT_EQ(1.0e-3, text->GetLineSpacing());
+    KyrAdopt(feature->AddAttribute("DrwAnnotationComponentLineSpacing", KyrSpecKindDouble));
+    EXPECT_EQ(1.0e-3, text->GetLineSpacing());
+    SetDouble("DrwAnnotationComponentLineSpacing", 2.5);
+    SetInteger("DrwSimpleTextJustification", 3);
+    SetInteger("DrwSimpleTextGlobalTextScoring", 4);
+    EXPECT_EQ(2.5, text->GetLineSpacing());
+    EXPECT_EQ(3, text->GetJustification());
+    EXPECT_EQ(4, text->GetGlobalTextScoring());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(LgcAnnotation, ASimpleTextAnswersOnlyThePositionsOfItsSubTextList) {
+    ccp::Attach<KyrIDrwSubText, SubText>("DrwSubText");
+    KyrIDrwSimpleText_var text(feature.get());
+    EXPECT_FALSE(text->GetSubTextList());
+    EXPECT_FALSE(text->GetSubText(1));
+    KyrAdopt(feature->AddAttribute("SubtextList", KyrSpecKindList, 0, KyrSpecKindComponent));
+    KyrISpecAttrKey_var list = KyrAdopt(access->GetAttrKey("SubtextList"));
+    std::vector<KyrISpecObject_var> subTexts;
+    for (int i = 0; i < 3; ++i) {
+        subTexts.push_back(drawing.MakeFeature("DrwSubText", "SubText", false));
+        access->SetSpecObject(list, subTexts.back(), 0);
+    }
+    KyrISpecAttribute_var attribute = text->GetSubTextList();
+    ASSERT_TRUE(attribute);
+    EXPECT_EQ(3, attribute->GetListSize());
+    for (int index : {-1, 0, 4}) EXPECT_FALSE(text->GetSubText(index)) << index;
+    for (int index = 1; index <= 3; ++index) {
+        KyrIDrwSubText_var subText = text->GetSubText(index);
+        ASSERT_TRUE(subText) << index;
+        EXPECT_EQ(subTexts[index - 1]->GetImpl(), subText->GetImpl());
+    }
+}
+
+TEST_F(LgcAnnotation, ASimpleTextRefusesEveryChangeOfItsText) {
+    const char* const kTextSource = "Velmora\\KyrAnnLgcAnnot.m\\src\\KyrDrwSimpleText";
+    KyrIDrwSimpleText_var text(feature.get());
+    SetInteger("DrwSimpleTextJustification", 3);
+    SetDouble("DrwAnnotationComponentLineSpacing", 2.5);
+    ccp::Attach<KyrIDrwSubText, SubText>("DrwSubText");
+    KyrISpecObject_var given = drawing.MakeFeature("DrwSubText", "SubText", false);
+    struct Refusal {
+        const char* detail;
+        std::function<void(KyrIDrwSimpleText*)> call;
+    };
+    const Refusal refusals[] = {
+        {"SetJustification is not supported anymore", [](auto* t) { t->SetJustification(1); }},
+        {"SetLineSpacing is not supported anymore", [](auto* t) { t->SetLineSpacing(9.0); }},
+        {"AddSubText is not supported anymore", [&](auto* t) { t->AddSubText(1, KyrIDrwSubText_var(given.get())); }},
+        {"ModifySubText is not supported anymore",
+         [&](auto* t) { t->ModifySubText(1, KyrIDrwSubText_var(given.get())); }},
+        {"RemoveSubText is not supported anymore", [](auto* t) { t->RemoveSubText(1); }},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.detail);
+        ClearChecks();
+        r.call(text.get());
+        ASSERT_EQ(1u, Checks().size());
+        EXPECT_EQ((CheckReport{"", r.detail, kTextSource}), Checks()[0]);
+        EXPECT_EQ(3, text->GetJustification());
+        EXPECT_EQ(2.5, text->GetLineSpacing());
+        EXPECT_FALSE(text->GetSubText(1));
+    }
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwEltInView.h"
+#include "KyrInternalCheck.h"
 
 class KyrLgcAnnAnnotation : public KyrIDrwAnnotationComponent {
     KyrDeclareClass;
@@ -52,8 +53,7 @@ public:
     // Sets the mirror part of the legacy display context for the annotation: its own mirror mode, else the one
     // of its view's 3D context.
     static void SetMirrorContext(KyrIDrwEltInView_var annotation);
-
-protected:
-    // The refusal of an unsupported change: a failed check of empty kind naming it.
-    static void Refuse(const char* detail);
 };
+
+// The refusal of an unsupported change: a failed check of empty kind naming it, from the refusing source.
+#define KyrLgcRefuse(detail) KyrReportInternalCheck("", detail, kyrCheckSource, __LINE__)

@@ -7,6 +7,7 @@ KyrRegModule KyrAnnLgcAnnotModule() {
     static const KyrRegEntry entries[] = {
         KyrBOAEntry(KyrILgcText, Extension_LgcText, "Kyr_98_1"),
         KyrInterfaceEntry(KyrILgcText),
+        KyrTIEEntry(KyrIDrwSimpleText, KyrDrwSimpleText, "DrwSimpleText"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwSimpleText, "DrwSimpleText"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};

@@ -39,10 +39,6 @@ KyrSmartPtr<I> Component(KyrISpecAttrAccess* access, KyrISpecAttrKey* key) {
 }
 }  // namespace
 
-void KyrLgcAnnAnnotation::Refuse(const char* detail) {
-    KyrReportInternalCheck("", detail, kyrCheckSource, __LINE__);
-}
-
 KyrUnicodeString KyrLgcAnnAnnotation::GetExternalName() {
     KyrIAlias_var alias(GetImpl());
     if (!KyrCheckPointer(alias.get(), KYR_CHECK_NULL_HANDLER)) return KyrUnicodeString();
@@ -50,7 +46,7 @@ KyrUnicodeString KyrLgcAnnAnnotation::GetExternalName() {
 }
 
 HRESULT KyrLgcAnnAnnotation::SetExternalName(const KyrUnicodeString&) {
-    Refuse("Not Implemented");
+    KyrLgcRefuse("Not Implemented");
     return E_FAIL;
 }
 
@@ -67,12 +63,12 @@ HRESULT KyrLgcAnnAnnotation::Get2DPresentationContext(KyrIAnn2DPresentationConte
 }
 
 HRESULT KyrLgcAnnAnnotation::GetDefinition(KyrIAnnAnnotation_var&) {
-    Refuse("Not Implemented");
+    KyrLgcRefuse("Not Implemented");
     return E_FAIL;
 }
 
 void KyrLgcAnnAnnotation::InitPosition() {
-    Refuse("InitPosition is not supported anymore");
+    KyrLgcRefuse("InitPosition is not supported anymore");
 }
 
 HRESULT KyrLgcAnnAnnotation::GetPosition(double& x, double& y) {
@@ -98,12 +94,12 @@ HRESULT KyrLgcAnnAnnotation::GetPosition(double& x, double& y) {
 }
 
 HRESULT KyrLgcAnnAnnotation::SetPosition(double, double) {
-    Refuse("SetPosition is not supported anymore");
+    KyrLgcRefuse("SetPosition is not supported anymore");
     return E_FAIL;
 }
 
 void KyrLgcAnnAnnotation::Move(double, double) {
-    Refuse("Move is not supported anymore");
+    KyrLgcRefuse("Move is not supported anymore");
 }
 
 double KyrLgcAnnAnnotation::GetOrientation() {
@@ -112,12 +108,12 @@ double KyrLgcAnnAnnotation::GetOrientation() {
 }
 
 HRESULT KyrLgcAnnAnnotation::SetOrientation(double) {
-    Refuse("SetOrientation is not supported anymore");
+    KyrLgcRefuse("SetOrientation is not supported anymore");
     return E_FAIL;
 }
 
 HRESULT KyrLgcAnnAnnotation::Rotate(double) {
-    Refuse("Rotate is not supported anymore");
+    KyrLgcRefuse("Rotate is not supported anymore");
     return E_FAIL;
 }
 
@@ -142,18 +138,18 @@ HRESULT KyrLgcAnnAnnotation::GetAssociativePosition(KyrIDrwAssociativePosition_v
 }
 
 HRESULT KyrLgcAnnAnnotation::SetAssociativePosition(const KyrIDrwAssociativePosition_var&) {
-    Refuse("SetAssociativePosition is not supported anymore");
+    KyrLgcRefuse("SetAssociativePosition is not supported anymore");
     return E_FAIL;
 }
 
 HRESULT KyrLgcAnnAnnotation::SetAssociativePosition(KyrBaseUnknown*, double, bool, KyrAssPositioningBehavior,
                                                     KyrAssProjectingMode) {
-    Refuse("SetAssociativePosition is not supported anymore");
+    KyrLgcRefuse("SetAssociativePosition is not supported anymore");
     return E_FAIL;
 }
 
 HRESULT KyrLgcAnnAnnotation::RemoveAssociativePosition() {
-    Refuse("RemoveAssociativePosition is not supported");
+    KyrLgcRefuse("RemoveAssociativePosition is not supported");
     return E_FAIL;
 }
 
@@ -178,34 +174,34 @@ HRESULT KyrLgcAnnAnnotation::GetAssociativeOrientationLink(KyrBaseUnknown_var& e
 }
 
 HRESULT KyrLgcAnnAnnotation::SetAssociativeOrientation(const KyrIDrwAssociativeOrientation_var&) {
-    Refuse("SetAssociativeOrientation is not supported anymore");
+    KyrLgcRefuse("SetAssociativeOrientation is not supported anymore");
     return E_FAIL;
 }
 
 HRESULT KyrLgcAnnAnnotation::SetAssociativeOrientation(KyrBaseUnknown*, double) {
-    Refuse("SetAssociativeOrientation is not supported anymore");
+    KyrLgcRefuse("SetAssociativeOrientation is not supported anymore");
     return E_FAIL;
 }
 
 // The removal of an associative orientation reports the position's text, as the legacy generation did.
 HRESULT KyrLgcAnnAnnotation::RemoveAssociativeOrientation() {
-    Refuse("RemoveAssociativePosition is not supported");
+    KyrLgcRefuse("RemoveAssociativePosition is not supported");
     return E_FAIL;
 }
 
 // A build reports the associative orientation's text, as the legacy generation did.
 HRESULT KyrLgcAnnAnnotation::Build() {
-    Refuse("SetAssociativeOrientation is not supported anymore");
+    KyrLgcRefuse("SetAssociativeOrientation is not supported anymore");
     return E_FAIL;
 }
 
 HRESULT KyrLgcAnnAnnotation::UpdateLeader() {
-    Refuse("UpdateLeader is not supported anymore");
+    KyrLgcRefuse("UpdateLeader is not supported anymore");
     return S_OK;
 }
 
 HRESULT KyrLgcAnnAnnotation::SetOrientationReference(int) {
-    Refuse("SetOrientationReference is not supported anymore");
+    KyrLgcRefuse("SetOrientationReference is not supported anymore");
     return E_FAIL;
 }
 
@@ -222,7 +218,7 @@ HRESULT KyrLgcAnnAnnotation::GetOrientationReference(int& reference) {
 }
 
 void KyrLgcAnnAnnotation::SetGlobalTextStyle(const KyrIDrwTextStyle_var&) {
-    Refuse("SetGlobalTextStyle is not supported anymore");
+    KyrLgcRefuse("SetGlobalTextStyle is not supported anymore");
 }
 
 KyrIDrwTextStyle_var KyrLgcAnnAnnotation::GetGlobalTextStyle() {
@@ -232,7 +228,7 @@ KyrIDrwTextStyle_var KyrLgcAnnAnnotation::GetGlobalTextStyle() {
 }
 
 void KyrLgcAnnAnnotation::SetGlobalFrame(const KyrIDrwAnnFrame_var&) {
-    Refuse("SetGlobalFrame is not supported anymore");
+    KyrLgcRefuse("SetGlobalFrame is not supported anymore");
 }
 
 KyrIDrwAnnFrame_var KyrLgcAnnAnnotation::GetGlobalFrame() {
@@ -264,7 +260,7 @@ void KyrLgcAnnAnnotation::GetBox(KyrMathPoint2D& p1, KyrMathPoint2D& p2, KyrMath
     KyrILinkableObject_var element;
     HRESULT hr = KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(feature), element);
     if (FAILED(hr) || !element) {
-        Refuse("No Lgc Object, returning default values");
+        KyrLgcRefuse("No Lgc Object, returning default values");
         return;
     }
     KyrILgcText_var text(element.get());
@@ -296,7 +292,7 @@ void KyrLgcAnnAnnotation::SetMirrorContext(KyrIDrwEltInView_var annotation) {
             mode = value;
         } else {
             mode = 1;
-            Refuse("Invalid values for KyrDft3DContext!");
+            KyrLgcRefuse("Invalid values for KyrDft3DContext!");
         }
     }
     int kind = 2, flag = 1;
@@ -310,7 +306,7 @@ void KyrLgcAnnAnnotation::SetMirrorContext(KyrIDrwEltInView_var annotation) {
     } else {
         // No mirror rather than a zero matrix, which would collapse the text.
         flag = 0;
-        Refuse("Invalid mirror mode!");
+        KyrLgcRefuse("Invalid mirror mode!");
     }
     KyrvaModel* current = KyrvaModel::GetCurrent();
     int model = current ? current->GetMnum() : 1;
@@ -320,7 +316,7 @@ void KyrLgcAnnAnnotation::SetMirrorContext(KyrIDrwEltInView_var annotation) {
 }
 
 HRESULT KyrLgcAnnAnnotation::SetTextBoxDisplay(KyrDftTextBoxDisplay) {
-    Refuse("SetTextBoxDisplay is not supported anymore");
+    KyrLgcRefuse("SetTextBoxDisplay is not supported anymore");
     return E_FAIL;
 }
 
@@ -341,11 +337,11 @@ HRESULT KyrLgcAnnAnnotation::GetFrameBox(KyrMathPoint2D& p1, KyrMathPoint2D& p2,
 }
 
 HRESULT KyrLgcAnnAnnotation::NotSupported() {
-    Refuse("Not supported");
+    KyrLgcRefuse("Not supported");
     return E_FAIL;
 }
 
 HRESULT KyrLgcAnnAnnotation::NotSupported(KyrBaseUnknown_var) {
-    Refuse("Not supported");
+    KyrLgcRefuse("Not supported");
     return E_FAIL;
 }
