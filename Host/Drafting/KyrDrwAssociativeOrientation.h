@@ -11,6 +11,8 @@ public:
     KyrDrwAssociativeOrientation(KyrBaseUnknown* reference, int parameter);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
+    // The feature's own reference (KyrISpecObject) stays reachable beside the orientation's.
+    using KyrSpecObject::GetReference;
     HRESULT GetReference(KyrBaseUnknown_var& element) override;
     int GetParameter() override { return _parameter; }
 
