@@ -8,12 +8,14 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwAssociativeOrientation.h"
 #include "KyrDrwAssociativePosition.h"
+#include "KyrIAlias.h"
 #include "KyrIAnnMirrorable.h"
 #include "KyrIDft3DViewContext.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwEltInView.h"
 #include "KyrIDrwSimpleText.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrInternalCheck.h"
 #include "KyrLgcState.h"
 #include "KyrSpecKinds.h"
 #include "KyrvaModel.h"
@@ -38,6 +40,11 @@ public:
     int GetMirrorMode() override { return g_mirror; }
 };
 class SubText : public KyrIDrwSubText {};
+class Alias : public KyrIAlias {
+public:
+    KyrUnicodeString GetAlias() override { return "Note.1"; }
+    void SetAlias(const KyrUnicodeString&) override {}
+};
 class ViewContext : public KyrIDft3DViewContext {
 public:
     HRESULT Get3DContext(int& value) override {
@@ -397,4 +404,20 @@ TEST_F(LgcAnnotation, ASimpleTextRefusesEveryChangeOfItsText) {
         EXPECT_EQ(2.5, text->GetLineSpacing());
         EXPECT_FALSE(text->GetSubText(1));
     }
+}
+
+TEST_F(LgcAnnotation, TheNameIsTheAliasAndTheDrawingGivesStandardAndContext) {
+    EXPECT_TRUE(component->GetExternalName().IsEmpty());
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}), Checks()[0]);
+    ccp::Attach<KyrIAlias, Alias>("DrwSimpleText");
+    EXPECT_EQ("Note.1", component->GetExternalName().str());
+    KyrIDrwStandard_var standard;
+    EXPECT_EQ(S_OK, component->GetStandard(standard));
+    KyrIAnn2DPresentationContext_var context;
+    EXPECT_EQ(S_OK, component->Get2DPresentationContext(context));
+    EXPECT_EQ(drawing.view->GetImpl(), context->GetImpl());
+    KyrBaseUnknown_var set = drawing.view.get();
+    EXPECT_EQ(E_FAIL, component->GetAnnotationSet(set));
+    EXPECT_FALSE(set);
 }
