@@ -12,6 +12,7 @@
 #include "KyrIAnnMirrorable.h"
 #include "KyrIDft3DViewContext.h"
 #include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwElement.h"
 #include "KyrIDrwEltInView.h"
 #include "KyrIDrwSimpleText.h"
 #include "KyrISpecAttrAccess.h"
@@ -420,4 +421,23 @@ TEST_F(LgcAnnotation, TheNameIsTheAliasAndTheDrawingGivesStandardAndContext) {
     KyrBaseUnknown_var set = drawing.view.get();
     EXPECT_EQ(E_FAIL, component->GetAnnotationSet(set));
     EXPECT_FALSE(set);
+}
+
+TEST_F(LgcAnnotation, ASimpleTextCannotBePasted) {
+    const char* const kTextSource = "Velmora\\KyrAnnLgcAnnot.m\\src\\KyrDrwSimpleText";
+    const CheckReport refused{"", "AdjustForPaste on DrwSimpleText is not supported anymore", kTextSource};
+    KyrIDrwElement_var element(feature.get());
+    ASSERT_TRUE(element);
+    KyrISpecObject_var pasted = drawing.MakeFeature("DrwSimpleText", "Pasted");
+    element->AdjustForPaste(pasted);
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ(refused, Checks()[0]);
+    ClearChecks();
+    KyrListValKyrBaseUnknown_var first, second;
+    first.Append(KyrBaseUnknown_var(drawing.view.get()));
+    EXPECT_EQ(E_NOTIMPL, element->GetPointedElements(first, second));
+    EXPECT_EQ(1, first.Size());
+    EXPECT_EQ(0, second.Size());
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ(refused, Checks()[0]);
 }

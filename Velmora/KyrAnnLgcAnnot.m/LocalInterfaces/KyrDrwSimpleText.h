@@ -2,6 +2,7 @@
 // justification, line spacing, scoring and sub-texts are read; a legacy text never has a global frame, and every
 // change is refused.
 #pragma once
+#include "KyrIDrwElement.h"
 #include "KyrIDrwSimpleText.h"
 #include "KyrLgcAnnAnnotation.h"
 
@@ -29,4 +30,13 @@ class KyrDrwSimpleText : public KyrDrwSimpleTextAdapter {
 public:
     // "AnnText".
     KyrString GetType() override;
+};
+
+// A legacy simple text cannot be pasted: nothing to adjust, and no pointed elements.
+class KyrDrwSimpleTextDrwElement : public KyrIDrwElement {
+    KyrDeclareClass;
+
+public:
+    void AdjustForPaste(KyrISpecObject_var& pasted) override;
+    HRESULT GetPointedElements(KyrListValKyrBaseUnknown_var& first, KyrListValKyrBaseUnknown_var& second) override;
 };

@@ -9,6 +9,7 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrInterfaceEntry(KyrILgcText),
         KyrTIEEntry(KyrIDrwSimpleText, KyrDrwSimpleText, "DrwSimpleText"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwSimpleText, "DrwSimpleText"),
+        KyrBOAEntry(KyrIDrwElement, KyrDrwSimpleTextDrwElement, "DrwSimpleText"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }

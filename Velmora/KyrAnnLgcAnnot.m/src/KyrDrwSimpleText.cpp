@@ -11,6 +11,7 @@ KyrCheckSource("Velmora\\KyrAnnLgcAnnot.m\\src\\KyrDrwSimpleText");
 
 KyrImplementClass(KyrDrwSimpleTextAdapter, Implementation, KyrLgcAnnAnnotation, KyrNull);
 KyrImplementExtension(KyrDrwSimpleText, CodeExtension, KyrDrwSimpleTextAdapter, "DrwSimpleText");
+KyrImplementExtension(KyrDrwSimpleTextDrwElement, DataExtension, KyrBaseUnknown, "DrwSimpleText");
 
 namespace {
 KyrISpecAttrAccess_var Access(KyrBaseUnknown* feature) {
@@ -81,4 +82,14 @@ int KyrDrwSimpleTextAdapter::GetGlobalTextScoring() {
 KyrString KyrDrwSimpleText::GetType() {
     static const KyrString type("AnnText");
     return type;
+}
+
+void KyrDrwSimpleTextDrwElement::AdjustForPaste(KyrISpecObject_var&) {
+    KyrLgcRefuse("AdjustForPaste on DrwSimpleText is not supported anymore");
+}
+
+// Reports the paste text: the pointed elements serve only a paste.
+HRESULT KyrDrwSimpleTextDrwElement::GetPointedElements(KyrListValKyrBaseUnknown_var&, KyrListValKyrBaseUnknown_var&) {
+    KyrLgcRefuse("AdjustForPaste on DrwSimpleText is not supported anymore");
+    return E_NOTIMPL;
 }
