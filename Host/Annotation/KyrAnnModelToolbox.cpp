@@ -74,6 +74,11 @@ HRESULT KyrAnnModelToolbox::Get2DPresentationContext(KyrBaseUnknown* object, Kyr
     return E_FAIL;
 }
 
+HRESULT KyrAnnModelToolbox::GetAnnotationSet(KyrBaseUnknown*, KyrBaseUnknown_var& set) {
+    set = nullptr;
+    return E_FAIL;
+}
+
 const std::vector<KyrAnnDispatchRecord>& KyrAnnModelToolbox::Dispatched() {
     return KyrHostSession::State<KyrAnnDispatchState>().records;
 }

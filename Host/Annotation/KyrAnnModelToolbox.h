@@ -33,6 +33,9 @@ public:
     // The 2D presentation context of a feature: the view it is a component of, through its fathers. E_FAIL and
     // null when it is in none (or the object is null).
     static HRESULT Get2DPresentationContext(KyrBaseUnknown* object, KyrIAnn2DPresentationContext_var& context);
+    // The annotation set (3D annotations) the object belongs to. The features of a drawing belong to none here:
+    // E_FAIL and null.
+    static HRESULT GetAnnotationSet(KyrBaseUnknown* object, KyrBaseUnknown_var& set);
     // What was dispatched in this session, in order.
     static const std::vector<KyrAnnDispatchRecord>& Dispatched();
     // The objects a kind of event was dispatched for, in order.

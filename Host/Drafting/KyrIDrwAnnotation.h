@@ -13,8 +13,9 @@
 #include "KyrSmartPtr.h"
 #include "KyrUnicodeString.h"
 
-// How the box of an annotation's texts is shown.
-enum KyrDftTextBoxDisplay { KyrDftTextBoxNone = 0, KyrDftTextBoxFrame = 1, KyrDftTextBoxFill = 2 };
+// How the box of an annotation's texts is shown. Stored modes beyond the named ones (3, 4 of legacy texts) are
+// passed on as they are.
+enum KyrDftTextBoxDisplay : int { KyrDftTextBoxNone = 0, KyrDftTextBoxFrame = 1, KyrDftTextBoxFill = 2 };
 
 // The operations of a drafting annotation, in slot order. V is the prefix of every declaration (virtual) and
 // P its end (= 0 in the interfaces, override in implementations).

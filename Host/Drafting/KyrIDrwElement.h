@@ -1,5 +1,6 @@
 // A drafting element of a drawing: the elements it points at.
 #pragma once
+#include "KyrISpecObject.h"
 #include "KyrLists.h"
 #include "KyrSmartPtr.h"
 
@@ -9,6 +10,8 @@ class KyrIDrwElement : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
+    // Adjusts the element pasted as the given feature.
+    virtual void AdjustForPaste(KyrISpecObject_var& pasted) = 0;
     // Fills the two lists with the elements the element points at: the first with the elements it is tied to
     // (connectors, geometry), the second with the elements that belong with it.
     virtual HRESULT GetPointedElements(KyrListValKyrBaseUnknown_var& first, KyrListValKyrBaseUnknown_var& second) = 0;

@@ -13,11 +13,15 @@ KYR_DRAFT_KEY(AnnGeometryConnectionComponents)
 KYR_DRAFT_KEY(DrwAnnotationAnnAngle)
 KYR_DRAFT_KEY(DrwAnnotationAnnPositionX)
 KYR_DRAFT_KEY(DrwAnnotationAnnPositionY)
+KYR_DRAFT_KEY(DrwAnnotationAssocOri)
 KYR_DRAFT_KEY(DrwAnnotationAssocPos)
+KYR_DRAFT_KEY(DrwAnnotationComponentGlobalTextFrame)
 KYR_DRAFT_KEY(DrwAnnotationComponentHorzAnchor)
 KYR_DRAFT_KEY(DrwAnnotationComponentInactivationFlag)
 KYR_DRAFT_KEY(DrwAnnotationComponentJeleLgcElt)
+KYR_DRAFT_KEY(DrwAnnotationComponentLineSpacing)
 KYR_DRAFT_KEY(DrwAnnotationComponentOrientationReference)
+KYR_DRAFT_KEY(DrwAnnotationComponentTextStyle)
 KYR_DRAFT_KEY(DrwAnnotationComponentValueList)
 KYR_DRAFT_KEY(DrwAnnotationComponentVertAnchor)
 KYR_DRAFT_KEY(DrwAssociativePositionXLocal)
@@ -43,6 +47,8 @@ KYR_DRAFT_KEY(DrwLeaderLeadAngletype)
 KYR_DRAFT_KEY(DrwLeaderPointAssoc)
 KYR_DRAFT_KEY(DrwRoughRoughContactArea)
 KYR_DRAFT_KEY(DrwRoughRoughType)
+KYR_DRAFT_KEY(DrwSimpleTextGlobalTextScoring)
+KYR_DRAFT_KEY(DrwSimpleTextJustification)
 KYR_DRAFT_KEY(DrwTextRTFString)
 
 // Keys whose attribute name is not the key's name.
@@ -53,6 +59,8 @@ KYR_DRAFT_KEY(DrwTextRTFString)
     }
 
 KYR_DRAFT_KEY_NAMED(DrwAnnBrokenDrwAnnBrokenType, "DrwAnnBrokenType")
+// The sub-texts of a simple text are its list "SubtextList".
+KYR_DRAFT_KEY_NAMED(DrwSimpleTextSubtextList, "SubtextList")
 // The three parameter links keep their parameter in one attribute.
 KYR_DRAFT_KEY_NAMED(DrwParmExtLinkLinkToParm, "LinkToParm")
 KYR_DRAFT_KEY_NAMED(DrwParmIntLinkLinkToParm, "LinkToParm")

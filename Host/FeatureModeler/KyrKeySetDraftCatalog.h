@@ -13,11 +13,15 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwAnnotationAnnAngle();
     static KyrISpecAttrKey* GetKeyDrwAnnotationAnnPositionX();
     static KyrISpecAttrKey* GetKeyDrwAnnotationAnnPositionY();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationAssocOri();
     static KyrISpecAttrKey* GetKeyDrwAnnotationAssocPos();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentGlobalTextFrame();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentHorzAnchor();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentInactivationFlag();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentJeleLgcElt();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentLineSpacing();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentOrientationReference();
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentTextStyle();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentValueList();
     static KyrISpecAttrKey* GetKeyDrwAnnotationComponentVertAnchor();
     static KyrISpecAttrKey* GetKeyDrwAssociativePositionXLocal();
@@ -46,5 +50,8 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwParmSelfLinkLinkToParm();
     static KyrISpecAttrKey* GetKeyDrwRoughRoughContactArea();
     static KyrISpecAttrKey* GetKeyDrwRoughRoughType();
+    static KyrISpecAttrKey* GetKeyDrwSimpleTextGlobalTextScoring();
+    static KyrISpecAttrKey* GetKeyDrwSimpleTextJustification();
+    static KyrISpecAttrKey* GetKeyDrwSimpleTextSubtextList();
     static KyrISpecAttrKey* GetKeyDrwTextRTFString();
 };

@@ -771,6 +771,16 @@ void angfen(float* angle, float* other) {
     if (other) *other = 0.0f;
 }
 
+void tcvco4(int* model, int* a, int* b) {
+    Journal("tcvco4", {Num(model), Num(a), Num(b)});
+}
+
+void tcvco3(int* kind, int* flag, double values[12]) {
+    std::vector<double> reals;
+    if (values) reals.assign(values, values + 12);
+    Journal("tcvco3", {Num(kind), Num(flag)}, reals);
+}
+
 // ---- selection ids ----------------------------------------------------------------------------------------
 
 void tcvcoj(int* type, int* index, int* id) {

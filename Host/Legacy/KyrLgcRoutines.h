@@ -70,6 +70,10 @@ void tcvcor(float* scale, float* factor, float matrix[15], double pair[2], int w
 void tcvcol(float* scale, float* factor, float matrix[15], double pair[2], int window[6], unsigned char* flag1,
             unsigned char* flag2);
 void angfen(float* angle, float* other);
+// The model of the display context and its mirror part: tcvco4(model, 0, 0), then tcvco3(2, flag, twelve doubles:
+// a 3x3 matrix row by row and three more values). Both are journalled; the stand-in keeps no mirror state.
+void tcvco4(int* model, int* a, int* b);
+void tcvco3(int* kind, int* flag, double values[12]);
 
 // Selection ids: tcvcoj gives the id of a sub-element, tcvakg splits one
 // (id = main * 1000000 + sub * 10000 + nucot * 100 + numer; an id of 0 or less splits to zeros).

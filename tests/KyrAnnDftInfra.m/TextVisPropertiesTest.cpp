@@ -69,7 +69,9 @@ TEST_F(TextVisProperties, OtherRequestsNewerComponentsAndNonComponentsAreLeftAlo
     for (const Case& c : {Case{51000, true, 1}, Case{51300, true, 3}, Case{51304, true, 4}, Case{51000, false, 3}}) {
         SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.component) + " " + std::to_string(c.request));
         KyrDictionary::ClearFakes();
-        KyrIVisProperties_var properties = Component("DrwSimpleText", c.version, c.component);
+        // Legacy simple texts answer the component interface themselves; text breaks do not.
+        KyrIVisProperties_var properties =
+            Component(c.component ? "DrwSimpleText" : "DrwTextBroken", c.version, c.component);
         KyrVisPropertiesPrivateValues asked = Values(5, 7);
         properties->SetPropertiesAtt(asked, c.request, 0, 0, 0);
         EXPECT_EQ((std::pair<int, int>{5, 7}), Stored(properties, c.request));

@@ -33,6 +33,7 @@ C* Double(KyrBaseUnknown* feature) {
 
 class PointedElements : public KyrIDrwElement {
 public:
+    void AdjustForPaste(KyrISpecObject_var&) override {}
     HRESULT GetPointedElements(KyrListValKyrBaseUnknown_var& a, KyrListValKyrBaseUnknown_var& b) override {
         a.Append(first);
         b.Append(second);

@@ -1,0 +1,4 @@
+#include "KyrIAnnMirrorable.h"
+
+const KyrIID IID_KyrIAnnMirrorable = {0x3f9a61c2, 0x7e04, 0x4d8b, {0x9c, 0x15, 0x62, 0xa8, 0x0e, 0xd3, 0x47, 0xb9}};
+KyrImplementInterface(KyrIAnnMirrorable, IID_KyrIAnnMirrorable);

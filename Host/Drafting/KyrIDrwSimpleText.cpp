@@ -1,0 +1,4 @@
+#include "KyrIDrwSimpleText.h"
+
+const KyrIID IID_KyrIDrwSimpleText = {0xd47a0c39, 0x8b12, 0x4e6f, {0xa3, 0x58, 0x1c, 0xe9, 0x74, 0x02, 0xbd, 0x86}};
+KyrImplementInterface(KyrIDrwSimpleText, IID_KyrIDrwSimpleText);
