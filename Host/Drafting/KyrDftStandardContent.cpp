@@ -33,7 +33,7 @@ int KyrDftStdNode::Size() const {
         case KyrDftStdStringList:
             return static_cast<int>(texts.size());
         case KyrDftStdDescription:
-            return static_cast<int>(attributes.size());
+            return instances > 0 ? instances : 0;
         default:
             return 0;
     }

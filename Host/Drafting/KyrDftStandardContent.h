@@ -27,8 +27,9 @@ struct KyrDftStdNode {
     std::vector<std::string> texts;
     std::string descriptionType;
     std::vector<std::string> attributes;  // of a description
+    int instances = 0;                    // of a description: each attribute holds one value per instance
     int locked = 0;
-    // Number of values (attributes for a description).
+    // Number of values (instances for a description).
     int Size() const;
 };
 

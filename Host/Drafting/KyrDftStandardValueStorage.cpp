@@ -120,9 +120,8 @@ HRESULT KyrDftStandardValueStorage::GetValueAsUnicodeString(int index, KyrUnicod
         text = buffer;
     } else if (IsText(_node.type)) {
         text = _node.texts[i];
-    } else if (_node.type == KyrDftStdDescription) {
-        text = _node.attributes[i];
     } else {
+        // A description holds no value of its own: its attributes hold those of its instances.
         return E_FAIL;
     }
     return S_OK;

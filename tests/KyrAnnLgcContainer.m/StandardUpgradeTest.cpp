@@ -18,6 +18,7 @@
 #include "KyrIDrwMappingTable.h"
 #include "KyrIDrwStandard.h"
 #include "KyrLgcState.h"
+#include "KyrLgcStandardDescriptions.h"
 #include "KyrLgcStdParameter.h"
 #include "KyrNewDimActivation.h"
 #include "KyrvaModel.h"
@@ -255,8 +256,8 @@ TEST_F(StandardUpgrade, ADescriptionAttributeOutsideItsDomainStopsTheDescription
     TestStandard current("Std");
     current.Texts("Dimension.ParentStandard", {"ISO"})
         .Reals("Dimension.TXTThickness", {0.7})
-        .Description("NumericalDisplay", "NUMERICAL_DISPLAY", {"NumericalDisplay.TolName"})
-        .Description("Tolerance", "TOLERANCE", {"Tolerance.Name"})
+        .Description("NumericalDisplay", "NUMERICAL_DISPLAY", {"NumericalDisplay.TolName"}, 1)
+        .Description("Tolerance", "TOLERANCE", {"Tolerance.Name"}, 1)
         .Texts("Tolerance.Name", {"TOL_X"});
     size_t tolerances = model->Standard().tolerances.size();
     EXPECT_EQ(E_FAIL, KyrAnnotationStandardToolbox::UpgradeAnnotationStandard(legacy, Current(current)));
@@ -281,23 +282,107 @@ TEST_F(StandardUpgrade, TheHostFindsTheUpgradeByName) {
 }
 
 TEST_F(StandardUpgrade, EveryToleranceInstanceBecomesALegacyTolerance) {
-    // The stand-in's description node has as many instances as attributes: twelve, each attribute with twelve
-    // values.
-    const std::vector<std::string> fields = {"Name",    "TolType", "TolSepar_1", "TolSepar_2",
+    // Three instances of a node of twelve attributes: the instances are counted, not the attributes.
+    const std::vector<std::string> fields = {"Name",       "TolType",      "TolSepar_1",  "TolSepar_2",
                                              "TolSymbolH", "TolPtOnValue", "TolAnchorPt", "TolIntY",
-                                             "TolIntX",  "TolExtY", "TolExtX",    "TolScale"};
+                                             "TolIntX",    "TolExtY",      "TolExtX",     "TolScale"};
     std::vector<std::string> paths;
     for (const std::string& field : fields) paths.push_back("Tolerance." + field);
     TestStandard current("Std");
-    current.Texts("Dimension.ParentStandard", {"ISO"}).Description("Tolerance", "TOLERANCE", paths);
-    std::vector<std::string> names;
-    for (int i = 1; i <= 12; ++i) names.push_back("TOL_" + std::to_string(i));
-    current.Texts("Tolerance.Name", names).Integers("Tolerance.TolType", std::vector<int>(12, 8));
+    current.Texts("Dimension.ParentStandard", {"ISO"}).Description("Tolerance", "TOLERANCE", paths, 3);
+    current.Texts("Tolerance.Name", {"TOL_1", "TOL_2", "TOL_3"}).Integers("Tolerance.TolType", {8, 8, 8});
     for (size_t f = 2; f < fields.size(); ++f)
-        current.Reals("Tolerance." + fields[f], std::vector<double>(12, f == 11 ? 1.0 : 0.0));
+        current.Reals("Tolerance." + fields[f], std::vector<double>(3, f == 11 ? 1.0 : 0.0));
     size_t before = model->Standard().tolerances.size();
     EXPECT_EQ(S_OK, KyrAnnotationStandardToolbox::UpgradeAnnotationStandard(legacy, Current(current)));
-    ASSERT_EQ(before + 12, model->Standard().tolerances.size());
-    EXPECT_EQ("TOL_12          ", std::string(model->Standard().tolerances.back().name, 16));
+    ASSERT_EQ(before + 3, model->Standard().tolerances.size());
+    EXPECT_EQ("TOL_3           ", std::string(model->Standard().tolerances.back().name, 16));
     EXPECT_EQ(8, model->Standard().tolerances.back().type);
+}
+
+namespace {
+// The attributes of a complete numerical display of one factor, with the value of each instance.
+struct DisplayAttribute {
+    const char* name;
+    std::vector<std::string> values;
+};
+
+std::vector<std::string> Names(const std::vector<KyrLgcNumDispRecord>& displays, size_t from) {
+    std::vector<std::string> names;
+    for (size_t i = from; i < displays.size(); ++i) {
+        std::string name(displays[i].name, 16);
+        names.push_back(name.substr(0, name.find_last_not_of(' ') + 1));
+    }
+    return names;
+}
+}  // namespace
+
+TEST_F(StandardUpgrade, EveryNumericalDisplayInstanceBecomesALegacyNumericalDisplay) {
+    // Nodes of 23 attributes and up to two instances; "NDAlignFrac" is in the numerical-display domain without
+    // being a field of the legacy description.
+    auto complete = [](const std::string& first, const std::string& second) {
+        return std::vector<DisplayAttribute>{
+            {"Name", {first, second}},  {"NDType", {"1", "2"}},        {"NDUnit", {"1", "2"}},
+            {"NDFact", {"1", "1"}},     {"NDGlobFact", {"1", "25.4"}}, {"NDNulFac_1", {"0", "1"}},
+            {"NDExise", {"0", "0"}},    {"NDSep1000", {"0", "0"}},     {"NDFact_1", {"1", "1"}},
+            {"NDValPos_1", {"0", "0"}}, {"NDSepar_1", {".", ","}},     {"NDSepScl_1", {"1", "1"}},
+            {"NDSepPos_1", {"0", "0"}}, {"NDRestY", {"0", "0"}},       {"NDFinZer", {"0", "1"}},
+            {"NDSepNum", {"0", "0"}},   {"NDTypFrac", {"0", "0"}},     {"NDSepDen", {"1", "1"}},
+            {"NDOperY", {"0", "0"}},    {"NDNulOther", {"0", "0"}},    {"NDResScl", {"1", "1"}},
+            {"NDRestX", {"0", "0"}},    {"NDAlignFrac", {"0", "0"}}};
+    };
+    std::vector<DisplayAttribute> inconsistent = complete("NUM_G", "NUM_H");
+    inconsistent[1].values[0] = "7";  // a first instance of an unknown type
+    std::vector<DisplayAttribute> outside = complete("NUM_I", "NUM_J");
+    outside.push_back({"TolType", {"8", "8"}});
+    struct Case {
+        const char* what;
+        std::vector<DisplayAttribute> attributes;
+        int instances;
+        HRESULT result;
+        std::vector<std::string> stored;
+    };
+    const std::vector<Case> cases = {
+        {"two instances", complete("NUM_A", "NUM_B"), 2, S_OK, {"NUM_A", "NUM_B"}},
+        {"one of two instances", complete("NUM_C", "NUM_D"), 1, S_OK, {"NUM_C"}},
+        // Nothing transferred: the skipped parent standard's answer stays.
+        {"no instance", complete("NUM_E", "NUM_F"), 0, S_FALSE, {}},
+        // The legacy standard refuses the first; the second still goes over.
+        {"an inconsistent instance", inconsistent, 2, S_OK, {"NUM_H"}},
+        // The first instance fails, and ends the transfer.
+        {"an attribute outside the domain", outside, 2, E_FAIL, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestStandard current(c.what);
+        std::vector<std::string> paths;
+        for (const DisplayAttribute& attribute : c.attributes) {
+            std::string path = std::string("NumericalDisplay.") + attribute.name;
+            paths.push_back(path);
+            current.Texts(path, attribute.values);
+        }
+        current.Texts("Dimension.ParentStandard", {"ISO"})
+            .Description("NumericalDisplay", "NUMERICAL_DISPLAY", paths, c.instances);
+        size_t displays = model->Standard().numDisplays.size();
+        EXPECT_EQ(c.result, KyrAnnotationStandardToolbox::UpgradeAnnotationStandard(legacy, Current(current)));
+        EXPECT_EQ(c.stored, Names(model->Standard().numDisplays, displays));
+    }
+    // The values of each instance reach its own legacy display.
+    const std::vector<KyrLgcNumDispRecord>& stored = model->Standard().numDisplays;
+    auto find = [&](const char* name) -> const KyrLgcNumDispRecord* {
+        for (const KyrLgcNumDispRecord& display : stored)
+            if (std::string(display.name, 16).compare(0, std::strlen(name), name) == 0) return &display;
+        return nullptr;
+    };
+    const KyrLgcNumDispRecord* second = find("NUM_B");
+    ASSERT_NE(nullptr, second);
+    EXPECT_EQ(2, second->type);
+    EXPECT_EQ(2, second->unit);
+    EXPECT_DOUBLE_EQ(25.4, second->globFact);
+    EXPECT_EQ(1, second->nulFac[0]);
+    EXPECT_EQ(',', second->separ[0]);
+    const KyrLgcNumDispRecord* first = find("NUM_A");
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(1, first->type);
+    EXPECT_DOUBLE_EQ(1.0, first->globFact);
 }

@@ -13,7 +13,7 @@ protected:
                               .Texts("P.Char", {"c"}, KyrDftStdChar)
                               .Texts("P.String", {"alpha", "beta"})
                               .Texts("P.StringList", {"x", "y"}, KyrDftStdStringList)
-                              .Description("P.Descr", "NUMERICAL_DISPLAY", {"NDType", "NDUnit"})
+                              .Description("P.Descr", "NUMERICAL_DISPLAY", {"NDType", "NDUnit"}, 3)
                               .Locked("P.Real"));
         return Use(iso);
     }
@@ -93,8 +93,10 @@ TEST_F(ParameterRead, TypeAndSize) {
     EXPECT_EQ(S_OK, standard->GetParameterType("P.IntList", &type, &size));
     EXPECT_EQ(KyrDftStdIntegerList, type);
     EXPECT_EQ(3, size);
-    EXPECT_EQ(S_OK, standard->GetParameterType("P.Descr", &type));
+    // The size of a description is its number of instances.
+    EXPECT_EQ(S_OK, standard->GetParameterType("P.Descr", &type, &size));
     EXPECT_EQ(KyrDftStdDescription, type);
+    EXPECT_EQ(3, size);
     EXPECT_EQ(E_FAIL, standard->GetParameterType("P.None", &type, &size));
     EXPECT_EQ(0, type);
     EXPECT_EQ(0, size);
@@ -144,14 +146,16 @@ TEST_F(ParameterRead, ListingsOfTheStandard) {
 
 TEST_F(ParameterRead, ParameterAsTextWithinItsBound) {
     KyrIDrwStandard_var standard = Standard();
-    iso.Integers("P.Descr.NDType", {2});
+    iso.Integers("P.Descr.NDType", {2, 7, 9});
     KyrUnicodeString text;
     EXPECT_EQ(S_OK, standard->GetParameterAsText("P.Real", 2, &text));
     EXPECT_EQ("2.5", text.str());
     EXPECT_EQ(E_FAIL, standard->GetParameterAsText("P.Real", 3, &text));
     EXPECT_EQ(E_INVALIDARG, standard->GetParameterAsText("P.Real", 1, nullptr));
-    // An attribute of a description of size 2 may be read up to index 2.
+    // An attribute of a description of three instances (and two attributes) is read up to instance 3.
     EXPECT_EQ(S_OK, standard->GetParameterAsText("P.Descr.NDType", 1, &text));
     EXPECT_EQ("2", text.str());
-    EXPECT_EQ(E_FAIL, standard->GetParameterAsText("P.Descr.NDType", 3, &text));
+    EXPECT_EQ(S_OK, standard->GetParameterAsText("P.Descr.NDType", 3, &text));
+    EXPECT_EQ("9", text.str());
+    EXPECT_EQ(E_FAIL, standard->GetParameterAsText("P.Descr.NDType", 4, &text));
 }

@@ -70,7 +70,7 @@ protected:
                               .Reals("P.Real", {1.5})
                               .Texts("P.Char", {"c", "d"}, KyrDftStdChar)
                               .Texts("P.String", {"alpha"})
-                              .Description("P.Descr", "TOLERANCE", {"TolType"}));
+                              .Description("P.Descr", "TOLERANCE", {"TolType"}, 1));
         return Use(iso);
     }
     TestStandard iso{"ISO"};

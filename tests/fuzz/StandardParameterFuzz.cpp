@@ -29,7 +29,9 @@ KyrDftStdNode Node(FuzzInput& input) {
     for (int i = (counts >> 4) & 3; i > 0; --i) node.texts.push_back(input.Piece());
     for (int i = (counts >> 6) & 3; i > 0; --i) node.attributes.push_back(input.Piece());
     node.descriptionType = input.Piece();
-    node.locked = input.Take<uint8_t>() & 1;
+    uint8_t flags = input.Take<uint8_t>();
+    node.locked = flags & 1;
+    node.instances = (flags >> 1) & 3;
     return node;
 }
 

@@ -62,11 +62,12 @@ TestStandard& TestStandard::Texts(const std::string& path, const std::vector<std
 }
 
 TestStandard& TestStandard::Description(const std::string& path, const std::string& type,
-                                        const std::vector<std::string>& attributes) {
+                                        const std::vector<std::string>& attributes, int instances) {
     KyrDftStdNode node;
     node.type = KyrDftStdDescription;
     node.descriptionType = type;
     node.attributes = attributes;
+    node.instances = instances;
     content->SetNode(path, node);
     return *this;
 }

@@ -23,8 +23,9 @@ public:
     TestStandard& Integers(const std::string& path, const std::vector<int>& values, int type = KyrDftStdInteger);
     TestStandard& Reals(const std::string& path, const std::vector<double>& values);
     TestStandard& Texts(const std::string& path, const std::vector<std::string>& values, int type = KyrDftStdString);
+    // A description node of that many instances; each attribute path holds one value per instance.
     TestStandard& Description(const std::string& path, const std::string& type,
-                              const std::vector<std::string>& attributes);
+                              const std::vector<std::string>& attributes, int instances);
     TestStandard& Locked(const std::string& path, int locked = 1);
     // The 63 "LineThickness.mm" values.
     TestStandard& Thicknesses(const std::vector<double>& values);
