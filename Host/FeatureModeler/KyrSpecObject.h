@@ -79,6 +79,8 @@ class KyrSpecObject : public KyrISpecObject,
     HRESULT GetShortProperty(const char* name, unsigned short& value) override;
     HRESULT SetShortProperty(const char* name, unsigned short value) override;
     HRESULT RemoveProperty(const char* name) override;
+    HRESULT GetProperty(const char* name, CORBAAny& value) override;
+    HRESULT SetProperty(const char* name, const CORBAAny& value) override;
 
     // Host side.
     const std::string& Type() const { return _type; }
@@ -167,6 +169,7 @@ class KyrSpecObject : public KyrISpecObject,
     KyrISpecObject_var _reference;
     std::vector<Attribute> _attributes;
     std::map<std::string, unsigned short> _shortProperties;
+    std::map<std::string, CORBAAny> _valueProperties;
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0;
     friend class KyrSpecAttributeView;
