@@ -1,5 +1,6 @@
 #include "KyrAnnVersionServices.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,32 @@ namespace {
 struct Versions : KyrSessionState {
     int current = 64240;
     std::vector<std::pair<KyrBaseUnknown_WR, int>> stamped;
+    std::map<int, int> forced;  // change number -> 0 or 1
 };
 }  // namespace
+
+KyrAnnConfiguration::KyrAnnConfiguration(int version, int, double scale, int nullDimension)
+    : _version(version), _scale(scale), _nullDimension(nullDimension) {}
+
+int KyrAnnConfiguration::IsEffective(int change) const {
+    int forcing = GetForcing(change);
+    if (forcing >= 0) return forcing;
+    return _version >= change ? 1 : 0;
+}
+
+void KyrAnnConfiguration::ForceEffective(int change, int on) {
+    KyrHostSession::State<Versions>().forced[change] = on ? 1 : 0;
+}
+
+void KyrAnnConfiguration::Unforce(int change) {
+    KyrHostSession::State<Versions>().forced.erase(change);
+}
+
+int KyrAnnConfiguration::GetForcing(int change) {
+    const auto& forced = KyrHostSession::State<Versions>().forced;
+    auto found = forced.find(change);
+    return found == forced.end() ? -1 : found->second;
+}
 
 int KyrAnnConfiguration::GetCurrentAnnVersion() {
     return KyrHostSession::State<Versions>().current;

@@ -3,11 +3,35 @@
 #pragma once
 #include "KyrSmartPtr.h"
 
+// An annotation configuration: the annotation data version an algorithm follows, with its scale code and whether
+// dimensions of value zero are admitted. A change number is effective when the version has reached it, unless the
+// session forces it on or off (for every configuration).
 class KyrAnnConfiguration {
 public:
+    // The second argument is kept for the host's signature; it selects nothing here.
+    KyrAnnConfiguration(int version, int reserved, double scale, int nullDimension);
+
+    int GetVersion() const { return _version; }
+    double GetScale() const { return _scale; }
+    int IsNullDimAvailable() const { return _nullDimension ? 1 : 0; }
+    // 1 when the change number applies to data of this configuration's version, else 0.
+    int IsEffective(int change) const;
+
+    // Forces a change number on (1) or off (0) for every configuration of the session; Unforce goes back to the
+    // version comparison.
+    static void ForceEffective(int change, int on);
+    static void Unforce(int change);
+    // The forcing of a change number: -1 when none, else 0 or 1.
+    static int GetForcing(int change);
+
     // The annotation version new annotations get: 64240 unless a test sets another (per session).
     static int GetCurrentAnnVersion();
     static void SetCurrentAnnVersion(int version);
+
+private:
+    int _version;
+    double _scale;
+    int _nullDimension;
 };
 
 class KyrDrwAnnotVersioningToolbox {

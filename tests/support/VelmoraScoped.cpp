@@ -1,5 +1,6 @@
 #include "VelmoraScoped.h"
 
+#include "KyrAnnVersionServices.h"
 #include "KyrEnvironment.h"
 #include "KyrSysLog.h"
 #include "KyrSysSettingRepository.h"
@@ -94,4 +95,16 @@ ScopedTrace::ScopedTrace(const char* name, int on) : _name(name), _previous(KyrT
 }
 ScopedTrace::~ScopedTrace() {
     KyrTrace::SetActive(_name.c_str(), _previous);
+}
+
+ScopedEffective::ScopedEffective(int change, int on)
+    : _change(change), _previous(KyrAnnConfiguration::GetForcing(change)) {
+    KyrAnnConfiguration::ForceEffective(change, on);
+}
+
+ScopedEffective::~ScopedEffective() {
+    if (_previous < 0)
+        KyrAnnConfiguration::Unforce(_change);
+    else
+        KyrAnnConfiguration::ForceEffective(_change, _previous);
 }

@@ -67,3 +67,16 @@ class ScopedTrace {
     std::string _name;
     int _previous;
 };
+
+// A change number of the annotation configurations forced on or off for the session.
+class ScopedEffective {
+  public:
+    ScopedEffective(int change, int on);
+    ~ScopedEffective();
+    ScopedEffective(const ScopedEffective&) = delete;
+    ScopedEffective& operator=(const ScopedEffective&) = delete;
+
+  private:
+    int _change;
+    int _previous;  // -1 not forced
+};
