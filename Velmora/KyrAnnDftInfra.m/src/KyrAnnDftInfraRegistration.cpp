@@ -1,6 +1,7 @@
 // Registration entries of the module KyrAnnDftInfra.m: the standard-import factories of the drawing containers,
 // the numerical properties of the coordinate dimension, the copy and paste of annotations, and their move and
 // explode extensions.
+#include "KyrDftCoordDimensionFormat.h"
 #include "KyrDrwAnnNumericalDescription.h"
 #include "KyrEDftCoordDimensionNumProperties.h"
 #include "KyrEAnnCalloutCCP.h"
@@ -115,6 +116,7 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrISheetViewsObserver, KyrEAnnCalloutSheetViewsObserver, "AnnCallout"),
         KyrBOAEntry(KyrIAnnBaseReference, KyrEDetailCalloutAnnBaseRef, "DrwDetailCallout"),
         KyrBOAEntry(KyrIAnnNumericalDescription, KyrDrwAnnNumericalDescription, "KyrDrwAnnNumericalDescription"),
+        KyrBOAEntry(KyrIDrwDimFormat, KyrDftCoordDimensionFormat, "DftCoordDimension"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
