@@ -7,6 +7,7 @@
 #include "KyrISpecObject.h"
 
 class KyrDrwNumDispDescr;
+class KyrDrwStdDescription;
 
 class KyrDrwDimFormatAdapter : public KyrIDrwDimFormat {
 public:
@@ -57,6 +58,8 @@ protected:
     // The default description of a unit: "NUM.DIMM", "NUM.DINC", "NUM.ADMS" or "NUM.ARAD"; empty (reported)
     // for a unit outside the known codes.
     KyrUnicodeString GetDescrNameFromUnit(int unit);
+    // A description of the standard as a numerical display; any other (or null) is released and gives null.
+    static KyrDrwNumDispDescr* AsNumericalDisplay(KyrDrwStdDescription* description);
 
 private:
     HRESULT _SetFormatName(const KyrUnicodeString& name, unsigned char adjustUnit);

@@ -31,16 +31,6 @@ std::string SeparatorOfEntry(int entry) {
     return entry >= 1 && entry <= 18 ? table[entry - 1] : "";
 }
 
-int IntField(const KyrDrwNumDispDescr& description, const char* name) {
-    int value = 0;
-    if (const KyrDrwSTDValue* field = description.GetField(name)) field->AsInteger(value);
-    return value;
-}
-double RealField(const KyrDrwNumDispDescr& description, const char* name) {
-    double value = 0.0;
-    if (const KyrDrwSTDValue* field = description.GetField(name)) field->AsDouble(value);
-    return value;
-}
 // An eight-character text without its trailing blanks.
 std::string TextField(const KyrDrwNumDispDescr& description, const char* name) {
     char text[9] = {};
@@ -68,12 +58,12 @@ KyrDrwAnnNumericalDescription::KyrDrwAnnNumericalDescription(KyrDrwNumDispDescr*
         indent.Unindent();
         return;
     }
-    const int factors = IntField(*description, "NDFact");
+    const int factors = description->IntegerOrZero("NDFact");
     g_dftNumDesc.TraPrint("%sNumber of factors = %d\n", indent.Get(), factors);
     _lastFactor = factors - 1;
-    _factors[0] = RealField(*description, "NDFact_1");
-    _factors[1] = RealField(*description, "NDFact_2");
-    _factors[2] = RealField(*description, "NDFact_3");
+    _factors[0] = description->RealOrZero("NDFact_1");
+    _factors[1] = description->RealOrZero("NDFact_2");
+    _factors[2] = description->RealOrZero("NDFact_3");
     g_dftNumDesc.TraPrint("%sFactors values = %f, %f, %f\n", indent.Get(), _factors[0], _factors[1], _factors[2]);
     _separators[0] = TextField(*description, "NDSepar_1");
     _separators[1] = TextField(*description, "NDSepar_2");
@@ -83,23 +73,23 @@ KyrDrwAnnNumericalDescription::KyrDrwAnnNumericalDescription(KyrDrwNumDispDescr*
     if (std::strcmp(name, "NUM.ADMS        ") == 0) _separators[2] = "\xC2\xB0";
     g_dftNumDesc.TraPrint("%sSeparators = '%s', '%s', '%s'\n", indent.Get(), _separators[0].c_str(),
                           _separators[1].c_str(), _separators[2].c_str());
-    _globalFactor = RealField(*description, "NDGlobFact");
-    _unit = IntField(*description, "NDUnit");
-    _type = IntField(*description, "NDType");
+    _globalFactor = description->RealOrZero("NDGlobFact");
+    _unit = description->IntegerOrZero("NDUnit");
+    _type = description->IntegerOrZero("NDType");
     g_dftNumDesc.TraPrint("%sGlobal factor = %f,", indent.Get(), _globalFactor);
     g_dftNumDesc.TraPrint("%sUnit = %d,", indent.Get(), _unit);
     g_dftNumDesc.TraPrint("%sDescription type = %d\n", indent.Get(), _type);
-    _showZeroRest = IntField(*description, "NDNulOther") == 2;
-    _keepTrailingZeros = IntField(*description, "NDFinZer") == 2;
-    _showZeroFactors = IntField(*description, "NDNulFac_1") == 2;
-    _showZeroLastFactor = IntField(*description, "NDNulFac_2") == 2;
+    _showZeroRest = description->IntegerOrZero("NDNulOther") == 2;
+    _keepTrailingZeros = description->IntegerOrZero("NDFinZer") == 2;
+    _showZeroFactors = description->IntegerOrZero("NDNulFac_1") == 2;
+    _showZeroLastFactor = description->IntegerOrZero("NDNulFac_2") == 2;
     g_dftNumDesc.TraPrint("%sDisplay null rest = %d\n", indent.Get(), _showZeroRest);
     g_dftNumDesc.TraPrint("%sDisplay null value = %d\n", indent.Get(), _keepTrailingZeros);
     g_dftNumDesc.TraPrint("%sDisplay null factors = %d\n", indent.Get(), _showZeroFactors);
     g_dftNumDesc.TraPrint("%sDisplay last factor leading zeros = %d\n", indent.Get(), _showZeroLastFactor);
-    _decimalSeparator = SeparatorOfEntry(IntField(*description, "NDSepNum"));
-    _thousandsSeparator = SeparatorOfEntry(IntField(*description, "NDSep1000"));
-    _grouping = IntField(*description, "NDExise") == 2;
+    _decimalSeparator = SeparatorOfEntry(description->IntegerOrZero("NDSepNum"));
+    _thousandsSeparator = SeparatorOfEntry(description->IntegerOrZero("NDSep1000"));
+    _grouping = description->IntegerOrZero("NDExise") == 2;
     g_dftNumDesc.TraPrint("%sSeparators: decimal = '%s',", indent.Get(), _decimalSeparator.c_str());
     g_dftNumDesc.TraPrint("%sthousand = '%s',", indent.Get(), _thousandsSeparator.c_str());
     g_dftNumDesc.TraPrint("%sdisplay thousand separator = %d\n", indent.Get(), _grouping);

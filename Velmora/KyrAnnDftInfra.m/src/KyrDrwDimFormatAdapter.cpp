@@ -13,17 +13,6 @@ KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimFormatAdapter");
 
 const char* const kNumericalDisplay = "NUMERICAL_DISPLAY";
 
-int IntField(const KyrDrwNumDispDescr& description, const char* name) {
-    int value = 0;
-    if (const KyrDrwSTDValue* field = description.GetField(name)) field->AsInteger(value);
-    return value;
-}
-double RealField(const KyrDrwNumDispDescr& description, const char* name) {
-    double value = 0.0;
-    if (const KyrDrwSTDValue* field = description.GetField(name)) field->AsDouble(value);
-    return value;
-}
-
 bool Done(HRESULT status) {
     return KyrCheckBool(SUCCEEDED(status), "");
 }
@@ -58,11 +47,11 @@ HRESULT KyrDrwDimFormatAdapter::GetFormatDisplayUnit(int& unit) {
     unit = 255;
     KyrDrwNumDispDescr* description = DoGetDescription();
     if (!description) return E_FAIL;
-    const int n = IntField(*description, "NDFact");
-    const int u = IntField(*description, "NDUnit");
-    const double g = RealField(*description, "NDGlobFact");
-    const double f[3] = {RealField(*description, "NDFact_1"), RealField(*description, "NDFact_2"),
-                         RealField(*description, "NDFact_3")};
+    const int n = description->IntegerOrZero("NDFact");
+    const int u = description->IntegerOrZero("NDUnit");
+    const double g = description->RealOrZero("NDGlobFact");
+    const double f[3] = {description->RealOrZero("NDFact_1"), description->RealOrZero("NDFact_2"),
+                         description->RealOrZero("NDFact_3")};
     description->Release();
 
     int d = 0;
@@ -111,7 +100,7 @@ HRESULT KyrDrwDimFormatAdapter::GetFormatDisplayUnit(int& unit) {
 HRESULT KyrDrwDimFormatAdapter::GetAvailableFormatDisplayFactor(int& factors) {
     KyrDrwNumDispDescr* description = DoGetDescription();
     if (!description) return E_FAIL;
-    factors = IntField(*description, "NDFact");
+    factors = description->IntegerOrZero("NDFact");
     description->Release();
     return S_OK;
 }
@@ -214,10 +203,7 @@ KyrDrwNumDispDescr* KyrDrwDimFormatAdapter::DoGetDescriptionFromName(const KyrUn
     KyrIAnnotationStandard_var standard;
     if (FAILED(GetAnnotationStandard(standard)) || !standard) return nullptr;
     KyrDrwStdDescription* description = standard->GetDescription(kNumericalDisplay, name);
-    if (!description) return nullptr;
-    auto* numerical = dynamic_cast<KyrDrwNumDispDescr*>(description);
-    if (!numerical) description->Release();
-    return numerical;
+    return AsNumericalDisplay(description);
 }
 
 KyrDrwNumDispDescr* KyrDrwDimFormatAdapter::DoGetDescription() {
@@ -260,8 +246,8 @@ HRESULT KyrDrwDimFormatAdapter::_SetFormatName(const KyrUnicodeString& name, uns
     if (GetFormatName(current) == S_OK && current == name) return S_OK;
     KyrDrwNumDispDescr* description = DoGetDescriptionFromName(name);
     if (!description) return E_INVALIDARG;
-    const int n = IntField(*description, "NDFact");
-    const int u = IntField(*description, "NDUnit");
+    const int n = description->IntegerOrZero("NDFact");
+    const int u = description->IntegerOrZero("NDUnit");
     description->Release();
 
     if (!Done(DoSetName(name))) return E_UNEXPECTED;
@@ -273,4 +259,10 @@ HRESULT KyrDrwDimFormatAdapter::_SetFormatName(const KyrUnicodeString& name, uns
     const int unit = SuitingUnit(u, n, c);
     if (unit != c && !Done(DoSetUnit(unit))) return E_UNEXPECTED;
     return S_OK;
+}
+
+KyrDrwNumDispDescr* KyrDrwDimFormatAdapter::AsNumericalDisplay(KyrDrwStdDescription* description) {
+    auto* numerical = dynamic_cast<KyrDrwNumDispDescr*>(description);
+    if (!numerical && description) description->Release();
+    return numerical;
 }

@@ -77,8 +77,7 @@ HRESULT KyrDrwDimFormat::GetFormatUnit(int& unit) {
         if (FAILED(GetAnnotationStandard(standard)) || !standard) return E_FAIL;
         KyrDrwStdDescription* description = standard->GetDescriptionAt(kNumericalDisplay, position);
         if (!KyrCheckPointer(description, "")) return E_UNEXPECTED;
-        int family = 0;
-        if (const KyrDrwSTDValue* field = description->GetField("NDUnit")) field->AsInteger(family);
+        const int family = description->IntegerOrZero("NDUnit");
         description->Release();
         unit = UnitOfFamily(family);
         return S_OK;
@@ -127,10 +126,7 @@ KyrDrwNumDispDescr* KyrDrwDimFormat::DoGetDescription() {
     KyrIAnnotationStandard_var standard;
     if (FAILED(GetAnnotationStandard(standard)) || !standard) return nullptr;
     KyrDrwStdDescription* description = standard->GetDescriptionAt(kNumericalDisplay, position);
-    if (!description) return nullptr;
-    auto* numerical = dynamic_cast<KyrDrwNumDispDescr*>(description);
-    if (!numerical) description->Release();
-    return numerical;
+    return AsNumericalDisplay(description);
 }
 
 KyrISpecObject_var KyrDrwDimFormat::DoGetFeature() {

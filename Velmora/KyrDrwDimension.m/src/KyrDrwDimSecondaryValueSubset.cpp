@@ -95,10 +95,7 @@ KyrDrwNumDispDescr* KyrDrwDimSecondaryValueSubset::DoGetDescription() {
     int position = 0;
     if (!Position(position)) return nullptr;
     KyrDrwStdDescription* description = standard->GetDescriptionAt(kNumericalDisplay, position);
-    if (!description) return nullptr;
-    auto* numerical = dynamic_cast<KyrDrwNumDispDescr*>(description);
-    if (!numerical) description->Release();
-    return numerical;
+    return AsNumericalDisplay(description);
 }
 
 KyrISpecObject_var KyrDrwDimSecondaryValueSubset::DoGetFeature() {
