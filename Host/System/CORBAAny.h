@@ -9,22 +9,7 @@
 
 #include "KyrUnicodeString.h"
 
-class CORBAAny;
-
-class _SEQUENCE_CORBAAny {
-public:
-    _SEQUENCE_CORBAAny() = default;
-    explicit _SEQUENCE_CORBAAny(unsigned long length);
-    unsigned long length() const { return static_cast<unsigned long>(_elements.size()); }
-    // Grows with empty values or cuts to the length.
-    void length(unsigned long length);
-    // Elements from 0; an index beyond the length is a fatal check.
-    CORBAAny& operator[](unsigned long index);
-    const CORBAAny& operator[](unsigned long index) const;
-
-private:
-    std::vector<CORBAAny> _elements;
-};
+class _SEQUENCE_CORBAAny;
 
 class CORBAAny {
 public:
@@ -48,4 +33,19 @@ private:
     std::variant<std::monostate, KyrUnicodeString, short, double, std::pair<double, double>,
                  std::shared_ptr<_SEQUENCE_CORBAAny>>
         _value;
+};
+
+class _SEQUENCE_CORBAAny {
+public:
+    _SEQUENCE_CORBAAny() = default;
+    explicit _SEQUENCE_CORBAAny(unsigned long length);
+    unsigned long length() const { return static_cast<unsigned long>(_elements.size()); }
+    // Grows with empty values or cuts to the length.
+    void length(unsigned long length);
+    // Elements from 0; an index beyond the length is a fatal check.
+    CORBAAny& operator[](unsigned long index);
+    const CORBAAny& operator[](unsigned long index) const;
+
+private:
+    std::vector<CORBAAny> _elements;
 };
