@@ -593,22 +593,40 @@ int KyrSpecObject::ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind) {
 }
 
 int KyrSpecObject::ExistsProperty(const char* name) {
-    return name && _shortProperties.count(name) ? 1 : 0;
+    return name && (_shortProperties.count(name) || _valueProperties.count(name)) ? 1 : 0;
 }
 
 HRESULT KyrSpecObject::GetShortProperty(const char* name, unsigned short& value) {
     value = 0;
-    if (!ExistsProperty(name)) return E_FAIL;
+    if (!name || !_shortProperties.count(name)) return E_FAIL;
     value = _shortProperties[name];
     return S_OK;
 }
 
 HRESULT KyrSpecObject::SetShortProperty(const char* name, unsigned short value) {
     if (!name || !*name) return E_INVALIDARG;
+    _valueProperties.erase(name);
     _shortProperties[name] = value;
     return S_OK;
 }
 
 HRESULT KyrSpecObject::RemoveProperty(const char* name) {
-    return name && _shortProperties.erase(name) ? S_OK : S_FALSE;
+    if (!name) return S_FALSE;
+    const size_t removed = _shortProperties.erase(name) + _valueProperties.erase(name);
+    return removed ? S_OK : S_FALSE;
+}
+
+HRESULT KyrSpecObject::GetProperty(const char* name, CORBAAny& value) {
+    value = CORBAAny();
+    auto found = name ? _valueProperties.find(name) : _valueProperties.end();
+    if (found == _valueProperties.end()) return E_FAIL;
+    value = found->second;
+    return S_OK;
+}
+
+HRESULT KyrSpecObject::SetProperty(const char* name, const CORBAAny& value) {
+    if (!name || !*name) return E_INVALIDARG;
+    _shortProperties.erase(name);
+    _valueProperties[name] = value;
+    return S_OK;
 }

@@ -81,6 +81,8 @@ class KyrSpecObject : public KyrISpecObject,
     HRESULT GetShortProperty(const char* name, unsigned short& value) override;
     HRESULT SetShortProperty(const char* name, unsigned short value) override;
     HRESULT RemoveProperty(const char* name) override;
+    HRESULT GetProperty(const char* name, CORBAAny& value) override;
+    HRESULT SetProperty(const char* name, const CORBAAny& value) override;
 
     // KyrISpecEvents: recorded; E_INVALIDARG for events of no feature or of this one.
     HRESULT ConnectEvents(KyrISpecEvents* other) override;
@@ -185,6 +187,7 @@ class KyrSpecObject : public KyrISpecObject,
     std::vector<Attribute> _attributes;
     std::map<std::string, unsigned short> _shortProperties;
     std::vector<KyrBaseUnknown_WR> _followed;
+    std::map<std::string, CORBAAny> _valueProperties;
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0;
     friend class KyrSpecAttributeView;

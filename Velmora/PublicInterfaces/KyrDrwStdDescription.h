@@ -41,6 +41,9 @@ public:
     KyrDrwSTDValue* GetField(const char* name);
     const KyrDrwSTDValue* GetField(const char* name) const;
     int FindField(const char* name) const;
+    // The named field's value, or 0 when there is no such field or it does not read so.
+    int IntegerOrZero(const char* name) const;
+    double RealOrZero(const char* name) const;
 
 protected:
     // The fields of the kinds of the table, not set.

@@ -1,6 +1,8 @@
 // Registration entries of the module KyrAnnDftInfra.m: the standard-import factories of the drawing containers,
 // the numerical properties of the coordinate dimension, the copy and paste of annotations, and their move and
 // explode extensions.
+#include "KyrDftCoordDimensionFormat.h"
+#include "KyrDrwAnnNumericalDescription.h"
 #include "KyrEDftCoordDimensionNumProperties.h"
 #include "KyrEAnnCalloutCCP.h"
 #include "KyrEAnnSymbolCCP.h"
@@ -67,6 +69,7 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwAnnotationComponentForLocalRef, "DrwSimpleText"),
         // Status colours of drawing containers.
         KyrInterfaceEntry(KyrIAnnStatusColorRepository),
+        KyrInterfaceEntry(KyrIAnnNumericalDescription),
         KyrInterfaceEntry(KyrIAnnStatusColorRepositories),
         KyrBOAEntry(KyrIAnnStatusColorRepository, KyrAnnStatusColorRepository, "KyrAnnStatusColorRepository"),
         KyrBOAEntry(KyrIAnnStatusColorRepositories, KyrEDrwContStatusColorRepositories, "KyrDrwCont"),
@@ -112,6 +115,8 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIOwner, KyrEDrwDimSystemOwner, "DrwDimSystem"),
         KyrBOAEntry(KyrISheetViewsObserver, KyrEAnnCalloutSheetViewsObserver, "AnnCallout"),
         KyrBOAEntry(KyrIAnnBaseReference, KyrEDetailCalloutAnnBaseRef, "DrwDetailCallout"),
+        KyrBOAEntry(KyrIAnnNumericalDescription, KyrDrwAnnNumericalDescription, "KyrDrwAnnNumericalDescription"),
+        KyrBOAEntry(KyrIDrwDimFormat, KyrDftCoordDimensionFormat, "DftCoordDimension"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;

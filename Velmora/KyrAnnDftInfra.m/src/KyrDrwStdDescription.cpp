@@ -72,3 +72,13 @@ void KyrDrwStdDescription::FieldStrings(const char* nameCatalog, const char* com
     comment = KyrUnicodeString();
     if (BuildCatalogMessage(commentCatalog, key + ".Comment", text)) comment = text;
 }
+
+int KyrDrwStdDescription::IntegerOrZero(const char* name) const {
+    const KyrDrwSTDValue* field = GetField(name);
+    return field ? field->IntegerOrZero() : 0;
+}
+
+double KyrDrwStdDescription::RealOrZero(const char* name) const {
+    const KyrDrwSTDValue* field = GetField(name);
+    return field ? field->RealOrZero() : 0.0;
+}

@@ -10,8 +10,7 @@ public:
     KyrIDrwDimText_var GetText() override;
     int GetComponentKind() override;
     KyrIDrwDimTolerance_var GetTolerance() override;
-    // The part's own format for 1; any other value the secondary (chamfer) format, a null handle until the
-    // value formats exist.
+    // The part's own format for 1; any other value a new secondary format on a chamfer dimension, else null.
     KyrIDrwDimFormat_var GetFormat(int which) override;
     void SetComponentKind(int kind) override;
     void GetLinkedComponent(KyrBaseUnknown_var& component) override;

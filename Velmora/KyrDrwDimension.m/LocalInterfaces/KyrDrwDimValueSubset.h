@@ -24,6 +24,8 @@ public:
     // The dimension model of the dimension owning the subset's early object (caller's reference), or null;
     // isMain, when given, receives whether the part is the main one.
     static KyrIAnnDimensionModel* GetDimensionModel(KyrBaseUnknown* subset, unsigned char* isMain);
+    // The dimension model of the dimension owning a value early object (caller's reference), or null.
+    static KyrIAnnDimensionModel* ModelOfEarly(KyrBaseUnknown* early);
     // The same for an extension of a subset (its GetImpl); the caller reports a missing model.
     static KyrDrwDimValuePart GetPart(KyrBaseUnknown* extension);
     // The early object, with the block of the family selected: "DimValComp" and "DimTol" select the part's

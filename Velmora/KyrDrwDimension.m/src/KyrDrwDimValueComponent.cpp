@@ -1,5 +1,9 @@
 #include "KyrDrwDimValueComponent.h"
 
+#include "KyrDrwDimSecondaryValueSubset.h"
+#include "KyrDrwDimValueSubset.h"
+#include "KyrIDrwDimDimension.h"
+
 KyrImplementClass(KyrDrwDimValueComponent, CacheExtension, KyrBaseUnknown, KyrDrwDimValueSubset);
 
 // The other parts of the same value subset answer through the object modeler.
@@ -20,8 +24,20 @@ KyrIDrwDimTolerance_var KyrDrwDimValueComponent::GetTolerance() {
 }
 
 KyrIDrwDimFormat_var KyrDrwDimValueComponent::GetFormat(int which) {
-    (void)which;
-    return nullptr;
+    if (which == 1) return KyrIDrwDimFormat_var(static_cast<KyrIDrwDimValueComponent*>(this));
+    // Any other request is the secondary format of a chamfer dimension, made afresh each time.
+    KyrDrwDimValuePart part = KyrDrwDimValueSubset::GetPart(static_cast<KyrIDrwDimValueComponent*>(this));
+    KyrIDrwDimDimension_var dimension(part.model.get());
+    if (!dimension || dimension->GetDimType() != 14) return nullptr;
+    auto* subset = static_cast<KyrDrwDimValueSubset*>(
+        KyrSysDynamicCast(static_cast<KyrIDrwDimValueComponent*>(this)->GetImpl(0), "KyrDrwDimValueSubset"));
+    if (!subset) return nullptr;
+    KyrIEarlySpec_var early;
+    subset->GetEarlySpec(early, nullptr);
+    KyrBaseUnknown_var created = KyrAdopt(static_cast<KyrBaseUnknown*>(
+        static_cast<KyrIDrwDimFormat*>(new KyrDrwDimSecondaryValueSubset(KyrBaseUnknown_var(early.get()),
+                                                                         part.main ? 0 : 1))));
+    return KyrIDrwDimFormat_var(created.get());
 }
 
 void KyrDrwDimValueComponent::SetComponentKind(int kind) {

@@ -23,7 +23,11 @@ KyrIAnnDimensionModel* KyrDrwDimValueSubset::GetDimensionModel(KyrBaseUnknown* o
     auto* subset = static_cast<KyrDrwDimValueSubset*>(KyrSysDynamicCast(object, "KyrDrwDimValueSubset"));
     if (!KyrCheckPointer(subset, "")) return nullptr;
     if (isMain) *isMain = subset->_dual == 0 ? 1 : 0;
-    KyrISpecObject_var current(subset->_early.get());
+    return ModelOfEarly(subset->_early.get());
+}
+
+KyrIAnnDimensionModel* KyrDrwDimValueSubset::ModelOfEarly(KyrBaseUnknown* early) {
+    KyrISpecObject_var current(early);
     while (current) {
         KyrISpecObject_var father = KyrAdopt(current->GetFather());
         if (!father) return nullptr;

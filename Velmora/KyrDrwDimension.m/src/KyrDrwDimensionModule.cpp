@@ -2,6 +2,8 @@
 #include <iterator>
 
 #include "KyrDrwDimDressUp.h"
+#include "KyrDrwDimFormat.h"
+#include "KyrDrwDimSecondaryValueSubset.h"
 #include "KyrDrwDimFrame.h"
 #include "KyrDrwDimText.h"
 #include "KyrDrwDimTolerance.h"
@@ -27,6 +29,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwDimTolerance, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
         KyrTIEEntry(KyrIDrwDimToleranceNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
         KyrTIEEntry(KyrIDrwDimToleranceAlphaNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
+        KyrBOAEntry(KyrIDrwDimFormat, KyrDrwDimFormat, "KyrDrwDimValueSubset"),
+        KyrBOAEntry(KyrIDrwDimFormat, KyrDrwDimSecondaryValueSubset, "KyrDrwDimSecondaryValueSubset"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

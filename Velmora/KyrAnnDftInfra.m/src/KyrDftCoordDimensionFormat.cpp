@@ -1,0 +1,5 @@
+#include "KyrDftCoordDimensionFormat.h"
+
+KyrImplementClass(KyrDftCoordDimensionFormat, CacheExtension, KyrBaseUnknown, DftCoordDimension);
+
+KyrDftCoordDimensionFormat::KyrDftCoordDimensionFormat() : KyrAnnFormatProperty("DftCoordDimFormatProperty") {}
