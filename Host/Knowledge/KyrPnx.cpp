@@ -6,30 +6,13 @@
 
 #include "KyrHostSession.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrPnxParm.h"
 #include "KyrSpecKinds.h"
 
 const KyrIID IID_KyrIPnxParm = {0x6d1f0c01, 0x3c2e, 0x4b11, {0x9a, 0x30, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01}};
 KyrImplementInterface(KyrIPnxParm, IID_KyrIPnxParm);
 
 namespace {
-class KyrPnxParm : public KyrIPnxParm {
-public:
-    HRESULT Valuate(double value) override {
-        _value = value;
-        _valuated = true;
-        return S_OK;
-    }
-    double GetValue() override { return _value; }
-    int IsValuated() override { return _valuated ? 1 : 0; }
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIPnxParm ? static_cast<KyrIPnxParm*>(this) : nullptr;
-    }
-
-private:
-    double _value = 0.0;
-    bool _valuated = false;
-};
-
 // The parameters made in the session, by feature and attribute name. A feature is known by its weak control,
 // so a feature made later at the address of a deleted one gets parameters of its own.
 struct KyrPnxState : KyrSessionState {
@@ -48,7 +31,7 @@ KyrIPnxParm* KyrPnx_GetParm(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, in
     KyrPnxState::Feature& known = KyrHostSession::State<KyrPnxState>().features[feature];
     if (!known.control || known.control->object != feature) known = {feature->GetWeakControl(), {}};
     KyrIPnxParm_var& parameter = known.parameters[key->GetName()];
-    if (!parameter) parameter = KyrAdopt(static_cast<KyrIPnxParm*>(new KyrPnxParm));
+    if (!parameter) parameter = KyrAdopt(static_cast<KyrIPnxParm*>(new KyrPnxParm("RealParameter", key->GetName())));
     parameter->AddRef();
     return parameter.get();
 }

@@ -1,16 +1,29 @@
-// A knowledge parameter (late type "BooleanParameter" ...): a named feature holding its value.
+// A knowledge parameter (late type "BooleanParameter", "RealParameter" ...): a named feature holding its value in
+// base units, as it is given.
 #pragma once
+#include "KyrIPnxParm.h"
 #include "KyrSpecObject.h"
 
-class KyrPnxParm : public KyrSpecObject {
+class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm {
     KyrDeclareClass;
 
 public:
-    KyrPnxParm(const char* type, const char* name, double value) : KyrSpecObject(type, name), _value(value) {}
+    // A parameter made with a value counts as valuated; one made without waits for its first Valuate.
+    KyrPnxParm(const char* type, const char* name, double value)
+        : KyrSpecObject(type, name), _value(value), _valuated(true) {}
+    KyrPnxParm(const char* type, const char* name) : KyrSpecObject(type, name) {}
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    // KyrIPnxParm
+    HRESULT Valuate(double value) override;
+    double GetValue() override { return _value; }
+    int IsValuated() override { return _valuated ? 1 : 0; }
+
     double Value() const { return _value; }
     // The parameter behind a component, or null.
     static KyrPnxParm* FromComponent(KyrBaseUnknown* component);
 
 private:
-    double _value;
+    double _value = 0.0;
+    bool _valuated = false;
 };
