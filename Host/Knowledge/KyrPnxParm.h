@@ -14,7 +14,8 @@ public:
     KyrPnxParm(const char* type, const char* name) : KyrSpecObject(type, name) {}
     void* QueryOwnInterface(const KyrIID& iid) override;
 
-    // KyrIPnxParm
+    // KyrIPnxParm (beside the feature's own attribute queries)
+    using KyrSpecObject::IsValuated;
     HRESULT Valuate(double value) override;
     double GetValue() override { return _value; }
     int IsValuated() override { return _valuated ? 1 : 0; }
