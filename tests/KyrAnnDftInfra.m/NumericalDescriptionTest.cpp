@@ -102,6 +102,7 @@ TEST_F(NumericalDescription, StoredFactorsAndValuesThatCannotBeWrittenGiveTheEmp
         {"infinite", {}, -std::numeric_limits<double>::infinity()},
         {"beyond the integers", {}, 1e300},
         {"tiny global factor", {{"NDGlobFact", "1e-300"}}, 1e10},
+        {"no factor", {{"NDFact", "0"}}, 12.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
@@ -109,6 +110,20 @@ TEST_F(NumericalDescription, StoredFactorsAndValuesThatCannotBeWrittenGiveTheEmp
         KyrDrwNumDispDescr description;
         Describe(description, c.fields);
         EXPECT_EQ(KyrUnicodeString(), Format(description, c.value, 0.01, 1));
+        ASSERT_EQ(1u, Checks().size());
+        EXPECT_EQ("BOOL IS FALSE", Checks()[0].kind);
+    }
+}
+
+// The factor count is read from the stored description: one beyond the three factors a description holds is
+// refused for every display factor, before any factor is read.
+TEST_F(NumericalDescription, AStoredFactorCountBeyondThreeGivesTheEmptyText) {
+    for (int displayFactor : {1, 3, 4}) {
+        SCOPED_TRACE(displayFactor);
+        ClearChecks();
+        KyrDrwNumDispDescr description;
+        Describe(description, {{"NDFact", "4"}, {"NDFact_1", "60"}, {"NDFact_2", "60"}, {"NDFact_3", "1"}});
+        EXPECT_EQ(KyrUnicodeString(), Format(description, 12.0, 0.01, displayFactor));
         ASSERT_EQ(1u, Checks().size());
         EXPECT_EQ("BOOL IS FALSE", Checks()[0].kind);
     }

@@ -129,7 +129,9 @@ std::string KyrDrwAnnNumericalDescription::FractionDigits(double r, double preci
 
 KyrUnicodeString KyrDrwAnnNumericalDescription::FormatValue(double v, double p, int d) {
     const int factors = _lastFactor + 1;
-    if (!KyrCheckBool(d >= 1 && d <= factors && p >= 0.000001 && std::isfinite(p), "")) return KyrUnicodeString();
+    // The stored factor count is outside data: a description holds at most three factors.
+    if (!KyrCheckBool(factors <= 3 && d >= 1 && d <= factors && p >= 0.000001 && std::isfinite(p), ""))
+        return KyrUnicodeString();
     const int k = factors - d;
     // Stored factors and the value are outside data: a zero or non-finite divisor, or a value that is not finite,
     // writes nothing.
