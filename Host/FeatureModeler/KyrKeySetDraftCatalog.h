@@ -54,4 +54,17 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwSimpleTextJustification();
     static KyrISpecAttrKey* GetKeyDrwSimpleTextSubtextList();
     static KyrISpecAttrKey* GetKeyDrwTextRTFString();
+
+    // Leaders of annotations, rows of tolerance frames, roughness modes.
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentLeaderList();
+    static KyrISpecAttrKey* GetKeyDrwGDTDrwGDTRow();
+    static KyrISpecAttrKey* GetKeyDrwGDTRowDrwGDTToleranceType();
+    static KyrISpecAttrKey* GetKeyDrwGDTRowDrwGDTTolerance();
+    static KyrISpecAttrKey* GetKeyDrwGDTRowDrwGDTReference();
+    static KyrISpecAttrKey* GetKeyDrwGDTToleranceDrwGDTValueType();
+    static KyrISpecAttrKey* GetKeyDrwGDTToleranceDrwGDTValue();
+    static KyrISpecAttrKey* GetKeyDrwGDTToleranceDrwGDTModifier();
+    static KyrISpecAttrKey* GetKeyDrwGDTReferenceDrwGDTDatum();
+    static KyrISpecAttrKey* GetKeyDrwGDTReferenceDrwGDTModifier();
+    static KyrISpecAttrKey* GetKeyDrwRoughRoughMode();
 };

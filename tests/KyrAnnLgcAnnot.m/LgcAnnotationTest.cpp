@@ -40,7 +40,10 @@ class Mirrorable : public KyrIAnnMirrorable {
 public:
     int GetMirrorMode() override { return g_mirror; }
 };
-class SubText : public KyrIDrwSubText {};
+class SubText : public KyrIDrwSubText {
+public:
+    KyrUnicodeString GetText(int) override { return KyrUnicodeString(); }
+};
 class Alias : public KyrIAlias {
 public:
     KyrUnicodeString GetAlias() override { return "Note.1"; }
