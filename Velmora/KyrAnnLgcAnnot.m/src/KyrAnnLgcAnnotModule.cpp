@@ -1,5 +1,7 @@
 // Registration entries of the legacy annotation module.
 #include "Extension_LgcText.h"
+#include "KyrDrwGDT.h"
+#include "KyrDrwRough.h"
 #include "KyrDrwSimpleText.h"
 #include "KyrVelmoraModules.h"
 
@@ -10,6 +12,10 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrTIEEntry(KyrIDrwSimpleText, KyrDrwSimpleText, "DrwSimpleText"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwSimpleText, "DrwSimpleText"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwSimpleTextDrwElement, "DrwSimpleText"),
+        // Tolerance frames and roughness symbols; a frame answers the component interface through its own.
+        KyrTIEEntry(KyrIDrwGDT, KyrDrwGDT, "DrwGDT"),
+        KyrTIEEntry(KyrIDrwRough, KyrDrwRough, "DrwRough"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwRough, "DrwRough"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }
