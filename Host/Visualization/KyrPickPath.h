@@ -10,6 +10,8 @@ class KyrRep {
     explicit KyrRep(KyrMetaClass* meta = nullptr) : _meta(meta) {}
     virtual ~KyrRep() = default;
     virtual KyrMetaClass* GetMetaObject() const { return _meta; }
+    // Destroys a representation handed to the caller.
+    void Destroy() { delete this; }
 
   private:
     KyrMetaClass* _meta;

@@ -38,7 +38,14 @@ protected:
     // An annotation of that type linked to a legacy text of the drawing.
     KyrISpecObject_var Annotation(const char* type) {
         ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>(type);
-        ccp::Attach<KyrIBuild, ScriptedBuild>(type);
+        // The scripted build takes the place of the type's own (the legacy texts and frames build nothing).
+        KyrDictionary::AttachFake(
+            type, KyrIBuild::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new ScriptedBuild); },
+            [](KyrBaseUnknown* object) -> void* {
+                auto* typed = dynamic_cast<ScriptedBuild*>(object);
+                return typed ? static_cast<KyrIBuild*>(typed) : nullptr;
+            },
+            true);
         KyrISpecObject_var made = drawing.MakeFeature(type, "Annotation");
         KyrAdopt(made->AddAttribute("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
         former = model->CreateElement(KyrLgcTextType).number;

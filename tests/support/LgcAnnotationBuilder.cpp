@@ -1,6 +1,7 @@
 #include "LgcAnnotationBuilder.h"
 
 #include "CCPTestDoubles.h"
+#include "KyrDrwAnnotationStandIn.h"
 #include "KyrISpecAttribute.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecKinds.h"
@@ -53,8 +54,22 @@ KyrISpecObject_var LgcAnnotationBuilder::SetStyle() {
 }
 
 KyrISpecObject_var LgcAnnotationBuilder::AddLeader() {
-    return Component(feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderList()->GetName(), "DrwLeader",
-                     true);
+    // A leader of the drafting catalogue, answering the leader interface through the drafting stand-in.
+    KyrDrwAnnotationStandIn::Attach("DrwLeader", KyrStandInLeader);
+    KyrISpecAttrKey_var key =
+        Define(feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderList()->GetName(), KyrSpecKindList,
+               KyrSpecKindComponent);
+    KyrISpecObject_var leader = drawing.Instanciate("DrwLeader", "Leader", false);
+    if (!leader || FAILED(access->SetSpecObject(key, leader, 0))) return nullptr;
+    return leader;
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::AddFormula(KyrISpecObject* subText, const char* lateType) {
+    // The formula lives beside the annotation; the sub-text refers to it.
+    KyrISpecAttrKey_var key = Define(subText, "TextFormula", KyrSpecKindLink);
+    KyrISpecObject_var formula = drawing.MakeFeature(lateType, "Formula", false);
+    if (!formula || FAILED(KyrISpecAttrAccess_var(subText)->SetLink(key, formula))) return nullptr;
+    return formula;
 }
 
 KyrISpecObject_var LgcAnnotationBuilder::AddRow(int toleranceType) {

@@ -40,6 +40,8 @@ public:
     KyrISpecObject_var SetStyle();
     // A leader ("DrwLeader") appended to the annotation's leader list.
     KyrISpecObject_var AddLeader();
+    // A formula of a sub-text ("TextFormula"), a feature of that late type beside the annotation.
+    KyrISpecObject_var AddFormula(KyrISpecObject* subText, const char* lateType = "KyrRelation");
     // A row ("DrwGDTRow") of a tolerance frame, with its tolerance type.
     KyrISpecObject_var AddRow(int toleranceType);
     // The tolerance of a row ("DrwGDTTolerance"); each value is stored only when given.

@@ -3,6 +3,7 @@
 #include "KyrDrwGDT.h"
 #include "KyrDrwRough.h"
 #include "KyrDrwSimpleText.h"
+#include "KyrELgcAnnEditing.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrAnnLgcAnnotModule() {
@@ -16,6 +17,12 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrTIEEntry(KyrIDrwGDT, KyrDrwGDT, "DrwGDT"),
         KyrTIEEntry(KyrIDrwRough, KyrDrwRough, "DrwRough"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwRough, "DrwRough"),
+        // Editing of legacy texts and frames: each class extends "DrwGDT" as well.
+        KyrBOAEntry(KyrIDrwEltWithLeader, KyrELgcAnnEltWithLeader, "DrwSimpleText"),
+        KyrBOAEntry(KyrIDftEquivMatrixForExplode, KyrELgcAnnEquivMatrixForExplode, "DrwSimpleText"),
+        KyrBOAEntry(LifeCycleObject, KyrELgcAnnLifeCycleObject, "DrwSimpleText"),
+        KyrBOAEntry(KyrIMove2D, KyrELgcAnnMove2D, "DrwSimpleText"),
+        KyrTIEEntry(KyrIBuild, KyrELgcAnnSpecObject, "DrwSimpleText"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }
