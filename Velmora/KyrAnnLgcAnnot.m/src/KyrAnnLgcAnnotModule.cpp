@@ -4,6 +4,7 @@
 #include "KyrDrwRough.h"
 #include "KyrDrwSimpleText.h"
 #include "KyrELgcAnnEditing.h"
+#include "KyrELgcAnnKinds.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrAnnLgcAnnotModule() {
@@ -23,6 +24,13 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrBOAEntry(LifeCycleObject, KyrELgcAnnLifeCycleObject, "DrwSimpleText"),
         KyrBOAEntry(KyrIMove2D, KyrELgcAnnMove2D, "DrwSimpleText"),
         KyrTIEEntry(KyrIBuild, KyrELgcAnnSpecObject, "DrwSimpleText"),
+        // Isolation and leader anchors: the host adapters, told the kind of each type.
+        KyrBOAEntry(KyrIAnnIsolate, KyrEDrwCoordDimensionAnnIsolate, "DrwCoordDimension"),
+        KyrBOAEntry(KyrIAnnIsolate, KyrEDrwDatumFeatureAnnIsolate, "DrwDatumFeature"),
+        KyrBOAEntry(KyrIAnnIsolate, KyrEDrwDatumTargetAnnIsolate, "DrwDatumTarget"),
+        KyrBOAEntry(KyrIAnnLeadersAnchor, KyrEDrwCoordDimAnnLeadersAnchor, "DrwCoordDimension"),
+        KyrBOAEntry(KyrIAnnLeadersAnchor, KyrEDrwDatumFeatureAnnLeadersAnchor, "DrwDatumFeature"),
+        KyrBOAEntry(KyrIAnnLeadersAnchor, KyrEDrwDatumTargetAnnLeadersAnchor, "DrwDatumTarget"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }
