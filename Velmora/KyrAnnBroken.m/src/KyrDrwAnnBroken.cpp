@@ -15,6 +15,7 @@
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
+#include "KyrLgcTextPoints.h"
 #include "KyrMathConstants.h"
 #include "LgcTextGpVersionner.h"
 
@@ -320,14 +321,5 @@ void KyrDrwAnnBroken::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, Ky
     // Breaks of legacy dimensions and systems have no anchor points.
     if (!text) return;
     // Breaks have no 2D visualisation of their own yet: the legacy text's is read as it stands.
-    int version = 0;
-    KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
-    LgcTextGpVersionner versionner(version);
-    KyrRawCollPV visu;
-    text->GetVisuPoints(visu, codes);
-    for (void* raw : visu) {
-        auto* xy = static_cast<double*>(raw);
-        points.Append(new KyrMathPoint2D(xy[0], xy[1]));
-        delete[] xy;
-    }
+    KyrAppendLgcTextPoints(feature, text, points, codes);
 }

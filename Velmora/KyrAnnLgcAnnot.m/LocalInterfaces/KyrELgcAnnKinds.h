@@ -3,54 +3,44 @@
 #pragma once
 #include "KyrAnnIsolateAdapter.h"
 #include "KyrAnnLeadersAnchorAdapt.h"
+#include "KyrExtensionClass.h"
 
-// "DrwCoordDimension": isolate kind 10.
-class KyrEDrwCoordDimensionAnnIsolate : public KyrAnnIsolateAdapter {
-    KyrDeclareClass;
+// An isolate extension: its kind, and no step of its own beyond the adapter's isolation.
+#define KyrDeclareLgcIsolateKind(Class)             \
+    class Class : public KyrAnnIsolateAdapter {     \
+        KyrDeclareClass;                            \
+                                                    \
+    public:                                         \
+        HRESULT GetIsolateKind(int& kind) override; \
+        HRESULT DoSpecificIsolate() override;       \
+    };
+#define KyrImplementLgcIsolateKind(Class, LateType, Kind)                         \
+    KyrImplementExtension(Class, CacheExtension, KyrAnnIsolateAdapter, LateType); \
+    HRESULT Class::GetIsolateKind(int& kind) {                                    \
+        kind = Kind;                                                              \
+        return S_OK;                                                              \
+    }                                                                             \
+    HRESULT Class::DoSpecificIsolate() {                                          \
+        return S_OK;                                                              \
+    }
 
-public:
-    HRESULT GetIsolateKind(int& kind) override;
-    HRESULT DoSpecificIsolate() override;
-};
+// A leaders-anchor extension: its kind.
+#define KyrDeclareLgcLeadersAnchorKind(Class)             \
+    class Class : public KyrAnnLeadersAnchorAdapt {       \
+        KyrDeclareClass;                                  \
+                                                          \
+    public:                                               \
+        HRESULT GetLeadersAnchorKind(int& kind) override; \
+    };
+#define KyrImplementLgcLeadersAnchorKind(Class, LateType, Kind)                       \
+    KyrImplementExtension(Class, CacheExtension, KyrAnnLeadersAnchorAdapt, LateType); \
+    HRESULT Class::GetLeadersAnchorKind(int& kind) {                                  \
+        kind = Kind;                                                                  \
+        return S_OK;                                                                  \
+    }
 
-// "DrwDatumFeature": isolate kind 2.
-class KyrEDrwDatumFeatureAnnIsolate : public KyrAnnIsolateAdapter {
-    KyrDeclareClass;
-
-public:
-    HRESULT GetIsolateKind(int& kind) override;
-    HRESULT DoSpecificIsolate() override;
-};
-
-// "DrwDatumTarget": isolate kind 3.
-class KyrEDrwDatumTargetAnnIsolate : public KyrAnnIsolateAdapter {
-    KyrDeclareClass;
-
-public:
-    HRESULT GetIsolateKind(int& kind) override;
-    HRESULT DoSpecificIsolate() override;
-};
-
-// "DrwCoordDimension": leaders-anchor kind 1.
-class KyrEDrwCoordDimAnnLeadersAnchor : public KyrAnnLeadersAnchorAdapt {
-    KyrDeclareClass;
-
-public:
-    HRESULT GetLeadersAnchorKind(int& kind) override;
-};
-
-// "DrwDatumFeature": leaders-anchor kind 9.
-class KyrEDrwDatumFeatureAnnLeadersAnchor : public KyrAnnLeadersAnchorAdapt {
-    KyrDeclareClass;
-
-public:
-    HRESULT GetLeadersAnchorKind(int& kind) override;
-};
-
-// "DrwDatumTarget": leaders-anchor kind 1.
-class KyrEDrwDatumTargetAnnLeadersAnchor : public KyrAnnLeadersAnchorAdapt {
-    KyrDeclareClass;
-
-public:
-    HRESULT GetLeadersAnchorKind(int& kind) override;
-};
+KyrDeclareLgcIsolateKind(KyrEDrwCoordDimensionAnnIsolate) KyrDeclareLgcIsolateKind(KyrEDrwDatumFeatureAnnIsolate)
+    KyrDeclareLgcIsolateKind(KyrEDrwDatumTargetAnnIsolate)
+        KyrDeclareLgcLeadersAnchorKind(KyrEDrwCoordDimAnnLeadersAnchor)
+            KyrDeclareLgcLeadersAnchorKind(KyrEDrwDatumFeatureAnnLeadersAnchor)
+                KyrDeclareLgcLeadersAnchorKind(KyrEDrwDatumTargetAnnLeadersAnchor)

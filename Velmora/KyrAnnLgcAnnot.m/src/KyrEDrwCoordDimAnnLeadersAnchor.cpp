@@ -1,9 +1,4 @@
 #include "KyrELgcAnnKinds.h"
-#include "KyrExtensionClass.h"
 
-KyrImplementExtension(KyrEDrwCoordDimAnnLeadersAnchor, CacheExtension, KyrAnnLeadersAnchorAdapt, "DrwCoordDimension");
-
-HRESULT KyrEDrwCoordDimAnnLeadersAnchor::GetLeadersAnchorKind(int& kind) {
-    kind = 1;
-    return S_OK;
-}
+// The leaders of "DrwCoordDimension" are anchored as kind 1.
+KyrImplementLgcLeadersAnchorKind(KyrEDrwCoordDimAnnLeadersAnchor, "DrwCoordDimension", 1)

@@ -1,14 +1,4 @@
 #include "KyrELgcAnnKinds.h"
-#include "KyrExtensionClass.h"
 
-KyrImplementExtension(KyrEDrwDatumFeatureAnnIsolate, CacheExtension, KyrAnnIsolateAdapter, "DrwDatumFeature");
-
-HRESULT KyrEDrwDatumFeatureAnnIsolate::GetIsolateKind(int& kind) {
-    kind = 2;
-    return S_OK;
-}
-
-// Nothing beyond the adapter's isolation.
-HRESULT KyrEDrwDatumFeatureAnnIsolate::DoSpecificIsolate() {
-    return S_OK;
-}
+// "DrwDatumFeature" is isolated as kind 2.
+KyrImplementLgcIsolateKind(KyrEDrwDatumFeatureAnnIsolate, "DrwDatumFeature", 2)

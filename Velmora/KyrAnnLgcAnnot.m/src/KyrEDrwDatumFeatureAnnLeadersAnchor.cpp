@@ -1,9 +1,4 @@
 #include "KyrELgcAnnKinds.h"
-#include "KyrExtensionClass.h"
 
-KyrImplementExtension(KyrEDrwDatumFeatureAnnLeadersAnchor, CacheExtension, KyrAnnLeadersAnchorAdapt, "DrwDatumFeature");
-
-HRESULT KyrEDrwDatumFeatureAnnLeadersAnchor::GetLeadersAnchorKind(int& kind) {
-    kind = 9;
-    return S_OK;
-}
+// The leaders of "DrwDatumFeature" are anchored as kind 9.
+KyrImplementLgcLeadersAnchorKind(KyrEDrwDatumFeatureAnnLeadersAnchor, "DrwDatumFeature", 9)

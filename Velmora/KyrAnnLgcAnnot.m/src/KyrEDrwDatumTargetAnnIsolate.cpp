@@ -1,14 +1,4 @@
 #include "KyrELgcAnnKinds.h"
-#include "KyrExtensionClass.h"
 
-KyrImplementExtension(KyrEDrwDatumTargetAnnIsolate, CacheExtension, KyrAnnIsolateAdapter, "DrwDatumTarget");
-
-HRESULT KyrEDrwDatumTargetAnnIsolate::GetIsolateKind(int& kind) {
-    kind = 3;
-    return S_OK;
-}
-
-// Nothing beyond the adapter's isolation.
-HRESULT KyrEDrwDatumTargetAnnIsolate::DoSpecificIsolate() {
-    return S_OK;
-}
+// "DrwDatumTarget" is isolated as kind 3.
+KyrImplementLgcIsolateKind(KyrEDrwDatumTargetAnnIsolate, "DrwDatumTarget", 3)

@@ -1,9 +1,4 @@
 #include "KyrELgcAnnKinds.h"
-#include "KyrExtensionClass.h"
 
-KyrImplementExtension(KyrEDrwDatumTargetAnnLeadersAnchor, CacheExtension, KyrAnnLeadersAnchorAdapt, "DrwDatumTarget");
-
-HRESULT KyrEDrwDatumTargetAnnLeadersAnchor::GetLeadersAnchorKind(int& kind) {
-    kind = 1;
-    return S_OK;
-}
+// The leaders of "DrwDatumTarget" are anchored as kind 1.
+KyrImplementLgcLeadersAnchorKind(KyrEDrwDatumTargetAnnLeadersAnchor, "DrwDatumTarget", 1)

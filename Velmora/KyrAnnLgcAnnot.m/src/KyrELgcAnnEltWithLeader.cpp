@@ -9,7 +9,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrLgcAnnAnnotation.h"
-#include "LgcTextGpVersionner.h"
+#include "KyrLgcTextPoints.h"
 
 KyrCheckSource("Velmora\\KyrAnnLgcAnnot.m\\src\\KyrELgcAnnEltWithLeader");
 
@@ -71,17 +71,7 @@ void KyrELgcAnnEltWithLeader::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& po
     if (visu) {
         if (KyrRep* rep = visu->BuildRep()) rep->Destroy();
     }
-    int version = 0;
-    KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
-    LgcTextGpVersionner versionner(version);
-    KyrRawCollPV raw;
-    text->GetVisuPoints(raw, codes);
-    // Each raw pair becomes a point the caller owns.
-    for (void* pair : raw) {
-        auto* xy = static_cast<double*>(pair);
-        points.Append(new KyrMathPoint2D(xy[0], xy[1]));
-        delete[] xy;
-    }
+    KyrAppendLgcTextPoints(feature, text, points, codes);
 }
 
 KyrMathPoint2D KyrELgcAnnEltWithLeader::GetLeaderAnchorPoint(int index) {
