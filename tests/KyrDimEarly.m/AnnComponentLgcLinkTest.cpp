@@ -125,3 +125,33 @@ TEST_F(AnnComponentLgcLinkTest, ALinkedElementIsReplacedWithoutBeingDestroyed) {
     EXPECT_TRUE(KyrOmxAreCOMEqual(read, second));
     EXPECT_TRUE(GetKyrvaEntity(first)->GetElement()->alive);
 }
+
+TEST_F(AnnComponentLgcLinkTest, DestroyRemovesADimensionOrTextElementAndTheLink) {
+    struct Case {
+        const char* type;
+        int validate;
+        HRESULT answer;
+        bool destroyed;
+    };
+    // A legacy dimension system is not destroyed this way.
+    for (const Case& c : {Case{KyrLgcTextType, 1, S_OK, true}, Case{KyrLgcDimensionType, 0, S_OK, true},
+                          Case{KyrLgcDimSystemType, 1, E_UNEXPECTED, false}}) {
+        SCOPED_TRACE(c.type);
+        ClearChecks();
+        KyrILinkableObject_var element = Element(c.type);
+        int number = KyrvaPlug::GetEntity(element)->GetJele();
+        ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(dimension, element));
+        int validations = model->ValidationCount();
+        EXPECT_EQ(c.answer, KyrDrwAnnComponentServices::DestroyLgcObject(dimension, c.validate));
+        EXPECT_EQ(!c.destroyed, model->GetElement(number)->alive);
+        EXPECT_EQ(validations + (c.destroyed && c.validate ? 1 : 0), model->ValidationCount());
+        KyrILinkableObject_var read;
+        EXPECT_EQ(c.destroyed ? E_FAIL : S_OK, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
+        if (c.destroyed) {
+            EXPECT_TRUE(Checks().empty());
+        } else {
+            ASSERT_EQ(1u, Checks().size());
+            EXPECT_EQ((CheckReport{"", "Referenced Lgc element is not supported", kSource}), Checks()[0]);
+        }
+    }
+}

@@ -104,9 +104,10 @@ HRESULT KyrDrwAnnComponentServices::DestroyLgcObject(KyrIDrwAnnotationComponent_
     component = nullptr;
     if (!access) return E_UNEXPECTED;
     KyrBaseUnknown_var linked = access->IsDefined(LinkKey()) ? KyrAdopt(access->GetLink(LinkKey())) : nullptr;
-    if (!KyrCheckBool(KyrILgcDimension_var(linked.get()) || KyrILgcText_var(linked.get()),
-                      "Referenced Lgc element is not supported"))
+    if (!KyrILgcDimension_var(linked.get()) && !KyrILgcText_var(linked.get())) {
+        KyrReportInternalCheck("", "Referenced Lgc element is not supported", kyrCheckSource, __LINE__);
         return E_UNEXPECTED;
+    }
     LifeCycleObject_var lifeCycle(linked.get());
     if (!lifeCycle) {
         KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
