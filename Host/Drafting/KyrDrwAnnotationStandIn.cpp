@@ -2,9 +2,12 @@
 
 #include <map>
 
+#include "KyrAnnModelToolbox.h"
 #include "KyrDictionary.h"
 #include "KyrError.h"
 #include "KyrHostSession.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrRegistration.h"
 
 KyrImplementClass(KyrDrwAnnotationStandIn, CodeExtension, KyrDrwAnnotation, KyrNull);
@@ -15,8 +18,10 @@ struct KyrDrwAnnotationBehaviours : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrDrwAnnotationBehaviour> records;
 };
 
+// An interface the library implements on the late type is left to the library.
 template <class I>
 HRESULT AttachOne(const char* lateType) {
+    if (KyrDictionary::Find(lateType, I::ClassId())) return S_OK;
     return KyrDictionary::AttachFake(
         lateType, I::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrDrwAnnotationStandIn); },
         &KyrCastTo<I, KyrDrwAnnotationStandIn>);
@@ -39,11 +44,23 @@ HRESULT KyrDrwAnnotationStandIn::Attach(const char* lateType, int interfaces) {
     attach(KyrStandInText, &AttachOne<KyrIDrwText>);
     attach(KyrStandInSubscriber, &AttachOne<KyrIDrwSubscriber>);
     attach(KyrStandInVisProperties, &AttachOne<KyrIVisProperties>);
+    attach(KyrStandInCoordDimension, &AttachOne<KyrIDftCoordDimension>);
+    attach(KyrStandIn3DLeader, &AttachOne<KyrIAnn3DLeader>);
     return hr;
 }
 
 KyrDrwAnnotationBehaviour& KyrDrwAnnotationStandIn::Of(KyrBaseUnknown* feature) {
     return KyrHostSession::State<KyrDrwAnnotationBehaviours>().records[feature ? feature->GetImpl() : nullptr];
+}
+
+HRESULT KyrDrwAnnotationStandIn::MakeCoordDimension(KyrBaseUnknown* feature, int is3D) {
+    KyrISpecAttrAccess_var access(feature);
+    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentValueList();
+    if (!access || !access->IsDefined(key)) return E_FAIL;
+    Of(feature).coord3D = is3D ? 1 : 0;
+    while (access->GetListSize(key) > 0) access->UnsetAttributeValue(key, 1);
+    for (int i = 0; i < (is3D ? 3 : 2); ++i) access->SetDouble(key, 0.0);
+    return S_OK;
 }
 
 HRESULT KyrDrwAnnotationStandIn::RefreshProperties(int&) {
@@ -262,5 +279,45 @@ void* KyrDrwLeaderAttachmentStandIn::QueryOwnInterface(const KyrIID& iid) {
 }
 HRESULT KyrDrwLeaderAttachmentStandIn::Refresh() {
     ++_refreshes;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetUnitDisplayMode(int& mode) {
+    mode = Record().unitDisplayMode;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetLeaderPosition(KyrIDrwAssociativePosition_var& position) {
+    position = Record().leaderPosition;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::Get3DFlag(int& flag) {
+    flag = Record().coord3D;
+    return Record().coordStatus;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetCoordinates(double& x, double& y, double& z) {
+    double values[3] = {0.0, 0.0, 0.0};
+    KyrISpecAttrAccess_var access(GetImpl());
+    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentValueList();
+    if (access)
+        for (int i = 1; i <= 3 && i <= access->GetListSize(key); ++i) values[i - 1] = access->GetDouble(key, i);
+    x = values[0];
+    y = values[1];
+    z = values[2];
+    return Record().coordStatus;
+}
+
+// A text is presented in the view it belongs to.
+HRESULT KyrDrwAnnotationStandIn::Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) {
+    return KyrAnnModelToolbox::Get2DPresentationContext(GetImpl(), context);
+}
+
+HRESULT KyrDrwAnnotationStandIn::SetStringAt(const KyrUnicodeString& string, int, int) {
+    KyrDrwAnnotationBehaviour& record = Record();
+    if (FAILED(record.setStringStatus)) return record.setStringStatus;
+    record.string = string;
+    record.stringsWritten.push_back(string);
     return S_OK;
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "KyrDrwAnnotation.h"
+#include "KyrIAnn3DLeader.h"
+#include "KyrIDftCoordDimension.h"
 #include "KyrIAnnLeadersAnchor.h"
 #include "KyrIDrwEltWithLeader.h"
 #include "KyrIDrwLeader.h"
@@ -55,6 +57,22 @@ struct KyrDrwAnnotationBehaviour {
         int propertyType, geometryType, first, second;
     };
     std::vector<VisSetting> visSettings;
+    // As a text: its string and every string written into it, the status of a write, the text version and the
+    // unit display mode of its values; the builds of its host base.
+    KyrUnicodeString string;
+    std::vector<KyrUnicodeString> stringsWritten;
+    HRESULT setStringStatus = S_OK;
+    int textVersion = 22;
+    HRESULT textVersionStatus = S_OK;
+    int unitDisplayMode = 0;
+    int textBuilds = 0;
+    HRESULT textBuildStatus = S_OK;
+    // As a 2D or 3D leader: the associative position of its attachment. As an element: its 3D leaders.
+    KyrIDrwAssociativePosition_var leaderPosition;
+    std::vector<KyrIAnn3DLeader_var> leaders3D;
+    // As a coordinate dimension: 2D (0) or 3D (1), and the status of its reads.
+    int coord3D = 0;
+    HRESULT coordStatus = S_OK;
 };
 
 // Interfaces the stand-in answers once attached.
@@ -69,6 +87,8 @@ enum KyrDrwStandInInterface {
     KyrStandInText = 128,   // KyrIDrwText
     KyrStandInSubscriber = 256,
     KyrStandInVisProperties = 512,
+    KyrStandInCoordDimension = 1024,  // KyrIDftCoordDimension
+    KyrStandIn3DLeader = 2048,        // KyrIAnn3DLeader
 };
 
 class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
@@ -80,7 +100,9 @@ class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
                                 public KyrIDrwLeader,
                                 public KyrIDrwText,
                                 public KyrIDrwSubscriber,
-                                public KyrIVisProperties {
+                                public KyrIVisProperties,
+                                public KyrIDftCoordDimension,
+                                public KyrIAnn3DLeader {
     KyrDeclareClass;
 
 public:
@@ -88,6 +110,8 @@ public:
     static HRESULT Attach(const char* lateType, int interfaces);
     // The record of a feature (made on first use).
     static KyrDrwAnnotationBehaviour& Of(KyrBaseUnknown* feature);
+    // Makes the feature a 2D (is3D 0) or 3D coordinate dimension: its value list is made with 2 or 3 zeros.
+    static HRESULT MakeCoordDimension(KyrBaseUnknown* feature, int is3D);
 
     // KyrIDrwProperties
     HRESULT RefreshProperties(int& mode) override;
@@ -101,6 +125,7 @@ public:
     HRESULT IsWrapped(int& mode) override;
     HRESULT GetWrappingWidth(double& width) override;
     HRESULT SetWrappingWidth(int mode, double width) override;
+    HRESULT GetUnitDisplayMode(int& mode) override;
     // KyrIDrwPrivateText
     HRESULT ApplyScale(const KyrDrwTextProperty& property, const double& scale) override;
     // KyrIDrwEltWithLeader
@@ -132,10 +157,17 @@ public:
     HRESULT SetFirstSetting(const int* value) override;
     int GetSecondSetting() override;
     HRESULT SetSecondSetting(const int* value) override;
+    // KyrIDrwLeader and KyrIAnn3DLeader
+    HRESULT GetLeaderPosition(KyrIDrwAssociativePosition_var& position) override;
+    // KyrIDftCoordDimension: the flag of the record, the coordinates of the value list (0 where it has none).
+    HRESULT Get3DFlag(int& flag) override;
+    HRESULT GetCoordinates(double& x, double& y, double& z) override;
 
     // KyrIDrwText
     HRESULT SetIntParameter(int code, int value) override;
     HRESULT GetIntParameter(int code, int& value) override;
+    HRESULT Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
+    HRESULT SetStringAt(const KyrUnicodeString& string, int position, int length) override;
     // KyrIDrwSubscriber
     HRESULT Subscribe() override;
     HRESULT Unsubscribe() override;
