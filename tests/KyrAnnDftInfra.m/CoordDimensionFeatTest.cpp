@@ -132,7 +132,7 @@ TEST_F(CoordDimensionFeat, ATypeThreeConnectorMapsThePointThroughTheBreaksFromTe
         bool broken;
         std::vector<double> values;
     } cases[] = {
-        {3, 13, true, {10, 20}}, {3, 14, true, {15, 20}}, {3, 22, true, {15, 20}},
+        {3, 13, true, {10, 20}}, {3, 14, true, {15, 20}},  {3, 22, true, {15, 20}},
         {1, 14, true, {10, 20}}, {3, 14, false, {10, 20}},
     };
     for (const auto& c : cases) {
@@ -221,8 +221,7 @@ TEST_F(CoordDimensionFeat, APointInALocalAxisSystemReadsItsLocalCoordinates) {
     KyrDrwAssociativePosition* position = Leader3D(local.get());
     position->SetValue(4);
     // Only "XLocal" is there: "YLocal" counts as 0.
-    KyrISpecObject_var(static_cast<KyrIDrwAssociativePosition*>(position))
-        ->AddAttribute("XLocal", KyrSpecKindDouble);
+    KyrISpecObject_var(static_cast<KyrIDrwAssociativePosition*>(position))->AddAttribute("XLocal", KyrSpecKindDouble);
     KyrISpecAttrAccess_var access(static_cast<KyrIDrwAssociativePosition*>(position));
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("XLocal"));
     access->SetDouble(key.get(), 2);

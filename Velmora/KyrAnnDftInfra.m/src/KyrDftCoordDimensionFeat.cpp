@@ -217,7 +217,8 @@ HRESULT KyrDftCoordDimensionFeat::WriteTexts() {
 
     int is3D = 0;
     double values[3] = {0.0, 0.0, 0.0};
-    const bool read = SUCCEEDED(coord->Get3DFlag(is3D)) && SUCCEEDED(coord->GetCoordinates(values[0], values[1], values[2]));
+    const bool read =
+        SUCCEEDED(coord->Get3DFlag(is3D)) && SUCCEEDED(coord->GetCoordinates(values[0], values[1], values[2]));
     if (!KyrCheckBool(read, "")) return E_UNEXPECTED;
     g_dftCoordFeat.TraPrint("%sCoordinates from leader (%s type): %f,%f, %f\n", indent, is3D == 0 ? "2D" : "3D",
                             values[0], values[1], values[2]);
