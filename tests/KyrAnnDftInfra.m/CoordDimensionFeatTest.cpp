@@ -213,6 +213,20 @@ TEST_F(CoordDimensionFeat, TheTextVersionChoosesHowTheViewTransformationsCompose
     }
 }
 
+TEST_F(CoordDimensionFeat, ASingularViewTransformationIsReportedAndLeavesThePointUnmapped) {
+    Make3D();
+    auto element = KyrAdopt(new KyrAnnAnnotableElement);
+    element->AddGeometry(KyrAdopt(new KyrScriptedCell(KyrMathPoint(1, 2, 3))).get());
+    Leader3D(element.get());
+    const double flat[9] = {1, 0, 0, 0, 1, 0, 0, 0, 0};
+    View().axis = KyrMathTransformation(flat, KyrMathVector());
+    View().positioning = KyrMathTransformation();
+    EXPECT_EQ(S_OK, Build());
+    EXPECT_EQ((std::vector<double>{1, 2, 3}), Values());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
+    EXPECT_EQ(1, Record().textBuilds);
+}
+
 TEST_F(CoordDimensionFeat, APointInALocalAxisSystemReadsItsLocalCoordinates) {
     Make3D();
     KyrMathAxis axis;
