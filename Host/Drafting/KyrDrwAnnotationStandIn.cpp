@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "KyrAnnModelToolbox.h"
 #include "KyrDictionary.h"
 #include "KyrError.h"
 #include "KyrHostSession.h"
@@ -115,54 +114,6 @@ HRESULT KyrDrwAnnotationStandIn::ApplyScale(const KyrDrwTextProperty& property, 
     return S_OK;
 }
 
-KyrIDrwLeader_var KyrDrwAnnotationStandIn::GetLeader(int i) {
-    auto& leaders = Record().leaders;
-    return i >= 1 && i <= static_cast<int>(leaders.size()) ? leaders[static_cast<size_t>(i - 1)] : nullptr;
-}
-int KyrDrwAnnotationStandIn::GetNbLeader() {
-    return static_cast<int>(Record().leaders.size());
-}
-void KyrDrwAnnotationStandIn::AddLeader(KyrIDrwLeader_var leader) {
-    Record().leaders.push_back(leader);
-}
-HRESULT KyrDrwAnnotationStandIn::AddLeader(int, const KyrMathPoint2D&, KyrSymbolType, KyrIDrwLeader_var& leader) {
-    leader = nullptr;
-    return E_NOTIMPL;
-}
-void KyrDrwAnnotationStandIn::RemoveLeader(int index) {
-    auto& leaders = Record().leaders;
-    if (index >= 1 && index <= static_cast<int>(leaders.size())) leaders.erase(leaders.begin() + (index - 1));
-}
-void KyrDrwAnnotationStandIn::RemoveLeader(KyrIDrwLeader_var leader) {
-    auto& leaders = Record().leaders;
-    for (auto it = leaders.begin(); it != leaders.end(); ++it)
-        if (KyrOmxAreCOMEqual(*it, leader)) {
-            leaders.erase(it);
-            return;
-        }
-}
-HRESULT KyrDrwAnnotationStandIn::SetExtendedLeaderAnchorPointsAvailability(unsigned char) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnotationStandIn::GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) {
-    available = 0;
-    return E_NOTIMPL;
-}
-void KyrDrwAnnotationStandIn::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D&, KyrRawCollint&) {}
-KyrMathPoint2D KyrDrwAnnotationStandIn::GetLeaderAnchorPoint(int) {
-    return KyrMathPoint2D();
-}
-HRESULT KyrDrwAnnotationStandIn::GetAnchorDeltas(KyrRawColldouble&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnotationStandIn::GetAnchorDeltasAndVectors(KyrRawColldouble&, KyrListPtrKyrMathDirection2D&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnotationStandIn::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
-    active = 0;
-    return E_NOTIMPL;
-}
-
 HRESULT KyrDrwAnnotationStandIn::GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) {
     if (FAILED(Record().anchorListStatus)) return Record().anchorListStatus;
     for (auto& anchor : Record().anchors) anchors.Append(anchor);
@@ -231,18 +182,6 @@ HRESULT KyrDrwAnnotationStandIn::SetSecondSetting(const int* value) {
     return S_OK;
 }
 
-HRESULT KyrDrwAnnotationStandIn::SetIntParameter(int code, int value) {
-    Record().intParameters.emplace_back(code, value);
-    return S_OK;
-}
-HRESULT KyrDrwAnnotationStandIn::GetIntParameter(int code, int& value) {
-    for (auto it = Record().intParameters.rbegin(); it != Record().intParameters.rend(); ++it)
-        if (it->first == code) {
-            value = it->second;
-            return S_OK;
-        }
-    return E_FAIL;
-}
 HRESULT KyrDrwAnnotationStandIn::Subscribe() {
     ++Record().subscriptions;
     return S_OK;
@@ -309,15 +248,3 @@ HRESULT KyrDrwAnnotationStandIn::GetCoordinates(double& x, double& y, double& z)
     return Record().coordStatus;
 }
 
-// A text is presented in the view it belongs to.
-HRESULT KyrDrwAnnotationStandIn::Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) {
-    return KyrAnnModelToolbox::Get2DPresentationContext(GetImpl(), context);
-}
-
-HRESULT KyrDrwAnnotationStandIn::SetStringAt(const KyrUnicodeString& string, int, int) {
-    KyrDrwAnnotationBehaviour& record = Record();
-    if (FAILED(record.setStringStatus)) return record.setStringStatus;
-    record.string = string;
-    record.stringsWritten.push_back(string);
-    return S_OK;
-}

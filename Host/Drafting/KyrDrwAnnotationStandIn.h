@@ -11,7 +11,7 @@
 #include "KyrIAnn3DLeader.h"
 #include "KyrIDftCoordDimension.h"
 #include "KyrIAnnLeadersAnchor.h"
-#include "KyrIDrwEltWithLeader.h"
+#include "KyrDrwRecordAnnotation.h"
 #include "KyrIDrwLeader.h"
 #include "KyrIDrwPrivateText.h"
 #include "KyrIDrwProperties.h"
@@ -95,10 +95,10 @@ class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
                                 public KyrIDrwProperties,
                                 public KyrIDrwTextProperties,
                                 public KyrIDrwPrivateText,
-                                public KyrIDrwEltWithLeader,
+                                public KyrDrwRecordLeaders,
                                 public KyrIAnnLeadersAnchor,
                                 public KyrIDrwLeader,
-                                public KyrIDrwText,
+                                public KyrDrwRecordText,
                                 public KyrIDrwSubscriber,
                                 public KyrIVisProperties,
                                 public KyrIDftCoordDimension,
@@ -128,20 +128,7 @@ public:
     HRESULT GetUnitDisplayMode(int& mode) override;
     // KyrIDrwPrivateText
     HRESULT ApplyScale(const KyrDrwTextProperty& property, const double& scale) override;
-    // KyrIDrwEltWithLeader
-    KyrIDrwLeader_var GetLeader(int i) override;
-    int GetNbLeader() override;
-    void AddLeader(KyrIDrwLeader_var leader) override;
-    HRESULT AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol, KyrIDrwLeader_var& leader) override;
-    void RemoveLeader(int index) override;
-    void RemoveLeader(KyrIDrwLeader_var leader) override;
-    HRESULT SetExtendedLeaderAnchorPointsAvailability(unsigned char available) override;
-    HRESULT GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) override;
-    void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
-    KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
-    HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
-    HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
-    HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
+    // KyrIDrwEltWithLeader and KyrIDrwText: the record's (KyrDrwRecordLeaders, KyrDrwRecordText).
     // KyrIAnnLeadersAnchor
     HRESULT GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) override;
     HRESULT SetLeaderAnchor(int i, KyrAnnLeaderAnchor* anchor) override;
@@ -163,11 +150,6 @@ public:
     HRESULT Get3DFlag(int& flag) override;
     HRESULT GetCoordinates(double& x, double& y, double& z) override;
 
-    // KyrIDrwText
-    HRESULT SetIntParameter(int code, int value) override;
-    HRESULT GetIntParameter(int code, int& value) override;
-    HRESULT Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
-    HRESULT SetStringAt(const KyrUnicodeString& string, int position, int length) override;
     // KyrIDrwSubscriber
     HRESULT Subscribe() override;
     HRESULT Unsubscribe() override;
