@@ -10,6 +10,7 @@
 #include "KyrIBuild.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrMathConstants.h"
 #include "KyrParmDictionary.h"
@@ -235,7 +236,8 @@ TEST_F(CoordDimensionFeat, APointInALocalAxisSystemReadsItsLocalCoordinates) {
     KyrDrwAssociativePosition* position = Leader3D(local.get());
     position->SetValue(4);
     // Only "XLocal" is there: "YLocal" counts as 0.
-    KyrISpecObject_var(static_cast<KyrIDrwAssociativePosition*>(position))->AddAttribute("XLocal", KyrSpecKindDouble);
+    KyrISpecObject_var holder(static_cast<KyrIDrwAssociativePosition*>(position));
+    KyrAdopt(holder->AddAttribute("XLocal", KyrSpecKindDouble));
     KyrISpecAttrAccess_var access(static_cast<KyrIDrwAssociativePosition*>(position));
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("XLocal"));
     access->SetDouble(key.get(), 2);
