@@ -380,3 +380,17 @@ TEST_F(CoordDimensionFeatFormat, OnlyTheSubTextsUpToTheLastIndexAreWritten) {
     EXPECT_EQ("Y = 2", subTexts[1].str());
     EXPECT_EQ("Z = ", subTexts[2].str());
 }
+
+TEST_F(CoordDimensionFeat, NullValuesOrSubTextsAreReportedAndNothingIsWritten) {
+    KyrUnicodeString subTexts[3] = {"X = ", "Y = ", "Z = "};
+    const double values[3] = {1, 2, 3};
+    EXPECT_EQ(E_UNEXPECTED, Feat()->ComputeFormattedStringsWithPNX(nullptr, 1, subTexts));
+    EXPECT_EQ(E_UNEXPECTED, Feat()->ComputeFormattedStringsWithPNX(values, 1, nullptr));
+    EXPECT_EQ(E_UNEXPECTED, Feat()->ComputeFormattedString(nullptr, 2, subTexts));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(4u, subTexts[i].str().size()) << i;
+    EXPECT_EQ(3u, Checks().size());
+    for (const CheckReport& check : Checks()) EXPECT_EQ((CheckReport{"ON POINTER ", "", kSource}), check);
+    // With both given, each sub-text up to the last index gets its value.
+    EXPECT_EQ(S_OK, Feat()->ComputeFormattedStringsWithPNX(values, 2, subTexts));
+    EXPECT_EQ("Z = 3.000", subTexts[2].str());
+}
