@@ -5,6 +5,8 @@
 #include "KyrDictionary.h"
 #include "KyrError.h"
 #include "KyrHostSession.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrRegistration.h"
 
 KyrImplementClass(KyrDrwAnnotationStandIn, CodeExtension, KyrDrwAnnotation, KyrNull);
@@ -15,8 +17,10 @@ struct KyrDrwAnnotationBehaviours : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrDrwAnnotationBehaviour> records;
 };
 
+// An interface the library implements on the late type is left to the library.
 template <class I>
 HRESULT AttachOne(const char* lateType) {
+    if (KyrDictionary::Find(lateType, I::ClassId())) return S_OK;
     return KyrDictionary::AttachFake(
         lateType, I::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrDrwAnnotationStandIn); },
         &KyrCastTo<I, KyrDrwAnnotationStandIn>);
@@ -39,11 +43,23 @@ HRESULT KyrDrwAnnotationStandIn::Attach(const char* lateType, int interfaces) {
     attach(KyrStandInText, &AttachOne<KyrIDrwText>);
     attach(KyrStandInSubscriber, &AttachOne<KyrIDrwSubscriber>);
     attach(KyrStandInVisProperties, &AttachOne<KyrIVisProperties>);
+    attach(KyrStandInCoordDimension, &AttachOne<KyrIDftCoordDimension>);
+    attach(KyrStandIn3DLeader, &AttachOne<KyrIAnn3DLeader>);
     return hr;
 }
 
 KyrDrwAnnotationBehaviour& KyrDrwAnnotationStandIn::Of(KyrBaseUnknown* feature) {
     return KyrHostSession::State<KyrDrwAnnotationBehaviours>().records[feature ? feature->GetImpl() : nullptr];
+}
+
+HRESULT KyrDrwAnnotationStandIn::MakeCoordDimension(KyrBaseUnknown* feature, int is3D) {
+    KyrISpecAttrAccess_var access(feature);
+    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentValueList();
+    if (!access || !access->IsDefined(key)) return E_FAIL;
+    Of(feature).coord3D = is3D ? 1 : 0;
+    while (access->GetListSize(key) > 0) access->UnsetAttributeValue(key, 1);
+    for (int i = 0; i < (is3D ? 3 : 2); ++i) access->SetDouble(key, 0.0);
+    return S_OK;
 }
 
 HRESULT KyrDrwAnnotationStandIn::RefreshProperties(int&) {
@@ -96,54 +112,6 @@ HRESULT KyrDrwAnnotationStandIn::SetWrappingWidth(int mode, double width) {
 HRESULT KyrDrwAnnotationStandIn::ApplyScale(const KyrDrwTextProperty& property, const double& scale) {
     Record().appliedScales.emplace_back(property, scale);
     return S_OK;
-}
-
-KyrIDrwLeader_var KyrDrwAnnotationStandIn::GetLeader(int i) {
-    auto& leaders = Record().leaders;
-    return i >= 1 && i <= static_cast<int>(leaders.size()) ? leaders[static_cast<size_t>(i - 1)] : nullptr;
-}
-int KyrDrwAnnotationStandIn::GetNbLeader() {
-    return static_cast<int>(Record().leaders.size());
-}
-void KyrDrwAnnotationStandIn::AddLeader(KyrIDrwLeader_var leader) {
-    Record().leaders.push_back(leader);
-}
-HRESULT KyrDrwAnnotationStandIn::AddLeader(int, const KyrMathPoint2D&, KyrSymbolType, KyrIDrwLeader_var& leader) {
-    leader = nullptr;
-    return E_NOTIMPL;
-}
-void KyrDrwAnnotationStandIn::RemoveLeader(int index) {
-    auto& leaders = Record().leaders;
-    if (index >= 1 && index <= static_cast<int>(leaders.size())) leaders.erase(leaders.begin() + (index - 1));
-}
-void KyrDrwAnnotationStandIn::RemoveLeader(KyrIDrwLeader_var leader) {
-    auto& leaders = Record().leaders;
-    for (auto it = leaders.begin(); it != leaders.end(); ++it)
-        if (KyrOmxAreCOMEqual(*it, leader)) {
-            leaders.erase(it);
-            return;
-        }
-}
-HRESULT KyrDrwAnnotationStandIn::SetExtendedLeaderAnchorPointsAvailability(unsigned char) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnotationStandIn::GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) {
-    available = 0;
-    return E_NOTIMPL;
-}
-void KyrDrwAnnotationStandIn::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D&, KyrRawCollint&) {}
-KyrMathPoint2D KyrDrwAnnotationStandIn::GetLeaderAnchorPoint(int) {
-    return KyrMathPoint2D();
-}
-HRESULT KyrDrwAnnotationStandIn::GetAnchorDeltas(KyrRawColldouble&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnotationStandIn::GetAnchorDeltasAndVectors(KyrRawColldouble&, KyrListPtrKyrMathDirection2D&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnotationStandIn::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
-    active = 0;
-    return E_NOTIMPL;
 }
 
 HRESULT KyrDrwAnnotationStandIn::GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) {
@@ -214,18 +182,6 @@ HRESULT KyrDrwAnnotationStandIn::SetSecondSetting(const int* value) {
     return S_OK;
 }
 
-HRESULT KyrDrwAnnotationStandIn::SetIntParameter(int code, int value) {
-    Record().intParameters.emplace_back(code, value);
-    return S_OK;
-}
-HRESULT KyrDrwAnnotationStandIn::GetIntParameter(int code, int& value) {
-    for (auto it = Record().intParameters.rbegin(); it != Record().intParameters.rend(); ++it)
-        if (it->first == code) {
-            value = it->second;
-            return S_OK;
-        }
-    return E_FAIL;
-}
 HRESULT KyrDrwAnnotationStandIn::Subscribe() {
     ++Record().subscriptions;
     return S_OK;
@@ -264,3 +220,31 @@ HRESULT KyrDrwLeaderAttachmentStandIn::Refresh() {
     ++_refreshes;
     return S_OK;
 }
+
+HRESULT KyrDrwAnnotationStandIn::GetUnitDisplayMode(int& mode) {
+    mode = Record().unitDisplayMode;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetLeaderPosition(KyrIDrwAssociativePosition_var& position) {
+    position = Record().leaderPosition;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::Get3DFlag(int& flag) {
+    flag = Record().coord3D;
+    return Record().coordStatus;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetCoordinates(double& x, double& y, double& z) {
+    double values[3] = {0.0, 0.0, 0.0};
+    KyrISpecAttrAccess_var access(GetImpl());
+    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentValueList();
+    if (access)
+        for (int i = 1; i <= 3 && i <= access->GetListSize(key); ++i) values[i - 1] = access->GetDouble(key, i);
+    x = values[0];
+    y = values[1];
+    z = values[2];
+    return Record().coordStatus;
+}
+

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "KyrDrwAnnotation.h"
+#include "KyrIAnn3DLeader.h"
+#include "KyrIDftCoordDimension.h"
 #include "KyrIAnnLeadersAnchor.h"
-#include "KyrIDrwEltWithLeader.h"
+#include "KyrDrwRecordAnnotation.h"
 #include "KyrIDrwLeader.h"
 #include "KyrIDrwPrivateText.h"
 #include "KyrIDrwProperties.h"
@@ -55,6 +57,22 @@ struct KyrDrwAnnotationBehaviour {
         int propertyType, geometryType, first, second;
     };
     std::vector<VisSetting> visSettings;
+    // As a text: its string and every string written into it, the status of a write, the text version and the
+    // unit display mode of its values; the builds of its host base.
+    KyrUnicodeString string;
+    std::vector<KyrUnicodeString> stringsWritten;
+    HRESULT setStringStatus = S_OK;
+    int textVersion = 22;
+    HRESULT textVersionStatus = S_OK;
+    int unitDisplayMode = 0;
+    int textBuilds = 0;
+    HRESULT textBuildStatus = S_OK;
+    // As a 2D or 3D leader: the associative position of its attachment. As an element: its 3D leaders.
+    KyrIDrwAssociativePosition_var leaderPosition;
+    std::vector<KyrIAnn3DLeader_var> leaders3D;
+    // As a coordinate dimension: 2D (0) or 3D (1), and the status of its reads.
+    int coord3D = 0;
+    HRESULT coordStatus = S_OK;
 };
 
 // Interfaces the stand-in answers once attached.
@@ -69,18 +87,22 @@ enum KyrDrwStandInInterface {
     KyrStandInText = 128,   // KyrIDrwText
     KyrStandInSubscriber = 256,
     KyrStandInVisProperties = 512,
+    KyrStandInCoordDimension = 1024,  // KyrIDftCoordDimension
+    KyrStandIn3DLeader = 2048,        // KyrIAnn3DLeader
 };
 
 class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
                                 public KyrIDrwProperties,
                                 public KyrIDrwTextProperties,
                                 public KyrIDrwPrivateText,
-                                public KyrIDrwEltWithLeader,
+                                public KyrDrwRecordLeaders,
                                 public KyrIAnnLeadersAnchor,
                                 public KyrIDrwLeader,
-                                public KyrIDrwText,
+                                public KyrDrwRecordText,
                                 public KyrIDrwSubscriber,
-                                public KyrIVisProperties {
+                                public KyrIVisProperties,
+                                public KyrIDftCoordDimension,
+                                public KyrIAnn3DLeader {
     KyrDeclareClass;
 
 public:
@@ -88,6 +110,8 @@ public:
     static HRESULT Attach(const char* lateType, int interfaces);
     // The record of a feature (made on first use).
     static KyrDrwAnnotationBehaviour& Of(KyrBaseUnknown* feature);
+    // Makes the feature a 2D (is3D 0) or 3D coordinate dimension: its value list is made with 2 or 3 zeros.
+    static HRESULT MakeCoordDimension(KyrBaseUnknown* feature, int is3D);
 
     // KyrIDrwProperties
     HRESULT RefreshProperties(int& mode) override;
@@ -101,22 +125,10 @@ public:
     HRESULT IsWrapped(int& mode) override;
     HRESULT GetWrappingWidth(double& width) override;
     HRESULT SetWrappingWidth(int mode, double width) override;
+    HRESULT GetUnitDisplayMode(int& mode) override;
     // KyrIDrwPrivateText
     HRESULT ApplyScale(const KyrDrwTextProperty& property, const double& scale) override;
-    // KyrIDrwEltWithLeader
-    KyrIDrwLeader_var GetLeader(int i) override;
-    int GetNbLeader() override;
-    void AddLeader(KyrIDrwLeader_var leader) override;
-    HRESULT AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol, KyrIDrwLeader_var& leader) override;
-    void RemoveLeader(int index) override;
-    void RemoveLeader(KyrIDrwLeader_var leader) override;
-    HRESULT SetExtendedLeaderAnchorPointsAvailability(unsigned char available) override;
-    HRESULT GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) override;
-    void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
-    KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
-    HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
-    HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
-    HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
+    // KyrIDrwEltWithLeader and KyrIDrwText: the record's (KyrDrwRecordLeaders, KyrDrwRecordText).
     // KyrIAnnLeadersAnchor
     HRESULT GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) override;
     HRESULT SetLeaderAnchor(int i, KyrAnnLeaderAnchor* anchor) override;
@@ -132,10 +144,12 @@ public:
     HRESULT SetFirstSetting(const int* value) override;
     int GetSecondSetting() override;
     HRESULT SetSecondSetting(const int* value) override;
+    // KyrIDrwLeader and KyrIAnn3DLeader
+    HRESULT GetLeaderPosition(KyrIDrwAssociativePosition_var& position) override;
+    // KyrIDftCoordDimension: the flag of the record, the coordinates of the value list (0 where it has none).
+    HRESULT Get3DFlag(int& flag) override;
+    HRESULT GetCoordinates(double& x, double& y, double& z) override;
 
-    // KyrIDrwText
-    HRESULT SetIntParameter(int code, int value) override;
-    HRESULT GetIntParameter(int code, int& value) override;
     // KyrIDrwSubscriber
     HRESULT Subscribe() override;
     HRESULT Unsubscribe() override;

@@ -1,6 +1,7 @@
 // A leader of an annotation: a polyline from the annotation to what it points at. Points are numbered from 1,
 // except in SetPointAtIndex, which takes the index on the leader (from 0).
 #pragma once
+#include "KyrIDrwAssociativePosition.h"
 #include "KyrIDrwLeaderAttachment.h"
 #include "KyrMathPointLists.h"
 #include "KyrSmartPtr.h"
@@ -31,5 +32,7 @@ public:
     virtual HRESULT SetFirstSetting(const int* value) = 0;
     virtual int GetSecondSetting() = 0;
     virtual HRESULT SetSecondSetting(const int* value) = 0;
+    // The associative position of the leader's attachment to geometry; null when free. By default: E_NOTIMPL.
+    virtual HRESULT GetLeaderPosition(KyrIDrwAssociativePosition_var& position);
 };
 typedef KyrSmartPtr<KyrIDrwLeader> KyrIDrwLeader_var;

@@ -19,5 +19,7 @@ public:
     virtual HRESULT IsWrapped(int& mode) = 0;
     virtual HRESULT GetWrappingWidth(double& width) = 0;
     virtual HRESULT SetWrappingWidth(int mode, double width) = 0;
+    // Whether values are shown with their unit symbol (1: they are). By default: E_NOTIMPL, 0.
+    virtual HRESULT GetUnitDisplayMode(int& mode);
 };
 typedef KyrSmartPtr<KyrIDrwTextProperties> KyrIDrwTextProperties_var;

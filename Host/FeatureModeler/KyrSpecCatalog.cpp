@@ -19,7 +19,7 @@ KyrStartupAttribute List(const char* name, int elementKind) {
 // What every annotation component of a drawing has.
 void AddAnnotationComponentKeys(std::vector<KyrStartupAttribute>& attributes) {
     attributes.push_back(Single("DrwAnnotationComponentJeleLgcElt", KyrSpecKindLink));
-    attributes.push_back(List("DrwAnnotationComponentValueList", KyrSpecKindComponent));
+    attributes.push_back(List("DrwAnnotationComponentValueList", KyrSpecKindDouble));
     attributes.push_back(Single("DrwAnnotationComponentInactivationFlag", KyrSpecKindParameter));
     attributes.push_back(Single("DrwAnnotationComponentHorzAnchor", KyrSpecKindInteger));
     attributes.push_back(Single("DrwAnnotationComponentVertAnchor", KyrSpecKindInteger));

@@ -13,5 +13,8 @@ public:
     virtual double GetValue() = 0;
     // Whether the parameter was ever valuated.
     virtual int IsValuated() = 0;
+    // Whether users may not change the parameter (by default 0), and its magnitude (by default none).
+    virtual int IsReadOnly();
+    virtual KyrBaseUnknown_var GetMagnitude();
 };
 typedef KyrSmartPtr<KyrIPnxParm> KyrIPnxParm_var;

@@ -10,5 +10,7 @@ class KyrIPnxParmFactory : public virtual KyrBaseUnknown {
 public:
     // A new boolean parameter of that name and value; caller's reference, null for a null name.
     virtual KyrISpecObject* CreateBoolean(const char* name, bool value) = 0;
+    // A new length parameter of that name and value; caller's reference, null for a null name. By default none.
+    virtual KyrISpecObject* CreateLength(const char* name, double value);
 };
 typedef KyrSmartPtr<KyrIPnxParmFactory> KyrIPnxParmFactory_var;

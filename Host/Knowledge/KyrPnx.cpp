@@ -12,6 +12,13 @@
 const KyrIID IID_KyrIPnxParm = {0x6d1f0c01, 0x3c2e, 0x4b11, {0x9a, 0x30, 0x00, 0x00, 0x00, 0x00, 0x01, 0x01}};
 KyrImplementInterface(KyrIPnxParm, IID_KyrIPnxParm);
 
+int KyrIPnxParm::IsReadOnly() {
+    return 0;
+}
+KyrBaseUnknown_var KyrIPnxParm::GetMagnitude() {
+    return nullptr;
+}
+
 namespace {
 // The parameters made in the session, by feature and attribute name. A feature is known by its weak control,
 // so a feature made later at the address of a deleted one gets parameters of its own.

@@ -4,6 +4,7 @@ KyrImplementClass(KyrPnxParm, Implementation, KyrSpecObject, KyrNull);
 
 void* KyrPnxParm::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIPnxParm) return static_cast<KyrIPnxParm*>(this);
+    if (iid == IID_KyrIParmAsStored) return static_cast<KyrIParmAsStored*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 

@@ -1,10 +1,11 @@
 // A knowledge parameter (late type "BooleanParameter", "RealParameter" ...): a named feature holding its value in
 // base units, as it is given.
 #pragma once
+#include "KyrIParmAsStored.h"
 #include "KyrIPnxParm.h"
 #include "KyrSpecObject.h"
 
-class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm {
+class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm, public KyrIParmAsStored {
     KyrDeclareClass;
 
 public:
@@ -19,6 +20,14 @@ public:
     HRESULT Valuate(double value) override;
     double GetValue() override { return _value; }
     int IsValuated() override { return _valuated ? 1 : 0; }
+    int IsReadOnly() override { return _readOnly ? 1 : 0; }
+    KyrBaseUnknown_var GetMagnitude() override { return _magnitude; }
+    // KyrIParmAsStored: the value as it is kept.
+    HRESULT ValuateStored(double value) override { return Valuate(value); }
+    double GetStoredValue() override { return _value; }
+
+    void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
+    void SetMagnitude(const KyrBaseUnknown_var& magnitude) { _magnitude = magnitude; }
 
     double Value() const { return _value; }
     // The parameter behind a component, or null.
@@ -27,4 +36,6 @@ public:
 private:
     double _value = 0.0;
     bool _valuated = false;
+    bool _readOnly = false;
+    KyrBaseUnknown_var _magnitude;
 };

@@ -25,3 +25,6 @@ class KyrMathAxis {
     KyrMathPoint _origin;
     KyrMathDirection _i, _j, _k;
 };
+
+// The absolute axis system: origin (0, 0, 0) and the directions I, J, K.
+extern const KyrMathAxis KyrMathOIJK;

@@ -11,6 +11,24 @@ KyrMathTransformation::KyrMathTransformation(const double matrix[9], const KyrMa
         for (int c = 0; c < 3; ++c) _m[r][c] = matrix[3 * r + c];
 }
 
+namespace {
+// The transformation that carries the absolute axis system onto the axis: its directions as columns.
+KyrMathTransformation FromAbsolute(const KyrMathAxis& axis) {
+    const KyrMathVector& i = axis.GetFirstDirection();
+    const KyrMathVector& j = axis.GetSecondDirection();
+    const KyrMathVector& k = axis.GetThirdDirection();
+    const double m[9] = {i.GetX(), j.GetX(), k.GetX(), i.GetY(), j.GetY(), k.GetY(), i.GetZ(), j.GetZ(), k.GetZ()};
+    const KyrMathPoint& o = axis.GetOrigin();
+    return KyrMathTransformation(m, KyrMathVector(o.GetX(), o.GetY(), o.GetZ()));
+}
+}  // namespace
+
+KyrMathTransformation::KyrMathTransformation(const KyrMathAxis& from, const KyrMathAxis& to) {
+    KyrMathTransformation back;
+    if (FAILED(FromAbsolute(from).Inverse(back))) return;
+    *this = FromAbsolute(to) * back;
+}
+
 KyrMathTransformation KyrMathTransformation::Rotation(const KyrMathPoint& point, const KyrMathVector& axis,
                                                       double angle) {
     KyrMathVector n = axis;

@@ -1,5 +1,6 @@
 // A 3D affine transformation acting on column vectors: M * P applies M, and A * B applies B first.
 #pragma once
+#include "KyrMathAxis.h"
 #include "KyrMathPoint.h"
 #include "KyrMathVector.h"
 #include "KyrTypes.h"
@@ -9,6 +10,9 @@ class KyrMathTransformation {
     KyrMathTransformation() = default;
     // The matrix by rows and the translation.
     KyrMathTransformation(const double matrix[9], const KyrMathVector& translation);
+    // The transformation that carries the axis system from onto the axis system to: the point of coordinates
+    // (a, b, c) in from goes to the point of coordinates (a, b, c) in to. The identity when from is degenerate.
+    KyrMathTransformation(const KyrMathAxis& from, const KyrMathAxis& to);
 
     // A counter-clockwise rotation by angle radians about the line through point along axis (seen from its
     // tip); the identity for a null axis.

@@ -161,7 +161,9 @@ TEST_F(AnnotationMoveExtensionsTest, TheCoordinateDimensionMovesWithTheBaseAndEx
     EXPECT_EQ(S_OK, explode->EquivMove(Coef(2, 0, 0, 2, 0, 0)));
     EXPECT_EQ(S_OK, explode->AfterEquivMove());
     EXPECT_EQ(std::vector<int>{1}, record.scaleModesSet);
-    EXPECT_DOUBLE_EQ(7.0, record.fontSize);
+    // The coordinate dimension is a text that keeps its sizes in its characters: the scale is applied to them.
+    EXPECT_EQ((std::vector<std::pair<int, double>>{{KyrDrwTextPropertyAllSizes, 2.0}}), record.appliedScales);
+    EXPECT_DOUBLE_EQ(3.5, record.fontSize);
     // A plain move keeps the scale mode and moves the dimension.
     KyrIMove2D_var move(coord.get());
     EXPECT_EQ(S_OK, move->BeforeMove());

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "KyrDictionary.h"
+#include "KyrIBuild.h"
+#include "KyrISpecObject.h"
 #include "KyrRegistration.h"
 #include "KyrSmartPtr.h"
 #include "RegistrationWalk.h"
@@ -68,6 +70,21 @@ TEST_F(RegistrationTableTest, EveryImplementationEntryResolvesOnANewObjectOfItsL
         void* itf = nullptr;
         ASSERT_EQ(S_OK, object->QueryInterface(*entry->iid, &itf));
         ASSERT_NE(nullptr, itf);
+        if (*entry->iid == IID_KyrISpecObject) {
+            // A feature answers its feature interface itself; what must reach the registered class is its build,
+            // which runs the feature's KyrIBuild.
+            EXPECT_EQ(static_cast<KyrISpecObject*>(itf), KyrISpecObject_var(object).get());
+            static_cast<KyrISpecObject*>(itf)->Release();
+            KyrIBuild_var build(object);
+            ASSERT_TRUE(build != nullptr);
+            KyrBaseUnknown* builder = KyrSysDynamicCast(object, entry->className);
+            ASSERT_NE(nullptr, builder);
+            const KyrDictionaryEntry* buildEntry = KyrDictionary::Find(entry->lateType, IID_KyrIBuild);
+            ASSERT_NE(nullptr, buildEntry);
+            EXPECT_EQ(std::string(entry->className), buildEntry->className);
+            EXPECT_EQ(buildEntry->cast(builder), static_cast<void*>(build.get()));
+            continue;
+        }
         // The answer is the registered class (the object itself or its extension) seen as the interface, and
         // that class's GetImpl is the object. The answer's reference is counted on the object.
         KyrBaseUnknown* implementer = KyrSysDynamicCast(object, entry->className);

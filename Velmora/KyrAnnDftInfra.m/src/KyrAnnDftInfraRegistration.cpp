@@ -1,6 +1,7 @@
 // Registration entries of the module KyrAnnDftInfra.m: the standard-import factories of the drawing containers,
 // the numerical properties of the coordinate dimension, the copy and paste of annotations, and their move and
 // explode extensions.
+#include "KyrDftCoordDimensionFeat.h"
 #include "KyrDftCoordDimensionFormat.h"
 #include "KyrDrwAnnNumericalDescription.h"
 #include "KyrEDftCoordDimensionNumProperties.h"
@@ -46,6 +47,15 @@
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
+
+namespace {
+// The coordinate dimension's feature interface is the feature's own; its build reaches the extension through
+// KyrIBuild.
+void* CoordDimensionFeature(KyrBaseUnknown* object) {
+    auto* extension = dynamic_cast<KyrDftCoordDimensionFeat*>(object);
+    return extension ? static_cast<void*>(extension->GetSpecObject()) : nullptr;
+}
+}  // namespace
 
 KyrRegModule KyrAnnDftInfraModule() {
     static const KyrRegEntry entries[] = {
@@ -117,6 +127,18 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIAnnBaseReference, KyrEDetailCalloutAnnBaseRef, "DrwDetailCallout"),
         KyrBOAEntry(KyrIAnnNumericalDescription, KyrDrwAnnNumericalDescription, "KyrDrwAnnNumericalDescription"),
         KyrBOAEntry(KyrIDrwDimFormat, KyrDftCoordDimensionFormat, "DftCoordDimension"),
+        // The coordinate dimension feature.
+        KyrTIEEntry(KyrIDrwText, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        KyrTIEEntry(KyrIDrwPrivateText, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        KyrTIEEntry(KyrIDrwEltWithLeader, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        KyrTIEEntry(KyrIAnnEltWith3DLeader, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        KyrRegEntry{KyrRegImplementation, "DftCoordDimension", "KyrISpecObject", &KyrISpecObject::ClassId(),
+                    "KyrDftCoordDimensionFeat", "CreateTIEKyrISpecObjectKyrDftCoordDimensionFeat",
+                    &KyrDftCoordDimensionFeat::MetaObject, &KyrCreateComponent<KyrDftCoordDimensionFeat>,
+                    &CoordDimensionFeature},
+        KyrTIEEntry(KyrIBuild, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        KyrTIEEntry(KyrIDrwUndoRedo, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDftCoordDimensionFeat, "DftCoordDimension"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;

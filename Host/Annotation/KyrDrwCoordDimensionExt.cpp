@@ -1,0 +1,3 @@
+#include "KyrDrwCoordDimensionExt.h"
+
+KyrImplementClass(KyrDrwCoordDimensionExt, DataExtension, KyrDrwTextAdapter, KyrNull);

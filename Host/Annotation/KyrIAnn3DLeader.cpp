@@ -1,0 +1,4 @@
+#include "KyrIAnn3DLeader.h"
+
+const KyrIID IID_KyrIAnn3DLeader = {0xe9319ef2, 0xaad0, 0x4416, {0x85, 0x48, 0xc3, 0x38, 0x0a, 0x37, 0x44, 0x94}};
+KyrImplementInterface(KyrIAnn3DLeader, IID_KyrIAnn3DLeader);

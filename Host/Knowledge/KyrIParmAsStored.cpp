@@ -1,0 +1,4 @@
+#include "KyrIParmAsStored.h"
+
+const KyrIID IID_KyrIParmAsStored = {0xd9c15949, 0x3779, 0x46dc, {0x85, 0xbb, 0x2a, 0x06, 0x76, 0xd3, 0xad, 0x16}};
+KyrImplementInterface(KyrIParmAsStored, IID_KyrIParmAsStored);

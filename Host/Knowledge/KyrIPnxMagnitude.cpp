@@ -1,0 +1,4 @@
+#include "KyrIPnxMagnitude.h"
+
+const KyrIID IID_KyrIPnxMagnitude = {0xe83f5265, 0x877a, 0x4deb, {0x95, 0x12, 0x29, 0x21, 0x09, 0x53, 0xfb, 0xc9}};
+KyrImplementInterface(KyrIPnxMagnitude, IID_KyrIPnxMagnitude);

@@ -1,0 +1,3 @@
+#include "KyrMathAxis.h"
+
+const KyrMathAxis KyrMathOIJK;

@@ -1,0 +1,23 @@
+// The view specification of drafting views (KyrIAnnViewSpec on "View") as the 3D-integration subsystem gives it:
+// a broken view maps a point to the unbroken view by a shift, a view with a generation link gives its two
+// transformations; both answer from data a test sets per view.
+#pragma once
+#include <optional>
+
+#include "KyrMathVector2D.h"
+
+#include "KyrIAnnViewSpec.h"
+
+struct TestViewSpecData {
+    // The shift from the broken view to the unbroken one; none: the view has no break description.
+    std::optional<KyrMathVector2D> breakShift;
+    // The view axis system and the positioning of the generated element; none: no generation link.
+    std::optional<KyrMathTransformation> axis, positioning;
+    int mappings = 0;  // the points mapped
+};
+
+namespace TestViewSpec {
+// Makes the views answer KyrIAnnViewSpec in this session.
+void Attach();
+TestViewSpecData& Of(KyrBaseUnknown* view);
+}  // namespace TestViewSpec
