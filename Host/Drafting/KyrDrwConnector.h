@@ -29,6 +29,15 @@ public:
     // Whether the connector stands on furtive geometry (KyrCntrUtilities::IsOnFurtiveGeom).
     void SetOnFurtiveGeom(bool furtive) { _furtive = furtive; }
     bool IsOnFurtiveGeom() const { return _furtive; }
+    // The record as last set (a default record until then).
+    HRESULT GetAssociativity(KyrAnnAssociativity& associativity) override {
+        associativity = _associativity;
+        return S_OK;
+    }
+    HRESULT SetAssociativity(const KyrAnnAssociativity& associativity) override {
+        _associativity = associativity;
+        return S_OK;
+    }
 
 private:
     int _type;
@@ -36,4 +45,5 @@ private:
     std::vector<KyrBaseUnknown_var> _elements;
     bool _feature = false, _pointedRaises = false, _furtive = false;
     std::vector<KyrBaseUnknown_var> _pointed;
+    KyrAnnAssociativity _associativity;
 };

@@ -80,4 +80,15 @@ public:
     // untouched).
     static HRESULT GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_var feature, KyrUnicodeString& key,
                                                        KyrUnicodeString& description, unsigned char& flag);
+
+    // Partial dimensions.
+    // S_OK when the dimension is limited by exactly one element, S_FALSE otherwise; E_UNEXPECTED (reported) for
+    // an empty dimension or one without model.
+    static HRESULT IsInvertPartialDimPossible(const KyrIDrwDimDimension_var& dimension);
+    // Turns a partial dimension to the other side of its single limiting element: the start and end point codes
+    // (0 and 1) of the constraint's stored associativity and of its first connector swap, the positioning shift
+    // of the dimension line is negated (from 5.0 when the line has none) and the dimension is updated.
+    // E_UNEXPECTED (reported, nothing changed) when it cannot be inverted or has no constraint handler; E_FAIL
+    // when the update raises a host error.
+    static HRESULT InvertPartialDim(const KyrIDrwDimDimension_var& dimension);
 };

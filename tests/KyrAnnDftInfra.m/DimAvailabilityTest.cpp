@@ -12,6 +12,7 @@
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrInternalCheck.h"
+#include "KyrPnx.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
@@ -76,6 +77,29 @@ TEST_F(DimAvailability, TheHolderDecidesWhetherTheParentsAreAsked) {
     EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
     SetCreationType(5);
     EXPECT_EQ(6, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
+    EXPECT_TRUE(Checks().empty());
+}
+
+// A knowledge parameter that is no feature.
+class LiteralParameter : public KyrIPnxParm {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrIPnxParm ? static_cast<KyrIPnxParm*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT Valuate(double) override { return S_OK; }
+    double GetValue() override { return 0.0; }
+    int IsValuated() override { return 1; }
+};
+
+TEST_F(DimAvailability, ANewLiteralParameterAsHolderAnswersTheParentCheck) {
+    KyrBaseUnknown_var parameter = KyrAdopt(static_cast<KyrBaseUnknown*>(new LiteralParameter));
+    TestDimensionObjects::SetHolder(dimension.feature.get(), parameter.get());
+    EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));  // not a new literal
+    KyrPnx_MarkNewLitt(parameter.get(), true);
+    // The parent check finds a holder that is no geometry connection.
+    EXPECT_EQ(5, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
+    KyrPnx_MarkNewLitt(parameter.get(), false);
+    EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
     EXPECT_TRUE(Checks().empty());
 }
 
