@@ -17,3 +17,9 @@ HRESULT KyrCntrUtilities::IsOnFurtiveGeom(KyrIDrwConnector* connector) {
     auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
     return standIn && standIn->IsOnFurtiveGeom() ? S_OK : S_FALSE;
 }
+
+HRESULT KyrCntrUtilities::IsComputeAnn2DGeomMode(KyrIDrwConnector* connector) {
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    return standIn && standIn->IsComputeAnn2DGeomMode() ? S_OK : S_FALSE;
+}

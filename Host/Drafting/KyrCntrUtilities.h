@@ -10,4 +10,6 @@ public:
     static HRESULT GetCntrType(KyrIDrwConnector* connector, int& type);
     // S_OK when the connector stands on furtive geometry, S_FALSE when not, E_INVALIDARG for null.
     static HRESULT IsOnFurtiveGeom(KyrIDrwConnector* connector);
+    // S_OK when the connector computes its annotation 2D geometry, S_FALSE when not, E_INVALIDARG for null.
+    static HRESULT IsComputeAnn2DGeomMode(KyrIDrwConnector* connector);
 };

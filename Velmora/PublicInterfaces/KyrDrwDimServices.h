@@ -10,6 +10,8 @@
 #include "KyrString.h"
 #include "KyrUnicodeString.h"
 
+class KyrAnn2DGeometry;
+class KyrIDrwConnector;
 class KyrIEarlySpec;
 class KyrMathTransformation;
 class KyrVizDisplayContext;
@@ -80,6 +82,14 @@ public:
     // untouched).
     static HRESULT GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_var feature, KyrUnicodeString& key,
                                                        KyrUnicodeString& description, unsigned char& flag);
+
+    // Connectors.
+    // A new copy, owned by the caller, of the 2D geometry the connector designates in its view: for a connector
+    // on 3D geometry seen in the view (kind 3) that geometry projected into the view plane, for any other one the
+    // geometry its annotation parent computes when the connector is in that mode (else null). Null, reported,
+    // for a null connector, one whose record's annotation version is below 62135 (or no version at all), or one
+    // without annotable element, element in context or view.
+    static KyrAnn2DGeometry* Get2DGeomFromConnector(KyrIDrwConnector* connector);
 
     // Partial dimensions.
     // S_OK when the dimension is limited by exactly one element, S_FALSE otherwise; E_UNEXPECTED (reported) for

@@ -8,6 +8,7 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
+#include "KyrI2DCircle.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIDrwDimRepresentation.h"
@@ -158,6 +159,40 @@ TEST_F(DimAvailability, TheExpectedCountComesFromTheConstraintThenTheDimensionTy
     SetDimType(4);  // an angle on no single parent may do with one fewer
     Connect(0, {});
     EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+}
+
+TEST_F(DimAvailability, AnAngleOnASingleCircleMayDoWithOneParent) {
+    // A connector on ordinary geometry whose 2D geometry in the view is of that kind; version 0: none to be had.
+    auto connectorOn = [&](int geometryType, double version) {
+        auto* connector = new KyrDrwConnector(1);
+        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        connector->SetConnectorFeature(true);
+        connector->AppendPointed(geometry.get());
+        KyrAnnAssociativity record;
+        record.SetReal(1, version);
+        connector->SetAssociativity(record);
+        connector->SetView(KyrIAnn2DPresentationContext_var(drawing.view.get()).get());
+        connector->SetComputeAnn2DGeomMode(true);
+        connector->Set2DGeometry(KyrAnn2DGeometry(geometryType, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(1.0, 0.0)}));
+        return held;
+    };
+    struct Case {
+        const char* what;
+        KyrBaseUnknown_var parent;
+        int answer;
+    };
+    const Case cases[] = {
+        {"a 2D circle", MarkedElement<KyrI2DCircle>(IID_KyrI2DCircle), 6},
+        {"a connector on a circle", connectorOn(3, 64240.0), 3},
+        {"a connector without 2D geometry", connectorOn(3, 0.0), 3},
+        {"a connector on a line", connectorOn(2, 64240.0), 1},
+        {"a line", Wireframe(), 1},
+    };
+    SetDimType(4);
+    for (const Case& c : cases) {
+        Connect(0, {c.parent});
+        EXPECT_EQ(c.answer, KyrDrwDimServices::IsDimAvailableForBuild(asDimension)) << c.what;
+    }
 }
 
 TEST_F(DimAvailability, TheConnectionItselfCanBeJudged) {

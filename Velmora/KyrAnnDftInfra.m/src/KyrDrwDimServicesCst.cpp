@@ -1,9 +1,18 @@
 // Dimension services on partial dimensions and on the constraint data of a dimension.
+#include <limits>
+
+#include "KyrAnn2DGeometry.h"
 #include "KyrAnnAssociativity.h"
+#include "KyrAnnOperator3D2D.h"
+#include "KyrAnnParent.h"
+#include "KyrAnnVersionServices.h"
+#include "KyrCntrUtilities.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
+#include "KyrIAnnAnnotableElt.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnEltInContext.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
@@ -26,6 +35,52 @@ KyrIAnnDimConstraintGeomHandler_var HandlerOf(KyrIDrwDimDimension* dimension) {
     return KyrIAnnDimConstraintGeomHandler_var(held.get());
 }
 }  // namespace
+
+namespace {
+// The first annotation version whose connectors' records give their 2D geometry back.
+constexpr double kFirstVersionWith2DGeometry = 62135.0;
+
+// The 3D geometry of a connector seen in its view, projected into the view plane; null when it has none.
+KyrAnn2DGeometry* ProjectedGeometry(const KyrAnnParent& parent) {
+    const KyrMathPlane plane = parent.GetViewPlane();
+    KyrAnn3DGeometry seen;
+    KyrAnnAssociativity associativity;
+    KyrBaseUnknown_var cell;
+    KyrAnnOperator3D2D viewing(plane, parent);
+    if (FAILED(viewing.ViewGeometry(seen, associativity, cell))) return nullptr;
+    KyrAnnOperator3D2D projecting(plane, parent);
+    KyrAnn3DGeometry again;
+    KyrAnn2DGeometry projected;
+    if (FAILED(projecting.ViewGeometry(again, associativity, cell))) return nullptr;
+    if (FAILED(projecting.ProjectGeometry(again, projected))) return nullptr;
+    return new KyrAnn2DGeometry(projected);
+}
+}  // namespace
+
+KyrAnn2DGeometry* KyrDrwDimServices::Get2DGeomFromConnector(KyrIDrwConnector* connector) {
+    if (!KyrCheckPointer(connector, "")) return nullptr;
+    KyrAnnAssociativity record;
+    if (FAILED(connector->GetAssociativity(record))) record = KyrAnnAssociativity();
+    const double version = record.GetReal(1);
+    // A version beyond the integer range (or not a number) is no version this library knows either.
+    const bool known = version >= kFirstVersionWith2DGeometry &&
+                       version <= static_cast<double>(std::numeric_limits<int>::max());
+    if (!KyrCheckBool(known, "")) return nullptr;
+    const KyrAnnConfiguration configuration(static_cast<int>(version), 0, 1.0, 0);
+    KyrIAnnAnnotableElt_var annotable(connector);
+    KyrIAnnEltInContext_var inContext(connector);
+    KyrIAnn2DPresentationContext_var view;
+    if (inContext && FAILED(inContext->GetPresentationContext(view))) view = nullptr;
+    if (!KyrCheckPointer(annotable && inContext && view, KYR_CHECK_NULL_HANDLER)) return nullptr;
+    const KyrAnnParent parent(annotable.get(), view.get(), configuration);
+    int kind = 0;
+    KyrCntrUtilities::GetCntrType(connector, kind);
+    if (kind == 3) return ProjectedGeometry(parent);
+    if (KyrCntrUtilities::IsComputeAnn2DGeomMode(connector) != S_OK) return nullptr;
+    auto* geometry = new KyrAnn2DGeometry;
+    parent.Get2DGeometry(*geometry, 0);
+    return geometry;
+}
 
 HRESULT KyrDrwDimServices::IsInvertPartialDimPossible(const KyrIDrwDimDimension_var& dimension) {
     KyrIDrwDimDimensionMdl_var model(dimension.get());
