@@ -32,7 +32,8 @@ double KyrAnn3DGeometry::DistanceToPoint(const KyrMathPoint& point) const {
         case 4: {
             if (_points.empty()) return -1.0;
             double best = Length(point - _points[0]);
-            for (size_t i = 1; i < _points.size(); ++i) best = std::min(best, ToSegment(point, _points[i - 1], _points[i]));
+            for (size_t i = 1; i < _points.size(); ++i)
+                best = std::min(best, ToSegment(point, _points[i - 1], _points[i]));
             return best;
         }
         default:

@@ -2,8 +2,8 @@
 
 #include "KyrDrwConnector.h"
 
-HRESULT KyrAnnGeomToolBox::Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration*,
-                                     KyrAnn2DGeometry& geometry2D, KyrAnn3DGeometry& geometry3D) {
+HRESULT KyrAnnGeomToolBox::Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration*, KyrAnn2DGeometry& geometry2D,
+                                     KyrAnn3DGeometry& geometry3D) {
     if (!element) return E_INVALIDARG;
     auto* connector = dynamic_cast<KyrDrwConnector*>(element->GetImpl());
     if (!connector) return E_FAIL;

@@ -2,6 +2,7 @@
 // and writes only the objects it is handed.
 #pragma once
 #include "KyrAnnAssociativity.h"
+#include "KyrDrwDimBuildOrigin.h"
 #include "KyrDrwDimType.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
@@ -11,6 +12,7 @@
 #include "KyrUnicodeString.h"
 
 class KyrAnn2DGeometry;
+class KyrAnnDescription;
 class KyrIDrwConnector;
 class KyrIEarlySpec;
 class KyrMathTransformation;
@@ -90,6 +92,15 @@ public:
     // for a null connector, one whose record's annotation version is below 62135 (or no version at all), or one
     // without annotable element, element in context or view.
     static KyrAnn2DGeometry* Get2DGeomFromConnector(KyrIDrwConnector* connector);
+
+    // Constraint data.
+    // The value of a constraint-driven dimension into the description (its first two values, 0.0 for each one
+    // missing). In a full update (origin 10) of a dimension not in the impossible-update state whose constraint
+    // stands on two 2D lines, the constraint is built first, the dimension early object's subscriber being
+    // suspended meanwhile (E_FAIL without subscriber). E_INVALIDARG for an empty dimension, E_UNEXPECTED
+    // (reported) without local model; else the status of the read of the values.
+    static HRESULT GetValueFromCst(const KyrIDrwDimDimension_var& dimension, KyrAnnDescription& description,
+                                   KyrDrwDimBuildOrigin origin);
 
     // Partial dimensions.
     // S_OK when the dimension is limited by exactly one element, S_FALSE otherwise; E_UNEXPECTED (reported) for

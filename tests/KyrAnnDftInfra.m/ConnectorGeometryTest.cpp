@@ -54,8 +54,8 @@ TEST_F(ConnectorGeometry, A3DConnectorIsProjectedIntoTheViewPlane) {
     auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
     ASSERT_TRUE(view);
     // A front view: model Y across, Z up.
-    view->SetViewPlane(KyrMathPlane(KyrMathPoint(0.0, 0.0, 1.0), KyrMathVector(0.0, 1.0, 0.0),
-                                    KyrMathVector(0.0, 0.0, 1.0)));
+    view->SetViewPlane(
+        KyrMathPlane(KyrMathPoint(0.0, 0.0, 1.0), KyrMathVector(0.0, 1.0, 0.0), KyrMathVector(0.0, 0.0, 1.0)));
     std::unique_ptr<KyrAnn2DGeometry> geometry = Geometry(Connector(3, 64240.0));
     ASSERT_TRUE(geometry);
     EXPECT_EQ(3, geometry->GetGeometryType());

@@ -3,6 +3,7 @@
 
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnnAssociativity.h"
+#include "KyrAnnDescription.h"
 #include "KyrAnnOperator3D2D.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnVersionServices.h"
@@ -10,6 +11,10 @@
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
+#include "IDMLine2D.h"
+#include "KyrIDrwDimDimensionMdlLocal.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrIEarlySpec.h"
 #include "KyrIAnnAnnotableElt.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnEltInContext.h"
@@ -63,8 +68,8 @@ KyrAnn2DGeometry* KyrDrwDimServices::Get2DGeomFromConnector(KyrIDrwConnector* co
     if (FAILED(connector->GetAssociativity(record))) record = KyrAnnAssociativity();
     const double version = record.GetReal(1);
     // A version beyond the integer range (or not a number) is no version this library knows either.
-    const bool known = version >= kFirstVersionWith2DGeometry &&
-                       version <= static_cast<double>(std::numeric_limits<int>::max());
+    const bool known =
+        version >= kFirstVersionWith2DGeometry && version <= static_cast<double>(std::numeric_limits<int>::max());
     if (!KyrCheckBool(known, "")) return nullptr;
     const KyrAnnConfiguration configuration(static_cast<int>(version), 0, 1.0, 0);
     KyrIAnnAnnotableElt_var annotable(connector);
@@ -80,6 +85,41 @@ KyrAnn2DGeometry* KyrDrwDimServices::Get2DGeomFromConnector(KyrIDrwConnector* co
     auto* geometry = new KyrAnn2DGeometry;
     parent.Get2DGeometry(*geometry, 0);
     return geometry;
+}
+
+namespace {
+constexpr int kFullUpdate = 10;
+
+// Whether the handler's first two constrained elements are 2D lines.
+bool OnTwoLines(KyrIAnnDimConstraintGeomHandler* handler) {
+    KyrBaseUnknown_var first = KyrAdopt(handler->GetConstrainedElement(1));
+    KyrBaseUnknown_var second = KyrAdopt(handler->GetConstrainedElement(2));
+    return IDMLine2D_var(first.get()) && IDMLine2D_var(second.get());
+}
+}  // namespace
+
+HRESULT KyrDrwDimServices::GetValueFromCst(const KyrIDrwDimDimension_var& dimension, KyrAnnDescription& description,
+                                           KyrDrwDimBuildOrigin origin) {
+    if (!dimension) return E_INVALIDARG;
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    const bool impossible = model && model->HasImpossibleUpdateColor(nullptr);
+    KyrIAnnDimConstraintGeomHandler_var handler = HandlerOf(dimension.get());
+    if (handler && origin == kFullUpdate && !impossible && OnTwoLines(handler.get())) {
+        KyrIDrwSubscriber_var subscriber(GetDimensionEarly(dimension.get()).get());
+        if (!subscriber) return E_FAIL;
+        const bool subscribed = subscriber->IsSubscribed() != 0;
+        if (subscribed) subscriber->Unsubscribe();
+        // The constraint's value is computed by its build; a failed build leaves the value it had.
+        if (KyrISpecObject_var constraint{handler.get()}) KyrGuarded([&] { constraint->Build(); });
+        if (subscribed) subscriber->Subscribe();
+    }
+    KyrIDrwDimDimensionMdlLocal_var local(dimension.get());
+    if (!KyrCheckPointer(local, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrRawColldouble values;
+    HRESULT read = local->GetDimensionValues(values);
+    if (SUCCEEDED(read))
+        description.SetValue(values.Size() >= 1 ? values[1] : 0.0, values.Size() >= 2 ? values[2] : 0.0);
+    return read;
 }
 
 HRESULT KyrDrwDimServices::IsInvertPartialDimPossible(const KyrIDrwDimDimension_var& dimension) {

@@ -22,6 +22,7 @@ constexpr int kDoubleSlot = 7;
 
 struct HolderState : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrBaseUnknown_var> holders;
+    std::map<KyrBaseUnknown*, std::pair<std::vector<double>, HRESULT>> values;
 };
 
 KyrIAnnDimensionModel_var ModelOf(KyrBaseUnknown* self) {
@@ -256,7 +257,26 @@ HRESULT TestDimDimensionLine::SetPositioningDomain(int domain) {
     return early ? early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex) : E_UNEXPECTED;
 }
 
+HRESULT TestDimDimensionMdlLocal::GetDimensionValues(KyrRawColldouble& values) {
+    values.RemoveAll();
+    auto& set = KyrHostSession::State<HolderState>().values;
+    auto found = set.find(GetImpl());
+    if (found != set.end()) {
+        for (double value : found->second.first) values.Append(value);
+        return found->second.second;
+    }
+    KyrIDrwDimDimension_var dimension(static_cast<KyrIDrwDimDimensionMdlLocal*>(this));
+    KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
+    if (!value) return E_FAIL;
+    values.Append(value->GetValue());
+    return S_OK;
+}
+
 namespace TestDimensionObjects {
+void SetValues(KyrBaseUnknown* dimension, std::vector<double> values, HRESULT status) {
+    if (dimension) KyrHostSession::State<HolderState>().values[dimension->GetImpl()] = {std::move(values), status};
+}
+
 void SetHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder) {
     if (!dimension) return;
     auto& holders = KyrHostSession::State<HolderState>().holders;
@@ -282,6 +302,10 @@ void Attach() {
         "DrwDimension", IID_KyrIDrwAnnotation,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwAnnotation*>(new TestDimAnnotation)); },
         &Cast<KyrIDrwAnnotation, TestDimAnnotation>);
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdlLocal,
+        [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdlLocal); },
+        &Cast<KyrIDrwDimDimensionMdlLocal, TestDimDimensionMdlLocal>);
     KyrDictionary::AttachFake(
         "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine,
         [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionLine); },

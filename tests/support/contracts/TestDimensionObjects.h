@@ -3,9 +3,12 @@
 // where the dimension stores it (the early blocks and the feature's attributes), so a test sets stored data and
 // it outlives the objects. The dimension feature also answers the drafting standard of its drawing.
 #pragma once
+#include <vector>
+
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimDimensionMdlLocal.h"
 #include "KyrDrwAnnotation.h"
 #include "KyrDrwDimension.h"
 
@@ -14,7 +17,16 @@ namespace TestDimensionObjects {
 void Attach();
 // The reference holder the dimension answers instead of its stored constraint (null: the stored one again).
 void SetHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder);
+// The values and status the dimension's local model answers instead of its value object's value.
+void SetValues(KyrBaseUnknown* dimension, std::vector<double> values, HRESULT status = S_OK);
 }  // namespace TestDimensionObjects
+
+// The dimension model's local services: the values the test set (SetValues), else the value of the value object
+// (E_FAIL without one).
+class TestDimDimensionMdlLocal : public KyrIDrwDimDimensionMdlLocal {
+public:
+    HRESULT GetDimensionValues(KyrRawColldouble& values) override;
+};
 
 // The dimension as a drafting annotation: it keeps the position and orientation it is given and counts the
 // calls.
