@@ -46,6 +46,20 @@ public:
         return S_OK;
     }
 
+    // The state as set (0 until then).
+    HRESULT GetState(int& state) override {
+        state = _state;
+        return S_OK;
+    }
+    void SetState(int state) { _state = state; }
+    // The generated items KyrCntrUtilities::GetGenItems lists for the connector, and the status it answers.
+    void SetGenItems(std::vector<KyrBaseUnknown_var> items, HRESULT status = S_OK) {
+        _genItems = std::move(items);
+        _genItemsStatus = status;
+    }
+    const std::vector<KyrBaseUnknown_var>& GetGenItems() const { return _genItems; }
+    HRESULT GetGenItemsStatus() const { return _genItemsStatus; }
+
     // The view the connector is in: once set, the connector answers KyrIAnnEltInContext with it.
     void SetView(KyrIAnn2DPresentationContext* view) { _view = view; }
     HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
@@ -72,4 +86,7 @@ private:
     KyrAnn2DGeometry _geometry2D;
     KyrAnn3DGeometry _geometry3D;
     bool _computeAnn2DGeom = false;
+    int _state = 0;
+    std::vector<KyrBaseUnknown_var> _genItems;
+    HRESULT _genItemsStatus = S_OK;
 };

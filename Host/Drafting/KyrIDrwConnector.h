@@ -18,5 +18,8 @@ public:
     // connector that keeps none answers E_NOTIMPL.
     virtual HRESULT GetAssociativity(KyrAnnAssociativity&) { return E_NOTIMPL; }
     virtual HRESULT SetAssociativity(const KyrAnnAssociativity&) { return E_NOTIMPL; }
+    // The connector's state: 0 while it stands on its geometry as made; any other value, or a failure, once the
+    // geometry changed under it (E_NOTIMPL for a connector that keeps none).
+    virtual HRESULT GetState(int&) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDrwConnector> KyrIDrwConnector_var;

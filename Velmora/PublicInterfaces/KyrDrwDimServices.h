@@ -92,6 +92,13 @@ public:
     // for a null connector, one whose record's annotation version is below 62135 (or no version at all), or one
     // without annotable element, element in context or view.
     static KyrAnn2DGeometry* Get2DGeomFromConnector(KyrIDrwConnector* connector);
+    // Whether the dimension stands on geometry its generated view hides: among the parents that are connectors
+    // whose state changed (those on geometry converted from the legacy generation left out), with items generated
+    // from their geometry (filter 249) looked at, S_OK when at least one counts and, in mode 0, none has generated
+    // items, in any other mode not all of them. E_FAIL when not, when the view has no hidden-line view or when
+    // such a connector is unusable; E_UNEXPECTED (reported) for an empty dimension.
+    static HRESULT IsDimOnHideGeometry(const KyrIDrwDimDimension_var& dimension, KyrBaseUnknown_var parent1,
+                                       KyrBaseUnknown_var parent2, KyrBaseUnknown_var parent3, int mode);
 
     // Constraint data.
     // The value of a constraint-driven dimension into the description (its first two values, 0.0 for each one

@@ -18,6 +18,8 @@
 #include "KyrIAnnAnnotableElt.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnEltInContext.h"
+#include "KyrIAnnViewSpec.h"
+#include "KyrISpecAttribute.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
@@ -120,6 +122,38 @@ HRESULT KyrDrwDimServices::GetValueFromCst(const KyrIDrwDimDimension_var& dimens
     if (SUCCEEDED(read))
         description.SetValue(values.Size() >= 1 ? values[1] : 0.0, values.Size() >= 2 ? values[2] : 0.0);
     return read;
+}
+
+namespace {
+constexpr int kGeneratedItemsFilter = 249;
+}  // namespace
+
+HRESULT KyrDrwDimServices::IsDimOnHideGeometry(const KyrIDrwDimDimension_var& dimension, KyrBaseUnknown_var parent1,
+                                               KyrBaseUnknown_var parent2, KyrBaseUnknown_var parent3, int mode) {
+    if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (KyrIAnnViewSpec_var specification{GetView(dimension).get()}) {
+        KyrBaseUnknown_var hiddenLineView;
+        if (FAILED(specification->GetHiddenLineView(hiddenLineView)) || !hiddenLineView) return E_FAIL;
+    }
+    const KyrIDrwConnector_var connectors[] = {KyrIDrwConnector_var(parent1.get()), KyrIDrwConnector_var(parent2.get()),
+                                               KyrIDrwConnector_var(parent3.get())};
+    int counted = 0, generated = 0;
+    for (const KyrIDrwConnector_var& connector : connectors) {
+        if (!connector) continue;
+        int state = 0;
+        if (SUCCEEDED(connector->GetState(state)) && state == 0) continue;
+        KyrISpecObject_var feature(connector.get());
+        if (feature && KyrAdopt(feature->GetAttribute("LgcToZeoDimGeom"))) continue;
+        const int code = IsParentAvailable(KyrBaseUnknown_var(connector.get()));
+        if (code == 0 || code == 4) return E_FAIL;
+        KyrListValKyrBaseUnknown_var items;
+        if (KyrCntrUtilities::GetGenItems(connector.get(), items, 0, kGeneratedItemsFilter) == S_FALSE) continue;
+        ++counted;
+        if (items.Size() > 0) ++generated;
+    }
+    if (counted == 0) return E_FAIL;
+    const bool hidden = mode == 0 ? generated == 0 : generated < counted;
+    return hidden ? S_OK : E_FAIL;
 }
 
 HRESULT KyrDrwDimServices::IsInvertPartialDimPossible(const KyrIDrwDimDimension_var& dimension) {
