@@ -86,6 +86,10 @@ public:
                                                        KyrUnicodeString& description, unsigned char& flag);
 
     // Connectors.
+    // Puts a connector that has no owner under the view (its list "_FtrList"); S_OK, nothing changed, for one
+    // that has an owner. E_INVALIDARG for a null view or connector, E_UNEXPECTED for a connector that is no
+    // feature or a view without the list (reported); else the status of the addition.
+    static HRESULT AdjustConnectorAggregation(KyrIAnn2DPresentationContext* view, KyrIDrwConnector* connector);
     // A new copy, owned by the caller, of the 2D geometry the connector designates in its view: for a connector
     // on 3D geometry seen in the view (kind 3) that geometry projected into the view plane, for any other one the
     // geometry its annotation parent computes when the connector is in that mode (else null). Null, reported,

@@ -19,6 +19,7 @@
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnEltInContext.h"
 #include "KyrIAnnViewSpec.h"
+#include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionLine.h"
@@ -122,6 +123,18 @@ HRESULT KyrDrwDimServices::GetValueFromCst(const KyrIDrwDimDimension_var& dimens
     if (SUCCEEDED(read))
         description.SetValue(values.Size() >= 1 ? values[1] : 0.0, values.Size() >= 2 ? values[2] : 0.0);
     return read;
+}
+
+HRESULT KyrDrwDimServices::AdjustConnectorAggregation(KyrIAnn2DPresentationContext* view, KyrIDrwConnector* connector) {
+    if (!KyrCheckPointer(view && connector, "")) return E_INVALIDARG;
+    KyrISpecObject_var feature(connector);
+    if (!KyrCheckPointer(feature, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (KyrISpecObject_var father = KyrAdopt(feature->GetFather())) return S_OK;
+    KyrISpecAttrAccess_var access(view);
+    if (!KyrCheckPointer(access, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecAttrKey_var list = KyrAdopt(access->GetAttrKey("_FtrList"));
+    if (!KyrCheckPointer(list, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    return access->SetSpecObject(list.get(), feature.get(), 0);
 }
 
 namespace {
