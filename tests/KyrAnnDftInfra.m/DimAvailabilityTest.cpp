@@ -17,26 +17,18 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
+#include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 
-class DimAvailability : public VelmoraTest {
+class DimAvailability : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        dimension = DimensionBuilder::NewDimension(drawing);
-        asDimension = KyrIDrwDimDimension_var(dimension.feature.get());
-        ASSERT_TRUE(asDimension);
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         SetCreationType(1);
-    }
-    void TearDown() override {
-        asDimension = nullptr;
-        dimension = TestDimension();
-        VelmoraTest::TearDown();
     }
     void SetInst(int value, int slot) const {
         dimension.dimensionEarly->SelectBlock("DimInst");
@@ -62,9 +54,6 @@ protected:
         return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
     }
 
-    TestDrawing drawing;
-    TestDimension dimension;
-    KyrIDrwDimDimension_var asDimension;
     KyrISpecObject_var connection;
     KyrBaseUnknown_var geometry = Wireframe();
 };

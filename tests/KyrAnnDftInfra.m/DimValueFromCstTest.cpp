@@ -17,6 +17,7 @@
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSubscriber.h"
+#include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
@@ -24,14 +25,10 @@ namespace {
 using Journal = std::vector<std::string>;
 const KyrDrwDimBuildOrigin kFullUpdate = KyrDrwDimBuildOrigin(10);
 
-class DimValueFromCst : public VelmoraTest {
+class DimValueFromCst : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        dimension = DimensionBuilder::NewDimension(drawing);
-        asDimension = KyrIDrwDimDimension_var(dimension.feature.get());
-        ASSERT_TRUE(asDimension);
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
         data.constraintType = 2;
@@ -39,11 +36,6 @@ protected:
         data.onBuild = [] { TestDimSubscriber::Journal().push_back("Build"); };
         TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
         TestDimensionObjects::SetValues(dimension.feature.get(), {12.5, 3.0});
-    }
-    void TearDown() override {
-        asDimension = nullptr;
-        dimension = TestDimension();
-        VelmoraTest::TearDown();
     }
     void Subscribed(bool subscribed) {
         TestDimSubscriber::Attach();
@@ -56,9 +48,6 @@ protected:
         return values;
     }
 
-    TestDrawing drawing;
-    TestDimension dimension;
-    KyrIDrwDimDimension_var asDimension;
     KyrISpecObject_var constraint;
     KyrAnnDescription description;
 };

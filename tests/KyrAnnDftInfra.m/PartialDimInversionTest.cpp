@@ -13,21 +13,19 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
+#include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 
-class PartialDimInversion : public VelmoraTest {
+class PartialDimInversion : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        dimension = DimensionBuilder::NewDimension(drawing);
-        asDimension = KyrIDrwDimDimension_var(dimension.feature.get());
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
-        ASSERT_TRUE(asDimension && model);
+        ASSERT_TRUE(model);
         connector = new KyrDrwConnector(1);
         connectorHandle = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
         KyrAnnAssociativity record;
@@ -54,9 +52,7 @@ protected:
     void TearDown() override {
         line = nullptr;
         model = nullptr;
-        asDimension = nullptr;
-        dimension = TestDimension();
-        VelmoraTest::TearDown();
+        TestDimensionFixture::TearDown();
     }
     // Limits the dimension by that many limiting elements.
     void Limit(int count) {
@@ -81,9 +77,6 @@ protected:
         return shift;
     }
 
-    TestDrawing drawing;
-    TestDimension dimension;
-    KyrIDrwDimDimension_var asDimension;
     KyrIDrwDimDimensionMdl_var model;
     KyrDrwConnector* connector = nullptr;
     KyrBaseUnknown_var connectorHandle;
