@@ -12,6 +12,7 @@
 #include "KyrUnicodeString.h"
 
 class KyrAnn2DGeometry;
+class KyrMathDirection2D;
 class KyrAnnDescription;
 class KyrIDrwConnector;
 class KyrIEarlySpec;
@@ -112,6 +113,14 @@ public:
     // (reported) without local model; else the status of the read of the values.
     static HRESULT GetValueFromCst(const KyrIDrwDimDimension_var& dimension, KyrAnnDescription& description,
                                    KyrDrwDimBuildOrigin origin);
+
+    // For a distance constraint (type 2) between curves, replaces each element by the point the constraint really
+    // uses: a curve end (point codes 0 and 1) by a new point on the curve made in the view (lines across the
+    // direction and the axis lines of the view left as they are), a circle or ellipse of point code 7 or word 5
+    // equal to 2 by its centre. Other types: S_OK, nothing changed. E_FAIL for an empty element; E_UNEXPECTED
+    // (reported) for a view without legacy services or missing arrays.
+    static HRESULT GetAccurateElementsForCst(int constraintType, KyrISpecObject_var view, KyrBaseUnknown_var* elements,
+                                             KyrAnnAssociativity* associativities, const KyrMathDirection2D& direction);
 
     // Partial dimensions.
     // S_OK when the dimension is limited by exactly one element, S_FALSE otherwise; E_UNEXPECTED (reported) for

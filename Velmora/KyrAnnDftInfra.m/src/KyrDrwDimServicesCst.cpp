@@ -1,4 +1,5 @@
 // Dimension services on partial dimensions and on the constraint data of a dimension.
+#include <cmath>
 #include <limits>
 
 #include "KyrAnn2DGeometry.h"
@@ -10,7 +11,15 @@
 #include "KyrCntrUtilities.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
+#include "IDMCurve2D.h"
+#include "KyrDibTolerances.h"
 #include "KyrError.h"
+#include "KyrI2DCircle.h"
+#include "KyrI2DEllipse.h"
+#include "KyrI2DPointOnCurve.h"
+#include "KyrIAnnViewLegacyServices.h"
+#include "KyrIDrawItem.h"
+#include "KyrMathDirection2D.h"
 #include "IDMLine2D.h"
 #include "KyrIDrwDimDimensionMdlLocal.h"
 #include "KyrIDrwSubscriber.h"
@@ -167,6 +176,65 @@ HRESULT KyrDrwDimServices::IsDimOnHideGeometry(const KyrIDrwDimDimension_var& di
     if (counted == 0) return E_FAIL;
     const bool hidden = mode == 0 ? generated == 0 : generated < counted;
     return hidden ? S_OK : E_FAIL;
+}
+
+namespace {
+constexpr int kStartPoint = 0;
+constexpr int kEndPoint = 1;
+constexpr int kCentrePoint = 7;
+
+// Whether a curve end stays the element itself: an axis line of the view, a line whose direction cannot be had
+// or one across the measuring direction.
+bool KeepsLine(const IDMLine2D_var& line, const KyrMathDirection2D& direction, double tolerance) {
+    if (!line) return false;
+    KyrBaseUnknown* impl = line->GetImpl();
+    if (impl->IsAKindOf("2DAxis_HDirection") || impl->IsAKindOf("2DAxis_VDirection")) return true;
+    KyrMathDirection2D own;
+    if (FAILED(line->GetDirection(own))) return true;
+    return std::fabs(own.Dot(direction)) < tolerance;
+}
+
+// The centre of a circle or ellipse as a point element; null for other elements or when none is given.
+KyrBaseUnknown_var CentreOf(const KyrBaseUnknown_var& element) {
+    KyrBaseUnknown_var centre;
+    if (KyrI2DCircle_var circle{element.get()}) {
+        if (FAILED(circle->GetPoint(1, centre))) centre = nullptr;
+    } else if (KyrI2DEllipse_var ellipse{element.get()}) {
+        if (FAILED(ellipse->GetPoint(1, centre))) centre = nullptr;
+    }
+    return centre;
+}
+}  // namespace
+
+HRESULT KyrDrwDimServices::GetAccurateElementsForCst(int constraintType, KyrISpecObject_var view,
+                                                     KyrBaseUnknown_var* elements, KyrAnnAssociativity* associativities,
+                                                     const KyrMathDirection2D& direction) {
+    if (constraintType != 2) return S_OK;
+    const double tolerance = KyrDibTolerances::GetTolerance(1);
+    KyrIAnnViewLegacyServices_var legacy(view.get());
+    if (!KyrCheckPointer(legacy, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckPointer(elements && associativities, "")) return E_UNEXPECTED;
+    IDMCurve2D_var curves[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!elements[i]) return E_FAIL;
+        if (!KyrIDrawItem_var(elements[i].get())) curves[i] = IDMCurve2D_var(elements[i].get());
+    }
+    for (int i = 0; i < 2; ++i) {
+        const int code = associativities[i].GetInt(2);
+        if (!curves[i] || (code != kStartPoint && code != kEndPoint)) continue;
+        if (KeepsLine(IDMLine2D_var(curves[i].get()), direction, tolerance)) continue;
+        double start = 0.0, end = 0.0;
+        if (FAILED(curves[i]->GetParamExtremities(start, end))) continue;
+        KyrISpecObject_var point = legacy->CreatePointOnCurve(curves[i].get(), code == kStartPoint ? start : end);
+        if (!point) continue;
+        elements[i] = KyrBaseUnknown_var(point.get());
+        if (KyrI2DPointOnCurve_var onCurve{point.get()}) onCurve->SetRatio(code == kStartPoint ? 0.0 : 1.0);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (associativities[i].GetInt(2) != kCentrePoint && associativities[i].GetInt(5) != 2) continue;
+        if (KyrBaseUnknown_var centre = CentreOf(elements[i])) elements[i] = centre;
+    }
+    return S_OK;
 }
 
 HRESULT KyrDrwDimServices::IsInvertPartialDimPossible(const KyrIDrwDimDimension_var& dimension) {
