@@ -2,3 +2,6 @@
 
 const KyrIID IID_KyrIAnnAnnotableElt = {0x7e001a31, 0xa5a9, 0x4175, {0xb7, 0x9b, 0x8f, 0x7e, 0x8e, 0xb3, 0x24, 0x2a}};
 KyrImplementInterface(KyrIAnnAnnotableElt, IID_KyrIAnnAnnotableElt);
+
+HRESULT KyrIAnnAnnotableElt::GetAnnotatedGeometries(KyrListValKyrBaseUnknown_var&) { return E_NOTIMPL; }
+HRESULT KyrIAnnAnnotableElt::GetTransformation(KyrMathTransformation&) { return E_NOTIMPL; }

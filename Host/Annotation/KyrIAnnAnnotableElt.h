@@ -1,4 +1,5 @@
-// An element annotations can point at in 3D: the geometry it stands for and where that geometry is placed.
+// An element annotations can be placed on (a drafting connector, a 3D element): the geometry it stands for and
+// where that geometry is placed. An element that tells neither answers E_NOTIMPL.
 #pragma once
 #include "KyrLists.h"
 #include "KyrMathTransformation.h"
@@ -11,8 +12,8 @@ class KyrIAnnAnnotableElt : public virtual KyrBaseUnknown {
 
 public:
     // Appends the annotated geometry (cells of the geometric modeler).
-    virtual HRESULT GetAnnotatedGeometries(KyrListValKyrBaseUnknown_var& geometries) = 0;
+    virtual HRESULT GetAnnotatedGeometries(KyrListValKyrBaseUnknown_var& geometries);
     // The placement of that geometry in its product; S_OK when there is one.
-    virtual HRESULT GetTransformation(KyrMathTransformation& transformation) = 0;
+    virtual HRESULT GetTransformation(KyrMathTransformation& transformation);
 };
 typedef KyrSmartPtr<KyrIAnnAnnotableElt> KyrIAnnAnnotableElt_var;

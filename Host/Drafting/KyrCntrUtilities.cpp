@@ -17,3 +17,17 @@ HRESULT KyrCntrUtilities::IsOnFurtiveGeom(KyrIDrwConnector* connector) {
     auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
     return standIn && standIn->IsOnFurtiveGeom() ? S_OK : S_FALSE;
 }
+
+HRESULT KyrCntrUtilities::IsComputeAnn2DGeomMode(KyrIDrwConnector* connector) {
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    return standIn && standIn->IsComputeAnn2DGeomMode() ? S_OK : S_FALSE;
+}
+
+HRESULT KyrCntrUtilities::GetGenItems(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& items, int, int) {
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    if (!standIn) return S_OK;
+    for (const auto& item : standIn->GetGenItems()) items.Append(item);
+    return standIn->GetGenItemsStatus();
+}

@@ -1,6 +1,7 @@
 // Services on drafting connectors.
 #pragma once
 #include "KyrIDrwConnector.h"
+#include "KyrLists.h"
 
 class KyrCntrUtilities {
 public:
@@ -10,4 +11,10 @@ public:
     static HRESULT GetCntrType(KyrIDrwConnector* connector, int& type);
     // S_OK when the connector stands on furtive geometry, S_FALSE when not, E_INVALIDARG for null.
     static HRESULT IsOnFurtiveGeom(KyrIDrwConnector* connector);
+    // S_OK when the connector computes its annotation 2D geometry, S_FALSE when not, E_INVALIDARG for null.
+    static HRESULT IsComputeAnn2DGeomMode(KyrIDrwConnector* connector);
+    // Appends the items generated from the connector's geometry that pass the filter (a mask of item kinds; the
+    // flag selects nothing here). S_OK, S_FALSE when the connector's geometry generates no items to look at,
+    // E_INVALIDARG for null; a host connector answers the items and status it was given, others none with S_OK.
+    static HRESULT GetGenItems(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& items, int flag, int filter);
 };

@@ -7,6 +7,8 @@ KyrImplementClass(KyrDrwConnector, Implementation, KyrBaseUnknown, KyrNull);
 void* KyrDrwConnector::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwConnector) return static_cast<KyrIDrwConnector*>(this);
     if (iid == IID_KyrIConnector && _feature) return static_cast<KyrIConnector*>(this);
+    if (iid == IID_KyrIAnnAnnotableElt) return static_cast<KyrIAnnAnnotableElt*>(this);
+    if (iid == IID_KyrIAnnEltInContext && _view) return static_cast<KyrIAnnEltInContext*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 

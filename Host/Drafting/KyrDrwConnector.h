@@ -3,10 +3,17 @@
 #pragma once
 #include <vector>
 
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnn3DGeometry.h"
+#include "KyrIAnnAnnotableElt.h"
+#include "KyrIAnnEltInContext.h"
 #include "KyrIConnector.h"
 #include "KyrIDrwConnector.h"
 
-class KyrDrwConnector : public KyrIDrwConnector, public KyrIConnector {
+class KyrDrwConnector : public KyrIDrwConnector,
+                        public KyrIConnector,
+                        public KyrIAnnAnnotableElt,
+                        public KyrIAnnEltInContext {
     KyrDeclareClass;
 
 public:
@@ -29,6 +36,44 @@ public:
     // Whether the connector stands on furtive geometry (KyrCntrUtilities::IsOnFurtiveGeom).
     void SetOnFurtiveGeom(bool furtive) { _furtive = furtive; }
     bool IsOnFurtiveGeom() const { return _furtive; }
+    // The record as last set (a default record until then).
+    HRESULT GetAssociativity(KyrAnnAssociativity& associativity) override {
+        associativity = _associativity;
+        return S_OK;
+    }
+    HRESULT SetAssociativity(const KyrAnnAssociativity& associativity) override {
+        _associativity = associativity;
+        return S_OK;
+    }
+
+    // The state as set (0 until then).
+    HRESULT GetState(int& state) override {
+        state = _state;
+        return S_OK;
+    }
+    void SetState(int state) { _state = state; }
+    // The generated items KyrCntrUtilities::GetGenItems lists for the connector, and the status it answers.
+    void SetGenItems(std::vector<KyrBaseUnknown_var> items, HRESULT status = S_OK) {
+        _genItems = std::move(items);
+        _genItemsStatus = status;
+    }
+    const std::vector<KyrBaseUnknown_var>& GetGenItems() const { return _genItems; }
+    HRESULT GetGenItemsStatus() const { return _genItemsStatus; }
+
+    // The view the connector is in: once set, the connector answers KyrIAnnEltInContext with it.
+    void SetView(KyrIAnn2DPresentationContext* view) { _view = view; }
+    HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
+        context = _view;
+        return _view ? S_OK : E_FAIL;
+    }
+    // The geometry an annotation parent of the connector sees (none until set).
+    void Set2DGeometry(const KyrAnn2DGeometry& geometry) { _geometry2D = geometry; }
+    void Set3DGeometry(const KyrAnn3DGeometry& geometry) { _geometry3D = geometry; }
+    const KyrAnn2DGeometry& Get2DGeometry() const { return _geometry2D; }
+    const KyrAnn3DGeometry& Get3DGeometry() const { return _geometry3D; }
+    // Whether the connector computes its annotation 2D geometry (KyrCntrUtilities::IsComputeAnn2DGeomMode).
+    void SetComputeAnn2DGeomMode(bool compute) { _computeAnn2DGeom = compute; }
+    bool IsComputeAnn2DGeomMode() const { return _computeAnn2DGeom; }
 
 private:
     int _type;
@@ -36,4 +81,12 @@ private:
     std::vector<KyrBaseUnknown_var> _elements;
     bool _feature = false, _pointedRaises = false, _furtive = false;
     std::vector<KyrBaseUnknown_var> _pointed;
+    KyrAnnAssociativity _associativity;
+    KyrIAnn2DPresentationContext_var _view;
+    KyrAnn2DGeometry _geometry2D;
+    KyrAnn3DGeometry _geometry3D;
+    bool _computeAnn2DGeom = false;
+    int _state = 0;
+    std::vector<KyrBaseUnknown_var> _genItems;
+    HRESULT _genItemsStatus = S_OK;
 };

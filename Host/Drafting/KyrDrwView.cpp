@@ -10,6 +10,8 @@ const char* const kComponents = "Components";
 
 KyrDrwView::KyrDrwView(const char* name) : KyrSpecObject("View", name) {
     DefineAttribute(kComponents, KyrSpecKindList, KyrSpecKindComponent);
+    // The features aggregated under the view (connectors, say).
+    DefineAttribute("_FtrList", KyrSpecKindList, KyrSpecKindComponent);
 }
 
 void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {

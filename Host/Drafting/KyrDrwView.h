@@ -2,6 +2,7 @@
 #pragma once
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIView.h"
+#include "KyrMathPlane.h"
 #include "KyrSpecObject.h"
 
 class KyrDrwView : public KyrSpecObject, public KyrIView, public KyrIAnn2DPresentationContext {
@@ -23,9 +24,13 @@ class KyrDrwView : public KyrSpecObject, public KyrIView, public KyrIAnn2DPresen
     int IsComponent(KyrBaseUnknown* feature) override;
     int GetViewType() override { return _type; }
     void SetViewType(int type) { _type = type; }
+    // The plane the view projects the model onto (the XY plane until set).
+    const KyrMathPlane& GetViewPlane() const { return _plane; }
+    void SetViewPlane(const KyrMathPlane& plane) { _plane = plane; }
 
   private:
     int _type = 0;
     double _scale = 1.0;
     double _x = 0.0, _y = 0.0, _angle = 0.0;
+    KyrMathPlane _plane;
 };

@@ -10,5 +10,7 @@ class KyrIDrwSubscriber : public virtual KyrBaseUnknown {
 public:
     virtual HRESULT Subscribe() = 0;
     virtual HRESULT Unsubscribe() = 0;
+    // Non-zero while subscribed; a subscriber that keeps no state answers 0.
+    virtual int IsSubscribed() { return 0; }
 };
 typedef KyrSmartPtr<KyrIDrwSubscriber> KyrIDrwSubscriber_var;

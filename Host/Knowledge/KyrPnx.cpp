@@ -28,6 +28,8 @@ struct KyrPnxState : KyrSessionState {
         std::map<std::string, KyrIPnxParm_var> parameters;
     };
     std::map<KyrBaseUnknown*, Feature> features;
+    // The parameters marked as new literals, by implementation, each with its weak control.
+    std::map<KyrBaseUnknown*, std::shared_ptr<KyrWeakControl>> literals;
 };
 }  // namespace
 
@@ -41,4 +43,24 @@ KyrIPnxParm* KyrPnx_GetParm(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, in
     if (!parameter) parameter = KyrAdopt(static_cast<KyrIPnxParm*>(new KyrPnxParm("RealParameter", key->GetName())));
     parameter->AddRef();
     return parameter.get();
+}
+
+unsigned char KyrPnx_IsNewLitt(KyrBaseUnknown* parameter) {
+    KyrIPnxParm_var asParameter(parameter);
+    if (!asParameter) return 0;
+    KyrBaseUnknown* impl = asParameter->GetImpl();
+    auto& literals = KyrHostSession::State<KyrPnxState>().literals;
+    auto found = literals.find(impl);
+    return found != literals.end() && found->second && found->second->object == impl ? 1 : 0;
+}
+
+void KyrPnx_MarkNewLitt(KyrBaseUnknown* parameter, bool literal) {
+    KyrIPnxParm_var asParameter(parameter);
+    if (!asParameter) return;
+    KyrBaseUnknown* impl = asParameter->GetImpl();
+    auto& literals = KyrHostSession::State<KyrPnxState>().literals;
+    if (literal)
+        literals[impl] = impl->GetWeakControl();
+    else
+        literals.erase(impl);
 }

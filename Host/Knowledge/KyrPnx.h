@@ -9,3 +9,8 @@ class KyrISpecAttrKey;
 // session; caller's reference. Null for a null access or key, an attribute the feature lacks or one of another
 // kind, or a mode other than 1.
 KyrIPnxParm* KyrPnx_GetParm(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int mode);
+// 1 when the object is a knowledge parameter made as a new literal (marked with KyrPnx_MarkNewLitt in this
+// stand-in), 0 otherwise and for null.
+unsigned char KyrPnx_IsNewLitt(KyrBaseUnknown* parameter);
+// Marks a knowledge parameter as a new literal for the rest of the session (or unmarks it).
+void KyrPnx_MarkNewLitt(KyrBaseUnknown* parameter, bool literal);

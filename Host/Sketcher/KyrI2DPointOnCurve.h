@@ -10,5 +10,8 @@ class KyrI2DPointOnCurve : public virtual KyrBaseUnknown {
 public:
     // The curve the point lies on.
     virtual HRESULT GetCurve(KyrBaseUnknown_var& curve) = 0;
+    // Places the point at that ratio of the curve's length (0 its start, 1 its end); E_NOTIMPL for a point that
+    // cannot be moved.
+    virtual HRESULT SetRatio(double) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrI2DPointOnCurve> KyrI2DPointOnCurve_var;

@@ -2,6 +2,7 @@
 // and writes only the objects it is handed.
 #pragma once
 #include "KyrAnnAssociativity.h"
+#include "KyrDrwDimBuildOrigin.h"
 #include "KyrDrwDimType.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
@@ -10,6 +11,10 @@
 #include "KyrString.h"
 #include "KyrUnicodeString.h"
 
+class KyrAnn2DGeometry;
+class KyrMathDirection2D;
+class KyrAnnDescription;
+class KyrIDrwConnector;
 class KyrIEarlySpec;
 class KyrMathTransformation;
 class KyrVizDisplayContext;
@@ -80,4 +85,51 @@ public:
     // untouched).
     static HRESULT GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_var feature, KyrUnicodeString& key,
                                                        KyrUnicodeString& description, unsigned char& flag);
+
+    // Connectors.
+    // Puts a connector that has no owner under the view (its list "_FtrList"); S_OK, nothing changed, for one
+    // that has an owner. E_INVALIDARG for a null view or connector, E_UNEXPECTED for a connector that is no
+    // feature or a view without the list (reported); else the status of the addition.
+    static HRESULT AdjustConnectorAggregation(KyrIAnn2DPresentationContext* view, KyrIDrwConnector* connector);
+    // A new copy, owned by the caller, of the 2D geometry the connector designates in its view: for a connector
+    // on 3D geometry seen in the view (kind 3) that geometry projected into the view plane, for any other one the
+    // geometry its annotation parent computes when the connector is in that mode (else null). Null, reported,
+    // for a null connector, one whose record's annotation version is below 62135 (or no version at all), or one
+    // without annotable element, element in context or view.
+    static KyrAnn2DGeometry* Get2DGeomFromConnector(KyrIDrwConnector* connector);
+    // Whether the dimension stands on geometry its generated view hides: among the parents that are connectors
+    // whose state changed (those on geometry converted from the legacy generation left out), with items generated
+    // from their geometry (filter 249) looked at, S_OK when at least one counts and, in mode 0, none has generated
+    // items, in any other mode not all of them. E_FAIL when not, when the view has no hidden-line view or when
+    // such a connector is unusable; E_UNEXPECTED (reported) for an empty dimension.
+    static HRESULT IsDimOnHideGeometry(const KyrIDrwDimDimension_var& dimension, KyrBaseUnknown_var parent1,
+                                       KyrBaseUnknown_var parent2, KyrBaseUnknown_var parent3, int mode);
+
+    // Constraint data.
+    // The value of a constraint-driven dimension into the description (its first two values, 0.0 for each one
+    // missing). In a full update (origin 10) of a dimension not in the impossible-update state whose constraint
+    // stands on two 2D lines, the constraint is built first, the dimension early object's subscriber being
+    // suspended meanwhile (E_FAIL without subscriber). E_INVALIDARG for an empty dimension, E_UNEXPECTED
+    // (reported) without local model; else the status of the read of the values.
+    static HRESULT GetValueFromCst(const KyrIDrwDimDimension_var& dimension, KyrAnnDescription& description,
+                                   KyrDrwDimBuildOrigin origin);
+
+    // For a distance constraint (type 2) between curves, replaces each element by the point the constraint really
+    // uses: a curve end (point codes 0 and 1) by a new point on the curve made in the view (lines across the
+    // direction and the axis lines of the view left as they are), a circle or ellipse of point code 7 or word 5
+    // equal to 2 by its centre. Other types: S_OK, nothing changed. E_FAIL for an empty element; E_UNEXPECTED
+    // (reported) for a view without legacy services or missing arrays.
+    static HRESULT GetAccurateElementsForCst(int constraintType, KyrISpecObject_var view, KyrBaseUnknown_var* elements,
+                                             KyrAnnAssociativity* associativities, const KyrMathDirection2D& direction);
+
+    // Partial dimensions.
+    // S_OK when the dimension is limited by exactly one element, S_FALSE otherwise; E_UNEXPECTED (reported) for
+    // an empty dimension or one without model.
+    static HRESULT IsInvertPartialDimPossible(const KyrIDrwDimDimension_var& dimension);
+    // Turns a partial dimension to the other side of its single limiting element: the start and end point codes
+    // (0 and 1) of the constraint's stored associativity and of its first connector swap, the positioning shift
+    // of the dimension line is negated (from 5.0 when the line has none) and the dimension is updated.
+    // E_UNEXPECTED (reported, nothing changed) when it cannot be inverted or has no constraint handler; E_FAIL
+    // when the update raises a host error.
+    static HRESULT InvertPartialDim(const KyrIDrwDimDimension_var& dimension);
 };

@@ -2,6 +2,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrPnx.h"
+#include "KyrPnxParm.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -38,4 +39,19 @@ TEST_F(KnowledgeTest, NoParameterForAnotherModeAKeyOfAnotherKindOrNothing) {
     EXPECT_EQ(nullptr, KyrPnx_GetParm(access.get(), KyrKeySetDraftCatalog::GetKeyDrwDimensionValueAsAngle(), 0));
     EXPECT_EQ(nullptr, KyrPnx_GetParm(nullptr, KyrKeySetDraftCatalog::GetKeyDrwDimensionValueAsAngle(), 1));
     EXPECT_EQ(nullptr, KyrPnx_GetParm(access.get(), nullptr, 1));
+}
+
+TEST_F(KnowledgeTest, OnlyMarkedParametersAreNewLiterals) {
+    KyrBaseUnknown* made = static_cast<KyrIPnxParm*>(new KyrPnxParm("RealParameter", "Length", 1.0));
+    KyrBaseUnknown_var parameter = KyrAdopt(made);
+    EXPECT_EQ(0, KyrPnx_IsNewLitt(parameter.get()));
+    KyrPnx_MarkNewLitt(parameter.get(), true);
+    EXPECT_EQ(1, KyrPnx_IsNewLitt(parameter.get()));
+    KyrPnx_MarkNewLitt(parameter.get(), false);
+    EXPECT_EQ(0, KyrPnx_IsNewLitt(parameter.get()));
+    KyrPnx_MarkNewLitt(parameter.get(), true);
+    KyrISpecObject_var feature = drawing.MakeFeature("DrwText", nullptr, false);
+    KyrPnx_MarkNewLitt(feature.get(), true);  // no parameter: nothing marked
+    EXPECT_EQ(0, KyrPnx_IsNewLitt(feature.get()));
+    EXPECT_EQ(0, KyrPnx_IsNewLitt(nullptr));
 }

@@ -8,33 +8,27 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
+#include "KyrI2DCircle.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrInternalCheck.h"
+#include "KyrPnx.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
+#include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 
-class DimAvailability : public VelmoraTest {
+class DimAvailability : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        dimension = DimensionBuilder::NewDimension(drawing);
-        asDimension = KyrIDrwDimDimension_var(dimension.feature.get());
-        ASSERT_TRUE(asDimension);
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         SetCreationType(1);
-    }
-    void TearDown() override {
-        asDimension = nullptr;
-        dimension = TestDimension();
-        VelmoraTest::TearDown();
     }
     void SetInst(int value, int slot) const {
         dimension.dimensionEarly->SelectBlock("DimInst");
@@ -60,9 +54,6 @@ protected:
         return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
     }
 
-    TestDrawing drawing;
-    TestDimension dimension;
-    KyrIDrwDimDimension_var asDimension;
     KyrISpecObject_var connection;
     KyrBaseUnknown_var geometry = Wireframe();
 };
@@ -76,6 +67,29 @@ TEST_F(DimAvailability, TheHolderDecidesWhetherTheParentsAreAsked) {
     EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
     SetCreationType(5);
     EXPECT_EQ(6, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
+    EXPECT_TRUE(Checks().empty());
+}
+
+// A knowledge parameter that is no feature.
+class LiteralParameter : public KyrIPnxParm {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrIPnxParm ? static_cast<KyrIPnxParm*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT Valuate(double) override { return S_OK; }
+    double GetValue() override { return 0.0; }
+    int IsValuated() override { return 1; }
+};
+
+TEST_F(DimAvailability, ANewLiteralParameterAsHolderAnswersTheParentCheck) {
+    KyrBaseUnknown_var parameter = KyrAdopt(static_cast<KyrBaseUnknown*>(new LiteralParameter));
+    TestDimensionObjects::SetHolder(dimension.feature.get(), parameter.get());
+    EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));  // not a new literal
+    KyrPnx_MarkNewLitt(parameter.get(), true);
+    // The parent check finds a holder that is no geometry connection.
+    EXPECT_EQ(5, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
+    KyrPnx_MarkNewLitt(parameter.get(), false);
+    EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -134,6 +148,40 @@ TEST_F(DimAvailability, TheExpectedCountComesFromTheConstraintThenTheDimensionTy
     SetDimType(4);  // an angle on no single parent may do with one fewer
     Connect(0, {});
     EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
+}
+
+TEST_F(DimAvailability, AnAngleOnASingleCircleMayDoWithOneParent) {
+    // A connector on ordinary geometry whose 2D geometry in the view is of that kind; version 0: none to be had.
+    auto connectorOn = [&](int geometryType, double version) {
+        auto* connector = new KyrDrwConnector(1);
+        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        connector->SetConnectorFeature(true);
+        connector->AppendPointed(geometry.get());
+        KyrAnnAssociativity record;
+        record.SetReal(1, version);
+        connector->SetAssociativity(record);
+        connector->SetView(KyrIAnn2DPresentationContext_var(drawing.view.get()).get());
+        connector->SetComputeAnn2DGeomMode(true);
+        connector->Set2DGeometry(KyrAnn2DGeometry(geometryType, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(1.0, 0.0)}));
+        return held;
+    };
+    struct Case {
+        const char* what;
+        KyrBaseUnknown_var parent;
+        int answer;
+    };
+    const Case cases[] = {
+        {"a 2D circle", MarkedElement<KyrI2DCircle>(IID_KyrI2DCircle), 6},
+        {"a connector on a circle", connectorOn(3, 64240.0), 3},
+        {"a connector without 2D geometry", connectorOn(3, 0.0), 3},
+        {"a connector on a line", connectorOn(2, 64240.0), 1},
+        {"a line", Wireframe(), 1},
+    };
+    SetDimType(4);
+    for (const Case& c : cases) {
+        Connect(0, {c.parent});
+        EXPECT_EQ(c.answer, KyrDrwDimServices::IsDimAvailableForBuild(asDimension)) << c.what;
+    }
 }
 
 TEST_F(DimAvailability, TheConnectionItselfCanBeJudged) {

@@ -130,7 +130,7 @@ HRESULT KyrDftCoordDimensionFeat::Build() {
             if (connector && SUCCEEDED(KyrCntrUtilities::GetCntrType(connector.get(), type)) && type == 3 &&
                 version >= 14) {
                 KyrMathPoint2D unbroken = point;
-                if (SUCCEEDED(viewSpec->MapPointToUnbrokenView(point, unbroken))) point = unbroken;
+                if (SUCCEEDED(viewSpec->GetPointWithoutBreaks(point, unbroken))) point = unbroken;
             }
             SetDimensionedPosition(point.GetX(), point.GetY(), 0.0);
         }

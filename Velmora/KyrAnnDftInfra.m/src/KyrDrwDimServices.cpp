@@ -43,6 +43,7 @@
 #include "KyrError.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathTransformation.h"
+#include "KyrPnx.h"
 #include "KyrPrtThread.h"
 #include "KyrVizDisplayContext.h"
 
@@ -290,7 +291,8 @@ int KyrDrwDimServices::IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dim
     if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return -1;
     if (model->GetCreationType() == 5) return 6;
     KyrBaseUnknown_var holder = ReferenceHolder(dimension.get());
-    if (KyrISpecObject_var(holder.get())) return KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.get(), 0);
+    if (KyrISpecObject_var(holder.get()) || (KyrIPnxParm_var(holder.get()) && KyrPnx_IsNewLitt(holder.get())))
+        return KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.get(), 0);
     return KyrIDrwDimRepresentation_var(holder.get()) ? 5 : 0;
 }
 

@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+
+#include "KyrAnn2DGeometry.h"
 
 #include "KyrDrwDimServices.h"
+#include "KyrI2DCircle.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrISpecAttrAccess.h"
@@ -23,6 +28,16 @@ int MappedAvailability(const KyrBaseUnknown_var& parent, int mode) {
     if (availability == 3) return 1;
     if (availability == 6) return mode == 1 ? 1 : 2;
     return availability;
+}
+
+// An angle on a single parent may do with one parent fewer when that parent is a circle: a 2D circle, or a
+// connector whose 2D geometry is a circle or cannot be had.
+bool SingleAngleParentMayDoWithOneFewer(const KyrBaseUnknown_var& parent) {
+    if (KyrIDrwConnector_var connector{parent.get()}) {
+        std::unique_ptr<KyrAnn2DGeometry> geometry(KyrDrwDimServices::Get2DGeomFromConnector(connector.get()));
+        return !geometry || geometry->GetGeometryType() == 3;
+    }
+    return static_cast<bool>(KyrI2DCircle_var(parent.get()));
 }
 
 const char* const kAssocInts = "DfAssocData1Int";
@@ -132,8 +147,11 @@ int KyrDrwDimExpertToolbox::AreParentsAvailable(KyrBaseUnknown* object, int mode
     int expected = KyrDrwDimServices::GetExpectedNbParents(constraintType, KyrDrwDimType(dimensionType));
     int listed = parents.Size();
     if (expected > listed) {
-        // Kinds whose second parent may be implicit: cylinder radius and diameter, an angle not on one parent.
-        if (dimensionType == 7 || dimensionType == 11 || (dimensionType == 4 && listed != 1)) --expected;
+        // Kinds whose second parent may be implicit: cylinder radius and diameter, an angle not on one parent or
+        // on a single circle.
+        if (dimensionType == 7 || dimensionType == 11 ||
+            (dimensionType == 4 && (listed != 1 || SingleAngleParentMayDoWithOneFewer(parents[1]))))
+            --expected;
         if (listed < expected) return 1;
     }
     if (expected < 1 || expected > 3) return -1;

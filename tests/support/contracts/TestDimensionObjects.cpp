@@ -4,7 +4,10 @@
 
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
+#include "KyrIEarlySpec.h"
+#include "KyrInternalCheck.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDftElementWithStandard.h"
 #include "KyrISpecAttrAccess.h"
@@ -12,8 +15,14 @@
 #include "KyrKeySetDraftCatalog.h"
 
 namespace {
+KyrCheckSource("tests\\support\\contracts\\TestDimensionObjects");
+
+constexpr int kIntegerSlot = 28;
+constexpr int kDoubleSlot = 7;
+
 struct HolderState : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrBaseUnknown_var> holders;
+    std::map<KyrBaseUnknown*, std::pair<std::vector<double>, HRESULT>> values;
 };
 
 KyrIAnnDimensionModel_var ModelOf(KyrBaseUnknown* self) {
@@ -130,6 +139,10 @@ int TestDimDimensionMdl::GetCreationType() {
     }
 }
 
+void TestDimDimensionMdl::SetCreationType(int type) {
+    if (KyrIAnnDimensionModel_var model = ModelOf(this)) model->SetCreationType(type);
+}
+
 int TestDimDimensionMdl::HasImpossibleUpdateColor(int* state) {
     KyrISpecObject_var feature(static_cast<KyrIDrwDimDimensionMdl*>(this));
     KyrISpecAttribute_var updateKO = feature ? KyrAdopt(feature->GetAttribute("UpdateKO")) : nullptr;
@@ -157,6 +170,34 @@ HRESULT TestDimDimensionMdl::GetLimitingElements(KyrListValKyrBaseUnknown_var& e
     return S_OK;
 }
 
+HRESULT TestDimDimensionMdl::SetLimitingElements(KyrListValKyrBaseUnknown_var& elements, int) {
+    if (!KyrCheckBool(elements.Size() <= 2, "")) return E_UNEXPECTED;
+    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    if (!access) return E_UNEXPECTED;
+    KyrISpecAttrKey_var count = KyrAdopt(access->GetAttrKey("NbLimitingElt"));
+    KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimensionLimitingElts();
+    if (!count) return E_FAIL;
+    access->UnsetAttributeValue(list);
+    for (int position = 1; position <= elements.Size(); ++position) access->SetLink(list, elements[position].get());
+    return access->SetInteger(count, elements.Size());
+}
+
+HRESULT TestDimDimensionMdl::GetMeasuringRepresentationModes(int& measuringMode, int& representationMode) {
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    int word = 0;
+    if (!model || FAILED(model->GetRepMode(word))) return E_UNEXPECTED;
+    measuringMode = word > 10 ? (word / 10) % 10 : 0;
+    representationMode = word > 10 ? word / 100 : 0;
+    return S_OK;
+}
+
+HRESULT TestDimDimensionMdl::SetMeasuringRepresentationModes(int measuringMode, int representationMode) {
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    int word = 0;
+    if (!model || FAILED(model->GetRepMode(word))) return E_UNEXPECTED;
+    return model->SetRepMode(100 * representationMode + 10 * measuringMode + word % 10);
+}
+
 int TestDimDimensionMdl::GetMultiTolStatus() {
     if (multiTolStatus == -1)
         KyrDrwDimServices::UpdateMultiTol(KyrIDrwDimDimension_var(static_cast<KyrIDrwDimDimensionMdl*>(this)), 1);
@@ -180,7 +221,62 @@ HRESULT TestDimDimensionMdl::GetStringValue(KyrUnicodeString& text) {
     return S_OK;
 }
 
+namespace {
+// The lines early object of the dimension line with its "DimLine" block selected; null when it has none.
+KyrIEarlySpec_var DimLineBlock(KyrIDrwDimDimensionLine* line) {
+    KyrIEarlySpec_var early(line);
+    if (!early || FAILED(early->SelectBlock("DimLine"))) return nullptr;
+    return early;
+}
+}  // namespace
+
+HRESULT TestDimDimensionLine::GetPositioningInformations(int& mode, double& shift, int& domain) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    const int shiftSlot = DimensionLineBlock.PositioningShift().SlotIndex;
+    if (!early || !early->IsValuated(kDoubleSlot, shiftSlot)) return E_FAIL;
+    shift = early->GetDouble(shiftSlot);
+    const int modeSlot = DimensionLineBlock.PositioningMode().SlotIndex;
+    const int domainSlot = DimensionLineBlock.PositioningDomain().SlotIndex;
+    mode = early->IsValuated(kIntegerSlot, modeSlot) ? early->GetInt(modeSlot) : 0;
+    domain = early->IsValuated(kIntegerSlot, domainSlot) ? early->GetInt(domainSlot) : 0;
+    return S_OK;
+}
+
+HRESULT TestDimDimensionLine::SetPositioningMode(int mode) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    return early ? early->SetInt(mode, DimensionLineBlock.PositioningMode().SlotIndex) : E_UNEXPECTED;
+}
+
+HRESULT TestDimDimensionLine::SetPositioningShift(double shift) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    return early ? early->SetDouble(shift, DimensionLineBlock.PositioningShift().SlotIndex) : E_UNEXPECTED;
+}
+
+HRESULT TestDimDimensionLine::SetPositioningDomain(int domain) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    return early ? early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex) : E_UNEXPECTED;
+}
+
+HRESULT TestDimDimensionMdlLocal::GetDimensionValues(KyrRawColldouble& values) {
+    values.RemoveAll();
+    auto& set = KyrHostSession::State<HolderState>().values;
+    auto found = set.find(GetImpl());
+    if (found != set.end()) {
+        for (double value : found->second.first) values.Append(value);
+        return found->second.second;
+    }
+    KyrIDrwDimDimension_var dimension(static_cast<KyrIDrwDimDimensionMdlLocal*>(this));
+    KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
+    if (!value) return E_FAIL;
+    values.Append(value->GetValue());
+    return S_OK;
+}
+
 namespace TestDimensionObjects {
+void SetValues(KyrBaseUnknown* dimension, std::vector<double> values, HRESULT status) {
+    if (dimension) KyrHostSession::State<HolderState>().values[dimension->GetImpl()] = {std::move(values), status};
+}
+
 void SetHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder) {
     if (!dimension) return;
     auto& holders = KyrHostSession::State<HolderState>().holders;
@@ -206,6 +302,10 @@ void Attach() {
         "DrwDimension", IID_KyrIDrwAnnotation,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwAnnotation*>(new TestDimAnnotation)); },
         &Cast<KyrIDrwAnnotation, TestDimAnnotation>);
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdlLocal,
+        [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdlLocal); },
+        &Cast<KyrIDrwDimDimensionMdlLocal, TestDimDimensionMdlLocal>);
     KyrDictionary::AttachFake(
         "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine,
         [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionLine); },

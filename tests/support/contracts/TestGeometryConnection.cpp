@@ -4,6 +4,7 @@
 
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrIBuild.h"
 #include "KyrRegistration.h"
 
 namespace {
@@ -60,6 +61,16 @@ public:
     unsigned char IsParentCheckRequired() override { return Data().parentCheck; }
 };
 
+class ConnectionBuild : public KyrIBuild {
+public:
+    HRESULT Build() override {
+        TestConnectionData& data = TestGeometryConnection::Of(this);
+        ++data.builds;
+        if (data.onBuild) data.onBuild();
+        return S_OK;
+    }
+};
+
 void* CastHandler(KyrBaseUnknown* object) {
     auto* handler = dynamic_cast<Handler*>(object);
     if (!handler || !TestGeometryConnection::Of(handler).handler) return nullptr;
@@ -76,6 +87,9 @@ void Attach() {
         "TestGeometryConnection", IID_KyrIAnnDimConstraintGeomHandler,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new Handler)); },
         &CastHandler);
+    KyrDictionary::AttachFake(
+        "TestGeometryConnection", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new ConnectionBuild); },
+        &KyrCastTo<KyrIBuild, ConnectionBuild>);
 }
 
 TestConnectionData& Of(KyrBaseUnknown* connection) {

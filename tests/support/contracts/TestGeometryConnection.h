@@ -1,6 +1,7 @@
 // A geometry connection as the geometry-connection services give it, with the constraint-geometry handler of its
 // constraint: both answer from data a test sets per feature of late type "TestGeometryConnection".
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -12,10 +13,12 @@ struct TestConnectionData {
     bool handler = true;                         // whether the constraint-geometry handler is answered
     int constraintType = 0;
     unsigned char parentCheck = 1;  // IsParentCheckRequired
+    std::function<void()> onBuild;  // run by the feature's build (which may raise a host error through it)
+    int builds = 0;                 // the builds of the feature
 };
 
 namespace TestGeometryConnection {
-// Makes the features of late type "TestGeometryConnection" answer both interfaces.
+// Makes the features of late type "TestGeometryConnection" answer both interfaces and build (counted).
 void Attach();
 // The data a connection answers (set by the test).
 TestConnectionData& Of(KyrBaseUnknown* connection);

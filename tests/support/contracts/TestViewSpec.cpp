@@ -13,7 +13,7 @@ struct ViewSpecState : KyrSessionState {
 
 class ViewSpec : public KyrIAnnViewSpec {
 public:
-    HRESULT MapPointToUnbrokenView(const KyrMathPoint2D& point, KyrMathPoint2D& unbroken) override {
+    HRESULT GetPointWithoutBreaks(const KyrMathPoint2D& point, KyrMathPoint2D& unbroken) override {
         TestViewSpecData& data = TestViewSpec::Of(this);
         if (!data.breakShift) return E_FAIL;
         ++data.mappings;
@@ -25,6 +25,13 @@ public:
         if (!data.axis || !data.positioning) return E_FAIL;
         axis = *data.axis;
         positioning = *data.positioning;
+        return S_OK;
+    }
+    // The view itself when it has a hidden-line view, else E_FAIL with null.
+    HRESULT GetHiddenLineView(KyrBaseUnknown_var& hiddenLineView) override {
+        hiddenLineView = nullptr;
+        if (!TestViewSpec::Of(this).hiddenLineView) return E_FAIL;
+        hiddenLineView = GetImpl();
         return S_OK;
     }
 };
@@ -39,5 +46,9 @@ void Attach() {
 
 TestViewSpecData& Of(KyrBaseUnknown* view) {
     return KyrHostSession::State<ViewSpecState>().views[view ? view->GetImpl() : nullptr];
+}
+
+void SetHiddenLineView(KyrBaseUnknown* view, bool present) {
+    if (view) Of(view).hiddenLineView = present;
 }
 }  // namespace TestViewSpec

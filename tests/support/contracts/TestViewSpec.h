@@ -1,6 +1,6 @@
-// The view specification of drafting views (KyrIAnnViewSpec on "View") as the 3D-integration subsystem gives it:
-// a broken view maps a point to the unbroken view by a shift, a view with a generation link gives its two
-// transformations; both answer from data a test sets per view.
+// The view specification of drafting views (KyrIAnnViewSpec on "View") as its neighbours use it: a broken view
+// maps a point to the unbroken view by a shift, a view with a generation link gives its two transformations, and
+// a view has its hidden-line view unless a test takes it away; all answer from data a test sets per view.
 #pragma once
 #include <optional>
 
@@ -13,11 +13,14 @@ struct TestViewSpecData {
     std::optional<KyrMathVector2D> breakShift;
     // The view axis system and the positioning of the generated element; none: no generation link.
     std::optional<KyrMathTransformation> axis, positioning;
-    int mappings = 0;  // the points mapped
+    bool hiddenLineView = true;  // the view answers itself as its hidden-line view
+    int mappings = 0;            // the points mapped
 };
 
 namespace TestViewSpec {
 // Makes the views answer KyrIAnnViewSpec in this session.
 void Attach();
 TestViewSpecData& Of(KyrBaseUnknown* view);
+// Whether the view has a hidden-line view (it has one until a test says otherwise).
+void SetHiddenLineView(KyrBaseUnknown* view, bool present);
 }  // namespace TestViewSpec

@@ -1,4 +1,0 @@
-#include "KyrIAnnViewSpec.h"
-
-const KyrIID IID_KyrIAnnViewSpec = {0xbdc701fa, 0x1f8f, 0x4c68, {0x83, 0x69, 0x3b, 0x5f, 0x83, 0xf2, 0x73, 0xdc}};
-KyrImplementInterface(KyrIAnnViewSpec, IID_KyrIAnnViewSpec);

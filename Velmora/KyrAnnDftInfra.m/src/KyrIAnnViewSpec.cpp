@@ -1,0 +1,4 @@
+#include "KyrIAnnViewSpec.h"
+
+const KyrIID IID_KyrIAnnViewSpec = {0x2e94b7c3, 0x5f01, 0x4a8d, {0xb7, 0x42, 0x0d, 0x96, 0x3c, 0xe8, 0x51, 0x7a}};
+KyrImplementInterface(KyrIAnnViewSpec, IID_KyrIAnnViewSpec);

@@ -1,0 +1,119 @@
+// Whether a dimension stands on geometry its generated view hides.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "KyrDictionary.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwDimServices.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrISpecAttribute.h"
+#include "KyrInternalCheck.h"
+#include "KyrRegistration.h"
+#include "KyrSpecKinds.h"
+#include "TestDrawing.h"
+#include "TestElements.h"
+#include "VelmoraTest.h"
+#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestViewSpec.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
+
+class DimOnHideGeometry : public VelmoraTest {
+protected:
+    void SetUp() override {
+        TestDimensionObjects::Attach();
+        TestViewSpec::Attach();
+        placed = drawing.Instanciate("DrwDimension");
+        dimension = KyrIDrwDimDimension_var(placed.get());
+        ASSERT_TRUE(dimension);
+    }
+    void TearDown() override {
+        dimension = nullptr;
+        placed = nullptr;
+        VelmoraTest::TearDown();
+    }
+    // A connector feature in that state, pointing at geometry (or at nothing), with that many generated items
+    // listed with that status.
+    KyrBaseUnknown_var Connector(int state, int generatedItems, HRESULT listing = S_OK, bool pointing = true) const {
+        auto* connector = new KyrDrwConnector(1);
+        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        Prepare(*connector, state, generatedItems, listing, pointing);
+        return held;
+    }
+    void Prepare(KyrDrwConnector& connector, int state, int generatedItems, HRESULT listing, bool pointing) const {
+        connector.SetConnectorFeature(true);
+        if (pointing) connector.AppendPointed(geometry.get());
+        connector.SetState(state);
+        std::vector<KyrBaseUnknown_var> items;
+        for (int i = 0; i < generatedItems; ++i) items.push_back(Wireframe());
+        connector.SetGenItems(items, listing);
+    }
+    static KyrBaseUnknown_var Wireframe() { return MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry); }
+    HRESULT Hidden(const std::vector<KyrBaseUnknown_var>& parents, int mode) const {
+        KyrBaseUnknown_var p[3];
+        for (size_t i = 0; i < parents.size() && i < 3; ++i) p[i] = parents[i];
+        return KyrDrwDimServices::IsDimOnHideGeometry(dimension, p[0], p[1], p[2], mode);
+    }
+
+    TestDrawing drawing;
+    KyrISpecObject_var placed;
+    KyrIDrwDimDimension_var dimension;
+    KyrBaseUnknown_var geometry = Wireframe();
+};
+
+TEST_F(DimOnHideGeometry, ChangedConnectorsCountAndTheirGeneratedItemsDecideByMode) {
+    struct Case {
+        const char* what;
+        std::vector<KyrBaseUnknown_var> parents;
+        int mode;
+        HRESULT answer;
+    };
+    const Case cases[] = {
+        {"one changed connector without generated items", {Connector(1, 0)}, 0, S_OK},
+        {"one changed connector with generated items", {Connector(1, 2)}, 0, E_FAIL},
+        {"two changed connectors, one with generated items", {Connector(1, 0), Connector(2, 1)}, 1, S_OK},
+        {"the same in mode 0", {Connector(1, 0), Connector(2, 1)}, 0, E_FAIL},
+        {"two changed connectors, both with generated items", {Connector(1, 1), Connector(2, 1)}, 1, E_FAIL},
+        {"no changed connector", {Connector(0, 0), Connector(0, 1)}, 0, E_FAIL},
+        {"a changed connector on nothing", {Connector(1, 0), Connector(1, 0, S_OK, false)}, 0, E_FAIL},
+        {"an unchanged connector on nothing", {Connector(1, 0), Connector(0, 0, S_OK, false)}, 0, S_OK},
+        {"geometry without items to look at", {Connector(1, 0, S_FALSE)}, 0, E_FAIL},
+        {"the same beside a counting one", {Connector(1, 0, S_FALSE), Connector(1, 0)}, 0, S_OK},
+        {"other parents are no connectors", {Wireframe(), Connector(1, 0), Wireframe()}, 0, S_OK},
+        {"no parents", {}, 0, E_FAIL},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.answer, Hidden(c.parents, c.mode)) << c.what;
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimOnHideGeometry, AConnectorOnLegacyConvertedGeometryIsLeftOut) {
+    KyrDictionary::AttachFake(
+        "TestConnectorFeature", IID_KyrIDrwConnector,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
+        &KyrCastTo<KyrIDrwConnector, KyrDrwConnector>);
+    KyrDictionary::AttachFake(
+        "TestConnectorFeature", IID_KyrIConnector,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
+        &KyrCastTo<KyrIConnector, KyrDrwConnector>);
+    KyrISpecObject_var converted = drawing.MakeFeature("TestConnectorFeature", nullptr, false);
+    auto* connector = dynamic_cast<KyrDrwConnector*>(KyrIDrwConnector_var(converted.get()).get());
+    ASSERT_TRUE(connector);
+    Prepare(*connector, 1, 0, S_OK, false);  // changed and on nothing: it would make the answer E_FAIL
+    const KyrBaseUnknown_var parent(converted.get());
+    EXPECT_EQ(E_FAIL, Hidden({Connector(1, 0), parent}, 0));
+    KyrAdopt(converted->AddAttribute("LgcToZeoDimGeom", KyrSpecKindInteger));
+    EXPECT_EQ(S_OK, Hidden({Connector(1, 0), parent}, 0));
+}
+
+TEST_F(DimOnHideGeometry, AViewWithoutHiddenLineViewHidesNothing) {
+    const KyrBaseUnknown_var counting = Connector(1, 0);
+    EXPECT_EQ(S_OK, Hidden({counting}, 0));
+    TestViewSpec::SetHiddenLineView(drawing.view.get(), false);
+    EXPECT_EQ(E_FAIL, Hidden({counting}, 0));
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::IsDimOnHideGeometry(nullptr, counting, nullptr, nullptr, 0));
+    EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+}
+}  // namespace

@@ -1,0 +1,149 @@
+// Turning a partial dimension to the other side of its single limiting element.
+#include <gtest/gtest.h>
+
+#include "DimensionBuilder.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimServices.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrInternalCheck.h"
+#include "TestDrawing.h"
+#include "TestElements.h"
+#include "VelmoraTest.h"
+#include "contracts/TestDimensionFixture.h"
+#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestGeometryConnection.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
+
+class PartialDimInversion : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
+        ASSERT_TRUE(model);
+        connector = new KyrDrwConnector(1);
+        connectorHandle = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        KyrAnnAssociativity record;
+        record.SetInt(2, 0);
+        record.SetReal(3, 0.25);
+        connector->SetAssociativity(record);
+
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
+        data.constraintType = 6;
+        data.geometries = {connectorHandle};
+        KyrAnnAssociativity stored;
+        stored.SetInt(1, 4);
+        stored.SetInt(2, 1);
+        stored.SetReal(1, 62135.0);
+        ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::PutAssoDataToCst(stored, constraint.get()));
+        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+
+        line = asDimension->GetDimensionLine();
+        ASSERT_TRUE(line);
+        ASSERT_EQ(S_OK, line->SetPositioningShift(7.5));
+        Limit(1);
+    }
+    void TearDown() override {
+        line = nullptr;
+        model = nullptr;
+        TestDimensionFixture::TearDown();
+    }
+    // Limits the dimension by that many limiting elements.
+    void Limit(int count) {
+        KyrListValKyrBaseUnknown_var elements;
+        for (int i = 0; i < count; ++i) elements.Append(MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry));
+        ASSERT_EQ(S_OK, model->SetLimitingElements(elements, 0));
+    }
+    int StoredCode() const {
+        KyrAnnAssociativity stored;
+        KyrDrwDimServices::GetCstAssocData(constraint, stored);
+        return stored.GetInt(2);
+    }
+    int ConnectorCode() const {
+        KyrAnnAssociativity record;
+        connector->GetAssociativity(record);
+        return record.GetInt(2);
+    }
+    double Shift() const {
+        int mode = 0, domain = 0;
+        double shift = 0.0;
+        EXPECT_EQ(S_OK, line->GetPositioningInformations(mode, shift, domain));
+        return shift;
+    }
+
+    KyrIDrwDimDimensionMdl_var model;
+    KyrDrwConnector* connector = nullptr;
+    KyrBaseUnknown_var connectorHandle;
+    KyrISpecObject_var constraint;
+    KyrIDrwDimDimensionLine_var line;
+};
+
+TEST_F(PartialDimInversion, OnlyASingleLimitingElementCanBeInverted) {
+    EXPECT_EQ(S_OK, KyrDrwDimServices::IsInvertPartialDimPossible(asDimension));
+    Limit(2);
+    EXPECT_EQ(S_FALSE, KyrDrwDimServices::IsInvertPartialDimPossible(asDimension));
+    Limit(0);
+    EXPECT_EQ(S_FALSE, KyrDrwDimServices::IsInvertPartialDimPossible(asDimension));
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::IsInvertPartialDimPossible(nullptr));
+    EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+}
+
+TEST_F(PartialDimInversion, TwoLimitingElementsAreRefusedAndNothingChanges) {
+    Limit(2);
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::InvertPartialDim(asDimension));
+    EXPECT_EQ(std::vector<CheckReport>({{"BOOL IS FALSE", "", kSource}}), Checks());
+    EXPECT_EQ(1, StoredCode());
+    EXPECT_EQ(0, ConnectorCode());
+    EXPECT_EQ(7.5, Shift());
+}
+
+TEST_F(PartialDimInversion, InvertingTurnsTheCodesAndTheShiftAndTwiceRestoresThem) {
+    ASSERT_EQ(S_OK, KyrDrwDimServices::InvertPartialDim(asDimension));
+    EXPECT_EQ(0, StoredCode());
+    EXPECT_EQ(1, ConnectorCode());
+    EXPECT_EQ(-7.5, Shift());
+    KyrAnnAssociativity stored;
+    KyrDrwDimServices::GetCstAssocData(constraint, stored);
+    EXPECT_EQ(4, stored.GetInt(1));  // the rest of the record is kept
+    EXPECT_EQ(62135.0, stored.GetReal(1));
+    KyrAnnAssociativity record;
+    connector->GetAssociativity(record);
+    EXPECT_EQ(0.25, record.GetReal(3));
+
+    ASSERT_EQ(S_OK, KyrDrwDimServices::InvertPartialDim(asDimension));
+    EXPECT_EQ(1, StoredCode());
+    EXPECT_EQ(0, ConnectorCode());
+    EXPECT_EQ(7.5, Shift());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(PartialDimInversion, CodesOtherThanTheEndsStayAndALineWithoutShiftStartsFromFive) {
+    KyrAnnAssociativity stored;
+    stored.SetInt(2, 7);
+    ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::PutAssoDataToCst(stored, constraint.get()));
+    dimension.linesEarly->SelectBlock("DimLine");
+    dimension.linesEarly->Unvaluate(7, DimensionLineBlock.PositioningShift().SlotIndex);  // 7: a double slot
+    ASSERT_EQ(S_OK, KyrDrwDimServices::InvertPartialDim(asDimension));
+    EXPECT_EQ(7, StoredCode());
+    EXPECT_EQ(-5.0, Shift());
+}
+
+TEST_F(PartialDimInversion, WithoutAConstraintHandlerNothingIsInverted) {
+    TestGeometryConnection::Of(constraint.get()).handler = false;
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::InvertPartialDim(asDimension));
+    EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+    EXPECT_EQ(1, StoredCode());
+    EXPECT_EQ(0, ConnectorCode());
+    EXPECT_EQ(7.5, Shift());
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::InvertPartialDim(nullptr));
+    EXPECT_EQ(1u, Checks().size());
+}
+}  // namespace

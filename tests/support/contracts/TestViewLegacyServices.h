@@ -1,0 +1,65 @@
+// The legacy services of the drafting views ("View") as their neighbours use them: points made on curves, each
+// a point-on-curve feature that keeps its curve, parameter and ratio; the other services answer nothing.
+#pragma once
+#include <vector>
+
+#include "KyrI2DPointOnCurve.h"
+#include "KyrIAnnViewLegacyServices.h"
+#include "KyrSpecObject.h"
+
+class TestPointOnCurve : public KyrSpecObject, public KyrI2DPointOnCurve {
+public:
+    TestPointOnCurve(KyrBaseUnknown* curve, double parameter)
+        : KyrSpecObject("Point2D", "Point"), curve(curve), parameter(parameter) {}
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT GetCurve(KyrBaseUnknown_var& onCurve) override {
+        onCurve = curve;
+        return S_OK;
+    }
+    HRESULT SetRatio(double value) override {
+        ratio = value;
+        return S_OK;
+    }
+
+    KyrBaseUnknown_var curve;
+    double parameter;
+    double ratio = -1.0;  // until set
+};
+
+class TestViewLegacyServices : public KyrIAnnViewLegacyServices {
+public:
+    HRESULT GetBagOfItems(KyrSmartPtr<KyrIDrwBagOfItems>&) override { return E_NOTIMPL; }
+    KyrBaseUnknown_var CreateConstraint(int, const KyrBaseUnknown_var&, const KyrBaseUnknown_var&,
+                                        const KyrBaseUnknown_var&, double, int) override {
+        return nullptr;
+    }
+    KyrIDimCst_var CreateDimensionalConstraint(int, KyrDrwDimType, KyrBaseUnknown*, const KyrListPtrKyrAnnSelection&,
+                                               KyrAnnAssociativity*, KyrBaseUnknown_var*,
+                                               const KyrAnnDescription&) override;
+    // A new point on the curve, also kept in the session's list of made points; null for a null curve.
+    KyrISpecObject_var CreatePointOnCurve(IDMCurve2D* curve, double parameter) override;
+    void FindDimensionRepresentation(KyrBaseUnknown_var, KyrBaseUnknown_var, KyrBaseUnknown_var&, int*, int, int,
+                                     KyrUnicodeString*, KyrBaseUnknown_var, KyrMathTransformation*) override {}
+    KyrAnnDescription* CreateDescriptionFromRepresentation(KyrBaseUnknown*, int*, KyrDrwDimType, const KyrMathPoint2D*,
+                                                           KyrMathTransformation*) override {
+        return nullptr;
+    }
+    KyrAnnDescription* CreateGeneratedDimensionDescription(KyrDrwDimType, KyrISpecObject_var, KyrBaseUnknown_var,
+                                                           KyrBaseUnknown_var, double*) override {
+        return nullptr;
+    }
+    HRESULT RegenerateDimension(const KyrIDrwDimDimension_var&, const KyrBaseUnknown_var&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ComputeDimensionDescription(int, KyrBaseUnknown_var, KyrBaseUnknown_var, KyrBaseUnknown_var,
+                                        KyrBaseUnknown_var, KyrBaseUnknown_var, KyrDrwDimType, double*,
+                                        KyrAnnDescription&) override {
+        return E_NOTIMPL;
+    }
+    void GetGeneratedDimensionStatus(KyrBaseUnknown_var, KyrDrwDimStatus*, KyrAnnDescription&) override {}
+
+    // Makes the session's views answer it.
+    static void Attach();
+    // The points made in the session, in order.
+    static std::vector<KyrSmartPtr<TestPointOnCurve>>& Points();
+};
