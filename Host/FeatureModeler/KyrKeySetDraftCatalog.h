@@ -54,4 +54,13 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwSimpleTextJustification();
     static KyrISpecAttrKey* GetKeyDrwSimpleTextSubtextList();
     static KyrISpecAttrKey* GetKeyDrwTextRTFString();
+    // Text styles and datum targets of legacy annotations.
+    static KyrISpecAttrKey* GetKeyDrwTextStylePoliceName();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleColor();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharHeight();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharWidth();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharSlant();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharSpacing();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharFixedRatioMode();
+    static KyrISpecAttrKey* GetKeyDrwDatumTargetHasDiameter();
 };

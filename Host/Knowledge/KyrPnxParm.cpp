@@ -4,6 +4,7 @@ KyrImplementClass(KyrPnxParm, Implementation, KyrSpecObject, KyrNull);
 
 void* KyrPnxParm::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIPnxParm) return static_cast<KyrIPnxParm*>(this);
+    if (iid == IID_KyrIParmAsStored) return static_cast<KyrIParmAsStored*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -15,4 +16,25 @@ HRESULT KyrPnxParm::Valuate(double value) {
 
 KyrPnxParm* KyrPnxParm::FromComponent(KyrBaseUnknown* component) {
     return dynamic_cast<KyrPnxParm*>(KyrSpecObject::FromComponent(component));
+}
+
+KyrSmartPtr<KyrPnxParm> KyrPnxParm::MakeText(const char* name, const KyrUnicodeString& text) {
+    KyrSmartPtr<KyrPnxParm> parm = KyrAdopt(new KyrPnxParm("StringParameter", name));
+    parm->_isText = true;
+    parm->_text = text;
+    parm->_valuated = true;
+    return parm;
+}
+
+bool KyrPnxParm::GetTextValue(KyrUnicodeString& text) {
+    if (!_isText || !_valuated) return false;
+    text = _text;
+    return true;
+}
+
+HRESULT KyrPnxParm::ValuateText(const KyrUnicodeString& text) {
+    if (!_isText) return E_FAIL;
+    _text = text;
+    _valuated = true;
+    return S_OK;
 }

@@ -1,10 +1,11 @@
 // A knowledge parameter (late type "BooleanParameter", "RealParameter" ...): a named feature holding its value in
 // base units, as it is given.
 #pragma once
+#include "KyrIParmAsStored.h"
 #include "KyrIPnxParm.h"
 #include "KyrSpecObject.h"
 
-class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm {
+class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm, public KyrIParmAsStored {
     KyrDeclareClass;
 
 public:
@@ -12,6 +13,8 @@ public:
     KyrPnxParm(const char* type, const char* name, double value)
         : KyrSpecObject(type, name), _value(value), _valuated(true) {}
     KyrPnxParm(const char* type, const char* name) : KyrSpecObject(type, name) {}
+    // A text parameter ("StringParameter") holding that text.
+    static KyrSmartPtr<KyrPnxParm> MakeText(const char* name, const KyrUnicodeString& text);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
     // KyrIPnxParm (beside the feature's own attribute queries)
@@ -19,6 +22,11 @@ public:
     HRESULT Valuate(double value) override;
     double GetValue() override { return _value; }
     int IsValuated() override { return _valuated ? 1 : 0; }
+    bool GetTextValue(KyrUnicodeString& text) override;
+    HRESULT ValuateText(const KyrUnicodeString& text) override;
+
+    // KyrIParmAsStored
+    double GetStoredValue() override { return _value; }
 
     double Value() const { return _value; }
     // The parameter behind a component, or null.
@@ -27,4 +35,7 @@ public:
 private:
     double _value = 0.0;
     bool _valuated = false;
+    // A text parameter holds a text instead of a number.
+    bool _isText = false;
+    KyrUnicodeString _text;
 };

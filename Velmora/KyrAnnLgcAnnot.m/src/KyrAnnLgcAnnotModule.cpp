@@ -1,6 +1,8 @@
 // Registration entries of the legacy annotation module.
 #include "Extension_LgcText.h"
 #include "KyrDrwSimpleText.h"
+#include "KyrDrwSubText.h"
+#include "KyrDrwTextStyle.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrAnnLgcAnnotModule() {
@@ -10,6 +12,9 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrTIEEntry(KyrIDrwSimpleText, KyrDrwSimpleText, "DrwSimpleText"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwSimpleText, "DrwSimpleText"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwSimpleTextDrwElement, "DrwSimpleText"),
+        // Sub-texts, text styles, balloons, datums and coordinate dimensions.
+        KyrBOAEntry(KyrIDrwSubText, KyrDrwSubText, "DrwSubText"),
+        KyrBOAEntry(KyrIDrwTextStyle, KyrDrwTextStyle, "DrwTextStyle"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }

@@ -1,0 +1,4 @@
+#include "KyrIParmAsStored.h"
+
+const KyrIID IID_KyrIParmAsStored = {0x3c1f7e52, 0x96d4, 0x4b0e, {0x8a, 0x17, 0x5e, 0x02, 0xc4, 0x6b, 0x91, 0xd3}};
+KyrImplementInterface(KyrIParmAsStored, IID_KyrIParmAsStored);

@@ -1,0 +1,14 @@
+// A knowledge parameter as the feature stores it.
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIParmAsStored;
+
+class KyrIParmAsStored : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // The stored value, in base units.
+    virtual double GetStoredValue() = 0;
+};
+typedef KyrSmartPtr<KyrIParmAsStored> KyrIParmAsStored_var;
