@@ -6,7 +6,9 @@
 #include "KyrIDrwSimpleText.h"
 #include "KyrLgcAnnAnnotation.h"
 
-class KyrDrwSimpleTextAdapter : public KyrLgcAnnAnnotation, public KyrIDrwSimpleText {
+// The simple-text interface is a virtual base: the interfaces of the wrappers derived from it (balloon, datums,
+// coordinate dimension) extend it.
+class KyrDrwSimpleTextAdapter : public KyrLgcAnnAnnotation, public virtual KyrIDrwSimpleText {
     KyrDeclareClass;
 
 public:

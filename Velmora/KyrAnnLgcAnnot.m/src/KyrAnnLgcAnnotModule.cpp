@@ -1,5 +1,6 @@
 // Registration entries of the legacy annotation module.
 #include "Extension_LgcText.h"
+#include "KyrDrwCoordDimension.h"
 #include "KyrDrwSimpleText.h"
 #include "KyrDrwSubText.h"
 #include "KyrDrwTextStyle.h"
@@ -15,6 +16,10 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         // Sub-texts, text styles, balloons, datums and coordinate dimensions.
         KyrBOAEntry(KyrIDrwSubText, KyrDrwSubText, "DrwSubText"),
         KyrBOAEntry(KyrIDrwTextStyle, KyrDrwTextStyle, "DrwTextStyle"),
+        KyrTIEEntry(KyrIDrwCoordDimension, KyrDrwCoordDimension, "DrwCoordDimension"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwCoordDimension, "DrwCoordDimension"),
+        KyrBOAEntry(KyrIDrwDimFormat, KyrDrwCoordDimensionFormat, "DrwCoordDimension"),
+        KyrBOAEntry(KyrIDrwNumericalProperties, KyrDrwCoordDimensionNumProperties, "DrwCoordDimension"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }
