@@ -1,5 +1,6 @@
 // Registration entries of the legacy annotation module.
 #include "Extension_LgcText.h"
+#include "KyrDrwBalloon.h"
 #include "KyrDrwCoordDimension.h"
 #include "KyrDrwSimpleText.h"
 #include "KyrDrwSubText.h"
@@ -16,6 +17,12 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         // Sub-texts, text styles, balloons, datums and coordinate dimensions.
         KyrBOAEntry(KyrIDrwSubText, KyrDrwSubText, "DrwSubText"),
         KyrBOAEntry(KyrIDrwTextStyle, KyrDrwTextStyle, "DrwTextStyle"),
+        KyrTIEEntry(KyrIDrwBalloon, KyrDrwBalloon, "DrwBalloon"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwBalloon, "DrwBalloon"),
+        KyrTIEEntry(KyrIDrwDatumFeature, KyrDrwDatumFeature, "DrwDatumFeature"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwDatumFeature, "DrwDatumFeature"),
+        KyrTIEEntry(KyrIDrwDatumTarget, KyrDrwDatumTarget, "DrwDatumTarget"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwDatumTarget, "DrwDatumTarget"),
         KyrTIEEntry(KyrIDrwCoordDimension, KyrDrwCoordDimension, "DrwCoordDimension"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwCoordDimension, "DrwCoordDimension"),
         KyrBOAEntry(KyrIDrwDimFormat, KyrDrwCoordDimensionFormat, "DrwCoordDimension"),
