@@ -2,10 +2,13 @@
 // lower texts of a datum target from its first two sub-texts, its diameter flag, and their refused changes.
 #include <functional>
 
+#include "KyrDrwAnnotationStandIn.h"
+#include "KyrIDftElementWithLeader.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwBalloon.h"
 #include "KyrIDrwDatumFeature.h"
 #include "KyrIDrwDatumTarget.h"
+#include "KyrTextFactory.h"
 #include "LgcTextFixture.h"
 
 namespace {
@@ -94,4 +97,70 @@ TEST_F(LgcBalloonDatum, EveryChangeOfTheirTextsIsRefused) {
         EXPECT_EQ(1, KyrIDrwBalloon_var(balloon.get())->GetSubTextList()->GetListSize());
         EXPECT_EQ(1, KyrIDrwDatumFeature_var(datum.get())->GetSubTextList()->GetListSize());
     }
+}
+
+namespace {
+// A leader of the drawing starting at that point.
+KyrIDrwLeader_var LeaderFrom(TestDrawing& drawing, double x, double y) {
+    KyrDrwAnnotationStandIn::Attach("DrwLeader", KyrStandInLeader);
+    KyrListPtrKyrMathPoint2D points;
+    points.Append(new KyrMathPoint2D(x, y));
+    points.Append(new KyrMathPoint2D(x + 10, y + 10));
+    // The factory frees the points.
+    return KyrTextFactory::CreateLeader(0, points, 0, drawing.container);
+}
+}  // namespace
+
+TEST_F(LgcBalloonDatum, ADatumTargetKeepsItsLeadersWithTheirAnchors) {
+    KyrISpecObject_var feature = drawing.MakeFeature("DrwDatumTarget", "Target");
+    KyrIDftElementWithLeader_var element(feature.get());
+    ASSERT_TRUE(element);
+    EXPECT_EQ(0, element->GetNbLeader());
+    ASSERT_EQ(S_OK, element->AddLeader(LeaderFrom(drawing, 1, 2)));
+    ASSERT_EQ(S_OK, element->AddLeader(LeaderFrom(drawing, 3, 4)));
+    EXPECT_EQ(2, KyrIDftElementWithLeader_var(feature.get())->GetNbLeader());
+    KyrListPtrKyrMathPoint2D points;
+    EXPECT_EQ(S_OK, element->GetAnchorPoints(points));
+    ASSERT_EQ(2, points.Size());
+    EXPECT_EQ(KyrMathPoint2D(1, 2), *points[1]);
+    EXPECT_EQ(KyrMathPoint2D(3, 4), *points[2]);
+    KyrFreePoints(points);
+    // Anchors are numbered from 1: 0 and beyond the leaders answer nothing and leave the point.
+    for (int i : {0, 3, -1}) {
+        KyrMathPoint2D point(7, 7);
+        EXPECT_EQ(E_INVALIDARG, element->GetAnchorPoint(i, point)) << i;
+        EXPECT_EQ(KyrMathPoint2D(7, 7), point);
+        double delta = 5;
+        EXPECT_EQ(E_INVALIDARG, element->GetAnchorDelta(i, delta));
+        EXPECT_EQ(5, delta);
+        EXPECT_FALSE(element->GetLeader(i));
+    }
+    KyrMathPoint2D point;
+    EXPECT_EQ(S_OK, element->GetAnchorPoint(2, point));
+    EXPECT_EQ(KyrMathPoint2D(3, 4), point);
+    EXPECT_EQ(S_OK, element->SetAnchorDelta(2, 1.5));
+    EXPECT_EQ(S_OK, element->SlideAlongLeader(2, 0.5));
+    double delta = 0;
+    EXPECT_EQ(S_OK, element->GetAnchorDelta(2, delta));
+    EXPECT_EQ(2.0, delta);
+    EXPECT_EQ(S_OK, element->GetAnchorDelta(1, delta));
+    EXPECT_EQ(0.0, delta);
+    EXPECT_EQ(S_OK, element->RemoveLeader(1));
+    EXPECT_EQ(1, element->GetNbLeader());
+    EXPECT_EQ(S_OK, element->GetAnchorDelta(1, delta));
+    EXPECT_EQ(2.0, delta);
+}
+
+TEST_F(LgcBalloonDatum, ADatumTargetHasNoAnchorSnappingButTheOtherSettings) {
+    KyrISpecObject_var feature = drawing.MakeFeature("DrwDatumTarget", "Target");
+    KyrIDftElementWithLeader_var element(feature.get());
+    bool snapping = true;
+    EXPECT_EQ(E_NOTIMPL, element->SetAnchorPointsSnapping(true));
+    EXPECT_EQ(E_NOTIMPL, element->GetAnchorPointsSnapping(snapping));
+    EXPECT_TRUE(snapping);
+    unsigned char available = 0;
+    EXPECT_EQ(S_OK, element->SetExtendedLeaderAnchorPointsAvailability(1));
+    EXPECT_EQ(S_OK, element->GetExtendedLeaderAnchorPointsAvailability(available));
+    EXPECT_EQ(1, available);
+    EXPECT_TRUE(Checks().empty());
 }

@@ -3,6 +3,7 @@
 // its first two sub-texts. Every change of their text is refused.
 #pragma once
 #include "KyrDrwSimpleText.h"
+#include "KyrEDftAnnEltWithLeaderExt.h"
 #include "KyrIDrwBalloon.h"
 #include "KyrIDrwDatumFeature.h"
 #include "KyrIDrwDatumTarget.h"
@@ -45,4 +46,14 @@ public:
 
 private:
     KyrUnicodeString ShownText(int index);
+};
+
+// The leaders of a datum target through the host's standard implementation; the anchor-point snapping, which a
+// legacy datum target does not have, is not implemented.
+class KyrDrwDatumTargetDftEltWithLeader : public KyrEDftAnnEltWithLeaderExt {
+    KyrDeclareClass;
+
+public:
+    HRESULT SetAnchorPointsSnapping(bool snapping) override;
+    HRESULT GetAnchorPointsSnapping(bool& snapping) override;
 };

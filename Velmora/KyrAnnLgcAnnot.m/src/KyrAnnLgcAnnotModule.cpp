@@ -23,6 +23,7 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwDatumFeature, "DrwDatumFeature"),
         KyrTIEEntry(KyrIDrwDatumTarget, KyrDrwDatumTarget, "DrwDatumTarget"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwDatumTarget, "DrwDatumTarget"),
+        KyrTIEEntry(KyrIDftElementWithLeader, KyrDrwDatumTargetDftEltWithLeader, "DrwDatumTarget"),
         KyrTIEEntry(KyrIDrwCoordDimension, KyrDrwCoordDimension, "DrwCoordDimension"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwCoordDimension, "DrwCoordDimension"),
         KyrBOAEntry(KyrIDrwDimFormat, KyrDrwCoordDimensionFormat, "DrwCoordDimension"),

@@ -10,6 +10,8 @@ KyrCheckSource("Velmora\\KyrAnnLgcAnnot.m\\src\\KyrDrwBalloon");
 KyrImplementExtension(KyrDrwBalloon, CodeExtension, KyrDrwSimpleTextAdapter, "DrwBalloon");
 KyrImplementExtension(KyrDrwDatumFeature, CodeExtension, KyrDrwSimpleTextAdapter, "DrwDatumFeature");
 KyrImplementExtension(KyrDrwDatumTarget, CodeExtension, KyrDrwSimpleTextAdapter, "DrwDatumTarget");
+KyrImplementExtension(KyrDrwDatumTargetDftEltWithLeader, CodeExtension, KyrEDftAnnEltWithLeaderExt,
+                      "DrwDatumTarget");
 
 KyrString KyrDrwBalloon::GetType() {
     static const KyrString type("AnnBalloon");
@@ -72,4 +74,12 @@ int KyrDrwDatumTarget::GetDiameter() {
 
 int KyrDrwDatumTarget::GetGlobalTextScoring() {
     return 0;
+}
+
+HRESULT KyrDrwDatumTargetDftEltWithLeader::SetAnchorPointsSnapping(bool) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrDrwDatumTargetDftEltWithLeader::GetAnchorPointsSnapping(bool&) {
+    return E_NOTIMPL;
 }
