@@ -54,6 +54,19 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwSimpleTextJustification();
     static KyrISpecAttrKey* GetKeyDrwSimpleTextSubtextList();
     static KyrISpecAttrKey* GetKeyDrwTextRTFString();
+
+    // Leaders of annotations, rows of tolerance frames, roughness modes.
+    static KyrISpecAttrKey* GetKeyDrwAnnotationComponentLeaderList();
+    static KyrISpecAttrKey* GetKeyDrwGDTDrwGDTRow();
+    static KyrISpecAttrKey* GetKeyDrwGDTRowDrwGDTToleranceType();
+    static KyrISpecAttrKey* GetKeyDrwGDTRowDrwGDTTolerance();
+    static KyrISpecAttrKey* GetKeyDrwGDTRowDrwGDTReference();
+    static KyrISpecAttrKey* GetKeyDrwGDTToleranceDrwGDTValueType();
+    static KyrISpecAttrKey* GetKeyDrwGDTToleranceDrwGDTValue();
+    static KyrISpecAttrKey* GetKeyDrwGDTToleranceDrwGDTModifier();
+    static KyrISpecAttrKey* GetKeyDrwGDTReferenceDrwGDTDatum();
+    static KyrISpecAttrKey* GetKeyDrwGDTReferenceDrwGDTModifier();
+    static KyrISpecAttrKey* GetKeyDrwRoughRoughMode();
     // Text styles and datum targets of legacy annotations.
     static KyrISpecAttrKey* GetKeyDrwTextStylePoliceName();
     static KyrISpecAttrKey* GetKeyDrwTextStyleColor();

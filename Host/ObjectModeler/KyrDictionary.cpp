@@ -71,6 +71,33 @@ const KyrDictionaryEntry* EntryFor(DictionaryData& data, const std::string& key,
     }
     return nullptr;
 }
+
+bool PreConditionHolds(const KyrDictionaryEntry& entry, KyrBaseUnknown* object, bool* cacheable) {
+    if (entry.precondition.empty()) return true;
+    if (cacheable) *cacheable = false;
+    KyrPreCondition condition = KyrDictionary::FindPreCondition(entry.precondition.c_str());
+    return !condition || condition(object);
+}
+
+void* ResolveThroughDerived(DictionaryData& data, KyrBaseUnknown* object, const std::vector<std::string>& keys,
+                            const KyrIID& iid, bool* cacheable) {
+    KyrMetaClass* wanted = KyrMetaClass::FindInterface(iid);
+    if (!wanted) return nullptr;
+    for (const std::string& key : keys) {
+        auto type = data.entries.find(key);
+        if (type == data.entries.end()) continue;
+        for (const auto& registered : data.entryOrder) {
+            if (registered.first != key) continue;
+            const KyrDictionaryEntry& entry = type->second[registered.second];
+            KyrMetaClass* derived = KyrMetaClass::FindInterface(entry.iid);
+            if (!derived || derived == wanted || !derived->IsAKindOf(wanted) || !entry.create) continue;
+            if (!PreConditionHolds(entry, object, cacheable)) continue;
+            void* implementer = Answer(object, entry.meta ? entry.meta() : nullptr, entry.create, nullptr);
+            if (void* answer = wanted->CastToInterface(static_cast<KyrBaseUnknown*>(implementer))) return answer;
+        }
+    }
+    return nullptr;
+}
 }  // namespace
 
 void KyrDictionary::AddImplementation(const KyrDictionaryEntry& entry) {
@@ -204,6 +231,9 @@ void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* ca
         if (entry.create) create = entry.create;
         return Answer(object, entry.meta ? entry.meta() : nullptr, create, entry.cast);
     }
+    // A base interface through the entry of an interface derived from it, on the same late type: the
+    // implementing class derives from the derived interface, hence from its base.
+    if (void* answer = ResolveThroughDerived(data, object, keys, iid, cacheable)) return answer;
     for (const std::string& key : keys) {
         auto type = data.fakes.find(key);
         if (type == data.fakes.end()) continue;

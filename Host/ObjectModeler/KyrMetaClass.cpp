@@ -8,6 +8,7 @@ namespace {
 struct MetaRegistry {
     std::mutex lock;
     std::map<std::string, KyrMetaClass*> byName;
+    std::map<KyrIID, KyrMetaClass*> interfaces;
 };
 MetaRegistry& Registry() {
     static MetaRegistry* registry = new MetaRegistry;  // lives to process end, like the host's
@@ -31,6 +32,7 @@ KyrMetaClass* KyrMetaClass::Create(const char* className, int classType, const c
     meta->_iid = iid;
     if (std::strcmp(meta->_lateType, "KyrNull") != 0) meta->_extended.push_back(meta->_lateType);
     registry.byName.emplace(className, meta);
+    if (classType == KyrInterfaceClass && iid) registry.interfaces.emplace(*iid, meta);
     return meta;
 }
 
@@ -40,6 +42,13 @@ KyrMetaClass* KyrMetaClass::Find(const char* className) {
     std::lock_guard<std::mutex> guard(registry.lock);
     auto found = registry.byName.find(className);
     return found == registry.byName.end() ? nullptr : found->second;
+}
+
+KyrMetaClass* KyrMetaClass::FindInterface(const KyrIID& iid) {
+    MetaRegistry& registry = Registry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    auto found = registry.interfaces.find(iid);
+    return found == registry.interfaces.end() ? nullptr : found->second;
 }
 
 std::vector<KyrMetaClass*> KyrMetaClass::All() {

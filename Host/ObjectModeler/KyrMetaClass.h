@@ -19,12 +19,16 @@ enum KyrClassType {
     CacheExtension = 4
 };
 
+class KyrBaseUnknown;
+
 class KyrMetaClass {
 public:
     // Finds or creates the meta class of that name (one per process, under the modeler's lock).
     static KyrMetaClass* Create(const char* className, int classType, const char* lateType, const char* framework,
                                 KyrMetaClass* base, size_t instanceSize, const KyrIID* iid = nullptr);
     static KyrMetaClass* Find(const char* className);
+    // The meta class of the interface of that identifier, once the interface has been used.
+    static KyrMetaClass* FindInterface(const KyrIID& iid);
     static std::vector<KyrMetaClass*> All();
 
     // The registered name pointer itself: callers may compare class names by address.
@@ -45,6 +49,10 @@ public:
     void SetExtensionOf(const char* lateType);
     const std::vector<std::string>& GetExtendedTypes() const { return _extended; }
 
+    // For an interface: the object seen as that interface, null when it does not derive from it.
+    void SetInterfaceCast(void* (*cast)(KyrBaseUnknown*)) { _cast = cast; }
+    void* CastToInterface(KyrBaseUnknown* object) const { return _cast && object ? _cast(object) : nullptr; }
+
 private:
     KyrMetaClass() = default;
     const char* _name = nullptr;
@@ -55,6 +63,7 @@ private:
     size_t _size = 0;
     const KyrIID* _iid = nullptr;
     std::vector<std::string> _extended;
+    void* (*_cast)(KyrBaseUnknown*) = nullptr;
 };
 
 #define KYR_STRINGIFY_(x) #x
@@ -83,12 +92,25 @@ public:                                    \
     static const KyrIID& ClassId();        \
     static KyrMetaClass* MetaObject();
 
-// In the interface's source, beside its identifier.
-#define KyrImplementInterface(Interface, Identifier)                                                           \
-    const KyrIID& Interface::ClassId() { return Identifier; }                                                 \
+// In the interface's source, beside its identifier. An interface derives from KyrBaseUnknown, or from the base
+// interface given to KyrImplementDerivedInterface; its meta class is made with its identifier on first use.
+#define KyrImplementInterfaceOn(Interface, Identifier, BaseMeta)                                               \
+    const KyrIID& Interface::ClassId() {                                                                      \
+        static KyrMetaClass* const meta = MetaObject();                                                       \
+        (void)meta;                                                                                           \
+        return Identifier;                                                                                    \
+    }                                                                                                         \
     KyrMetaClass* Interface::MetaObject() {                                                                   \
-        static KyrMetaClass* meta = KyrMetaClass::Create(#Interface, KyrInterfaceClass, "KyrNull",            \
-                                                         KYR_FRAMEWORK, KyrBaseUnknown::MetaObject(),         \
-                                                         sizeof(void*), &Identifier);                          \
+        static KyrMetaClass* meta = [] {                                                                      \
+            KyrMetaClass* made = KyrMetaClass::Create(#Interface, KyrInterfaceClass, "KyrNull", KYR_FRAMEWORK, \
+                                                      BaseMeta, sizeof(void*), &Identifier);                  \
+            made->SetInterfaceCast(                                                                           \
+                [](KyrBaseUnknown* object) -> void* { return dynamic_cast<Interface*>(object); });            \
+            return made;                                                                                      \
+        }();                                                                                                  \
         return meta;                                                                                          \
     }
+#define KyrImplementInterface(Interface, Identifier) \
+    KyrImplementInterfaceOn(Interface, Identifier, KyrBaseUnknown::MetaObject())
+#define KyrImplementDerivedInterface(Interface, Identifier, BaseInterface) \
+    KyrImplementInterfaceOn(Interface, Identifier, BaseInterface::MetaObject())

@@ -6,6 +6,7 @@ namespace {
 struct VisuEvents : KyrSessionState {
     std::vector<KyrBaseUnknown*> modified;
     std::vector<std::pair<KyrBaseUnknown*, std::string>> notified;
+    std::vector<KyrBaseUnknown*> deleted;
 };
 }  // namespace
 
@@ -27,4 +28,14 @@ HRESULT KyrDibVisuEventsToolbox::DispatchNotification(KyrBaseUnknown* object, Ky
 
 const std::vector<std::pair<KyrBaseUnknown*, std::string>>& KyrDibVisuEventsToolbox::Notified() {
     return KyrHostSession::State<VisuEvents>().notified;
+}
+
+HRESULT KyrDibVisuEventsToolbox::DispatchDelete(KyrBaseUnknown* object) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<VisuEvents>().deleted.push_back(object->GetImpl());
+    return S_OK;
+}
+
+const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Deleted() {
+    return KyrHostSession::State<VisuEvents>().deleted;
 }

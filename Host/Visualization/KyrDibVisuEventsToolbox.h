@@ -19,4 +19,8 @@ public:
     static const std::vector<std::pair<KyrBaseUnknown*, std::string>>& Notified();
     // The objects a modification was dispatched for in this session, in order (not held).
     static const std::vector<KyrBaseUnknown*>& Modified();
+    // Tells the visualisation that the object is deleted; E_INVALIDARG for null. Recorded.
+    static HRESULT DispatchDelete(KyrBaseUnknown* object);
+    // The objects a deletion was dispatched for in this session, in order (not held).
+    static const std::vector<KyrBaseUnknown*>& Deleted();
 };

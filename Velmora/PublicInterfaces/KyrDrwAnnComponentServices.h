@@ -22,5 +22,10 @@ public:
     static HRESULT SetVersionNumber(KyrBaseUnknown* object, int version);
     static HRESULT SetCurrentVersionNumber(KyrBaseUnknown* object);
 
+    // Removes the linked legacy element (a legacy dimension or text) through its life cycle, validates its model
+    // when validate is not 0, then removes the link's value. E_UNEXPECTED after a failed check (another kind of
+    // element, an element without life cycle, a component without attribute access).
+    static HRESULT DestroyLgcObject(KyrIDrwAnnotationComponent_var component, int validate);
+
     KyrDrwAnnComponentServices() = delete;
 };

@@ -18,6 +18,7 @@ const KyrIID IID_OmITestA = {0x1a2b3c4d, 0x0001, 0x0001, {1, 2, 3, 4, 5, 6, 7, 8
 const KyrIID IID_OmITestB = {0x1a2b3c4d, 0x0001, 0x0002, {1, 2, 3, 4, 5, 6, 7, 8}};
 const KyrIID IID_OmITestParent = {0x1a2b3c4d, 0x0001, 0x0003, {1, 2, 3, 4, 5, 6, 7, 8}};
 const KyrIID IID_OmITestNobody = {0x1a2b3c4d, 0x0001, 0x0004, {1, 2, 3, 4, 5, 6, 7, 8}};
+const KyrIID IID_OmITestChild = {0x1a2b3c4d, 0x0001, 0x0005, {1, 2, 3, 4, 5, 6, 7, 8}};
 }  // namespace
 
 class OmITestA : public virtual KyrBaseUnknown {
@@ -46,6 +47,15 @@ KyrImplementInterface(OmITestA, IID_OmITestA);
 KyrImplementInterface(OmITestB, IID_OmITestB);
 KyrImplementInterface(OmITestParent, IID_OmITestParent);
 KyrImplementInterface(OmITestNobody, IID_OmITestNobody);
+// An interface derived from another: registered alone, it answers its base too.
+class OmITestChild : public virtual OmITestParent {
+    KyrDeclareInterface;
+
+  public:
+    virtual int ChildAnswer() = 0;
+};
+KyrImplementDerivedInterface(OmITestChild, IID_OmITestChild, OmITestParent);
+typedef KyrSmartPtr<OmITestChild> OmITestChild_var;
 typedef KyrSmartPtr<OmITestA> OmITestA_var;
 typedef KyrSmartPtr<OmITestB> OmITestB_var;
 typedef KyrSmartPtr<OmITestParent> OmITestParent_var;
@@ -88,6 +98,15 @@ class OmTestImpl : public OmITestParent {
 };
 KyrImplementClass(OmTestImpl, Implementation, KyrBaseUnknown, KyrNull);
 
+class OmETestChild : public OmITestChild {
+    KyrDeclareClass;
+
+  public:
+    int Answer() override { return 5; }
+    int ChildAnswer() override { return 6; }
+};
+KyrImplementClass(OmETestChild, CodeExtension, KyrBaseUnknown, OmTestChildType);
+
 // A host object with a late type.
 class OmTestHostObject : public KyrBaseUnknown {
   public:
@@ -107,6 +126,7 @@ const KyrRegModule* TestModules(size_t* count) {
         KyrBOAEntry(OmITestParent, OmTestImpl, "OmTestImpl"),
         KyrCreationEntry(OmTestImpl),
         KyrInterfaceEntry(OmITestA),
+        KyrTIEEntry(OmITestChild, OmETestChild, "OmTestChildType"),
     };
     static const KyrRegModule modules[] = {{"OmTestModule", entries, sizeof entries / sizeof entries[0]}};
     *count = 1;
@@ -322,4 +342,21 @@ TEST_F(ObjectModelerTest, APreconditionDecidesAtQueryTime) {
     KyrDictionary::BindPreCondition("OmTestParentType", IID_OmITestParent, "");
     EXPECT_TRUE(OmITestParent_var(static_cast<KyrBaseUnknown*>(object)) != nullptr);
     object->Release();
+}
+
+TEST_F(ObjectModelerTest, ABaseInterfaceIsAnsweredThroughTheEntryOfAnInterfaceDerivedFromIt) {
+    KyrBaseUnknown_var object = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestChildType")));
+    OmITestParent_var parent(object.get());
+    ASSERT_TRUE(parent != nullptr);
+    EXPECT_EQ(5, parent->Answer());
+    // The same extension answers both, and it extends the object.
+    OmITestChild_var child(object.get());
+    ASSERT_TRUE(child != nullptr);
+    EXPECT_EQ(static_cast<KyrBaseUnknown*>(parent.get())->GetImpl(), object.get());
+    EXPECT_EQ(dynamic_cast<OmETestChild*>(parent.get()), dynamic_cast<OmETestChild*>(child.get()));
+    // A type with an entry of its own keeps it; an interface with no derived entry stays unanswered.
+    KyrBaseUnknown_var other = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestType")));
+    EXPECT_EQ(42, OmITestParent_var(other.get())->Answer());
+    EXPECT_FALSE(OmITestChild_var(other.get()));
+    EXPECT_FALSE(OmITestNobody_var(object.get()));
 }

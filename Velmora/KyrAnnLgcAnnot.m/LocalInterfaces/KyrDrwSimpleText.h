@@ -6,8 +6,8 @@
 #include "KyrIDrwSimpleText.h"
 #include "KyrLgcAnnAnnotation.h"
 
-// The simple-text interface is a virtual base: the interfaces of the wrappers derived from it (balloon, datums,
-// coordinate dimension) extend it.
+// The simple-text interface is a virtual base: the interfaces derived from it (balloon, datums, coordinate
+// dimension, roughness symbol) share it.
 class KyrDrwSimpleTextAdapter : public KyrLgcAnnAnnotation, public virtual KyrIDrwSimpleText {
     KyrDeclareClass;
 

@@ -7,7 +7,8 @@
 #include "KyrIDrwEltInView.h"
 #include "KyrInternalCheck.h"
 
-class KyrLgcAnnAnnotation : public KyrIDrwAnnotationComponent {
+// The component interface is a virtual base: the interfaces derived from it (a tolerance frame's) share it.
+class KyrLgcAnnAnnotation : public virtual KyrIDrwAnnotationComponent {
     KyrDeclareClass;
 
 public:

@@ -10,6 +10,8 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrvaModel.h"
+#include "LifeCycleObject.h"
 
 KyrCheckSource("Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices");
 
@@ -95,4 +97,25 @@ HRESULT KyrDrwAnnComponentServices::SetVersionNumber(KyrBaseUnknown* object, int
 
 HRESULT KyrDrwAnnComponentServices::SetCurrentVersionNumber(KyrBaseUnknown* object) {
     return SetVersionNumber(object, KyrAnnConfiguration::GetCurrentAnnVersion());
+}
+
+HRESULT KyrDrwAnnComponentServices::DestroyLgcObject(KyrIDrwAnnotationComponent_var component, int validate) {
+    KyrISpecAttrAccess_var access = AccessOf(component);
+    component = nullptr;
+    if (!access) return E_UNEXPECTED;
+    KyrBaseUnknown_var linked = access->IsDefined(LinkKey()) ? KyrAdopt(access->GetLink(LinkKey())) : nullptr;
+    if (!KyrCheckBool(KyrILgcDimension_var(linked.get()) || KyrILgcText_var(linked.get()),
+                      "Referenced Lgc element is not supported"))
+        return E_UNEXPECTED;
+    LifeCycleObject_var lifeCycle(linked.get());
+    if (!lifeCycle) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    KyrvaEntity* entity = KyrvaPlug::GetEntity(linked.get());
+    KyrvaModel* model = entity ? entity->GetModel() : nullptr;
+    lifeCycle->remove(0);
+    if (validate && model) model->Validate();
+    access->UnsetAttributeValue(LinkKey());
+    return S_OK;
 }

@@ -1,0 +1,114 @@
+#include "LgcAnnotationBuilder.h"
+
+#include "CCPTestDoubles.h"
+#include "KyrISpecAttribute.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrSpecKinds.h"
+#include "KyrvaModel.h"
+
+const char* const LgcSubTextDouble::kTextAttribute = "DisplayedText";
+
+LgcAnnotationBuilder::LgcAnnotationBuilder(TestDrawing& drawing_, const char* lateType, const char* name)
+    : drawing(drawing_) {
+    feature = drawing.MakeFeature(lateType, name ? name : lateType);
+    access = feature.get();
+}
+
+KyrISpecAttrKey_var LgcAnnotationBuilder::Define(KyrISpecObject* owner, const char* name, int kind, int elementKind) {
+    KyrAdopt(owner->AddAttribute(name, kind, 0, elementKind));
+    return KyrAdopt(KyrISpecAttrAccess_var(owner)->GetAttrKey(name));
+}
+
+void LgcAnnotationBuilder::Integer(KyrISpecObject* owner, const char* name, int value) {
+    KyrISpecAttrAccess_var(owner)->SetInteger(Define(owner, name, KyrSpecKindInteger), value);
+}
+
+void LgcAnnotationBuilder::Double(KyrISpecObject* owner, const char* name, double value) {
+    KyrISpecAttrAccess_var(owner)->SetDouble(Define(owner, name, KyrSpecKindDouble), value);
+}
+
+void LgcAnnotationBuilder::Text(KyrISpecObject* owner, const char* name, const KyrUnicodeString& value) {
+    KyrISpecAttrAccess_var(owner)->SetString(Define(owner, name, KyrSpecKindString), value);
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::Component(KyrISpecObject* owner, const char* attribute, const char* lateType,
+                                                   bool list) {
+    KyrISpecAttrKey_var key = list ? Define(owner, attribute, KyrSpecKindList, KyrSpecKindComponent)
+                                   : Define(owner, attribute, KyrSpecKindComponent);
+    KyrISpecObject_var made = drawing.MakeFeature(lateType, lateType, false);
+    if (!made || FAILED(KyrISpecAttrAccess_var(owner)->SetSpecObject(key, made, 0))) return nullptr;
+    return made;
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::AddSubText(const KyrUnicodeString& displayed) {
+    KyrISpecObject_var subText =
+        Component(feature, KyrKeySetDraftCatalog::GetKeyDrwSimpleTextSubtextList()->GetName(), "DrwSubText", true);
+    if (subText) Text(subText, LgcSubTextDouble::kTextAttribute, displayed);
+    return subText;
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::SetStyle() {
+    return Component(feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentTextStyle()->GetName(),
+                     "DrwTextStyle");
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::AddLeader() {
+    return Component(feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderList()->GetName(), "DrwLeader",
+                     true);
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::AddRow(int toleranceType) {
+    KyrISpecObject_var row =
+        Component(feature, KyrKeySetDraftCatalog::GetKeyDrwGDTDrwGDTRow()->GetName(), "DrwGDTRow", true);
+    if (row) Integer(row, KyrKeySetDraftCatalog::GetKeyDrwGDTRowDrwGDTToleranceType()->GetName(), toleranceType);
+    return row;
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::SetTolerance(KyrISpecObject* row, std::optional<int> valueType,
+                                                      std::optional<KyrUnicodeString> value,
+                                                      std::optional<int> modifier) {
+    KyrISpecObject_var tolerance =
+        Component(row, KyrKeySetDraftCatalog::GetKeyDrwGDTRowDrwGDTTolerance()->GetName(), "DrwGDTTolerance");
+    if (!tolerance) return nullptr;
+    if (valueType)
+        Integer(tolerance, KyrKeySetDraftCatalog::GetKeyDrwGDTToleranceDrwGDTValueType()->GetName(), *valueType);
+    if (value) Text(tolerance, KyrKeySetDraftCatalog::GetKeyDrwGDTToleranceDrwGDTValue()->GetName(), *value);
+    if (modifier)
+        Integer(tolerance, KyrKeySetDraftCatalog::GetKeyDrwGDTToleranceDrwGDTModifier()->GetName(), *modifier);
+    return tolerance;
+}
+
+KyrISpecObject_var LgcAnnotationBuilder::AddReference(KyrISpecObject* row, std::optional<KyrUnicodeString> datum,
+                                                      std::optional<int> modifier) {
+    KyrISpecObject_var reference =
+        Component(row, KyrKeySetDraftCatalog::GetKeyDrwGDTRowDrwGDTReference()->GetName(), "DrwGDTReference", true);
+    if (!reference) return nullptr;
+    if (datum) {
+        KyrISpecObject_var subText =
+            Component(reference, KyrKeySetDraftCatalog::GetKeyDrwGDTReferenceDrwGDTDatum()->GetName(), "DrwSubText");
+        if (subText) Text(subText, LgcSubTextDouble::kTextAttribute, *datum);
+    }
+    if (modifier)
+        Integer(reference, KyrKeySetDraftCatalog::GetKeyDrwGDTReferenceDrwGDTModifier()->GetName(), *modifier);
+    return reference;
+}
+
+KyrLgcElement& LgcAnnotationBuilder::LinkLegacyText() {
+    KyrvaModel* model = drawing.LegacyModel();
+    KyrLgcElement& text = model->CreateElement(KyrLgcTextType);
+    KyrISpecAttrKey_var key =
+        Define(feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt()->GetName(), KyrSpecKindLink);
+    access->SetLink(key, model->GetEntity(text.number)->GetPlug());
+    return text;
+}
+
+void LgcAnnotationBuilder::AttachSubTextDouble() {
+    ccp::Attach<KyrIDrwSubText, LgcSubTextDouble>("DrwSubText");
+}
+
+KyrUnicodeString LgcSubTextDouble::GetText(int) {
+    KyrISpecAttrAccess_var access(GetImpl());
+    if (!access) return KyrUnicodeString();
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kTextAttribute));
+    return key ? access->GetString(key) : KyrUnicodeString();
+}

@@ -1,0 +1,82 @@
+// Legacy annotations of a test drawing, made as a drawing of the legacy generation keeps them: a feature of the
+// annotation's late type ("DrwSimpleText", "DrwBalloon", "DrwGDT", "DrwRough" ...) with its attributes, its
+// sub-texts ("DrwSubText" components of "SubtextList"), a text style, leaders, the rows of a tolerance frame, and
+// a legacy text element of the drawing's legacy model linked to it.
+#pragma once
+#include <optional>
+
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecObject.h"
+#include "KyrIDrwSubText.h"
+#include "KyrLgcElement.h"
+#include "KyrUnicodeString.h"
+#include "TestDrawing.h"
+
+class LgcAnnotationBuilder {
+public:
+    // The annotation, made in the drawing container and put in the view.
+    LgcAnnotationBuilder(TestDrawing& drawing, const char* lateType, const char* name = nullptr);
+
+    // Attributes by name, defined when missing, of the annotation or of one of its sub-features.
+    LgcAnnotationBuilder& Integer(const char* name, int value) { return Integer(feature, name, value), *this; }
+    LgcAnnotationBuilder& Double(const char* name, double value) { return Double(feature, name, value), *this; }
+    LgcAnnotationBuilder& Text(const char* name, const KyrUnicodeString& value) {
+        return Text(feature, name, value), *this;
+    }
+    // An attribute defined without value; a list when elementKind is given.
+    LgcAnnotationBuilder& Defined(const char* name, int kind, int elementKind = 0) {
+        return Define(feature, name, kind, elementKind), *this;
+    }
+    static KyrISpecAttrKey_var Define(KyrISpecObject* owner, const char* name, int kind, int elementKind = 0);
+    static void Integer(KyrISpecObject* owner, const char* name, int value);
+    static void Double(KyrISpecObject* owner, const char* name, double value);
+    static void Text(KyrISpecObject* owner, const char* name, const KyrUnicodeString& value);
+    // A component of the owner: stored in the attribute, or appended when the attribute is a list.
+    KyrISpecObject_var Component(KyrISpecObject* owner, const char* attribute, const char* lateType, bool list = false);
+
+    // A sub-text appended to "SubtextList"; the sub-text double answers its displayed text.
+    KyrISpecObject_var AddSubText(const KyrUnicodeString& displayed);
+    // The text style ("DrwTextStyle") of the whole annotation.
+    KyrISpecObject_var SetStyle();
+    // A leader ("DrwLeader") appended to the annotation's leader list.
+    KyrISpecObject_var AddLeader();
+    // A row ("DrwGDTRow") of a tolerance frame, with its tolerance type.
+    KyrISpecObject_var AddRow(int toleranceType);
+    // The tolerance of a row ("DrwGDTTolerance"); each value is stored only when given.
+    KyrISpecObject_var SetTolerance(KyrISpecObject* row, std::optional<int> valueType,
+                                    std::optional<KyrUnicodeString> value, std::optional<int> modifier);
+    // A datum reference ("DrwGDTReference") appended to a row: its datum sub-text when a text is given, and its
+    // modifier when given.
+    KyrISpecObject_var AddReference(KyrISpecObject* row, std::optional<KyrUnicodeString> datum,
+                                    std::optional<int> modifier);
+
+    // A legacy text of the drawing's legacy model, linked to the annotation as its legacy element.
+    KyrLgcElement& LinkLegacyText();
+
+    // Makes the sub-text double answer the sub-texts of this session's drawings.
+    static void AttachSubTextDouble();
+
+    TestDrawing& drawing;
+    KyrISpecObject_var feature;
+    KyrISpecAttrAccess_var access;
+};
+
+// The sub-text of a legacy annotation as the tests see it: its text, in every mode, is its attribute
+// "DisplayedText".
+class LgcSubTextDouble : public KyrIDrwSubText {
+public:
+    KyrUnicodeString GetText(int mode) override;
+    static const char* const kTextAttribute;
+    // The other operations of a sub-text hold nothing.
+    void PassToTextParm(const KyrUnicodeString&) override {}
+    KyrIPnxParm_var GetLitteralText() override { return nullptr; }
+    void SetLitteralText(KyrIPnxParm_var) override {}
+    KyrIPnxRelation_var GetLitteralFormula() override { return nullptr; }
+    void SetLitteralFormula(KyrIPnxRelation_var) override {}
+    KyrIDrwTextStyle_var GetTextStyle() override { return nullptr; }
+    void SetTextStyle(KyrIDrwTextStyle_var) override {}
+    KyrIDrwAnnFrame_var GetFrame() override { return nullptr; }
+    void SetFrame(KyrIDrwAnnFrame_var) override {}
+    int GetScoring() override { return 0; }
+    void SetScoring(int) override {}
+};
