@@ -164,3 +164,14 @@ TEST_F(LgcBalloonDatum, ADatumTargetHasNoAnchorSnappingButTheOtherSettings) {
     EXPECT_EQ(1, available);
     EXPECT_TRUE(Checks().empty());
 }
+
+TEST_F(LgcBalloonDatum, EachTextWithARoleAnswersTheSimpleTextInterfaceThroughItsOwn) {
+    for (const char* lateType : {"DrwBalloon", "DrwDatumFeature", "DrwDatumTarget", "DrwCoordDimension"}) {
+        SCOPED_TRACE(lateType);
+        KyrISpecObject_var feature = drawing.MakeFeature(lateType, lateType);
+        SetInteger(feature, "DrwSimpleTextJustification", 2);
+        KyrIDrwSimpleText_var text(feature.get());
+        ASSERT_TRUE(text);
+        EXPECT_EQ(2, text->GetJustification());
+    }
+}
