@@ -67,4 +67,13 @@ class KyrKeySetDraftCatalog {
     static KyrISpecAttrKey* GetKeyDrwGDTReferenceDrwGDTDatum();
     static KyrISpecAttrKey* GetKeyDrwGDTReferenceDrwGDTModifier();
     static KyrISpecAttrKey* GetKeyDrwRoughRoughMode();
+    // Text styles and datum targets of legacy annotations.
+    static KyrISpecAttrKey* GetKeyDrwTextStylePoliceName();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleColor();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharHeight();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharWidth();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharSlant();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharSpacing();
+    static KyrISpecAttrKey* GetKeyDrwTextStyleCharFixedRatioMode();
+    static KyrISpecAttrKey* GetKeyDrwDatumTargetHasDiameter();
 };

@@ -1,4 +1,4 @@
-// A knowledge parameter seen through its stored value.
+// A knowledge parameter as the feature stores it: its value in base units.
 #pragma once
 #include "KyrSmartPtr.h"
 
@@ -9,6 +9,7 @@ class KyrIParmAsStored : public virtual KyrBaseUnknown {
 
 public:
     virtual HRESULT ValuateStored(double value) = 0;
+    // The stored value, in base units.
     virtual double GetStoredValue() = 0;
 };
 typedef KyrSmartPtr<KyrIParmAsStored> KyrIParmAsStored_var;

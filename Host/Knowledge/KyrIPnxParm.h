@@ -2,6 +2,7 @@
 #pragma once
 #include "KyrBaseUnknown.h"
 #include "KyrSmartPtr.h"
+#include "KyrUnicodeString.h"
 
 extern const KyrIID IID_KyrIPnxParm;
 
@@ -16,5 +17,9 @@ public:
     // Whether users may not change the parameter (by default 0), and its magnitude (by default none).
     virtual int IsReadOnly();
     virtual KyrBaseUnknown_var GetMagnitude();
+    // The value of a text parameter as its text; false when the parameter holds no text value (by default).
+    virtual bool GetTextValue(KyrUnicodeString& text);
+    // Gives a text parameter that text as its value; E_FAIL for a parameter of another kind (by default).
+    virtual HRESULT ValuateText(const KyrUnicodeString& text);
 };
 typedef KyrSmartPtr<KyrIPnxParm> KyrIPnxParm_var;

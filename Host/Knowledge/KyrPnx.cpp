@@ -19,6 +19,14 @@ KyrBaseUnknown_var KyrIPnxParm::GetMagnitude() {
     return nullptr;
 }
 
+bool KyrIPnxParm::GetTextValue(KyrUnicodeString&) {
+    return false;
+}
+
+HRESULT KyrIPnxParm::ValuateText(const KyrUnicodeString&) {
+    return E_FAIL;
+}
+
 namespace {
 // The parameters made in the session, by feature and attribute name. A feature is known by its weak control,
 // so a feature made later at the address of a deleted one gets parameters of its own.

@@ -3,6 +3,13 @@
 #include "KyrIPnxParm.h"
 
 class KyrISpecAttrAccess;
+
+// Knowledge booleans, as the knowledge operations take them.
+class KyrPnx {
+public:
+    enum Boolean { False = 0, True = 1 };
+};
+
 class KyrISpecAttrKey;
 
 // The parameter of a knowledge-parameter attribute (kind 11) of the feature, made on first use and kept for the

@@ -17,3 +17,24 @@ HRESULT KyrPnxParm::Valuate(double value) {
 KyrPnxParm* KyrPnxParm::FromComponent(KyrBaseUnknown* component) {
     return dynamic_cast<KyrPnxParm*>(KyrSpecObject::FromComponent(component));
 }
+
+KyrSmartPtr<KyrPnxParm> KyrPnxParm::MakeText(const char* name, const KyrUnicodeString& text) {
+    KyrSmartPtr<KyrPnxParm> parm = KyrAdopt(new KyrPnxParm("StringParameter", name));
+    parm->_isText = true;
+    parm->_text = text;
+    parm->_valuated = true;
+    return parm;
+}
+
+bool KyrPnxParm::GetTextValue(KyrUnicodeString& text) {
+    if (!_isText || !_valuated) return false;
+    text = _text;
+    return true;
+}
+
+HRESULT KyrPnxParm::ValuateText(const KyrUnicodeString& text) {
+    if (!_isText) return E_FAIL;
+    _text = text;
+    _valuated = true;
+    return S_OK;
+}

@@ -13,6 +13,8 @@ public:
     KyrPnxParm(const char* type, const char* name, double value)
         : KyrSpecObject(type, name), _value(value), _valuated(true) {}
     KyrPnxParm(const char* type, const char* name) : KyrSpecObject(type, name) {}
+    // A text parameter ("StringParameter") holding that text.
+    static KyrSmartPtr<KyrPnxParm> MakeText(const char* name, const KyrUnicodeString& text);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
     // KyrIPnxParm (beside the feature's own attribute queries)
@@ -29,6 +31,9 @@ public:
     void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
     void SetMagnitude(const KyrBaseUnknown_var& magnitude) { _magnitude = magnitude; }
 
+    bool GetTextValue(KyrUnicodeString& text) override;
+    HRESULT ValuateText(const KyrUnicodeString& text) override;
+
     double Value() const { return _value; }
     // The parameter behind a component, or null.
     static KyrPnxParm* FromComponent(KyrBaseUnknown* component);
@@ -38,4 +43,7 @@ private:
     bool _valuated = false;
     bool _readOnly = false;
     KyrBaseUnknown_var _magnitude;
+    // A text parameter holds a text instead of a number.
+    bool _isText = false;
+    KyrUnicodeString _text;
 };

@@ -40,10 +40,6 @@ class Mirrorable : public KyrIAnnMirrorable {
 public:
     int GetMirrorMode() override { return g_mirror; }
 };
-class SubText : public KyrIDrwSubText {
-public:
-    KyrUnicodeString GetText(int) override { return KyrUnicodeString(); }
-};
 class Alias : public KyrIAlias {
 public:
     KyrUnicodeString GetAlias() override { return "Note.1"; }
@@ -357,7 +353,6 @@ TEST_F(LgcAnnotation, ASimpleTextReadsItsJustificationScoringAndLineSpacing) {
 }
 
 TEST_F(LgcAnnotation, ASimpleTextAnswersOnlyThePositionsOfItsSubTextList) {
-    ccp::Attach<KyrIDrwSubText, SubText>("DrwSubText");
     KyrIDrwSimpleText_var text(feature.get());
     EXPECT_FALSE(text->GetSubTextList());
     EXPECT_FALSE(text->GetSubText(1));
@@ -384,7 +379,6 @@ TEST_F(LgcAnnotation, ASimpleTextRefusesEveryChangeOfItsText) {
     KyrIDrwSimpleText_var text(feature.get());
     SetInteger("DrwSimpleTextJustification", 3);
     SetDouble("DrwAnnotationComponentLineSpacing", 2.5);
-    ccp::Attach<KyrIDrwSubText, SubText>("DrwSubText");
     KyrISpecObject_var given = drawing.MakeFeature("DrwSubText", "SubText", false);
     struct Refusal {
         const char* detail;

@@ -21,7 +21,6 @@ const char* const kRoughSource = "Velmora\\KyrAnnLgcAnnot.m\\src\\KyrDrwRough";
 class LgcFrame : public VelmoraTest {
 protected:
     void SetUp() override {
-        LgcAnnotationBuilder::AttachSubTextDouble();
         frame = builder.feature.get();
         ASSERT_TRUE(frame);
     }

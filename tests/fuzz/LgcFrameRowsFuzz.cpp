@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VelmoraEnsureRegistered();
     KyrHostSession session;
     TestDrawing drawing;
-    LgcAnnotationBuilder::AttachSubTextDouble();
     LgcAnnotationBuilder frame(drawing, "DrwGDT", "Frame");
     KyrIDrwGDT_var gdt(frame.feature.get());
     FUZZ_REQUIRE(gdt);

@@ -1,13 +1,11 @@
 #include "LgcAnnotationBuilder.h"
 
-#include "CCPTestDoubles.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrISpecAttribute.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrPnxParm.h"
 #include "KyrSpecKinds.h"
 #include "KyrvaModel.h"
-
-const char* const LgcSubTextDouble::kTextAttribute = "DisplayedText";
 
 LgcAnnotationBuilder::LgcAnnotationBuilder(TestDrawing& drawing_, const char* lateType, const char* name)
     : drawing(drawing_) {
@@ -32,6 +30,11 @@ void LgcAnnotationBuilder::Text(KyrISpecObject* owner, const char* name, const K
     KyrISpecAttrAccess_var(owner)->SetString(Define(owner, name, KyrSpecKindString), value);
 }
 
+void LgcAnnotationBuilder::TextParameter(KyrISpecObject* subText, const KyrUnicodeString& text) {
+    KyrISpecAttrKey_var key = Define(subText, "TextString", KyrSpecKindComponent);
+    KyrISpecAttrAccess_var(subText)->SetSpecObject(key, KyrPnxParm::MakeText("Text", text).get());
+}
+
 KyrISpecObject_var LgcAnnotationBuilder::Component(KyrISpecObject* owner, const char* attribute, const char* lateType,
                                                    bool list) {
     KyrISpecAttrKey_var key = list ? Define(owner, attribute, KyrSpecKindList, KyrSpecKindComponent)
@@ -44,7 +47,7 @@ KyrISpecObject_var LgcAnnotationBuilder::Component(KyrISpecObject* owner, const 
 KyrISpecObject_var LgcAnnotationBuilder::AddSubText(const KyrUnicodeString& displayed) {
     KyrISpecObject_var subText =
         Component(feature, KyrKeySetDraftCatalog::GetKeyDrwSimpleTextSubtextList()->GetName(), "DrwSubText", true);
-    if (subText) Text(subText, LgcSubTextDouble::kTextAttribute, displayed);
+    if (subText) TextParameter(subText, displayed);
     return subText;
 }
 
@@ -101,7 +104,7 @@ KyrISpecObject_var LgcAnnotationBuilder::AddReference(KyrISpecObject* row, std::
     if (datum) {
         KyrISpecObject_var subText =
             Component(reference, KyrKeySetDraftCatalog::GetKeyDrwGDTReferenceDrwGDTDatum()->GetName(), "DrwSubText");
-        if (subText) Text(subText, LgcSubTextDouble::kTextAttribute, *datum);
+        if (subText) TextParameter(subText, *datum);
     }
     if (modifier)
         Integer(reference, KyrKeySetDraftCatalog::GetKeyDrwGDTReferenceDrwGDTModifier()->GetName(), *modifier);
@@ -115,15 +118,4 @@ KyrLgcElement& LgcAnnotationBuilder::LinkLegacyText() {
         Define(feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt()->GetName(), KyrSpecKindLink);
     access->SetLink(key, model->GetEntity(text.number)->GetPlug());
     return text;
-}
-
-void LgcAnnotationBuilder::AttachSubTextDouble() {
-    ccp::Attach<KyrIDrwSubText, LgcSubTextDouble>("DrwSubText");
-}
-
-KyrUnicodeString LgcSubTextDouble::GetText(int) {
-    KyrISpecAttrAccess_var access(GetImpl());
-    if (!access) return KyrUnicodeString();
-    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kTextAttribute));
-    return key ? access->GetString(key) : KyrUnicodeString();
 }

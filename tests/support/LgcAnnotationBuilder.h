@@ -7,7 +7,6 @@
 
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
-#include "KyrIDrwSubText.h"
 #include "KyrLgcElement.h"
 #include "KyrUnicodeString.h"
 #include "TestDrawing.h"
@@ -31,10 +30,12 @@ public:
     static void Integer(KyrISpecObject* owner, const char* name, int value);
     static void Double(KyrISpecObject* owner, const char* name, double value);
     static void Text(KyrISpecObject* owner, const char* name, const KyrUnicodeString& value);
+    // The text parameter of a sub-text ("TextString"), holding that text.
+    static void TextParameter(KyrISpecObject* subText, const KyrUnicodeString& text);
     // A component of the owner: stored in the attribute, or appended when the attribute is a list.
     KyrISpecObject_var Component(KyrISpecObject* owner, const char* attribute, const char* lateType, bool list = false);
 
-    // A sub-text appended to "SubtextList"; the sub-text double answers its displayed text.
+    // A sub-text appended to "SubtextList", its text parameter ("TextString") holding the displayed text.
     KyrISpecObject_var AddSubText(const KyrUnicodeString& displayed);
     // The text style ("DrwTextStyle") of the whole annotation.
     KyrISpecObject_var SetStyle();
@@ -55,18 +56,7 @@ public:
     // A legacy text of the drawing's legacy model, linked to the annotation as its legacy element.
     KyrLgcElement& LinkLegacyText();
 
-    // Makes the sub-text double answer the sub-texts of this session's drawings.
-    static void AttachSubTextDouble();
-
     TestDrawing& drawing;
     KyrISpecObject_var feature;
     KyrISpecAttrAccess_var access;
-};
-
-// The sub-text of a legacy annotation as the tests see it: its text, in every mode, is its attribute
-// "DisplayedText".
-class LgcSubTextDouble : public KyrIDrwSubText {
-public:
-    KyrUnicodeString GetText(int mode) override;
-    static const char* const kTextAttribute;
 };

@@ -55,7 +55,8 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     // A host feature of a type the host makes without a startup here (tables, callouts, images ...).
     for (const char* hostType : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
                                  "AnnVectorImageStream", "DrwSimpleText", "DrwGDT", "DrwDatumTarget",
-                                 "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough", "DrwTextBroken"})
+                                 "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough", "DrwTextBroken",
+                                 "DrwSubText", "DrwTextStyle"})
         if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }

@@ -1,8 +1,12 @@
 // Registration entries of the legacy annotation module.
 #include "Extension_LgcText.h"
+#include "KyrDrwBalloon.h"
+#include "KyrDrwCoordDimension.h"
 #include "KyrDrwGDT.h"
 #include "KyrDrwRough.h"
 #include "KyrDrwSimpleText.h"
+#include "KyrDrwSubText.h"
+#include "KyrDrwTextStyle.h"
 #include "KyrELgcAnnEditing.h"
 #include "KyrELgcAnnKinds.h"
 #include "KyrVelmoraModules.h"
@@ -31,6 +35,20 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrBOAEntry(KyrIAnnLeadersAnchor, KyrEDrwCoordDimAnnLeadersAnchor, "DrwCoordDimension"),
         KyrBOAEntry(KyrIAnnLeadersAnchor, KyrEDrwDatumFeatureAnnLeadersAnchor, "DrwDatumFeature"),
         KyrBOAEntry(KyrIAnnLeadersAnchor, KyrEDrwDatumTargetAnnLeadersAnchor, "DrwDatumTarget"),
+        // Sub-texts, text styles, balloons, datums and coordinate dimensions.
+        KyrBOAEntry(KyrIDrwSubText, KyrDrwSubText, "DrwSubText"),
+        KyrBOAEntry(KyrIDrwTextStyle, KyrDrwTextStyle, "DrwTextStyle"),
+        KyrTIEEntry(KyrIDrwBalloon, KyrDrwBalloon, "DrwBalloon"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwBalloon, "DrwBalloon"),
+        KyrTIEEntry(KyrIDrwDatumFeature, KyrDrwDatumFeature, "DrwDatumFeature"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwDatumFeature, "DrwDatumFeature"),
+        KyrTIEEntry(KyrIDrwDatumTarget, KyrDrwDatumTarget, "DrwDatumTarget"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwDatumTarget, "DrwDatumTarget"),
+        KyrTIEEntry(KyrIDftElementWithLeader, KyrDrwDatumTargetDftEltWithLeader, "DrwDatumTarget"),
+        KyrTIEEntry(KyrIDrwCoordDimension, KyrDrwCoordDimension, "DrwCoordDimension"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwCoordDimension, "DrwCoordDimension"),
+        KyrBOAEntry(KyrIDrwDimFormat, KyrDrwCoordDimensionFormat, "DrwCoordDimension"),
+        KyrBOAEntry(KyrIDrwNumericalProperties, KyrDrwCoordDimensionNumProperties, "DrwCoordDimension"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }

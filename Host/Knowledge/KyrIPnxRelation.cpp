@@ -1,0 +1,4 @@
+#include "KyrIPnxRelation.h"
+
+const KyrIID IID_KyrIPnxRelation = {0x6d2a0b91, 0x1e4c, 0x4f73, {0x9b, 0x05, 0xa8, 0x3e, 0x71, 0x2c, 0xd4, 0x60}};
+KyrImplementInterface(KyrIPnxRelation, IID_KyrIPnxRelation);

@@ -1,0 +1,4 @@
+#include "KyrIPnxRelationExp.h"
+
+const KyrIID IID_KyrIPnxRelationExp = {0xa94e2c17, 0x73b8, 0x4d21, {0x86, 0xf0, 0x1b, 0x5d, 0x29, 0xe7, 0x0a, 0x4c}};
+KyrImplementInterface(KyrIPnxRelationExp, IID_KyrIPnxRelationExp);
