@@ -3,6 +3,7 @@
 // The feature's type and name stay the feature's own, read through KyrISpecObject.
 #pragma once
 #include "KyrISpecObject.h"
+#include "KyrRegistration.h"
 #include "KyrSmartPtr.h"
 
 class KyrSpecObjectExt : public virtual KyrBaseUnknown {
@@ -27,3 +28,20 @@ public:
     // Removes the feature.
     virtual void remove(int mode);
 };
+
+// A registration of KyrISpecObject on an extension of this kind: the feature answers that interface itself, so
+// the entry answers the extended feature's own; the extension is reached through the feature's build.
+// Only the feature's own interface is answered: an object of the late type that is no feature has none, and
+// asking the dictionary again would come back to this entry.
+template <class Extension>
+void* KyrSpecObjectOfExtension(KyrBaseUnknown* object) {
+    auto* extension = dynamic_cast<Extension*>(object);
+    KyrBaseUnknown* feature = extension ? extension->GetImpl() : nullptr;
+    return feature && feature != object ? feature->QueryOwnInterface(IID_KyrISpecObject) : nullptr;
+}
+#define KyrSpecObjectEntry(Class, LateType)                                                                  \
+    KyrRegEntry {                                                                                            \
+        KyrRegImplementation, LateType, "KyrISpecObject", &KyrISpecObject::ClassId(), #Class,                \
+            "CreateTIEKyrISpecObject" #Class, &Class::MetaObject, &KyrCreateComponent<Class>,                \
+            &KyrSpecObjectOfExtension<Class>                                                                 \
+    }

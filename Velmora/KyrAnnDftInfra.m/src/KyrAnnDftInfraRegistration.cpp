@@ -48,15 +48,6 @@
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
 
-namespace {
-// The coordinate dimension's feature interface is the feature's own; its build reaches the extension through
-// KyrIBuild.
-void* CoordDimensionFeature(KyrBaseUnknown* object) {
-    auto* extension = dynamic_cast<KyrDftCoordDimensionFeat*>(object);
-    return extension ? static_cast<void*>(extension->GetSpecObject()) : nullptr;
-}
-}  // namespace
-
 KyrRegModule KyrAnnDftInfraModule() {
     static const KyrRegEntry entries[] = {
         KyrBOAEntry(KyrIAnnLgcStdImportOpFactory, KyrExtIAnnLgcStdImportOpFactory, "KyrDrwCont"),
@@ -132,10 +123,7 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIDrwPrivateText, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIDrwEltWithLeader, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIAnnEltWith3DLeader, KyrDftCoordDimensionFeat, "DftCoordDimension"),
-        KyrRegEntry{KyrRegImplementation, "DftCoordDimension", "KyrISpecObject", &KyrISpecObject::ClassId(),
-                    "KyrDftCoordDimensionFeat", "CreateTIEKyrISpecObjectKyrDftCoordDimensionFeat",
-                    &KyrDftCoordDimensionFeat::MetaObject, &KyrCreateComponent<KyrDftCoordDimensionFeat>,
-                    &CoordDimensionFeature},
+        KyrSpecObjectEntry(KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIBuild, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIDrwUndoRedo, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDftCoordDimensionFeat, "DftCoordDimension"),

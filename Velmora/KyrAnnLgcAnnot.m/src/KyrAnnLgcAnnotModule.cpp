@@ -27,6 +27,7 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrBOAEntry(KyrIDftEquivMatrixForExplode, KyrELgcAnnEquivMatrixForExplode, "DrwSimpleText"),
         KyrBOAEntry(LifeCycleObject, KyrELgcAnnLifeCycleObject, "DrwSimpleText"),
         KyrBOAEntry(KyrIMove2D, KyrELgcAnnMove2D, "DrwSimpleText"),
+        KyrSpecObjectEntry(KyrELgcAnnSpecObject, "DrwSimpleText"),
         KyrTIEEntry(KyrIBuild, KyrELgcAnnSpecObject, "DrwSimpleText"),
         // Isolation and leader anchors: the host adapters, told the kind of each type.
         KyrBOAEntry(KyrIAnnIsolate, KyrEDrwCoordDimensionAnnIsolate, "DrwCoordDimension"),
