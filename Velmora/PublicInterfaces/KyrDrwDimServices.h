@@ -2,6 +2,7 @@
 // and writes only the objects it is handed.
 #pragma once
 #include "KyrAnnAssociativity.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrDrwDimType.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
@@ -80,4 +81,16 @@ public:
     // untouched).
     static HRESULT GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_var feature, KyrUnicodeString& key,
                                                        KyrUnicodeString& description, unsigned char& flag);
+    // Change of type, thread designations, swaps and modes.
+    // Gives the dimension a new type (0 to 12, 14, 22 to 26; others E_UNEXPECTED, reported, nothing written):
+    // DimType, and the kinds of dimension and extension lines the type needs. A null lines early object means a
+    // new dimension: its lines early object is created with its initial values and handed back (the caller's
+    // reference). For an existing dimension a radius type gets the prefix "R" and symmetry 0, a diameter type
+    // "<DIAMETER>"; a prefix the user typed stays.
+    static HRESULT AdjustDimType(KyrBaseUnknown* dimension, KyrDrwDimType type, KyrIEarlySpec*& linesEarly);
+    // Shows the designation of the thread under a diameter dimension (types 9 and 11; other types S_OK,
+    // untouched): from version 51800 as the dimension's "StringValue" (answering E_FAIL, so that the caller
+    // does no more), before it in the value's texts or fake value. E_FAIL for a thread it cannot match.
+    static HRESULT AdjustDim(const KyrBaseUnknown_var& feature, KyrIDrwDimDimension_var dimension, KyrDrwDimType type,
+                             KyrIAnnDimConstraintGeomHandler_var handler);
 };

@@ -12,6 +12,7 @@ struct TestConnectionData {
     bool handler = true;                         // whether the constraint-geometry handler is answered
     int constraintType = 0;
     unsigned char parentCheck = 1;  // IsParentCheckRequired
+    KyrIPnxParm_var parameter;      // the knowledge parameter of the constraint
 };
 
 namespace TestGeometryConnection {

@@ -1,0 +1,337 @@
+// The dimension services that change a dimension's type, complete a diameter on a thread, and answer which
+// measuring and representation modes and which swaps a dimension allows.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwDimServices.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnotationStandard.h"
+#include "KyrIDftElementWithStandard.h"
+#include "KyrIDftStandard.h"
+#include "KyrIDrwAccessContainer.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimFakeComponent.h"
+#include "KyrIDrwDimText.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwStandard.h"
+#include "KyrIEarlySpec.h"
+#include "KyrIPnxParm.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrLgcStdParameter.h"
+#include "KyrPrtThread.h"
+
+namespace {
+KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices");
+
+const KyrUnicodeString kDiameterPrefix("<DIAMETER>");
+const KyrUnicodeString kRadiusPrefix("R");
+
+bool OneOf(int value, std::initializer_list<int> values) {
+    for (int candidate : values)
+        if (candidate == value) return true;
+    return false;
+}
+
+// What a type asks of the lines and, for an existing dimension, of the value prefix and the symmetry.
+struct TypeLines {
+    int dimLineType = 1;
+    int extensionLineType = 0;
+    const KyrUnicodeString* prefix = nullptr;
+    bool symmetryOff = false;
+};
+
+// The lines of the types a dimension may be given; false for a refused type. The linear types 0, 1, 2, 3, 14
+// and 26 change only their line kinds.
+bool LinesOfType(int type, TypeLines& lines) {
+    lines = TypeLines();
+    if (OneOf(type, {0, 1, 2, 3, 14, 26})) return true;
+    if (OneOf(type, {10, 11, 12, 25})) {
+        lines.prefix = &kDiameterPrefix;
+        return true;
+    }
+    if (OneOf(type, {6, 7, 8, 24})) {
+        lines.prefix = &kRadiusPrefix;
+        lines.symmetryOff = true;
+        return true;
+    }
+    if (OneOf(type, {4, 22})) {
+        lines.dimLineType = 3;
+        return true;
+    }
+    if (OneOf(type, {5, 9, 23})) {
+        lines.extensionLineType = 1;
+        lines.prefix = type == 9 ? &kDiameterPrefix : &kRadiusPrefix;
+        lines.symmetryOff = type != 9;
+        return true;
+    }
+    return false;
+}
+
+// A prefix the system put there (or none): the user's own prefixes stay.
+bool IsReplaceablePrefix(const KyrUnicodeString& prefix) {
+    const std::string text = prefix.str();
+    return text.empty() || text == "R" || text == "CR" || text == "<DIAMETER>";
+}
+
+// The lines early object of a new dimension, with its initial values and those the legacy standard gives.
+KyrIEarlySpec_var CreateLinesEarly(KyrBaseUnknown* container) {
+    if (!KyrCheckPointer(container, "")) return nullptr;
+    KyrIDrwAccessContainer_var access(container);
+    if (!KyrCheckPointer(access.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+    void* answered = nullptr;
+    if (FAILED(access->GetLgcContainer(IID_KyrIAnnotationStandard, &answered))) answered = nullptr;
+    KyrIAnnotationStandard_var standard = KyrAdopt(static_cast<KyrIAnnotationStandard*>(answered));
+    if (!KyrCheckPointer(standard.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+
+    int leaderSymbol = 0, origin = 0;
+    double leaderAngle = 0.0, leaderLength = 0.0;
+    standard->GetParameter(&LgcStd_SCHOE2, &leaderSymbol, &origin, 0);
+    standard->GetParameter(&LgcStd_SVALO3, &leaderAngle, &origin, 0);
+    standard->GetParameter(&LgcStd_SLPPLD, &leaderLength, &origin, 0);
+
+    KyrIEarlySpec_var lines = KyrCreateEarlySpec("KyrDrwDimLinesEarly", "KyrDrwDimLinesEarly", container);
+    if (!KyrCheckPointer(lines.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+
+    using Ints = std::initializer_list<std::pair<const KyrDimEarlyAttrDescriptor&, int>>;
+    using Reals = std::initializer_list<std::pair<const KyrDimEarlyAttrDescriptor&, double>>;
+    auto ints = [&](Ints values) {
+        for (const auto& [slot, value] : values) lines->SetInt(value, slot.SlotIndex);
+    };
+    auto reals = [&](Reals values) {
+        for (const auto& [slot, value] : values) lines->SetDouble(value, slot.SlotIndex);
+    };
+    auto octets = [&](Ints values) {
+        for (const auto& [slot, value] : values) lines->SetOctet(value, slot.SlotIndex);
+    };
+
+    const auto& line = DimensionLineBlock;
+    lines->SelectBlock("DimLine");
+    ints({{line.Symbol1(), 1},
+          {line.SymbColor1(), 0},
+          {line.Symbol2(), 1},
+          {line.SymbColor2(), 0},
+          {line.Color(), 0},
+          {line.PositioningMode(), 1},
+          {line.PositioningDomain(), 1},
+          {line.DimLineType(), 1},
+          {line.OverrunSide(), 2}});
+    if (leaderSymbol >= 0) ints({{line.LeaderSymbolMode(), leaderSymbol}});
+    reals({{line.SymbThick1(), 0.0},
+           {line.SymbThick2(), 0.0},
+           {line.Thickness(), 0.0},
+           {line.Angle(), 45.0},
+           {line.PositioningShift(), 5.0},
+           {line.OverrunLength(), 15.0}});
+    if (leaderAngle > -360.0 && leaderAngle < 360.0) reals({{line.LeaderAngle(), leaderAngle}});
+    // A length that is not finite is no length.
+    if (std::isfinite(leaderLength) && leaderLength > 0.0) reals({{line.LeaderLength(), leaderLength}});
+    octets({{line.Representation(), 0},
+            {line.Orientation(), 0},
+            {line.Reference(), 2},
+            {line.SymbolMode(), 0},
+            {line.IsForshorten(), 0},
+            {line.TillCenterMode(), 0}});
+
+    const auto& extension = ExtensionLineBlock;
+    lines->SelectBlock("ExtensionLine");
+    ints({{extension.Color(), 0}, {extension.free1(), 1}, {extension.free2(), 1}});
+    reals({{extension.Thickness(), 0.0},
+           {extension.OverRun(), 2.0},
+           {extension.Gap(), 2.0},
+           {extension.LeftExtLineGap(), 2.0},
+           {extension.RightExtLineGap(), 2.0},
+           {extension.LeftExtLineORun(), 2.0},
+           {extension.RightExtLineORun(), 2.0},
+           {extension.ExtensionSlant(), 0.0}});
+    octets({{extension.ExtensionLineType(), 0},
+            {extension.HaveFunnel(), 0},
+            {extension.LeftExtLineHide(), 1},
+            {extension.RightExtLineHide(), 1}});
+
+    const auto& math = DimMathBlock;
+    lines->SelectBlock("DimMath");
+    reals({{math.ExtLinePt1X(), 0.0},
+           {math.ExtLinePt1Y(), 0.0},
+           {math.ExtLinePt2X(), 0.0},
+           {math.ExtLinePt2Y(), 0.0},
+           {math.ExtLinePtCX(), 0.0},
+           {math.ExtLinePtCY(), 0.0},
+           {math.DimLinePt1X(), 0.0},
+           {math.DimLinePt1Y(), 0.0},
+           {math.DimLinePt2X(), 0.0},
+           {math.DimLinePt2Y(), 0.0},
+           {math.DimLinePtCX(), 0.0},
+           {math.DimLinePtCY(), 0.0},
+           {math.DecimalValue(), 0.0}});
+    octets({{math.LeftExtLineVisu(), 1}, {math.RightExtLineVisu(), 1}});
+    return lines;
+}
+
+// Puts the prefix on a value text whose prefix is the system's own (or none), keeping its second PS text.
+void PrefixText(const KyrIDrwDimText_var& text, const KyrUnicodeString& prefix) {
+    KyrUnicodeString first, second;
+    text->GetPSTexts(first, second);
+    if (IsReplaceablePrefix(first)) text->SetPSTexts(prefix, second);
+}
+
+HRESULT AdjustValuePrefix(KyrBaseUnknown* dimension, const KyrUnicodeString& prefix) {
+    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
+    KyrIDrwDimDimension_var object(dimension);
+    KyrIDrwDimValue_var value = object ? object->GetValue() : nullptr;
+    KyrIDrwDimValueComponent_var main = value ? value->GetMainComponent() : nullptr;
+    KyrIDrwDimText_var mainText = main ? main->GetText() : nullptr;
+    if (!KyrCheckPointer(mainText.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    PrefixText(mainText, prefix);
+    if (KyrIDrwDimValueComponent_var dual = value->GetDualComponent()) {
+        KyrIDrwDimText_var dualText = dual->GetText();
+        if (!KyrCheckPointer(dualText.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+        PrefixText(dualText, prefix);
+    }
+    return S_OK;
+}
+
+// The text of the drafting standard the dimension follows, or the fallback when it cannot be read.
+KyrUnicodeString StandardText(KyrBaseUnknown* dimension, const char* keyword, const KyrUnicodeString& fallback) {
+    KyrIDftElementWithStandard_var withStandard(dimension);
+    KyrIDftStandard* held = nullptr;
+    if (!withStandard || FAILED(withStandard->GetStandard(&held)) || !held) return fallback;
+    KyrIDftStandard_var standard = KyrAdopt(held);
+    KyrIDrwStandard_var drawingStandard(standard.get());
+    KyrUnicodeString text;
+    if (!drawingStandard || FAILED(drawingStandard->GetStringParameter(keyword, 1, text))) return fallback;
+    return text;
+}
+
+// Whether the thread standard is defined and its parameter is the one the dimension's constraint holds.
+bool ThreadOfConstraint(const KyrIPrtThreadStandard_var& thread, const KyrIAnnDimConstraintGeomHandler_var& handler) {
+    if (!thread || !handler) return false;
+    int defined = 0;
+    if (FAILED(thread->CheckDefinition(defined)) || defined == 0) return false;
+    KyrBaseUnknown_var parameter = KyrAdopt(thread->GetThreadParameter());
+    KyrIPnxParm_var constraintParameter = handler->GetConstraintValueParameter();
+    return parameter && constraintParameter && parameter->IsEqual(constraintParameter.get());
+}
+
+// Shows the description in place of the value: no PS texts, a fake value of mode 2.
+void ShowDescription(const KyrIDrwDimText_var& mainText, const KyrIDrwDimFakeComponent_var& fake,
+                     const KyrUnicodeString& description) {
+    mainText->SetPSText(KyrUnicodeString(), 2);
+    mainText->SetPSText(KyrUnicodeString(), 1);
+    fake->SetFakeMode(2);
+    fake->SetFakeMainValue(description);
+}
+
+void ShowKey(const KyrIDrwDimText_var& mainText, const KyrIDrwDimText_var& dualText, const KyrUnicodeString& key) {
+    mainText->SetPSText(key, 1);
+    if (dualText) dualText->SetPSText(key, 1);
+}
+}  // namespace
+
+HRESULT KyrDrwDimServices::AdjustDimType(KyrBaseUnknown* dimension, KyrDrwDimType type, KyrIEarlySpec*& linesEarly) {
+    if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    TypeLines lines;
+    if (!KyrCheckBool(LinesOfType(type, lines), "")) return E_UNEXPECTED;
+
+    KyrISpecAttrAccess_var access(dimension);
+    KyrISpecObject_var feature(dimension);
+    KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
+    KyrIDrwDimDimension_var object(dimension);
+    if (!KyrCheckPointer(access && container && object, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecObject_var earlyObject =
+        KyrAdopt(access->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly(), 0));
+    KyrIEarlySpec_var early(earlyObject.get());
+    if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    early->SelectBlock("DimInst");
+    early->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
+
+    const bool existing = linesEarly != nullptr;
+    if (!existing) {
+        KyrIEarlySpec_var created = CreateLinesEarly(container.get());
+        if (!KyrCheckPointer(created.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+        linesEarly = created.get();
+        linesEarly->AddRef();
+    }
+    linesEarly->SelectBlock("DimLine");
+    linesEarly->SetInt(lines.dimLineType, DimensionLineBlock.DimLineType().SlotIndex);
+    linesEarly->SelectBlock("ExtensionLine");
+    linesEarly->SetOctet(lines.extensionLineType, ExtensionLineBlock.ExtensionLineType().SlotIndex);
+
+    if (existing) {
+        if (lines.prefix) AdjustValuePrefix(dimension, *lines.prefix);
+        if (lines.symmetryOff) object->SetSymmetryMode(0);
+    }
+    return S_OK;
+}
+
+HRESULT KyrDrwDimServices::AdjustDim(const KyrBaseUnknown_var& feature, KyrIDrwDimDimension_var dimension,
+                                     KyrDrwDimType type, KyrIAnnDimConstraintGeomHandler_var handler) {
+    if (type != 9 && type != 11) return S_OK;
+    if (!feature) return E_FAIL;
+    KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    if (!KyrCheckPointer(value && model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    KyrIPrtTechResThread_var result(feature.get());
+    if (model->GetDimStyleVersion() >= 51800) {
+        KyrUnicodeString description;
+        if (result) {
+            result->GetThreadDescription(description);
+            model->SetStringValue(description);
+        } else if (KyrIPrtThreadStandard_var thread{feature.get()}; ThreadOfConstraint(thread, handler)) {
+            thread->GetDescription(description);
+            model->SetStringValue(description);
+        }
+        // The caller skips its own completion of the value.
+        return E_FAIL;
+    }
+
+    KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent();
+    KyrIDrwDimValueComponent_var main = value->GetMainComponent();
+    KyrIDrwDimText_var mainText = main ? main->GetText() : nullptr;
+    if (!KyrCheckPointer(fake && mainText, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIDrwDimValueComponent_var dual = value->GetDualComponent();
+    KyrIDrwDimText_var dualText = dual ? dual->GetText() : nullptr;
+
+    if (result) {
+        unsigned char flag = 0;
+        result->GetThreadFlag(flag);
+        KyrUnicodeString text;
+        if (flag == 0) {
+            if (SUCCEEDED(result->GetThreadKey(text)) && text.GetLengthInChar() > 0) ShowKey(mainText, dualText, text);
+        } else if (SUCCEEDED(result->GetThreadDescription(text))) {
+            ShowDescription(mainText, fake, text);
+        }
+        return E_FAIL;
+    }
+
+    KyrIPrtThreadStandard_var thread(feature.get());
+    if (!thread) {
+        KyrIUdfFeature_var udf(feature.get());
+        KyrListValKyrBaseUnknown_var outputs;
+        if (udf && SUCCEEDED(udf->GetOutputs(outputs)) && outputs.Size() == 1) thread = outputs[1].get();
+    }
+    if (!ThreadOfConstraint(thread, handler)) return E_FAIL;
+
+    fake->SetFakeMode(0);
+    fake->SetFakeMainValue(KyrUnicodeString());
+    mainText->SetPSText(
+        StandardText(dimension.get(), "Styles.DiameterDimension.Default.AssociatedTexts.MainValue.Prefix",
+                     kDiameterPrefix),
+        1);
+    if (dualText) dualText->SetPSText(KyrUnicodeString(), 1);
+    KyrUnicodeString text;
+    if (FAILED(thread->IsStandardDesignation())) {
+        thread->GetKey(text);
+        if (text.GetLengthInChar() > 0) ShowKey(mainText, dualText, text);
+    } else {
+        thread->GetDescription(text);
+        ShowDescription(mainText, fake, text);
+    }
+    return S_OK;
+}
