@@ -2,6 +2,7 @@
 // and writes only the objects it is handed.
 #pragma once
 #include "KyrAnnAssociativity.h"
+#include "KyrDrwDimAngleSector.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrDrwDimType.h"
 #include "KyrIAnn2DPresentationContext.h"
@@ -93,4 +94,7 @@ public:
     // does no more), before it in the value's texts or fake value. E_FAIL for a thread it cannot match.
     static HRESULT AdjustDim(const KyrBaseUnknown_var& feature, KyrIDrwDimDimension_var dimension, KyrDrwDimType type,
                              KyrIAnnDimConstraintGeomHandler_var handler);
+    // The sector that makes the rest of the turn with an angle dimension's sector, as the annotation modeler
+    // gives it.
+    static HRESULT GetComplementaryAngleSector(KyrDrwDimAngleSector sector, KyrDrwDimAngleSector& complementary);
 };

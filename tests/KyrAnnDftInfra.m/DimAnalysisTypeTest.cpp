@@ -5,9 +5,13 @@
 
 #include "DimensionBuilder.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDictionary.h"
 #include "KyrDrwDimServices.h"
+#include "KyrI2DConstraint.h"
+#include "KyrI2DHybConstraint.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
+#include "KyrRegistration.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
@@ -16,6 +20,9 @@
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
+class Test2DConstraint : public KyrI2DConstraint {};
+class Test2DHybConstraint : public KyrI2DHybConstraint {};
+
 std::vector<int> Codes(const KyrRawCollint& codes) {
     return std::vector<int>(codes.begin(), codes.end());
 }
@@ -147,5 +154,39 @@ TEST_F(DimAnalysisType, AnotherAnnotationIsSixAndNoFeatureIsRefused) {
     EXPECT_TRUE(Codes(codes).empty());
     ASSERT_EQ(1u, Checks().size());
     EXPECT_EQ(KYR_CHECK_ON_POINTER, Checks()[0].kind);
+}
+TEST_F(DimAnalysisType, AConstraintElsewhereIsThreeDAndASketchConstraintHereIsDriving) {
+    KyrDictionary::AttachFake(
+        "Test2DConstraint", IID_KyrI2DConstraint, [] { return static_cast<KyrBaseUnknown*>(new Test2DConstraint); },
+        &KyrCastTo<KyrI2DConstraint, Test2DConstraint>);
+    KyrDictionary::AttachFake(
+        "Test2DHybConstraint", IID_KyrI2DHybConstraint,
+        [] { return static_cast<KyrBaseUnknown*>(new Test2DHybConstraint); },
+        &KyrCastTo<KyrI2DHybConstraint, Test2DHybConstraint>);
+    TestDrawing other("Part document");
+    struct Case {
+        const char* what;
+        int creationType;
+        TestDrawing* in;
+        const char* lateType;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"a constraint in another document", 0, &other, "TestGeometryConnection", {7}},
+        {"the same, not created on it", 1, &other, "TestGeometryConnection", {}},
+        {"a constraint in the dimension's document", 0, &drawing, "TestGeometryConnection", {}},
+        {"a 2D constraint beside the dimension", 1, &drawing, "Test2DConstraint", {3}},
+        {"a hybrid 2D constraint beside the dimension", 1, &drawing, "Test2DHybConstraint", {3}},
+        {"a 2D constraint of another container", 0, &other, "Test2DConstraint", {7}},
+    };
+    for (const Case& c : cases) {
+        SetCreationType(c.creationType);
+        KyrISpecObject_var constraint = c.in->MakeFeature(c.lateType, nullptr, false);
+        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        KyrRawCollint codes;
+        EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
+        EXPECT_EQ(c.codes, Codes(codes)) << c.what;
+    }
+    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
 }
 }  // namespace

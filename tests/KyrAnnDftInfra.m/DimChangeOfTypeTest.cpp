@@ -360,3 +360,21 @@ TEST_F(DimThreadDesignation, WhatCannotBeMatchedFailsAndOtherTypesAreLeftAlone) 
     EXPECT_EQ(KYR_CHECK_ON_POINTER, Checks()[0].kind);
 }
 }  // namespace
+
+namespace {
+class DimAngleSector : public VelmoraTest {};
+
+TEST_F(DimAngleSector, EachSectorPairsWithTheRestOfItsTurnAndOthersAreRefused) {
+    const int complementary[] = {4, 5, 6, 7, 0, 1, 2, 3};
+    for (int sector = 0; sector < 8; ++sector) {
+        KyrDrwDimAngleSector other = KyrDrwDimAngleSector(-1);
+        EXPECT_EQ(S_OK, KyrDrwDimServices::GetComplementaryAngleSector(KyrDrwDimAngleSector(sector), other));
+        EXPECT_EQ(complementary[sector], other) << sector;
+    }
+    for (int sector : {-1, 8}) {
+        KyrDrwDimAngleSector other = KyrDrwDimAngleSector(3);
+        EXPECT_EQ(E_INVALIDARG, KyrDrwDimServices::GetComplementaryAngleSector(KyrDrwDimAngleSector(sector), other));
+        EXPECT_EQ(3, other) << sector;
+    }
+}
+}  // namespace

@@ -26,7 +26,10 @@
 #include "KyrSpecKinds.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValueComponent.h"
+#include "KyrI2DConstraint.h"
+#include "KyrI2DHybConstraint.h"
 #include "KyrI2DPointOnCurve.h"
+#include "KyrILinkableObject.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -177,12 +180,32 @@ void ReadStoredCodes(KyrISpecAttribute* status, KyrRawCollint& codes) {
     for (int position = 2; position <= count + 1; ++position) AppendOnce(codes, status->GetInteger(position));
 }
 
+// Whether the dimension and its constraint were made in two documents (a dimension on a 3D constraint).
+bool InAnotherDocument(KyrIDrwDimDimension* dimension, const KyrBaseUnknown_var& holder) {
+    KyrILinkableObject_var own(dimension), other(holder.get());
+    if (!own || !other || !KyrISpecObject_var(holder.get())) return false;
+    KyrBaseUnknown_var ownDocument = KyrAdopt(own->GetDocument());
+    KyrBaseUnknown_var otherDocument = KyrAdopt(other->GetDocument());
+    return ownDocument && otherDocument && !ownDocument->IsEqual(otherDocument.get());
+}
+
+// Whether the constraint is a 2D constraint of the dimension's own container, which the dimension drives.
+bool DrivesItsGeometry(KyrIDrwDimDimension* dimension, const KyrBaseUnknown_var& holder) {
+    if (!KyrI2DConstraint_var(holder.get()) && !KyrI2DHybConstraint_var(holder.get())) return false;
+    KyrISpecObject_var own(dimension), other(holder.get());
+    if (!own || !other) return false;
+    KyrBaseUnknown_var ownContainer = KyrAdopt(own->GetFeatContainer());
+    KyrBaseUnknown_var otherContainer = KyrAdopt(other->GetFeatContainer());
+    return ownContainer && otherContainer && ownContainer->IsEqual(otherContainer.get());
+}
+
 // The codes of a dimension as its model, holder and value give them.
 HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& codes, KyrBaseUnknown_var& holder) {
     KyrIDrwDimDimensionMdl_var model(dimension);
     if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     holder = ReferenceHolder(dimension);
     int creationType = model->GetCreationType();
+    if (creationType == 0 && InAnotherDocument(dimension, holder)) AppendOnce(codes, 7);
     if (creationType == 6) AppendOnce(codes, 11);
     KyrIAnnGeometryConnection_var connection(holder.get());
     if (connection) {
@@ -197,6 +220,7 @@ HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& cod
     int measuringMode = 0, representationMode = 0;
     if (FAILED(model->GetMeasuringRepresentationModes(measuringMode, representationMode))) measuringMode = 0;
     if (measuringMode == 5 || dimension->GetDimType() == 23) AppendOnce(codes, 5);
+    if (DrivesItsGeometry(dimension, holder)) AppendOnce(codes, 3);
     return S_OK;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "KyrAnnServices.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -334,4 +335,9 @@ HRESULT KyrDrwDimServices::AdjustDim(const KyrBaseUnknown_var& feature, KyrIDrwD
         ShowDescription(mainText, fake, text);
     }
     return S_OK;
+}
+
+HRESULT KyrDrwDimServices::GetComplementaryAngleSector(KyrDrwDimAngleSector sector,
+                                                       KyrDrwDimAngleSector& complementary) {
+    return KyrAnnServices::GetComplementaryAngleSector(sector, complementary);
 }
