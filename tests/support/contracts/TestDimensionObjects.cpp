@@ -4,7 +4,10 @@
 
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
+#include "KyrIEarlySpec.h"
+#include "KyrInternalCheck.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDftElementWithStandard.h"
 #include "KyrISpecAttrAccess.h"
@@ -12,6 +15,11 @@
 #include "KyrKeySetDraftCatalog.h"
 
 namespace {
+KyrCheckSource("tests\\support\\contracts\\TestDimensionObjects");
+
+constexpr int kIntegerSlot = 28;
+constexpr int kDoubleSlot = 7;
+
 struct HolderState : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrBaseUnknown_var> holders;
 };
@@ -130,6 +138,10 @@ int TestDimDimensionMdl::GetCreationType() {
     }
 }
 
+void TestDimDimensionMdl::SetCreationType(int type) {
+    if (KyrIAnnDimensionModel_var model = ModelOf(this)) model->SetCreationType(type);
+}
+
 int TestDimDimensionMdl::HasImpossibleUpdateColor(int* state) {
     KyrISpecObject_var feature(static_cast<KyrIDrwDimDimensionMdl*>(this));
     KyrISpecAttribute_var updateKO = feature ? KyrAdopt(feature->GetAttribute("UpdateKO")) : nullptr;
@@ -157,6 +169,34 @@ HRESULT TestDimDimensionMdl::GetLimitingElements(KyrListValKyrBaseUnknown_var& e
     return S_OK;
 }
 
+HRESULT TestDimDimensionMdl::SetLimitingElements(KyrListValKyrBaseUnknown_var& elements, int) {
+    if (!KyrCheckBool(elements.Size() <= 2, "")) return E_UNEXPECTED;
+    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    if (!access) return E_UNEXPECTED;
+    KyrISpecAttrKey_var count = KyrAdopt(access->GetAttrKey("NbLimitingElt"));
+    KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimensionLimitingElts();
+    if (!count) return E_FAIL;
+    access->UnsetAttributeValue(list);
+    for (int position = 1; position <= elements.Size(); ++position) access->SetLink(list, elements[position].get());
+    return access->SetInteger(count, elements.Size());
+}
+
+HRESULT TestDimDimensionMdl::GetMeasuringRepresentationModes(int& measuringMode, int& representationMode) {
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    int word = 0;
+    if (!model || FAILED(model->GetRepMode(word))) return E_UNEXPECTED;
+    measuringMode = word > 10 ? (word / 10) % 10 : 0;
+    representationMode = word > 10 ? word / 100 : 0;
+    return S_OK;
+}
+
+HRESULT TestDimDimensionMdl::SetMeasuringRepresentationModes(int measuringMode, int representationMode) {
+    KyrIAnnDimensionModel_var model = ModelOf(this);
+    int word = 0;
+    if (!model || FAILED(model->GetRepMode(word))) return E_UNEXPECTED;
+    return model->SetRepMode(100 * representationMode + 10 * measuringMode + word % 10);
+}
+
 int TestDimDimensionMdl::GetMultiTolStatus() {
     if (multiTolStatus == -1)
         KyrDrwDimServices::UpdateMultiTol(KyrIDrwDimDimension_var(static_cast<KyrIDrwDimDimensionMdl*>(this)), 1);
@@ -178,6 +218,42 @@ HRESULT TestDimDimensionMdl::GetStringValue(KyrUnicodeString& text) {
     if (!key) return E_FAIL;
     text = access->GetString(key);
     return S_OK;
+}
+
+namespace {
+// The lines early object of the dimension line with its "DimLine" block selected; null when it has none.
+KyrIEarlySpec_var DimLineBlock(KyrIDrwDimDimensionLine* line) {
+    KyrIEarlySpec_var early(line);
+    if (!early || FAILED(early->SelectBlock("DimLine"))) return nullptr;
+    return early;
+}
+}  // namespace
+
+HRESULT TestDimDimensionLine::GetPositioningInformations(int& mode, double& shift, int& domain) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    const int shiftSlot = DimensionLineBlock.PositioningShift().SlotIndex;
+    if (!early || !early->IsValuated(kDoubleSlot, shiftSlot)) return E_FAIL;
+    shift = early->GetDouble(shiftSlot);
+    const int modeSlot = DimensionLineBlock.PositioningMode().SlotIndex;
+    const int domainSlot = DimensionLineBlock.PositioningDomain().SlotIndex;
+    mode = early->IsValuated(kIntegerSlot, modeSlot) ? early->GetInt(modeSlot) : 0;
+    domain = early->IsValuated(kIntegerSlot, domainSlot) ? early->GetInt(domainSlot) : 0;
+    return S_OK;
+}
+
+HRESULT TestDimDimensionLine::SetPositioningMode(int mode) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    return early ? early->SetInt(mode, DimensionLineBlock.PositioningMode().SlotIndex) : E_UNEXPECTED;
+}
+
+HRESULT TestDimDimensionLine::SetPositioningShift(double shift) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    return early ? early->SetDouble(shift, DimensionLineBlock.PositioningShift().SlotIndex) : E_UNEXPECTED;
+}
+
+HRESULT TestDimDimensionLine::SetPositioningDomain(int domain) {
+    KyrIEarlySpec_var early = DimLineBlock(this);
+    return early ? early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex) : E_UNEXPECTED;
 }
 
 namespace TestDimensionObjects {

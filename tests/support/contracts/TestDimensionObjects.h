@@ -89,13 +89,14 @@ public:
     HRESULT GetDrivingValue(double&) override { return E_NOTIMPL; }
 };
 
-// The dimension model: the creation type, style version, impossible-update state, limiting elements, string
-// value ("StringValue") and multiple-tolerance state as the dimension model reads and keeps them; the other
-// operations answer E_NOTIMPL or their neutral value.
+// The dimension model: the creation type, style version, impossible-update state, limiting elements, measuring
+// and representation modes (the representation word "RepMode" of "DimStyle"), string value ("StringValue") and
+// multiple-tolerance state as the dimension model reads and keeps them; the other operations answer E_NOTIMPL
+// or their neutral value.
 class TestDimDimensionMdl : public KyrIDrwDimDimensionMdl {
 public:
     int GetCreationType() override;
-    void SetCreationType(int) override {}
+    void SetCreationType(int type) override;
     void Move(const double*, int) override {}
     HRESULT Rebuild() override { return E_NOTIMPL; }
     HRESULT Build(int) override { return E_NOTIMPL; }
@@ -122,7 +123,9 @@ public:
         ++multiTolWrites;
     }
     HRESULT GetLimitingElements(KyrListValKyrBaseUnknown_var& elements) override;
-    HRESULT SetLimitingElements(KyrListValKyrBaseUnknown_var&, int) override { return E_NOTIMPL; }
+    // Stores at most two elements (count "NbLimitingElt", links under DrwDimensionLimitingElts); more are refused
+    // with E_UNEXPECTED after a report. Connectors the list no longer holds are not deleted here.
+    HRESULT SetLimitingElements(KyrListValKyrBaseUnknown_var& elements, int flag) override;
     HRESULT SetStringValue(KyrUnicodeString text) override;
     HRESULT GetStringValue(KyrUnicodeString& text) override;
     HRESULT SetAngleSector(int) override { return E_NOTIMPL; }
@@ -133,8 +136,10 @@ public:
     HRESULT SetBreakMode(int) override { return E_NOTIMPL; }
     HRESULT GetBreakGap(double&) override { return E_NOTIMPL; }
     HRESULT SetBreakGap(double) override { return E_NOTIMPL; }
-    HRESULT SetMeasuringRepresentationModes(int, int) override { return E_NOTIMPL; }
-    HRESULT GetMeasuringRepresentationModes(int&, int&) override { return E_NOTIMPL; }
+    // The word holds 100 x representation mode + 10 x measuring mode + representation; a word of 10 or less is
+    // the older form, read as modes 0 and 0. Setting keeps the representation digit.
+    HRESULT SetMeasuringRepresentationModes(int measuringMode, int representationMode) override;
+    HRESULT GetMeasuringRepresentationModes(int& measuringMode, int& representationMode) override;
     HRESULT GetDirection(int&, int&, KyrBaseUnknown_var&, double&) override { return E_NOTIMPL; }
     HRESULT GetDirection(int&, int&, double*) override { return E_NOTIMPL; }
     HRESULT SetDirection(int, int, KyrBaseUnknown_var, double) override { return E_NOTIMPL; }
@@ -144,7 +149,8 @@ public:
     int multiTolWrites = 0;
 };
 
-// The dimension line: the lines early object seen as a dimension line; nothing of it is read here.
+// The dimension line: the lines early object seen as a dimension line; its positioning (mode, shift, domain of
+// "DimLine") is read and written, nothing else.
 class TestDimDimensionLine : public KyrIDrwDimDimensionLine {
 public:
     void GetGraphicParameters(int&, double&) override {}
@@ -189,8 +195,9 @@ public:
     HRESULT SetLeaderLength(double) override { return E_NOTIMPL; }
     HRESULT GetLeaderSymbol(int&) override { return E_NOTIMPL; }
     HRESULT SetLeaderSymbol(int) override { return E_NOTIMPL; }
-    HRESULT GetPositioningInformations(int&, double&, int&) override { return E_NOTIMPL; }
-    HRESULT SetPositioningMode(int) override { return E_NOTIMPL; }
-    HRESULT SetPositioningShift(double) override { return E_NOTIMPL; }
-    HRESULT SetPositioningDomain(int) override { return E_NOTIMPL; }
+    // E_FAIL, outputs untouched, when "DimLine" holds no shift; a mode or domain not stored reads 0.
+    HRESULT GetPositioningInformations(int& mode, double& shift, int& domain) override;
+    HRESULT SetPositioningMode(int mode) override;
+    HRESULT SetPositioningShift(double shift) override;
+    HRESULT SetPositioningDomain(int domain) override;
 };
