@@ -2,6 +2,7 @@
 // and writes only the objects it is handed.
 #pragma once
 #include "KyrAnnAssociativity.h"
+#include "KyrAnnGeometryTypes.h"
 #include "KyrDrwDimAngleSector.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrDrwDimType.h"
@@ -97,4 +98,13 @@ public:
     // The sector that makes the rest of the turn with an angle dimension's sector, as the annotation modeler
     // gives it.
     static HRESULT GetComplementaryAngleSector(KyrDrwDimAngleSector sector, KyrDrwDimAngleSector& complementary);
+    // The 2D kind of the curve under a radius or diameter dimension (its constraint of type 13, first parent):
+    // S_OK for kinds 3 to 5, E_FAIL for another kind; the kind untouched and S_OK when there is no first parent.
+    // E_INVALIDARG for a null dimension or one without handler or view, E_UNEXPECTED without model (reported)
+    // or for another constraint type.
+    static HRESULT GetRadiusDimType(const KyrIDrwDimDimension_var& dimension, KyrAnn2DType& kind);
+    // S_OK when a radius dimension may become a diameter dimension or back, E_FAIL when not (another type, a
+    // radius on a curve of kind 4 or 5, a diameter created as such or on a technological feature), E_UNEXPECTED
+    // without dimension or model (reported).
+    static HRESULT IsSwapRadDiamPossible(const KyrIDrwDimDimension_var& dimension);
 };

@@ -6,6 +6,12 @@
 #include <utility>
 
 #include "KyrAnnServices.h"
+#include "KyrIDrwConnector.h"
+#include "KyrError.h"
+#include "KyrCntrTopoUtilities.h"
+#include "KyrAnnParent.h"
+#include "KyrAnnOperator3D2D.h"
+#include "KyrAnnGeomPrivateToolBox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -340,4 +346,71 @@ HRESULT KyrDrwDimServices::AdjustDim(const KyrBaseUnknown_var& feature, KyrIDrwD
 HRESULT KyrDrwDimServices::GetComplementaryAngleSector(KyrDrwDimAngleSector sector,
                                                        KyrDrwDimAngleSector& complementary) {
     return KyrAnnServices::GetComplementaryAngleSector(sector, complementary);
+}
+
+namespace {
+// The configuration of a dimension's data: its style version.
+KyrAnnConfiguration ConfigurationOf(const KyrIDrwDimDimensionMdl_var& model) {
+    return KyrAnnConfiguration(model->GetDimStyleVersion(), 0, 1.0, 0);
+}
+
+// The 2D kind of a parent in the view: a connector through its topology cells taken to 3D and projected, any
+// other element as itself. False when it gives none.
+bool ParentKind(const KyrIAnn2DPresentationContext_var& view, const KyrBaseUnknown_var& parent,
+                const KyrAnnConfiguration& configuration, KyrAnn2DType& kind) {
+    if (KyrIDrwConnector_var connector{parent.get()}) {
+        KyrListValKyrBaseUnknown_var cells;
+        if (FAILED(KyrCntrTopoUtilities::GetTopology(connector.get(), cells, 0)) || cells.Size() == 0) return false;
+        KyrAnnParent annParent(view, cells, KyrAnnAssociativity(), configuration);
+        KyrMathPlane plane;
+        KyrAnnGeomPrivateToolBox::GetMathPlane(view, plane);
+        KyrAnnOperator3D2D projector(plane, annParent);
+        KyrAnn3DGeometry geometry;
+        KyrAnn2DGeometry projected;
+        if (FAILED(projector.View(geometry)) || FAILED(projector.Project(geometry, projected))) return false;
+        kind = projected.GetGeometryType();
+        return true;
+    }
+    KyrAnnParent annParent(view, parent.get());
+    return SUCCEEDED(annParent.Get2DType(kind, 0));
+}
+}  // namespace
+
+HRESULT KyrDrwDimServices::GetRadiusDimType(const KyrIDrwDimDimension_var& dimension, KyrAnn2DType& kind) {
+    if (!dimension) return E_INVALIDARG;
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    const KyrAnnConfiguration configuration = ConfigurationOf(model);
+    KyrBaseUnknown* holder = nullptr;
+    if (FAILED(dimension->GetConstraintOrParameter(holder))) holder = nullptr;
+    KyrBaseUnknown_var held = KyrAdopt(holder);
+    KyrIAnnDimConstraintGeomHandler_var handler(held.get());
+    KyrIAnn2DPresentationContext_var view = GetView(dimension);
+    if (!handler || !view) return E_INVALIDARG;
+    if (handler->GetConstraintType() != 13) return E_UNEXPECTED;
+    KyrBaseUnknown_var parent = KyrAdopt(handler->GetConstrainedElement(1));
+    if (!parent) return S_OK;
+    KyrAnn2DType found = kind;
+    // A host error while the geometry is computed leaves the kind as it was.
+    if (SUCCEEDED(KyrGuarded([&] {
+            if (!ParentKind(view, parent, configuration, found)) found = kind;
+        })))
+        kind = found;
+    return kind >= 3 && kind <= 5 ? S_OK : E_FAIL;
+}
+
+HRESULT KyrDrwDimServices::IsSwapRadDiamPossible(const KyrIDrwDimDimension_var& dimension) {
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    if (!KyrCheckPointer(dimension && model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    const int type = dimension->GetDimType();
+    if (!(type >= 5 && type <= 12) && type != 24 && type != 25) return E_FAIL;
+    if (type == 5) {
+        KyrAnn2DType kind = KyrAnn2DType(0);
+        GetRadiusDimType(dimension, kind);
+        if (kind == 4 || kind == 5) return E_FAIL;
+    }
+    const int creationType = model->GetCreationType();
+    if (creationType != 0 && creationType != 6) return S_OK;
+    const bool diameter = (type >= 9 && type <= 12) || type == 25;
+    return diameter ? E_FAIL : S_OK;
 }
