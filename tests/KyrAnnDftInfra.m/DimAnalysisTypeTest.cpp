@@ -6,6 +6,7 @@
 #include "DimensionBuilder.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDictionary.h"
+#include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
 #include "KyrI2DConstraint.h"
 #include "KyrI2DHybConstraint.h"
@@ -15,6 +16,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
+#include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
@@ -136,6 +138,7 @@ TEST_F(DimAnalysisType, AStoredEightStaysWhileTheConstraintIsNotUpToDate) {
 TEST_F(DimAnalysisType, AnUnresolvedConnectionIsolatesTheDimension) {
     KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     TestGeometryConnection::Of(connection.get()).resolved = E_FAIL;
+    TestGeometryConnection::Of(connection.get()).handler = false;
     TestDimensionObjects::SetHolder(dimension.feature.get(), connection.get());
     KyrRawCollint codes;
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
@@ -183,6 +186,49 @@ TEST_F(DimAnalysisType, AConstraintElsewhereIsThreeDAndASketchConstraintHereIsDr
         SetCreationType(c.creationType);
         KyrISpecObject_var constraint = c.in->MakeFeature(c.lateType, nullptr, false);
         TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        KyrRawCollint codes;
+        EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
+        EXPECT_EQ(c.codes, Codes(codes)) << c.what;
+    }
+    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+}
+TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
+    KyrISpecObject_var geometry = drawing.MakeFeature("2DLine", nullptr, false);
+    auto connector = [&](bool pointed, bool furtive) {
+        auto* made = new KyrDrwConnector(1);
+        made->SetConnectorFeature(true);
+        if (pointed) made->AppendPointed(geometry.get());
+        made->SetOnFurtiveGeom(furtive);
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(made)));
+    };
+    KyrBaseUnknown_var drawItem = KyrAdopt(static_cast<KyrBaseUnknown*>(new TestDrawItem));
+    KyrBaseUnknown_var ordinary = connector(true, false);
+    KyrBaseUnknown_var unavailable = connector(false, false);
+    KyrBaseUnknown_var furtive = connector(true, true);
+    struct Case {
+        const char* what;
+        int constraintType, creationType;
+        std::vector<KyrBaseUnknown_var> parents;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"draw item, unavailable, furtive: stops at the second", 16, 1, {drawItem, unavailable, furtive}, {0, 1}},
+        {"draw item then furtive", 16, 1, {drawItem, furtive}, {9}},
+        {"furtive, creation type 8", 2, 8, {furtive, ordinary}, {0}},
+        {"furtive, creation type 9", 2, 9, {ordinary, furtive}, {1}},
+        {"furtive, isolated once with creation type 5", 13, 5, {furtive}, {9}},
+        {"an unavailable parent", 7, 1, {ordinary, unavailable}, {1}},
+        {"only the parents of the type are examined", 6, 1, {ordinary, unavailable}, {}},
+        {"no element under creation type 3", 2, 3, {nullptr, nullptr}, {1}},
+        {"a type without parents under creation type 3", 0, 3, {ordinary}, {1}},
+        {"available parents", 18, 3, {ordinary, ordinary}, {}},
+    };
+    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+    for (const Case& c : cases) {
+        SetCreationType(c.creationType);
+        TestGeometryConnection::Of(constraint.get()).constraintType = c.constraintType;
+        TestGeometryConnection::Of(constraint.get()).geometries = c.parents;
         KyrRawCollint codes;
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
         EXPECT_EQ(c.codes, Codes(codes)) << c.what;

@@ -199,6 +199,29 @@ bool DrivesItsGeometry(KyrIDrwDimDimension* dimension, const KyrBaseUnknown_var&
     return ownContainer && otherContainer && ownContainer->IsEqual(otherContainer.get());
 }
 
+// The codes the constraint's parents give: 0 for a draw item, and for a parent on furtive geometry 0, 1 or 9 by
+// creation type (8, 9, others); 1 for a dimension of creation type 3 whose constraint has no element. Answers
+// whether every parent is available.
+bool AppendParentCodes(const KyrIAnnDimConstraintGeomHandler_var& constraint, int creationType, KyrRawCollint& codes) {
+    const int type = constraint->GetConstraintType();
+    const int count = type == 16 ? 3 : std::max(0, TwoOrOneParents(type));
+    bool allAvailable = true, noElement = true;
+    int verdict = 0;
+    for (int index = 1; index <= count; ++index) {
+        KyrBaseUnknown_var element = KyrAdopt(constraint->GetConstrainedElement(index));
+        if (!element) continue;
+        noElement = false;
+        const int code = KyrDrwDimServices::IsParentAvailable(element);
+        if (code == 4) allAvailable = false;
+        if (code == 3 || code == 6) verdict = code;
+        if (!allAvailable && verdict != 0) break;
+    }
+    if (creationType == 3 && noElement) AppendOnce(codes, 1);
+    if (verdict == 3) AppendOnce(codes, 0);
+    if (verdict == 6) AppendOnce(codes, creationType == 8 ? 0 : (creationType == 9 ? 1 : 9));
+    return allAvailable;
+}
+
 // The codes of a dimension as its model, holder and value give them.
 HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& codes, KyrBaseUnknown_var& holder) {
     KyrIDrwDimDimensionMdl_var model(dimension);
@@ -207,13 +230,15 @@ HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& cod
     int creationType = model->GetCreationType();
     if (creationType == 0 && InAnotherDocument(dimension, holder)) AppendOnce(codes, 7);
     if (creationType == 6) AppendOnce(codes, 11);
-    KyrIAnnGeometryConnection_var connection(holder.get());
-    if (connection) {
+    bool allAvailable = true;
+    if (KyrIAnnDimConstraintGeomHandler_var constraint{holder.get()}) {
+        allAvailable = AppendParentCodes(constraint, creationType, codes);
+    } else if (KyrIAnnGeometryConnection_var connection{holder.get()}) {
         KyrBaseUnknown_var resolved;
         if (FAILED(connection->GetResolvedConnection(resolved))) AppendOnce(codes, 9);
     }
     if (creationType == 5) AppendOnce(codes, 9);
-    if (model->HasImpossibleUpdateColor(nullptr)) AppendOnce(codes, 1);
+    if (model->HasImpossibleUpdateColor(nullptr) || !allAvailable) AppendOnce(codes, 1);
     if (KyrIDrwDimValue_var value = dimension->GetValue())
         if (KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent())
             if (fake->GetFakeMode() != 0) AppendOnce(codes, 2);
