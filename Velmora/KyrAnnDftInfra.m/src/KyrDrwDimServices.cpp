@@ -13,6 +13,7 @@
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwEarlyServices.h"
+#include "KyrDrwThreadStandardOf.h"
 #include "KyrDrwToleranceServices.h"
 #include "KyrGetMMThickness.h"
 #include "KyrIDftElementWithStandard.h"
@@ -511,12 +512,7 @@ HRESULT KyrDrwDimServices::GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_va
         return S_OK;
     }
 
-    KyrIPrtThreadStandard_var standard(feature.get());
-    if (!standard) {
-        KyrIUdfFeature_var udf(feature.get());
-        KyrListValKyrBaseUnknown_var outputs;
-        if (udf && SUCCEEDED(udf->GetOutputs(outputs)) && outputs.Size() == 1) standard = outputs[1].get();
-    }
+    KyrIPrtThreadStandard_var standard = KyrDrwThreadStandardOf(feature.get());
     if (!standard) {
         // From a pattern to the element it repeats, on through patterns of patterns; a pattern met twice ends
         // the walk.

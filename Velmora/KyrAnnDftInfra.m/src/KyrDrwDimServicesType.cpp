@@ -14,6 +14,7 @@
 #include "KyrAnnGeomPrivateToolBox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
+#include "KyrDrwThreadStandardOf.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnotationStandard.h"
 #include "KyrIDftElementWithStandard.h"
@@ -239,6 +240,15 @@ void ShowKey(const KyrIDrwDimText_var& mainText, const KyrIDrwDimText_var& dualT
 }
 }  // namespace
 
+KyrIPrtThreadStandard_var KyrDrwThreadStandardOf(KyrBaseUnknown* feature) {
+    KyrIPrtThreadStandard_var thread(feature);
+    if (thread) return thread;
+    KyrIUdfFeature_var udf(feature);
+    KyrListValKyrBaseUnknown_var outputs;
+    if (udf && SUCCEEDED(udf->GetOutputs(outputs)) && outputs.Size() == 1) thread = outputs[1].get();
+    return thread;
+}
+
 HRESULT KyrDrwDimServices::AdjustDimType(KyrBaseUnknown* dimension, KyrDrwDimType type, KyrIEarlySpec*& linesEarly) {
     if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     TypeLines lines;
@@ -317,12 +327,7 @@ HRESULT KyrDrwDimServices::AdjustDim(const KyrBaseUnknown_var& feature, KyrIDrwD
         return E_FAIL;
     }
 
-    KyrIPrtThreadStandard_var thread(feature.get());
-    if (!thread) {
-        KyrIUdfFeature_var udf(feature.get());
-        KyrListValKyrBaseUnknown_var outputs;
-        if (udf && SUCCEEDED(udf->GetOutputs(outputs)) && outputs.Size() == 1) thread = outputs[1].get();
-    }
+    KyrIPrtThreadStandard_var thread = KyrDrwThreadStandardOf(feature.get());
     if (!ThreadOfConstraint(thread, handler)) return E_FAIL;
 
     fake->SetFakeMode(0);
