@@ -5,8 +5,13 @@
 #include "KyrHostSession.h"
 
 namespace {
+struct Scripted {
+    KyrBaseUnknown_var element;
+    KyrAnn2DGeometry geometry2D;
+    KyrAnn3DGeometry geometry3D;
+};
 struct ScriptedKinds : KyrSessionState {
-    std::map<KyrBaseUnknown*, std::pair<KyrBaseUnknown_var, KyrAnn2DType>> kinds;
+    std::map<KyrBaseUnknown*, Scripted> kinds;
 };
 }  // namespace
 
@@ -16,7 +21,9 @@ HRESULT KyrAnnAnnotable::Get2DType(KyrAnn2DType& kind, int) {
 
 void KyrAnnAnnotable::Script2DType(KyrBaseUnknown* element, KyrAnn2DType kind) {
     if (!element) return;
-    KyrHostSession::State<ScriptedKinds>().kinds[element->GetImpl()] = {KyrBaseUnknown_var(element), kind};
+    Scripted& scripted = KyrHostSession::State<ScriptedKinds>().kinds[element->GetImpl()];
+    scripted.element = element;
+    scripted.geometry2D.SetGeometryType(kind);
 }
 
 bool KyrAnnAnnotable::Scripted2DType(KyrBaseUnknown* element, KyrAnn2DType& kind) {
@@ -24,6 +31,25 @@ bool KyrAnnAnnotable::Scripted2DType(KyrBaseUnknown* element, KyrAnn2DType& kind
     auto& kinds = KyrHostSession::State<ScriptedKinds>().kinds;
     auto found = kinds.find(element->GetImpl());
     if (found == kinds.end()) return false;
-    kind = found->second.second;
+    kind = found->second.geometry2D.GetGeometryType();
+    return true;
+}
+
+void KyrAnnAnnotable::ScriptGeometry(KyrBaseUnknown* element, const KyrAnn2DGeometry& geometry2D,
+                                     const KyrAnn3DGeometry& geometry3D) {
+    if (!element) return;
+    KyrHostSession::State<ScriptedKinds>().kinds[element->GetImpl()] = {KyrBaseUnknown_var(element), geometry2D,
+                                                                        geometry3D};
+}
+
+bool KyrAnnAnnotable::ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry& geometry2D,
+                                       KyrAnn3DGeometry& geometry3D) {
+    if (!element) return false;
+    auto& kinds = KyrHostSession::State<ScriptedKinds>().kinds;
+    auto found = kinds.find(element->GetImpl());
+    if (found == kinds.end()) return false;
+    geometry2D = found->second.geometry2D;
+    geometry3D = found->second.geometry3D;
+    geometry3D.element = element;
     return true;
 }

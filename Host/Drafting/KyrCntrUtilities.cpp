@@ -17,3 +17,8 @@ HRESULT KyrCntrUtilities::IsOnFurtiveGeom(KyrIDrwConnector* connector) {
     auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
     return standIn && standIn->IsOnFurtiveGeom() ? S_OK : S_FALSE;
 }
+
+KyrBaseUnknown_var KyrCntrUtilities::GetSectionData(KyrIDrwConnector* connector) {
+    auto* standIn = connector ? dynamic_cast<KyrDrwConnector*>(connector->GetImpl()) : nullptr;
+    return standIn ? KyrBaseUnknown_var(standIn->GetSectionData()) : nullptr;
+}

@@ -10,4 +10,6 @@ public:
     static HRESULT GetCntrType(KyrIDrwConnector* connector, int& type);
     // S_OK when the connector stands on furtive geometry, S_FALSE when not, E_INVALIDARG for null.
     static HRESULT IsOnFurtiveGeom(KyrIDrwConnector* connector);
+    // The section data of a connector standing on a section's cut; null when it has none or for null.
+    static KyrBaseUnknown_var GetSectionData(KyrIDrwConnector* connector);
 };

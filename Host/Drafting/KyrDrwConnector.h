@@ -29,6 +29,9 @@ public:
     // Whether the connector stands on furtive geometry (KyrCntrUtilities::IsOnFurtiveGeom).
     void SetOnFurtiveGeom(bool furtive) { _furtive = furtive; }
     bool IsOnFurtiveGeom() const { return _furtive; }
+    // The section data of a connector on a section view's cut (KyrCntrUtilities::GetSectionData); null when none.
+    void SetSectionData(KyrBaseUnknown* data) { _sectionData = data; }
+    KyrBaseUnknown* GetSectionData() const { return _sectionData.get(); }
 
 private:
     int _type;
@@ -36,4 +39,5 @@ private:
     std::vector<KyrBaseUnknown_var> _elements;
     bool _feature = false, _pointedRaises = false, _furtive = false;
     std::vector<KyrBaseUnknown_var> _pointed;
+    KyrBaseUnknown_var _sectionData;
 };

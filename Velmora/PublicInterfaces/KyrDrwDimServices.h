@@ -107,4 +107,12 @@ public:
     // radius on a curve of kind 4 or 5, a diameter created as such or on a technological feature), E_UNEXPECTED
     // without dimension or model (reported).
     static HRESULT IsSwapRadDiamPossible(const KyrIDrwDimDimension_var& dimension);
+    // The measuring modes (1 horizontal, 2 vertical, 3 true in the view, 4 along a direction, 5 true 3D) and the
+    // representation modes a command may offer for the dimension, from its type, its parents' geometry, its
+    // view and its current modes. S_FALSE with empty lists when nothing is offered (impossible-update state
+    // other than 2, member of a system of several, no parent), E_FAIL for a type without rules (the
+    // representation modes then hold the current measuring mode), E_UNEXPECTED without dimension, view or
+    // model (reported).
+    static HRESULT GetListOfPossibleMeasureModesAndRepModes(KyrIDrwDimDimension* dimension, KyrRawCollint& measuring,
+                                                            KyrRawCollint& representation);
 };

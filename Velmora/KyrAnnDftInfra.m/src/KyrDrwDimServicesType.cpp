@@ -6,6 +6,12 @@
 #include <utility>
 
 #include "KyrAnnServices.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrIAnnDraftingContext.h"
+#include "KyrEdge.h"
+#include "KyrDibTolerances.h"
+#include "KyrCntrUtilities.h"
+#include "KyrAnnGeomToolBox.h"
 #include "KyrIDrwConnector.h"
 #include "KyrError.h"
 #include "KyrCntrTopoUtilities.h"
@@ -418,4 +424,237 @@ HRESULT KyrDrwDimServices::IsSwapRadDiamPossible(const KyrIDrwDimDimension_var& 
     if (creationType != 0 && creationType != 6) return S_OK;
     const bool diameter = (type >= 9 && type <= 12) || type == 25;
     return diameter ? E_FAIL : S_OK;
+}
+
+namespace {
+// What the modes of a dimension are decided from.
+struct ModeInputs {
+    int type = 20;             // the dimension type
+    int measuring = 0;         // the current measuring mode
+    bool sheetless = false;    // a view outside any sheet that is no detail
+    bool partial = false;      // the dimension has limiting elements
+    bool envSwitch = false;    // "Kyr_TDE_LA" is defined
+    bool trueAllowed = false;  // the true 3D mode may be offered
+    KyrAnn2DGeometry first2D, second2D;
+    KyrAnn3DGeometry first3D, second3D;
+};
+
+// Whether every parent stands on an edge through a connector outside any section, in a view that allows the
+// true mode. A partial dimension is not offered the true mode here: its limiting points are not checked
+// against the first parent.
+bool TrueModeAllowed(const KyrIAnn2DPresentationContext_var& view, const KyrBaseUnknown_var (&parents)[3], bool partial,
+                     bool envSwitch) {
+    for (const KyrBaseUnknown_var& parent : parents) {
+        if (!parent) continue;
+        KyrIDrwConnector_var connector(parent.get());
+        if (!connector || KyrCntrUtilities::GetSectionData(connector.get())) return false;
+        KyrListValKyrBaseUnknown_var cells;
+        if (FAILED(KyrCntrTopoUtilities::GetTopology(connector.get(), cells, 0)) || cells.Size() == 0) return false;
+        if (!KyrEdge_var(cells[1].get())) return false;
+    }
+    int viewType = -333;
+    KyrIAnnDraftingContext_var context(view.get());
+    const bool trueView = context && SUCCEEDED(context->GetViewType(viewType)) && viewType == 8;
+    if (!trueView && !envSwitch) return false;
+    return !partial;
+}
+
+// Appends 1 and 2 as the direction's horizontal and vertical components exceed the tolerance.
+void AppendAxes(KyrRawCollint& measuring, KyrMathVector2D direction, double tolerance) {
+    if (direction.Normalize() == 0) return;
+    if (std::fabs(direction.GetX()) > tolerance) measuring.Append(1);
+    if (std::fabs(direction.GetY()) > tolerance) measuring.Append(2);
+}
+
+bool IsCurve(const KyrAnn2DGeometry& geometry) {
+    return geometry.GetGeometryType() >= 3 && geometry.GetGeometryType() <= 5;
+}
+
+// Whether the 3D lines of both parents meet.
+bool LinesMeet(const ModeInputs& in) {
+    const KyrMathLine* first = in.first3D.GetLine();
+    const KyrMathLine* second = in.second3D.GetLine();
+    if (!first || !second || in.first3D.IsDegenerateToPoint() || in.second3D.IsDegenerateToPoint()) return false;
+    const double bound = KyrDibTolerances::GetTolerance(0);
+    return first->Intersect(*second, -bound, bound, -bound, bound, KyrDibTolerances::GetTolerance(1)) == 1;
+}
+
+void CurvilinearModes(const ModeInputs& in, KyrRawCollint& measuring, KyrRawCollint& representation) {
+    const bool true3D = in.measuring == 5 && !in.sheetless;
+    if (in.sheetless) {
+        measuring.Append(5);
+    } else {
+        measuring.Append(3);
+        if (in.trueAllowed) measuring.Append(5);
+    }
+    const int kind = in.first2D.GetGeometryType();
+    bool seven = false, axes = in.partial;
+    if (IsCurve(in.first2D)) {
+        seven = true;
+        axes = axes || !in.first2D.IsClosed();
+    } else if (kind == 0 || kind == 2) {
+        seven = axes = true;
+    }
+    KyrMathPlane plane;
+    const bool planeTest = in.first3D.GetGeometryType() != 5 || SUCCEEDED(in.first3D.GetSupportPlane(plane));
+    auto offered = [&] {
+        if (seven) representation.Append(7);
+        representation.Append(6);
+        if (axes)
+            for (int mode : {3, 1, 2}) representation.Append(mode);
+    };
+    if (in.envSwitch) {
+        offered();
+        if (true3D && planeTest) representation.Append(5);
+    } else if (true3D) {
+        for (int mode : {1, 2, 5}) representation.Append(mode);
+    } else {
+        offered();
+    }
+}
+
+HRESULT AppendModes(const ModeInputs& in, KyrRawCollint& measuring, KyrRawCollint& representation) {
+    const int d = in.type;
+    if (d != 3 && d != 22) representation.Append(in.measuring);
+    const double tolerance = KyrDibTolerances::GetTolerance(1);
+    const bool true3D = in.measuring == 5 && !in.sheetless;
+    const bool offerTrue = in.trueAllowed && !in.sheetless;
+    auto append = [&](std::initializer_list<int> modes) {
+        for (int mode : modes) measuring.Append(mode);
+    };
+    switch (d) {
+        case 0: {
+            const KyrMathPoint2D* first = in.first2D.AsPoint();
+            const KyrMathPoint2D* second = in.second2D.AsPoint();
+            if (in.first2D.GetGeometryType() == 1 && in.second2D.GetGeometryType() == 1) {
+                if (first && second) AppendAxes(measuring, *second - *first, tolerance);
+            } else {
+                append({1, 2});
+            }
+            append({3, 4});
+            if (offerTrue) append({5});
+            return S_OK;
+        }
+        case 1:
+            append({1, 2, 3});
+            return S_OK;
+        case 2: {
+            if (in.first2D.GetGeometryType() == 2) {
+                const KyrMathLine2D* line = in.first2D.AsLine();
+                if (line && line->GetScale() > 0.0) {
+                    AppendAxes(measuring, line->GetDirection(), tolerance);
+                    append({3});
+                } else {
+                    append({3});
+                }
+            } else if (IsCurve(in.first2D)) {
+                append({1, 2});
+                if (!in.first2D.IsClosed()) append({3});
+            } else {
+                append({1, 2, 3});
+            }
+            append({4});
+            if (offerTrue && (!in.partial || in.measuring == 5)) append({5});
+            return S_OK;
+        }
+        case 4:
+            append({3});
+            if (true3D) {
+                append({5});
+            } else if (offerTrue && in.first3D.GetGeometryType() == 2 && in.second3D.GetGeometryType() == 2 &&
+                       LinesMeet(in)) {
+                append({5});
+            }
+            return S_OK;
+        case 5:
+        case 9:
+            if (d == 5 || in.measuring != 5 || in.first2D.GetGeometryType() == 3) append({1, 2, 3});
+            if (true3D) {
+                append({5});
+            } else if (offerTrue && in.first3D.GetGeometryType() == 3) {
+                append({5});
+            }
+            return S_OK;
+        case 6:
+        case 10:
+            append({1, 2, 3, 4});
+            return S_OK;
+        case 7:
+        case 11:
+            append({3});
+            if (offerTrue) append({5});
+            return S_OK;
+        case 8:
+        case 12:
+        case 14:
+        case 15:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+            append({3});
+            if (true3D) append({5});
+            return S_OK;
+        case 3:
+        case 22:
+            CurvilinearModes(in, measuring, representation);
+            return S_OK;
+        default:
+            return E_FAIL;
+    }
+}
+}  // namespace
+
+HRESULT KyrDrwDimServices::GetListOfPossibleMeasureModesAndRepModes(KyrIDrwDimDimension* dimension,
+                                                                    KyrRawCollint& measuring,
+                                                                    KyrRawCollint& representation) {
+    measuring.RemoveAll();
+    representation.RemoveAll();
+    if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIAnn2DPresentationContext_var view = GetView(dimension);
+    if (!KyrCheckPointer(view, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIDrwDimDimensionMdl_var model(dimension);
+    if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    const int creationType = model->GetCreationType();
+    if (creationType == 6) {
+        for (int mode : {1, 2, 3}) measuring.Append(mode);
+        return S_OK;
+    }
+    if (creationType != 1 && creationType != 3) return S_OK;
+    int state = 0;
+    if (model->HasImpossibleUpdateColor(&state) && state != 2) return S_FALSE;
+    const KyrAnnConfiguration configuration = ConfigurationOf(model);
+    if (KyrIDrwDimSystem_var system = DimensionInASystem(dimension)) {
+        KyrListValKyrBaseUnknown_var members;
+        if (SUCCEEDED(system->GetDimensions(members)) && members.Size() > 1) return S_FALSE;
+    }
+
+    ModeInputs in;
+    int contextKind = 0;
+    in.sheetless = SUCCEEDED(view->GetContextKind(contextKind)) && contextKind == 3;
+    int representationMode = 0;
+    if (FAILED(model->GetMeasuringRepresentationModes(in.measuring, representationMode))) in.measuring = 0;
+    KyrListValKyrBaseUnknown_var limits;
+    in.partial = SUCCEEDED(model->GetLimitingElements(limits)) && limits.Size() > 0;
+    in.envSwitch = CheckVariableActivation("Kyr_TDE_LA") != 0;
+    KyrBaseUnknown* holder = nullptr;
+    if (FAILED(dimension->GetConstraintOrParameter(holder))) holder = nullptr;
+    KyrBaseUnknown_var held = KyrAdopt(holder);
+    KyrIAnnDimConstraintGeomHandler_var handler(held.get());
+    if (!handler) return S_FALSE;
+    KyrBaseUnknown_var parents[3];
+    for (int index = 1; index <= 3; ++index) parents[index - 1] = KyrAdopt(handler->GetConstrainedElement(index));
+    if (!parents[0]) return S_FALSE;
+    in.trueAllowed = in.measuring == 5 || TrueModeAllowed(view, parents, in.partial, in.envSwitch);
+
+    HRESULT result = S_OK;
+    // A host error while the geometry is read ends the lists as they are.
+    KyrGuarded([&] {
+        in.type = dimension->GetDimType();
+        KyrAnnGeomToolBox::Get2DElem(parents[0].get(), configuration, in.first2D, in.first3D, 0);
+        KyrAnnGeomToolBox::Get2DElem(parents[1].get(), configuration, in.second2D, in.second3D, 0);
+        result = AppendModes(in, measuring, representation);
+    });
+    return result;
 }
