@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "DimensionBuilder.h"
+#include "HandledDimensionTest.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
@@ -53,26 +53,11 @@ KyrAnn3DGeometry Line3D(const KyrMathPoint& origin, const KyrMathVector& directi
     return geometry;
 }
 
-class DimModes : public VelmoraTest {
+class DimModes : public HandledDimensionTest {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        dimension = DimensionBuilder::NewDimension(drawing);
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
-        Set(DimensionInstanceBlock.CreationType(), 1);
+        HandledDimensionTest::SetUp();
         SetMeasuring(3);
-    }
-    void TearDown() override {
-        TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
-        constraint = nullptr;
-        dimension = TestDimension();
-        VelmoraTest::TearDown();
-    }
-    void Set(const KyrDimEarlyAttrDescriptor& attribute, int value) const {
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(value, attribute.SlotIndex);
     }
     void SetMeasuring(int mode) const {
         KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
@@ -84,11 +69,7 @@ protected:
         KyrBaseUnknown_var element = MarkedElement<KyrEdge>(IID_KyrEdge);
         if (!connectorOnEdge) element = drawing.MakeFeature("2DElement", nullptr, false).get();
         KyrAnnAnnotable::ScriptGeometry(element.get(), flat, space);
-        if (!connectorOnEdge) return element;
-        auto* connector = new KyrDrwConnector(1);
-        connector->SetConnectorFeature(true);
-        connector->AppendPointed(element.get());
-        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        return connectorOnEdge ? ConnectorTo(element.get()) : element;
     }
     void SetParents(std::vector<KyrBaseUnknown_var> parents) const {
         TestGeometryConnection::Of(constraint.get()).geometries = std::move(parents);
@@ -96,14 +77,9 @@ protected:
     HRESULT Modes(KyrRawCollint& measuring, KyrRawCollint& representation) const {
         measuring.Append(99);
         representation.Append(99);
-        return KyrDrwDimServices::GetListOfPossibleMeasureModesAndRepModes(
-            KyrIDrwDimDimension_var(dimension.feature.get()).get(), measuring, representation);
+        return KyrDrwDimServices::GetListOfPossibleMeasureModesAndRepModes(object.get(), measuring, representation);
     }
     KyrDrwView* View() const { return dynamic_cast<KyrDrwView*>(drawing.view->GetImpl()); }
-
-    TestDrawing drawing;
-    TestDimension dimension;
-    KyrISpecObject_var constraint;
 };
 
 TEST_F(DimModes, TheMeasuringModesFollowTheTypeAndTheParentsGeometry) {

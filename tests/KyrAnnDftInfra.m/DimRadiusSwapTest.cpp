@@ -2,59 +2,24 @@
 // diameter.
 #include <gtest/gtest.h>
 
-#include "DimensionBuilder.h"
+#include "HandledDimensionTest.h"
 #include "KyrAnnAnnotable.h"
-#include "KyrDimEarlyAttrTable.h"
-#include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
 #include "KyrInternalCheck.h"
-#include "TestDrawing.h"
-#include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
-class DimRadiusSwap : public VelmoraTest {
+class DimRadiusSwap : public HandledDimensionTest {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        dimension = DimensionBuilder::NewDimension(drawing);
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestGeometryConnection::Of(constraint.get()).constraintType = 13;
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
-        object = KyrIDrwDimDimension_var(dimension.feature.get());
-        Set(DimensionInstanceBlock.CreationType(), 1);
-    }
-    void TearDown() override {
-        TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
-        object = nullptr;
-        constraint = nullptr;
-        dimension = TestDimension();
-        VelmoraTest::TearDown();
-    }
-    void Set(const KyrDimEarlyAttrDescriptor& attribute, int value) const {
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(value, attribute.SlotIndex);
+        HandledDimensionTest::SetUp();
+        Constraint().constraintType = 13;
     }
     // A curve of that 2D kind as the first parent, itself or through a connector pointing at it.
     void ParentOfKind(int kind, bool throughConnector = false) {
         KyrISpecObject_var curve = drawing.MakeFeature("2DCurve", nullptr, false);
         KyrAnnAnnotable::Script2DType(curve.get(), KyrAnn2DType(kind));
-        KyrBaseUnknown_var parent = curve.get();
-        if (throughConnector) {
-            auto* connector = new KyrDrwConnector(1);
-            connector->SetConnectorFeature(true);
-            connector->AppendPointed(curve.get());
-            parent = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
-        }
-        TestGeometryConnection::Of(constraint.get()).geometries = {parent};
+        Constraint().geometries = {throughConnector ? ConnectorTo(curve.get()) : KyrBaseUnknown_var(curve.get())};
     }
-
-    TestDrawing drawing;
-    TestDimension dimension;
-    KyrISpecObject_var constraint;
-    KyrIDrwDimDimension_var object;
 };
 
 TEST_F(DimRadiusSwap, TheKindOfTheFirstParentIsAnsweredForCurvesOnly) {
