@@ -17,6 +17,21 @@ double ToSegment(const KyrMathPoint& point, const KyrMathPoint& start, const Kyr
 }
 }  // namespace
 
+KyrAnn3DGeometry::KyrAnn3DGeometry(int type, std::vector<KyrMathPoint> points)
+    : _type(type), _points(std::move(points)) {
+    if (_type == 2 && _points.size() >= 2) _line = KyrMathLine(_points[0], _points[1] - _points[0]);
+}
+
+int KyrAnn3DGeometry::IsDegenerateToPoint() const {
+    return GetLine() && _line.GetDirection().SquareNorm() == 0.0 ? 1 : 0;
+}
+
+HRESULT KyrAnn3DGeometry::GetSupportPlane(KyrMathPlane& plane) const {
+    if (!_hasPlane) return E_FAIL;
+    plane = _plane;
+    return S_OK;
+}
+
 double KyrAnn3DGeometry::DistanceToPoint(const KyrMathPoint& point) const {
     switch (_type) {
         case 1:

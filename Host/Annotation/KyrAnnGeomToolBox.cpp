@@ -1,15 +1,12 @@
 #include "KyrAnnGeomToolBox.h"
 
-#include "KyrDrwConnector.h"
+#include "KyrAnnAnnotable.h"
 
-HRESULT KyrAnnGeomToolBox::Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration*, KyrAnn2DGeometry& geometry2D,
-                                     KyrAnn3DGeometry& geometry3D) {
+HRESULT KyrAnnGeomToolBox::Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration&, KyrAnn2DGeometry& geometry2D,
+                                     KyrAnn3DGeometry& geometry3D, int) {
+    geometry2D = KyrAnn2DGeometry();
+    geometry3D = KyrAnn3DGeometry();
     if (!element) return E_INVALIDARG;
-    auto* connector = dynamic_cast<KyrDrwConnector*>(element->GetImpl());
-    if (!connector) return E_FAIL;
-    if (connector->Get2DGeometry().GetGeometryType() == 0 && connector->Get3DGeometry().GetGeometryType() == 0)
-        return E_FAIL;
-    geometry2D = connector->Get2DGeometry();
-    geometry3D = connector->Get3DGeometry();
-    return S_OK;
+    if (!KyrAnnAnnotable::ScriptedGeometry(element, geometry2D, geometry3D)) return E_FAIL;
+    return geometry2D.GetGeometryType() == 0 && geometry3D.GetGeometryType() == 0 ? E_FAIL : S_OK;
 }

@@ -3,11 +3,13 @@
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnVersionServices.h"
+#include "KyrSmartPtr.h"
 
 class KyrAnnGeomToolBox {
 public:
-    // The 2D and 3D annotation geometry of an element under the configuration (null: the default one). E_FAIL,
-    // geometries untouched, for an element that gives none; E_INVALIDARG for null.
-    static HRESULT Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration* configuration,
-                             KyrAnn2DGeometry& geometry2D, KyrAnn3DGeometry& geometry3D);
+    // The 2D and 3D annotation geometry of an element under the configuration (the flag selects nothing here):
+    // a connector's are those of the first cell it points at unless it has its own. Both outputs are reset
+    // first; E_FAIL when the element gives none, E_INVALIDARG for null.
+    static HRESULT Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration& configuration,
+                             KyrAnn2DGeometry& geometry2D, KyrAnn3DGeometry& geometry3D, int flag);
 };

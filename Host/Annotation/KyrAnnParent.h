@@ -1,29 +1,29 @@
-// The annotation parent of an annotable element in a view: the element's geometry as an annotation sees it,
-// under an annotation configuration.
+// The annotation parent of an element in a view: the element's geometry as an annotation sees it, under an
+// annotation configuration. Made of a connector's topology cells, it stands for the first cell.
 #pragma once
-#include "KyrAnn2DGeometry.h"
-#include "KyrAnn3DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnAssociativity.h"
 #include "KyrAnnVersionServices.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnAnnotableElt.h"
+#include "KyrLists.h"
 #include "KyrMathPlane.h"
 
-class KyrAnnParent {
+class KyrAnnParent : public KyrAnnAnnotable {
 public:
     KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationContext* view,
                  const KyrAnnConfiguration& configuration);
+    // An element in the view, under the current configuration.
+    KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBaseUnknown* element);
+    // The cells a connector points at (the associativity record selects nothing here).
+    KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, const KyrListValKyrBaseUnknown_var& cells,
+                 const KyrAnnAssociativity& associativity, const KyrAnnConfiguration& configuration);
 
     // The plane of the view (the XY plane when the view gives none).
     KyrMathPlane GetViewPlane() const;
-    // The element's 2D geometry in the view (index 0: all of it); E_FAIL, geometry untouched, when it has none.
-    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const;
-    // The element's 3D geometry; E_FAIL, geometry untouched, when it has none.
-    HRESULT Get3DGeometry(KyrAnn3DGeometry& geometry) const;
     const KyrAnnConfiguration& GetConfiguration() const { return _configuration; }
-    KyrIAnnAnnotableElt* GetElement() const { return _element.get(); }
 
 private:
-    KyrIAnnAnnotableElt_var _element;
     KyrIAnn2DPresentationContext_var _view;
     KyrAnnConfiguration _configuration;
 };

@@ -31,3 +31,9 @@ void KyrAnnServices::SetTechnoLinkCntr(KyrBaseUnknown* connector, int on) {
                      connectors.end());
     if (on) connectors.emplace_back(impl);
 }
+
+HRESULT KyrAnnServices::GetComplementaryAngleSector(KyrDrwDimAngleSector sector, KyrDrwDimAngleSector& complementary) {
+    if (sector < 0 || sector > 7) return E_INVALIDARG;
+    complementary = KyrDrwDimAngleSector((sector + 4) % 8);
+    return S_OK;
+}

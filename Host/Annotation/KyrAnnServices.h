@@ -1,5 +1,6 @@
 // Services of the annotation modeler on the elements annotations are tied to.
 #pragma once
+#include "KyrDrwDimAngleSector.h"
 #include "KyrSmartPtr.h"
 
 class KyrAnnServices {
@@ -10,4 +11,7 @@ public:
                                           int* kind = nullptr);
     // Marks a connector as one of a technological link, or no more, for the session.
     static void SetTechnoLinkCntr(KyrBaseUnknown* connector, int on);
+    // The sector that makes the rest of the turn with the given one (s and s + 4, modulo 8); E_INVALIDARG with
+    // the output untouched for a sector outside 0 to 7.
+    static HRESULT GetComplementaryAngleSector(KyrDrwDimAngleSector sector, KyrDrwDimAngleSector& complementary);
 };

@@ -6,5 +6,10 @@ extern const KyrIID IID_KyrIAnn2DPresentationContext;
 
 class KyrIAnn2DPresentationContext : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
+
+public:
+    // The kind of context: 2 a view of a drawing sheet, 3 a view outside any sheet, 4 a view of a layout sheet,
+    // 6 a detail, 7 a detail of a layout sheet.
+    virtual HRESULT GetContextKind(int& kind) = 0;
 };
 typedef KyrSmartPtr<KyrIAnn2DPresentationContext> KyrIAnn2DPresentationContext_var;

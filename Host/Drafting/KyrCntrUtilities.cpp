@@ -31,3 +31,8 @@ HRESULT KyrCntrUtilities::GetGenItems(KyrIDrwConnector* connector, KyrListValKyr
     for (const auto& item : standIn->GetGenItems()) items.Append(item);
     return standIn->GetGenItemsStatus();
 }
+
+KyrBaseUnknown_var KyrCntrUtilities::GetSectionData(KyrIDrwConnector* connector) {
+    auto* standIn = connector ? dynamic_cast<KyrDrwConnector*>(connector->GetImpl()) : nullptr;
+    return standIn ? KyrBaseUnknown_var(standIn->GetSectionData()) : nullptr;
+}

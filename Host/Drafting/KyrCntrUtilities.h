@@ -17,4 +17,6 @@ public:
     // flag selects nothing here). S_OK, S_FALSE when the connector's geometry generates no items to look at,
     // E_INVALIDARG for null; a host connector answers the items and status it was given, others none with S_OK.
     static HRESULT GetGenItems(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& items, int flag, int filter);
+    // The section data of a connector standing on a section's cut; null when it has none or for null.
+    static KyrBaseUnknown_var GetSectionData(KyrIDrwConnector* connector);
 };

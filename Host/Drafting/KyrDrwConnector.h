@@ -3,8 +3,6 @@
 #pragma once
 #include <vector>
 
-#include "KyrAnn2DGeometry.h"
-#include "KyrAnn3DGeometry.h"
 #include "KyrIAnnAnnotableElt.h"
 #include "KyrIAnnEltInContext.h"
 #include "KyrIConnector.h"
@@ -66,14 +64,12 @@ public:
         context = _view;
         return _view ? S_OK : E_FAIL;
     }
-    // The geometry an annotation parent of the connector sees (none until set).
-    void Set2DGeometry(const KyrAnn2DGeometry& geometry) { _geometry2D = geometry; }
-    void Set3DGeometry(const KyrAnn3DGeometry& geometry) { _geometry3D = geometry; }
-    const KyrAnn2DGeometry& Get2DGeometry() const { return _geometry2D; }
-    const KyrAnn3DGeometry& Get3DGeometry() const { return _geometry3D; }
     // Whether the connector computes its annotation 2D geometry (KyrCntrUtilities::IsComputeAnn2DGeomMode).
     void SetComputeAnn2DGeomMode(bool compute) { _computeAnn2DGeom = compute; }
     bool IsComputeAnn2DGeomMode() const { return _computeAnn2DGeom; }
+    // The section data of a connector on a section view's cut (KyrCntrUtilities::GetSectionData); null when none.
+    void SetSectionData(KyrBaseUnknown* data) { _sectionData = data; }
+    KyrBaseUnknown* GetSectionData() const { return _sectionData.get(); }
 
 private:
     int _type;
@@ -83,10 +79,9 @@ private:
     std::vector<KyrBaseUnknown_var> _pointed;
     KyrAnnAssociativity _associativity;
     KyrIAnn2DPresentationContext_var _view;
-    KyrAnn2DGeometry _geometry2D;
-    KyrAnn3DGeometry _geometry3D;
     bool _computeAnn2DGeom = false;
     int _state = 0;
     std::vector<KyrBaseUnknown_var> _genItems;
     HRESULT _genItemsStatus = S_OK;
+    KyrBaseUnknown_var _sectionData;
 };

@@ -17,6 +17,7 @@ KyrDrwView::KyrDrwView(const char* name) : KyrSpecObject("View", name) {
 void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIView) return static_cast<KyrIView*>(this);
     if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
+    if (iid == IID_KyrIAnnDraftingContext) return static_cast<KyrIAnnDraftingContext*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -75,4 +76,15 @@ int KyrDrwView::ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& 
 int KyrDrwView::IsComponent(KyrBaseUnknown* feature) {
     KyrSpecObject* member = FromComponent(feature);
     return member && member->Father() == this ? 1 : 0;
+}
+
+HRESULT KyrDrwView::GetContextKind(int& kind) {
+    if (_contextKind != 0) {
+        kind = _contextKind;
+        return S_OK;
+    }
+    KyrISheet* sheet = GetSheet();
+    kind = sheet ? 2 : 3;
+    if (sheet) sheet->Release();
+    return S_OK;
 }

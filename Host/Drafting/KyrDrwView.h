@@ -1,11 +1,15 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
 #include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnnDraftingContext.h"
 #include "KyrIView.h"
 #include "KyrMathPlane.h"
 #include "KyrSpecObject.h"
 
-class KyrDrwView : public KyrSpecObject, public KyrIView, public KyrIAnn2DPresentationContext {
+class KyrDrwView : public KyrSpecObject,
+                   public KyrIView,
+                   public KyrIAnn2DPresentationContext,
+                   public KyrIAnnDraftingContext {
     KyrDeclareClass;
 
   public:
@@ -27,9 +31,17 @@ class KyrDrwView : public KyrSpecObject, public KyrIView, public KyrIAnn2DPresen
     // The plane the view projects the model onto (the XY plane until set).
     const KyrMathPlane& GetViewPlane() const { return _plane; }
     void SetViewPlane(const KyrMathPlane& plane) { _plane = plane; }
+    // The context kind: the one set, else 2 in a sheet and 3 outside any.
+    HRESULT GetContextKind(int& kind) override;
+    void SetContextKind(int kind) { _contextKind = kind; }
+    HRESULT GetViewType(int& type) override {
+        type = _type;
+        return S_OK;
+    }
 
   private:
     int _type = 0;
+    int _contextKind = 0;
     double _scale = 1.0;
     double _x = 0.0, _y = 0.0, _angle = 0.0;
     KyrMathPlane _plane;

@@ -51,3 +51,8 @@ void* KyrPrtScriptedFeature::QueryOwnInterface(const KyrIID& iid) {
     if (isPattern && iid == IID_KyrIPrtPattern) return static_cast<KyrIPrtPattern*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
+
+KyrBaseUnknown* KyrPrtScriptedFeature::GetThreadParameter() {
+    if (parameter) parameter->AddRef();
+    return parameter.get();
+}

@@ -33,6 +33,8 @@ public:
     virtual HRESULT IsStandardDesignation() = 0;
     virtual HRESULT GetDescription(KyrUnicodeString& description) = 0;
     virtual HRESULT GetKey(KyrUnicodeString& key) = 0;
+    // The knowledge parameter of the thread (caller's reference), null when none.
+    virtual KyrBaseUnknown* GetThreadParameter() = 0;
 };
 typedef KyrSmartPtr<KyrIPrtThreadStandard> KyrIPrtThreadStandard_var;
 
@@ -72,6 +74,8 @@ public:
     // User-feature outputs and the patterned element.
     KyrListValKyrBaseUnknown_var outputs;
     KyrBaseUnknown_var patterned;
+    // The thread standard's knowledge parameter.
+    KyrBaseUnknown_var parameter;
 
     HRESULT GetThreadFlag(unsigned char& flag) override;
     HRESULT GetThreadDescription(KyrUnicodeString& text) override;
@@ -82,5 +86,6 @@ public:
     HRESULT GetKey(KyrUnicodeString& text) override;
     HRESULT GetOutputs(KyrListValKyrBaseUnknown_var& list) override;
     KyrBaseUnknown* GetPatternedElement() override;
+    KyrBaseUnknown* GetThreadParameter() override;
     void* QueryOwnInterface(const KyrIID& iid) override;
 };

@@ -2,8 +2,11 @@
 // and writes only the objects it is handed.
 #pragma once
 #include "KyrAnnAssociativity.h"
+#include "KyrAnnGeometryTypes.h"
+#include "KyrDrwDimAngleSector.h"
 #include "KyrDrwDimBuildOrigin.h"
 #include "KyrDrwDimType.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimSystem.h"
@@ -132,4 +135,36 @@ public:
     // E_UNEXPECTED (reported, nothing changed) when it cannot be inverted or has no constraint handler; E_FAIL
     // when the update raises a host error.
     static HRESULT InvertPartialDim(const KyrIDrwDimDimension_var& dimension);
+    // Change of type, thread designations, swaps and modes.
+    // Gives the dimension a new type (0 to 12, 14, 22 to 26; others E_UNEXPECTED, reported, nothing written):
+    // DimType, and the kinds of dimension and extension lines the type needs. A null lines early object means a
+    // new dimension: its lines early object is created with its initial values and handed back (the caller's
+    // reference). For an existing dimension a radius type gets the prefix "R" and symmetry 0, a diameter type
+    // "<DIAMETER>"; a prefix the user typed stays.
+    static HRESULT AdjustDimType(KyrBaseUnknown* dimension, KyrDrwDimType type, KyrIEarlySpec*& linesEarly);
+    // Shows the designation of the thread under a diameter dimension (types 9 and 11; other types S_OK,
+    // untouched): from version 51800 as the dimension's "StringValue" (answering E_FAIL, so that the caller
+    // does no more), before it in the value's texts or fake value. E_FAIL for a thread it cannot match.
+    static HRESULT AdjustDim(const KyrBaseUnknown_var& feature, KyrIDrwDimDimension_var dimension, KyrDrwDimType type,
+                             KyrIAnnDimConstraintGeomHandler_var handler);
+    // The sector that makes the rest of the turn with an angle dimension's sector, as the annotation modeler
+    // gives it.
+    static HRESULT GetComplementaryAngleSector(KyrDrwDimAngleSector sector, KyrDrwDimAngleSector& complementary);
+    // The 2D kind of the curve under a radius or diameter dimension (its constraint of type 13, first parent):
+    // S_OK for kinds 3 to 5, E_FAIL for another kind; the kind untouched and S_OK when there is no first parent.
+    // E_INVALIDARG for a null dimension or one without handler or view, E_UNEXPECTED without model (reported)
+    // or for another constraint type.
+    static HRESULT GetRadiusDimType(const KyrIDrwDimDimension_var& dimension, KyrAnn2DType& kind);
+    // S_OK when a radius dimension may become a diameter dimension or back, E_FAIL when not (another type, a
+    // radius on a curve of kind 4 or 5, a diameter created as such or on a technological feature), E_UNEXPECTED
+    // without dimension or model (reported).
+    static HRESULT IsSwapRadDiamPossible(const KyrIDrwDimDimension_var& dimension);
+    // The measuring modes (1 horizontal, 2 vertical, 3 true in the view, 4 along a direction, 5 true 3D) and the
+    // representation modes a command may offer for the dimension, from its type, its parents' geometry, its
+    // view and its current modes. S_FALSE with empty lists when nothing is offered (impossible-update state
+    // other than 2, member of a system of several, no parent), E_FAIL for a type without rules (the
+    // representation modes then hold the current measuring mode), E_UNEXPECTED without dimension, view or
+    // model (reported).
+    static HRESULT GetListOfPossibleMeasureModesAndRepModes(KyrIDrwDimDimension* dimension, KyrRawCollint& measuring,
+                                                            KyrRawCollint& representation);
 };

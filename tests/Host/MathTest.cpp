@@ -8,6 +8,7 @@
 #include "KyrMathConstants.h"
 #include "KyrMathDirection.h"
 #include "KyrMathDirection2D.h"
+#include "KyrMathLine.h"
 #include "KyrMathLine2D.h"
 #include "KyrMathPlane.h"
 #include "KyrMathPoint.h"
@@ -279,5 +280,30 @@ TEST_F(MathTest, IsometriesKeepLengths) {
         {"shear", KyrMathTransformation(shear, KyrMathVector()), 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.t.IsIsometry(), c.isometry) << c.what;
+}
+TEST_F(MathTest, BoundedLineIntersectionsIn3D) {
+    const KyrMathLine x(KyrMathPoint(0.0, 0.0, 0.0), KyrMathVector(1.0, 0.0, 0.0));
+    struct Case {
+        const char* what;
+        KyrMathLine other;
+        double low, high, tolerance;
+        int meet;
+    };
+    const Case cases[] = {
+        {"crossing", KyrMathLine(KyrMathPoint(2.0, -1.0, 0.0), KyrMathVector(0.0, 1.0, 0.0)), -10.0, 10.0, 1e-3, 1},
+        {"crossing beyond the bounds", KyrMathLine(KyrMathPoint(20.0, -1.0, 0.0), KyrMathVector(0.0, 1.0, 0.0)), -10.0,
+         10.0, 1e-3, 0},
+        {"skew, farther than the tolerance", KyrMathLine(KyrMathPoint(2.0, 0.0, 0.01), KyrMathVector(0.0, 1.0, 0.0)),
+         -10.0, 10.0, 1e-3, 0},
+        {"skew, within the tolerance", KyrMathLine(KyrMathPoint(2.0, 0.0, 1e-4), KyrMathVector(0.0, 1.0, 0.0)), -10.0,
+         10.0, 1e-3, 1},
+        {"parallel", KyrMathLine(KyrMathPoint(0.0, 1.0, 0.0), KyrMathVector(2.0, 0.0, 0.0)), -10.0, 10.0, 1e-3, 0},
+        {"coincident", KyrMathLine(KyrMathPoint(3.0, 0.0, 0.0), KyrMathVector(1.0, 0.0, 0.0)), -10.0, 10.0, 1e-3, 0},
+        {"no direction", KyrMathLine(KyrMathPoint(1.0, 0.0, 0.0), KyrMathVector(0.0, 0.0, 0.0)), -10.0, 10.0, 1e-3, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.meet, x.Intersect(c.other, c.low, c.high, c.low, c.high, c.tolerance)) << c.what;
+        EXPECT_EQ(c.meet, c.other.Intersect(x, c.low, c.high, c.low, c.high, c.tolerance)) << c.what;
+    }
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "KyrAnn2DGeometry.h"
+#include "KyrAnnAnnotable.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwView.h"
@@ -25,8 +26,9 @@ protected:
         record.SetReal(1, version);
         connector->SetAssociativity(record);
         connector->SetView(KyrIAnn2DPresentationContext_var(drawing.view.get()).get());
-        connector->Set2DGeometry(KyrAnn2DGeometry(2, {KyrMathPoint2D(1.0, 2.0), KyrMathPoint2D(4.0, 6.0)}));
-        connector->Set3DGeometry(KyrAnn3DGeometry(3, {KyrMathPoint(0.0, 0.0, 5.0), KyrMathPoint(0.0, 2.0, 5.0)}));
+        KyrAnnAnnotable::ScriptGeometry(held.get(),
+                                        KyrAnn2DGeometry(2, {KyrMathPoint2D(1.0, 2.0), KyrMathPoint2D(4.0, 6.0)}),
+                                        KyrAnn3DGeometry(3, {KyrMathPoint(0.0, 0.0, 5.0), KyrMathPoint(0.0, 2.0, 5.0)}));
         return connector;
     }
     static std::unique_ptr<KyrAnn2DGeometry> Geometry(KyrDrwConnector* connector) {

@@ -5,17 +5,27 @@
 
 #include "DimensionBuilder.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDictionary.h"
+#include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
+#include "KyrI2DConstraint.h"
+#include "KyrI2DHybConstraint.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
+#include "KyrRegistration.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
+#include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewSpec.h"
 
 namespace {
+class Test2DConstraint : public KyrI2DConstraint {};
+class Test2DHybConstraint : public KyrI2DHybConstraint {};
+
 std::vector<int> Codes(const KyrRawCollint& codes) {
     return std::vector<int>(codes.begin(), codes.end());
 }
@@ -129,6 +139,7 @@ TEST_F(DimAnalysisType, AStoredEightStaysWhileTheConstraintIsNotUpToDate) {
 TEST_F(DimAnalysisType, AnUnresolvedConnectionIsolatesTheDimension) {
     KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     TestGeometryConnection::Of(connection.get()).resolved = E_FAIL;
+    TestGeometryConnection::Of(connection.get()).handler = false;
     TestDimensionObjects::SetHolder(dimension.feature.get(), connection.get());
     KyrRawCollint codes;
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
@@ -147,5 +158,118 @@ TEST_F(DimAnalysisType, AnotherAnnotationIsSixAndNoFeatureIsRefused) {
     EXPECT_TRUE(Codes(codes).empty());
     ASSERT_EQ(1u, Checks().size());
     EXPECT_EQ(KYR_CHECK_ON_POINTER, Checks()[0].kind);
+}
+TEST_F(DimAnalysisType, AConstraintElsewhereIsThreeDAndASketchConstraintHereIsDriving) {
+    KyrDictionary::AttachFake(
+        "Test2DConstraint", IID_KyrI2DConstraint, [] { return static_cast<KyrBaseUnknown*>(new Test2DConstraint); },
+        &KyrCastTo<KyrI2DConstraint, Test2DConstraint>);
+    KyrDictionary::AttachFake(
+        "Test2DHybConstraint", IID_KyrI2DHybConstraint,
+        [] { return static_cast<KyrBaseUnknown*>(new Test2DHybConstraint); },
+        &KyrCastTo<KyrI2DHybConstraint, Test2DHybConstraint>);
+    TestDrawing other("Part document");
+    struct Case {
+        const char* what;
+        int creationType;
+        TestDrawing* in;
+        const char* lateType;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"a constraint in another document", 0, &other, "TestGeometryConnection", {7}},
+        {"the same, not created on it", 1, &other, "TestGeometryConnection", {}},
+        {"a constraint in the dimension's document", 0, &drawing, "TestGeometryConnection", {}},
+        {"a 2D constraint beside the dimension", 1, &drawing, "Test2DConstraint", {3}},
+        {"a hybrid 2D constraint beside the dimension", 1, &drawing, "Test2DHybConstraint", {3}},
+        {"a 2D constraint of another container", 0, &other, "Test2DConstraint", {7}},
+    };
+    for (const Case& c : cases) {
+        SetCreationType(c.creationType);
+        KyrISpecObject_var constraint = c.in->MakeFeature(c.lateType, nullptr, false);
+        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        KyrRawCollint codes;
+        EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
+        EXPECT_EQ(c.codes, Codes(codes)) << c.what;
+    }
+    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+}
+TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
+    KyrISpecObject_var geometry = drawing.MakeFeature("2DLine", nullptr, false);
+    auto connector = [&](bool pointed, bool furtive) {
+        auto* made = new KyrDrwConnector(1);
+        made->SetConnectorFeature(true);
+        if (pointed) made->AppendPointed(geometry.get());
+        made->SetOnFurtiveGeom(furtive);
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(made)));
+    };
+    KyrBaseUnknown_var drawItem = KyrAdopt(static_cast<KyrBaseUnknown*>(new TestDrawItem));
+    KyrBaseUnknown_var ordinary = connector(true, false);
+    KyrBaseUnknown_var unavailable = connector(false, false);
+    KyrBaseUnknown_var furtive = connector(true, true);
+    struct Case {
+        const char* what;
+        int constraintType, creationType;
+        std::vector<KyrBaseUnknown_var> parents;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"draw item, unavailable, furtive: stops at the second", 16, 1, {drawItem, unavailable, furtive}, {0, 1}},
+        {"draw item then furtive", 16, 1, {drawItem, furtive}, {9}},
+        {"furtive, creation type 8", 2, 8, {furtive, ordinary}, {0}},
+        {"furtive, creation type 9", 2, 9, {ordinary, furtive}, {1}},
+        {"furtive, isolated once with creation type 5", 13, 5, {furtive}, {9}},
+        {"an unavailable parent", 7, 1, {ordinary, unavailable}, {1}},
+        {"only the parents of the type are examined", 6, 1, {ordinary, unavailable}, {}},
+        {"no element under creation type 3", 2, 3, {nullptr, nullptr}, {1}},
+        {"a type without parents under creation type 3", 0, 3, {ordinary}, {1}},
+        {"available parents", 18, 3, {ordinary, ordinary}, {}},
+    };
+    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+    for (const Case& c : cases) {
+        SetCreationType(c.creationType);
+        TestGeometryConnection::Of(constraint.get()).constraintType = c.constraintType;
+        TestGeometryConnection::Of(constraint.get()).geometries = c.parents;
+        KyrRawCollint codes;
+        EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
+        EXPECT_EQ(c.codes, Codes(codes)) << c.what;
+    }
+    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+}
+TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
+    TestViewSpec::Attach();
+    KyrISpecObject_var geometry = drawing.MakeFeature("2DLine", nullptr, false);
+    // A connector whose geometry changed under it (state 1), with that many items generated from it.
+    auto changed = [&](int generatedItems) {
+        auto* made = new KyrDrwConnector(1);
+        made->SetConnectorFeature(true);
+        made->AppendPointed(geometry.get());
+        made->SetState(1);
+        made->SetGenItems(std::vector<KyrBaseUnknown_var>(generatedItems, KyrBaseUnknown_var(geometry.get())));
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(made)));
+    };
+    struct Case {
+        const char* what;
+        std::vector<KyrBaseUnknown_var> parents;
+        bool hiddenLineView;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"a changed connector without generated items", {changed(0)}, true, {10}},
+        {"one of two changed connectors with generated items", {changed(0), changed(2)}, true, {10}},
+        {"both with generated items", {changed(1), changed(1)}, true, {}},
+        {"a view without hidden-line view", {changed(0)}, false, {}},
+    };
+    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+    TestGeometryConnection::Of(constraint.get()).constraintType = 2;
+    for (const Case& c : cases) {
+        TestViewSpec::SetHiddenLineView(drawing.view.get(), c.hiddenLineView);
+        TestGeometryConnection::Of(constraint.get()).geometries = c.parents;
+        KyrRawCollint codes;
+        EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
+        EXPECT_EQ(c.codes, Codes(codes)) << c.what;
+    }
+    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
 }
 }  // namespace

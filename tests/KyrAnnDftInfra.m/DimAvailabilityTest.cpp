@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DimensionBuilder.h"
+#include "KyrAnnAnnotable.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
@@ -162,7 +163,9 @@ TEST_F(DimAvailability, AnAngleOnASingleCircleMayDoWithOneParent) {
         connector->SetAssociativity(record);
         connector->SetView(KyrIAnn2DPresentationContext_var(drawing.view.get()).get());
         connector->SetComputeAnn2DGeomMode(true);
-        connector->Set2DGeometry(KyrAnn2DGeometry(geometryType, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(1.0, 0.0)}));
+        KyrAnnAnnotable::ScriptGeometry(
+            held.get(), KyrAnn2DGeometry(geometryType, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(1.0, 0.0)}),
+            KyrAnn3DGeometry());
         return held;
     };
     struct Case {

@@ -31,17 +31,6 @@ private:
     HRESULT _status;
 };
 
-class DrawItem : public KyrIDrawItem {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIDrawItem ? static_cast<KyrIDrawItem*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetLinkableObject(KyrIDftLinkableObject_var& linkable) override {
-        linkable = nullptr;
-        return E_FAIL;
-    }
-};
-
 template <class T>
 KyrBaseUnknown_var Element(T* made) {
     return KyrAdopt(static_cast<KyrBaseUnknown*>(made));
@@ -99,7 +88,7 @@ TEST_F(DimParentAvailability, OtherElementsAreJudgedByWhatTheyAre) {
         {"point on curve", Element(new PointOnCurve(S_OK)), 1},
         {"failing point on curve", Element(new PointOnCurve(E_FAIL)), 4},
         {"2D wireframe", geometry, 1},
-        {"draw item", Element(new DrawItem), 3},
+        {"draw item", Element(new TestDrawItem), 3},
         {"anything else", Element(new KyrBaseUnknown), 5},
         {"empty handle", nullptr, 4},
     };

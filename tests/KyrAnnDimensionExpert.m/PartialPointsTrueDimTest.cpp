@@ -1,6 +1,7 @@
 // Whether the limiting points of a partial dimension lie on the measured element in 3D.
 #include <gtest/gtest.h>
 
+#include "KyrAnnAnnotable.h"
 #include "KyrAnnPartialDimManager.h"
 #include "KyrDrwConnector.h"
 #include "KyrInternalCheck.h"
@@ -11,9 +12,9 @@ const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnPartia
 
 // A connector whose 3D geometry is of that kind through those points.
 KyrBaseUnknown_var On(int type, std::vector<KyrMathPoint> points) {
-    auto* connector = new KyrDrwConnector(3);
-    connector->Set3DGeometry(KyrAnn3DGeometry(type, std::move(points)));
-    return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+    KyrBaseUnknown_var connector = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwConnector(3)));
+    KyrAnnAnnotable::ScriptGeometry(connector.get(), KyrAnn2DGeometry(), KyrAnn3DGeometry(type, std::move(points)));
+    return connector;
 }
 
 KyrBaseUnknown_var Point(double x, double y, double z) {

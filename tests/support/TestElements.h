@@ -1,6 +1,7 @@
 // Elements that answer one interface without operations of its own (a wireframe element, a datum, a
 // representation ...), for the classifications of parent elements.
 #pragma once
+#include "KyrIDrawItem.h"
 #include "KyrSmartPtr.h"
 
 template <class I>
@@ -19,3 +20,15 @@ template <class I>
 KyrBaseUnknown_var MarkedElement(const KyrIID& iid) {
     return KyrAdopt(static_cast<KyrBaseUnknown*>(new TestMarkedElement<I>(iid)));
 }
+
+// A draw item that reaches no linkable object.
+class TestDrawItem : public KyrIDrawItem {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrIDrawItem ? static_cast<KyrIDrawItem*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetLinkableObject(KyrIDftLinkableObject_var& linkable) override {
+        linkable = nullptr;
+        return E_FAIL;
+    }
+};

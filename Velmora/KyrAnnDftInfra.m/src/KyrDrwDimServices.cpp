@@ -13,6 +13,7 @@
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwEarlyServices.h"
+#include "KyrDrwThreadStandardOf.h"
 #include "KyrDrwToleranceServices.h"
 #include "KyrGetMMThickness.h"
 #include "KyrIDftElementWithStandard.h"
@@ -26,7 +27,10 @@
 #include "KyrSpecKinds.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValueComponent.h"
+#include "KyrI2DConstraint.h"
+#include "KyrI2DHybConstraint.h"
 #include "KyrI2DPointOnCurve.h"
+#include "KyrILinkableObject.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -178,26 +182,81 @@ void ReadStoredCodes(KyrISpecAttribute* status, KyrRawCollint& codes) {
     for (int position = 2; position <= count + 1; ++position) AppendOnce(codes, status->GetInteger(position));
 }
 
+// Whether the dimension and its constraint were made in two documents (a dimension on a 3D constraint).
+bool InAnotherDocument(KyrIDrwDimDimension* dimension, const KyrBaseUnknown_var& holder) {
+    KyrILinkableObject_var own(dimension), other(holder.get());
+    if (!own || !other || !KyrISpecObject_var(holder.get())) return false;
+    KyrBaseUnknown_var ownDocument = KyrAdopt(own->GetDocument());
+    KyrBaseUnknown_var otherDocument = KyrAdopt(other->GetDocument());
+    return ownDocument && otherDocument && !ownDocument->IsEqual(otherDocument.get());
+}
+
+// Whether the constraint is a 2D constraint of the dimension's own container, which the dimension drives.
+bool DrivesItsGeometry(KyrIDrwDimDimension* dimension, const KyrBaseUnknown_var& holder) {
+    if (!KyrI2DConstraint_var(holder.get()) && !KyrI2DHybConstraint_var(holder.get())) return false;
+    KyrISpecObject_var own(dimension), other(holder.get());
+    if (!own || !other) return false;
+    KyrBaseUnknown_var ownContainer = KyrAdopt(own->GetFeatContainer());
+    KyrBaseUnknown_var otherContainer = KyrAdopt(other->GetFeatContainer());
+    return ownContainer && otherContainer && ownContainer->IsEqual(otherContainer.get());
+}
+
+// The codes the constraint's parents give: 0 for a draw item, and for a parent on furtive geometry 0, 1 or 9 by
+// creation type (8, 9, others); 1 for a dimension of creation type 3 whose constraint has no element. Answers
+// whether every parent is available.
+bool AppendParentCodes(const KyrIAnnDimConstraintGeomHandler_var& constraint, int creationType, KyrRawCollint& codes) {
+    const int type = constraint->GetConstraintType();
+    const int count = type == 16 ? 3 : std::max(0, TwoOrOneParents(type));
+    bool allAvailable = true, noElement = true;
+    int verdict = 0;
+    for (int index = 1; index <= count; ++index) {
+        KyrBaseUnknown_var element = KyrAdopt(constraint->GetConstrainedElement(index));
+        if (!element) continue;
+        noElement = false;
+        const int code = KyrDrwDimServices::IsParentAvailable(element);
+        if (code == 4) allAvailable = false;
+        if (code == 3 || code == 6) verdict = code;
+        if (!allAvailable && verdict != 0) break;
+    }
+    if (creationType == 3 && noElement) AppendOnce(codes, 1);
+    if (verdict == 3) AppendOnce(codes, 0);
+    if (verdict == 6) AppendOnce(codes, creationType == 8 ? 0 : (creationType == 9 ? 1 : 9));
+    return allAvailable;
+}
+
+// Whether the dimension stands on geometry its generated view hides, among the constraint's three elements.
+bool OnHiddenGeometry(KyrIDrwDimDimension* dimension, const KyrIAnnDimConstraintGeomHandler_var& constraint) {
+    KyrBaseUnknown_var elements[3];
+    for (int index = 1; index <= 3; ++index) elements[index - 1] = KyrAdopt(constraint->GetConstrainedElement(index));
+    return SUCCEEDED(KyrDrwDimServices::IsDimOnHideGeometry(KyrIDrwDimDimension_var(dimension), elements[0],
+                                                            elements[1], elements[2], 1));
+}
+
 // The codes of a dimension as its model, holder and value give them.
 HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& codes, KyrBaseUnknown_var& holder) {
     KyrIDrwDimDimensionMdl_var model(dimension);
     if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     holder = ReferenceHolder(dimension);
     int creationType = model->GetCreationType();
+    if (creationType == 0 && InAnotherDocument(dimension, holder)) AppendOnce(codes, 7);
     if (creationType == 6) AppendOnce(codes, 11);
-    KyrIAnnGeometryConnection_var connection(holder.get());
-    if (connection) {
+    bool allAvailable = true;
+    if (KyrIAnnDimConstraintGeomHandler_var constraint{holder.get()}) {
+        if (OnHiddenGeometry(dimension, constraint)) AppendOnce(codes, 10);
+        allAvailable = AppendParentCodes(constraint, creationType, codes);
+    } else if (KyrIAnnGeometryConnection_var connection{holder.get()}) {
         KyrBaseUnknown_var resolved;
         if (FAILED(connection->GetResolvedConnection(resolved))) AppendOnce(codes, 9);
     }
     if (creationType == 5) AppendOnce(codes, 9);
-    if (model->HasImpossibleUpdateColor(nullptr)) AppendOnce(codes, 1);
+    if (model->HasImpossibleUpdateColor(nullptr) || !allAvailable) AppendOnce(codes, 1);
     if (KyrIDrwDimValue_var value = dimension->GetValue())
         if (KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent())
             if (fake->GetFakeMode() != 0) AppendOnce(codes, 2);
     int measuringMode = 0, representationMode = 0;
     if (FAILED(model->GetMeasuringRepresentationModes(measuringMode, representationMode))) measuringMode = 0;
     if (measuringMode == 5 || dimension->GetDimType() == 23) AppendOnce(codes, 5);
+    if (DrivesItsGeometry(dimension, holder)) AppendOnce(codes, 3);
     return S_OK;
 }
 
@@ -464,12 +523,7 @@ HRESULT KyrDrwDimServices::GetThreadKeyOrDescriptionFrom3DSpec(KyrISpecObject_va
         return S_OK;
     }
 
-    KyrIPrtThreadStandard_var standard(feature.get());
-    if (!standard) {
-        KyrIUdfFeature_var udf(feature.get());
-        KyrListValKyrBaseUnknown_var outputs;
-        if (udf && SUCCEEDED(udf->GetOutputs(outputs)) && outputs.Size() == 1) standard = outputs[1].get();
-    }
+    KyrIPrtThreadStandard_var standard = KyrDrwThreadStandardOf(feature.get());
     if (!standard) {
         // From a pattern to the element it repeats, on through patterns of patterns; a pattern met twice ends
         // the walk.

@@ -64,12 +64,12 @@ KyrAnn2DGeometry* ProjectedGeometry(const KyrAnnParent& parent) {
     KyrAnnAssociativity associativity;
     KyrBaseUnknown_var cell;
     KyrAnnOperator3D2D viewing(plane, parent);
-    if (FAILED(viewing.ViewGeometry(seen, associativity, cell))) return nullptr;
+    if (FAILED(viewing.View(seen, associativity, cell))) return nullptr;
     KyrAnnOperator3D2D projecting(plane, parent);
     KyrAnn3DGeometry again;
     KyrAnn2DGeometry projected;
-    if (FAILED(projecting.ViewGeometry(again, associativity, cell))) return nullptr;
-    if (FAILED(projecting.ProjectGeometry(again, projected))) return nullptr;
+    if (FAILED(projecting.View(again, associativity, cell))) return nullptr;
+    if (FAILED(projecting.Project(again, projected))) return nullptr;
     return new KyrAnn2DGeometry(projected);
 }
 }  // namespace

@@ -13,7 +13,8 @@ constexpr int kPoint = 1;
 KyrAnn3DGeometry Geometry3D(const KyrBaseUnknown_var& element) {
     KyrAnn2DGeometry geometry2D;
     KyrAnn3DGeometry geometry3D;
-    if (FAILED(KyrAnnGeomToolBox::Get2DElem(element.get(), nullptr, geometry2D, geometry3D))) return {};
+    const KyrAnnConfiguration configuration(KyrAnnConfiguration::GetCurrentAnnVersion(), 0, 1.0, 0);
+    if (FAILED(KyrAnnGeomToolBox::Get2DElem(element.get(), configuration, geometry2D, geometry3D, 0))) return {};
     return geometry3D;
 }
 

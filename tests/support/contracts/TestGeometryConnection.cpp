@@ -49,7 +49,7 @@ public:
     }
     HRESULT SetConstrainedElement(int, KyrBaseUnknown*) override { return E_NOTIMPL; }
     int GetConstraintType() override { return Data().constraintType; }
-    KyrIPnxParm_var GetConstraintValueParameter() override { return nullptr; }
+    KyrIPnxParm_var GetConstraintValueParameter() override { return Data().parameter; }
     KyrBaseUnknown** ListConstraintValueParameters(int&) override { return nullptr; }
     unsigned char GetConstraintBoolean() override { return 0; }
     HRESULT SetConstraintItem(KyrBaseUnknown*, int) override { return E_NOTIMPL; }

@@ -15,6 +15,7 @@ struct TestConnectionData {
     unsigned char parentCheck = 1;  // IsParentCheckRequired
     std::function<void()> onBuild;  // run by the feature's build (which may raise a host error through it)
     int builds = 0;                 // the builds of the feature
+    KyrIPnxParm_var parameter;      // the knowledge parameter of the constraint
 };
 
 namespace TestGeometryConnection {

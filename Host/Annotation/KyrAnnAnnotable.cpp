@@ -1,0 +1,72 @@
+#include "KyrAnnAnnotable.h"
+
+#include <map>
+#include <utility>
+
+#include "KyrCntrTopoUtilities.h"
+#include "KyrHostSession.h"
+
+namespace {
+struct Scripted {
+    KyrBaseUnknown_var element;
+    KyrAnn2DGeometry geometry2D;
+    KyrAnn3DGeometry geometry3D;
+};
+struct ScriptedGeometries : KyrSessionState {
+    std::map<KyrBaseUnknown*, Scripted> geometries;
+};
+
+const Scripted* Find(KyrBaseUnknown* element) {
+    if (!element) return nullptr;
+    auto& geometries = KyrHostSession::State<ScriptedGeometries>().geometries;
+    auto found = geometries.find(element->GetImpl());
+    return found == geometries.end() ? nullptr : &found->second;
+}
+
+// The scripted geometries of the element or, for a connector with none, of its first cell.
+const Scripted* Resolve(KyrBaseUnknown* element) {
+    if (const Scripted* own = Find(element)) return own;
+    KyrIDrwConnector_var connector(element);
+    KyrListValKyrBaseUnknown_var cells;
+    if (!connector || FAILED(KyrCntrTopoUtilities::GetTopology(connector.get(), cells, 0)) || cells.Size() == 0)
+        return nullptr;
+    return Find(cells[1].get());
+}
+}  // namespace
+
+HRESULT KyrAnnAnnotable::Get2DType(KyrAnn2DType& kind, int) const {
+    KyrAnn2DGeometry geometry;
+    if (FAILED(Get2DGeometry(geometry, 0))) return E_FAIL;
+    kind = geometry.GetGeometryType();
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::Get2DGeometry(KyrAnn2DGeometry& geometry, int) const {
+    const Scripted* scripted = Resolve(_element.get());
+    if (!scripted || scripted->geometry2D.GetGeometryType() == 0) return E_FAIL;
+    geometry = scripted->geometry2D;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::Get3DGeometry(KyrAnn3DGeometry& geometry) const {
+    const Scripted* scripted = Resolve(_element.get());
+    if (!scripted || scripted->geometry3D.GetGeometryType() == 0) return E_FAIL;
+    geometry = scripted->geometry3D;
+    return S_OK;
+}
+
+void KyrAnnAnnotable::ScriptGeometry(KyrBaseUnknown* element, const KyrAnn2DGeometry& geometry2D,
+                                     const KyrAnn3DGeometry& geometry3D) {
+    if (!element) return;
+    KyrHostSession::State<ScriptedGeometries>().geometries[element->GetImpl()] = {KyrBaseUnknown_var(element),
+                                                                                  geometry2D, geometry3D};
+}
+
+bool KyrAnnAnnotable::ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry& geometry2D,
+                                       KyrAnn3DGeometry& geometry3D) {
+    const Scripted* scripted = Resolve(element);
+    if (!scripted) return false;
+    geometry2D = scripted->geometry2D;
+    geometry3D = scripted->geometry3D;
+    return true;
+}

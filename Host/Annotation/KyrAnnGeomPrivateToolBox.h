@@ -1,0 +1,11 @@
+// Geometry services on views.
+#pragma once
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrMathPlane.h"
+
+class KyrAnnGeomPrivateToolBox {
+public:
+    // The plane of the view: a drafting view's plane, the XY plane for another context. E_FAIL, plane
+    // untouched, for no view.
+    static HRESULT GetMathPlane(const KyrIAnn2DPresentationContext_var& view, KyrMathPlane& plane);
+};

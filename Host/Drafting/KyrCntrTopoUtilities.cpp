@@ -1,0 +1,15 @@
+#include "KyrCntrTopoUtilities.h"
+
+#include "KyrError.h"
+#include "KyrIConnector.h"
+
+HRESULT KyrCntrTopoUtilities::GetTopology(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& cells, int) {
+    cells = KyrListValKyrBaseUnknown_var();
+    KyrIConnector_var feature(connector);
+    if (!feature) return E_FAIL;
+    KyrListValKyrBaseUnknown_var pointed;
+    if (FAILED(KyrGuarded([&] { feature->GetPointedElements("KyrGeometry", pointed, 0); }))) return E_FAIL;
+    for (int position = 1; position <= pointed.Size(); ++position)
+        if (pointed[position]) cells.Append(pointed[position]);
+    return S_OK;
+}

@@ -1,0 +1,4 @@
+#include "KyrI2DConstraint.h"
+
+const KyrIID IID_KyrI2DConstraint = {0x3b5e2a10, 0x7c41, 0x4d2e, {0x8a, 0x61, 0x5e, 0x0b, 0x2d, 0x14, 0x9c, 0x01}};
+KyrImplementInterface(KyrI2DConstraint, IID_KyrI2DConstraint);

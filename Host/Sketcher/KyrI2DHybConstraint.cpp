@@ -1,0 +1,4 @@
+#include "KyrI2DHybConstraint.h"
+
+const KyrIID IID_KyrI2DHybConstraint = {0x3b5e2a11, 0x7c41, 0x4d2e, {0x8a, 0x61, 0x5e, 0x0b, 0x2d, 0x14, 0x9c, 0x02}};
+KyrImplementInterface(KyrI2DHybConstraint, IID_KyrI2DHybConstraint);
