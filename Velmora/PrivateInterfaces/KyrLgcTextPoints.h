@@ -6,6 +6,13 @@
 #include "KyrMathPointLists.h"
 #include "LgcTextGpVersionner.h"
 
+// The legacy text an annotation is drawn through; null when its legacy element is none or no text.
+inline KyrILgcText_var KyrLgcTextOf(KyrBaseUnknown* annotation) {
+    KyrILinkableObject_var element;
+    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(annotation), element);
+    return KyrILgcText_var(element.get());
+}
+
 inline void KyrAppendLgcTextPoints(KyrBaseUnknown* annotation, KyrILgcText* text, KyrListPtrKyrMathPoint2D& points,
                                    KyrRawCollint& codes) {
     int version = 0;

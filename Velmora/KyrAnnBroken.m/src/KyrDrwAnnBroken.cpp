@@ -315,9 +315,7 @@ HRESULT KyrDrwAnnBroken::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
 
 void KyrDrwAnnBroken::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) {
     KyrBaseUnknown* feature = GetImpl();
-    KyrILinkableObject_var element;
-    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(feature), element);
-    KyrILgcText_var text(element.get());
+    KyrILgcText_var text = KyrLgcTextOf(feature);
     // Breaks of legacy dimensions and systems have no anchor points.
     if (!text) return;
     // Breaks have no 2D visualisation of their own yet: the legacy text's is read as it stands.

@@ -62,9 +62,7 @@ HRESULT KyrELgcAnnEltWithLeader::GetExtendedLeaderAnchorPointsAvailability(unsig
 
 void KyrELgcAnnEltWithLeader::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) {
     KyrBaseUnknown* feature = GetImpl();
-    KyrILinkableObject_var element;
-    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(feature), element);
-    KyrILgcText_var text(element.get());
+    KyrILgcText_var text = KyrLgcTextOf(feature);
     if (!text) return;
     // Building the 2D representation brings the legacy text's display data up to date.
     KyrI2DGeoVisu_var visu(feature);
