@@ -28,20 +28,14 @@ public:
     virtual KyrDimMath GetDimMath() { return KyrDimMath(); }
     virtual KyrDimMath GetDimMathInContext() { return KyrDimMath(); }
     // 8. An object of the constraint, into the output.
-    virtual HRESULT GetDimSupport(KyrBaseUnknown_var& support) {
-        support = nullptr;
-        return E_NOTIMPL;
-    }
+    virtual HRESULT GetDimSupport(KyrBaseUnknown_var&) { return E_NOTIMPL; }
     // 9. The constraint's three geometric elements resolved in the container (its own one when null), into the
     // outputs; an output whose element is missing is set to null.
     virtual HRESULT GetDimCstElements(KyrBaseUnknown_var&, KyrBaseUnknown_var&, KyrBaseUnknown_var&, KyrIContainer*) {
         return E_NOTIMPL;
     }
     // 10. Another object of the constraint, into the output.
-    virtual HRESULT GetDimContext(KyrBaseUnknown_var& context) {
-        context = nullptr;
-        return E_NOTIMPL;
-    }
+    virtual HRESULT GetDimContext(KyrBaseUnknown_var&) { return E_NOTIMPL; }
     // 11. The radius flag (true: radius, false: diameter).
     virtual bool GetDimCstBoolean() { return false; }
     // 12 to 14. Integers of the constraint; the last is read by a host code (0x4000: the count of values).
@@ -50,11 +44,9 @@ public:
     virtual int GetDimCstInteger(int) { return 0; }
     // 15. The angle sector.
     virtual int GetDimCstAngleSector() { return 0; }
-    // 16. The value parameters: an array the caller frees (delete[]) and its count; null and 0 for none.
-    virtual KyrBaseUnknown_var* ListValueParameters(int& count) {
-        count = 0;
-        return nullptr;
-    }
+    // 16. The value parameters: an array the caller frees (delete[]) and its count; null (count untouched) for
+    // none.
+    virtual KyrBaseUnknown_var* ListValueParameters(int&) { return nullptr; }
     // 17. Sets an integer of the constraint.
     virtual void SetDimCstInteger(int) {}
     // 18. An integer of the constraint.
