@@ -12,11 +12,11 @@ public:
     virtual ~KyrAnnAnnotable() = default;
     // The 2D kind of the element; E_FAIL, kind untouched, when it has no 2D geometry (the second argument
     // selects nothing here).
-    HRESULT Get2DType(KyrAnn2DType& kind, int flag) const;
+    virtual HRESULT Get2DType(KyrAnn2DType& kind, int flag) const;
     // The element's 2D geometry in the view (index 0: all of it); E_FAIL, geometry untouched, when it has none.
-    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const;
+    virtual HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const;
     // The element's 3D geometry; E_FAIL, geometry untouched, when it has none.
-    HRESULT Get3DGeometry(KyrAnn3DGeometry& geometry) const;
+    virtual HRESULT Get3DGeometry(KyrAnn3DGeometry& geometry) const;
     // The element the annotable stands for (no reference added).
     KyrBaseUnknown* GetElement() const { return _element.get(); }
 

@@ -5,9 +5,11 @@
 #include "KyrAnnGeometryTypes.h"
 #include "KyrDrwDimAngleSector.h"
 #include "KyrDrwDimBuildOrigin.h"
+#include "KyrDrwDimMeasuringMode.h"
 #include "KyrDrwDimType.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnn2DPresentationContext.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimSystem.h"
 #include "KyrISpecObject.h"
@@ -15,6 +17,9 @@
 #include "KyrUnicodeString.h"
 
 class KyrAnn2DGeometry;
+class KyrAnn3D2DSelection;
+class KyrAnnSelection;
+class KyrMathPoint2D;
 class KyrMathDirection2D;
 class KyrAnnDescription;
 class KyrIDrwConnector;
@@ -167,4 +172,23 @@ public:
     // model (reported).
     static HRESULT GetListOfPossibleMeasureModesAndRepModes(KyrIDrwDimDimension* dimension, KyrRawCollint& measuring,
                                                             KyrRawCollint& representation);
+
+    // Connectors made from selections, and the curve ends of partial dimensions.
+    // The drafting connector of the selected element, owned by the view or the annotation: on the tolerancing
+    // link the selection stands for, else on its current-generation topology (with the topology flag), on its
+    // 2D wireframe geometry in the owner taken as view, or on its legacy topology (seen through its legacy
+    // dittos); it carries the selection's associativity record, formatted for a section when forSection is
+    // set. The integer and the second flag are not used. S_OK with the connector, E_FAIL when none was made
+    // (reported for geometry of no known kind); E_UNEXPECTED (reported) for a null selection or owner, or a
+    // selection without geometry.
+    static HRESULT CreateConnectorFromSelection(KyrBaseUnknown* owner, KyrAnnSelection* selection,
+                                                KyrIDrwConnector_var& connector, int unused, unsigned char forSection,
+                                                unsigned char unusedFlag, unsigned char topology);
+    // The start and end points, in view coordinates, of the curve a partial dimension is limited on: those of
+    // the selection's curve in the view, or in measuring mode 5 those of its 3D wireframe curve projected onto
+    // the view plane brought back from the view and the assembly placement. E_UNEXPECTED (reported) for a null
+    // selection, one without curve, in mode 5 one without 3D curve or with a placement that cannot be inverted
+    // (the outputs then hold the view curve's ends).
+    static HRESULT GetCurvesExtremitiesForPartialDim(const KyrAnn3D2DSelection* selection, KyrDrwDimMeasuringMode mode,
+                                                     KyrMathPoint2D& start, KyrMathPoint2D& end);
 };

@@ -7,6 +7,7 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrIDimCst.h"
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrRegistration.h"
@@ -85,7 +86,9 @@ TEST_F(DimOnHideGeometry, ChangedConnectorsCountAndTheirGeneratedItemsDecideByMo
         {"no parents", {}, 0, E_FAIL},
     };
     for (const Case& c : cases) EXPECT_EQ(c.answer, Hidden(c.parents, c.mode)) << c.what;
-    EXPECT_TRUE(Checks().empty());
+    // Without connectors the reference holder is read: the model of this dimension without early object reports
+    // that, the services report nothing.
+    for (const CheckReport& check : Checks()) EXPECT_NE(kSource, check.source) << check;
 }
 
 TEST_F(DimOnHideGeometry, AConnectorOnLegacyConvertedGeometryIsLeftOut) {
@@ -115,5 +118,79 @@ TEST_F(DimOnHideGeometry, AViewWithoutHiddenLineViewHidesNothing) {
     EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::IsDimOnHideGeometry(nullptr, counting, nullptr, nullptr, 0));
     EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+}
+
+// A dimensional constraint on its elements; it fills every output, null ones included, and counts the calls.
+class DimCst : public KyrIDimCst {
+public:
+    explicit DimCst(std::vector<KyrBaseUnknown_var> elements) : _elements(std::move(elements)) { _elements.resize(3); }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrIDimCst ? static_cast<KyrIDimCst*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetDimCstElements(KyrBaseUnknown_var& first, KyrBaseUnknown_var& second, KyrBaseUnknown_var& third,
+                              KyrIContainer* container) override {
+        ++calls;
+        passedContainer = container != nullptr;
+        first = _elements[0];
+        second = _elements[1];
+        third = _elements[2];
+        return S_OK;
+    }
+    int calls = 0;
+    bool passedContainer = false;
+
+private:
+    std::vector<KyrBaseUnknown_var> _elements;
+};
+
+class DimOnHideGeometryCst : public DimOnHideGeometry {
+protected:
+    void TearDown() override {
+        TestDimensionObjects::SetHolder(dimension.get(), nullptr);
+        holder = nullptr;
+        DimOnHideGeometry::TearDown();
+    }
+    DimCst* Hold(std::vector<KyrBaseUnknown_var> elements) {
+        auto* constraint = new DimCst(std::move(elements));
+        holder = KyrAdopt(static_cast<KyrBaseUnknown*>(constraint));
+        TestDimensionObjects::SetHolder(dimension.get(), holder.get());
+        return constraint;
+    }
+    KyrBaseUnknown_var holder;
+};
+
+TEST_F(DimOnHideGeometryCst, ParentsWithoutConnectorsAreTakenFromTheConstraint) {
+    struct Case {
+        const char* what;
+        std::vector<KyrBaseUnknown_var> elements;
+        int mode;
+        HRESULT answer;
+    };
+    const Case cases[] = {
+        {"a changed connector without generated items", {Wireframe(), Connector(1, 0)}, 0, S_OK},
+        {"a changed connector with generated items", {Connector(1, 2)}, 0, E_FAIL},
+        {"two changed connectors, one with generated items", {Connector(1, 0), nullptr, Connector(1, 1)}, 1, S_OK},
+        {"no changed connector", {Connector(0, 0)}, 0, E_FAIL},
+        {"no elements", {}, 0, E_FAIL},
+    };
+    for (const Case& c : cases) {
+        DimCst* constraint = Hold(c.elements);
+        EXPECT_EQ(c.answer, Hidden({Wireframe()}, c.mode)) << c.what;
+        EXPECT_EQ(1, constraint->calls) << c.what;
+        EXPECT_FALSE(constraint->passedContainer) << c.what;
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimOnHideGeometryCst, GivenConnectorsOrAnotherHolderKeepTheParents) {
+    DimCst* constraint = Hold({Connector(1, 0)});
+    // An unchanged connector given: the constraint's changed one is not looked at.
+    EXPECT_EQ(E_FAIL, Hidden({nullptr, nullptr, Connector(0, 0)}, 0));
+    EXPECT_EQ(0, constraint->calls);
+    // A holder that is no dimensional constraint gives nothing.
+    holder = Wireframe();
+    TestDimensionObjects::SetHolder(dimension.get(), holder.get());
+    EXPECT_EQ(E_FAIL, Hidden({}, 0));
+    EXPECT_TRUE(Checks().empty());
 }
 }  // namespace

@@ -33,6 +33,7 @@
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDimCst.h"
 #include "KyrInternalCheck.h"
 
 namespace {
@@ -44,12 +45,16 @@ void TurnPointCode(KyrAnnAssociativity& associativity) {
     if (code == 0 || code == 1) associativity.SetInt(2, 1 - code);
 }
 
+// The object holding the dimension's references, or null.
+KyrBaseUnknown_var HolderOf(KyrIDrwDimDimension* dimension) {
+    KyrBaseUnknown* holder = nullptr;
+    if (FAILED(dimension->GetConstraintOrParameter(holder))) return nullptr;
+    return KyrAdopt(holder);
+}
+
 // The constraint-geometry handler of the object holding the dimension's references, or null.
 KyrIAnnDimConstraintGeomHandler_var HandlerOf(KyrIDrwDimDimension* dimension) {
-    KyrBaseUnknown* holder = nullptr;
-    if (FAILED(dimension->GetConstraintOrParameter(holder)) || !holder) return nullptr;
-    KyrBaseUnknown_var held = KyrAdopt(holder);
-    return KyrIAnnDimConstraintGeomHandler_var(held.get());
+    return KyrIAnnDimConstraintGeomHandler_var(HolderOf(dimension).get());
 }
 }  // namespace
 
@@ -148,6 +153,11 @@ HRESULT KyrDrwDimServices::AdjustConnectorAggregation(KyrIAnn2DPresentationConte
 
 namespace {
 constexpr int kGeneratedItemsFilter = 249;
+
+// The dimensional constraint holding the dimension's references, or null.
+KyrIDimCst_var DimCstOf(KyrIDrwDimDimension* dimension) {
+    return KyrIDimCst_var(HolderOf(dimension).get());
+}
 }  // namespace
 
 HRESULT KyrDrwDimServices::IsDimOnHideGeometry(const KyrIDrwDimDimension_var& dimension, KyrBaseUnknown_var parent1,
@@ -157,8 +167,17 @@ HRESULT KyrDrwDimServices::IsDimOnHideGeometry(const KyrIDrwDimDimension_var& di
         KyrBaseUnknown_var hiddenLineView;
         if (FAILED(specification->GetHiddenLineView(hiddenLineView)) || !hiddenLineView) return E_FAIL;
     }
-    const KyrIDrwConnector_var connectors[] = {KyrIDrwConnector_var(parent1.get()), KyrIDrwConnector_var(parent2.get()),
-                                               KyrIDrwConnector_var(parent3.get())};
+    KyrIDrwConnector_var connectors[] = {KyrIDrwConnector_var(parent1.get()), KyrIDrwConnector_var(parent2.get()),
+                                         KyrIDrwConnector_var(parent3.get())};
+    // Without connectors among the parents, those of the dimensional constraint holding the references.
+    if (!connectors[0] && !connectors[1] && !connectors[2]) {
+        if (KyrIDimCst_var constraint = DimCstOf(dimension.get())) {
+            constraint->GetDimCstElements(parent1, parent2, parent3, nullptr);
+            connectors[0] = parent1.get();
+            connectors[1] = parent2.get();
+            connectors[2] = parent3.get();
+        }
+    }
     int counted = 0, generated = 0;
     for (const KyrIDrwConnector_var& connector : connectors) {
         if (!connector) continue;

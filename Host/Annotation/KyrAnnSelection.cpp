@@ -1,0 +1,41 @@
+#include "KyrAnnSelection.h"
+
+HRESULT KyrAnnSelection::FormatForSection(unsigned char forSection, KyrAnnAssociativity& record,
+                                          KyrBaseUnknown_var& section, int& index) const {
+    if (!forSection || !_section) return S_OK;
+    section = _section;
+    index = _sectionIndex;
+    record = _sectionRecord;
+    return S_OK;
+}
+
+void KyrAnnSelection::SetSection(KyrBaseUnknown* section, int index, const KyrAnnAssociativity& record) {
+    _section = section;
+    _sectionIndex = index;
+    _sectionRecord = record;
+}
+
+HRESULT KyrAnnSelection::GetTarget(PLMIOmbVirtualObjectDescriptor_var& target) const {
+    target = _target;
+    return target ? S_OK : E_FAIL;
+}
+
+HRESULT KyrAnnSelection::GetGeometry(KyrBaseUnknown_var& geometry, int index) const {
+    geometry = index == -1 || index == 1 ? _element : nullptr;
+    return geometry ? S_OK : E_FAIL;
+}
+
+HRESULT KyrAnnSelection::GetBody(KyrBaseUnknown_var& body) const {
+    body = _body;
+    return body ? S_OK : E_FAIL;
+}
+
+HRESULT KyrAnnSelection::GetLinkTo3D(KyrBaseUnknown_var& link) const {
+    link = _linkTo3D;
+    return link ? S_OK : E_FAIL;
+}
+
+HRESULT KyrAnnSelection::GetListDittoLgc(KyrListValKyrBaseUnknown_var& dittos) const {
+    dittos = _dittos;
+    return S_OK;
+}

@@ -1,0 +1,59 @@
+// An annotation selection: the element a user picked for an annotation, with what the annotation modeler knows
+// of it (the selected geometry and its body, its associativity record, the object it designates in the
+// product, its link to 3D, its legacy dittos). It is an annotable: the element it stands for is the selected
+// geometry, whose geometry as an annotation sees it is the one scripted for it. The stand-in holds what a test
+// gives it.
+#pragma once
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnAssociativity.h"
+#include "KyrLists.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
+
+class KyrAnnSelection : public KyrAnnAnnotable {
+public:
+    KyrAnnSelection() = default;
+
+    // The associativity record of the selected element (a default record until set).
+    HRESULT GetAssociativity(KyrAnnAssociativity& associativity) const {
+        associativity = _associativity;
+        return S_OK;
+    }
+    void SetAssociativity(const KyrAnnAssociativity& associativity) { _associativity = associativity; }
+
+    // Formats a record of the selection for a section view: when asked (forSection not 0) and the selection
+    // lies in a section, gives the section feature and its index (from 1) and turns the record into the
+    // section's (the record given by SetSection). S_OK; the record and outputs are untouched otherwise.
+    HRESULT FormatForSection(unsigned char forSection, KyrAnnAssociativity& record, KyrBaseUnknown_var& section,
+                             int& index) const;
+    void SetSection(KyrBaseUnknown* section, int index, const KyrAnnAssociativity& record);
+
+    // The object the selection designates in the product; E_FAIL, null, without one.
+    HRESULT GetTarget(PLMIOmbVirtualObjectDescriptor_var& target) const;
+    void SetTarget(PLMIOmbVirtualObjectDescriptor* target) { _target = target; }
+
+    // The selected geometry (index -1, or 1 for the first of its geometries) and the body it belongs to;
+    // E_FAIL, null, when there is none.
+    HRESULT GetGeometry(KyrBaseUnknown_var& geometry, int index) const;
+    HRESULT GetBody(KyrBaseUnknown_var& body) const;
+    void SetGeometry(KyrBaseUnknown* geometry, KyrBaseUnknown* body = nullptr) {
+        _element = geometry;
+        _body = body;
+    }
+
+    // The 3D object the selection stands for (a tolerancing link ...); E_FAIL, null, without one.
+    HRESULT GetLinkTo3D(KyrBaseUnknown_var& link) const;
+    void SetLinkTo3D(KyrBaseUnknown* link) { _linkTo3D = link; }
+
+    // The legacy dittos the selected geometry is seen through, outermost first (emptied first).
+    HRESULT GetListDittoLgc(KyrListValKyrBaseUnknown_var& dittos) const;
+    void AppendDittoLgc(KyrBaseUnknown* ditto) { _dittos.Append(KyrBaseUnknown_var(ditto)); }
+
+private:
+    KyrAnnAssociativity _associativity;
+    KyrBaseUnknown_var _section;
+    int _sectionIndex = 0;
+    KyrAnnAssociativity _sectionRecord;
+    PLMIOmbVirtualObjectDescriptor_var _target;
+    KyrBaseUnknown_var _body, _linkTo3D;
+    KyrListValKyrBaseUnknown_var _dittos;
+};

@@ -1,0 +1,89 @@
+#include "KyrDbiDrwConnectorFact.h"
+
+#include "KyrDrwConnector.h"
+#include "KyrHostSession.h"
+
+namespace {
+struct FactoryState : KyrSessionState {
+    std::vector<KyrDrwConnectorCreation> created;
+    bool refuses = false;
+};
+
+FactoryState& State() {
+    return KyrHostSession::State<FactoryState>();
+}
+
+KyrDrwConnectorCreation FromContext(int road, const CntrFactCtx& context) {
+    KyrDrwConnectorCreation creation;
+    creation.road = road;
+    creation.owner = context.GetOwner();
+    creation.linkable = KyrBaseUnknown_var(context.GetLinkable());
+    creation.section = context.GetSection();
+    creation.sectionIndex = context.GetSectionIndex();
+    creation.hasAssociativity = context.HasAssociativity();
+    creation.associativity = context.GetAssociativity();
+    return creation;
+}
+
+// A creation on the cell and body of a topology specification; no cell without an owner.
+template <class Specification>
+KyrDrwConnectorCreation OnTopology(int road, const CntrFactCtx& context, const Specification& topology) {
+    KyrDrwConnectorCreation creation = FromContext(road, context);
+    creation.geometry = context.GetOwner() ? topology.GetCell() : nullptr;
+    creation.body = topology.GetBody();
+    return creation;
+}
+
+// Makes the connector on the geometry, with the record of the creation when it has one, and journals it.
+HRESULT Make(KyrDrwConnectorCreation creation, KyrIDrwConnector_var& connector) {
+    connector = nullptr;
+    if (!creation.geometry) return E_INVALIDARG;
+    if (State().refuses) return E_FAIL;
+    auto* made = new KyrDrwConnector;
+    connector = KyrAdopt(static_cast<KyrIDrwConnector*>(made));
+    made->AppendElement(creation.geometry.get());
+    if (creation.hasAssociativity) made->SetAssociativity(creation.associativity);
+    creation.connector = connector;
+    State().created.push_back(std::move(creation));
+    return S_OK;
+}
+}  // namespace
+
+HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(const CntrFactCtx& context, KyrITTRSGeometry* link,
+                                                   KyrIDrwConnector_var& connector) {
+    KyrDrwConnectorCreation creation = FromContext(1, context);
+    creation.geometry = KyrBaseUnknown_var(link);
+    if (!context.GetOwner()) creation.geometry = nullptr;
+    return Make(std::move(creation), connector);
+}
+
+HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(const CntrFactCtx& context, const CntrFactTopoSpecZeo& topology,
+                                                   KyrIDrwConnector_var& connector) {
+    KyrDrwConnectorCreation creation = OnTopology(2, context, topology);
+    creation.topology = topology.GetTopology();
+    return Make(std::move(creation), connector);
+}
+
+HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(const CntrFactCtx& context, const CntrFactTopoSpecLgc& topology,
+                                                   KyrIDrwConnector_var& connector) {
+    KyrDrwConnectorCreation creation = OnTopology(4, context, topology);
+    creation.dittos = topology.GetDittos().Size();
+    return Make(std::move(creation), connector);
+}
+
+HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry* geometry, KyrIView* view,
+                                                   KyrIDrwConnector_var& connector) {
+    KyrDrwConnectorCreation creation;
+    creation.road = 3;
+    creation.view = KyrBaseUnknown_var(view);
+    creation.geometry = view ? KyrBaseUnknown_var(geometry) : nullptr;
+    return Make(std::move(creation), connector);
+}
+
+const std::vector<KyrDrwConnectorCreation>& KyrDbiDrwConnectorFact::Created() {
+    return State().created;
+}
+
+void KyrDbiDrwConnectorFact::SetRefuses(bool refuses) {
+    State().refuses = refuses;
+}

@@ -1,0 +1,102 @@
+// The drafting connector factory and its creation contexts. A context names the owner of the new connector
+// (a view or an annotation) and the linkable object it goes through, with the associativity record and the
+// section data to give it; a topology specification names the cell and body of current-generation
+// (CntrFactTopoSpecZeo) or legacy (CntrFactTopoSpecLgc) geometry.
+// The stand-in makes a host connector (KyrDrwConnector) holding the cell or geometry as its element and the
+// record of the context, and journals each creation for the session.
+#pragma once
+#include <vector>
+
+#include "KyrAnnAssociativity.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIDftLinkableObject.h"
+#include "KyrIDrwConnector.h"
+#include "KyrITTRSGeometry.h"
+#include "KyrIView.h"
+#include "KyrLists.h"
+
+class CntrFactCtx {
+public:
+    CntrFactCtx(KyrBaseUnknown* owner, KyrIDftLinkableObject* linkable) : _owner(owner), _linkable(linkable) {}
+    void SetAssociativity(const KyrAnnAssociativity& associativity) {
+        _associativity = associativity;
+        _hasAssociativity = true;
+    }
+    void SetSectionData(KyrBaseUnknown* section, int index) {
+        _section = section;
+        _sectionIndex = index;
+    }
+
+    KyrBaseUnknown* GetOwner() const { return _owner.get(); }
+    KyrIDftLinkableObject* GetLinkable() const { return _linkable.get(); }
+    bool HasAssociativity() const { return _hasAssociativity; }
+    const KyrAnnAssociativity& GetAssociativity() const { return _associativity; }
+    KyrBaseUnknown* GetSection() const { return _section.get(); }
+    int GetSectionIndex() const { return _sectionIndex; }
+
+private:
+    KyrBaseUnknown_var _owner;
+    KyrIDftLinkableObject_var _linkable;
+    KyrAnnAssociativity _associativity;
+    bool _hasAssociativity = false;
+    KyrBaseUnknown_var _section;
+    int _sectionIndex = 0;
+};
+
+class CntrFactTopoSpecZeo {
+public:
+    CntrFactTopoSpecZeo(KyrBaseUnknown* cell, KyrBaseUnknown* body, int topology)
+        : _cell(cell), _body(body), _topology(topology) {}
+    KyrBaseUnknown* GetCell() const { return _cell.get(); }
+    KyrBaseUnknown* GetBody() const { return _body.get(); }
+    int GetTopology() const { return _topology; }
+
+private:
+    KyrBaseUnknown_var _cell, _body;
+    int _topology;
+};
+
+class CntrFactTopoSpecLgc {
+public:
+    // The dittos may be null (none).
+    CntrFactTopoSpecLgc(KyrBaseUnknown* cell, KyrBaseUnknown* body, const KyrListValKyrBaseUnknown_var* dittos)
+        : _cell(cell), _body(body) {
+        if (dittos) _dittos = *dittos;
+    }
+    KyrBaseUnknown* GetCell() const { return _cell.get(); }
+    KyrBaseUnknown* GetBody() const { return _body.get(); }
+    const KyrListValKyrBaseUnknown_var& GetDittos() const { return _dittos; }
+
+private:
+    KyrBaseUnknown_var _cell, _body;
+    KyrListValKyrBaseUnknown_var _dittos;
+};
+
+// One creation as the factory saw it: the road (1 a tolerancing link, 2 current-generation topology, 3 2D
+// wireframe geometry in a view, 4 legacy topology), what it was given and the connector it made.
+struct KyrDrwConnectorCreation {
+    int road = 0;
+    KyrBaseUnknown_var owner, linkable, section, geometry, body, view;
+    int sectionIndex = 0, topology = 0, dittos = 0;
+    bool hasAssociativity = false;
+    KyrAnnAssociativity associativity;
+    KyrIDrwConnector_var connector;
+};
+
+class KyrDbiDrwConnectorFact {
+public:
+    // Each answers S_OK with the new connector, or E_INVALIDARG, null, for a missing owner, geometry, cell
+    // or view, and E_FAIL, null, while the session refuses creations.
+    static HRESULT CreateDrwConnector(const CntrFactCtx& context, KyrITTRSGeometry* link,
+                                      KyrIDrwConnector_var& connector);
+    static HRESULT CreateDrwConnector(const CntrFactCtx& context, const CntrFactTopoSpecZeo& topology,
+                                      KyrIDrwConnector_var& connector);
+    static HRESULT CreateDrwConnector(const CntrFactCtx& context, const CntrFactTopoSpecLgc& topology,
+                                      KyrIDrwConnector_var& connector);
+    // A connector on a 2D wireframe element of the view; it keeps no record until one is set on it.
+    static HRESULT CreateDrwConnector(KyrI2DWFGeometry* geometry, KyrIView* view, KyrIDrwConnector_var& connector);
+
+    // The creations of the session, in order; whether the session refuses creations (scoped by the test).
+    static const std::vector<KyrDrwConnectorCreation>& Created();
+    static void SetRefuses(bool refuses);
+};

@@ -1,0 +1,3 @@
+#include "KyrGkxObject.h"
+
+KyrImplementClass(KyrGkxObject, Implementation, KyrBaseUnknown, KyrNull);

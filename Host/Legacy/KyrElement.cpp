@@ -1,0 +1,3 @@
+#include "KyrElement.h"
+
+KyrImplementClass(KyrElement, Implementation, KyrBaseUnknown, KyrNull);

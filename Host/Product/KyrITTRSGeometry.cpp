@@ -1,0 +1,4 @@
+#include "KyrITTRSGeometry.h"
+
+const KyrIID IID_KyrITTRSGeometry = {0x57127979, 0x8577, 0x4bd1, {0xbf, 0xc9, 0xa1, 0xaf, 0xdc, 0xb5, 0x75, 0x83}};
+KyrImplementInterface(KyrITTRSGeometry, IID_KyrITTRSGeometry);
