@@ -8,6 +8,7 @@
 #include "KyrI2DEllipse.h"
 #include "KyrIDrawItem.h"
 #include "KyrInternalCheck.h"
+#include "KyrMetaClass.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestViewLegacyServices.h"
@@ -40,6 +41,20 @@ private:
     bool _line;
     KyrMathDirection2D _direction;
     bool _known;
+};
+
+// A line of a sketch's axis ("2DAxis_HDirection", "2DAxis_VDirection") along the direction: an ordinary line so
+// placed would give way to points.
+class AxisLine : public Curve {
+public:
+    explicit AxisLine(const char* kind) : Curve(true, KyrMathDirection2D(1, 0)), _kind(kind) {}
+    KyrMetaClass* GetMetaObject() const override {
+        KyrMetaClass* meta = KyrMetaClass::Find(_kind);
+        return meta ? meta : KyrMetaClass::Create(_kind, Implementation, "KyrNull", "KyrHost", nullptr, 0);
+    }
+
+private:
+    const char* _kind;
 };
 
 class DrawItemCurve : public IDMCurve2D, public KyrIDrawItem {
@@ -122,6 +137,8 @@ TEST_F(AccurateElements, CurveEndsAlongTheDirectionBecomePointsOnTheCurve) {
 TEST_F(AccurateElements, OtherElementsAndCodesStay) {
     const KyrBaseUnknown_var across = Line(0, 1), unknown = Element(new Curve(true, KyrMathDirection2D(), false));
     const KyrBaseUnknown_var drawn = Element(new DrawItemCurve), along = Line(1, 0);
+    const KyrBaseUnknown_var horizontalAxis = Element(new AxisLine("2DAxis_HDirection"));
+    const KyrBaseUnknown_var verticalAxis = Element(new AxisLine("2DAxis_VDirection"));
     struct Case {
         const char* what;
         int type;
@@ -132,6 +149,7 @@ TEST_F(AccurateElements, OtherElementsAndCodesStay) {
         {"another constraint type", 6, along, 0},    {"a line across the direction", 2, across, 0},
         {"a line without direction", 2, unknown, 1}, {"a draw item", 2, drawn, 0},
         {"another point code", 2, along, 3},
+        {"a horizontal axis line", 2, horizontalAxis, 0}, {"a vertical axis line", 2, verticalAxis, 0},
     };
     for (const Case& c : cases) {
         KyrBaseUnknown_var elements[2] = {c.element, across};
