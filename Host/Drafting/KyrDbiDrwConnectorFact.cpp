@@ -25,9 +25,9 @@ KyrDrwConnectorCreation FromContext(int road, const CntrFactCtx& context) {
     return creation;
 }
 
-// A creation on the cell and body of a topology specification; no cell without an owner.
-template <class Specification>
-KyrDrwConnectorCreation OnTopology(int road, const CntrFactCtx& context, const Specification& topology) {
+// A creation on the cell and body a topology names; no cell without an owner.
+template <class Topology>
+KyrDrwConnectorCreation OnTopology(int road, const CntrFactCtx& context, const Topology& topology) {
     KyrDrwConnectorCreation creation = FromContext(road, context);
     creation.geometry = context.GetOwner() ? topology.GetCell() : nullptr;
     creation.body = topology.GetBody();

@@ -1,6 +1,6 @@
 // The drafting connector factory and its creation contexts. A context names the owner of the new connector
 // (a view or an annotation) and the linkable object it goes through, with the associativity record and the
-// section data to give it; a topology specification names the cell and body of current-generation
+// section data to give it; a topology names the cell and body of current-generation
 // (CntrFactTopoSpecZeo) or legacy (CntrFactTopoSpecLgc) geometry.
 // The stand-in makes a host connector (KyrDrwConnector) holding the cell or geometry as its element and the
 // record of the context, and journals each creation for the session.

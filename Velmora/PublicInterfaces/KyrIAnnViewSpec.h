@@ -1,5 +1,5 @@
-// The view specification of a drafting view: its breaks, the transformations of its generation and the
-// hidden-line view it was generated with.
+// What a drafting view tells of its geometry (KyrIAnnViewSpec): its breaks, the transformations of its
+// generation and the hidden-line view it was generated with.
 #pragma once
 #include "KyrMathPoint2D.h"
 #include "KyrMathTransformation.h"

@@ -163,9 +163,9 @@ KyrIDimCst_var DimCstOf(KyrIDrwDimDimension* dimension) {
 HRESULT KyrDrwDimServices::IsDimOnHideGeometry(const KyrIDrwDimDimension_var& dimension, KyrBaseUnknown_var parent1,
                                                KyrBaseUnknown_var parent2, KyrBaseUnknown_var parent3, int mode) {
     if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    if (KyrIAnnViewSpec_var specification{GetView(dimension).get()}) {
+    if (KyrIAnnViewSpec_var viewSpec{GetView(dimension).get()}) {
         KyrBaseUnknown_var hiddenLineView;
-        if (FAILED(specification->GetHiddenLineView(hiddenLineView)) || !hiddenLineView) return E_FAIL;
+        if (FAILED(viewSpec->GetHiddenLineView(hiddenLineView)) || !hiddenLineView) return E_FAIL;
     }
     KyrIDrwConnector_var connectors[] = {KyrIDrwConnector_var(parent1.get()), KyrIDrwConnector_var(parent2.get()),
                                          KyrIDrwConnector_var(parent3.get())};

@@ -1,4 +1,4 @@
-// The view specification of drafting views (KyrIAnnViewSpec on "View") as its neighbours use it: a broken view
+// What drafting views tell of their geometry (KyrIAnnViewSpec on "View") as their neighbours use it: a broken view
 // maps a point to the unbroken view by a shift, a view with a generation link gives its two transformations, and
 // a view has its hidden-line view unless a test takes it away; all answer from data a test sets per view.
 #pragma once
