@@ -1,6 +1,7 @@
 // Registration entries of the module KyrDrwDimension.m.
 #include <iterator>
 
+#include "KyrDrwDimDimensionLine.h"
 #include "KyrDrwDimDressUp.h"
 #include "KyrDrwDimFormat.h"
 #include "KyrDrwDimSecondaryValueSubset.h"
@@ -31,6 +32,10 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwDimToleranceAlphaNum, KyrDrwDimTolerance, "KyrDrwDimValueSubset"),
         KyrBOAEntry(KyrIDrwDimFormat, KyrDrwDimFormat, "KyrDrwDimValueSubset"),
         KyrBOAEntry(KyrIDrwDimFormat, KyrDrwDimSecondaryValueSubset, "KyrDrwDimSecondaryValueSubset"),
+        KyrTIEEntry(KyrIDrwDimDimensionLine, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
+        KyrTIEEntry(KyrIDrwDimDimensionLineLinear, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
+        KyrTIEEntry(KyrIDrwDimDimensionLineForshortened, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
+        KyrTIEEntry(KyrIAnnDimensionLineForeshortened, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

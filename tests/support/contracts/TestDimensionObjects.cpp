@@ -17,8 +17,6 @@
 namespace {
 KyrCheckSource("tests\\support\\contracts\\TestDimensionObjects");
 
-constexpr int kIntegerSlot = 28;
-constexpr int kDoubleSlot = 7;
 
 struct HolderState : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrBaseUnknown_var> holders;
@@ -221,42 +219,6 @@ HRESULT TestDimDimensionMdl::GetStringValue(KyrUnicodeString& text) {
     return S_OK;
 }
 
-namespace {
-// The lines early object of the dimension line with its "DimLine" block selected; null when it has none.
-KyrIEarlySpec_var DimLineBlock(KyrIDrwDimDimensionLine* line) {
-    KyrIEarlySpec_var early(line);
-    if (!early || FAILED(early->SelectBlock("DimLine"))) return nullptr;
-    return early;
-}
-}  // namespace
-
-HRESULT TestDimDimensionLine::GetPositioningInformations(int& mode, double& shift, int& domain) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    const int shiftSlot = DimensionLineBlock.PositioningShift().SlotIndex;
-    if (!early || !early->IsValuated(kDoubleSlot, shiftSlot)) return E_FAIL;
-    shift = early->GetDouble(shiftSlot);
-    const int modeSlot = DimensionLineBlock.PositioningMode().SlotIndex;
-    const int domainSlot = DimensionLineBlock.PositioningDomain().SlotIndex;
-    mode = early->IsValuated(kIntegerSlot, modeSlot) ? early->GetInt(modeSlot) : 0;
-    domain = early->IsValuated(kIntegerSlot, domainSlot) ? early->GetInt(domainSlot) : 0;
-    return S_OK;
-}
-
-HRESULT TestDimDimensionLine::SetPositioningMode(int mode) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    return early ? early->SetInt(mode, DimensionLineBlock.PositioningMode().SlotIndex) : E_UNEXPECTED;
-}
-
-HRESULT TestDimDimensionLine::SetPositioningShift(double shift) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    return early ? early->SetDouble(shift, DimensionLineBlock.PositioningShift().SlotIndex) : E_UNEXPECTED;
-}
-
-HRESULT TestDimDimensionLine::SetPositioningDomain(int domain) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    return early ? early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex) : E_UNEXPECTED;
-}
-
 HRESULT TestDimDimensionMdlLocal::GetDimensionValues(KyrRawColldouble& values) {
     values.RemoveAll();
     auto& set = KyrHostSession::State<HolderState>().values;
@@ -306,9 +268,5 @@ void Attach() {
         "DrwDimension", IID_KyrIDrwDimDimensionMdlLocal,
         [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdlLocal); },
         &Cast<KyrIDrwDimDimensionMdlLocal, TestDimDimensionMdlLocal>);
-    KyrDictionary::AttachFake(
-        "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine,
-        [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionLine); },
-        &Cast<KyrIDrwDimDimensionLine, TestDimDimensionLine>);
 }
 }  // namespace TestDimensionObjects

@@ -1,5 +1,5 @@
 // Stand-ins for the dimension feature's own objects until they are built: the dimension object on
-// "DrwDimension", its dimension model, and the dimension line on "KyrDrwDimLinesEarly". They keep their data
+// "DrwDimension" and its dimension model. They keep their data
 // where the dimension stores it (the early blocks and the feature's attributes), so a test sets stored data and
 // it outlives the objects. The dimension feature also answers the drafting standard of its drawing.
 #pragma once
@@ -161,55 +161,3 @@ public:
     int multiTolWrites = 0;
 };
 
-// The dimension line: the lines early object seen as a dimension line; its positioning (mode, shift, domain of
-// "DimLine") is read and written, nothing else.
-class TestDimDimensionLine : public KyrIDrwDimDimensionLine {
-public:
-    void GetGraphicParameters(int&, double&) override {}
-    void GetSymbolsGraphicParameters(int&, double&, int&, double&) override {}
-    int GetRepresentation() override { return 0; }
-    int GetOrientationReference() override { return 0; }
-    void GetSymbol(int&, int&) override {}
-    int GetSymbolMode() override { return 0; }
-    int GetDisplayMode() override { return 0; }
-    int GetOrientation() override { return 0; }
-    double GetAngle() override { return 0.0; }
-    HRESULT GetDirection(KyrDrwDimRepresentation&, KyrBaseUnknown_var&, double&) override { return E_NOTIMPL; }
-    HRESULT GetDirection(KyrDrwDimRepresentation&, double*) override { return E_NOTIMPL; }
-    void SetGraphicParameters(int, double) override {}
-    void SetSymbolsGraphicParameters(int, double, int, double) override {}
-    void SetType(int) override {}
-    void SetRepresentation(int) override {}
-    void SetOrientationReference(int) override {}
-    void SetSymbol(int, int) override {}
-    HRESULT SetSymbolMode(int) override { return E_NOTIMPL; }
-    void SetDisplayMode(int) override {}
-    void SetOrientation(int) override {}
-    void SetAngle(double) override {}
-    HRESULT SetDirection(KyrDrwDimRepresentation, KyrBaseUnknown_var, double) override { return E_NOTIMPL; }
-    HRESULT SetDirection(KyrDrwDimRepresentation, double*) override { return E_NOTIMPL; }
-    void GetDimLineSecondaryPartInfos(double&, int&) override {}
-    void SetDimLineSecondaryPartInfos(double, int) override {}
-    void SetPoints(double*, double*, double*) override {}
-    void GetPoints(double*, double*, double*) override {}
-    HRESULT GetEndPoint(double*) override { return E_NOTIMPL; }
-    HRESULT GetMiddlePoint(double*) override { return E_NOTIMPL; }
-    HRESULT GetStartPointOfSecondaryPart(double*) override { return E_NOTIMPL; }
-    HRESULT GetNumberOfSymbols(int&) override { return E_NOTIMPL; }
-    HRESULT SetNumberOfSymbols(int) override { return E_NOTIMPL; }
-    HRESULT GetTillCenterMode(int&) override { return E_NOTIMPL; }
-    HRESULT SetTillCenterMode(int) override { return E_NOTIMPL; }
-    int GetOverrunSide() override { return 0; }
-    void SetOverrunSide(int) override {}
-    HRESULT GetLeaderAngle(double&) override { return E_NOTIMPL; }
-    HRESULT SetLeaderAngle(double) override { return E_NOTIMPL; }
-    HRESULT GetLeaderLength(double&) override { return E_NOTIMPL; }
-    HRESULT SetLeaderLength(double) override { return E_NOTIMPL; }
-    HRESULT GetLeaderSymbol(int&) override { return E_NOTIMPL; }
-    HRESULT SetLeaderSymbol(int) override { return E_NOTIMPL; }
-    // E_FAIL, outputs untouched, when "DimLine" holds no shift; a mode or domain not stored reads 0.
-    HRESULT GetPositioningInformations(int& mode, double& shift, int& domain) override;
-    HRESULT SetPositioningMode(int mode) override;
-    HRESULT SetPositioningShift(double shift) override;
-    HRESULT SetPositioningDomain(int domain) override;
-};

@@ -1,0 +1,4 @@
+#include "KyrIDftDimChamfer.h"
+
+const KyrIID IID_KyrIDftDimChamfer = {0x6f1e9b3c, 0x2a74, 0x4d19, {0x95, 0xc8, 0x0b, 0x7e, 0x41, 0xd2, 0x36, 0xaf}};
+KyrImplementInterface(KyrIDftDimChamfer, IID_KyrIDftDimChamfer);

@@ -1,0 +1,4 @@
+#include "KyrIDftDimCumulate.h"
+
+const KyrIID IID_KyrIDftDimCumulate = {0xc35a07d8, 0x4e91, 0x4b2a, {0x87, 0x1f, 0x6d, 0xa3, 0x0c, 0x58, 0xe4, 0x9b}};
+KyrImplementInterface(KyrIDftDimCumulate, IID_KyrIDftDimCumulate);

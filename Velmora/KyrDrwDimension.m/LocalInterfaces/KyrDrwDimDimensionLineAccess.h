@@ -1,0 +1,14 @@
+// How the dimension line reaches its data: the lines early object (the line itself), the dimension early object
+// (its father) and the dimension (its grandfather).
+#pragma once
+#include "KyrIDrwDimDimension.h"
+#include "KyrIEarlySpec.h"
+
+// The dimension of a dimension line, given any interface of the line or of its lines early object: the
+// grandfather of its spec object, seen as a dimension. A null argument or a missing link fails an internal check
+// and answers null.
+KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line);
+
+// The dimension early object of a dimension line (the father of its spec object); null without a report when a
+// link is missing.
+KyrIEarlySpec_var GetDimensionEarlyOfDimLine(KyrBaseUnknown* line);
