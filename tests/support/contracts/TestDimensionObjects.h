@@ -92,13 +92,19 @@ public:
     HRESULT GetAnalysisType(KyrRawCollint&) override { return E_NOTIMPL; }
     HRESULT SetClipping(const double*, int) override { return E_NOTIMPL; }
     HRESULT GetClipping(double*, int&) override { return E_NOTIMPL; }
-    HRESULT RemoveClipping() override { return E_NOTIMPL; }
+    // Counts the removals (clippingRemovals).
+    HRESULT RemoveClipping() override {
+        ++clippingRemovals;
+        return S_OK;
+    }
     HRESULT GetClippingMode(int&) override { return E_NOTIMPL; }
     unsigned char CanBeDriving() override { return 0; }
     HRESULT SetDriving(unsigned char) override { return E_NOTIMPL; }
     HRESULT IsDriving(unsigned char&) override { return E_NOTIMPL; }
     HRESULT SetDrivingValue(double) override { return E_NOTIMPL; }
     HRESULT GetDrivingValue(double&) override { return E_NOTIMPL; }
+
+    int clippingRemovals = 0;
 };
 
 // The dimension model: the creation type, style version, impossible-update state, limiting elements, measuring
@@ -113,8 +119,9 @@ public:
     HRESULT Rebuild() override { return E_NOTIMPL; }
     HRESULT Build(int) override { return E_NOTIMPL; }
     int HasImpossibleUpdateColor(int* state) override;
-    int GetValueSide() override { return 0; }
-    void SetValueSide(unsigned char) override {}
+    // The value side a test set (valueSide); 2, as for a dimension storing none, until then.
+    int GetValueSide() override { return valueSide; }
+    void SetValueSide(unsigned char side) override { valueSide = side; }
     HRESULT SetPositioningMode(int) override { return E_NOTIMPL; }
     int GetPositioningMode() override { return 0; }
     HRESULT SetExtLinesVisibility(unsigned char, unsigned char) override { return E_NOTIMPL; }
@@ -159,5 +166,6 @@ public:
 
     int multiTolStatus = -1;
     int multiTolWrites = 0;
+    int valueSide = 2;
 };
 
