@@ -6,6 +6,10 @@
 
 // The representation the direction of a dimension line is given in.
 enum KyrDrwDimRepresentation : int {};
+// How a dimension line is positioned with respect to the dimensioned geometry, and on which side (the build
+// gives the values their meaning).
+enum KyrDimPositioningMode : int {};
+enum KyrDimPositioningDomain : int {};
 
 extern const KyrIID IID_KyrIDrwDimDimensionLine;
 
@@ -56,9 +60,10 @@ public:
     virtual HRESULT SetLeaderLength(double length) = 0;
     virtual HRESULT GetLeaderSymbol(int& symbol) = 0;
     virtual HRESULT SetLeaderSymbol(int symbol) = 0;
-    virtual HRESULT GetPositioningInformations(int& mode, double& shift, int& domain) = 0;
-    virtual HRESULT SetPositioningMode(int mode) = 0;
+    // The positioning mode; the shift and domain the last build recorded, else the stored ones.
+    virtual KyrDimPositioningMode GetPositioningInformations(double& shift, KyrDimPositioningDomain& domain) = 0;
+    virtual HRESULT SetPositioningMode(KyrDimPositioningMode mode) = 0;
     virtual HRESULT SetPositioningShift(double shift) = 0;
-    virtual HRESULT SetPositioningDomain(int domain) = 0;
+    virtual HRESULT SetPositioningDomain(KyrDimPositioningDomain domain) = 0;
 };
 typedef KyrSmartPtr<KyrIDrwDimDimensionLine> KyrIDrwDimDimensionLine_var;

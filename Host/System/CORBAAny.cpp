@@ -68,3 +68,11 @@ bool CORBAAny::operator>>=(_SEQUENCE_CORBAAny& value) const {
     value = **held;
     return true;
 }
+
+CORBAAny& CORBAAny::operator<<=(int value) {
+    _value.emplace<int>(value);
+    return *this;
+}
+bool CORBAAny::operator>>=(int& value) const {
+    return Extract(_value, value);
+}

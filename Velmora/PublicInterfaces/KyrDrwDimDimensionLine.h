@@ -57,10 +57,10 @@ public:
     HRESULT GetEndPoint(double* point) override;
     HRESULT GetMiddlePoint(double* point) override;
     HRESULT GetStartPointOfSecondaryPart(double* point) override;
-    HRESULT GetPositioningInformations(int& mode, double& shift, int& domain) override;
-    HRESULT SetPositioningMode(int mode) override;
+    KyrDimPositioningMode GetPositioningInformations(double& shift, KyrDimPositioningDomain& domain) override;
+    HRESULT SetPositioningMode(KyrDimPositioningMode mode) override;
     HRESULT SetPositioningShift(double shift) override;
-    HRESULT SetPositioningDomain(int domain) override;
+    HRESULT SetPositioningDomain(KyrDimPositioningDomain domain) override;
 
     // Symbols, leader and till-centre mode.
     void GetSymbol(int& symbol1, int& symbol2) override;
@@ -140,4 +140,7 @@ private:
 
     HRESULT _GetDrwDimRepresentation(KyrDrwDimRepresentation& representation);
     HRESULT _SetDrwDimRepresentation(KyrDrwDimRepresentation representation);
+
+    // Reaches the private representation members from the library's tests.
+    friend struct KyrDrwDimDimensionLineTestAccess;
 };

@@ -65,3 +65,18 @@ TEST_F(VelmoraTest, AFeatureHoldsOnePropertyOfEitherFormPerName) {
     EXPECT_EQ(0, properties->ExistsProperty("Format"));
     EXPECT_EQ(S_FALSE, properties->RemoveProperty("Format"));
 }
+
+TEST(CORBAAnyValue, AThirtyTwoBitIntegerIsAKindOfItsOwn) {
+    CORBAAny value;
+    value <<= 70000;
+    EXPECT_EQ(CORBAAny::Long, value.GetKind());
+    short small = 7;
+    EXPECT_FALSE(value >>= small);
+    EXPECT_EQ(7, small);
+    int large = 0;
+    EXPECT_TRUE(value >>= large);
+    EXPECT_EQ(70000, large);
+    value <<= static_cast<short>(3);
+    EXPECT_FALSE(value >>= large);
+    EXPECT_EQ(70000, large);
+}

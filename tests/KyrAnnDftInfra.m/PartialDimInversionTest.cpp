@@ -1,6 +1,7 @@
 // Turning a partial dimension to the other side of its single limiting element.
 #include <gtest/gtest.h>
 
+#include "CORBAAny.h"
 #include "DimensionBuilder.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
@@ -9,6 +10,7 @@
 #include "KyrI2DWFGeometry.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIProperty.h"
 #include "KyrInternalCheck.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
@@ -71,9 +73,9 @@ protected:
         return record.GetInt(2);
     }
     double Shift() const {
-        int mode = 0, domain = 0;
+        KyrDimPositioningDomain domain{};
         double shift = 0.0;
-        EXPECT_EQ(S_OK, line->GetPositioningInformations(mode, shift, domain));
+        line->GetPositioningInformations(shift, domain);
         return shift;
     }
 
@@ -124,15 +126,18 @@ TEST_F(PartialDimInversion, InvertingTurnsTheCodesAndTheShiftAndTwiceRestoresThe
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(PartialDimInversion, CodesOtherThanTheEndsStayAndALineWithoutShiftStartsFromFive) {
+TEST_F(PartialDimInversion, CodesOtherThanTheEndsStayAndTheShiftTurnedIsTheOneTheLastBuildRecorded) {
     KyrAnnAssociativity stored;
     stored.SetInt(2, 7);
     ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::PutAssoDataToCst(stored, constraint.get()));
-    dimension.linesEarly->SelectBlock("DimLine");
-    dimension.linesEarly->Unvaluate(7, DimensionLineBlock.PositioningShift().SlotIndex);  // 7: a double slot
+    CORBAAny built;
+    built <<= 2.5;
+    KyrIProperty_var(dimension.feature.get())->SetProperty("OutputDimShift", built);
     ASSERT_EQ(S_OK, KyrDrwDimServices::InvertPartialDim(asDimension));
     EXPECT_EQ(7, StoredCode());
-    EXPECT_EQ(-5.0, Shift());
+    EXPECT_EQ(-2.5, Shift());
+    dimension.linesEarly->SelectBlock("DimLine");
+    EXPECT_EQ(-2.5, dimension.linesEarly->GetDouble(DimensionLineBlock.PositioningShift().SlotIndex));
 }
 
 TEST_F(PartialDimInversion, WithoutAConstraintHandlerNothingIsInverted) {

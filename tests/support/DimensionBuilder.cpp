@@ -38,8 +38,12 @@ TestDimension NewDimension() {
 }
 
 TestDimension NewDimension(TestDrawing& drawing) {
+    return NewDimension(drawing, true);
+}
+
+TestDimension NewDimension(TestDrawing& drawing, bool inView) {
     TestDimension dimension;
-    dimension.feature = drawing.Instanciate("DrwDimension");
+    dimension.feature = drawing.Instanciate("DrwDimension", nullptr, inView);
     dimension.dimensionEarly = KyrCreateEarlySpec("KyrDrwDimensionEarly", "DimensionEarly", drawing.container);
     dimension.linesEarly = KyrCreateEarlySpec("KyrDrwDimLinesEarly", "LinesEarly", drawing.container);
     dimension.valueEarly = KyrCreateEarlySpec("KyrDrwDimValueEarly", "ValueEarly", drawing.container);

@@ -23,6 +23,8 @@ KyrISpecObject_var NewBareDimension();
 TestDimension NewDimension();
 // The same, in the given drawing (one with a drafting standard, say).
 TestDimension NewDimension(TestDrawing& drawing);
+// The same, left out of the drawing's view when inView is false (to be put in a dimension system, say).
+TestDimension NewDimension(TestDrawing& drawing, bool inView);
 // A new early object of the type, made the way the host makes one.
 KyrIEarlySpec_var NewEarly(const char* typeName);
 // Every block name of the early objects of a dimension, per early object.

@@ -283,9 +283,9 @@ HRESULT KyrDrwDimServices::InvertPartialDim(const KyrIDrwDimDimension_var& dimen
         }
     }
     if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine()) {
-        int mode = 0, domain = 0;
+        KyrDimPositioningDomain domain{};
         double shift = 5.0;
-        line->GetPositioningInformations(mode, shift, domain);
+        line->GetPositioningInformations(shift, domain);
         line->SetPositioningShift(-shift);
     }
     KyrISpecObject_var feature(dimension.get());

@@ -12,3 +12,7 @@ KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line);
 // The dimension early object of a dimension line (the father of its spec object); null without a report when a
 // link is missing.
 KyrIEarlySpec_var GetDimensionEarlyOfDimLine(KyrBaseUnknown* line);
+
+// The lines early object of a dimension line (the line itself) with the named block selected. Every registered
+// line extends one, so a line that does not answer it is a fatal fault.
+KyrIEarlySpec_var GetLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block);

@@ -2,19 +2,52 @@
 
 #include <new>
 
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimDimensionLineAccess.h"
+#include "KyrIDftDimChamfer.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
+#include "KyrSysLog.h"
 
 KyrImplementClass(KyrDrwDimDimensionLine, CodeExtension, KyrBaseUnknown, KyrDrwDimLinesEarly);
 
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLine");
 
+// What a member of the older interfaces answers for a double when the interface it goes through is missing:
+// E_UNEXPECTED as a number.
+constexpr double kUnexpectedAsDouble = -2147418113.0;
+
 // The father of an object's spec object; null when either is missing.
 KyrISpecObject_var FatherOf(KyrBaseUnknown* object) {
     KyrISpecObject_var spec(object);
     return spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
+}
+
+// The line as a plain component, so that building a handle of one of its own interfaces asks the object it
+// extends instead of converting the pointer.
+KyrBaseUnknown* AsComponent(KyrDrwDimDimensionLine* line) {
+    return static_cast<KyrIDrwDimDimensionLine*>(line);
+}
+
+KyrIEarlySpec_var DimLine(KyrDrwDimDimensionLine* line) {
+    return GetLinesBlockOfDimLine(AsComponent(line), "DimLine");
+}
+
+int ReadOctet(KyrDrwDimDimensionLine* line, const KyrDimEarlyAttrDescriptor& attribute) {
+    return DimLine(line)->GetOctet(attribute.SlotIndex);
+}
+
+void WriteOctet(KyrDrwDimDimensionLine* line, const KyrDimEarlyAttrDescriptor& attribute, int value) {
+    DimLine(line)->SetOctet(value & 0xff, attribute.SlotIndex);
+}
+
+// Whether a chamfer dimension draws its value with one extension line (chamfer representation type 2).
+bool IsChamferOnOneExtensionLine(const KyrIDrwDimDimension_var& dimension) {
+    if (dimension->GetDimType() != 14) return false;
+    KyrIDftDimChamfer_var chamfer(static_cast<KyrBaseUnknown*>(dimension.get()));
+    int type = 0;
+    return chamfer && SUCCEEDED(chamfer->GetRepresentationType(&type)) && type == 2;
 }
 }  // namespace
 
@@ -35,28 +68,116 @@ KyrIEarlySpec_var GetDimensionEarlyOfDimLine(KyrBaseUnknown* line) {
     return father ? KyrIEarlySpec_var(father) : nullptr;
 }
 
+KyrIEarlySpec_var GetLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block) {
+    KyrIEarlySpec_var early(line);
+    if (!early) KyrFatalError("NULL_var != early", __FILE__, __LINE__);
+    early->SelectBlock(block);
+    return early;
+}
+
 KyrDrwDimDimensionLine::KyrDrwDimDimensionLine() = default;
 KyrDrwDimDimensionLine::KyrDrwDimDimensionLine(const KyrDrwDimDimensionLine&) : KyrDrwDimDimensionLine() {}
 KyrDrwDimDimensionLine::~KyrDrwDimDimensionLine() = default;
 
-KyrDrwDimDimensionLine* KyrDrwDimDimensionLine::CreateItself() { return new (std::nothrow) KyrDrwDimDimensionLine; }
+KyrDrwDimDimensionLine* KyrDrwDimDimensionLine::CreateItself() {
+    return new (std::nothrow) KyrDrwDimDimensionLine;
+}
 
-// Plain accessors: not read yet.
-void KyrDrwDimDimensionLine::GetGraphicParameters(int&, double&) {}
-void KyrDrwDimDimensionLine::GetSymbolsGraphicParameters(int&, double&, int&, double&) {}
-int KyrDrwDimDimensionLine::GetRepresentation() { return 0; }
-int KyrDrwDimDimensionLine::GetOrientationReference() { return 0; }
-int KyrDrwDimDimensionLine::GetSymbolMode() { return 0; }
-int KyrDrwDimDimensionLine::GetDisplayMode() { return 0; }
-int KyrDrwDimDimensionLine::GetOrientation() { return 0; }
-double KyrDrwDimDimensionLine::GetAngle() { return 0.0; }
-void KyrDrwDimDimensionLine::SetGraphicParameters(int, double) {}
-void KyrDrwDimDimensionLine::SetSymbolsGraphicParameters(int, double, int, double) {}
-void KyrDrwDimDimensionLine::SetType(int) {}
-void KyrDrwDimDimensionLine::SetRepresentation(int) {}
-void KyrDrwDimDimensionLine::SetOrientationReference(int) {}
+void KyrDrwDimDimensionLine::GetGraphicParameters(int& color, double& thickness) {
+    KyrIEarlySpec_var early = DimLine(this);
+    color = early->GetInt(DimensionLineBlock.Color().SlotIndex);
+    thickness = early->GetDouble(DimensionLineBlock.Thickness().SlotIndex);
+}
+
+void KyrDrwDimDimensionLine::SetGraphicParameters(int color, double thickness) {
+    KyrIEarlySpec_var early = DimLine(this);
+    early->SetInt(color, DimensionLineBlock.Color().SlotIndex);
+    early->SetDouble(thickness, DimensionLineBlock.Thickness().SlotIndex);
+}
+
+void KyrDrwDimDimensionLine::GetSymbolsGraphicParameters(int& color1, double& thickness1, int& color2,
+                                                         double& thickness2) {
+    KyrIEarlySpec_var early = DimLine(this);
+    color1 = early->GetInt(DimensionLineBlock.SymbColor1().SlotIndex);
+    thickness1 = early->GetDouble(DimensionLineBlock.SymbThick1().SlotIndex);
+    color2 = early->GetInt(DimensionLineBlock.SymbColor2().SlotIndex);
+    thickness2 = early->GetDouble(DimensionLineBlock.SymbThick2().SlotIndex);
+}
+
+void KyrDrwDimDimensionLine::SetSymbolsGraphicParameters(int color1, double thickness1, int color2, double thickness2) {
+    KyrIEarlySpec_var early = DimLine(this);
+    early->SetInt(color1, DimensionLineBlock.SymbColor1().SlotIndex);
+    early->SetInt(color2, DimensionLineBlock.SymbColor2().SlotIndex);
+    early->SetDouble(thickness1, DimensionLineBlock.SymbThick1().SlotIndex);
+    early->SetDouble(thickness2, DimensionLineBlock.SymbThick2().SlotIndex);
+}
+
+int KyrDrwDimDimensionLine::GetRepresentation() {
+    return ReadOctet(this, DimensionLineBlock.Representation());
+}
+
+// Refused without a report: 2 and 3 on a chamfer drawn with one extension line, anything but 0 on a
+// foreshortened line.
+void KyrDrwDimDimensionLine::SetRepresentation(int representation) {
+    if (representation == 2 || representation == 3) {
+        KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+        if (!dimension || IsChamferOnOneExtensionLine(dimension)) return;
+    }
+    if (representation != 0) {
+        KyrIDrwDimDimensionLineLinear_var linear(AsComponent(this));
+        if (linear && linear->IsForshorten()) return;
+    }
+    WriteOctet(this, DimensionLineBlock.Representation(), representation);
+}
+
+int KyrDrwDimDimensionLine::GetOrientationReference() {
+    return ReadOctet(this, DimensionLineBlock.Reference());
+}
+void KyrDrwDimDimensionLine::SetOrientationReference(int reference) {
+    WriteOctet(this, DimensionLineBlock.Reference(), reference);
+}
+int KyrDrwDimDimensionLine::GetOrientation() {
+    return ReadOctet(this, DimensionLineBlock.Orientation());
+}
+void KyrDrwDimDimensionLine::SetOrientation(int orientation) {
+    WriteOctet(this, DimensionLineBlock.Orientation(), orientation);
+}
+int KyrDrwDimDimensionLine::GetSymbolMode() {
+    return ReadOctet(this, DimensionLineBlock.SymbolMode());
+}
+
+double KyrDrwDimDimensionLine::GetAngle() {
+    return DimLine(this)->GetDouble(DimensionLineBlock.Angle().SlotIndex);
+}
+void KyrDrwDimDimensionLine::SetAngle(double angle) {
+    DimLine(this)->SetDouble(angle, DimensionLineBlock.Angle().SlotIndex);
+}
+
+int KyrDrwDimDimensionLine::GetOverrunSide() {
+    return DimLine(this)->GetInt(DimensionLineBlock.OverrunSide().SlotIndex);
+}
+void KyrDrwDimDimensionLine::SetOverrunSide(int side) {
+    DimLine(this)->SetInt(side, DimensionLineBlock.OverrunSide().SlotIndex);
+}
+
+// The display mode and the type are not kept.
+int KyrDrwDimDimensionLine::GetDisplayMode() {
+    return 0;
+}
 void KyrDrwDimDimensionLine::SetDisplayMode(int) {}
-void KyrDrwDimDimensionLine::SetOrientation(int) {}
-void KyrDrwDimDimensionLine::SetAngle(double) {}
-int KyrDrwDimDimensionLine::GetOverrunSide() { return 0; }
-void KyrDrwDimDimensionLine::SetOverrunSide(int) {}
+void KyrDrwDimDimensionLine::SetType(int) {}
+
+// The symbol scale of the older interface is the foreshortened line's.
+double KyrDrwDimDimensionLine::GetSymbolScale() {
+    KyrIAnnDimensionLineForeshortened_var foreshortened(AsComponent(this));
+    if (!KyrCheckPointer(foreshortened.get(), "")) return kUnexpectedAsDouble;
+    double scale = 1.0;
+    if (!KyrCheckBool(SUCCEEDED(foreshortened->GetForeShortenSymbolScale(scale)), "")) return 1.0;
+    return scale;
+}
+
+void KyrDrwDimDimensionLine::SetSymbolScale(double scale) {
+    KyrIAnnDimensionLineForeshortened_var foreshortened(AsComponent(this));
+    if (!KyrCheckPointer(foreshortened.get(), "")) return;
+    KyrCheckBool(SUCCEEDED(foreshortened->SetForeShortenSymbolScale(scale)), "");
+}

@@ -19,12 +19,10 @@ HRESULT KyrDrwDimDimensionLine::SetForeshorten(unsigned char) { return E_NOTIMPL
 int KyrDrwDimDimensionLine::GetValueLocationMode() { return -1; }
 int KyrDrwDimDimensionLine::GetSegmentOrientationMode() { return -1; }
 double KyrDrwDimDimensionLine::GetFShortAngle() { return 0.0; }
-double KyrDrwDimDimensionLine::GetSymbolScale() { return 1.0; }
 double KyrDrwDimDimensionLine::GetSegmentRatio() { return 0.5; }
 void KyrDrwDimDimensionLine::SetValueLocationMode(int) {}
 void KyrDrwDimDimensionLine::SetSegmentOrientationMode(int) {}
 void KyrDrwDimDimensionLine::SetFShortAngle(double) {}
-void KyrDrwDimDimensionLine::SetSymbolScale(double) {}
 void KyrDrwDimDimensionLine::SetSegmentRatio(double) {}
 HRESULT KyrDrwDimDimensionLine::SetMoveBehavior(int) { return E_NOTIMPL; }
 HRESULT KyrDrwDimDimensionLine::GetMoveBehavior(int*) { return E_NOTIMPL; }

@@ -1,16 +1,149 @@
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDimensionDefinition.h"
 #include "KyrDrwDimDimensionLine.h"
+#include "KyrDrwDimDimensionLineAccess.h"
+#include "KyrDrwDimServices.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrISpecObject.h"
+#include "KyrInternalCheck.h"
 
-// The representation word: not read yet.
-HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMeasuringMode&,
-                                                                    KyrDrwDimRepresentationMode&) {
-    return E_NOTIMPL;
+// The representation word "RepMode" of "DimStyle": 100 x representation mode + 10 x measuring mode +
+// representation for any word of 11 or more; a word of 10 or less is the older form, one number that is both the
+// representation mode and the representation.
+namespace {
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLineModes");
+
+KyrBaseUnknown* AsComponent(KyrDrwDimDimensionLine* line) {
+    return static_cast<KyrIDrwDimDimensionLine*>(line);
 }
-HRESULT KyrDrwDimDimensionLine::GetMeasuringRepresentationModes(KyrDrwDimMeasuringMode&,
-                                                                KyrDrwDimRepresentationMode&) {
-    return E_NOTIMPL;
+
+// Curvilinear length and arc length keep no measuring mode along a view axis.
+bool IsCurvilinear(int dimensionType) {
+    return dimensionType == 3 || dimensionType == 22;
 }
-HRESULT KyrDrwDimDimensionLine::SetMeasuringRepresentationModes(KyrDrwDimMeasuringMode, KyrDrwDimRepresentationMode) {
-    return E_NOTIMPL;
+
+// The representation digit of a word: the measuring mode along an axis or a direction, the representation
+// mode for a true value.
+int RepresentationDigit(int measuringMode, int representationMode) {
+    switch (measuringMode) {
+        case 1:
+        case 2:
+        case 4:
+            return measuringMode;
+        case 3:
+        case 5:
+            return representationMode;
+        default:
+            return 0;
+    }
 }
-HRESULT KyrDrwDimDimensionLine::_GetDrwDimRepresentation(KyrDrwDimRepresentation&) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::_SetDrwDimRepresentation(KyrDrwDimRepresentation) { return E_NOTIMPL; }
+
+// The dimension early object of the line with "DimStyle" selected: null after a report when the line has no
+// spec object or father, or the father is no early object.
+KyrIEarlySpec_var DimStyleOf(KyrBaseUnknown* line) {
+    KyrISpecObject_var spec(line);
+    if (!KyrCheckPointer(spec.get(), "")) return nullptr;
+    KyrIEarlySpec_var early = GetDimensionEarlyOfDimLine(line);
+    if (!KyrCheckPointer(early.get(), "")) return nullptr;
+    early->SelectBlock("DimStyle");
+    return early;
+}
+
+// The 1-based position of the dimension among the members of a system; 0 when it is not one of them.
+int PositionInList(KyrListValKyrBaseUnknown_var& members, KyrBaseUnknown* dimension) {
+    for (int position = 1; position <= members.Size(); ++position)
+        if (KyrOmxAreCOMEqual(members[position].get(), dimension)) return position;
+    return 0;
+}
+}  // namespace
+
+HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMeasuringMode& measuringMode,
+                                                                    KyrDrwDimRepresentationMode& representationMode) {
+    KyrIEarlySpec_var style = DimStyleOf(AsComponent(this));
+    if (!style) return E_UNEXPECTED;
+    const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
+    if (word >= 11) {
+        measuringMode = static_cast<KyrDrwDimMeasuringMode>((word / 10) % 10);
+        representationMode = static_cast<KyrDrwDimRepresentationMode>(word / 100);
+        return S_OK;
+    }
+    representationMode = static_cast<KyrDrwDimRepresentationMode>(word);
+    measuringMode = static_cast<KyrDrwDimMeasuringMode>(word <= 5 ? word : 3);
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    if (!dimension) return E_UNEXPECTED;
+    if (IsCurvilinear(dimension->GetDimType()) && measuringMode != 3 && measuringMode != 5)
+        measuringMode = static_cast<KyrDrwDimMeasuringMode>(3);
+    return S_OK;
+}
+
+// A member after the first of a dimension system measures along the system's direction.
+HRESULT KyrDrwDimDimensionLine::GetMeasuringRepresentationModes(KyrDrwDimMeasuringMode& measuringMode,
+                                                                KyrDrwDimRepresentationMode& representationMode) {
+    const HRESULT status = GetRealMeasuringRepresentationModes(measuringMode, representationMode);
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    if (!dimension) return E_UNEXPECTED;
+    KyrIDrwDimSystem_var system = KyrDrwDimServices::DimensionInASystem(dimension);
+    if (system && (measuringMode == 0 || measuringMode == 3)) {
+        KyrListValKyrBaseUnknown_var members;
+        if (SUCCEEDED(system->GetDimensions(members)) && members.Size() > 0 &&
+            PositionInList(members, dimension.get()) > 1) {
+            measuringMode = static_cast<KyrDrwDimMeasuringMode>(4);
+            representationMode = static_cast<KyrDrwDimRepresentationMode>(4);
+        }
+    }
+    return status;
+}
+
+// S_FALSE, with the clipping left alone, when the word is already stored.
+HRESULT KyrDrwDimDimensionLine::SetMeasuringRepresentationModes(KyrDrwDimMeasuringMode measuringMode,
+                                                                KyrDrwDimRepresentationMode representationMode) {
+    KyrISpecObject_var spec(AsComponent(this));
+    if (!KyrCheckPointer(spec.get(), "")) return E_UNEXPECTED;
+    if (!KyrCheckBool(measuringMode != 0, "")) return E_UNEXPECTED;
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    if (!dimension) return E_UNEXPECTED;
+    const int type = dimension->GetDimType();
+    if (IsCurvilinear(type) && (measuringMode == 1 || measuringMode == 2))
+        measuringMode = static_cast<KyrDrwDimMeasuringMode>(3);
+    KyrDimensionDefinition definition(type);
+    if (!KyrCheckBool(SUCCEEDED(definition.SetDimLineOrientation(measuringMode, representationMode, nullptr, 0.0)), ""))
+        return E_UNEXPECTED;
+    const int word =
+        100 * representationMode + 10 * measuringMode + RepresentationDigit(measuringMode, representationMode);
+    KyrIEarlySpec_var style = DimStyleOf(AsComponent(this));
+    if (!style) return E_UNEXPECTED;
+    const int slot = DimensionStyleBlock.RepMode().SlotIndex;
+    if (style->GetInt(slot) == word) return S_FALSE;
+    dimension->RemoveClipping();
+    style->SetInt(word, slot);
+    return S_OK;
+}
+
+HRESULT KyrDrwDimDimensionLine::_GetDrwDimRepresentation(KyrDrwDimRepresentation& representation) {
+    KyrISpecObject_var spec(AsComponent(this));
+    if (!KyrCheckPointer(spec.get(), "")) return E_UNEXPECTED;
+    KyrIEarlySpec_var style = GetDimensionEarlyOfDimLine(AsComponent(this));
+    if (!style) return E_FAIL;
+    style->SelectBlock("DimStyle");
+    representation = static_cast<KyrDrwDimRepresentation>(style->GetInt(DimensionStyleBlock.RepMode().SlotIndex) % 10);
+    return S_OK;
+}
+
+HRESULT KyrDrwDimDimensionLine::_SetDrwDimRepresentation(KyrDrwDimRepresentation representation) {
+    // The measuring and representation modes of representations 0 to 7.
+    static constexpr int kMeasuring[8] = {1, 1, 2, 3, 4, 5, 3, 3};
+    static constexpr int kRepresentationMode[8] = {1, 1, 2, 3, 4, 5, 6, 7};
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    if (!dimension) return E_UNEXPECTED;
+    if (representation < 0 || representation > 7) return E_INVALIDARG;
+    int measuring = kMeasuring[representation];
+    if (IsCurvilinear(dimension->GetDimType())) {
+        KyrDrwDimMeasuringMode current{};
+        KyrDrwDimRepresentationMode currentRepresentation{};
+        GetRealMeasuringRepresentationModes(current, currentRepresentation);
+        measuring = current == 1 || current == 2 ? 3 : current;
+    }
+    return SetMeasuringRepresentationModes(
+        static_cast<KyrDrwDimMeasuringMode>(measuring),
+        static_cast<KyrDrwDimRepresentationMode>(kRepresentationMode[representation]));
+}

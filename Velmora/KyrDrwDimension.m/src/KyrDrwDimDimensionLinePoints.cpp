@@ -1,49 +1,180 @@
-#include "KyrDrwDimDimensionLine.h"
-
+#include "CORBAAny.h"
 #include "KyrDimEarlyAttrTable.h"
-#include "KyrIEarlySpec.h"
+#include "KyrDrwDimDimensionLine.h"
+#include "KyrDrwDimDimensionLineAccess.h"
+#include "KyrIProperty.h"
+#include "KyrISpecObject.h"
+#include "KyrInternalCheck.h"
+#include "KyrSpecKinds.h"
+#include "KyrSysLog.h"
 
 namespace {
-// The lines early object of the dimension line with its "DimLine" block selected; null when it has none.
-KyrIEarlySpec_var DimLineBlock(KyrIDrwDimDimensionLine* line) {
-    KyrIEarlySpec_var early(line);
-    if (!early || FAILED(early->SelectBlock("DimLine"))) return nullptr;
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLinePoints");
+
+// The positioning the last build recorded on the dimension feature; the setters write them too.
+const char* const kOutputShift = "OutputDimShift";
+const char* const kOutputDomain = "OutputDimDomain";
+
+// The secondary part of a line that stores no complete one.
+constexpr double kDefaultOverrunLength = 15.0;
+constexpr int kDefaultOverrunSide = 2;
+
+KyrBaseUnknown* AsComponent(KyrDrwDimDimensionLine* line) {
+    return static_cast<KyrIDrwDimDimensionLine*>(line);
+}
+
+// "DimLine" of the line's early object; null after a report when the line has none.
+KyrIEarlySpec_var CheckedDimLine(KyrDrwDimDimensionLine* line) {
+    KyrIEarlySpec_var early(AsComponent(line));
+    if (!KyrCheckPointer(early.get(), "")) return nullptr;
+    early->SelectBlock("DimLine");
     return early;
+}
+
+// The property interface of the line's dimension; null after a report when the dimension or its properties are
+// missing.
+KyrIProperty_var PropertiesOfDimension(KyrDrwDimDimensionLine* line) {
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(line));
+    if (!dimension) return nullptr;
+    KyrIProperty_var properties(static_cast<KyrBaseUnknown*>(dimension.get()));
+    KyrCheckPointer(properties.get(), "");
+    return properties;
+}
+
+// The dimension of a line whose three links always exist: a missing spec object, father or grandfather is a
+// fatal fault. Null when the grandfather is no dimension.
+KyrIDrwDimDimension_var DimensionOfRegisteredLine(KyrDrwDimDimensionLine* line) {
+    KyrISpecObject_var spec(AsComponent(line));
+    if (!spec) KyrFatalError("NULL_var != spec", __FILE__, __LINE__);
+    KyrISpecObject_var father = KyrAdopt(spec->GetFather());
+    if (!father) KyrFatalError("NULL_var != father", __FILE__, __LINE__);
+    KyrISpecObject_var grandfather = KyrAdopt(father->GetFather());
+    if (!grandfather) KyrFatalError("NULL_var != grandfather", __FILE__, __LINE__);
+    return KyrIDrwDimDimension_var(grandfather);
+}
+
+// What the graphic services answer for a point of the drawn dimension: they are not built, so a dimension gets
+// E_NOTIMPL and the output stays as it is.
+HRESULT PointOfDrawnDimension(KyrDrwDimDimensionLine* line) {
+    return DimensionOfRegisteredLine(line) ? E_NOTIMPL : E_FAIL;
 }
 }  // namespace
 
-void KyrDrwDimDimensionLine::GetDimLineSecondaryPartInfos(double&, int&) {}
-void KyrDrwDimDimensionLine::SetDimLineSecondaryPartInfos(double, int) {}
-void KyrDrwDimDimensionLine::SetPoints(double*, double*, double*) {}
-void KyrDrwDimDimensionLine::GetPoints(double*, double*, double*) {}
-HRESULT KyrDrwDimDimensionLine::GetEndPoint(double*) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::GetMiddlePoint(double*) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::GetStartPointOfSecondaryPart(double*) { return E_NOTIMPL; }
-
-// E_FAIL, outputs untouched, when "DimLine" holds no shift; a mode or domain not stored reads 0.
-HRESULT KyrDrwDimDimensionLine::GetPositioningInformations(int& mode, double& shift, int& domain) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    const int shiftSlot = DimensionLineBlock.PositioningShift().SlotIndex;
-    if (!early || !early->IsValuated(7, shiftSlot)) return E_FAIL;
-    shift = early->GetDouble(shiftSlot);
-    const int modeSlot = DimensionLineBlock.PositioningMode().SlotIndex;
-    const int domainSlot = DimensionLineBlock.PositioningDomain().SlotIndex;
-    mode = early->IsValuated(28, modeSlot) ? early->GetInt(modeSlot) : 0;
-    domain = early->IsValuated(28, domainSlot) ? early->GetInt(domainSlot) : 0;
-    return S_OK;
+void KyrDrwDimDimensionLine::GetPoints(double* point1, double* point2, double* point3) {
+    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsComponent(this), "DimMath");
+    if (!KyrCheckPointer(point1 && point2, "")) return;
+    point1[0] = early->GetDouble(DimMathBlock.DimLinePt1X().SlotIndex);
+    point1[1] = early->GetDouble(DimMathBlock.DimLinePt1Y().SlotIndex);
+    point2[0] = early->GetDouble(DimMathBlock.DimLinePt2X().SlotIndex);
+    point2[1] = early->GetDouble(DimMathBlock.DimLinePt2Y().SlotIndex);
+    if (!point3) return;
+    point3[0] = early->GetDouble(DimMathBlock.DimLinePtCX().SlotIndex);
+    point3[1] = early->GetDouble(DimMathBlock.DimLinePtCY().SlotIndex);
 }
 
-HRESULT KyrDrwDimDimensionLine::SetPositioningMode(int mode) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    return early ? early->SetInt(mode, DimensionLineBlock.PositioningMode().SlotIndex) : E_UNEXPECTED;
+// A null third point keeps the stored one.
+void KyrDrwDimDimensionLine::SetPoints(double* point1, double* point2, double* point3) {
+    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsComponent(this), "DimMath");
+    if (!KyrCheckPointer(point1 && point2, "")) return;
+    early->SetDouble(point1[0], DimMathBlock.DimLinePt1X().SlotIndex);
+    early->SetDouble(point1[1], DimMathBlock.DimLinePt1Y().SlotIndex);
+    early->SetDouble(point2[0], DimMathBlock.DimLinePt2X().SlotIndex);
+    early->SetDouble(point2[1], DimMathBlock.DimLinePt2Y().SlotIndex);
+    if (!point3) return;
+    early->SetDouble(point3[0], DimMathBlock.DimLinePtCX().SlotIndex);
+    early->SetDouble(point3[1], DimMathBlock.DimLinePtCY().SlotIndex);
 }
 
+// The end of the value component: (0, 0) unless the graphic services give it.
+HRESULT KyrDrwDimDimensionLine::GetEndPoint(double* point) {
+    if (!point) return E_INVALIDARG;
+    const HRESULT answer = PointOfDrawnDimension(this);
+    point[0] = point[1] = 0.0;
+    return answer;
+}
+
+HRESULT KyrDrwDimDimensionLine::GetMiddlePoint(double* point) {
+    if (!point) return E_INVALIDARG;
+    return PointOfDrawnDimension(this);
+}
+
+// Only representations 1 and 3 have a secondary part.
+HRESULT KyrDrwDimDimensionLine::GetStartPointOfSecondaryPart(double* point) {
+    if (!point) return E_INVALIDARG;
+    const int representation = GetRepresentation();
+    if (representation != 1 && representation != 3) return E_FAIL;
+    return PointOfDrawnDimension(this);
+}
+
+// (15.0, 2) unless both the length and the side are stored.
+void KyrDrwDimDimensionLine::GetDimLineSecondaryPartInfos(double& length, int& side) {
+    KyrIEarlySpec_var early = CheckedDimLine(this);
+    if (!early) return;
+    const int lengthSlot = DimensionLineBlock.OverrunLength().SlotIndex;
+    const int sideSlot = DimensionLineBlock.OverrunSide().SlotIndex;
+    if (early->IsValuated(KyrSpecKindDouble, lengthSlot) && early->IsValuated(KyrSpecKindInteger, sideSlot)) {
+        length = early->GetDouble(lengthSlot);
+        side = early->GetInt(sideSlot);
+    } else {
+        length = kDefaultOverrunLength;
+        side = kDefaultOverrunSide;
+    }
+}
+
+void KyrDrwDimDimensionLine::SetDimLineSecondaryPartInfos(double length, int side) {
+    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsComponent(this), "DimLine");
+    early->SetInt(side, DimensionLineBlock.OverrunSide().SlotIndex);
+    early->SetDouble(length, DimensionLineBlock.OverrunLength().SlotIndex);
+}
+
+// The stored mode; the shift and domain the last build recorded on the dimension, each where it did, else the
+// stored ones.
+KyrDimPositioningMode KyrDrwDimDimensionLine::GetPositioningInformations(double& shift,
+                                                                         KyrDimPositioningDomain& domain) {
+    KyrIEarlySpec_var early = CheckedDimLine(this);
+    if (!early) return KyrDimPositioningMode{};
+    const auto mode = static_cast<KyrDimPositioningMode>(early->GetInt(DimensionLineBlock.PositioningMode().SlotIndex));
+    shift = early->GetDouble(DimensionLineBlock.PositioningShift().SlotIndex);
+    domain = static_cast<KyrDimPositioningDomain>(early->GetInt(DimensionLineBlock.PositioningDomain().SlotIndex));
+    KyrIProperty_var properties = PropertiesOfDimension(this);
+    if (!properties) return KyrDimPositioningMode{};
+    CORBAAny value;
+    if (properties->ExistsProperty(kOutputShift) && SUCCEEDED(properties->GetProperty(kOutputShift, value)))
+        value >>= shift;
+    int recordedDomain = 0;
+    if (properties->ExistsProperty(kOutputDomain) && SUCCEEDED(properties->GetProperty(kOutputDomain, value)) &&
+        (value >>= recordedDomain))
+        domain = static_cast<KyrDimPositioningDomain>(recordedDomain);
+    return mode;
+}
+
+HRESULT KyrDrwDimDimensionLine::SetPositioningMode(KyrDimPositioningMode mode) {
+    KyrIEarlySpec_var early = CheckedDimLine(this);
+    if (!early) return E_UNEXPECTED;
+    return early->SetInt(mode, DimensionLineBlock.PositioningMode().SlotIndex);
+}
+
+// The stored request and the recorded shift both take the new one.
 HRESULT KyrDrwDimDimensionLine::SetPositioningShift(double shift) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    return early ? early->SetDouble(shift, DimensionLineBlock.PositioningShift().SlotIndex) : E_UNEXPECTED;
+    KyrIEarlySpec_var early = CheckedDimLine(this);
+    if (!early) return E_UNEXPECTED;
+    const HRESULT written = early->SetDouble(shift, DimensionLineBlock.PositioningShift().SlotIndex);
+    KyrIProperty_var properties = PropertiesOfDimension(this);
+    if (!properties) return E_UNEXPECTED;
+    CORBAAny value;
+    value <<= shift;
+    properties->SetProperty(kOutputShift, value);
+    return written;
 }
 
-HRESULT KyrDrwDimDimensionLine::SetPositioningDomain(int domain) {
-    KyrIEarlySpec_var early = DimLineBlock(this);
-    return early ? early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex) : E_UNEXPECTED;
+HRESULT KyrDrwDimDimensionLine::SetPositioningDomain(KyrDimPositioningDomain domain) {
+    KyrIEarlySpec_var early = CheckedDimLine(this);
+    if (!early) return E_UNEXPECTED;
+    const HRESULT written = early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex);
+    KyrIProperty_var properties = PropertiesOfDimension(this);
+    if (!properties) return E_UNEXPECTED;
+    CORBAAny value;
+    value <<= static_cast<int>(domain);
+    properties->SetProperty(kOutputDomain, value);
+    return written;
 }

@@ -1,0 +1,53 @@
+// A dimension in a drawing and its dimension line, reached the way a host reaches it: from the dimension's lines
+// early object. The stored data are read and written straight in the early blocks, to see what the line keeps.
+#pragma once
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrSpecKinds.h"
+#include "contracts/TestDimensionFixture.h"
+
+// The private representation members of the line.
+struct KyrDrwDimDimensionLineTestAccess {
+    static HRESULT GetRepresentation(KyrDrwDimDimensionLine* line, KyrDrwDimRepresentation& representation) {
+        return line->_GetDrwDimRepresentation(representation);
+    }
+    static HRESULT SetRepresentation(KyrDrwDimDimensionLine* line, KyrDrwDimRepresentation representation) {
+        return line->_SetDrwDimRepresentation(representation);
+    }
+};
+
+class DimensionLineFixture : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        line = KyrIDrwDimDimensionLine_var(dimension.linesEarly.get());
+        ASSERT_TRUE(line);
+        impl = dynamic_cast<KyrDrwDimDimensionLine*>(line.get());
+        ASSERT_TRUE(impl != nullptr);
+        SetDimType(0);  // a distance
+    }
+    void TearDown() override {
+        impl = nullptr;
+        line = nullptr;
+        TestDimensionFixture::TearDown();
+    }
+
+    // The lines early object with the block selected.
+    KyrIEarlySpec* Lines(const char* block) {
+        dimension.linesEarly->SelectBlock(block);
+        return dimension.linesEarly.get();
+    }
+    // The dimension early object with the block selected.
+    KyrIEarlySpec* Dimension(const char* block) {
+        dimension.dimensionEarly->SelectBlock(block);
+        return dimension.dimensionEarly.get();
+    }
+    void SetDimType(int type) { Dimension("DimInst")->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex); }
+    void StoreWord(int word) { Dimension("DimStyle")->SetInt(word, DimensionStyleBlock.RepMode().SlotIndex); }
+    int StoredWord() { return Dimension("DimStyle")->GetInt(DimensionStyleBlock.RepMode().SlotIndex); }
+    TestDimDimension* DimensionObject() { return dynamic_cast<TestDimDimension*>(asDimension.get()); }
+
+    KyrIDrwDimDimensionLine_var line;
+    KyrDrwDimDimensionLine* impl = nullptr;
+};
