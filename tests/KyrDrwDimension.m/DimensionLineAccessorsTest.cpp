@@ -139,6 +139,35 @@ TEST_F(DimensionLine, AChamferOnOneExtensionLineRefusesRepresentationsTwoAndThre
     EXPECT_TRUE(Checks().empty());
 }
 
+// The linear interface of the lines early object: a line of its own that tells the test's foreshortened flag.
+int gForshorten = 1;
+class ForshortenedLine : public KyrDrwDimDimensionLine {
+public:
+    int IsForshorten() override { return gForshorten; }
+};
+
+TEST_F(DimensionLine, AForeshortenedLineKeepsRepresentationZero) {
+    line->SetRepresentation(0);
+    ASSERT_EQ(
+        S_OK,
+        KyrDictionary::AttachFake(
+            "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLineLinear,
+            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimDimensionLine*>(new ForshortenedLine)); },
+            &KyrCastTo<KyrIDrwDimDimensionLineLinear, ForshortenedLine>, true));
+    gForshorten = 1;
+    for (int representation : {1, 2, 3, 257}) {
+        line->SetRepresentation(representation);
+        EXPECT_EQ(0, line->GetRepresentation()) << representation;
+    }
+    gForshorten = 0;
+    line->SetRepresentation(3);
+    EXPECT_EQ(3, line->GetRepresentation());
+    gForshorten = 1;
+    line->SetRepresentation(0);
+    EXPECT_EQ(0, line->GetRepresentation());
+    EXPECT_TRUE(Checks().empty());
+}
+
 TEST_F(DimensionLine, WithoutItsDimensionALineTakesNoRepresentationThatNeedsIt) {
     KyrIEarlySpec_var loose = DimensionBuilder::NewEarly("KyrDrwDimLinesEarly");
     KyrIDrwDimDimensionLine_var looseLine(loose.get());

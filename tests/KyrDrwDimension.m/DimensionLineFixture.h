@@ -2,20 +2,11 @@
 // early object. The stored data are read and written straight in the early blocks, to see what the line keeps.
 #pragma once
 #include "KyrDimEarlyAttrTable.h"
+#include "DimensionLineTestAccess.h"
 #include "KyrDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrSpecKinds.h"
 #include "contracts/TestDimensionFixture.h"
-
-// The private representation members of the line.
-struct KyrDrwDimDimensionLineTestAccess {
-    static HRESULT GetRepresentation(KyrDrwDimDimensionLine* line, KyrDrwDimRepresentation& representation) {
-        return line->_GetDrwDimRepresentation(representation);
-    }
-    static HRESULT SetRepresentation(KyrDrwDimDimensionLine* line, KyrDrwDimRepresentation representation) {
-        return line->_SetDrwDimRepresentation(representation);
-    }
-};
 
 class DimensionLineFixture : public TestDimensionFixture {
 protected:
