@@ -44,6 +44,11 @@ TEST_F(DimensionLine, OneObjectAnswersTheFourInterfacesOfTheLinesEarlyObject) {
     EXPECT_EQ(impl, dynamic_cast<KyrDrwDimDimensionLine*>(foreshortened.get()));
     EXPECT_EQ(impl, dynamic_cast<KyrDrwDimDimensionLine*>(asDimension->GetDimensionLine().get()));
     EXPECT_TRUE(impl->IsAKindOf("KyrDrwDimDimensionLine"));
+    const KyrMetaClass* meta = impl->GetMetaObject();
+    EXPECT_STREQ("KyrDrwDimDimensionLine", meta->GetClassName());
+    EXPECT_EQ(DataExtension, meta->GetClassType());
+    EXPECT_STREQ("KyrDrwDimLinesEarly", meta->GetLateType());
+    EXPECT_STREQ("Velmora", meta->GetFramework());
     EXPECT_EQ(dimension.linesEarly->GetImpl(), line->GetImpl());
 }
 

@@ -9,7 +9,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrSysLog.h"
 
-KyrImplementClass(KyrDrwDimDimensionLine, CodeExtension, KyrBaseUnknown, KyrDrwDimLinesEarly);
+KyrImplementClass(KyrDrwDimDimensionLine, DataExtension, KyrBaseUnknown, KyrDrwDimLinesEarly);
 
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLine");
