@@ -41,6 +41,19 @@ KyrIProperty_var PropertiesOfDimension(KyrDrwDimDimensionLine* line) {
     return properties;
 }
 
+// Writes the stored request in "DimLine", then records the value on the dimension as a build does. The write
+// stays when the dimension or its properties are missing (E_UNEXPECTED after a report).
+template <class Write>
+HRESULT WriteAndRecord(KyrDrwDimDimensionLine* line, const char* property, const CORBAAny& value, Write write) {
+    KyrIEarlySpec_var early = CheckedDimLine(line);
+    if (!early) return E_UNEXPECTED;
+    const HRESULT written = write(early.get());
+    KyrIProperty_var properties = PropertiesOfDimension(line);
+    if (!properties) return E_UNEXPECTED;
+    properties->SetProperty(property, value);
+    return written;
+}
+
 // The dimension of a line whose three links always exist: a missing spec object, father or grandfather is a
 // fatal fault. Null when the grandfather is no dimension.
 KyrIDrwDimDimension_var DimensionOfRegisteredLine(KyrDrwDimDimensionLine* line) {
@@ -154,27 +167,19 @@ HRESULT KyrDrwDimDimensionLine::SetPositioningMode(KyrDimPositioningMode mode) {
     return early->SetInt(mode, DimensionLineBlock.PositioningMode().SlotIndex);
 }
 
-// The stored request and the recorded shift both take the new one.
+// The stored request and the recorded value both take the new one.
 HRESULT KyrDrwDimDimensionLine::SetPositioningShift(double shift) {
-    KyrIEarlySpec_var early = CheckedDimLine(this);
-    if (!early) return E_UNEXPECTED;
-    const HRESULT written = early->SetDouble(shift, DimensionLineBlock.PositioningShift().SlotIndex);
-    KyrIProperty_var properties = PropertiesOfDimension(this);
-    if (!properties) return E_UNEXPECTED;
     CORBAAny value;
     value <<= shift;
-    properties->SetProperty(kOutputShift, value);
-    return written;
+    return WriteAndRecord(this, kOutputShift, value, [&](KyrIEarlySpec* early) {
+        return early->SetDouble(shift, DimensionLineBlock.PositioningShift().SlotIndex);
+    });
 }
 
 HRESULT KyrDrwDimDimensionLine::SetPositioningDomain(KyrDimPositioningDomain domain) {
-    KyrIEarlySpec_var early = CheckedDimLine(this);
-    if (!early) return E_UNEXPECTED;
-    const HRESULT written = early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex);
-    KyrIProperty_var properties = PropertiesOfDimension(this);
-    if (!properties) return E_UNEXPECTED;
     CORBAAny value;
     value <<= static_cast<int>(domain);
-    properties->SetProperty(kOutputDomain, value);
-    return written;
+    return WriteAndRecord(this, kOutputDomain, value, [&](KyrIEarlySpec* early) {
+        return early->SetInt(domain, DimensionLineBlock.PositioningDomain().SlotIndex);
+    });
 }
