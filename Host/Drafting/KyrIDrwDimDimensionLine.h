@@ -50,15 +50,15 @@ public:
     virtual HRESULT GetStartPointOfSecondaryPart(double* point) = 0;
     virtual HRESULT GetNumberOfSymbols(int& count) = 0;
     virtual HRESULT SetNumberOfSymbols(int count) = 0;
-    virtual HRESULT GetTillCenterMode(int& mode) = 0;
+    virtual HRESULT GetTillCenterMode(int& mode, unsigned char useStandard) = 0;
     virtual HRESULT SetTillCenterMode(int mode) = 0;
     virtual int GetOverrunSide() = 0;
     virtual void SetOverrunSide(int side) = 0;
-    virtual HRESULT GetLeaderAngle(double& angle) = 0;
+    virtual HRESULT GetLeaderAngle(double* angle) = 0;
     virtual HRESULT SetLeaderAngle(double angle) = 0;
-    virtual HRESULT GetLeaderLength(double& length) = 0;
+    virtual HRESULT GetLeaderLength(double* length) = 0;
     virtual HRESULT SetLeaderLength(double length) = 0;
-    virtual HRESULT GetLeaderSymbol(int& symbol) = 0;
+    virtual HRESULT GetLeaderSymbol(int* symbol) = 0;
     virtual HRESULT SetLeaderSymbol(int symbol) = 0;
     // The positioning mode; the shift and domain the last build recorded, else the stored ones.
     virtual KyrDimPositioningMode GetPositioningInformations(double& shift, KyrDimPositioningDomain& domain) = 0;

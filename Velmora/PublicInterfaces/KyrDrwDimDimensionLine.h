@@ -68,13 +68,13 @@ public:
     HRESULT SetSymbolMode(int mode) override;
     HRESULT GetNumberOfSymbols(int& count) override;
     HRESULT SetNumberOfSymbols(int count) override;
-    HRESULT GetTillCenterMode(int& mode) override;
+    HRESULT GetTillCenterMode(int& mode, unsigned char useStandard) override;
     HRESULT SetTillCenterMode(int mode) override;
-    HRESULT GetLeaderAngle(double& angle) override;
+    HRESULT GetLeaderAngle(double* angle) override;
     HRESULT SetLeaderAngle(double angle) override;
-    HRESULT GetLeaderLength(double& length) override;
+    HRESULT GetLeaderLength(double* length) override;
     HRESULT SetLeaderLength(double length) override;
-    HRESULT GetLeaderSymbol(int& symbol) override;
+    HRESULT GetLeaderSymbol(int* symbol) override;
     HRESULT SetLeaderSymbol(int symbol) override;
 
     // The foreshortened block "FShortLine", enum-typed.

@@ -12,6 +12,8 @@
 #include "KyrDrwDimValueEarlyExt.h"
 #include "KyrDrwDimValueEarlySynchronize.h"
 #include "KyrDrwDimValueSubset.h"
+#include "KyrEDftDimChamfer.h"
+#include "KyrEDftDimCumulate.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
 #include "KyrVelmoraModules.h"
@@ -36,6 +38,9 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwDimDimensionLineLinear, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
         KyrTIEEntry(KyrIDrwDimDimensionLineForshortened, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
         KyrTIEEntry(KyrIAnnDimensionLineForeshortened, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
+        // The chamfer and cumulation settings of a dimension.
+        KyrBOAEntry(KyrIDftDimChamfer, KyrEDftDimChamfer, "DrwDimension"),
+        KyrBOAEntry(KyrIDftDimCumulate, KyrEDftDimCumulate, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

@@ -1,0 +1,221 @@
+// The chamfer settings of a dimension: its representation type, its value format with the reformatting of the
+// value's two parts, and its two values.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "DimensionSettingsFixture.h"
+#include "KyrDictionary.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimDimensionLine.h"
+#include "KyrIDrwDimFormat.h"
+#include "KyrRegistration.h"
+#include "KyrInternalCheck.h"
+#include "TestDescriptions.h"
+
+namespace {
+const HRESULT kFrozen = 0x00040201;
+
+// The line, with its representation kept as the "DimLine" attribute plainly.
+class RepresentationLine : public KyrDrwDimDimensionLine {
+public:
+    int GetRepresentation() override {
+        KyrIEarlySpec_var early(static_cast<KyrIDrwDimDimensionLine*>(this));
+        early->SelectBlock("DimLine");
+        return early->GetOctet(DimensionLineBlock.Representation().SlotIndex);
+    }
+    void SetRepresentation(int representation) override {
+        KyrIEarlySpec_var early(static_cast<KyrIDrwDimDimensionLine*>(this));
+        early->SelectBlock("DimLine");
+        early->SetOctet(representation, DimensionLineBlock.Representation().SlotIndex);
+    }
+};
+
+void CreateNumDisp(const char* name, int family, int factors) {
+    KyrDrwNumDispDescr description;
+    FillNumDisp(description, name, factors);
+    description.Valuate("NDUnit", std::to_string(family).c_str());
+    ASSERT_EQ(1, description.CreateDescriptionInModel()) << name;
+}
+
+using Settings = std::tuple<std::string, double, int, int>;
+
+Settings Read(KyrIDrwDimFormat* format) {
+    KyrUnicodeString name;
+    double precision = 0.0;
+    int type = 0, factor = 0;
+    format->GetFormatName(name);
+    format->GetFormatPrecision(precision);
+    format->GetFormatType(type);
+    format->GetFormatDisplayFactor(factor);
+    return {name.Strip(2, ' ').str(), precision, type, factor};
+}
+
+void Write(KyrIDrwDimFormat* format, const Settings& settings) {
+    ASSERT_EQ(S_OK, format->SetFormatName(std::get<0>(settings).c_str()));
+    ASSERT_EQ(S_OK, format->SetFormatPrecision(std::get<1>(settings)));
+    ASSERT_EQ(S_OK, format->SetFormatType(std::get<2>(settings)));
+    ASSERT_EQ(S_OK, format->SetFormatDisplayFactor(std::get<3>(settings)));
+}
+
+class DimensionChamfer : public DimensionSettingsTest {
+protected:
+    void SetUp() override {
+        DimensionSettingsTest::SetUp();
+        DimensionBuilder::CreateAllBlocks(dimension);
+        CreateNumDisp("NUM.DIMM", 1, 1);
+        CreateNumDisp("NUM.ADMS", 4, 3);
+        CreateNumDisp("NUM.MYLEN", 1, 2);
+        SetDimType(14);
+        chamfer = Chamfer();
+        ASSERT_TRUE(chamfer);
+        ClearChecks();
+    }
+    void TearDown() override {
+        chamfer = nullptr;
+        DimensionSettingsTest::TearDown();
+    }
+    int StoredRepresentationType() const {
+        int type = 0;
+        AttributeModel()->GetChamferRepType(type);
+        return type;
+    }
+    int StoredFormat() const {
+        int format = 0;
+        AttributeModel()->GetChamferValFormat(format);
+        return format;
+    }
+    int Removals() const {
+        return dynamic_cast<TestDimDimension*>(KyrIDrwDimDimension_var(dimension.feature.get()).get())
+            ->clippingRemovals;
+    }
+    int LineRepresentation() const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        return dimension.linesEarly->GetOctet(DimensionLineBlock.Representation().SlotIndex);
+    }
+    KyrIDrwDimFormat_var Format(int position) const { return value->GetMainComponent()->GetFormat(position); }
+
+    KyrIDftDimChamfer_var chamfer;
+};
+
+TEST_F(DimensionChamfer, ARepresentationThatMayNotChangeIsReportedAndKept) {
+    AttributeModel()->SetChamferRepType(3);
+    int type = 0;
+    EXPECT_EQ(S_OK, chamfer->GetRepresentationType(&type));
+    EXPECT_EQ(3, type);
+    EXPECT_EQ(E_INVALIDARG, chamfer->GetRepresentationType(nullptr));
+
+    struct Case {
+        const char* what;
+        int creationType;
+        bool impossibleUpdate;
+    };
+    for (const Case& c : {Case{"isolated", 5, false}, Case{"impossible update", 3, true}}) {
+        Model()->SetCreationType(c.creationType);
+        if (c.impossibleUpdate) KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.feature.get(), 0, 1);
+        EXPECT_EQ(kFrozen, chamfer->GetRepresentationType(&type)) << c.what;
+        EXPECT_EQ(3, type) << c.what;
+        EXPECT_EQ(E_FAIL, chamfer->SetRepresentationType(2)) << c.what;
+        EXPECT_EQ(S_OK, chamfer->SetRepresentationType(3)) << c.what;
+        EXPECT_EQ(3, StoredRepresentationType()) << c.what;
+        EXPECT_EQ(0, Removals()) << c.what;
+        KyrDrwDimBuildToolbox::UnsetImpossibleUpdateColor(dimension.feature.get());
+        Model()->SetCreationType(3);
+    }
+}
+
+TEST_F(DimensionChamfer, OnlyKnownTypesAndFormatsAreWritten) {
+    AttributeModel()->SetChamferRepType(3);
+    AttributeModel()->SetChamferValFormat(2);
+    for (int type : {0, 1, 4, -1, 258}) {
+        EXPECT_EQ(E_INVALIDARG, chamfer->SetRepresentationType(type)) << type;
+        EXPECT_EQ(3, StoredRepresentationType()) << type;
+    }
+    for (int format : {0, 5, -1, 258}) {
+        EXPECT_EQ(E_INVALIDARG, chamfer->SetValueFormat(KyrDrwDimChfValFormat(format))) << format;
+        EXPECT_EQ(2, StoredFormat()) << format;
+    }
+    EXPECT_EQ(0, Removals());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionChamfer, OneExtensionLineDropsTheClippingAndTheLinesSecondaryParts) {
+    ASSERT_EQ(
+        S_OK,
+        KyrDictionary::AttachFake(
+            "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine,
+            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimDimensionLine*>(new RepresentationLine)); },
+            &KyrCastTo<KyrIDrwDimDimensionLine, RepresentationLine>, true));
+    struct Case {
+        int from, to, lineBefore, lineAfter;
+    };
+    const Case cases[] = {{3, 2, 3, 1}, {3, 2, 2, 0}, {3, 2, 1, 1}, {2, 3, 3, 3}, {2, 3, 2, 2}};
+    int removals = 0;
+    for (const Case& c : cases) {
+        AttributeModel()->SetChamferRepType(c.from);
+        Line()->SetRepresentation(c.lineBefore);
+        EXPECT_EQ(S_OK, chamfer->SetRepresentationType(c.to)) << c.from << " " << c.lineBefore;
+        EXPECT_EQ(c.to, StoredRepresentationType());
+        EXPECT_EQ(c.lineAfter, LineRepresentation()) << c.from << " " << c.lineBefore;
+        EXPECT_EQ(++removals, Removals());
+    }
+}
+
+TEST_F(DimensionChamfer, AChangeOfFormatMovesEachPartsSettingsToAPartOfTheSameKind) {
+    const Settings length{"NUM.MYLEN", 0.5, 1, 2};
+    const Settings angle{"NUM.ADMS", 0.1, 1, 2};
+    AttributeModel()->SetChamferValFormat(4);
+    Write(Format(1).get(), angle);
+    Write(Format(2).get(), length);
+    ASSERT_EQ(S_OK, chamfer->SetValueFormat(KyrDrwDimChfValFormat(3)));
+    EXPECT_EQ(3, StoredFormat());
+    EXPECT_EQ(length, Read(Format(1).get()));
+    EXPECT_EQ(angle, Read(Format(2).get()));
+
+    // Back to one length and then to two lengths: the second part takes the first part's length settings.
+    ASSERT_EQ(S_OK, chamfer->SetValueFormat(KyrDrwDimChfValFormat(1)));
+    ASSERT_EQ(S_OK, chamfer->SetValueFormat(KyrDrwDimChfValFormat(2)));
+    EXPECT_EQ(length, Read(Format(1).get()));
+    EXPECT_EQ(length, Read(Format(2).get()));
+    EXPECT_EQ(S_OK, chamfer->SetValueFormat(KyrDrwDimChfValFormat(2)));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionChamfer, APartThatBecomesAnAngleTakesTheStandardsAngleDefaults) {
+    const Settings length{"NUM.MYLEN", 0.5, 1, 2};
+    AttributeModel()->SetChamferValFormat(2);
+    Write(Format(1).get(), length);
+    Write(Format(2).get(), length);
+    ASSERT_EQ(S_OK, chamfer->SetValueFormat(KyrDrwDimChfValFormat(3)));
+    EXPECT_EQ(length, Read(Format(1).get()));
+    EXPECT_EQ((Settings{"NUM.ADMS", 0.01, 1, 3}), Read(Format(2).get()));
+    KyrDrwDimChfValFormat format{};
+    EXPECT_EQ(S_OK, chamfer->GetValueFormat(&format));
+    EXPECT_EQ(3, format);
+    EXPECT_EQ(E_INVALIDARG, chamfer->GetValueFormat(nullptr));
+}
+
+TEST_F(DimensionChamfer, TheValuesAreTheLocalModelsFirstTwo) {
+    struct Case {
+        std::vector<double> values;
+        HRESULT given, status;
+        double first, second;
+    };
+    const Case cases[] = {
+        {{2.5, 45.0, 7.0}, S_OK, S_OK, 2.5, 45.0},
+        {{3.0}, S_OK, S_OK, 3.0, 0.0},
+        {{}, S_OK, S_OK, 0.0, 0.0},
+        {{4.0, 5.0}, E_FAIL, S_FALSE, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        TestDimensionObjects::SetValues(dimension.feature.get(), c.values, c.given);
+        double first = -1.0, second = -1.0;
+        EXPECT_EQ(c.status, chamfer->GetValues(&first, &second)) << c.values.size();
+        EXPECT_EQ(c.first, first) << c.values.size();
+        EXPECT_EQ(c.second, second) << c.values.size();
+    }
+    double first = 0.0;
+    EXPECT_EQ(E_INVALIDARG, chamfer->GetValues(&first, nullptr));
+}
+}  // namespace

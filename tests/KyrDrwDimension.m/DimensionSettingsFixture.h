@@ -1,0 +1,54 @@
+// A dimension in a drawing with a drafting standard and a legacy standard, with its line, its attribute model
+// and its chamfer and cumulation settings as a host reaches them.
+#pragma once
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIDftDimChamfer.h"
+#include "KyrIDftDimCumulate.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "LegacyStandardBuilder.h"
+#include "ValueFixture.h"
+
+class DimensionSettingsTest : public ValueTest {
+protected:
+    void SetUp() override { MakeDimension(); }
+
+    KyrIDrwDimDimensionLine_var Line() const { return KyrIDrwDimDimensionLine_var(dimension.linesEarly.get()); }
+    KyrIAnnDimensionModel_var AttributeModel() const { return KyrIAnnDimensionModel_var(dimension.feature.get()); }
+    KyrIDftDimCumulate_var Cumulate() const { return KyrIDftDimCumulate_var(dimension.feature.get()); }
+    KyrIDftDimChamfer_var Chamfer() const { return KyrIDftDimChamfer_var(dimension.feature.get()); }
+    LegacyStandardBuilder Legacy() const { return LegacyStandardBuilder(drawing.LegacyModel()); }
+
+    // A "DimLine" attribute of the lines early object: cleared, written, read and tested.
+    void UnsetLine(int kind, int slot) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        dimension.linesEarly->Unvaluate(kind, slot);
+    }
+    bool LineValued(int kind, int slot) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        return dimension.linesEarly->IsValuated(kind, slot) != 0;
+    }
+    int LineInt(int slot) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        return dimension.linesEarly->GetInt(slot);
+    }
+    int LineOctet(int slot) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        return dimension.linesEarly->GetOctet(slot);
+    }
+    double LineDouble(int slot) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        return dimension.linesEarly->GetDouble(slot);
+    }
+    void SetLineInt(int slot, int value) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        dimension.linesEarly->SetInt(value, slot);
+    }
+    void SetLineOctet(int slot, int value) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        dimension.linesEarly->SetOctet(value, slot);
+    }
+    void SetLineDouble(int slot, double value) const {
+        dimension.linesEarly->SelectBlock("DimLine");
+        dimension.linesEarly->SetDouble(value, slot);
+    }
+};
