@@ -12,3 +12,7 @@ KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line);
 // The dimension early object of a dimension line (the father of its spec object); null without a report when a
 // link is missing.
 KyrIEarlySpec_var GetDimensionEarlyOfDimLine(KyrBaseUnknown* line);
+
+// Foreshortening: the lines early object of a dimension line with one of its blocks selected; null after an
+// internal check when the line is no early object or has no such block.
+KyrIEarlySpec_var SelectLinesBlock(KyrBaseUnknown* line, const char* block);
