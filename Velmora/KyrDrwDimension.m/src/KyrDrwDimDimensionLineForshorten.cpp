@@ -190,7 +190,7 @@ HRESULT KyrDrwDimDimensionLine::SetForeshorten(unsigned char on) {
                              SUCCEEDED(early->SetDouble(0.5, ForshortenedLineBlock.SymbolRatio().SlotIndex)) &&
                              SUCCEEDED(early->SetOctet(1, ForshortenedLineBlock.MoveBehavior().SlotIndex));
         if (!KyrCheckBool(written, "")) return E_UNEXPECTED;
-        // Before the flag is set: a foreshortened line refuses any representation but 0.
+        // A foreshortened line keeps representation 0: once the flag is set, any other is refused.
         SetRepresentation(0);
         if (!KyrCheckBool(SUCCEEDED(early->SelectBlock(kForshortenedBlock)), "")) return E_UNEXPECTED;
     }
@@ -245,9 +245,7 @@ double KyrDrwDimDimensionLine::GetFShortAngle() {
     return angle;
 }
 
-double KyrDrwDimDimensionLine::GetSymbolScale() {
-    return 1.0;
-}
+double KyrDrwDimDimensionLine::GetSymbolScale() { return 1.0; }
 
 // 0.5 when the ratio cannot be read, 0.0 without the enum-typed interface.
 double KyrDrwDimDimensionLine::GetSegmentRatio() {

@@ -135,7 +135,7 @@ HRESULT KyrDrwForshortenServices::ComputeBeginingPoint(KyrBaseUnknown* dimension
 int KyrDrwForshortenServices::ComputeForshortenPoint(const double* p1, const double* p2, double size, double,
                                                      double* out) {
     const double dx = p2[0] - p1[0], dy = p2[1] - p1[1];
-    const double d = std::sqrt(dx * dx + dy * dy);
+    const double d = std::hypot(dx, dy);
     // Coincident points give no direction: the begin point stays on the first point.
     if (d == 0.0) {
         out[0] = p1[0];
