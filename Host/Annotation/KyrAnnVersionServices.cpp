@@ -15,6 +15,8 @@ struct Versions : KyrSessionState {
 };
 }  // namespace
 
+const KyrAnnConfiguration KyrAnnConfiguration::Default(64240, 0, 1.0, 0);
+
 KyrAnnConfiguration::KyrAnnConfiguration(int version, int, double scale, int nullDimension)
     : _version(version), _scale(scale), _nullDimension(nullDimension) {}
 

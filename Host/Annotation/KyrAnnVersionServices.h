@@ -28,6 +28,9 @@ public:
     static int GetCurrentAnnVersion();
     static void SetCurrentAnnVersion(int version);
 
+    // The host's default configuration: the current version at load (64240), scale 1, no null dimensions.
+    static const KyrAnnConfiguration Default;
+
 private:
     int _version;
     double _scale;

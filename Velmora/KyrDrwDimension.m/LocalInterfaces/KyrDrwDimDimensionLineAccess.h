@@ -16,3 +16,6 @@ KyrIEarlySpec_var GetDimensionEarlyOfDimLine(KyrBaseUnknown* line);
 // The lines early object of a dimension line (the line itself) with the named block selected. Every registered
 // line extends one, so a line that does not answer it is a fatal fault.
 KyrIEarlySpec_var GetLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block);
+// Foreshortening: the lines early object of a dimension line with one of its blocks selected; null after an
+// internal check when the line is no early object or has no such block.
+KyrIEarlySpec_var SelectLinesBlock(KyrBaseUnknown* line, const char* block);

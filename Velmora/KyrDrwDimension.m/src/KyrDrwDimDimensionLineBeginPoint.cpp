@@ -1,14 +1,166 @@
 #include "KyrDrwDimDimensionLine.h"
 
-// The begin point and its reference: not kept yet.
-HRESULT KyrDrwDimDimensionLine::GetBeginingPoint(KyrMathPoint2D&) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::GetBeginingPoint(double*) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::SetBeginingPoint(const KyrMathPoint2D&) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::SetBeginingPoint(const double*) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::SetBeginingPointReference(KyrBaseUnknown*) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::GetBeginingPointReference(KyrAnn2DGeometry**) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::ReadBeginingPointReference(KyrBaseUnknown_var&) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::SetBeginingPointReferencePosition(const KyrMathPoint2D&) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::GetBeginingPointReferencePosition(KyrMathPoint2D&) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::IsBeginingPointAssociative(unsigned char&) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionLine::IsolateFromBeginingPointReference() { return E_NOTIMPL; }
+#include "KyrAnnGeomToolBox.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwDimDimensionLineAccess.h"
+#include "KyrDrwForshortenServices.h"
+#include "KyrIAnnForeshortenedBeginingPointReference.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrIProperty.h"
+#include "KyrInternalCheck.h"
+
+namespace {
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLine");
+
+const char* const kReferenceX = "FSBeginingPointX";
+const char* const kReferenceY = "FSBeginingPointY";
+
+// A property of the reference position as a double; false when it holds none.
+bool ReadPosition(KyrIProperty* properties, const char* name, double& value) {
+    CORBAAny any;
+    return SUCCEEDED(properties->GetProperty(name, any)) && (any >>= value);
+}
+}  // namespace
+
+HRESULT KyrDrwDimDimensionLine::GetBeginingPoint(KyrMathPoint2D& point) {
+    KyrIEarlySpec_var early = SelectLinesBlock(this, "FShortLine");
+    if (!early) return E_UNEXPECTED;
+    const int xSlot = ForshortenedLineBlock.CenterPointX().SlotIndex;
+    const int ySlot = ForshortenedLineBlock.CenterPointY().SlotIndex;
+    if (!early->IsValuated(7, xSlot) || !early->IsValuated(7, ySlot)) return E_FAIL;
+    point.SetCoord(early->GetDouble(xSlot), early->GetDouble(ySlot));
+    return S_OK;
+}
+
+HRESULT KyrDrwDimDimensionLine::SetBeginingPoint(const KyrMathPoint2D& point) {
+    KyrIEarlySpec_var early = SelectLinesBlock(this, "FShortLine");
+    if (!early) return E_UNEXPECTED;
+    const bool written = SUCCEEDED(early->SetDouble(point.GetX(), ForshortenedLineBlock.CenterPointX().SlotIndex)) &&
+                         SUCCEEDED(early->SetDouble(point.GetY(), ForshortenedLineBlock.CenterPointY().SlotIndex));
+    return KyrCheckBool(written, "") ? S_OK : E_UNEXPECTED;
+}
+
+HRESULT KyrDrwDimDimensionLine::GetBeginingPoint(double* point) {
+    if (!KyrCheckPointer(point, "")) return E_INVALIDARG;
+    KyrIAnnDimensionLineForeshortened_var foreshortened(this);
+    if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrMathPoint2D read;
+    if (!KyrCheckBool(SUCCEEDED(foreshortened->GetBeginingPoint(read)), "")) return E_UNEXPECTED;
+    point[0] = read.GetX();
+    point[1] = read.GetY();
+    return S_OK;
+}
+
+// The older form sets the reference position, not the stored begin point.
+HRESULT KyrDrwDimDimensionLine::SetBeginingPoint(const double* point) {
+    if (!KyrCheckPointer(point, "")) return E_INVALIDARG;
+    KyrIAnnDimensionLineForeshortened_var foreshortened(this);
+    if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    const KyrMathPoint2D position(point[0], point[1]);
+    if (!KyrCheckBool(SUCCEEDED(foreshortened->SetBeginingPointReferencePosition(position)), "")) return E_UNEXPECTED;
+    return S_OK;
+}
+
+// Takes a reference element only after checking it; storing one waits for the element marking of references.
+HRESULT KyrDrwDimDimensionLine::SetBeginingPointReference(KyrBaseUnknown* element) {
+    if (!KyrCheckPointer(element, "")) return E_INVALIDARG;
+    if (!KyrIAnnForeshortenedBeginingPointReference_var(element)) return E_INVALIDARG;
+    return E_NOTIMPL;
+}
+
+// A newly allocated copy of the reference's 2D geometry, which the caller deletes; S_FALSE without reference.
+HRESULT KyrDrwDimDimensionLine::GetBeginingPointReference(KyrAnn2DGeometry** reference) {
+    if (!KyrCheckPointer(reference, "")) return E_INVALIDARG;
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(this);
+    if (!dimension) return E_UNEXPECTED;
+    KyrIAnn2DPresentationContext_var view;
+    KyrAnnModelToolbox::Get2DPresentationContext(dimension, view);
+    if (!KyrCheckPointer(view.get(), "")) return E_UNEXPECTED;
+
+    KyrBaseUnknown_var element;
+    if (ReadBeginingPointReference(element) != S_OK || !element) return S_FALSE;
+    KyrIAnn2DPresentationContext_var elementView;
+    KyrAnnModelToolbox::Get2DPresentationContext(element, elementView);
+    if (!KyrCheckPointer(elementView.get(), "")) return E_UNEXPECTED;
+    KyrCheckBool(KyrOmxAreCOMEqual(view, elementView), "The dimension and the reference are not in the same view");
+
+    KyrAnn2DGeometry geometry2D;
+    KyrAnn3DGeometry geometry3D;
+    if (!KyrCheckBool(
+            SUCCEEDED(KyrAnnGeomToolBox::Get2DElem(element, KyrAnnConfiguration::Default, geometry2D, geometry3D, 0)),
+            ""))
+        return E_UNEXPECTED;
+    *reference = new KyrAnn2DGeometry(geometry2D);
+    return S_OK;
+}
+
+HRESULT KyrDrwDimDimensionLine::ReadBeginingPointReference(KyrBaseUnknown_var& element) {
+    return KyrDrwForshortenServices::ReadFSBeginingPointReference(GetDimensionOfDimLine(this), element);
+}
+
+// The properties are written whatever the property interface answers.
+HRESULT KyrDrwDimDimensionLine::SetBeginingPointReferencePosition(const KyrMathPoint2D& position) {
+    KyrIProperty_var properties(this);
+    if (!KyrCheckPointer(properties.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    CORBAAny x, y;
+    x <<= position.GetX();
+    y <<= position.GetY();
+    properties->SetProperty(kReferenceX, x);
+    properties->SetProperty(kReferenceY, y);
+    return S_OK;
+}
+
+// With move behaviour 2 the begin point keeps its reference position (or, without one, its stored point);
+// otherwise it is computed from the dimension.
+HRESULT KyrDrwDimDimensionLine::GetBeginingPointReferencePosition(KyrMathPoint2D& position) {
+    position.SetCoord(0.0, 0.0);
+    KyrIAnnDimensionLineForeshortened_var foreshortened(this);
+    if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrAnnDimMoveBehavior behavior{};
+    if (!KyrCheckBool(SUCCEEDED(foreshortened->GetMoveBehavior(behavior)), "")) return E_UNEXPECTED;
+    KyrIProperty_var properties(this);
+    if (!KyrCheckPointer(properties.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    if (behavior == 2) {
+        if (properties->ExistsProperty(kReferenceX) && properties->ExistsProperty(kReferenceY)) {
+            double x = 0.0, y = 0.0;
+            if (!KyrCheckBool(ReadPosition(properties, kReferenceX, x) && ReadPosition(properties, kReferenceY, y), ""))
+                return E_UNEXPECTED;
+            position.SetCoord(x, y);
+            return S_OK;
+        }
+        KyrMathPoint2D stored;
+        if (SUCCEEDED(GetBeginingPoint(stored))) {
+            position = stored;
+            return S_OK;
+        }
+    }
+    KyrIEarlySpec_var early(this);
+    if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(KyrDrwForshortenServices::ComputeBeginingPoint(GetDimensionOfDimLine(this), position)),
+                      ""))
+        return E_UNEXPECTED;
+    return S_OK;
+}
+
+HRESULT KyrDrwDimDimensionLine::IsBeginingPointAssociative(unsigned char& associative) {
+    associative = 1;
+    KyrBaseUnknown_var element;
+    if (ReadBeginingPointReference(element) != S_OK) associative = 0;
+    return S_OK;
+}
+
+// The dimension's subscription is suspended while its stored reference changes, and restored on every way out.
+HRESULT KyrDrwDimDimensionLine::IsolateFromBeginingPointReference() {
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(this);
+    if (!dimension) return E_UNEXPECTED;
+    KyrIDrwSubscriber_var subscriber(dimension);
+    if (!KyrCheckPointer(subscriber.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(subscriber->Unsubscribe()), "")) return E_UNEXPECTED;
+    HRESULT status = S_OK;
+    if (!KyrCheckBool(SUCCEEDED(KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension, nullptr)), ""))
+        status = E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(subscriber->Subscribe()), "")) status = E_UNEXPECTED;
+    return status;
+}

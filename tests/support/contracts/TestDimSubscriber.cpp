@@ -40,6 +40,12 @@ void TestDimSubscriber::Attach() {
         &KyrCastTo<KyrIDrwSubscriber, TestDimSubscriber>);
 }
 
+void TestDimSubscriber::AttachToDimension() {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwSubscriber, [] { return static_cast<KyrBaseUnknown*>(new TestDimSubscriber); },
+        &KyrCastTo<KyrIDrwSubscriber, TestDimSubscriber>);
+}
+
 void TestDimSubscriber::SetSubscribed(KyrBaseUnknown* early, bool subscribed) {
     if (early) State().subscribed[early->GetImpl()] = subscribed;
 }

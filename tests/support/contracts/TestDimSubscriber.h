@@ -1,5 +1,6 @@
-// The subscriber of a dimension early object ("KyrDrwDimensionEarly") as its neighbours use it: it keeps whether
-// it is subscribed and records each call ("Subscribe", "Unsubscribe") in the session's journal.
+// The subscriber of a dimension early object ("KyrDrwDimensionEarly"), or of the dimension feature itself, as its
+// neighbours use it: it keeps whether it is subscribed and records each call ("Subscribe", "Unsubscribe") in the
+// session's journal.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ public:
 
     // Makes the dimension early objects of the session answer it.
     static void Attach();
+    // Makes the dimensions ("DrwDimension") of the session answer it, as the subscriber of the dimension feature.
+    static void AttachToDimension();
     // Sets the state of the subscriber of that early object without recording it.
     static void SetSubscribed(KyrBaseUnknown* early, bool subscribed);
     // The calls made in the session, in order; tests may append their own entries.

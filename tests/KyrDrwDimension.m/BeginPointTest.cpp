@@ -1,0 +1,165 @@
+// The begin point of a foreshortened line: its stored position, its reference position and its reference element.
+#include "KyrAnnAnnotable.h"
+#include "KyrDrwForshortenServices.h"
+#include "KyrIAnnForeshortenedBeginingPointReference.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrInternalCheck.h"
+#include "ForeshortenFixture.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLine";
+}  // namespace
+
+class BeginPoint : public ForeshortenTest {
+protected:
+    void SetUp() override {
+        ForeshortenTest::SetUp();
+        ASSERT_EQ(S_OK, line->SetForeshorten(1));
+        ClearChecks();
+        Subscriptions().clear();
+    }
+    HRESULT StoreReference(KyrBaseUnknown* reference) {
+        return KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature, reference);
+    }
+    KyrMathPoint2D ReferencePositionRead(HRESULT expected = S_OK) {
+        KyrMathPoint2D position(-1.0, -1.0);
+        EXPECT_EQ(expected, line->GetBeginingPointReferencePosition(position));
+        return position;
+    }
+};
+
+TEST_F(BeginPoint, AFreshLineHasTheComputedReferencePositionWhateverItsStoredPoint) {
+    ASSERT_EQ(S_OK, line->SetBeginingPoint(KyrMathPoint2D(5.0, 6.0)));
+    KyrMathPoint2D computed(-1.0, -1.0);
+    ASSERT_EQ(S_OK, KyrDrwForshortenServices::ComputeBeginingPoint(dimension.feature, computed));
+    EXPECT_EQ(computed, ReferencePositionRead());
+    EXPECT_FALSE(ReferencePositionRead() == KyrMathPoint2D(5.0, 6.0));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BeginPoint, KeepingItsPositionTheLineAnswersItsPropertiesThenItsStoredPoint) {
+    ASSERT_EQ(S_OK, OlderLine()->SetMoveBehavior(2));
+    ASSERT_EQ(S_OK, line->SetBeginingPoint(KyrMathPoint2D(5.0, 6.0)));
+    ASSERT_EQ(S_OK, line->SetBeginingPointReferencePosition(KyrMathPoint2D(1.5, -2.5)));
+    EXPECT_EQ(KyrMathPoint2D(1.5, -2.5), ReferencePositionRead());
+    // One property missing: the stored begin point.
+    LineProperties()->RemoveProperty("FSBeginingPointY");
+    EXPECT_EQ(KyrMathPoint2D(5.0, 6.0), ReferencePositionRead());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BeginPoint, TheTwoDoubleSetterWritesTheReferencePositionOnly) {
+    ASSERT_EQ(S_OK, line->SetBeginingPoint(KyrMathPoint2D(5.0, 6.0)));
+    const double position[2] = {8.0, 9.0};
+    EXPECT_EQ(S_OK, OlderLine()->SetBeginingPoint(position));
+    double x = 0.0, y = 0.0;
+    ASSERT_TRUE(ReferencePosition(x, y));
+    EXPECT_EQ(8.0, x);
+    EXPECT_EQ(9.0, y);
+    double read[2] = {0.0, 0.0};
+    EXPECT_EQ(S_OK, OlderLine()->GetBeginingPoint(read));
+    EXPECT_EQ(5.0, read[0]);
+    EXPECT_EQ(6.0, read[1]);
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BeginPoint, ABeginPointNeverSetIsNoPoint) {
+    KyrMathPoint2D point(3.0, 4.0);
+    EXPECT_EQ(E_FAIL, line->GetBeginingPoint(point));
+    EXPECT_EQ(KyrMathPoint2D(3.0, 4.0), point);
+    double read[2] = {3.0, 4.0};
+    EXPECT_EQ(E_UNEXPECTED, OlderLine()->GetBeginingPoint(read));
+    EXPECT_EQ(3.0, read[0]);
+    EXPECT_EQ(E_INVALIDARG, OlderLine()->GetBeginingPoint(nullptr));
+    EXPECT_EQ(E_INVALIDARG, OlderLine()->SetBeginingPoint(nullptr));
+    EXPECT_FALSE(LineProperties()->ExistsProperty("FSBeginingPointX"));
+}
+
+TEST_F(BeginPoint, TheStoredReferenceIsReadAndMakesTheBeginPointAssociative) {
+    KyrBaseUnknown_var read = dimension.feature;
+    unsigned char associative = 1;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(S_OK, line->IsBeginingPointAssociative(associative));
+    EXPECT_EQ(0, associative);
+
+    KyrISpecObject_var reference = NewLine();
+    ASSERT_EQ(S_OK, StoreReference(reference));
+    EXPECT_EQ(S_OK, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(read, reference));
+    EXPECT_EQ(S_OK, line->IsBeginingPointAssociative(associative));
+    EXPECT_EQ(1, associative);
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BeginPoint, SettingAReferenceChecksTheElementAndStoresNothingYet) {
+    EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(nullptr));
+    KyrISpecObject_var plain = NewLine();
+    EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(plain));
+    KyrBaseUnknown_var marked =
+        MarkedElement<KyrIAnnForeshortenedBeginingPointReference>(IID_KyrIAnnForeshortenedBeginingPointReference);
+    EXPECT_EQ(E_NOTIMPL, line->SetBeginingPointReference(marked));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", kSource}}), Checks());
+    EXPECT_TRUE(Subscriptions().empty());
+}
+
+TEST_F(BeginPoint, TheReferenceGeometryIsACopyForTheCaller) {
+    KyrAnn2DGeometry* geometry = nullptr;
+    EXPECT_EQ(E_INVALIDARG, line->GetBeginingPointReference(nullptr));
+    EXPECT_EQ(S_FALSE, line->GetBeginingPointReference(&geometry));
+    EXPECT_EQ(nullptr, geometry);
+    ClearChecks();
+
+    KyrISpecObject_var reference = NewLine();
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    ASSERT_EQ(S_OK, StoreReference(reference));
+    ASSERT_EQ(S_OK, line->GetBeginingPointReference(&geometry));
+    ASSERT_NE(nullptr, geometry);
+    ASSERT_TRUE(geometry->AsLine());
+    EXPECT_EQ(segment.GetPoints(), geometry->GetPoints());
+    delete geometry;
+    EXPECT_TRUE(Checks().empty());
+
+    // A reference with no geometry cannot be given.
+    ASSERT_EQ(S_OK, StoreReference(NewLine()));
+    geometry = nullptr;
+    EXPECT_EQ(E_UNEXPECTED, line->GetBeginingPointReference(&geometry));
+    EXPECT_EQ(nullptr, geometry);
+}
+
+TEST_F(BeginPoint, AReferenceInAnotherViewIsReportedAndStillGiven) {
+    TestDrawing other{"OtherDrawing"};
+    KyrISpecObject_var reference = other.MakeFeature("2DLine");
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    ASSERT_EQ(S_OK, StoreReference(reference));
+    ClearChecks();
+    KyrAnn2DGeometry* geometry = nullptr;
+    ASSERT_EQ(S_OK, line->GetBeginingPointReference(&geometry));
+    ASSERT_NE(nullptr, geometry);
+    EXPECT_TRUE(geometry->AsLine());
+    delete geometry;
+    EXPECT_EQ((std::vector<CheckReport>{
+                  {"BOOL IS FALSE", "The dimension and the reference are not in the same view", kSource}}),
+              Checks());
+
+    // Outside any view: no context to compare with.
+    ASSERT_EQ(S_OK, StoreReference(drawing.MakeFeature("2DLine", nullptr, false)));
+    geometry = nullptr;
+    EXPECT_EQ(E_UNEXPECTED, line->GetBeginingPointReference(&geometry));
+    EXPECT_EQ(nullptr, geometry);
+}
+
+TEST_F(BeginPoint, IsolatingClearsTheReferenceWhileTheSubscriptionIsSuspended) {
+    KyrISpecObject_var connector = NewConnector();
+    ASSERT_EQ(S_OK, StoreReference(connector));
+    EXPECT_EQ(S_OK, line->IsolateFromBeginingPointReference());
+    EXPECT_TRUE(IsRemoved(connector));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), Subscriptions());
+    EXPECT_EQ(1, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+}

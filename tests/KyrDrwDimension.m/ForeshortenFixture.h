@@ -1,0 +1,79 @@
+// A dimension in a drawing whose line is reached as the host reaches it (through its lines early object), with
+// the dimension's subscriber recording its calls, and the elements a begin point may be tied to: 2D lines
+// ("2DLine") and connector features ("TestConnectorFeature"), both in the drawing's view.
+#pragma once
+#include "KyrDictionary.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwConnector.h"
+#include "KyrI2DLine.h"
+#include "KyrIAnnDimensionLineForeshortened.h"
+#include "KyrIDrwDimDimensionLineForshortened.h"
+#include "KyrIDrwDimDimensionLineLinear.h"
+#include "KyrIProperty.h"
+#include "KyrRegistration.h"
+#include "KyrSpecObject.h"
+#include "TestElements.h"
+#include "contracts/TestDimSubscriber.h"
+#include "contracts/TestDimensionFixture.h"
+
+class ForeshortenTest : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        TestDimensionFixture::SetUp();
+        TestDimSubscriber::AttachToDimension();
+        KyrDictionary::AttachFake(
+            "2DLine", IID_KyrI2DLine,
+            [] { return static_cast<KyrBaseUnknown*>(new TestMarkedElement<KyrI2DLine>(IID_KyrI2DLine)); },
+            &KyrCastTo<KyrI2DLine, TestMarkedElement<KyrI2DLine>>);
+        KyrDictionary::AttachFake(
+            "TestConnectorFeature", IID_KyrIDrwConnector,
+            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
+            &KyrCastTo<KyrIDrwConnector, KyrDrwConnector>);
+        line = KyrIAnnDimensionLineForeshortened_var(dimension.linesEarly.get());
+        ASSERT_TRUE(line);
+        ClearChecks();
+    }
+    void TearDown() override {
+        line = nullptr;
+        TestDimensionFixture::TearDown();
+    }
+
+    KyrISpecObject_var NewLine() { return drawing.MakeFeature("2DLine"); }
+    KyrISpecObject_var NewConnector() { return drawing.MakeFeature("TestConnectorFeature"); }
+    static bool IsRemoved(const KyrISpecObject_var& feature) {
+        return dynamic_cast<KyrSpecObject*>(feature.get())->IsRemoved();
+    }
+
+    KyrIDrwDimDimensionLineForshortened_var OlderLine() const {
+        return KyrIDrwDimDimensionLineForshortened_var(dimension.linesEarly.get());
+    }
+    KyrIDrwDimDimensionLineLinear_var LinearLine() const {
+        return KyrIDrwDimDimensionLineLinear_var(dimension.linesEarly.get());
+    }
+    KyrIProperty_var LineProperties() const { return KyrIProperty_var(dimension.linesEarly.get()); }
+    KyrIProperty_var DimensionProperties() const { return KyrIProperty_var(dimension.feature.get()); }
+    std::vector<std::string>& Subscriptions() const { return TestDimSubscriber::Journal(); }
+
+    // Writes an attribute of a block of the lines early object as the host stores it.
+    void WriteOctet(const char* block, const KyrDimEarlyAttrDescriptor& attribute, int value) const {
+        dimension.linesEarly->SelectBlock(block);
+        dimension.linesEarly->SetOctet(value, attribute.SlotIndex);
+    }
+    void WriteInt(const char* block, const KyrDimEarlyAttrDescriptor& attribute, int value) const {
+        dimension.linesEarly->SelectBlock(block);
+        dimension.linesEarly->SetInt(value, attribute.SlotIndex);
+    }
+    double ReadDouble(const char* block, const KyrDimEarlyAttrDescriptor& attribute) const {
+        dimension.linesEarly->SelectBlock(block);
+        return dimension.linesEarly->GetDouble(attribute.SlotIndex);
+    }
+    // The reference position properties of the line, as doubles; false when either is missing.
+    bool ReferencePosition(double& x, double& y) const {
+        CORBAAny ax, ay;
+        KyrIProperty_var properties = LineProperties();
+        return SUCCEEDED(properties->GetProperty("FSBeginingPointX", ax)) && (ax >>= x) &&
+               SUCCEEDED(properties->GetProperty("FSBeginingPointY", ay)) && (ay >>= y);
+    }
+
+    KyrIAnnDimensionLineForeshortened_var line;
+};
