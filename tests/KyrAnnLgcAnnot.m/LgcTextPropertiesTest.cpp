@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "KyrDictionary.h"
+#include "CCPTestDoubles.h"
 #include "KyrDrwAnnotation.h"
 #include "KyrDrwFontList.h"
 #include "KyrIDrwAnnFrame.h"
+#include "KyrIDrwSimpleText.h"
 #include "KyrIDrwNumericalProperties.h"
 #include "KyrIDrwTextProperties.h"
 #include "KyrRegistration.h"
@@ -378,20 +379,8 @@ TEST_F(LgcTextProperties, BlankingIsOffOnlyWhenStoredOffAndSecondOnlyWhenBothAre
 }
 
 TEST_F(LgcTextProperties, LegacyFrameTypesAreMappedAndTheFramesNameIsPassedOn) {
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DrwSimpleText", IID_KyrIDrwAnnotationComponent,
-                        [] { return static_cast<KyrBaseUnknown*>(new FramedComponent); },
-                        [](KyrBaseUnknown* object) -> void* {
-                            auto* typed = dynamic_cast<FramedComponent*>(object);
-                            return typed ? static_cast<KyrIDrwAnnotationComponent*>(typed) : nullptr;
-                        },
-                        true));
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DrwAnnFrame", IID_KyrIDrwAnnFrame, [] { return static_cast<KyrBaseUnknown*>(new Frame); },
-                        [](KyrBaseUnknown* object) -> void* {
-                            auto* typed = dynamic_cast<Frame*>(object);
-                            return typed ? static_cast<KyrIDrwAnnFrame*>(typed) : nullptr;
-                        }));
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwAnnotationComponent, FramedComponent>("DrwSimpleText", true)));
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwAnnFrame, Frame>("DrwAnnFrame")));
     const int mapped[][2] = {{0, 0},  {1, 1},  {2, 7}, {3, 10}, {4, 3},   {7, 2},  {9, 4},
                              {19, 6}, {21, 5}, {5, 255}, {-1, 255}, {6, 255}, {20, 255}};
     for (const auto& m : mapped) {
@@ -661,4 +650,48 @@ TEST_F(LgcTextProperties, EachKindIsRegisteredForTheTextPropertiesAsAnExtensionO
     KyrMetaClass* base = KyrMetaClass::Find("KyrDrwAnnCompTextProperties");
     ASSERT_NE(nullptr, base);
     EXPECT_EQ(1, base->GetClassType());
+}
+
+TEST_F(LgcTextProperties, WithoutComponentOrSimpleTextTheGettersCheckOrStopFatally) {
+    // The annotation's component and simple text answered by nothing.
+    auto none = [](const KyrIID& iid) {
+        return KyrDictionary::AttachFake(
+            "DrwSimpleText", iid, [] { return new KyrBaseUnknown; }, [](KyrBaseUnknown*) -> void* { return nullptr; },
+            true);
+    };
+    ASSERT_EQ(S_OK, none(IID_KyrIDrwAnnotationComponent));
+    ASSERT_EQ(S_OK, none(IID_KyrIDrwSimpleText));
+    KyrISpecObject_var annotation = Annotation("DrwSimpleText");
+    KyrIDrwTextProperties_var properties = Properties(annotation);
+    ASSERT_TRUE(properties);
+    ASSERT_FALSE(KyrIDrwAnnotationComponent_var(annotation.get()));
+    KyrUnicodeString name("kept");
+    EXPECT_EQ(E_UNEXPECTED, properties->GetFontName(name));
+    EXPECT_EQ(E_UNEXPECTED, properties->GetFrameName(name));
+    EXPECT_EQ("kept", name.str());
+    ASSERT_EQ(2u, Checks().size());
+    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), Checks()[0]);
+    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", "Velmora\\KyrAnnLgcAnnot.m\\src\\KyrDrwSimpleTextProperties"}),
+              Checks()[1]);
+    KyrDftTextBoxDisplay display = KyrDftTextBoxNone;
+    EXPECT_EQ(E_FAIL, properties->GetTextBoxDisplay(display));
+    EXPECT_EQ(KyrDftTextBoxFrame, display);
+    typedef std::function<HRESULT(KyrIDrwTextProperties*)> Call;
+    const Call fatal[] = {
+        [](auto* p) { double size; return p->GetFontSize(size); },
+        [](auto* p) { KyrBoolean bold; return p->GetBold(bold); },
+        [](auto* p) { int type; return p->GetFrameType(type); },
+        [](auto* p) { return p->SetFontName("Serina"); },
+        [](auto* p) { KyrBoolean underline; return p->GetUnderline(underline); },
+        [](auto* p) { int justification; return p->GetJustification(justification); },
+    };
+    for (const Call& call : fatal) {
+        try {
+            call(properties.get());
+            ADD_FAILURE() << "no fatal check";
+        } catch (const KyrFatalErrorRaised& raised) {
+            EXPECT_EQ("0", raised.expression);
+            EXPECT_EQ(0u, raised.text.find("AssertionFailed:0 "));
+        }
+    }
 }
