@@ -42,3 +42,23 @@ HRESULT KyrDrwExtITextProperties::GetWrappingWidth(double& width) {
 HRESULT KyrDrwExtITextProperties::SetWrappingWidth(int, double) {
     return E_NOTIMPL;
 }
+
+HRESULT KyrDrwExtITextProperties::GetUnderline(KyrBoolean& underline) {
+    underline = 0;
+    return S_OK;
+}
+
+HRESULT KyrDrwExtITextProperties::GetOverline(KyrBoolean& overline) {
+    overline = 0;
+    return S_OK;
+}
+
+HRESULT KyrDrwExtITextProperties::GetStrikeThru(KyrBoolean& strikeThru) {
+    strikeThru = 0;
+    return S_OK;
+}
+
+HRESULT KyrDrwExtITextProperties::GetJustification(int& justification) {
+    justification = 0;
+    return S_OK;
+}

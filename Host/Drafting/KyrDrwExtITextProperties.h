@@ -19,4 +19,9 @@ public:
     HRESULT IsWrapped(int& mode) override;
     HRESULT GetWrappingWidth(double& width) override;
     HRESULT SetWrappingWidth(int mode, double width) override;
+    // Neither underlined, overlined nor struck through; justification 0.
+    HRESULT GetUnderline(KyrBoolean& underline) override;
+    HRESULT GetOverline(KyrBoolean& overline) override;
+    HRESULT GetStrikeThru(KyrBoolean& strikeThru) override;
+    HRESULT GetJustification(int& justification) override;
 };

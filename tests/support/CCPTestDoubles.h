@@ -13,15 +13,16 @@
 #include "KyrIDrwSubscriber.h"
 
 namespace ccp {
-// Attaches C as the answer of I on the late type.
+// Attaches C as the answer of I on the late type; with replace, in place of the library's own.
 template <class I, class C>
-HRESULT Attach(const char* lateType) {
+HRESULT Attach(const char* lateType, bool replace = false) {
     return KyrDictionary::AttachFake(
         lateType, I::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new C); },
         [](KyrBaseUnknown* object) -> void* {
             C* typed = dynamic_cast<C*>(object);
             return typed ? static_cast<I*>(typed) : nullptr;
-        });
+        },
+        replace);
 }
 
 // The double behind an interface of a feature, or null.

@@ -1,5 +1,6 @@
 // Registration entries of the legacy annotation module.
 #include "Extension_LgcText.h"
+#include "KyrDrwAnnCompTextProperties.h"
 #include "KyrDrwBalloon.h"
 #include "KyrDrwCoordDimension.h"
 #include "KyrDrwGDT.h"
@@ -50,6 +51,14 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwCoordDimension, "DrwCoordDimension"),
         KyrBOAEntry(KyrIDrwDimFormat, KyrDrwCoordDimensionFormat, "DrwCoordDimension"),
         KyrBOAEntry(KyrIDrwNumericalProperties, KyrDrwCoordDimensionNumProperties, "DrwCoordDimension"),
+        // Text properties of each kind of legacy annotation.
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwSimpleTextProperties, "DrwSimpleText"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwBalloonTextProperties, "DrwBalloon"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwCoordDimensionProperties, "DrwCoordDimension"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDatumTextProperties, "DrwDatumFeature"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDatumTextProperties, "DrwDatumTarget"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwRoughTextProperties, "DrwRough"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwGDTTextProperties, "DrwGDT"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }
