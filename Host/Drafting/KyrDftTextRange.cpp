@@ -5,8 +5,7 @@
 KyrImplementClass(KyrDftSubTextRange, Implementation, KyrBaseUnknown, KyrNull);
 KyrImplementClass(KyrDftTextRange, Implementation, KyrDftSubTextRange, KyrNull);
 
-KyrDftSubTextRange::KyrDftSubTextRange(KyrISpecAttrAccess* access, KyrISpecAttrKey* key)
-    : _access(access), _key(key) {}
+KyrDftSubTextRange::KyrDftSubTextRange(KyrISpecAttrAccess* access, KyrISpecAttrKey* key) : _access(access), _key(key) {}
 
 void* KyrDftSubTextRange::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwSubText) return static_cast<KyrIDrwSubText*>(this);

@@ -5,9 +5,8 @@
 KyrImplementClass(KyrDrawItemStandIn, Implementation, KyrBaseUnknown, KyrNull);
 
 namespace {
-const char* const kDrawItemTypes[] = {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle",
-                                      "KyrDrwItemLine",  "KyrDrwItemPoint",   "KyrEarlyGenItem",
-                                      "KyrEarlyGenPoint", "DrwGenHybridItem"};
+const char* const kDrawItemTypes[] = {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine",
+                                      "KyrDrwItemPoint", "KyrEarlyGenItem",   "KyrEarlyGenPoint", "DrwGenHybridItem"};
 
 // The late type's own lasting name; an unknown type is a curve.
 const char* DrawItemType(const char* lateType) {
@@ -41,8 +40,8 @@ HRESULT KyrDrawItemStandIn::GetLinkableObjectWithFlag(KyrIDftLinkableObject_var&
 bool KyrDrawItemStandIn::IsNear(const KyrMathPoint2D& point, double distance) const {
     KyrMathVector2D along = end - start;
     double square = along.SquareNorm();
-    double t = square > 0.0 ? ((point - start).GetX() * along.GetX() + (point - start).GetY() * along.GetY()) / square
-                            : 0.0;
+    double t =
+        square > 0.0 ? ((point - start).GetX() * along.GetX() + (point - start).GetY() * along.GetY()) / square : 0.0;
     t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
     return point.DistanceTo(start + along * t) <= distance;
 }

@@ -253,7 +253,6 @@ HRESULT KyrDrwAnnotationStandIn::GetCoordinates(double& x, double& y, double& z)
     return Record().coordStatus;
 }
 
-
 HRESULT KyrDrwAnnotationStandIn::GetTypeAndCoordinates(int& type, double& x, double& y, double& z) {
     type = Record().coord3D;
     return GetCoordinates(x, y, z);

@@ -21,7 +21,8 @@ public:
     }
     // A host draw item: the items generated from it whose geometry passes within tolerance kind 1 of the point,
     // in their order; any other item: the items the test gave the session.
-    HRESULT GetDrawItemsAt(KyrIDrawItem* item, const KyrMathPoint2D& point, KyrListValKyrIDrawItem_var& items) override {
+    HRESULT GetDrawItemsAt(KyrIDrawItem* item, const KyrMathPoint2D& point,
+                           KyrListValKyrIDrawItem_var& items) override {
         KyrDrwGenerativeAnswer& answer = KyrDrwGenerativeAnswers();
         auto* standIn = dynamic_cast<KyrDrawItemStandIn*>(item ? item->GetImpl() : nullptr);
         if (!standIn) {

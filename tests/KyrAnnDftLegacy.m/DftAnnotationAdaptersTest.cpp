@@ -202,7 +202,12 @@ TEST_F(DftAnnotationAdapters, TheCoordinateDimensionReadsTheTextTheFeatureWrites
 }
 
 TEST_F(DftAnnotationAdapters, DatumTargetTextsRoundTripAsWideStrings) {
-    const char* const texts[] = {"A1", "", "\xC3\x98" "12", "\xE2\x8C\x80 8 \xE2\x80\x94 x", "\xF0\x9F\x98\x80" "b"};
+    const char* const texts[] = {"A1", "",
+                                 "\xC3\x98"
+                                 "12",
+                                 "\xE2\x8C\x80 8 \xE2\x80\x94 x",
+                                 "\xF0\x9F\x98\x80"
+                                 "b"};
     KyrISpecObject_var feature = Make(kDatumTarget);
     KyrIDrwDatumTarget_var target(feature.get());
     ASSERT_TRUE(target != nullptr);

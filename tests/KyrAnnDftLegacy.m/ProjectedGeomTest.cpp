@@ -11,9 +11,8 @@
 
 namespace {
 const std::string kSource = "Velmora\\KyrAnnDftLegacy.m\\src\\KyrEDrwItemAnnProjectedGeom";
-const char* const kDrawItemTypes[] = {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle",
-                                      "KyrDrwItemLine",  "KyrDrwItemPoint",   "KyrEarlyGenItem",
-                                      "KyrEarlyGenPoint", "DrwGenHybridItem"};
+const char* const kDrawItemTypes[] = {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine",
+                                      "KyrDrwItemPoint", "KyrEarlyGenItem",   "KyrEarlyGenPoint", "DrwGenHybridItem"};
 
 class Linkable : public KyrIDftLinkableObject {
 public:
@@ -115,8 +114,8 @@ TEST_F(ProjectedGeom, WithoutToolboxOrWithAFailingOneNoItemIsAnswered) {
         HRESULT toolbox;
         HRESULT expected;
     };
-    const Case cases[] = {{false, S_OK, S_FALSE}, {true, E_FAIL, E_FAIL}, {true, S_FALSE, S_FALSE},
-                          {true, E_OUTOFMEMORY, E_OUTOFMEMORY}};
+    const Case cases[] = {
+        {false, S_OK, S_FALSE}, {true, E_FAIL, E_FAIL}, {true, S_FALSE, S_FALSE}, {true, E_OUTOFMEMORY, E_OUTOFMEMORY}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         KyrDrwGenerativeAnswers().available = c.available;

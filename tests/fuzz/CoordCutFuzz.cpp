@@ -63,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 joined += "\n" + lines[2];
                 FUZZ_REQUIRE(StartsWith(text, joined));
                 // The third line ends at a line feed it takes, or at the end of the text.
-                FUZZ_REQUIRE(feed != std::string::npos || joined.size() == text.size() ||
-                             text[joined.size()] == '\n');
+                FUZZ_REQUIRE(feed != std::string::npos || joined.size() == text.size() || text[joined.size()] == '\n');
                 FUZZ_REQUIRE(feed == std::string::npos || joined.size() == text.size() ||
                              text[joined.size() - 1] == '\n');
             } else {
