@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "KyrDftDatumTargetTextRange.h"
+#include "KyrDibStandardToolbox.h"
 #include "KyrDictionary.h"
 #include "KyrError.h"
 #include "KyrHostSession.h"
@@ -45,6 +47,9 @@ HRESULT KyrDrwAnnotationStandIn::Attach(const char* lateType, int interfaces) {
     attach(KyrStandInVisProperties, &AttachOne<KyrIVisProperties>);
     attach(KyrStandInCoordDimension, &AttachOne<KyrIDftCoordDimension>);
     attach(KyrStandIn3DLeader, &AttachOne<KyrIAnn3DLeader>);
+    attach(KyrStandInBalloon, &AttachOne<KyrIDftBalloon>);
+    attach(KyrStandInDatumFeature, &AttachOne<KyrIDftDatumFeature>);
+    attach(KyrStandInDatumTarget, &AttachOne<KyrIDftDatumTarget>);
     return hr;
 }
 
@@ -248,3 +253,55 @@ HRESULT KyrDrwAnnotationStandIn::GetCoordinates(double& x, double& y, double& z)
     return Record().coordStatus;
 }
 
+HRESULT KyrDrwAnnotationStandIn::GetTypeAndCoordinates(int& type, double& x, double& y, double& z) {
+    type = Record().coord3D;
+    return GetCoordinates(x, y, z);
+}
+
+HRESULT KyrDrwAnnotationStandIn::SetText(const KyrUnicodeString& text) {
+    KyrDrwRecordText::SetContent(GetImpl(), text);
+    return S_OK;
+}
+
+namespace {
+// The upper (line 1) or lower (line 2) text of a datum target's content.
+KyrUnicodeString DatumLine(const KyrUnicodeString& content, int line) {
+    return KyrDftDatumTargetTextRange::Line(content, line);
+}
+
+HRESULT SetDatumLine(KyrBaseUnknown* feature, int line, const wchar_t* text) {
+    if (!text) return E_INVALIDARG;
+    KyrUnicodeString content = KyrDrwRecordText::Content(feature);
+    KyrUnicodeString upper = line == 1 ? KyrUnicodeString(text) : DatumLine(content, 1);
+    KyrUnicodeString lower = line == 2 ? KyrUnicodeString(text) : DatumLine(content, 2);
+    KyrDrwRecordText::SetContent(feature, lower.IsEmpty() ? upper : upper + "\n" + lower);
+    return S_OK;
+}
+
+HRESULT GetDatumLine(KyrBaseUnknown* feature, int line, wchar_t** text) {
+    if (!text) return E_INVALIDARG;
+    *text = KyrDibStandardToolbox::AllocateWChar(DatumLine(KyrDrwRecordText::Content(feature), line));
+    return KyrDrwAnnotationStandIn::Of(feature).datumTextStatus;
+}
+}  // namespace
+
+HRESULT KyrDrwAnnotationStandIn::SetUpText(const wchar_t* text) {
+    return SetDatumLine(GetImpl(), 1, text);
+}
+HRESULT KyrDrwAnnotationStandIn::SetLowText(const wchar_t* text) {
+    return SetDatumLine(GetImpl(), 2, text);
+}
+HRESULT KyrDrwAnnotationStandIn::GetUpText(wchar_t** text) {
+    return GetDatumLine(GetImpl(), 1, text);
+}
+HRESULT KyrDrwAnnotationStandIn::GetLowText(wchar_t** text) {
+    return GetDatumLine(GetImpl(), 2, text);
+}
+HRESULT KyrDrwAnnotationStandIn::SetDiameter(int diameter) {
+    Record().diameter = diameter;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::GetDiameter(int& diameter) {
+    if (SUCCEEDED(Record().diameterStatus)) diameter = Record().diameter;
+    return Record().diameterStatus;
+}

@@ -9,7 +9,10 @@
 
 #include "KyrDrwAnnotation.h"
 #include "KyrIAnn3DLeader.h"
+#include "KyrIDftBalloon.h"
 #include "KyrIDftCoordDimension.h"
+#include "KyrIDftDatumFeature.h"
+#include "KyrIDftDatumTarget.h"
 #include "KyrIAnnLeadersAnchor.h"
 #include "KyrDrwRecordAnnotation.h"
 #include "KyrIDrwLeader.h"
@@ -73,6 +76,11 @@ struct KyrDrwAnnotationBehaviour {
     // As a coordinate dimension: 2D (0) or 3D (1), and the status of its reads.
     int coord3D = 0;
     HRESULT coordStatus = S_OK;
+    // As a balloon, datum feature or datum target: the status of its text reads (a failing read still hands out
+    // a string, which the caller frees), its diameter flag and the status of its read.
+    HRESULT datumTextStatus = S_OK;
+    int diameter = 0;
+    HRESULT diameterStatus = S_OK;
 };
 
 // Interfaces the stand-in answers once attached.
@@ -89,6 +97,9 @@ enum KyrDrwStandInInterface {
     KyrStandInVisProperties = 512,
     KyrStandInCoordDimension = 1024,  // KyrIDftCoordDimension
     KyrStandIn3DLeader = 2048,        // KyrIAnn3DLeader
+    KyrStandInBalloon = 4096,         // KyrIDftBalloon
+    KyrStandInDatumFeature = 8192,    // KyrIDftDatumFeature
+    KyrStandInDatumTarget = 16384,    // KyrIDftDatumTarget
 };
 
 class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
@@ -102,7 +113,10 @@ class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
                                 public KyrIDrwSubscriber,
                                 public KyrIVisProperties,
                                 public KyrIDftCoordDimension,
-                                public KyrIAnn3DLeader {
+                                public KyrIAnn3DLeader,
+                                public KyrIDftBalloon,
+                                public KyrIDftDatumFeature,
+                                public KyrIDftDatumTarget {
     KyrDeclareClass;
 
 public:
@@ -149,6 +163,16 @@ public:
     // KyrIDftCoordDimension: the flag of the record, the coordinates of the value list (0 where it has none).
     HRESULT Get3DFlag(int& flag) override;
     HRESULT GetCoordinates(double& x, double& y, double& z) override;
+    HRESULT GetTypeAndCoordinates(int& type, double& x, double& y, double& z) override;
+    // KyrIDftBalloon and KyrIDftDatumFeature: the text's content (KyrDrwRecordText::Content) is replaced.
+    HRESULT SetText(const KyrUnicodeString& text) override;
+    // KyrIDftDatumTarget: the content is the upper text, a line feed and the lower text.
+    HRESULT SetUpText(const wchar_t* text) override;
+    HRESULT SetLowText(const wchar_t* text) override;
+    HRESULT GetUpText(wchar_t** text) override;
+    HRESULT GetLowText(wchar_t** text) override;
+    HRESULT SetDiameter(int diameter) override;
+    HRESULT GetDiameter(int& diameter) override;
 
     // KyrIDrwSubscriber
     HRESULT Subscribe() override;

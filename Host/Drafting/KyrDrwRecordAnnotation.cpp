@@ -2,6 +2,8 @@
 
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwAnnotationStandIn.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 
 KyrDrwAnnotationBehaviour& KyrDrwRecordLeaders::Leaders() {
     return KyrDrwAnnotationStandIn::Of(GetImpl());
@@ -78,7 +80,25 @@ HRESULT KyrDrwRecordText::Get2DPresentationContext(KyrIAnn2DPresentationContext_
 HRESULT KyrDrwRecordText::SetStringAt(const KyrUnicodeString& string, int, int) {
     KyrDrwAnnotationBehaviour& record = Text();
     if (FAILED(record.setStringStatus)) return record.setStringStatus;
-    record.string = string;
+    SetContent(GetImpl(), string);
     record.stringsWritten.push_back(string);
     return S_OK;
+}
+KyrUnicodeString KyrDrwRecordText::GetString(int first, int length) {
+    KyrUnicodeString content = Content(GetImpl());
+    if (first == 0 && length == 0) return content;
+    return content.SubString(first, length);
+}
+
+KyrUnicodeString KyrDrwRecordText::Content(KyrBaseUnknown* feature) {
+    KyrISpecAttrAccess_var access(feature);
+    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwTextRTFString();
+    if (access && access->IsDefined(key)) return access->GetString(key);
+    return KyrDrwAnnotationStandIn::Of(feature).string;
+}
+void KyrDrwRecordText::SetContent(KyrBaseUnknown* feature, const KyrUnicodeString& content) {
+    KyrDrwAnnotationStandIn::Of(feature).string = content;
+    KyrISpecAttrAccess_var access(feature);
+    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwTextRTFString();
+    if (access && access->IsDefined(key)) access->SetString(key, content);
 }

@@ -28,13 +28,19 @@ private:
 };
 
 // A text of the record: its integer settings by code, its string (the whole content is replaced and recorded),
-// the view it is presented in.
+// the view it is presented in. The content is the feature's "DrwTextRTFString" attribute, kept plain, when the
+// feature has one (texts, balloons, datums and coordinate dimensions), else the record's string.
 class KyrDrwRecordText : public KyrIDrwText {
 public:
+    // The content of a feature's text, and its replacement (written into the record and the attribute).
+    static KyrUnicodeString Content(KyrBaseUnknown* feature);
+    static void SetContent(KyrBaseUnknown* feature, const KyrUnicodeString& content);
+
     HRESULT SetIntParameter(int code, int value) override;
     HRESULT GetIntParameter(int code, int& value) override;
     HRESULT Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
     HRESULT SetStringAt(const KyrUnicodeString& string, int position, int length) override;
+    KyrUnicodeString GetString(int first, int length) override;
 
 private:
     KyrDrwAnnotationBehaviour& Text();

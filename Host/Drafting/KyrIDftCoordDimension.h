@@ -12,5 +12,8 @@ public:
     virtual HRESULT Get3DFlag(int& flag) = 0;
     // The coordinates X, Y and Z (0 for a 2D one).
     virtual HRESULT GetCoordinates(double& x, double& y, double& z) = 0;
+    // Fills, in this order, the type (0 or 1, as Get3DFlag) and the coordinates X, Y and Z. By default E_NOTIMPL,
+    // nothing written.
+    virtual HRESULT GetTypeAndCoordinates(int& type, double& x, double& y, double& z);
 };
 typedef KyrSmartPtr<KyrIDftCoordDimension> KyrIDftCoordDimension_var;

@@ -2,3 +2,10 @@
 
 const KyrIID IID_KyrIDrawItem = {0xa2f280a2, 0xf18e, 0x45bd, {0xbe, 0x9e, 0xe3, 0x86, 0xb3, 0x2b, 0xdc, 0x73}};
 KyrImplementInterface(KyrIDrawItem, IID_KyrIDrawItem);
+
+int KyrIDrawItem::IsDrawn() {
+    return 0;
+}
+HRESULT KyrIDrawItem::GetLinkableObjectWithFlag(KyrIDftLinkableObject_var&, unsigned char) {
+    return E_NOTIMPL;
+}

@@ -10,6 +10,10 @@ class KyrIDrawItem : public virtual KyrBaseUnknown {
 
 public:
     virtual HRESULT GetLinkableObject(KyrIDftLinkableObject_var& linkable) = 0;
+    // Whether the item was drawn in the view rather than generated from 3D geometry. By default 0.
+    virtual int IsDrawn();
+    // The linkable object, the flag telling the host how to reach it. By default E_NOTIMPL, nothing written.
+    virtual HRESULT GetLinkableObjectWithFlag(KyrIDftLinkableObject_var& linkable, unsigned char flag);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

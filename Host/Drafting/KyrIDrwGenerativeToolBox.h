@@ -1,5 +1,6 @@
-// The generative drafting toolbox: the draw items of a draw item at a point. The stand-in answers the items a test
-// gives the session, and can be made unavailable.
+// The generative drafting toolbox: the draw items of a draw item at a point. The stand-in searches a host draw
+// item's generated items (KyrDrawItemStandIn), answers the items a test gives the session for any other item, and
+// can be made unavailable.
 #pragma once
 #include "KyrIDrawItem.h"
 #include <vector>

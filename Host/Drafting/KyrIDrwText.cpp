@@ -14,3 +14,6 @@ HRESULT KyrIDrwText::SetStringAt(const KyrUnicodeString&, int, int) {
 HRESULT KyrIDrwText::Build() {
     return S_OK;
 }
+KyrUnicodeString KyrIDrwText::GetString(int, int) {
+    return KyrUnicodeString();
+}

@@ -22,5 +22,8 @@ public:
     virtual HRESULT SetStringAt(const KyrUnicodeString& string, int position, int length);
     // The text's build. By default S_OK, nothing built.
     virtual HRESULT Build();
+    // The text's content: with first and length 0 the whole of it, otherwise length characters from the position
+    // first (from 0). By default the empty text.
+    virtual KyrUnicodeString GetString(int first, int length);
 };
 typedef KyrSmartPtr<KyrIDrwText> KyrIDrwText_var;

@@ -80,8 +80,11 @@ void AddDraftCatalog(Startups& startups) {
         {List("DrwLgcFontName", KyrSpecKindString), List("DrwDiscFontName", KyrSpecKindString),
          List("DrwNumDescrLgc", KyrSpecKindInteger), List("DrwFontAttr", KyrSpecKindInteger)},
         false);
-    // The coordinate dimension keeps its format in a property, not in an attribute of its own.
-    add("DftCoordDimension", {}, true);
+    // The coordinate dimension keeps its format in a property, not in an attribute of its own. It, the balloon
+    // and the datums keep their text as a text does.
+    add("DftCoordDimension", {Single("DrwTextRTFString", KyrSpecKindString)}, true);
+    for (const char* text : {"DftBalloon", "DftDatumFeature", "DftDatumTarget"})
+        add(text, {Single("DrwTextRTFString", KyrSpecKindString)}, true);
     // Drafting annotations the host owns; their position, angle and associative position are attributes the
     // annotation operations define on first write.
     for (const char* annotation : {"DrwText", "DftBalloon", "DftDatumFeature", "DftDatumTarget", "DftGDT", "DftRough",

@@ -10,3 +10,4 @@ KyrRegModule KyrAnnDftInfraModule();
 KyrRegModule KyrAnnLgcContainerModule();
 KyrRegModule KyrAnnLgcAnnotModule();
 KyrRegModule KyrAnnBrokenModule();
+KyrRegModule KyrAnnDftLegacyModule();

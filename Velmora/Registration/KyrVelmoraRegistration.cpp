@@ -14,6 +14,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrAnnLgcContainerModule(),
         KyrAnnLgcAnnotModule(),
         KyrAnnBrokenModule(),
+        KyrAnnDftLegacyModule(),
     };
     return modules;
 }

@@ -6,6 +6,7 @@
 
 #include "DimensionBuilder.h"
 #include "KyrDictionary.h"
+#include "KyrDrawItemStandIn.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrDrwDimValueSubset.h"
 #include "KyrIEarlySpec.h"
@@ -69,6 +70,10 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
         return new KyrDrwDimValueSubset(KyrBaseUnknown_var(DimensionBuilder::NewDimension().valueEarly.get()), "Main");
     // A path object of the sketcher.
     if (std::string(lateType) == "KyrPathObject") return new KyrPathObject;
+    // A 2D draw item of a generated view.
+    for (const char* item : {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine",
+                             "KyrDrwItemPoint", "KyrEarlyGenItem", "KyrEarlyGenPoint", "DrwGenHybridItem"})
+        if (std::string(lateType) == item) return new KyrDrawItemStandIn(item);
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

@@ -1,0 +1,47 @@
+#include "KyrDrawItemStandIn.h"
+
+#include <cstring>
+
+KyrImplementClass(KyrDrawItemStandIn, Implementation, KyrBaseUnknown, KyrNull);
+
+namespace {
+const char* const kDrawItemTypes[] = {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine",
+                                      "KyrDrwItemPoint", "KyrEarlyGenItem",   "KyrEarlyGenPoint", "DrwGenHybridItem"};
+
+// The late type's own lasting name; an unknown type is a curve.
+const char* DrawItemType(const char* lateType) {
+    for (const char* type : kDrawItemTypes)
+        if (lateType && std::strcmp(lateType, type) == 0) return type;
+    return kDrawItemTypes[0];
+}
+}  // namespace
+
+KyrDrawItemStandIn::KyrDrawItemStandIn(const char* lateType) : _lateType(DrawItemType(lateType)) {}
+
+void* KyrDrawItemStandIn::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIDrawItem) return static_cast<KyrIDrawItem*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDrawItemStandIn::GetLinkableObject(KyrIDftLinkableObject_var& answer) {
+    if (SUCCEEDED(linkableStatus)) answer = linkable;
+    return linkableStatus;
+}
+
+int KyrDrawItemStandIn::IsDrawn() {
+    return drawn;
+}
+
+HRESULT KyrDrawItemStandIn::GetLinkableObjectWithFlag(KyrIDftLinkableObject_var& answer, unsigned char flag) {
+    flagsAsked.push_back(flag);
+    return GetLinkableObject(answer);
+}
+
+bool KyrDrawItemStandIn::IsNear(const KyrMathPoint2D& point, double distance) const {
+    KyrMathVector2D along = end - start;
+    double square = along.SquareNorm();
+    double t =
+        square > 0.0 ? ((point - start).GetX() * along.GetX() + (point - start).GetY() * along.GetY()) / square : 0.0;
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    return point.DistanceTo(start + along * t) <= distance;
+}

@@ -1,0 +1,4 @@
+#include "KyrIDftBalloon.h"
+
+const KyrIID IID_KyrIDftBalloon = {0x5f850e76, 0xdfa2, 0x4e0c, {0xba, 0xf7, 0xb1, 0xf3, 0xfd, 0x36, 0x0a, 0xf8}};
+KyrImplementInterface(KyrIDftBalloon, IID_KyrIDftBalloon);

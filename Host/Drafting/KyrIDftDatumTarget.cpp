@@ -1,0 +1,4 @@
+#include "KyrIDftDatumTarget.h"
+
+const KyrIID IID_KyrIDftDatumTarget = {0x0347f882, 0x940f, 0x4058, {0xb8, 0x85, 0xc4, 0x37, 0x45, 0x78, 0xfa, 0xf6}};
+KyrImplementInterface(KyrIDftDatumTarget, IID_KyrIDftDatumTarget);
