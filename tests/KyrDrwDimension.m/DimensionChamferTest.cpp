@@ -196,6 +196,28 @@ TEST_F(DimensionChamfer, APartThatBecomesAnAngleTakesTheStandardsAngleDefaults) 
     EXPECT_EQ(E_INVALIDARG, chamfer->GetValueFormat(nullptr));
 }
 
+// A drafting standard whose angle style names a description of three factors.
+class StyledChamfer : public DimensionChamfer {
+protected:
+    void SetUp() override {
+        const std::string prefix = "Styles.AngleDimension.Default.ValueDisplayFormat.MainValue.";
+        standard.Texts(prefix + "Name", {"NUM.ADMS"})
+            .Integers(prefix + "DisplayedFactorNumber", {1})
+            .Reals(prefix + "Precision", {0.5});
+        DimensionChamfer::SetUp();
+    }
+};
+
+TEST_F(StyledChamfer, APartThatBecomesAnAngleTakesTheAngleStyleWithItsFactorCountedFromTheOtherEnd) {
+    const Settings length{"NUM.MYLEN", 0.25, 1, 2};
+    AttributeModel()->SetChamferValFormat(2);
+    Write(Format(1).get(), length);
+    Write(Format(2).get(), length);
+    ASSERT_EQ(S_OK, chamfer->SetValueFormat(KyrDrwDimChfValFormat(4)));
+    EXPECT_EQ((Settings{"NUM.ADMS", 0.5, 1, 3}), Read(Format(1).get()));
+    EXPECT_EQ(length, Read(Format(2).get()));
+}
+
 TEST_F(DimensionChamfer, TheValuesAreTheLocalModelsFirstTwo) {
     struct Case {
         std::vector<double> values;
