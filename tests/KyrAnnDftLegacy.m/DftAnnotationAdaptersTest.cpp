@@ -17,6 +17,7 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "TestAnnotations.h"
 #include "VelmoraTest.h"
+#include "contracts/TestViewSpec.h"
 
 namespace {
 const std::string kModule = "Velmora\\KyrAnnDftLegacy.m\\src\\";
@@ -199,6 +200,20 @@ TEST_F(DftAnnotationAdapters, TheCoordinateDimensionReadsTheTextTheFeatureWrites
     EXPECT_EQ("X = 1.5", Text(dimension->GetSubText(1)));
     EXPECT_EQ("Y = -2", Text(dimension->GetSubText(2)));
     EXPECT_EQ("", Text(dimension->GetSubText(3)));
+}
+
+TEST_F(DftAnnotationAdapters, ABuiltCoordinateDimensionHandsOutItsCoordinateLines) {
+    TestViewSpec::Attach();
+    KyrISpecObject_var coord =
+        annotations.Make(kCoord.lateType, TestAnnotations::kAnnotation | KyrStandInCoordDimension);
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::MakeCoordDimension(coord, 0));
+    ASSERT_TRUE(annotations.AddLeader(coord, {KyrMathPoint2D(10, 20), KyrMathPoint2D(50, 50)}) != nullptr);
+    ASSERT_EQ(S_OK, coord->Build());
+    KyrIDrwCoordDimension_var dimension(coord.get());
+    EXPECT_EQ("X = 10.000", Text(dimension->GetSubText(1)));
+    EXPECT_EQ("Y = 20.000", Text(dimension->GetSubText(2)));
+    EXPECT_EQ("", Text(dimension->GetSubText(3)));
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(DftAnnotationAdapters, DatumTargetTextsRoundTripAsWideStrings) {
