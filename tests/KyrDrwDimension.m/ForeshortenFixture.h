@@ -63,6 +63,10 @@ protected:
         dimension.linesEarly->SelectBlock(block);
         dimension.linesEarly->SetInt(value, attribute.SlotIndex);
     }
+    int ReadOctet(const char* block, const KyrDimEarlyAttrDescriptor& attribute) const {
+        dimension.linesEarly->SelectBlock(block);
+        return dimension.linesEarly->GetOctet(attribute.SlotIndex);
+    }
     double ReadDouble(const char* block, const KyrDimEarlyAttrDescriptor& attribute) const {
         dimension.linesEarly->SelectBlock(block);
         return dimension.linesEarly->GetDouble(attribute.SlotIndex);
