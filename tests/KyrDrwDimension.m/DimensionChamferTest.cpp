@@ -73,10 +73,7 @@ protected:
         return dynamic_cast<TestDimDimension*>(KyrIDrwDimDimension_var(dimension.feature.get()).get())
             ->clippingRemovals;
     }
-    int LineRepresentation() const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        return dimension.linesEarly->GetOctet(DimensionLineBlock.Representation().SlotIndex);
-    }
+    int LineRepresentation() const { return LineOctet(DimensionLineBlock.Representation().SlotIndex); }
     KyrIDrwDimFormat_var Format(int position) const { return value->GetMainComponent()->GetFormat(position); }
 
     KyrIDftDimChamfer_var chamfer;
