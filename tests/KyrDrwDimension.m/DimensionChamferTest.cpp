@@ -6,31 +6,14 @@
 #include <tuple>
 
 #include "DimensionSettingsFixture.h"
-#include "KyrDictionary.h"
 #include "KyrDrwDimBuildToolbox.h"
-#include "KyrDrwDimDimensionLine.h"
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrIDrwDimFormat.h"
-#include "KyrRegistration.h"
 #include "KyrInternalCheck.h"
 #include "TestDescriptions.h"
 
 namespace {
 const HRESULT kFrozen = 0x00040201;
-
-// The line, with its representation kept as the "DimLine" attribute plainly.
-class RepresentationLine : public KyrDrwDimDimensionLine {
-public:
-    int GetRepresentation() override {
-        KyrIEarlySpec_var early(static_cast<KyrIDrwDimDimensionLine*>(this));
-        early->SelectBlock("DimLine");
-        return early->GetOctet(DimensionLineBlock.Representation().SlotIndex);
-    }
-    void SetRepresentation(int representation) override {
-        KyrIEarlySpec_var early(static_cast<KyrIDrwDimDimensionLine*>(this));
-        early->SelectBlock("DimLine");
-        early->SetOctet(representation, DimensionLineBlock.Representation().SlotIndex);
-    }
-};
 
 void CreateNumDisp(const char* name, int family, int factors) {
     KyrDrwNumDispDescr description;
@@ -90,10 +73,7 @@ protected:
         return dynamic_cast<TestDimDimension*>(KyrIDrwDimDimension_var(dimension.feature.get()).get())
             ->clippingRemovals;
     }
-    int LineRepresentation() const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        return dimension.linesEarly->GetOctet(DimensionLineBlock.Representation().SlotIndex);
-    }
+    int LineRepresentation() const { return LineOctet(DimensionLineBlock.Representation().SlotIndex); }
     KyrIDrwDimFormat_var Format(int position) const { return value->GetMainComponent()->GetFormat(position); }
 
     KyrIDftDimChamfer_var chamfer;
@@ -141,20 +121,17 @@ TEST_F(DimensionChamfer, OnlyKnownTypesAndFormatsAreWritten) {
 }
 
 TEST_F(DimensionChamfer, OneExtensionLineDropsTheClippingAndTheLinesSecondaryParts) {
-    ASSERT_EQ(
-        S_OK,
-        KyrDictionary::AttachFake(
-            "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine,
-            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimDimensionLine*>(new RepresentationLine)); },
-            &KyrCastTo<KyrIDrwDimDimensionLine, RepresentationLine>, true));
     struct Case {
         int from, to, lineBefore, lineAfter;
     };
     const Case cases[] = {{3, 2, 3, 1}, {3, 2, 2, 0}, {3, 2, 1, 1}, {2, 3, 3, 3}, {2, 3, 2, 2}};
     int removals = 0;
     for (const Case& c : cases) {
-        AttributeModel()->SetChamferRepType(c.from);
+        // The line takes 2 and 3 only while the chamfer is drawn on two extension lines.
+        AttributeModel()->SetChamferRepType(3);
         Line()->SetRepresentation(c.lineBefore);
+        ASSERT_EQ(c.lineBefore, LineRepresentation());
+        AttributeModel()->SetChamferRepType(c.from);
         EXPECT_EQ(S_OK, chamfer->SetRepresentationType(c.to)) << c.from << " " << c.lineBefore;
         EXPECT_EQ(c.to, StoredRepresentationType());
         EXPECT_EQ(c.lineAfter, LineRepresentation()) << c.from << " " << c.lineBefore;

@@ -71,8 +71,7 @@ TEST_F(DimensionKinds, ANullHandleIsNoKind) {
 
 TEST_F(DimensionKinds, ADiameterIsSingleSidedWithOneSymbolOnly) {
     SetDimType(9);
-    dimension.dimensionEarly->SelectBlock("DimInst");
-    dimension.dimensionEarly->Unvaluate(KyrSpecKindEarlyOctet, DimensionInstanceBlock.DiameterOneSymbol().SlotIndex);
+    DimensionBlock(dimension, "DimInst")->Unvaluate(KyrSpecKindEarlyOctet, DimensionInstanceBlock.DiameterOneSymbol().SlotIndex);
     EXPECT_EQ(0, IsASingleSidedDim(Dimension()));
     ASSERT_EQ(S_OK, Line()->SetNumberOfSymbols(1));
     EXPECT_EQ(1, IsASingleSidedDim(Dimension()));

@@ -6,7 +6,8 @@
 
 #include "DimensionBuilder.h"
 #include "DimensionLineFixture.h"
-#include "KyrDictionary.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIDftDimChamfer.h"
 #include "KyrIDrwDimDimensionLineForshortened.h"
 #include "KyrIDrwDimDimensionLineLinear.h"
@@ -110,25 +111,11 @@ TEST_F(DimensionLine, TheDisplayModeIsAlwaysZero) {
     EXPECT_EQ(0, line->GetDisplayMode());
 }
 
-// A chamfer of the representation type the test gives.
-int gChamferType = 2;
-class TestChamfer : public KyrIDftDimChamfer {
-public:
-    HRESULT GetRepresentationType(int* type) override {
-        *type = gChamferType;
-        return S_OK;
-    }
-    HRESULT SetRepresentationType(int) override { return E_NOTIMPL; }
-    HRESULT GetValueFormat(KyrDrwDimChfValFormat*) override { return E_NOTIMPL; }
-    HRESULT SetValueFormat(KyrDrwDimChfValFormat) override { return E_NOTIMPL; }
-    HRESULT GetValues(double*, double*) override { return E_NOTIMPL; }
-};
-
 TEST_F(DimensionLine, AChamferOnOneExtensionLineRefusesRepresentationsTwoAndThree) {
-    ASSERT_EQ(S_OK,
-              KyrDictionary::AttachFake(
-                  "DrwDimension", IID_KyrIDftDimChamfer, [] { return static_cast<KyrBaseUnknown*>(new TestChamfer); },
-                  &KyrCastTo<KyrIDftDimChamfer, TestChamfer>, true));
+    DimensionBuilder::CreateAllBlocks(dimension);
+    KyrIAnnDimensionModel_var model(dimension.feature.get());
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(KyrIDftDimChamfer_var(dimension.feature.get()));
     struct Case {
         int dimType, chamferType, representation, stored;
     };
@@ -136,7 +123,7 @@ TEST_F(DimensionLine, AChamferOnOneExtensionLineRefusesRepresentationsTwoAndThre
                           {14, 3, 2, 2}, {14, 3, 3, 3}, {20, 2, 2, 2}, {20, 2, 3, 3}};
     for (const Case& c : cases) {
         SetDimType(c.dimType);
-        gChamferType = c.chamferType;
+        model->SetChamferRepType(c.chamferType);
         line->SetRepresentation(1);
         line->SetRepresentation(c.representation);
         EXPECT_EQ(c.stored, line->GetRepresentation()) << c.dimType << " " << c.chamferType << " " << c.representation;
@@ -144,30 +131,18 @@ TEST_F(DimensionLine, AChamferOnOneExtensionLineRefusesRepresentationsTwoAndThre
     EXPECT_TRUE(Checks().empty());
 }
 
-// The linear interface of the lines early object: a line of its own that tells the test's foreshortened flag.
-int gForshorten = 1;
-class ForshortenedLine : public KyrDrwDimDimensionLine {
-public:
-    int IsForshorten() override { return gForshorten; }
-};
-
 TEST_F(DimensionLine, AForeshortenedLineKeepsRepresentationZero) {
     line->SetRepresentation(0);
-    ASSERT_EQ(
-        S_OK,
-        KyrDictionary::AttachFake(
-            "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLineLinear,
-            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimDimensionLine*>(new ForshortenedLine)); },
-            &KyrCastTo<KyrIDrwDimDimensionLineLinear, ForshortenedLine>, true));
-    gForshorten = 1;
+    const auto setFlag = [this](int on) { Lines("DimLine")->SetOctet(on, DimensionLineBlock.IsForshorten().SlotIndex); };
+    setFlag(1);
     for (int representation : {1, 2, 3, 257}) {
         line->SetRepresentation(representation);
         EXPECT_EQ(0, line->GetRepresentation()) << representation;
     }
-    gForshorten = 0;
+    setFlag(0);
     line->SetRepresentation(3);
     EXPECT_EQ(3, line->GetRepresentation());
-    gForshorten = 1;
+    setFlag(1);
     line->SetRepresentation(0);
     EXPECT_EQ(0, line->GetRepresentation());
     EXPECT_TRUE(Checks().empty());
@@ -194,39 +169,26 @@ TEST_F(DimensionLine, ALineOnNoEarlyObjectIsAFatalFault) {
     EXPECT_THROW(bareLine->GetRepresentation(), KyrFatalErrorRaised);
 }
 
-// The foreshortened interface of the lines early object: a line of its own whose symbol scale is the test's.
-HRESULT gScaleStatus = S_OK;
-double gScale = 2.5;
-class ScaleLine : public KyrDrwDimDimensionLine {
-public:
-    HRESULT GetForeShortenSymbolScale(double& scale) override {
-        if (SUCCEEDED(gScaleStatus)) scale = gScale;
-        return gScaleStatus;
-    }
-    HRESULT SetForeShortenSymbolScale(double scale) override {
-        if (SUCCEEDED(gScaleStatus)) gScale = scale;
-        return gScaleStatus;
-    }
-};
-
 TEST_F(DimensionLine, TheSymbolScaleIsTheForeshortenedLines) {
-    ASSERT_EQ(S_OK,
-              KyrDictionary::AttachFake(
-                  "KyrDrwDimLinesEarly", IID_KyrIAnnDimensionLineForeshortened,
-                  [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimDimensionLine*>(new ScaleLine)); },
-                  &KyrCastTo<KyrIAnnDimensionLineForeshortened, ScaleLine>, true));
-    gScaleStatus = S_OK;
-    gScale = 2.5;
-    EXPECT_EQ(2.5, impl->GetSymbolScale());
-    impl->SetSymbolScale(0.75);
-    EXPECT_EQ(0.75, gScale);
-    EXPECT_TRUE(Checks().empty());
-
-    gScaleStatus = E_FAIL;
+    // Without the foreshortened block there is no scale to read or write.
     EXPECT_EQ(1.0, impl->GetSymbolScale());
     impl->SetSymbolScale(3.0);
-    EXPECT_EQ(0.75, gScale);
-    EXPECT_EQ(std::vector<CheckReport>({{"BOOL IS FALSE", "", kSource}, {"BOOL IS FALSE", "", kSource}}), Checks());
+    EXPECT_FALSE(Lines("DimLine")->HasBlock("FShortLine"));
+    const CheckReport refused{"BOOL IS FALSE", "", kSource};
+    EXPECT_EQ(std::vector<CheckReport>(4, refused), Checks());
+    ClearChecks();
+
+    KyrIAnnDimensionLineForeshortened_var foreshortened(dimension.linesEarly.get());
+    ASSERT_EQ(S_OK, foreshortened->SetForeshorten(1));
+    EXPECT_EQ(1.0, impl->GetSymbolScale());
+    impl->SetSymbolScale(0.75);
+    EXPECT_EQ(0.75, Lines("FShortLine")->GetDouble(ForshortenedLineBlock.SymbolScale().SlotIndex));
+    Lines("FShortLine")->SetDouble(2.5, ForshortenedLineBlock.SymbolScale().SlotIndex);
+    EXPECT_EQ(2.5, impl->GetSymbolScale());
+    double scale = 0.0;
+    EXPECT_EQ(S_OK, foreshortened->GetForeShortenSymbolScale(scale));
+    EXPECT_EQ(2.5, scale);
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(DimensionLine, WithoutTheForeshortenedInterfaceTheSymbolScaleIsUnexpected) {

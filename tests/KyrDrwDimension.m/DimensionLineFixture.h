@@ -3,6 +3,7 @@
 #pragma once
 #include "KyrDimEarlyAttrTable.h"
 #include "DimensionLineTestAccess.h"
+#include "EarlyBlockAccess.h"
 #include "KyrDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrSpecKinds.h"
@@ -25,15 +26,9 @@ protected:
     }
 
     // The lines early object with the block selected.
-    KyrIEarlySpec* Lines(const char* block) {
-        dimension.linesEarly->SelectBlock(block);
-        return dimension.linesEarly.get();
-    }
+    KyrIEarlySpec* Lines(const char* block) { return LinesBlock(dimension, block); }
     // The dimension early object with the block selected.
-    KyrIEarlySpec* Dimension(const char* block) {
-        dimension.dimensionEarly->SelectBlock(block);
-        return dimension.dimensionEarly.get();
-    }
+    KyrIEarlySpec* Dimension(const char* block) { return DimensionBlock(dimension, block); }
     void SetDimType(int type) { Dimension("DimInst")->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex); }
     void StoreWord(int word) { Dimension("DimStyle")->SetInt(word, DimensionStyleBlock.RepMode().SlotIndex); }
     int StoredWord() { return Dimension("DimStyle")->GetInt(DimensionStyleBlock.RepMode().SlotIndex); }

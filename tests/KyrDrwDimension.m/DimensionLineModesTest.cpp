@@ -180,10 +180,8 @@ protected:
     }
     // The word on a distance dimension.
     void Store(TestDimension& member, int word) {
-        member.dimensionEarly->SelectBlock("DimInst");
-        member.dimensionEarly->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
-        member.dimensionEarly->SelectBlock("DimStyle");
-        member.dimensionEarly->SetInt(word, DimensionStyleBlock.RepMode().SlotIndex);
+        DimensionBlock(member, "DimInst")->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
+        DimensionBlock(member, "DimStyle")->SetInt(word, DimensionStyleBlock.RepMode().SlotIndex);
     }
 
     KyrISpecObject_var system;

@@ -122,8 +122,7 @@ TEST_F(DimensionLineSymbols, LeaderSettersWriteOnlyWhatLiesInRange) {
 
 TEST_F(DimensionLineSymbols, OnlyADiameterKnowsItsNumberOfSymbols) {
     SetDimType(9);
-    dimension.dimensionEarly->SelectBlock("DimInst");
-    dimension.dimensionEarly->Unvaluate(KyrSpecKindEarlyOctet, DimensionInstanceBlock.DiameterOneSymbol().SlotIndex);
+    DimensionBlock(dimension, "DimInst")->Unvaluate(KyrSpecKindEarlyOctet, DimensionInstanceBlock.DiameterOneSymbol().SlotIndex);
     int count = -1;
     EXPECT_EQ(E_FAIL, Line()->GetNumberOfSymbols(count));
     EXPECT_EQ(2, count);
@@ -196,10 +195,8 @@ TEST_F(DimensionLineSymbols, TillCentreModeIsWrittenOnRadialDimensionsWithinRang
 TEST_F(DimensionLineSymbols, WithoutTheDraftingKeywordTheStoredFailureStaysWithZero) {
     OwnDimension own("No till-centre keywords");
     own.Make();
-    own.dimension.dimensionEarly->SelectBlock("DimInst");
-    own.dimension.dimensionEarly->SetInt(5, DimensionInstanceBlock.DimType().SlotIndex);
-    own.dimension.linesEarly->SelectBlock("DimLine");
-    own.dimension.linesEarly->Unvaluate(KyrSpecKindEarlyOctet, Line_.TillCenterMode().SlotIndex);
+    DimensionBlock(own.dimension, "DimInst")->SetInt(5, DimensionInstanceBlock.DimType().SlotIndex);
+    LinesBlock(own.dimension, "DimLine")->Unvaluate(KyrSpecKindEarlyOctet, Line_.TillCenterMode().SlotIndex);
     int mode = -1;
     EXPECT_EQ(E_FAIL, own.line->GetTillCenterMode(mode, 1));
     EXPECT_EQ(0, mode);

@@ -1,6 +1,7 @@
 // A dimension in a drawing with a drafting standard and a legacy standard, with its line, its attribute model
 // and its chamfer and cumulation settings as a host reaches them.
 #pragma once
+#include "EarlyBlockAccess.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDftDimChamfer.h"
 #include "KyrIDftDimCumulate.h"
@@ -19,36 +20,13 @@ protected:
     LegacyStandardBuilder Legacy() const { return LegacyStandardBuilder(drawing.LegacyModel()); }
 
     // A "DimLine" attribute of the lines early object: cleared, written, read and tested.
-    void UnsetLine(int kind, int slot) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        dimension.linesEarly->Unvaluate(kind, slot);
-    }
-    bool LineValued(int kind, int slot) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        return dimension.linesEarly->IsValuated(kind, slot) != 0;
-    }
-    int LineInt(int slot) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        return dimension.linesEarly->GetInt(slot);
-    }
-    int LineOctet(int slot) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        return dimension.linesEarly->GetOctet(slot);
-    }
-    double LineDouble(int slot) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        return dimension.linesEarly->GetDouble(slot);
-    }
-    void SetLineInt(int slot, int value) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        dimension.linesEarly->SetInt(value, slot);
-    }
-    void SetLineOctet(int slot, int value) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        dimension.linesEarly->SetOctet(value, slot);
-    }
-    void SetLineDouble(int slot, double value) const {
-        dimension.linesEarly->SelectBlock("DimLine");
-        dimension.linesEarly->SetDouble(value, slot);
-    }
+    KyrIEarlySpec* DimLine() const { return LinesBlock(dimension, "DimLine"); }
+    void UnsetLine(int kind, int slot) const { DimLine()->Unvaluate(kind, slot); }
+    bool LineValued(int kind, int slot) const { return DimLine()->IsValuated(kind, slot) != 0; }
+    int LineInt(int slot) const { return DimLine()->GetInt(slot); }
+    int LineOctet(int slot) const { return DimLine()->GetOctet(slot); }
+    double LineDouble(int slot) const { return DimLine()->GetDouble(slot); }
+    void SetLineInt(int slot, int value) const { DimLine()->SetInt(value, slot); }
+    void SetLineOctet(int slot, int value) const { DimLine()->SetOctet(value, slot); }
+    void SetLineDouble(int slot, double value) const { DimLine()->SetDouble(value, slot); }
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include "KyrDictionary.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "EarlyBlockAccess.h"
 #include "KyrDrwConnector.h"
 #include "KyrI2DLine.h"
 #include "KyrIAnnDimensionLineForeshortened.h"
@@ -56,16 +57,16 @@ protected:
 
     // Writes an attribute of a block of the lines early object as the host stores it.
     void WriteOctet(const char* block, const KyrDimEarlyAttrDescriptor& attribute, int value) const {
-        dimension.linesEarly->SelectBlock(block);
-        dimension.linesEarly->SetOctet(value, attribute.SlotIndex);
+        LinesBlock(dimension, block)->SetOctet(value, attribute.SlotIndex);
     }
     void WriteInt(const char* block, const KyrDimEarlyAttrDescriptor& attribute, int value) const {
-        dimension.linesEarly->SelectBlock(block);
-        dimension.linesEarly->SetInt(value, attribute.SlotIndex);
+        LinesBlock(dimension, block)->SetInt(value, attribute.SlotIndex);
+    }
+    int ReadOctet(const char* block, const KyrDimEarlyAttrDescriptor& attribute) const {
+        return LinesBlock(dimension, block)->GetOctet(attribute.SlotIndex);
     }
     double ReadDouble(const char* block, const KyrDimEarlyAttrDescriptor& attribute) const {
-        dimension.linesEarly->SelectBlock(block);
-        return dimension.linesEarly->GetDouble(attribute.SlotIndex);
+        return LinesBlock(dimension, block)->GetDouble(attribute.SlotIndex);
     }
     // The reference position properties of the line, as doubles; false when either is missing.
     bool ReferencePosition(double& x, double& y) const {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "KyrDrwForshortenServices.h"
+#include "KyrIDrwDimDimensionLine.h"
 #include "KyrInternalCheck.h"
 #include "ForeshortenFixture.h"
 
@@ -27,7 +28,10 @@ protected:
 
 TEST_F(ForeshortenedLine, SwitchingOnMakesTheBlockWithItsDefaultsAndStampsTheDimension) {
     EXPECT_FALSE(LinearLine()->GetForshortenInfo());
+    KyrIDrwDimDimensionLine_var(dimension.linesEarly.get())->SetRepresentation(3);
+    ASSERT_EQ(3, ReadOctet("DimLine", DimensionLineBlock.Representation()));
     EXPECT_EQ(S_OK, line->SetForeshorten(1));
+    EXPECT_EQ(0, ReadOctet("DimLine", DimensionLineBlock.Representation()));
 
     KyrAnnDimValueLocationMode location{};
     KyrAnnDimSegmentOrientationMode orientation{};

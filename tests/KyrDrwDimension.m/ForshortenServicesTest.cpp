@@ -1,6 +1,11 @@
 // The foreshortening services: the stored begin-point reference, whether a dimension is foreshortened, and the
 // begin point computed from a line.
 #include "KyrDrwForshortenServices.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDressUp.h"
+#include "KyrIDrwDimText.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimValueComponent.h"
 #include "KyrInternalCheck.h"
 #include "ForeshortenFixture.h"
 
@@ -139,5 +144,39 @@ TEST_F(ForshortenServices, ALineThatIsNotForeshortenedHasNoComputedBeginPoint) {
     KyrMathPoint2D point(7.0, 8.0);
     EXPECT_EQ(E_FAIL, KyrDrwForshortenServices::ComputeBeginingPoint(dimension.feature, point));
     EXPECT_EQ(KyrMathPoint2D(7.0, 8.0), point);
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ForshortenServices, TheComputedBeginPointTakesTheLinesPointsAndTheTextSizeInTheViewsScale) {
+    ASSERT_EQ(S_OK, line->SetForeshorten(1));
+    KyrIDrwDimDressUp_var dressUp = asDimension->GetValue()->GetMainComponent()->GetText()->GetDressUp();
+    ASSERT_TRUE(dressUp);
+    struct Case {
+        double p1[2], p2[2], size, scale, expected[2];
+    };
+    const Case cases[] = {
+        // The text size is divided by the view's scale...
+        {{0, 0}, {100, 0}, 5.0, 2.0, {73.960742, 12.442210}},
+        {{10, 20}, {10, -80}, 10.0, 4.0, {22.442210, -53.960742}},
+        {{0, 0}, {25, 0}, 5.0, 2.0, {0.0, -0.25}},
+        // ... only when the scale lies beyond the tolerance of zero.
+        {{0, 0}, {100, 0}, 2.5, 5.0e-7, {73.960742, 12.442210}},
+        {{0, 0}, {0, 100}, 2.5, 1.0e-9, {12.442210, 73.960742}},
+    };
+    for (const Case& c : cases) {
+        double p1[2] = {c.p1[0], c.p1[1]}, p2[2] = {c.p2[0], c.p2[1]}, p3[2] = {0.0, 0.0};
+        KyrIDrwDimDimensionLine_var(dimension.linesEarly.get())->SetPoints(p1, p2, p3);
+        dressUp->SetSize(c.size);
+        ASSERT_EQ(S_OK, drawing.view->SetScale(c.scale));
+        KyrMathPoint2D point(-1.0, -1.0);
+        EXPECT_EQ(S_OK, KyrDrwForshortenServices::ComputeBeginingPoint(dimension.feature, point));
+        EXPECT_NEAR(c.expected[0], point.GetX(), 1.0e-6) << c.size << " " << c.scale;
+        EXPECT_NEAR(c.expected[1], point.GetY(), 1.0e-6) << c.size << " " << c.scale;
+        // A fresh line, computing its begin point, has it as its reference position.
+        KyrMathPoint2D position(-1.0, -1.0);
+        EXPECT_EQ(S_OK, line->GetBeginingPointReferencePosition(position));
+        EXPECT_NEAR(c.expected[0], position.GetX(), 1.0e-6) << c.size << " " << c.scale;
+        EXPECT_NEAR(c.expected[1], position.GetY(), 1.0e-6) << c.size << " " << c.scale;
+    }
     EXPECT_TRUE(Checks().empty());
 }

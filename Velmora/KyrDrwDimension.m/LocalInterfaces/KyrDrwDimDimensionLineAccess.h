@@ -1,6 +1,7 @@
 // How the dimension line reaches its data: the lines early object (the line itself), the dimension early object
 // (its father) and the dimension (its grandfather).
 #pragma once
+#include "KyrDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
 
@@ -13,9 +14,18 @@ KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line);
 // link is missing.
 KyrIEarlySpec_var GetDimensionEarlyOfDimLine(KyrBaseUnknown* line);
 
-// The lines early object of a dimension line (the line itself) with the named block selected. Every registered
-// line extends one, so a line that does not answer it is a fatal fault.
-KyrIEarlySpec_var GetLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block);
-// Foreshortening: the lines early object of a dimension line with one of its blocks selected; null after an
-// internal check when the line is no early object or has no such block.
-KyrIEarlySpec_var SelectLinesBlock(KyrBaseUnknown* line, const char* block);
+// The line as a plain component, so that building a handle of one of its own interfaces asks the object it
+// extends instead of converting the pointer.
+inline KyrBaseUnknown* AsLineComponent(KyrDrwDimDimensionLine* line) {
+    return static_cast<KyrIDrwDimDimensionLine*>(line);
+}
+
+// The lines early object of a dimension line (the line itself) with the named block selected, in the two forms
+// the line's members ask for:
+// - GetLinesBlockOfDimLine: every registered line extends one, so a line that does not answer it is a fatal
+//   fault (fatalText names the failed condition); the selection is not checked.
+// - CheckedLinesBlockOfDimLine: null after an internal check when the line is no early object or has no such
+//   block (the foreshortened data, which a line has only once foreshortening was switched on).
+KyrIEarlySpec_var GetLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block,
+                                         const char* fatalText = "NULL_var != early");
+KyrIEarlySpec_var CheckedLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block);

@@ -24,14 +24,8 @@ KyrISpecObject_var FatherOf(KyrBaseUnknown* object) {
     return spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
 }
 
-// The line as a plain component, so that building a handle of one of its own interfaces asks the object it
-// extends instead of converting the pointer.
-KyrBaseUnknown* AsComponent(KyrDrwDimDimensionLine* line) {
-    return static_cast<KyrIDrwDimDimensionLine*>(line);
-}
-
 KyrIEarlySpec_var DimLine(KyrDrwDimDimensionLine* line) {
-    return GetLinesBlockOfDimLine(AsComponent(line), "DimLine");
+    return GetLinesBlockOfDimLine(AsLineComponent(line), "DimLine");
 }
 
 int ReadOctet(KyrDrwDimDimensionLine* line, const KyrDimEarlyAttrDescriptor& attribute) {
@@ -68,10 +62,17 @@ KyrIEarlySpec_var GetDimensionEarlyOfDimLine(KyrBaseUnknown* line) {
     return father ? KyrIEarlySpec_var(father) : nullptr;
 }
 
-KyrIEarlySpec_var GetLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block) {
+KyrIEarlySpec_var GetLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block, const char* fatalText) {
     KyrIEarlySpec_var early(line);
-    if (!early) KyrFatalError("NULL_var != early", __FILE__, __LINE__);
+    if (!early) KyrFatalError(fatalText, __FILE__, __LINE__);
     early->SelectBlock(block);
+    return early;
+}
+
+KyrIEarlySpec_var CheckedLinesBlockOfDimLine(KyrBaseUnknown* line, const char* block) {
+    KyrIEarlySpec_var early(line);
+    if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+    if (!KyrCheckBool(SUCCEEDED(early->SelectBlock(block)), "")) return nullptr;
     return early;
 }
 
@@ -120,11 +121,11 @@ int KyrDrwDimDimensionLine::GetRepresentation() {
 // foreshortened line.
 void KyrDrwDimDimensionLine::SetRepresentation(int representation) {
     if (representation == 2 || representation == 3) {
-        KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+        KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
         if (!dimension || IsChamferOnOneExtensionLine(dimension)) return;
     }
     if (representation != 0) {
-        KyrIDrwDimDimensionLineLinear_var linear(AsComponent(this));
+        KyrIDrwDimDimensionLineLinear_var linear(AsLineComponent(this));
         if (linear && linear->IsForshorten()) return;
     }
     WriteOctet(this, DimensionLineBlock.Representation(), representation);
@@ -169,7 +170,7 @@ void KyrDrwDimDimensionLine::SetType(int) {}
 
 // The symbol scale of the older interface is the foreshortened line's.
 double KyrDrwDimDimensionLine::GetSymbolScale() {
-    KyrIAnnDimensionLineForeshortened_var foreshortened(AsComponent(this));
+    KyrIAnnDimensionLineForeshortened_var foreshortened(AsLineComponent(this));
     if (!KyrCheckPointer(foreshortened.get(), "")) return kUnexpectedAsDouble;
     double scale = 1.0;
     if (!KyrCheckBool(SUCCEEDED(foreshortened->GetForeShortenSymbolScale(scale)), "")) return 1.0;
@@ -177,7 +178,7 @@ double KyrDrwDimDimensionLine::GetSymbolScale() {
 }
 
 void KyrDrwDimDimensionLine::SetSymbolScale(double scale) {
-    KyrIAnnDimensionLineForeshortened_var foreshortened(AsComponent(this));
+    KyrIAnnDimensionLineForeshortened_var foreshortened(AsLineComponent(this));
     if (!KyrCheckPointer(foreshortened.get(), "")) return;
     KyrCheckBool(SUCCEEDED(foreshortened->SetForeShortenSymbolScale(scale)), "");
 }

@@ -24,7 +24,7 @@ bool ReadPosition(KyrIProperty* properties, const char* name, double& value) {
 }  // namespace
 
 HRESULT KyrDrwDimDimensionLine::GetBeginingPoint(KyrMathPoint2D& point) {
-    KyrIEarlySpec_var early = SelectLinesBlock(this, "FShortLine");
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(this, "FShortLine");
     if (!early) return E_UNEXPECTED;
     const int xSlot = ForshortenedLineBlock.CenterPointX().SlotIndex;
     const int ySlot = ForshortenedLineBlock.CenterPointY().SlotIndex;
@@ -34,7 +34,7 @@ HRESULT KyrDrwDimDimensionLine::GetBeginingPoint(KyrMathPoint2D& point) {
 }
 
 HRESULT KyrDrwDimDimensionLine::SetBeginingPoint(const KyrMathPoint2D& point) {
-    KyrIEarlySpec_var early = SelectLinesBlock(this, "FShortLine");
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(this, "FShortLine");
     if (!early) return E_UNEXPECTED;
     const bool written = SUCCEEDED(early->SetDouble(point.GetX(), ForshortenedLineBlock.CenterPointX().SlotIndex)) &&
                          SUCCEEDED(early->SetDouble(point.GetY(), ForshortenedLineBlock.CenterPointY().SlotIndex));

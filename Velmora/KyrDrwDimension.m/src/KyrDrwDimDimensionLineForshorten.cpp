@@ -16,16 +16,7 @@ KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLine");
 
 const char* const kForshortenedBlock = "FShortLine";
 const char* const kBadMoveBehavior = "MoveBehavior is not set or contain a bad value";
-}  // namespace
 
-KyrIEarlySpec_var SelectLinesBlock(KyrBaseUnknown* line, const char* block) {
-    KyrIEarlySpec_var early(line);
-    if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
-    if (!KyrCheckBool(SUCCEEDED(early->SelectBlock(block)), "")) return nullptr;
-    return early;
-}
-
-namespace {
 void ReportBadInput(const char* detail) {
     KyrReportInternalCheck("", detail, kyrCheckSource, __LINE__);
 }
@@ -34,7 +25,7 @@ void ReportBadInput(const char* detail) {
 template <class Mode>
 HRESULT GetMode(KyrBaseUnknown* line, int slot, const char* badValue, Mode& mode) {
     mode = static_cast<Mode>(0);
-    KyrIEarlySpec_var early = SelectLinesBlock(line, kForshortenedBlock);
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(line, kForshortenedBlock);
     if (!early) return E_UNEXPECTED;
     const int stored = early->GetInt(slot);
     if (stored != 0 && stored != 1) {
@@ -50,21 +41,21 @@ HRESULT SetMode(KyrBaseUnknown* line, int slot, const char* badInput, int mode) 
         ReportBadInput(badInput);
         return E_INVALIDARG;
     }
-    KyrIEarlySpec_var early = SelectLinesBlock(line, kForshortenedBlock);
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(line, kForshortenedBlock);
     if (!early || !KyrCheckBool(SUCCEEDED(early->SetInt(mode, slot)), "")) return E_UNEXPECTED;
     return S_OK;
 }
 
 HRESULT GetValue(KyrBaseUnknown* line, int slot, double& value) {
     value = 0.0;
-    KyrIEarlySpec_var early = SelectLinesBlock(line, kForshortenedBlock);
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(line, kForshortenedBlock);
     if (!early) return E_UNEXPECTED;
     value = early->GetDouble(slot);
     return S_OK;
 }
 
 HRESULT SetValue(KyrBaseUnknown* line, int slot, double value) {
-    KyrIEarlySpec_var early = SelectLinesBlock(line, kForshortenedBlock);
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(line, kForshortenedBlock);
     if (!early || !KyrCheckBool(SUCCEEDED(early->SetDouble(value, slot)), "")) return E_UNEXPECTED;
     return S_OK;
 }
@@ -130,7 +121,7 @@ HRESULT KyrDrwDimDimensionLine::SetForeShortenSegmentRatio(double ratio) {
 }
 
 HRESULT KyrDrwDimDimensionLine::GetMoveBehavior(KyrAnnDimMoveBehavior& behavior) {
-    KyrIEarlySpec_var early = SelectLinesBlock(this, kForshortenedBlock);
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(this, kForshortenedBlock);
     if (!early) return E_UNEXPECTED;
     const int slot = ForshortenedLineBlock.MoveBehavior().SlotIndex;
     if (!KyrCheckBool(early->IsValuated(10, slot), "")) return E_UNEXPECTED;
@@ -151,7 +142,7 @@ HRESULT KyrDrwDimDimensionLine::SetMoveBehavior(KyrAnnDimMoveBehavior behavior) 
         return E_INVALIDARG;
     }
     const int slot = ForshortenedLineBlock.MoveBehavior().SlotIndex;
-    KyrIEarlySpec_var early = SelectLinesBlock(this, kForshortenedBlock);
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(this, kForshortenedBlock);
     if (!early) return E_UNEXPECTED;
     const int stored = early->GetOctet(slot);
     if (stored != 1 && stored != 2) {
@@ -161,13 +152,13 @@ HRESULT KyrDrwDimDimensionLine::SetMoveBehavior(KyrAnnDimMoveBehavior behavior) 
     if (stored == behavior) return S_OK;
     if (!KyrCheckBool(SUCCEEDED(IsolateFromBeginingPointReference()), "")) return E_UNEXPECTED;
     if (behavior == 1 && !RemoveReferencePosition(this)) return E_UNEXPECTED;
-    early = SelectLinesBlock(this, kForshortenedBlock);
+    early = CheckedLinesBlockOfDimLine(this, kForshortenedBlock);
     if (!early || !KyrCheckBool(SUCCEEDED(early->SetOctet(behavior, slot)), "")) return E_UNEXPECTED;
     return S_OK;
 }
 
 HRESULT KyrDrwDimDimensionLine::IsForeshorten(unsigned char& on) {
-    KyrIEarlySpec_var early = SelectLinesBlock(this, "DimLine");
+    KyrIEarlySpec_var early = CheckedLinesBlockOfDimLine(this, "DimLine");
     if (!early) return E_UNEXPECTED;
     on = static_cast<unsigned char>(early->GetOctet(DimensionLineBlock.IsForshorten().SlotIndex));
     return S_OK;

@@ -13,10 +13,6 @@
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLineModes");
 
-KyrBaseUnknown* AsComponent(KyrDrwDimDimensionLine* line) {
-    return static_cast<KyrIDrwDimDimensionLine*>(line);
-}
-
 // Curvilinear length and arc length keep no measuring mode along a view axis.
 bool IsCurvilinear(int dimensionType) {
     return dimensionType == 3 || dimensionType == 22;
@@ -59,7 +55,7 @@ int PositionInList(KyrListValKyrBaseUnknown_var& members, KyrBaseUnknown* dimens
 
 HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMeasuringMode& measuringMode,
                                                                     KyrDrwDimRepresentationMode& representationMode) {
-    KyrIEarlySpec_var style = DimStyleOf(AsComponent(this));
+    KyrIEarlySpec_var style = DimStyleOf(AsLineComponent(this));
     if (!style) return E_UNEXPECTED;
     const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
     if (word >= 11) {
@@ -69,7 +65,7 @@ HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMea
     }
     representationMode = static_cast<KyrDrwDimRepresentationMode>(word);
     measuringMode = static_cast<KyrDrwDimMeasuringMode>(word <= 5 ? word : 3);
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
     if (!dimension) return E_UNEXPECTED;
     if (IsCurvilinear(dimension->GetDimType()) && measuringMode != 3 && measuringMode != 5)
         measuringMode = static_cast<KyrDrwDimMeasuringMode>(3);
@@ -80,7 +76,7 @@ HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMea
 HRESULT KyrDrwDimDimensionLine::GetMeasuringRepresentationModes(KyrDrwDimMeasuringMode& measuringMode,
                                                                 KyrDrwDimRepresentationMode& representationMode) {
     const HRESULT status = GetRealMeasuringRepresentationModes(measuringMode, representationMode);
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
     if (!dimension) return E_UNEXPECTED;
     KyrIDrwDimSystem_var system = KyrDrwDimServices::DimensionInASystem(dimension);
     if (system && (measuringMode == 0 || measuringMode == 3)) {
@@ -97,10 +93,10 @@ HRESULT KyrDrwDimDimensionLine::GetMeasuringRepresentationModes(KyrDrwDimMeasuri
 // S_FALSE, with the clipping left alone, when the word is already stored.
 HRESULT KyrDrwDimDimensionLine::SetMeasuringRepresentationModes(KyrDrwDimMeasuringMode measuringMode,
                                                                 KyrDrwDimRepresentationMode representationMode) {
-    KyrISpecObject_var spec(AsComponent(this));
+    KyrISpecObject_var spec(AsLineComponent(this));
     if (!KyrCheckPointer(spec.get(), "")) return E_UNEXPECTED;
     if (!KyrCheckBool(measuringMode != 0, "")) return E_UNEXPECTED;
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
     if (!dimension) return E_UNEXPECTED;
     const int type = dimension->GetDimType();
     if (IsCurvilinear(type) && (measuringMode == 1 || measuringMode == 2))
@@ -110,7 +106,7 @@ HRESULT KyrDrwDimDimensionLine::SetMeasuringRepresentationModes(KyrDrwDimMeasuri
         return E_UNEXPECTED;
     const int word =
         100 * representationMode + 10 * measuringMode + RepresentationDigit(measuringMode, representationMode);
-    KyrIEarlySpec_var style = DimStyleOf(AsComponent(this));
+    KyrIEarlySpec_var style = DimStyleOf(AsLineComponent(this));
     if (!style) return E_UNEXPECTED;
     const int slot = DimensionStyleBlock.RepMode().SlotIndex;
     if (style->GetInt(slot) == word) return S_FALSE;
@@ -120,9 +116,9 @@ HRESULT KyrDrwDimDimensionLine::SetMeasuringRepresentationModes(KyrDrwDimMeasuri
 }
 
 HRESULT KyrDrwDimDimensionLine::_GetDrwDimRepresentation(KyrDrwDimRepresentation& representation) {
-    KyrISpecObject_var spec(AsComponent(this));
+    KyrISpecObject_var spec(AsLineComponent(this));
     if (!KyrCheckPointer(spec.get(), "")) return E_UNEXPECTED;
-    KyrIEarlySpec_var style = GetDimensionEarlyOfDimLine(AsComponent(this));
+    KyrIEarlySpec_var style = GetDimensionEarlyOfDimLine(AsLineComponent(this));
     if (!style) return E_FAIL;
     style->SelectBlock("DimStyle");
     representation = static_cast<KyrDrwDimRepresentation>(style->GetInt(DimensionStyleBlock.RepMode().SlotIndex) % 10);
@@ -133,7 +129,7 @@ HRESULT KyrDrwDimDimensionLine::_SetDrwDimRepresentation(KyrDrwDimRepresentation
     // The measuring and representation modes of representations 0 to 7.
     static constexpr int kMeasuring[8] = {1, 1, 2, 3, 4, 5, 3, 3};
     static constexpr int kRepresentationMode[8] = {1, 1, 2, 3, 4, 5, 6, 7};
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(this));
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
     if (!dimension) return E_UNEXPECTED;
     if (representation < 0 || representation > 7) return E_INVALIDARG;
     int measuring = kMeasuring[representation];

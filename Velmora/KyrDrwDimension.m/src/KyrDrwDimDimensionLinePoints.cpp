@@ -19,13 +19,9 @@ const char* const kOutputDomain = "OutputDimDomain";
 constexpr double kDefaultOverrunLength = 15.0;
 constexpr int kDefaultOverrunSide = 2;
 
-KyrBaseUnknown* AsComponent(KyrDrwDimDimensionLine* line) {
-    return static_cast<KyrIDrwDimDimensionLine*>(line);
-}
-
 // "DimLine" of the line's early object; null after a report when the line has none.
 KyrIEarlySpec_var CheckedDimLine(KyrDrwDimDimensionLine* line) {
-    KyrIEarlySpec_var early(AsComponent(line));
+    KyrIEarlySpec_var early(AsLineComponent(line));
     if (!KyrCheckPointer(early.get(), "")) return nullptr;
     early->SelectBlock("DimLine");
     return early;
@@ -34,7 +30,7 @@ KyrIEarlySpec_var CheckedDimLine(KyrDrwDimDimensionLine* line) {
 // The property interface of the line's dimension; null after a report when the dimension or its properties are
 // missing.
 KyrIProperty_var PropertiesOfDimension(KyrDrwDimDimensionLine* line) {
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsComponent(line));
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(line));
     if (!dimension) return nullptr;
     KyrIProperty_var properties(static_cast<KyrBaseUnknown*>(dimension.get()));
     KyrCheckPointer(properties.get(), "");
@@ -57,7 +53,7 @@ HRESULT WriteAndRecord(KyrDrwDimDimensionLine* line, const char* property, const
 // The dimension of a line whose three links always exist: a missing spec object, father or grandfather is a
 // fatal fault. Null when the grandfather is no dimension.
 KyrIDrwDimDimension_var DimensionOfRegisteredLine(KyrDrwDimDimensionLine* line) {
-    KyrISpecObject_var spec(AsComponent(line));
+    KyrISpecObject_var spec(AsLineComponent(line));
     if (!spec) KyrFatalError("NULL_var != spec", __FILE__, __LINE__);
     KyrISpecObject_var father = KyrAdopt(spec->GetFather());
     if (!father) KyrFatalError("NULL_var != father", __FILE__, __LINE__);
@@ -74,7 +70,7 @@ HRESULT PointOfDrawnDimension(KyrDrwDimDimensionLine* line) {
 }  // namespace
 
 void KyrDrwDimDimensionLine::GetPoints(double* point1, double* point2, double* point3) {
-    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsComponent(this), "DimMath");
+    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsLineComponent(this), "DimMath");
     if (!KyrCheckPointer(point1 && point2, "")) return;
     point1[0] = early->GetDouble(DimMathBlock.DimLinePt1X().SlotIndex);
     point1[1] = early->GetDouble(DimMathBlock.DimLinePt1Y().SlotIndex);
@@ -87,7 +83,7 @@ void KyrDrwDimDimensionLine::GetPoints(double* point1, double* point2, double* p
 
 // A null third point keeps the stored one.
 void KyrDrwDimDimensionLine::SetPoints(double* point1, double* point2, double* point3) {
-    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsComponent(this), "DimMath");
+    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsLineComponent(this), "DimMath");
     if (!KyrCheckPointer(point1 && point2, "")) return;
     early->SetDouble(point1[0], DimMathBlock.DimLinePt1X().SlotIndex);
     early->SetDouble(point1[1], DimMathBlock.DimLinePt1Y().SlotIndex);
@@ -135,7 +131,7 @@ void KyrDrwDimDimensionLine::GetDimLineSecondaryPartInfos(double& length, int& s
 }
 
 void KyrDrwDimDimensionLine::SetDimLineSecondaryPartInfos(double length, int side) {
-    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsComponent(this), "DimLine");
+    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine");
     early->SetInt(side, DimensionLineBlock.OverrunSide().SlotIndex);
     early->SetDouble(length, DimensionLineBlock.OverrunLength().SlotIndex);
 }

@@ -33,13 +33,6 @@ KyrIEarlySpec_var DimLine(KyrIDrwDimDimensionLine* line) {
     return early;
 }
 
-// The same, where the early object always exists for a registered line.
-KyrIEarlySpec_var RequiredDimLine(KyrIDrwDimDimensionLine* line) {
-    KyrIEarlySpec_var early = DimLine(line);
-    if (!early) KyrFatalError("NULL_var != lineEarly", __FILE__, __LINE__);
-    return early;
-}
-
 // The access to the drawing's containers from the container of a spec object; null when a link is missing.
 KyrIDrwAccessContainer_var AccessOf(KyrBaseUnknown* object) {
     KyrISpecObject_var spec(object);
@@ -158,7 +151,7 @@ void KyrDrwDimDimensionLine::GetSymbol(int& symbol1, int& symbol2) {
 }
 
 void KyrDrwDimDimensionLine::SetSymbol(int symbol1, int symbol2) {
-    KyrIEarlySpec_var early = RequiredDimLine(this);
+    KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly");
     KyrISpecObject_var spec(early);
     KyrISpecObject_var father = spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
     KyrISpecObject_var dimension = father ? KyrISpecObject_var(KyrAdopt(father->GetFather())) : nullptr;
@@ -186,7 +179,7 @@ HRESULT KyrDrwDimDimensionLine::SetSymbolMode(int mode) {
     KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(static_cast<KyrIDrwDimDimensionLine*>(this));
     if (mode < 0 || mode > 4) return E_INVALIDARG;
     if (mode >= 3 && IsASingleSidedDim(dimension) && !ForeshortenedByEditor(dimension)) return E_FAIL;
-    RequiredDimLine(this)->SetOctet(mode, Line.SymbolMode().SlotIndex);
+    GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly")->SetOctet(mode, Line.SymbolMode().SlotIndex);
     return S_OK;
 }
 
@@ -231,7 +224,7 @@ HRESULT KyrDrwDimDimensionLine::GetTillCenterMode(int& mode, unsigned char useSt
     const int type = dimension->GetDimType();
     bool askStandard = useStandard != 0;
     if (KnowsTillCenter(type)) {
-        KyrIEarlySpec_var early = RequiredDimLine(this);
+        KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly");
         const int slot = Line.TillCenterMode().SlotIndex;
         if (early->IsValuated(KyrSpecKindEarlyOctet, slot)) {
             mode = early->GetOctet(slot);
@@ -267,7 +260,7 @@ HRESULT KyrDrwDimDimensionLine::SetTillCenterMode(int mode) {
     KyrIDrwDimDimension_var dimension = RequiredDimension(this, dimensionEarly);
     if (!dimension) return E_FAIL;
     if (!KnowsTillCenter(dimension->GetDimType())) return E_NOTIMPL;
-    RequiredDimLine(this)->SetOctet(mode, Line.TillCenterMode().SlotIndex);
+    GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly")->SetOctet(mode, Line.TillCenterMode().SlotIndex);
     return S_OK;
 }
 
