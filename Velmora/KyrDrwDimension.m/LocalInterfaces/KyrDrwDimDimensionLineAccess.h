@@ -4,6 +4,13 @@
 #include "KyrDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
+#include "KyrISpecObject.h"
+
+// What a member of the older interfaces answers, as a number, when the interface it goes through is missing.
+constexpr int kUnexpectedAsNumber = static_cast<int>(E_UNEXPECTED);
+
+// The father of an object's spec object; null without a report when either is missing.
+KyrISpecObject_var FatherOf(KyrBaseUnknown* object);
 
 // The dimension of a dimension line, given any interface of the line or of its lines early object: the
 // grandfather of its spec object, seen as a dimension. A null argument or a missing link fails an internal check

@@ -4,7 +4,7 @@
 
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimDimensionLineAccess.h"
-#include "KyrIDftDimChamfer.h"
+#include "KyrDrwDimUnitsAndKinds.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrSysLog.h"
@@ -13,16 +13,6 @@ KyrImplementClass(KyrDrwDimDimensionLine, DataExtension, KyrBaseUnknown, KyrDrwD
 
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLine");
-
-// What a member of the older interfaces answers for a double when the interface it goes through is missing:
-// E_UNEXPECTED as a number.
-constexpr double kUnexpectedAsDouble = -2147418113.0;
-
-// The father of an object's spec object; null when either is missing.
-KyrISpecObject_var FatherOf(KyrBaseUnknown* object) {
-    KyrISpecObject_var spec(object);
-    return spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
-}
 
 KyrIEarlySpec_var DimLine(KyrDrwDimDimensionLine* line) {
     return GetLinesBlockOfDimLine(AsLineComponent(line), "DimLine");
@@ -35,15 +25,12 @@ int ReadOctet(KyrDrwDimDimensionLine* line, const KyrDimEarlyAttrDescriptor& att
 void WriteOctet(KyrDrwDimDimensionLine* line, const KyrDimEarlyAttrDescriptor& attribute, int value) {
     DimLine(line)->SetOctet(value & 0xff, attribute.SlotIndex);
 }
-
-// Whether a chamfer dimension draws its value with one extension line (chamfer representation type 2).
-bool IsChamferOnOneExtensionLine(const KyrIDrwDimDimension_var& dimension) {
-    if (dimension->GetDimType() != 14) return false;
-    KyrIDftDimChamfer_var chamfer(static_cast<KyrBaseUnknown*>(dimension.get()));
-    int type = 0;
-    return chamfer && SUCCEEDED(chamfer->GetRepresentationType(&type)) && type == 2;
-}
 }  // namespace
+
+KyrISpecObject_var FatherOf(KyrBaseUnknown* object) {
+    KyrISpecObject_var spec(object);
+    return spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
+}
 
 KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line) {
     if (!KyrCheckPointer(line, "")) return nullptr;
@@ -122,7 +109,8 @@ int KyrDrwDimDimensionLine::GetRepresentation() {
 void KyrDrwDimDimensionLine::SetRepresentation(int representation) {
     if (representation == 2 || representation == 3) {
         KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
-        if (!dimension || IsChamferOnOneExtensionLine(dimension)) return;
+        // A chamfer is single-sided when drawn with one extension line (representation type 2).
+        if (!dimension || (dimension->GetDimType() == 14 && IsASingleSidedDim(dimension))) return;
     }
     if (representation != 0) {
         KyrIDrwDimDimensionLineLinear_var linear(AsLineComponent(this));
@@ -171,7 +159,7 @@ void KyrDrwDimDimensionLine::SetType(int) {}
 // The symbol scale of the older interface is the foreshortened line's.
 double KyrDrwDimDimensionLine::GetSymbolScale() {
     KyrIAnnDimensionLineForeshortened_var foreshortened(AsLineComponent(this));
-    if (!KyrCheckPointer(foreshortened.get(), "")) return kUnexpectedAsDouble;
+    if (!KyrCheckPointer(foreshortened.get(), "")) return static_cast<double>(kUnexpectedAsNumber);
     double scale = 1.0;
     if (!KyrCheckBool(SUCCEEDED(foreshortened->GetForeShortenSymbolScale(scale)), "")) return 1.0;
     return scale;

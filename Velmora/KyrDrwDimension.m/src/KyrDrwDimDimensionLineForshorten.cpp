@@ -202,12 +202,10 @@ KyrIAnnDimensionLineForeshortened_var Foreshortened(KyrBaseUnknown* line) {
     return KyrIAnnDimensionLineForeshortened_var(line);
 }
 
-constexpr int kUnexpected = static_cast<int>(E_UNEXPECTED);
-
 template <class Mode>
 int ModeOf(KyrBaseUnknown* line, HRESULT (KyrIAnnDimensionLineForeshortened::*get)(Mode&), const char* unsuitable) {
     KyrIAnnDimensionLineForeshortened_var foreshortened = Foreshortened(line);
-    if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return kUnexpected;
+    if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return kUnexpectedAsNumber;
     Mode mode{};
     if (!KyrCheckBool(SUCCEEDED((foreshortened.get()->*get)(mode)), "")) return -1;
     if (mode != 0 && mode != 1) {
@@ -230,12 +228,11 @@ int KyrDrwDimDimensionLine::GetSegmentOrientationMode() {
 
 double KyrDrwDimDimensionLine::GetFShortAngle() {
     KyrIAnnDimensionLineForeshortened_var foreshortened = Foreshortened(this);
-    if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return static_cast<double>(kUnexpected);
+    if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return static_cast<double>(kUnexpectedAsNumber);
     double angle = 0.0;
     if (!KyrCheckBool(SUCCEEDED(foreshortened->GetForeShortenAngle(angle)), "")) return 0.0;
     return angle;
 }
-
 
 // 0.5 when the ratio cannot be read, 0.0 without the enum-typed interface.
 double KyrDrwDimDimensionLine::GetSegmentRatio() {
@@ -266,7 +263,6 @@ void KyrDrwDimDimensionLine::SetFShortAngle(double angle) {
     if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return;
     KyrCheckBool(SUCCEEDED(foreshortened->SetForeShortenAngle(angle)), "");
 }
-
 
 void KyrDrwDimDimensionLine::SetSegmentRatio(double ratio) {
     KyrIAnnDimensionLineForeshortened_var foreshortened = Foreshortened(this);

@@ -75,10 +75,9 @@ bool KnowsTillCenter(int type) {
 // The dimension early object and the dimension of a line whose spec object, early object and father always
 // exist; the dimension is null when the grandfather is not a dimension.
 KyrIDrwDimDimension_var RequiredDimension(KyrIDrwDimDimensionLine* line, KyrIEarlySpec_var& dimensionEarly) {
-    KyrISpecObject_var spec(line);
     KyrIEarlySpec_var early(line);
-    KyrISpecObject_var father = spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
-    if (!spec || !early || !father) KyrFatalError("NULL_var != father", __FILE__, __LINE__);
+    KyrISpecObject_var father = FatherOf(line);
+    if (!early || !father) KyrFatalError("NULL_var != father", __FILE__, __LINE__);
     dimensionEarly = KyrIEarlySpec_var(father);
     if (!dimensionEarly) KyrFatalError("NULL_var != dimensionEarly", __FILE__, __LINE__);
     KyrISpecObject_var grandfather = KyrAdopt(father->GetFather());
@@ -152,9 +151,8 @@ void KyrDrwDimDimensionLine::GetSymbol(int& symbol1, int& symbol2) {
 
 void KyrDrwDimDimensionLine::SetSymbol(int symbol1, int symbol2) {
     KyrIEarlySpec_var early = GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly");
-    KyrISpecObject_var spec(early);
-    KyrISpecObject_var father = spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
-    KyrISpecObject_var dimension = father ? KyrISpecObject_var(KyrAdopt(father->GetFather())) : nullptr;
+    KyrISpecObject_var father = FatherOf(early.get());
+    KyrISpecObject_var dimension = father ? FatherOf(father.get()) : nullptr;
     KyrIDftDimCumulate_var cumulate(dimension.get());
     if (cumulate) {
         if (FAILED(cumulate->IsCumulated())) {
@@ -179,16 +177,17 @@ HRESULT KyrDrwDimDimensionLine::SetSymbolMode(int mode) {
     KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(static_cast<KyrIDrwDimDimensionLine*>(this));
     if (mode < 0 || mode > 4) return E_INVALIDARG;
     if (mode >= 3 && IsASingleSidedDim(dimension) && !ForeshortenedByEditor(dimension)) return E_FAIL;
-    GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly")->SetOctet(mode, Line.SymbolMode().SlotIndex);
+    GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly")
+        ->SetOctet(mode, Line.SymbolMode().SlotIndex);
     return S_OK;
 }
 
 HRESULT KyrDrwDimDimensionLine::GetNumberOfSymbols(int& count) {
     count = 0;
     KyrISpecObject_var spec(static_cast<KyrIDrwDimDimensionLine*>(this));
-    KyrISpecObject_var father = spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
+    KyrISpecObject_var father = FatherOf(spec.get());
     KyrIEarlySpec_var dimensionEarly(father.get());
-    KyrISpecObject_var grandfather = father ? KyrISpecObject_var(KyrAdopt(father->GetFather())) : nullptr;
+    KyrISpecObject_var grandfather = father ? FatherOf(father.get()) : nullptr;
     KyrIDrwDimDimension_var dimension(grandfather.get());
     if (!KyrCheckPointer(spec.get(), "") || !KyrCheckPointer(father.get(), "") ||
         !KyrCheckPointer(dimensionEarly.get(), "") || !KyrCheckPointer(dimension.get(), ""))
@@ -260,7 +259,8 @@ HRESULT KyrDrwDimDimensionLine::SetTillCenterMode(int mode) {
     KyrIDrwDimDimension_var dimension = RequiredDimension(this, dimensionEarly);
     if (!dimension) return E_FAIL;
     if (!KnowsTillCenter(dimension->GetDimType())) return E_NOTIMPL;
-    GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly")->SetOctet(mode, Line.TillCenterMode().SlotIndex);
+    GetLinesBlockOfDimLine(AsLineComponent(this), "DimLine", "NULL_var != lineEarly")
+        ->SetOctet(mode, Line.TillCenterMode().SlotIndex);
     return S_OK;
 }
 
