@@ -53,11 +53,8 @@ void KyrEDrwDftCoordDimension::GetCoordinates3D(double& x, double& y, double& z)
 }
 
 void KyrEDrwDftCoordDimension::GetCoordinates2D(double& x, double& y) {
-    KyrIDftCoordDimension_var coord(GetImpl(0));
-    if (!KyrCheckPointer(coord.get(), KYR_CHECK_NULL_HANDLER)) return;
-    int type = 0;
     double z = 0.0;
-    coord->GetTypeAndCoordinates(type, x, y, z);
+    GetCoordinates3D(x, y, z);
 }
 
 // The caller's answer is a flag: the feature's type is read into an integer that starts from it.

@@ -19,21 +19,27 @@ namespace {
 typedef HRESULT (KyrIDftDatumTarget::*TextSetter)(const wchar_t*);
 typedef HRESULT (KyrIDftDatumTarget::*TextGetter)(wchar_t**);
 
-// The text as a new wide string of its length in characters and a terminator, handed to the setter and freed.
-void SetWide(KyrIDftDatumTarget* target, TextSetter setter, const KyrUnicodeString& text) {
+// The text as a new wide string of its length in characters and a terminator, handed to the feature's setter and
+// freed; a feature without the datum-target interface is reported and left.
+void SetWide(KyrBaseUnknown* feature, TextSetter setter, const KyrUnicodeString& text) {
+    KyrIDftDatumTarget_var target(feature);
+    if (!KyrCheckPointer(target.get(), KYR_CHECK_NULL_HANDLER)) return;
     const size_t length = static_cast<size_t>(text.GetLengthInChar());
     std::unique_ptr<wchar_t[]> wide(new wchar_t[length + 1]);
     const std::wstring converted = text.ConvertToWChar();
     size_t i = 0;
     for (; i < length && i < converted.size(); ++i) wide[i] = converted[i];
     wide[i] = L'\0';
-    (target->*setter)(wide.get());
+    (target.get()->*setter)(wide.get());
 }
 
-// The wide string the getter allocates, as a text when the getter succeeds; the string is freed in every case.
-KyrUnicodeString GetWide(KyrIDftDatumTarget* target, TextGetter getter) {
+// The wide string the feature's getter allocates, as a text when the getter succeeds; the string is freed in every
+// case. A feature without the datum-target interface is reported and gives the empty text.
+KyrUnicodeString GetWide(KyrBaseUnknown* feature, TextGetter getter) {
+    KyrIDftDatumTarget_var target(feature);
+    if (!KyrCheckPointer(target.get(), KYR_CHECK_NULL_HANDLER)) return KyrUnicodeString();
     wchar_t* wide = nullptr;
-    HRESULT hr = (target->*getter)(&wide);
+    HRESULT hr = (target.get()->*getter)(&wide);
     KyrUnicodeString text;
     if (SUCCEEDED(hr) && wide) text.BuildFromWChar(wide);
     std::free(wide);
@@ -53,15 +59,11 @@ KyrIDrwSubText_var KyrEDrwDftDatumTarget::GetSubText(int index) {
 }
 
 void KyrEDrwDftDatumTarget::SetUpText(const KyrUnicodeString& text) {
-    KyrIDftDatumTarget_var target(GetImpl(0));
-    if (!KyrCheckPointer(target.get(), KYR_CHECK_NULL_HANDLER)) return;
-    SetWide(target, &KyrIDftDatumTarget::SetUpText, text);
+    SetWide(GetImpl(0), &KyrIDftDatumTarget::SetUpText, text);
 }
 
 void KyrEDrwDftDatumTarget::SetLowText(const KyrUnicodeString& text) {
-    KyrIDftDatumTarget_var target(GetImpl(0));
-    if (!KyrCheckPointer(target.get(), KYR_CHECK_NULL_HANDLER)) return;
-    SetWide(target, &KyrIDftDatumTarget::SetLowText, text);
+    SetWide(GetImpl(0), &KyrIDftDatumTarget::SetLowText, text);
 }
 
 void KyrEDrwDftDatumTarget::SetDiameter(int diameter) {
@@ -71,15 +73,11 @@ void KyrEDrwDftDatumTarget::SetDiameter(int diameter) {
 }
 
 KyrUnicodeString KyrEDrwDftDatumTarget::GetUpText() {
-    KyrIDftDatumTarget_var target(GetImpl(0));
-    if (!KyrCheckPointer(target.get(), KYR_CHECK_NULL_HANDLER)) return KyrUnicodeString();
-    return GetWide(target, &KyrIDftDatumTarget::GetUpText);
+    return GetWide(GetImpl(0), &KyrIDftDatumTarget::GetUpText);
 }
 
 KyrUnicodeString KyrEDrwDftDatumTarget::GetLowText() {
-    KyrIDftDatumTarget_var target(GetImpl(0));
-    if (!KyrCheckPointer(target.get(), KYR_CHECK_NULL_HANDLER)) return KyrUnicodeString();
-    return GetWide(target, &KyrIDftDatumTarget::GetLowText);
+    return GetWide(GetImpl(0), &KyrIDftDatumTarget::GetLowText);
 }
 
 int KyrEDrwDftDatumTarget::GetDiameter() {
