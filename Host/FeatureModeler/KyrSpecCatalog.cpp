@@ -40,18 +40,22 @@ void AddDraftCatalog(Startups& startups) {
         startup->attributes = std::move(attributes);
         startups[{catalogue, name}] = std::move(startup);
     };
-    add("DrwDimension",
-        {Single("DrwDimensionDimensionEarly", KyrSpecKindComponent), Single("NbLimitingElt", KyrSpecKindInteger),
-         Single("AddBreakGap", KyrSpecKindDouble), List("GenDimInfo", KyrSpecKindComponent),
-         Single("StringValue", KyrSpecKindString), List("DimensionList", KyrSpecKindLink),
-         List("GenDimDescribedObject", KyrSpecKindLink), List("DrwDimensionLimitingElts", KyrSpecKindLink),
-         Single("DrwDimensionAngleSector", KyrSpecKindInteger), Single("DrwDimensionClippingMode", KyrSpecKindInteger),
-         Single("DrwDimensionClippingLengthOrPtX", KyrSpecKindDouble),
-         Single("DrwDimensionClippingLengthOrPtY", KyrSpecKindDouble),
-         Single("DrwDimensionFSBeginingPointRef", KyrSpecKindLink),
-         Single("DrwDimensionValueAsAngle", KyrSpecKindParameter),
-         Single("DrwDimensionValueAsLength", KyrSpecKindParameter)},
-        true);
+    // A dimension: "NbLimitingElt", "AddBreakGap" and "GenDimInfo" are added by their first writers. An older
+    // dimension has no "StringValue".
+    const std::vector<KyrStartupAttribute> dimension = {
+        Single("DrwDimensionDimensionEarly", KyrSpecKindComponent), List("DimensionList", KyrSpecKindLink),
+        List("GenDimDescribedObject", KyrSpecKindLink), List("DrwDimensionLimitingElts", KyrSpecKindLink),
+        Single("DrwDimensionAngleSector", KyrSpecKindInteger), Single("DrwDimensionClippingMode", KyrSpecKindInteger),
+        Single("DrwDimensionClippingLengthOrPtX", KyrSpecKindDouble),
+        Single("DrwDimensionClippingLengthOrPtY", KyrSpecKindDouble),
+        Single("DrwDimensionFSBeginingPointRef", KyrSpecKindLink),
+        Single("DrwDimensionValueAsAngle", KyrSpecKindParameter),
+        Single("DrwDimensionValueAsLength", KyrSpecKindParameter)};
+    std::vector<KyrStartupAttribute> current = dimension;
+    current.push_back(Single("StringValue", KyrSpecKindString));
+    add("DrwDimension", current, true);
+    add("DrwDimensionWithoutStringValue", dimension, true);
+    startups[{catalogue, "DrwDimensionWithoutStringValue"}]->lateType = "DrwDimension";
     add("DrwDimSystem",
         {List("DrwDimSystemDimensionList", KyrSpecKindLink), Single("DrwDimSystemSystemType", KyrSpecKindInteger),
          Single("DrwDimSystemPositioningMode", KyrSpecKindInteger),

@@ -28,6 +28,8 @@ public:
     virtual void SetConstraintValue(int index, double value) = 0;
     virtual void SetConstraintInteger(int value) = 0;
     virtual int GetConstraintAngleSector() = 0;
+    // Gives the angle sector to a dimensional constraint.
+    virtual HRESULT SetAngleSector(int) { return E_NOTIMPL; }
     // Whether the parents of a dimension on this constraint must be checked; false tells they are unavailable.
     virtual unsigned char IsParentCheckRequired() = 0;
 };

@@ -90,9 +90,6 @@ TEST_F(FeatureModelerTest, ADimensionHasItsAttributeKeys) {
     };
     const Row rows[] = {
         {KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly(), KyrSpecKindComponent, 0},
-        {Key("NbLimitingElt"), KyrSpecKindInteger, 0},
-        {Key("AddBreakGap"), KyrSpecKindDouble, 0},
-        {Key("GenDimInfo"), KyrSpecKindList, KyrSpecKindComponent},
         {Key("StringValue"), KyrSpecKindString, 0},
         {Key("DimensionList"), KyrSpecKindList, KyrSpecKindLink},
         {KyrKeySetDraftCatalog::GetKeyDrwDimensionLimitingElts(), KyrSpecKindList, KyrSpecKindLink},
@@ -157,8 +154,22 @@ TEST_F(FeatureModelerTest, InvalidStartupsAnswerNegativeStatuses) {
     EXPECT_STREQ("DrwDimension", made->GetName().ConvertToChar());
 }
 
+TEST_F(FeatureModelerTest, ADimensionsLaterAttributesAreAddedByTheirWriters) {
+    KyrISpecObject_var dimension = Make("DrwDimension");
+    KyrISpecAttrAccess_var access(dimension.get());
+    for (const char* name : {"NbLimitingElt", "AddBreakGap", "GenDimInfo"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(access->IsDefined(Key(name)));
+    }
+    KyrISpecAttrAccess_var older(Make("DrwDimensionWithoutStringValue").get());
+    EXPECT_FALSE(older->IsDefined(Key("StringValue")));
+    EXPECT_TRUE(older->IsDefined(KyrKeySetDraftCatalog::GetKeyDrwDimensionAngleSector()));
+}
+
 TEST_F(FeatureModelerTest, SingleValuesReadBackByKind) {
     KyrISpecObject_var dimension = Make("DrwDimension");
+    KyrAdopt(dimension->AddAttribute("NbLimitingElt", KyrSpecKindInteger));
+    KyrAdopt(dimension->AddAttribute("AddBreakGap", KyrSpecKindDouble));
     KyrISpecAttrAccess_var access(dimension.get());
     KyrISpecAttrKey* count = Key("NbLimitingElt");
     KyrISpecAttrKey* gap = Key("AddBreakGap");
@@ -304,6 +315,7 @@ TEST_F(FeatureModelerTest, LinksAreWeakAndComponentsGoWithTheirHolder) {
 TEST_F(FeatureModelerTest, RemovingAComponentClearsItsHoldersSlot) {
     KyrISpecObject_var dimension = Make("DrwDimension");
     KyrISpecObject_var info = Make("DrwStandard", "Info");
+    KyrAdopt(dimension->AddAttribute("GenDimInfo", KyrSpecKindList, 0, KyrSpecKindComponent));
     KyrISpecAttrAccess_var access(dimension.get());
     ASSERT_EQ(S_OK, access->SetSpecObject(Key("GenDimInfo"), info));
     EXPECT_EQ(E_INVALIDARG, dimension->Remove(dimension));
@@ -335,25 +347,25 @@ TEST_F(FeatureModelerTest, AnInstanceStartsWithItsStartupsPlainValuesAndLinks) {
     KyrISpecAttrAccess_var defaults(startup.get());
     KyrISpecObject_var linked = Make("DrwStandard", "Linked");
     KyrISpecObject_var info = Make("DrwStandard", "Info");
-    defaults->SetInteger(Key("NbLimitingElt"), 3);
-    defaults->SetDouble(Key("AddBreakGap"), 1.5);
+    defaults->SetInteger(Key("DrwDimensionClippingMode"), 3);
+    defaults->SetDouble(Key("DrwDimensionClippingLengthOrPtX"), 1.5);
     defaults->SetString(Key("StringValue"), "12.5");
     defaults->SetLink(Key("DimensionList"), linked, 0);
-    ASSERT_EQ(S_OK, defaults->SetSpecObject(Key("GenDimInfo"), info, 0));
+    ASSERT_EQ(S_OK, defaults->SetSpecObject(Key("DrwDimensionDimensionEarly"), info, 0));
 
     KyrISpecAttrAccess_var made(Make("DrwDimension").get());
-    EXPECT_EQ(3, made->GetInteger(Key("NbLimitingElt")));
-    EXPECT_EQ(1.5, made->GetDouble(Key("AddBreakGap")));
+    EXPECT_EQ(3, made->GetInteger(Key("DrwDimensionClippingMode")));
+    EXPECT_EQ(1.5, made->GetDouble(Key("DrwDimensionClippingLengthOrPtX")));
     EXPECT_STREQ("12.5", made->GetString(Key("StringValue")).ConvertToChar());
     ASSERT_EQ(1, made->GetListSize(Key("DimensionList")));
     EXPECT_TRUE(KyrOmxAreCOMEqual(KyrAdopt(made->GetLink(Key("DimensionList"), 1)), linked));
     // The startup keeps its component; an unvalued attribute stays unvalued.
-    EXPECT_EQ(0, made->GetListSize(Key("GenDimInfo")));
+    EXPECT_EQ(0, made->GetListSize(Key("DrwDimensionDimensionEarly")));
     EXPECT_TRUE(KyrOmxAreCOMEqual(KyrAdopt(info->GetFather()), startup));
     EXPECT_FALSE(made->IsValuated(Key("DrwDimensionAngleSector")));
     // The instance's values are its own.
-    made->SetInteger(Key("NbLimitingElt"), 5);
-    EXPECT_EQ(3, defaults->GetInteger(Key("NbLimitingElt")));
+    made->SetInteger(Key("DrwDimensionClippingMode"), 5);
+    EXPECT_EQ(3, defaults->GetInteger(Key("DrwDimensionClippingMode")));
 }
 
 TEST_F(FeatureModelerTest, AFeatureRecordsTheEventsItFollows) {

@@ -1,7 +1,10 @@
 // Registration entries of the module KyrDrwDimension.m.
 #include <iterator>
 
+#include "KyrDrwDimClipping.h"
+#include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionLine.h"
+#include "KyrDrwDimDimensionMdl.h"
 #include "KyrDrwDimDressUp.h"
 #include "KyrDrwDimFormat.h"
 #include "KyrDrwDimSecondaryValueSubset.h"
@@ -41,6 +44,11 @@ KyrRegModule KyrDrwDimensionModule() {
         // The chamfer and cumulation settings of a dimension.
         KyrBOAEntry(KyrIDftDimChamfer, KyrEDftDimChamfer, "DrwDimension"),
         KyrBOAEntry(KyrIDftDimCumulate, KyrEDftDimCumulate, "DrwDimension"),
+        // The dimension object, its model and its clipping.
+        KyrBOAEntry(KyrIDrwDimDimension, KyrDrwDimDimension, "DrwDimension"),
+        KyrTIEEntry(KyrIDrwDimDimensionMdl, KyrDrwDimDimensionMdl, "DrwDimension"),
+        KyrTIEEntry(KyrIDrwDrwDimMdl, KyrDrwDimDimensionMdl, "DrwDimension"),
+        KyrBOAEntry(KyrIDrwDimClipping, KyrDrwDimClipping, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

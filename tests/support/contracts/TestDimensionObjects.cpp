@@ -13,6 +13,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrSpecKinds.h"
 
 namespace {
 KyrCheckSource("tests\\support\\contracts\\TestDimensionObjects");
@@ -174,6 +175,11 @@ HRESULT TestDimDimensionMdl::SetLimitingElements(KyrListValKyrBaseUnknown_var& e
     if (!access) return E_UNEXPECTED;
     KyrISpecAttrKey_var count = KyrAdopt(access->GetAttrKey("NbLimitingElt"));
     KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimensionLimitingElts();
+    if (!count) {
+        KyrISpecObject_var feature(static_cast<KyrIDrwDimDimensionMdl*>(this));
+        if (feature) KyrAdopt(feature->AddAttribute("NbLimitingElt", KyrSpecKindInteger));
+        count = KyrAdopt(access->GetAttrKey("NbLimitingElt"));
+    }
     if (!count) return E_FAIL;
     access->UnsetAttributeValue(list);
     for (int position = 1; position <= elements.Size(); ++position) access->SetLink(list, elements[position].get());
@@ -248,14 +254,17 @@ void SetHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder) {
         holders.erase(dimension->GetImpl());
 }
 
-void Attach() {
-    KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIDrwDimDimension, [] { return static_cast<KyrBaseUnknown*>(new TestDimDimension); },
-        &Cast<KyrIDrwDimDimension, TestDimDimension>);
-    KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIDrwDimDimensionMdl,
-        [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdl); },
-        &Cast<KyrIDrwDimDimensionMdl, TestDimDimensionMdl>);
+void Attach(bool dimensionDoubles) {
+    if (dimensionDoubles) {
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIDrwDimDimension,
+            [] { return static_cast<KyrBaseUnknown*>(new TestDimDimension); },
+            &Cast<KyrIDrwDimDimension, TestDimDimension>, true);
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIDrwDimDimensionMdl,
+            [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdl); },
+            &Cast<KyrIDrwDimDimensionMdl, TestDimDimensionMdl>, true);
+    }
     KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDftElementWithStandard,
         [] { return static_cast<KyrBaseUnknown*>(new TestElementWithStandard); },

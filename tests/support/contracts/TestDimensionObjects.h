@@ -13,8 +13,9 @@
 #include "KyrDrwDimension.h"
 
 namespace TestDimensionObjects {
-// Makes the session's dimensions and lines early objects answer them.
-void Attach();
+// Makes the session's dimensions and lines early objects answer them; without dimensionDoubles the dimension
+// object and the dimension model are the library's own.
+void Attach(bool dimensionDoubles = true);
 // The reference holder the dimension answers instead of its stored constraint (null: the stored one again).
 void SetHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder);
 // The values and status the dimension's local model answers instead of its value object's value.

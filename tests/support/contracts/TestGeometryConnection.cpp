@@ -57,7 +57,12 @@ public:
     void SetConstraintAttribute(const KyrString&, const KyrString&) override {}
     void SetConstraintValue(int, double) override {}
     void SetConstraintInteger(int) override {}
-    int GetConstraintAngleSector() override { return 0; }
+    int GetConstraintAngleSector() override { return Data().angleSector; }
+    HRESULT SetAngleSector(int sector) override {
+        Data().sectorsGiven.push_back(sector);
+        Data().angleSector = sector;
+        return S_OK;
+    }
     unsigned char IsParentCheckRequired() override { return Data().parentCheck; }
 };
 

@@ -16,6 +16,8 @@ struct TestConnectionData {
     std::function<void()> onBuild;  // run by the feature's build (which may raise a host error through it)
     int builds = 0;                 // the builds of the feature
     KyrIPnxParm_var parameter;      // the knowledge parameter of the constraint
+    int angleSector = 0;            // the angle sector of the constraint
+    std::vector<int> sectorsGiven;  // the angle sectors given to it, in order
 };
 
 namespace TestGeometryConnection {

@@ -1,0 +1,4 @@
+#include "KyrIDftGenDimInfo.h"
+
+const KyrIID IID_KyrIDftGenDimInfo = {0x8e47a2b9, 0x1c63, 0x4d05, {0x9f, 0x2a, 0x71, 0xd8, 0x04, 0xe3, 0x6b, 0x5c}};
+KyrImplementInterface(KyrIDftGenDimInfo, IID_KyrIDftGenDimInfo);

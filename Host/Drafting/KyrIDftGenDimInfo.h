@@ -1,0 +1,22 @@
+// The information a view generated from 3D keeps on a dimension generated in it: the elements it was generated
+// from, the drafting links to them and two stored objects.
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIDftGenDimInfo;
+
+class KyrIDftGenDimInfo : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT SetGeneratingLinks(KyrBaseUnknown* firstLink, int flag, KyrBaseUnknown* secondLink) = 0;
+    // The generating elements; a null second output skips the second element.
+    virtual HRESULT GetGeneratingElements(KyrBaseUnknown_var& first, KyrBaseUnknown_var* second) = 0;
+    // The context the drafting links are built in; null when there is none.
+    virtual HRESULT GetLinkContext(KyrBaseUnknown_var& context) = 0;
+    virtual HRESULT SetFirstStoredObject(KyrBaseUnknown* object) = 0;
+    virtual HRESULT GetFirstStoredObject(KyrBaseUnknown_var& object) = 0;
+    virtual HRESULT SetSecondStoredObject(KyrBaseUnknown* object) = 0;
+    virtual HRESULT GetSecondStoredObject(KyrBaseUnknown_var& object) = 0;
+};
+typedef KyrSmartPtr<KyrIDftGenDimInfo> KyrIDftGenDimInfo_var;

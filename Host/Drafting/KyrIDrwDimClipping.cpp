@@ -1,0 +1,4 @@
+#include "KyrIDrwDimClipping.h"
+
+const KyrIID IID_KyrIDrwDimClipping = {0x3d91c6a4, 0x7b20, 0x4f1e, {0xa5, 0x58, 0x0e, 0x6c, 0x92, 0x13, 0xb7, 0x4d}};
+KyrImplementInterface(KyrIDrwDimClipping, IID_KyrIDrwDimClipping);

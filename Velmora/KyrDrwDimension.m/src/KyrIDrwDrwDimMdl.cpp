@@ -1,0 +1,4 @@
+#include "KyrIDrwDrwDimMdl.h"
+
+const KyrIID IID_KyrIDrwDrwDimMdl = {0x6b2f4d17, 0x93a1, 0x4e58, {0xb0, 0x7c, 0x2d, 0x41, 0x8e, 0x95, 0x3a, 0x62}};
+KyrImplementInterface(KyrIDrwDrwDimMdl, IID_KyrIDrwDrwDimMdl);

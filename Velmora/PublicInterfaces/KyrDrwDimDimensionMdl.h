@@ -1,0 +1,88 @@
+// The dimension model of a drafting dimension ("DrwDimension"): its build, and the write and read side of the
+// dimension's stored settings, which it keeps consistent. Its only data are the build flag (0 nothing pending,
+// 1 a point build pending, 2 the next ApplyBuildFlag builds the feature) and the multiple-tolerance status
+// (-1 until known).
+#pragma once
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDrwDimMdl.h"
+#include "KyrMetaClass.h"
+
+class KyrDrwDimDimensionMdl : public KyrIDrwDimDimensionMdl, public KyrIDrwDrwDimMdl {
+    KyrDeclareClass;
+
+public:
+    KyrDrwDimDimensionMdl();
+    ~KyrDrwDimDimensionMdl() override;
+
+    // Stored settings of the early blocks.
+    int GetCreationType() override;
+    void SetCreationType(int type) override;
+    void Move(const double* vector, int buildFlag) override;
+    HRESULT Rebuild() override;
+    HRESULT Build(int mode) override;
+    int HasImpossibleUpdateColor(int* state) override;
+    int GetValueSide() override;
+    void SetValueSide(unsigned char side) override;
+    HRESULT SetPositioningMode(int mode) override;
+    int GetPositioningMode() override;
+    HRESULT SetExtLinesVisibility(unsigned char left, unsigned char right) override;
+    HRESULT GetExtLinesVisibility(int& left, int& right) override;
+    HRESULT SetExtLine3DFlag(unsigned char flag) override;
+    int IsExtLine3D() override;
+    int GetDimStyleVersion() override;
+    HRESULT SetDimensionNullFlag(unsigned char flag) override;
+    int IsDimensionNull() override;
+    HRESULT SetGeometricAngleMode(int mode) override;
+    int GetGeometricAngleMode() override;
+    HRESULT RerouteReference(KyrBaseUnknown* reference, KyrBaseUnknown* element) override;
+    HRESULT ReplaceReferences(KyrListPtrKyrAnnSelection& selections, int reposition) override;
+    int GetMultiTolStatus() override;
+    void SetMultiTolStatus(int status) override;
+
+    // Feature attributes: limiting elements, string value, angle sector, break gap.
+    HRESULT GetLimitingElements(KyrListValKyrBaseUnknown_var& elements) override;
+    HRESULT SetLimitingElements(KyrListValKyrBaseUnknown_var& elements, int writeCount) override;
+    HRESULT SetStringValue(KyrUnicodeString text) override;
+    HRESULT GetStringValue(KyrUnicodeString& text) override;
+    HRESULT SetAngleSector(int sector) override;
+    HRESULT GetAngleSector(int& sector) override;
+    HRESULT GetAddBreakGap(int& flag) override;
+    HRESULT SetAddBreakGap(int flag) override;
+    HRESULT GetBreakMode(int& mode) override;
+    HRESULT SetBreakMode(int mode) override;
+    HRESULT GetBreakGap(double& gap) override;
+    HRESULT SetBreakGap(double gap) override;
+
+    // Modes and direction of the dimension line.
+    HRESULT SetMeasuringRepresentationModes(int measuringMode, int representationMode) override;
+    HRESULT GetMeasuringRepresentationModes(int& measuringMode, int& representationMode) override;
+    HRESULT GetDirection(int& measuringMode, int& representationMode, KyrBaseUnknown_var& element,
+                         double& angle) override;
+    HRESULT GetDirection(int& measuringMode, int& representationMode, double* direction) override;
+    HRESULT SetDirection(int measuringMode, int representationMode, KyrBaseUnknown_var element,
+                         double angle) override;
+    HRESULT SetDirection(int measuringMode, int representationMode, double* direction) override;
+
+    // The library's own interface.
+    HRESULT GetGenDimInfo(KyrIDftGenDimInfo*& info) override;
+    HRESULT SetGenDimInfo(KyrIDftGenDimInfo* info) override;
+    HRESULT GetLgcDimension(KyrILgcDimension_var& element) override;
+    HRESULT SwapRadDiam() override;
+    HRESULT TransferToView(KyrBaseUnknown* view) override;
+    HRESULT RequestPointBuild() override;
+    HRESULT ApplyBuildFlag() override;
+    HRESULT SetBuildFlag(int flag) override;
+    HRESULT GetBuildFlag(int* flag) override;
+
+    // The build configuration of a dimension, the property "BuildConfiguration": type 0 reads the stored value,
+    // type 1 the value modulo 10 (1 once the angle sector is settled); only type 1 is written, values 0 to 9.
+    static HRESULT GetBuildConfiguration(KyrBaseUnknown* object, int configurationType, int* value);
+    static HRESULT SetBuildConfiguration(KyrBaseUnknown* object, int configurationType, unsigned int value);
+
+private:
+    KyrDrwDimDimensionMdl(const KyrDrwDimDimensionMdl&) = delete;
+    KyrDrwDimDimensionMdl& operator=(const KyrDrwDimDimensionMdl&) = delete;
+
+    int _buildFlag = 0;
+    int _multiTolStatus = -1;
+};

@@ -1,0 +1,95 @@
+#include "TestDrivingDimension.h"
+
+#include <map>
+
+#include "KyrDictionary.h"
+#include "KyrHostSession.h"
+#include "KyrRegistration.h"
+
+namespace {
+struct DrivingState : KyrSessionState {
+    std::map<KyrBaseUnknown*, TestDrivingData> dimensions;
+};
+
+// The handler of the dimension itself: only its constraint mode matters here.
+class DimensionHandler : public KyrIAnnDimConstraintGeomHandler {
+public:
+    TestDrivingData& Data() { return TestDrivingDimension::Of(this); }
+    HRESULT GetConstraintMode(int& mode) override {
+        mode = Data().constraintMode;
+        return S_OK;
+    }
+    HRESULT SetConstraintMode(int mode) override {
+        Data().modesSet.push_back(mode);
+        if (FAILED(Data().setModeStatus)) return Data().setModeStatus;
+        Data().constraintMode = mode == 2 ? 2 : 1;
+        return S_OK;
+    }
+    HRESULT GetNbConstrainedElements(int& count) override {
+        count = 0;
+        return S_OK;
+    }
+    KyrBaseUnknown* GetConstrainedElement(int) override { return nullptr; }
+    HRESULT SetConstrainedElement(int, KyrBaseUnknown*) override { return E_NOTIMPL; }
+    int GetConstraintType() override { return 0; }
+    KyrIPnxParm_var GetConstraintValueParameter() override { return nullptr; }
+    KyrBaseUnknown** ListConstraintValueParameters(int& count) override {
+        count = 0;
+        return nullptr;
+    }
+    unsigned char GetConstraintBoolean() override { return 0; }
+    HRESULT SetConstraintItem(KyrBaseUnknown*, int) override { return E_NOTIMPL; }
+    KyrString GetConstraintAttribute(const KyrString&) override { return KyrString(); }
+    void SetConstraintAttribute(const KyrString&, const KyrString&) override {}
+    void SetConstraintValue(int, double) override {}
+    void SetConstraintInteger(int) override {}
+    int GetConstraintAngleSector() override { return 0; }
+    unsigned char IsParentCheckRequired() override { return 1; }
+};
+
+class DrivingServices : public KyrIDrivingDimServices {
+public:
+    TestDrivingData& Data() { return TestDrivingDimension::Of(this); }
+    int CanDrive() override { return Data().canDrive; }
+    double GetDrivingValue() override { return Data().drivingValue; }
+    HRESULT SetDrivingValue(double value) override {
+        Data().valuesSet.push_back(value);
+        if (SUCCEEDED(Data().setValueStatus)) Data().drivingValue = value;
+        return Data().setValueStatus;
+    }
+    double GetValueFactor(KyrIAnnDimConstraintGeomHandler_var&) override { return 1.0; }
+    HRESULT GetDrivenElements(KyrIAnnDimConstraintGeomHandler_var&, KyrBaseUnknown_var&, KyrBaseUnknown_var&,
+                              KyrBaseUnknown_var&) override {
+        return E_NOTIMPL;
+    }
+};
+
+void* CastHandler(KyrBaseUnknown* object) {
+    auto* handler = dynamic_cast<DimensionHandler*>(object);
+    if (!handler || !TestDrivingDimension::Of(handler).handler) return nullptr;
+    return static_cast<KyrIAnnDimConstraintGeomHandler*>(handler);
+}
+
+void* CastServices(KyrBaseUnknown* object) {
+    auto* services = dynamic_cast<DrivingServices*>(object);
+    if (!services || !TestDrivingDimension::Of(services).services) return nullptr;
+    return static_cast<KyrIDrivingDimServices*>(services);
+}
+}  // namespace
+
+namespace TestDrivingDimension {
+void Attach() {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIAnnDimConstraintGeomHandler,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new DimensionHandler)); },
+        &CastHandler);
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrivingDimServices,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrivingDimServices*>(new DrivingServices)); },
+        &CastServices);
+}
+
+TestDrivingData& Of(KyrBaseUnknown* dimension) {
+    return KyrHostSession::State<DrivingState>().dimensions[dimension ? dimension->GetImpl() : nullptr];
+}
+}  // namespace TestDrivingDimension
