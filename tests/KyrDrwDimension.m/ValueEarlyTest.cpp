@@ -266,6 +266,10 @@ TEST_F(ValueEarly, AValueOutsideADimensionHasNoPositionNorAngle) {
 }
 
 TEST_F(ValueEarly, WithoutTheDimensionObjectTheValueIsReportedAndZero) {
+    // A dimension that does not answer its dimension object.
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimension, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
     standard.ApplyTo(drawing);
     TestDimension other = DimensionBuilder::NewDimension(drawing);
     other.linesEarly->SelectBlock("DimMath");

@@ -2,7 +2,31 @@
 
 #include <new>
 
+#include "KyrIAnnDimensionModel.h"
+#include "KyrInternalCheck.h"
+
 KyrImplementClass(KyrDrwDimDimension, DataExtension, KyrIDrwDimDimension, DrwDimension);
+
+namespace {
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimension");
+
+// The early object in the cache, read first from its component slot of "DimInst" when the cache is empty.
+// A missing attribute model, a failed read or an unvalued slot fails an internal check and answers null.
+template <class Interface>
+KyrSmartPtr<Interface> CachedPart(KyrDrwDimDimension* self, KyrBaseUnknown_WR& cache,
+                                  HRESULT (KyrIAnnDimensionModel::*read)(KyrBaseUnknown*&)) {
+    if (!cache.IsAlive()) {
+        KyrIAnnDimensionModel_var model(static_cast<KyrIDrwDimDimension*>(self));
+        if (!KyrCheckPointer(model.get(), "")) return nullptr;
+        KyrBaseUnknown* component = nullptr;
+        HRESULT hr = ((*model).*read)(component);
+        KyrBaseUnknown_var held = KyrAdopt(component);
+        if (!KyrCheckBool(SUCCEEDED(hr) && held, "")) return nullptr;
+        cache.Set(held.get());
+    }
+    return KyrSmartPtr<Interface>(cache.Raw());
+}
+}  // namespace
 
 KyrDrwDimDimension::KyrDrwDimDimension() = default;
 KyrDrwDimDimension::~KyrDrwDimDimension() = default;
@@ -11,11 +35,28 @@ KyrDrwDimDimension* KyrDrwDimDimension::CreateInstance() {
     return new (std::nothrow) KyrDrwDimDimension;
 }
 
-int KyrDrwDimDimension::GetDimType() { return 20; }
+int KyrDrwDimDimension::GetDimType() {
+    KyrIAnnDimensionModel_var model(static_cast<KyrIDrwDimDimension*>(this));
+    if (!KyrCheckPointer(model.get(), "")) return 20;
+    int type = 20;
+    HRESULT hr = model->GetDimType(type);
+    if (!KyrCheckBool(SUCCEEDED(hr), "")) return 20;
+    return hr == S_OK ? type : 20;
+}
+
 int KyrDrwDimDimension::GetViewMode() { return 0; }
-KyrIDrwDimExtensionLine_var KyrDrwDimDimension::GetExtensionLine() { return nullptr; }
-KyrIDrwDimDimensionLine_var KyrDrwDimDimension::GetDimensionLine() { return nullptr; }
-KyrIDrwDimValue_var KyrDrwDimDimension::GetValue() { return nullptr; }
+
+KyrIDrwDimExtensionLine_var KyrDrwDimDimension::GetExtensionLine() {
+    return CachedPart<KyrIDrwDimExtensionLine>(this, _extLineLines, &KyrIAnnDimensionModel::GetDimensionLines);
+}
+
+KyrIDrwDimDimensionLine_var KyrDrwDimDimension::GetDimensionLine() {
+    return CachedPart<KyrIDrwDimDimensionLine>(this, _dimLineLines, &KyrIAnnDimensionModel::GetDimensionLines);
+}
+
+KyrIDrwDimValue_var KyrDrwDimDimension::GetValue() {
+    return CachedPart<KyrIDrwDimValue>(this, _valueEarly, &KyrIAnnDimensionModel::GetDimensionValue);
+}
 unsigned char KyrDrwDimDimension::GetSymmetryMode() { return 0; }
 void KyrDrwDimDimension::SetSymmetryMode(unsigned char) {}
 void KyrDrwDimDimension::SetPosition(const double*) {}

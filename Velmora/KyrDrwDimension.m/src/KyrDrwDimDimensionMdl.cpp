@@ -1,11 +1,31 @@
 #include "KyrDrwDimDimensionMdl.h"
 
+#include "KyrIAnnDimensionModel.h"
+#include "KyrInternalCheck.h"
+
 KyrImplementClass(KyrDrwDimDimensionMdl, DataExtension, KyrBaseUnknown, DrwDimension);
+
+namespace {
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl");
+
+// An integer of the attribute model read into a preset; a missing model or a failed read fails an internal
+// check and answers the preset.
+int ReadInt(KyrDrwDimDimensionMdl* self, HRESULT (KyrIAnnDimensionModel::*read)(int&), int preset) {
+    KyrIAnnDimensionModel_var model(static_cast<KyrIDrwDimDimensionMdl*>(self));
+    if (!KyrCheckPointer(model.get(), "")) return preset;
+    int value = preset;
+    if (!KyrCheckBool(SUCCEEDED(((*model).*read)(value)), "")) return preset;
+    return value;
+}
+}  // namespace
 
 KyrDrwDimDimensionMdl::KyrDrwDimDimensionMdl() = default;
 KyrDrwDimDimensionMdl::~KyrDrwDimDimensionMdl() = default;
 
-int KyrDrwDimDimensionMdl::GetCreationType() { return 10; }
+int KyrDrwDimDimensionMdl::GetCreationType() {
+    const int type = ReadInt(this, &KyrIAnnDimensionModel::GetCreationType, 10);
+    return (type >= 0 && type <= 9 && type != 4) ? type : 10;
+}
 int KyrDrwDimDimensionMdl::HasImpossibleUpdateColor(int*) { return 0; }
 int KyrDrwDimDimensionMdl::GetValueSide() { return 1; }
 int KyrDrwDimDimensionMdl::GetPositioningMode() { return 0; }
@@ -14,7 +34,9 @@ HRESULT KyrDrwDimDimensionMdl::GetExtLinesVisibility(int& left, int& right) {
     return E_NOTIMPL;
 }
 int KyrDrwDimDimensionMdl::IsExtLine3D() { return 0; }
-int KyrDrwDimDimensionMdl::GetDimStyleVersion() { return 1; }
+int KyrDrwDimDimensionMdl::GetDimStyleVersion() {
+    return ReadInt(this, &KyrIAnnDimensionModel::GetVersion, 1);
+}
 int KyrDrwDimDimensionMdl::IsDimensionNull() { return 0; }
 int KyrDrwDimDimensionMdl::GetGeometricAngleMode() { return 0; }
 int KyrDrwDimDimensionMdl::GetMultiTolStatus() { return _multiTolStatus; }
