@@ -154,6 +154,12 @@ bool KyrSpecObject::IsLocalAttribute(const char* name) const {
     return false;
 }
 
+int KyrSpecObject::AttributeQuality(const char* name) const {
+    for (const Attribute& attribute : _attributes)
+        if (name && attribute.name == name) return attribute.quality;
+    return -1;
+}
+
 HRESULT KyrSpecObject::RemoveLocalAttribute(const char* name) {
     for (auto at = _attributes.begin(); name && at != _attributes.end(); ++at)
         if (at->name == name) {

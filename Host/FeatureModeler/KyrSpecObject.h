@@ -120,6 +120,8 @@ class KyrSpecObject : public KyrISpecObject,
     // removal (E_FAIL when there is none).
     bool IsLocalAttribute(const char* name) const;
     HRESULT RemoveLocalAttribute(const char* name);
+    // The quality (access mode) an attribute was defined with; -1 when the feature has no such attribute.
+    int AttributeQuality(const char* name) const;
 
     // Component lists of host classes (a drawing's sheets, a sheet's views).
     // Puts a new feature in this object's container and appends it to the component list. On failure the new
