@@ -53,6 +53,7 @@ struct ClippingWrite {
     int storedBefore;  // kNone: never clipped
     int mode;
     int stored;        // kNone: nothing written
+    bool oneSymbol = false;  // a diameter drawn with one end symbol
 };
 
 TEST_F(Clipping, SetClippingStoresTheModePlusTwoWithThePoint) {
@@ -64,6 +65,8 @@ TEST_F(Clipping, SetClippingStoresTheModePlusTwoWithThePoint) {
         {"mode 0 never clipped", 0, kNone, 0, kNone},
         {"a radius asked for mode 1", 5, kNone, 1, 4},
         {"a radius asked for mode 0", 5, kNone, 0, 4},
+        {"a diameter with one symbol", 9, kNone, 1, 4, true},
+        {"a diameter with two symbols", 9, kNone, 1, 3, false},
     };
     for (const ClippingWrite& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +75,7 @@ TEST_F(Clipping, SetClippingStoresTheModePlusTwoWithThePoint) {
         access->UnsetAttributeValue(YKey());
         if (c.storedBefore != kNone) Store(c.storedBefore, 9.0, 9.0);
         SetDimType(c.type);
+        Dimension("DimInst")->SetOctet(c.oneSymbol ? 1 : 0, DimensionInstanceBlock.DiameterOneSymbol().SlotIndex);
         const double point[2] = {12.5, -4.0};
         EXPECT_EQ(S_OK, clipping->SetClipping(point, c.mode));
         EXPECT_EQ(c.stored, StoredMode());
