@@ -19,8 +19,8 @@ struct RefusedFlag {
 
 TEST_F(BreakGap, RefusedFlagsLeaveTheFeatureAsItWas) {
     const RefusedFlag cases[] = {
-        {"two", 0, false, 2},          {"minus one", 0, false, -1},       {"an angle cleared", 4, false, 0},
-        {"a radius", 5, false, 1},     {"a diameter cleared", 9, false, 0}, {"a driving distance", 0, true, 1},
+        {"two", 0, false, 2},      {"minus one", 0, false, -1},         {"an angle cleared", 4, false, 0},
+        {"a radius", 5, false, 1}, {"a diameter cleared", 9, false, 0}, {"a driving distance", 0, true, 1},
     };
     for (const RefusedFlag& c : cases) {
         SCOPED_TRACE(c.name);

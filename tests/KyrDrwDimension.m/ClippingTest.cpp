@@ -52,7 +52,7 @@ struct ClippingWrite {
     int type;
     int storedBefore;  // kNone: never clipped
     int mode;
-    int stored;        // kNone: nothing written
+    int stored;              // kNone: nothing written
     bool oneSymbol = false;  // a diameter drawn with one end symbol
 };
 
@@ -97,8 +97,11 @@ struct BadClipping {
 
 TEST_F(Clipping, ModesOutsideTheSetAndPointsNotFiniteWriteNothing) {
     const BadClipping cases[] = {
-        {"mode 3", 1.0, 2.0, 3},          {"mode -1", 1.0, 2.0, -1},      {"x not a number", kNaN, 2.0, 1},
-        {"y infinite", 1.0, kInfinity, 2}, {"mode 0 at infinity", -kInfinity, 0.0, 0},
+        {"mode 3", 1.0, 2.0, 3},
+        {"mode -1", 1.0, 2.0, -1},
+        {"x not a number", kNaN, 2.0, 1},
+        {"y infinite", 1.0, kInfinity, 2},
+        {"mode 0 at infinity", -kInfinity, 0.0, 0},
     };
     Store(4, 7.0, 8.0);
     for (const BadClipping& c : cases) {
@@ -145,9 +148,15 @@ struct ClippingRead {
 
 TEST_F(Clipping, StoredValuesReadInBothFormsAndOthersReadAsNoClipping) {
     const ClippingRead cases[] = {
-        {"never clipped", kNone, 0, S_FALSE}, {"removed", 0, 0, S_FALSE},      {"older mode 1", 1, 1, S_OK},
-        {"older mode 2", 2, 2, S_OK},         {"mode 1", 3, 1, S_OK},          {"mode 2", 4, 2, S_OK},
-        {"five", 5, 0, S_FALSE},              {"a hundred", 100, 0, S_FALSE},  {"negative", -3, 0, S_FALSE},
+        {"never clipped", kNone, 0, S_FALSE},
+        {"removed", 0, 0, S_FALSE},
+        {"older mode 1", 1, 1, S_OK},
+        {"older mode 2", 2, 2, S_OK},
+        {"mode 1", 3, 1, S_OK},
+        {"mode 2", 4, 2, S_OK},
+        {"five", 5, 0, S_FALSE},
+        {"a hundred", 100, 0, S_FALSE},
+        {"negative", -3, 0, S_FALSE},
     };
     for (const ClippingRead& c : cases) {
         SCOPED_TRACE(c.name);

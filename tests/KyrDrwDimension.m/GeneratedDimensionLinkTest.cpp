@@ -28,9 +28,8 @@ const KyrDfsDftLink* AsLink(const KyrBaseUnknown_var& link) {
     return dynamic_cast<const KyrDfsDftLink*>(link.get());
 }
 
-const std::vector<std::string> kFullRefresh = {"GetSecondStoredObject", "SetSecondStoredObject",
-                                               "GetFirstStoredObject",  "SetFirstStoredObject",
-                                               "GetGeneratingElements", "GetLinkContext",
+const std::vector<std::string> kFullRefresh = {"GetSecondStoredObject", "SetSecondStoredObject", "GetFirstStoredObject",
+                                               "SetFirstStoredObject",  "GetGeneratingElements", "GetLinkContext",
                                                "SetGeneratingLinks"};
 }  // namespace
 
@@ -190,8 +189,8 @@ TEST_F(GeneratedDimensionLink, AFailedRefreshStepSkipsOnlyWhatDependsOnIt) {
           "GetGeneratingElements", "GetLinkContext"},
          false,
          false},
-        {"one generating element", [](KyrDftGenDimInfoStandIn& info) { info.secondElement = nullptr; },
-         kFullRefresh, true, false},
+        {"one generating element", [](KyrDftGenDimInfoStandIn& info) { info.secondElement = nullptr; }, kFullRefresh,
+         true, false},
         {"first element not linkable",
          [](KyrDftGenDimInfoStandIn& info) {
              info.firstElement = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrawItemStandIn("KyrDrwItemLine")));

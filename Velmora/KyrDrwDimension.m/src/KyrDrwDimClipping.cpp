@@ -47,7 +47,8 @@ HRESULT KyrDrwDimClipping::WriteClipping(double x, double y, int mode) {
     if (mode == kNoClipping && !access->IsValuated(modeKey)) return S_OK;
     // The mode goes last, so that a refused point leaves the clipping as it was read.
     HRESULT status = access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtX(), x);
-    if (SUCCEEDED(status)) status = access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtY(), y);
+    if (SUCCEEDED(status))
+        status = access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtY(), y);
     if (SUCCEEDED(status))
         status = access->SetInteger(modeKey, mode == kNoClipping ? kNoClipping : mode + kStoredOffset);
     return FAILED(status) ? status : S_OK;

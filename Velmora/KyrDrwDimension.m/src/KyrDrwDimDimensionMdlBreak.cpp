@@ -74,7 +74,9 @@ HRESULT KyrDrwDimDimensionMdl::SetAddBreakGap(int flag) {
     return S_OK;
 }
 
-HRESULT KyrDrwDimDimensionMdl::GetBreakMode(int&) { return S_OK; }
+HRESULT KyrDrwDimDimensionMdl::GetBreakMode(int&) {
+    return S_OK;
+}
 
 HRESULT KyrDrwDimDimensionMdl::SetBreakMode(int mode) {
     return mode == 0 || mode == 1 ? S_OK : E_INVALIDARG;
@@ -85,4 +87,6 @@ HRESULT KyrDrwDimDimensionMdl::GetBreakGap(double& gap) {
     return S_FALSE;
 }
 
-HRESULT KyrDrwDimDimensionMdl::SetBreakGap(double) { return S_OK; }
+HRESULT KyrDrwDimDimensionMdl::SetBreakGap(double) {
+    return S_OK;
+}

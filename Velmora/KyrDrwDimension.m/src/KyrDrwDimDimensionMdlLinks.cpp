@@ -34,8 +34,8 @@ void RefreshGeneratingLinks(KyrIDftGenDimInfo* info) {
         KyrDfsLinksToolbox::BuildDftLink(KyrILinkableObject_var(first.get()), secondInput, products, firstInput);
     KyrBaseUnknown_var secondLink;
     if (second && firstLink)
-        secondLink = KyrDfsLinksToolbox::BuildDftLink(KyrILinkableObject_var(second.get()), secondInput, products,
-                                                      firstInput);
+        secondLink =
+            KyrDfsLinksToolbox::BuildDftLink(KyrILinkableObject_var(second.get()), secondInput, products, firstInput);
     info->SetGeneratingLinks(firstLink.get(), 0, secondLink.get());
 }
 }  // namespace
