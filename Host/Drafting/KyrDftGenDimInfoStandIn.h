@@ -1,0 +1,55 @@
+// The host's generated-dimension information: a feature (late type "DftGenDimInfo") answering KyrIDftGenDimInfo
+// with what a test sets: its two stored objects, its generating elements, its link context, the status of each
+// read, and whether it answers KyrISpecObject at all. It journals every KyrIDftGenDimInfo call by name and keeps
+// what it was given.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "KyrIDftGenDimInfo.h"
+#include "KyrIDftLinkContext.h"
+#include "KyrSpecObject.h"
+
+// A link context as a test sets it: the two link inputs and the products.
+class KyrDftLinkContextStandIn : public KyrIDftLinkContext {
+    KyrDeclareClass;
+
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT GetLinkInputs(KyrBaseUnknown_var& first, KyrBaseUnknown_var& second,
+                          KyrListValKyrIPrdObject_var& products) override;
+
+    KyrBaseUnknown_var first, second;
+    KyrListValKyrIPrdObject_var products;
+};
+
+class KyrDftGenDimInfoStandIn : public KyrSpecObject, public KyrIDftGenDimInfo {
+    KyrDeclareClass;
+
+public:
+    KyrDftGenDimInfoStandIn();
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    void ReleaseContents() override;
+
+    HRESULT SetGeneratingLinks(KyrBaseUnknown* firstLink, int flag, KyrBaseUnknown* secondLink) override;
+    HRESULT GetGeneratingElements(KyrBaseUnknown_var& first, KyrBaseUnknown_var* second) override;
+    HRESULT GetLinkContext(KyrBaseUnknown_var& context) override;
+    HRESULT SetFirstStoredObject(KyrBaseUnknown* object) override;
+    HRESULT GetFirstStoredObject(KyrBaseUnknown_var& object) override;
+    HRESULT SetSecondStoredObject(KyrBaseUnknown* object) override;
+    HRESULT GetSecondStoredObject(KyrBaseUnknown_var& object) override;
+
+    // Test side. A failing read status leaves the output as the caller set it.
+    bool answersSpecObject = true;
+    KyrBaseUnknown_var firstStored, secondStored;
+    HRESULT firstStoredStatus = S_OK, secondStoredStatus = S_OK;
+    KyrBaseUnknown_var firstElement, secondElement;
+    HRESULT elementsStatus = S_OK;
+    KyrBaseUnknown_var linkContext;
+    HRESULT linkContextStatus = S_OK;
+    // The calls, by operation name, in order.
+    std::vector<std::string> calls;
+    // The links last given (SetGeneratingLinks), with the flag; the stored objects written are kept above.
+    KyrBaseUnknown_var firstLink, secondLink;
+    int linksFlag = -1;
+};

@@ -1,0 +1,4 @@
+#include "KyrIDftLinkContext.h"
+
+const KyrIID IID_KyrIDftLinkContext = {0x2c9f4b61, 0x7d08, 0x4e3a, {0xb5, 0x14, 0xe2, 0x3a, 0x6c, 0x90, 0x1f, 0xd7}};
+KyrImplementInterface(KyrIDftLinkContext, IID_KyrIDftLinkContext);
