@@ -5,7 +5,7 @@
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrConnection.h"
-#include "KyrDftGenDimInfo.h"
+#include "KyrDftGenDimInfoStandIn.h"
 #include "KyrDocumentServices.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrPnx.h"
@@ -50,9 +50,9 @@ protected:
         ASSERT_EQ(S_OK, attributes->SetCreationType(creationType));
     }
     // Gives the dimension generated-dimension information; answered for the test to fill.
-    KyrDftGenDimInfo* GiveGenDimInfo() {
+    KyrDftGenDimInfoStandIn* GiveGenDimInfo() {
         KyrAdopt(dimension.feature->AddAttribute("GenDimInfo", KyrSpecKindComponent, 1));
-        auto info = KyrAdopt(new KyrDftGenDimInfo("GenDimInfo"));
+        auto info = KyrAdopt(new KyrDftGenDimInfoStandIn);
         KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("GenDimInfo"));
         EXPECT_EQ(S_OK, access->SetSpecObject(key, static_cast<KyrISpecObject*>(info.get())));
         return info.get();
@@ -124,7 +124,7 @@ TEST_F(DimensionConstraintLookupTest, DraftingContextAnswersForRecentGeneratedDi
     auto part = KyrSpecDocument::New("Part1");
     KyrISpecObject_var fromContext = NewFeature(part.get(), "ConstraintDYS", "FromContext");
     KyrISpecObject_var stored = NewFeature(part.get(), "ConstraintDYS", "Stored");
-    KyrDftGenDimInfo* info = GiveGenDimInfo();
+    KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
     info->SetFirstStoredObject(stored.get());
     KyrBaseUnknown_var context = TestDraftingContext::NewContext();
     TestDraftingContext::PlaceIn(dimension.feature.get(), context.get());
@@ -176,7 +176,7 @@ TEST_F(DimensionConstraintLookupTest, ConnectionIsReplacedByTheShapeItConnects) 
     auto emptyShape = KyrAdopt(new KyrConnection("Connection.3"));
     KyrAdopt(emptyShape->AddAttribute("_ShapeConnector", KyrSpecKindLink));
 
-    KyrDftGenDimInfo* info = GiveGenDimInfo();
+    KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
     struct {
         KyrConnection* stored;
         KyrBaseUnknown* expected;
@@ -232,12 +232,15 @@ TEST_F(DimensionConstraintLookupTest, LinkedTargetIsReadOnlyWhereItsDocumentMayB
         KyrDocumentServices::SetStorageEnvironment(document.get(), c.environment().get());
         Designate(KyrSpecKindLink, target.get());
         KyrBaseUnknown_var generating = NewFeature(document.get(), "Edge", "Edge.1");
-        GiveGenDimInfo()->SetGeneratingElements(c.generatingElement ? generating.get() : nullptr, nullptr);
+        KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
+        info->firstElement = c.generatingElement ? generating.get() : nullptr;
+        info->firstStoredStatus = S_FALSE;
 
         HRESULT status = S_OK;
         KyrBaseUnknown_var found = Lookup(status);
         EXPECT_EQ(c.read, static_cast<bool>(found));
-        EXPECT_EQ(c.read ? S_OK : E_FAIL, status);
+        // Without the object, the status of the stored-object read is the answer.
+        EXPECT_EQ(c.read ? S_OK : S_FALSE, status);
         if (found) {
             EXPECT_TRUE(found->IsEqual(target.get()));
         }

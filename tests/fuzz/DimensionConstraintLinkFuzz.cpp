@@ -9,7 +9,7 @@
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
 #include "KyrConnection.h"
-#include "KyrDftGenDimInfo.h"
+#include "KyrDftGenDimInfoStandIn.h"
 #include "KyrDocumentServices.h"
 #include "KyrHostSession.h"
 #include "KyrIAnnDimensionModel.h"
@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrISpecAttrAccess_var access(dimension.feature.get());
         if (withInfo) {
             KyrAdopt(dimension.feature->AddAttribute("GenDimInfo", KyrSpecKindComponent, 1));
-            auto info = KyrAdopt(new KyrDftGenDimInfo("GenDimInfo"));
-            if (generating) info->SetGeneratingElements(shape.get(), nullptr);
+            auto info = KyrAdopt(new KyrDftGenDimInfoStandIn);
+            if (generating) info->firstElement = shape.get();
             if (stored) info->SetFirstStoredObject(target.get());
             KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("GenDimInfo"));
             access->SetSpecObject(key, static_cast<KyrISpecObject*>(info.get()));
