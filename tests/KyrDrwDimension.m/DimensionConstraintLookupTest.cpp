@@ -59,6 +59,7 @@ protected:
     }
     // Writes the attribute "GenDimCstOrParameter" of that kind designating the target.
     void Designate(int kind, KyrISpecObject* target) {
+        KyrSpecObject::FromComponent(dimension.feature.get())->RemoveLocalAttribute("GenDimCstOrParameter");
         KyrAdopt(dimension.feature->AddAttribute("GenDimCstOrParameter", kind));
         KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("GenDimCstOrParameter"));
         ASSERT_TRUE(key);
@@ -222,29 +223,30 @@ TEST_F(DimensionConstraintLookupTest, LinkedTargetIsReadOnlyWhereItsDocumentMayB
         {"unloaded part of a data-management storage", false, "KyrPart", &Pdmx1::New, false, true},
     };
     int made = 0;
-    for (const StorageCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        // Each case's document is a new one: identifiers find documents by name.
-        const std::string name = "Product" + std::to_string(++made);
-        auto document = KyrSpecDocument::New(name.c_str(), c.type);
-        KyrISpecObject_var target = NewFeature(document.get(), "ConstraintDYS", "Length.1");
-        KyrDocumentServices::SetLoaded(document.get(), c.loaded);
-        KyrDocumentServices::SetStorageEnvironment(document.get(), c.environment().get());
-        Designate(KyrSpecKindLink, target.get());
-        KyrBaseUnknown_var generating = NewFeature(document.get(), "Edge", "Edge.1");
-        KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
-        info->firstElement = c.generatingElement ? generating.get() : nullptr;
-        info->firstStoredStatus = S_FALSE;
+    for (int kind : {KyrSpecKindLink, KyrSpecKindComponent})
+        for (const StorageCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", attribute kind " << kind);
+            // Each case's document is a new one: identifiers find documents by name.
+            const std::string name = "Product" + std::to_string(++made);
+            auto document = KyrSpecDocument::New(name.c_str(), c.type);
+            KyrISpecObject_var target = NewFeature(document.get(), "ConstraintDYS", "Length.1");
+            KyrDocumentServices::SetLoaded(document.get(), c.loaded);
+            KyrDocumentServices::SetStorageEnvironment(document.get(), c.environment().get());
+            Designate(kind, target.get());
+            KyrBaseUnknown_var generating = NewFeature(document.get(), "Edge", "Edge.1");
+            KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
+            info->firstElement = c.generatingElement ? generating.get() : nullptr;
+            info->firstStoredStatus = S_FALSE;
 
-        HRESULT status = S_OK;
-        KyrBaseUnknown_var found = Lookup(status);
-        EXPECT_EQ(c.read, static_cast<bool>(found));
-        // Without the object, the status of the stored-object read is the answer.
-        EXPECT_EQ(c.read ? S_OK : S_FALSE, status);
-        if (found) {
-            EXPECT_TRUE(found->IsEqual(target.get()));
+            HRESULT status = S_OK;
+            KyrBaseUnknown_var found = Lookup(status);
+            EXPECT_EQ(c.read, static_cast<bool>(found));
+            // Without the object, the status of the stored-object read is the answer.
+            EXPECT_EQ(c.read ? S_OK : S_FALSE, status);
+            if (found) {
+                EXPECT_TRUE(found->IsEqual(target.get()));
+            }
         }
-    }
     EXPECT_TRUE(Checks().empty());
 }
 
