@@ -21,7 +21,6 @@ class DimensionConstraintLookupTest : public DimensionObjectFixture {
 protected:
     void SetUp() override {
         DimensionObjectFixture::SetUp();
-        TestDraftingContext::Attach();
         attributes = KyrIAnnDimensionModel_var(dimension.feature.get());
         ASSERT_TRUE(attributes);
     }
