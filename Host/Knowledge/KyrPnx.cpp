@@ -72,3 +72,24 @@ void KyrPnx_MarkNewLitt(KyrBaseUnknown* parameter, bool literal) {
     else
         literals.erase(impl);
 }
+
+namespace {
+bool IsParameterAttribute(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int mode) {
+    return access && key && mode == 0 && access->IsDefined(key) && access->GetType(key) == KyrSpecKindParameter;
+}
+}  // namespace
+
+KyrPnx::Boolean KyrPnx_GetSpecObject(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, KyrBaseUnknown_var& object,
+                                     int mode) {
+    object = nullptr;
+    if (!IsParameterAttribute(access, key, mode)) return KyrPnx::False;
+    KyrISpecObject_var held = KyrAdopt(access->GetSpecObject(key, 0));
+    object = held.get();
+    return KyrPnx::True;
+}
+
+KyrPnx::Boolean KyrPnx_SetSpecObject(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, KyrISpecObject* object,
+                                     int mode) {
+    if (!IsParameterAttribute(access, key, mode)) return KyrPnx::False;
+    return SUCCEEDED(access->SetSpecObject(key, object, 0)) ? KyrPnx::True : KyrPnx::False;
+}

@@ -1,6 +1,7 @@
 // A dimension in a drawing reached through the library's own dimension object and dimension model, with the
-// driving state of the dimension answered by its double. The stored data are read and written straight in the
-// early blocks and the feature's attributes, to see what the objects keep.
+// driving state of the dimension answered by its double and its view (or a drafting context) by the double of
+// its context. The stored data are read and written straight in the early blocks and the feature's attributes,
+// to see what the objects keep.
 #pragma once
 #include "EarlyBlockAccess.h"
 #include "KyrDimEarlyAttrTable.h"
@@ -15,6 +16,7 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDraftingContext.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
 
@@ -24,6 +26,7 @@ protected:
         TestDimensionObjects::Attach(false);
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
+        TestDraftingContext::Attach();
         dimension = DimensionBuilder::NewDimension(drawing);
         object = KyrIDrwDimDimension_var(dimension.feature.get());
         model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());

@@ -1,0 +1,4 @@
+#include "KyrIConnection.h"
+
+const KyrIID IID_KyrIConnection = {0x3b6f12d4, 0x7a90, 0x4c21, {0x8d, 0x55, 0x16, 0xa2, 0x0e, 0x93, 0x47, 0xc1}};
+KyrImplementInterface(KyrIConnection, IID_KyrIConnection);

@@ -1,0 +1,136 @@
+// The driving state of a dimension: whether it may drive, the changes of its constraint mode, and the value it
+// drives, as the handler and the driving services of its double answer them.
+#include <cmath>
+#include <limits>
+
+#include "DimensionObjectFixture.h"
+#include "KyrISpecAttribute.h"
+#include "KyrInternalCheck.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimension";
+
+class DimensionDrivingTest : public DimensionObjectFixture {
+protected:
+    // Draws the dimension with break gaps (the flag its model reads).
+    void SetBreakGap(int flag) {
+        KyrAdopt(dimension.feature->AddAttribute("AddBreakGap", KyrSpecKindInteger));
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("AddBreakGap"));
+        ASSERT_TRUE(key);
+        ASSERT_EQ(S_OK, access->SetInteger(key, flag));
+    }
+    unsigned char IsDrivingNow() {
+        unsigned char driving = 7;
+        EXPECT_EQ(S_OK, object->IsDriving(driving));
+        return driving;
+    }
+};
+
+struct DrivingCase {
+    int breakGap;
+    int canDrive;
+    unsigned char driving;  // argument of SetDriving
+    unsigned char canBeDriving;
+    HRESULT status;
+    std::vector<int> modesSet;
+};
+
+TEST_F(DimensionDrivingTest, BreakGapsAndTheServicesDecideWhetherTheDimensionMayDrive) {
+    const DrivingCase cases[] = {
+        {0, 1, 1, 1, S_OK, {2}}, {0, 0, 1, 0, E_FAIL, {}}, {1, 1, 1, 0, E_FAIL, {}},
+        {1, 1, 0, 0, S_OK, {1}}, {0, 0, 0, 0, S_OK, {1}},
+    };
+    for (const DrivingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "break gap " << c.breakGap << ", can drive " << c.canDrive << ", driving "
+                                        << int(c.driving));
+        SetBreakGap(c.breakGap);
+        Driving() = TestDrivingData();
+        Driving().canDrive = c.canDrive;
+        EXPECT_EQ(c.canBeDriving, object->CanBeDriving());
+        EXPECT_EQ(c.status, object->SetDriving(c.driving));
+        EXPECT_EQ(c.modesSet, Driving().modesSet);
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionDrivingTest, AcceptedChangeMakesTheDimensionDrivingAndBack) {
+    ASSERT_EQ(0, IsDrivingNow());
+    ASSERT_EQ(S_OK, object->SetDriving(1));
+    EXPECT_EQ(1, IsDrivingNow());
+    ASSERT_EQ(S_OK, object->SetDriving(0));
+    EXPECT_EQ(0, IsDrivingNow());
+}
+
+// A mode the handler refuses to set must not read as set.
+TEST_F(DimensionDrivingTest, RefusedConstraintModeIsAnswered) {
+    Driving().setModeStatus = E_UNEXPECTED;
+    EXPECT_EQ(E_UNEXPECTED, object->SetDriving(1));
+    EXPECT_EQ(0, IsDrivingNow());
+    Driving().constraintMode = 2;
+    EXPECT_EQ(E_UNEXPECTED, object->SetDriving(0));
+    EXPECT_EQ(1, IsDrivingNow());
+    EXPECT_EQ((std::vector<int>{2, 1}), Driving().modesSet);
+}
+
+TEST_F(DimensionDrivingTest, WithoutHandlerNothingCanBeSetButTheDimensionReadsMeasured) {
+    Driving().handler = false;
+    EXPECT_EQ(E_FAIL, object->SetDriving(1));
+    EXPECT_EQ(0, IsDrivingNow());
+    EXPECT_TRUE(Driving().modesSet.empty());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionDrivingTest, WithoutServicesTheDimensionCannotDriveAndReports) {
+    Driving().services = false;
+    const CheckReport missing{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource};
+    EXPECT_EQ(0, object->CanBeDriving());
+    EXPECT_EQ(E_UNEXPECTED, object->SetDriving(1));
+    double value = 3.0;
+    EXPECT_EQ(E_UNEXPECTED, object->GetDrivingValue(value));
+    EXPECT_EQ(0.0, value);
+    EXPECT_EQ(E_UNEXPECTED, object->SetDrivingValue(2.0));
+    EXPECT_EQ((std::vector<CheckReport>{missing, missing, missing, missing}), Checks());
+    EXPECT_TRUE(Driving().modesSet.empty());
+}
+
+TEST_F(DimensionDrivingTest, MeasuredDimensionHasNoDrivingValue) {
+    Driving().drivingValue = 12.5;
+    double value = 3.0;
+    EXPECT_EQ(E_FAIL, object->GetDrivingValue(value));
+    EXPECT_EQ(0.0, value);
+    EXPECT_EQ(E_FAIL, object->SetDrivingValue(4.0));
+    EXPECT_TRUE(Driving().valuesSet.empty());
+}
+
+TEST_F(DimensionDrivingTest, DrivingDimensionReadsAndSetsTheServicesValue) {
+    Driving().constraintMode = 2;
+    Driving().drivingValue = 12.5;
+    double value = 0.0;
+    EXPECT_EQ(S_OK, object->GetDrivingValue(value));
+    EXPECT_EQ(12.5, value);
+    EXPECT_EQ(S_OK, object->SetDrivingValue(20.0));
+    EXPECT_EQ((std::vector<double>{20.0}), Driving().valuesSet);
+    EXPECT_EQ(S_OK, object->GetDrivingValue(value));
+    EXPECT_EQ(20.0, value);
+}
+
+// A value the driven geometry refused must not read as applied.
+TEST_F(DimensionDrivingTest, RefusedDrivingValueIsAnswered) {
+    Driving().constraintMode = 2;
+    Driving().drivingValue = 12.5;
+    Driving().setValueStatus = E_FAIL;
+    EXPECT_EQ(E_FAIL, object->SetDrivingValue(20.0));
+    double value = 0.0;
+    EXPECT_EQ(S_OK, object->GetDrivingValue(value));
+    EXPECT_EQ(12.5, value);
+}
+
+TEST_F(DimensionDrivingTest, ValueThatIsNoNumberNeverReachesTheGeometry) {
+    Driving().constraintMode = 2;
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(E_INVALIDARG, object->SetDrivingValue(bad));
+    }
+    EXPECT_TRUE(Driving().valuesSet.empty());
+}
+}  // namespace
