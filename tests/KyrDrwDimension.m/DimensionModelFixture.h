@@ -11,6 +11,16 @@ protected:
     static constexpr int kOctet = KyrSpecKindEarlyOctet;
     static constexpr int kInt = KyrSpecKindInteger;
 
+    // A fresh dimension in place of the fixture's, for one case of a table.
+    void Renew() {
+        dimension = DimensionBuilder::NewDimension(drawing);
+        object = KyrIDrwDimDimension_var(dimension.feature.get());
+        model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
+        drwModel = KyrIDrwDrwDimMdl_var(dimension.feature.get());
+        access = KyrISpecAttrAccess_var(dimension.feature.get());
+        ASSERT_TRUE(object && model && drwModel && access);
+    }
+
     // The reports of the dimension model since the last ClearChecks.
     int ModelReports() const {
         int count = 0;
