@@ -1,10 +1,25 @@
 // The dimension model of a dimension in a drawing, with the stored data it reads and writes reached straight in
 // the early blocks and the feature's attributes.
 #pragma once
+#include "CCPTestDoubles.h"
 #include "DimensionObjectFixture.h"
+#include "KyrError.h"
+#include "KyrIBuild.h"
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
+
+// The build of a dimension feature: counted, and raising a host error when asked.
+class CountedBuild : public KyrIBuild {
+public:
+    HRESULT Build() override {
+        ++builds;
+        if (raise) KyrError::ThrowSmartPtr(new KyrError("build failed"));
+        return S_OK;
+    }
+    int builds = 0;
+    bool raise = false;
+};
 
 class DimensionModelTest : public DimensionObjectFixture {
 protected:
@@ -19,6 +34,22 @@ protected:
         drwModel = KyrIDrwDrwDimMdl_var(dimension.feature.get());
         access = KyrISpecAttrAccess_var(dimension.feature.get());
         ASSERT_TRUE(object && model && drwModel && access);
+    }
+
+    // Makes the dimensions of the session build through a CountedBuild; the fixture dimension's (null when the
+    // attachment is refused).
+    CountedBuild* AttachBuild() {
+        if (FAILED((ccp::Attach<KyrIBuild, CountedBuild>("DrwDimension")))) return nullptr;
+        return BuildOf(dimension.feature.get());
+    }
+    static CountedBuild* BuildOf(KyrBaseUnknown* feature) { return ccp::Double<KyrIBuild, CountedBuild>(feature); }
+
+    // The model of a dimension feature without early objects; the reports of its making are cleared.
+    KyrIDrwDimDimensionMdl_var BareModel() {
+        bare = DimensionBuilder::NewBareDimension();
+        KyrIDrwDimDimensionMdl_var bareModel(bare.get());
+        ClearChecks();
+        return bareModel;
     }
 
     // The reports of the dimension model since the last ClearChecks.
@@ -58,5 +89,7 @@ protected:
         return key ? access->GetInteger(key) : -1;
     }
     static KyrISpecAttrKey* LimitingKey() { return KyrKeySetDraftCatalog::GetKeyDrwDimensionLimitingElts(); }
+    KyrISpecObject_var bare;
+
     static KyrISpecAttrKey* SectorKey() { return KyrKeySetDraftCatalog::GetKeyDrwDimensionAngleSector(); }
 };

@@ -4,28 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "CCPTestDoubles.h"
 #include "DimensionModelFixture.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
-#include "KyrError.h"
-#include "KyrIBuild.h"
 #include "KyrLgcElement.h"
 #include "KyrvaModel.h"
 
 namespace {
-// The build of a dimension feature: counted, and raising a host error when asked.
-class CountedBuild : public KyrIBuild {
-public:
-    HRESULT Build() override {
-        ++builds;
-        if (raise) KyrError::ThrowSmartPtr(new KyrError("build failed"));
-        return S_OK;
-    }
-    int builds = 0;
-    bool raise = false;
-};
-
 class DimensionModelReadsTest : public DimensionModelTest {
 protected:
     // A feature of the drawing that may limit a partial dimension.
@@ -89,8 +74,7 @@ TEST_F(DimensionModelReadsTest, LimitingElementsFollowTheListAndTheRecordedCount
 }
 
 TEST_F(DimensionModelReadsTest, LimitingElementsOfAFeatureWithoutAttributesAreUnexpected) {
-    KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
-    KyrIDrwDimDimensionMdl_var bareModel(bare.get());
+    KyrIDrwDimDimensionMdl_var bareModel = BareModel();
     ASSERT_TRUE(bareModel);
     KyrListValKyrBaseUnknown_var answered;
     // A bare feature has attribute access but no limiting list: E_FAIL, nothing reported.
@@ -153,10 +137,8 @@ TEST_F(DimensionModelReadsTest, ExtensionLineVisibilityFallsBackToTheOlderCodesU
 }
 
 TEST_F(DimensionModelReadsTest, ExtensionLineVisibilityOfADimensionWithoutEarlyObjectIsUnexpected) {
-    KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
-    KyrIDrwDimDimensionMdl_var bareModel(bare.get());
+    KyrIDrwDimDimensionMdl_var bareModel = BareModel();
     ASSERT_TRUE(bareModel);
-    ClearChecks();
     int left = 5, right = 5;
     EXPECT_EQ(bareModel->GetExtLinesVisibility(left, right), E_UNEXPECTED);
     EXPECT_EQ(left, 0);
@@ -206,10 +188,8 @@ TEST_F(DimensionModelReadsTest, StyleValuesReadTheirPresetWhenNotStored) {
 }
 
 TEST_F(DimensionModelReadsTest, StyleValuesOfADimensionWithoutEarlyObjectReportAndAnswerTheirPreset) {
-    KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
-    KyrIDrwDimDimensionMdl_var bareModel(bare.get());
+    KyrIDrwDimDimensionMdl_var bareModel = BareModel();
     ASSERT_TRUE(bareModel);
-    ClearChecks();
     EXPECT_EQ(bareModel->GetCreationType(), 10);
     EXPECT_EQ(bareModel->GetDimStyleVersion(), 1);
     EXPECT_EQ(bareModel->IsExtLine3D(), 0);
@@ -245,8 +225,7 @@ TEST_F(DimensionModelReadsTest, BuildFlagNeedsAnOutput) {
 }
 
 TEST_F(DimensionModelReadsTest, ApplyBuildFlagBuildsOnlyForFlagTwoAndClearsTheFlag) {
-    ASSERT_EQ((ccp::Attach<KyrIBuild, CountedBuild>("DrwDimension")), S_OK);
-    auto* build = ccp::Double<KyrIBuild, CountedBuild>(dimension.feature.get());
+    CountedBuild* build = AttachBuild();
     ASSERT_TRUE(build);
     SetDimType(0);
     struct Case {
@@ -265,8 +244,7 @@ TEST_F(DimensionModelReadsTest, ApplyBuildFlagBuildsOnlyForFlagTwoAndClearsTheFl
 }
 
 TEST_F(DimensionModelReadsTest, ApplyBuildFlagReportsAHostErrorOfTheBuild) {
-    ASSERT_EQ((ccp::Attach<KyrIBuild, CountedBuild>("DrwDimension")), S_OK);
-    auto* build = ccp::Double<KyrIBuild, CountedBuild>(dimension.feature.get());
+    CountedBuild* build = AttachBuild();
     ASSERT_TRUE(build);
     build->raise = true;
     SetDimType(0);

@@ -2,22 +2,10 @@
 // limiting elements and their connectors, the angle sector, the build flag and the radius/diameter swap.
 #include <vector>
 
-#include "CCPTestDoubles.h"
 #include "DimensionModelFixture.h"
-#include "KyrIBuild.h"
 #include "KyrSpecObject.h"
 
 namespace {
-// The build of a dimension feature, counted.
-class CountedBuild : public KyrIBuild {
-public:
-    HRESULT Build() override {
-        ++builds;
-        return S_OK;
-    }
-    int builds = 0;
-};
-
 class DimensionModelSettingsTest : public DimensionModelTest {
 protected:
     void SetUp() override {
@@ -85,10 +73,8 @@ TEST_F(DimensionModelSettingsTest, AFailedLeftVisibilityWriteStopsBeforeTheRight
 }
 
 TEST_F(DimensionModelSettingsTest, WritesOfADimensionWithoutEarlyObjectAreUnexpected) {
-    KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
-    KyrIDrwDimDimensionMdl_var bareModel(bare.get());
+    KyrIDrwDimDimensionMdl_var bareModel = BareModel();
     ASSERT_TRUE(bareModel);
-    ClearChecks();
     EXPECT_EQ(bareModel->SetExtLine3DFlag(1), E_UNEXPECTED);
     EXPECT_EQ(bareModel->SetDimensionNullFlag(1), E_UNEXPECTED);
     EXPECT_EQ(bareModel->SetGeometricAngleMode(1), E_UNEXPECTED);
@@ -233,7 +219,7 @@ TEST_F(DimensionModelSettingsTest, BuildFlagIsRefusedForRadiusDiameterAndFilletR
 // --- Radius/diameter swap ------------------------------------------------------------------------------------
 
 TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
-    ASSERT_EQ((ccp::Attach<KyrIBuild, CountedBuild>("DrwDimension")), S_OK);
+    ASSERT_TRUE(AttachBuild());
     struct Case {
         int type, swapped;
     };
@@ -241,7 +227,7 @@ TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
         Renew();
         SetDimType(c.type);
         model->SetCreationType(1);
-        auto* build = ccp::Double<KyrIBuild, CountedBuild>(dimension.feature.get());
+        CountedBuild* build = BuildOf(dimension.feature.get());
         ASSERT_TRUE(build);
         EXPECT_EQ(drwModel->SwapRadDiam(), S_OK) << c.type;
         EXPECT_EQ(object->GetDimType(), c.swapped) << c.type;
@@ -250,8 +236,7 @@ TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
 }
 
 TEST_F(DimensionModelSettingsTest, SwapRadDiamOfADistanceIsUnexpectedAndKeepsTheType) {
-    ASSERT_EQ((ccp::Attach<KyrIBuild, CountedBuild>("DrwDimension")), S_OK);
-    auto* build = ccp::Double<KyrIBuild, CountedBuild>(dimension.feature.get());
+    CountedBuild* build = AttachBuild();
     ASSERT_TRUE(build);
     for (int type : {0, 4, 14}) {
         SetDimType(type);

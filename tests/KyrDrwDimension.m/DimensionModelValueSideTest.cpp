@@ -38,10 +38,8 @@ TEST_F(DimensionModelValueSideTest, SetValueSideWritesTheOctet) {
 // Without its early object the dimension's attribute model cannot read: a report and the preset side 1, and the
 // write only reports.
 TEST_F(DimensionModelValueSideTest, DimensionWithoutEarlyObjectReportsAndAnswersOne) {
-    KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
-    KyrIDrwDimDimensionMdl_var bareModel(bare.get());
+    KyrIDrwDimDimensionMdl_var bareModel = BareModel();
     ASSERT_TRUE(bareModel);
-    ClearChecks();
 
     EXPECT_EQ(bareModel->GetValueSide(), 1);
     EXPECT_EQ(ModelReports(), 1);
