@@ -169,18 +169,22 @@ HRESULT KyrDrwDimDimensionMdl::GetLgcDimension(KyrILgcDimension_var& element) {
 
 // Flag 2 builds the feature, flag 1 is only cleared. A host error on the way is reported; the answer stays S_OK.
 HRESULT KyrDrwDimDimensionMdl::ApplyBuildFlag() {
+    HRESULT status = S_OK;
     const HRESULT guarded = KyrGuarded([&] {
         if (_buildFlag == 2) {
             SetBuildFlag(0);
             KyrISpecObject_var feature(Self(this));
-            if (!KyrCheckPointer(feature.get(), "")) return;
+            if (!KyrCheckPointer(feature.get(), "")) {
+                status = E_UNEXPECTED;
+                return;
+            }
             feature->Build();
         } else if (_buildFlag == 1) {
             SetBuildFlag(0);
         }
     });
     KyrCheckBool(SUCCEEDED(guarded), "Unmovable Dimension");
-    return S_OK;
+    return status;
 }
 
 HRESULT KyrDrwDimDimensionMdl::GetBuildFlag(int* flag) {

@@ -189,7 +189,7 @@ HRESULT KyrDrwDimDimensionMdl::SwapRadDiam() {
     }
     KyrIEarlySpec* linesEarly = lines.get();
     const HRESULT adjusted =
-        KyrDrwDimServices::AdjustDimType(Self(this), static_cast<KyrDrwDimType>(swapped), linesEarly);
+        KyrDrwDimServices::AdjustDimType(dimension.get(), static_cast<KyrDrwDimType>(swapped), linesEarly);
     if (FAILED(adjusted)) return adjusted;
 
     dimension->RemoveClipping();
