@@ -168,6 +168,22 @@ TEST_F(DimensionModelSettingsTest, TheRecordedCountIsAddedOnAFirstListAndWritten
     EXPECT_EQ(Stored().size(), 1u);
 }
 
+// An element that is no feature cannot be stored; the count still says what was given, so the read tells the
+// difference.
+TEST_F(DimensionModelSettingsTest, AnElementThatIsNoFeatureIsNotStoredButCounted) {
+    KyrISpecObject_var feature = Element("A");
+    KyrBaseUnknown_var geometry = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
+    KyrListValKyrBaseUnknown_var elements = List({feature});
+    elements.Append(geometry);
+    EXPECT_EQ(model->SetLimitingElements(elements, 1), S_OK);
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(Stored()[0].get(), feature.get()));
+    EXPECT_EQ(RecordedCount(), 2);
+    KyrListValKyrBaseUnknown_var read;
+    EXPECT_EQ(model->GetLimitingElements(read), S_FALSE);
+    EXPECT_EQ(read.Size(), 1);
+}
+
 // --- Angle sector --------------------------------------------------------------------------------------------
 
 TEST_F(DimensionModelSettingsTest, ASectorOutsideItsRangeIsRefusedAfterTheBuildConfigurationIsRecorded) {
