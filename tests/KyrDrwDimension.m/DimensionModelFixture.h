@@ -10,7 +10,7 @@
 #include "KyrKeySetDraftCatalog.h"
 
 // The build of a dimension feature: counted, and raising a host error when asked.
-class CountedBuild : public KyrIBuild {
+class CountedDimensionBuild : public KyrIBuild {
 public:
     HRESULT Build() override {
         ++builds;
@@ -21,7 +21,7 @@ public:
     bool raise = false;
 };
 
-class DimensionModelTest : public DimensionObjectFixture {
+class DrwDimensionModelTest : public DimensionObjectFixture {
 protected:
     static constexpr int kOctet = KyrSpecKindEarlyOctet;
     static constexpr int kInt = KyrSpecKindInteger;
@@ -36,13 +36,15 @@ protected:
         ASSERT_TRUE(object && model && drwModel && access);
     }
 
-    // Makes the dimensions of the session build through a CountedBuild; the fixture dimension's (null when the
+    // Makes the dimensions of the session build through a CountedDimensionBuild; the fixture dimension's (null when the
     // attachment is refused).
-    CountedBuild* AttachBuild() {
-        if (FAILED((ccp::Attach<KyrIBuild, CountedBuild>("DrwDimension")))) return nullptr;
+    CountedDimensionBuild* AttachBuild() {
+        if (FAILED((ccp::Attach<KyrIBuild, CountedDimensionBuild>("DrwDimension")))) return nullptr;
         return BuildOf(dimension.feature.get());
     }
-    static CountedBuild* BuildOf(KyrBaseUnknown* feature) { return ccp::Double<KyrIBuild, CountedBuild>(feature); }
+    static CountedDimensionBuild* BuildOf(KyrBaseUnknown* feature) {
+        return ccp::Double<KyrIBuild, CountedDimensionBuild>(feature);
+    }
 
     // The model of a dimension feature without early objects; the reports of its making are cleared.
     KyrIDrwDimDimensionMdl_var BareModel() {

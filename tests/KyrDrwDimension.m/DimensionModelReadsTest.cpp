@@ -11,7 +11,7 @@
 #include "KyrvaModel.h"
 
 namespace {
-class DimensionModelReadsTest : public DimensionModelTest {
+class DimensionModelReadsTest : public DrwDimensionModelTest {
 protected:
     // A feature of the drawing that may limit a partial dimension.
     KyrISpecObject_var Element(const char* name) { return drawing.MakeFeature("TestLimitingElement", name, false); }
@@ -225,7 +225,7 @@ TEST_F(DimensionModelReadsTest, BuildFlagNeedsAnOutput) {
 }
 
 TEST_F(DimensionModelReadsTest, ApplyBuildFlagBuildsOnlyForFlagTwoAndClearsTheFlag) {
-    CountedBuild* build = AttachBuild();
+    CountedDimensionBuild* build = AttachBuild();
     ASSERT_TRUE(build);
     SetDimType(0);
     struct Case {
@@ -244,7 +244,7 @@ TEST_F(DimensionModelReadsTest, ApplyBuildFlagBuildsOnlyForFlagTwoAndClearsTheFl
 }
 
 TEST_F(DimensionModelReadsTest, ApplyBuildFlagReportsAHostErrorOfTheBuild) {
-    CountedBuild* build = AttachBuild();
+    CountedDimensionBuild* build = AttachBuild();
     ASSERT_TRUE(build);
     build->raise = true;
     SetDimType(0);

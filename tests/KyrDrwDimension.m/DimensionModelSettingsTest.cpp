@@ -6,10 +6,10 @@
 #include "KyrSpecObject.h"
 
 namespace {
-class DimensionModelSettingsTest : public DimensionModelTest {
+class DimensionModelSettingsTest : public DrwDimensionModelTest {
 protected:
     void SetUp() override {
-        DimensionModelTest::SetUp();
+        DrwDimensionModelTest::SetUp();
         ASSERT_EQ((ccp::Attach<KyrIDrwConnector, ccp::DrwConnector>("TestLimitingConnector")), S_OK);
     }
     // A feature of the drawing that may limit a partial dimension, and one that is a connector.
@@ -243,7 +243,7 @@ TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
         Renew();
         SetDimType(c.type);
         model->SetCreationType(1);
-        CountedBuild* build = BuildOf(dimension.feature.get());
+        CountedDimensionBuild* build = BuildOf(dimension.feature.get());
         ASSERT_TRUE(build);
         EXPECT_EQ(drwModel->SwapRadDiam(), S_OK) << c.type;
         EXPECT_EQ(object->GetDimType(), c.swapped) << c.type;
@@ -252,7 +252,7 @@ TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
 }
 
 TEST_F(DimensionModelSettingsTest, SwapRadDiamOfADistanceIsUnexpectedAndKeepsTheType) {
-    CountedBuild* build = AttachBuild();
+    CountedDimensionBuild* build = AttachBuild();
     ASSERT_TRUE(build);
     for (int type : {0, 4, 14}) {
         SetDimType(type);

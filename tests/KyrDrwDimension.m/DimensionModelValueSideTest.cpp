@@ -5,7 +5,7 @@
 namespace {
 const int kValueSide = DimensionStyleBlock.ValueSide().SlotIndex;
 
-class DimensionModelValueSideTest : public DimensionModelTest {};
+class DimensionModelValueSideTest : public DrwDimensionModelTest {};
 
 TEST_F(DimensionModelValueSideTest, FirstReadWithoutStoredSideStoresTwo) {
     Style()->Unvaluate(kOctet, kValueSide);
