@@ -1,8 +1,20 @@
 #include "KyrDrwDimDimension.h"
 
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrISpecObject.h"
 
-HRESULT KyrDrwDimDimension::GetConstraintOrParameter(KyrBaseUnknown*&) { return E_NOTIMPL; }
+// The constraint linked from DimInst's Constraint, with the caller's reference; E_FAIL when there is none. The
+// output must be null on entry.
+HRESULT KyrDrwDimDimension::GetConstraintOrParameter(KyrBaseUnknown*& holder) {
+    if (holder) return E_UNEXPECTED;
+    KyrIAnnDimensionModel_var model(static_cast<KyrIDrwDimDimension*>(this));
+    if (!model) return E_FAIL;
+    KyrISpecObject* link = nullptr;
+    if (FAILED(model->GetConstraint(link)) || !link) return E_FAIL;
+    holder = link;
+    return S_OK;
+}
 unsigned char KyrDrwDimDimension::CanBeDriving() { return 0; }
 HRESULT KyrDrwDimDimension::SetDriving(unsigned char) { return E_NOTIMPL; }
 HRESULT KyrDrwDimDimension::IsDriving(unsigned char& driving) {

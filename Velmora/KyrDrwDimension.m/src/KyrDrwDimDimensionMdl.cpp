@@ -1,7 +1,11 @@
 #include "KyrDrwDimDimensionMdl.h"
 
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
 
 KyrImplementClass(KyrDrwDimDimensionMdl, DataExtension, KyrBaseUnknown, DrwDimension);
 
@@ -43,7 +47,22 @@ int KyrDrwDimDimensionMdl::GetMultiTolStatus() { return _multiTolStatus; }
 HRESULT KyrDrwDimDimensionMdl::GetLimitingElements(KyrListValKyrBaseUnknown_var&) { return E_NOTIMPL; }
 HRESULT KyrDrwDimDimensionMdl::GetAngleSector(int& sector) {
     sector = 0;
-    return E_NOTIMPL;
+    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    if (!KyrCheckPointer(access.get(), "")) return E_UNEXPECTED;
+    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwDimensionAngleSector();
+    if (access->IsValuated(key)) {
+        sector = access->GetInteger(key);
+        return S_OK;
+    }
+    // Without a stored sector, the one of the dimensional constraint.
+    KyrIDrwDimDimension_var dimension(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    if (!KyrCheckPointer(dimension.get(), "")) return E_UNEXPECTED;
+    KyrBaseUnknown* holder = nullptr;
+    if (SUCCEEDED(dimension->GetConstraintOrParameter(holder))) {
+        KyrBaseUnknown_var held = KyrAdopt(holder);
+        if (KyrIAnnDimConstraintGeomHandler_var handler{held.get()}) sector = handler->GetConstraintAngleSector();
+    }
+    return S_OK;
 }
 HRESULT KyrDrwDimDimensionMdl::GetMeasuringRepresentationModes(int&, int&) { return E_NOTIMPL; }
 HRESULT KyrDrwDimDimensionMdl::GetDirection(int&, int&, KyrBaseUnknown_var&, double&) { return E_NOTIMPL; }
