@@ -10,30 +10,30 @@ namespace {
 class ExtensionLines : public KyrIDrwDimExtensionLine {
 public:
     void GetPoints(double* first, double* second, double* centre) override {
-        KyrIEarlySpec_var lines(GetImpl());
-        if (!lines || FAILED(lines->SelectBlock("DimMath"))) return;
-        Read(lines.get(), first, DimMathBlock.ExtLinePt1X().SlotIndex, DimMathBlock.ExtLinePt1Y().SlotIndex);
-        Read(lines.get(), second, DimMathBlock.ExtLinePt2X().SlotIndex, DimMathBlock.ExtLinePt2Y().SlotIndex);
-        Read(lines.get(), centre, DimMathBlock.ExtLinePtCX().SlotIndex, DimMathBlock.ExtLinePtCY().SlotIndex);
+        ForEachPoint(first, second, centre, [](KyrIEarlySpec* lines, double* point, int x, int y) {
+            point[0] = lines->GetDouble(x);
+            point[1] = lines->GetDouble(y);
+        });
     }
     void SetPoints(double* first, double* second, double* centre) override {
-        KyrIEarlySpec_var lines(GetImpl());
-        if (!lines || FAILED(lines->SelectBlock("DimMath"))) return;
-        Write(lines.get(), first, DimMathBlock.ExtLinePt1X().SlotIndex, DimMathBlock.ExtLinePt1Y().SlotIndex);
-        Write(lines.get(), second, DimMathBlock.ExtLinePt2X().SlotIndex, DimMathBlock.ExtLinePt2Y().SlotIndex);
-        Write(lines.get(), centre, DimMathBlock.ExtLinePtCX().SlotIndex, DimMathBlock.ExtLinePtCY().SlotIndex);
+        ForEachPoint(first, second, centre, [](KyrIEarlySpec* lines, double* point, int x, int y) {
+            lines->SetDouble(point[0], x);
+            lines->SetDouble(point[1], y);
+        });
     }
 
 private:
-    static void Read(KyrIEarlySpec* lines, double* point, int x, int y) {
-        if (!point) return;
-        point[0] = lines->GetDouble(x);
-        point[1] = lines->GetDouble(y);
-    }
-    static void Write(KyrIEarlySpec* lines, const double* point, int x, int y) {
-        if (!point) return;
-        lines->SetDouble(point[0], x);
-        lines->SetDouble(point[1], y);
+    // Runs the access on each given point with its two slots of "DimMath"; a null point is skipped.
+    template <class Access>
+    void ForEachPoint(double* first, double* second, double* centre, Access access) {
+        KyrIEarlySpec_var lines(GetImpl());
+        if (!lines || FAILED(lines->SelectBlock("DimMath"))) return;
+        const int slots[3][2] = {{DimMathBlock.ExtLinePt1X().SlotIndex, DimMathBlock.ExtLinePt1Y().SlotIndex},
+                                 {DimMathBlock.ExtLinePt2X().SlotIndex, DimMathBlock.ExtLinePt2Y().SlotIndex},
+                                 {DimMathBlock.ExtLinePtCX().SlotIndex, DimMathBlock.ExtLinePtCY().SlotIndex}};
+        double* points[3] = {first, second, centre};
+        for (int k = 0; k < 3; ++k)
+            if (points[k]) access(lines.get(), points[k], slots[k][0], slots[k][1]);
     }
 };
 }  // namespace
