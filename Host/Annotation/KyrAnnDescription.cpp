@@ -26,6 +26,10 @@ KyrAnnDescription::KyrAnnDescription(int mode) {
     WriteText();
 }
 
+KyrAnnDescription::KyrAnnDescription(int mode, const KyrAnnConfiguration& configuration) : KyrAnnDescription(mode) {
+    _configuration = configuration;
+}
+
 void KyrAnnDescription::SetMode(int mode) {
     _mode = mode;
     KyrLgcWord(_blocks.head.words, KyrLgcHeadType) = mode;

@@ -3,16 +3,20 @@
 // extension-line visibilities, chamfer representation type, legacy curve information, and the six legacy
 // description blocks that the legacy library creates a dimension element from. Copied by value.
 #pragma once
+#include <optional>
 #include <vector>
 
+#include "KyrAnnVersionServices.h"
 #include "KyrLgcDimBlocks.h"
 #include "KyrMathPoint2D.h"
 #include "KyrUnicodeString.h"
 
 class KyrAnnDescription {
-  public:
+public:
     // A description of that dimension type (20 is the placeholder the builders start from).
     explicit KyrAnnDescription(int mode = 20);
+    // A description of that dimension type following the configuration.
+    KyrAnnDescription(int mode, const KyrAnnConfiguration& configuration);
 
     int GetMode() const { return _mode; }
     void SetMode(int mode);
@@ -66,10 +70,16 @@ class KyrAnnDescription {
     // The value text's origin and height in the value block.
     void SetLgcValuePosition(const KyrMathPoint2D& position);
 
+    // The configuration the description follows: the host's default until one is given.
+    const KyrAnnConfiguration& GetConfiguration() const {
+        return _configuration ? *_configuration : KyrAnnConfiguration::Default;
+    }
+    void SetConfiguration(const KyrAnnConfiguration& configuration) { _configuration = configuration; }
+
     // The further integer handed to the legacy library with the blocks.
     int lgcFurther = 0;
 
-  private:
+private:
     void WriteText();
     int _mode = 20;
     double _value[2] = {0.0, 0.0};
@@ -84,4 +94,5 @@ class KyrAnnDescription {
     double _curveInfo[3] = {0.0, 0.0, 0.0};
     int _curveFlag = 0;
     KyrLgcDimBlocks _blocks;
+    std::optional<KyrAnnConfiguration> _configuration;
 };

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrInternalCheck.h"
 
 KyrImplementClass(KyrDrwDimDimension, DataExtension, KyrIDrwDimDimension, DrwDimension);
@@ -63,8 +64,15 @@ void KyrDrwDimDimension::SetPosition(const double*) {}
 void KyrDrwDimDimension::SetViewMode(unsigned char) {}
 void KyrDrwDimDimension::ShowDualValue() {}
 void KyrDrwDimDimension::HideDualValue() {}
-void KyrDrwDimDimension::SetAngleSector(int) {}
-void KyrDrwDimDimension::GetAngleSector(int&) {}
+void KyrDrwDimDimension::SetAngleSector(int sector) {
+    KyrIDrwDimDimensionMdl_var model(static_cast<KyrIDrwDimDimension*>(this));
+    if (KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) model->SetAngleSector(sector);
+}
+
+void KyrDrwDimDimension::GetAngleSector(int& sector) {
+    KyrIDrwDimDimensionMdl_var model(static_cast<KyrIDrwDimDimension*>(this));
+    if (KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) model->GetAngleSector(sector);
+}
 void KyrDrwDimDimension::GetLgcDimLineData(double*, int*, int*, double*, int*, int*, int*, double*) {}
 void KyrDrwDimDimension::GetLgcExtLinesData(void*, int*, double*, double*, int*, int*, double*, double*, int*, int*) {}
 HRESULT KyrDrwDimDimension::GetAutoMode(int&) { return E_NOTIMPL; }

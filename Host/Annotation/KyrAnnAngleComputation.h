@@ -1,0 +1,4 @@
+// How an angle dimension computes its angle from its geometry (the octet GeometricAngleMode of a dimension).
+#pragma once
+
+enum KyrAnnAngleComputation : int {};

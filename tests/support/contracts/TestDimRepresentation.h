@@ -1,0 +1,44 @@
+// The dimension representation of a constraint until dimension representations are built: the features of late
+// type "TestGeometryConnection" answer it, computing a description from what a test sets per angle sector (its
+// value and seven points), and record the inputs they are given.
+#pragma once
+#include <map>
+#include <set>
+#include <vector>
+
+#include "KyrBaseUnknown.h"
+#include "KyrMathPoint2D.h"
+
+struct TestSectorResult {
+    double value = 0.0;
+    KyrMathPoint2D points[7];
+};
+
+struct TestRepresentationData {
+    bool answered = true;                     // whether the constraint answers the representation
+    std::map<int, TestSectorResult> results;  // per sector; a sector without one computes value 0 and null points
+    std::set<int> failingSectors;             // sectors whose computation answers E_FAIL, description untouched
+    // What the representation was given.
+    std::vector<double> oldValues;
+    std::vector<int> sectorsSet;
+    std::vector<int> computedSectors;  // the sector set when each computation ran
+    std::vector<int> computeModes;     // the build mode of each computation
+    std::vector<int> descriptionModes;
+    std::vector<int> descriptionVersions;
+    int locations = 0;
+    KyrMathPoint2D position;
+    bool positionGiven = false;
+    int measuringMode = -1, representationMode = -1;
+    bool limitingPointsGiven = false;
+    double locationOffset = 0.0;
+    int moves = 0;
+    int positioningMode = -1, positioningDomain = -1;
+    double positioningShift = 0.0;
+};
+
+namespace TestDimRepresentation {
+// Makes the session's "TestGeometryConnection" features answer the representation.
+void Attach();
+// The data the representation of a constraint answers (set by the test).
+TestRepresentationData& Of(KyrBaseUnknown* constraint);
+}  // namespace TestDimRepresentation
