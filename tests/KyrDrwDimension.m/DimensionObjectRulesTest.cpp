@@ -1,0 +1,190 @@
+// When a dimension offers the auto mode and the value side, and how both settings are read and written.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "DimensionObjectTest.h"
+#include "KyrIDftDimCumulate.h"
+
+namespace {
+struct Setting {
+    HRESULT status;
+    int available;
+};
+
+struct RuleCase {
+    const char* name;
+    int type;
+    int representation;
+    int symmetry;
+    std::optional<int> symbols;  // end symbols of a diameter
+    std::optional<int> chamferRepType;
+    bool cumulated;
+    bool foreshortened;
+    Setting autoMode;
+    Setting valueSide;
+};
+
+std::ostream& operator<<(std::ostream& out, const RuleCase& rule) {
+    return out << rule.name;
+}
+
+const RuleCase kRules[] = {
+    {"distance, representation 0", 0, 0, 0, {}, {}, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"distance, representation 1", 0, 1, 0, {}, {}, false, false, {S_OK, 0}, {S_FALSE, 0}},
+    {"symmetric distance, representation 1", 0, 1, 1, {}, {}, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"distance, representation 2", 0, 2, 0, {}, {}, false, false, {S_OK, 0}, {S_OK, 0}},
+    {"symmetric distance, representation 3", 0, 3, 1, {}, {}, false, false, {S_OK, 0}, {S_OK, 1}},
+    {"distance, representation 5", 0, 5, 0, {}, {}, false, false, {S_OK, 1}, {S_OK, 0}},
+    {"radius, representation 1", 5, 1, 0, {}, {}, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"radius, representation 2", 5, 2, 0, {}, {}, false, false, {S_OK, 0}, {S_OK, 1}},
+    {"type 7, representation 1", 7, 1, 0, {}, {}, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"diameter with one symbol", 9, 1, 0, 1, {}, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"diameter with two symbols", 9, 1, 0, 2, {}, false, false, {S_OK, 0}, {S_FALSE, 0}},
+    // A diameter has no symmetry mode: a stored one changes nothing.
+    {"diameter with two symbols, symmetry stored", 9, 1, 1, 2, {}, false, false, {S_OK, 0}, {S_FALSE, 0}},
+    {"one-sided chamfer", 14, 1, 0, {}, 2, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"two-sided chamfer", 14, 1, 0, {}, 3, false, false, {S_OK, 0}, {S_FALSE, 0}},
+    {"chamfer without representation type", 14, 1, 0, {}, {}, false, false, {S_OK, 0}, {S_FALSE, 0}},
+    {"type 23, representation 1", 23, 1, 0, {}, {}, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"type 24, representation 1", 24, 1, 0, {}, {}, false, false, {S_OK, 1}, {S_OK, 1}},
+    {"cumulated distance", 0, 0, 0, {}, {}, true, false, {S_OK, 0}, {S_OK, 0}},
+    {"cumulated radius", 5, 1, 0, {}, {}, true, false, {S_OK, 0}, {S_OK, 0}},
+    {"foreshortened distance", 0, 0, 0, {}, {}, false, true, {S_OK, 0}, {S_OK, 0}},
+    {"foreshortened radius", 5, 1, 0, {}, {}, false, true, {S_OK, 0}, {S_OK, 0}},
+};
+}  // namespace
+
+class DimensionObjectRules : public DimensionObjectTest, public ::testing::WithParamInterface<RuleCase> {
+protected:
+    void Apply(const RuleCase& rule) {
+        SetDimType(rule.type);
+        SetRepresentation(rule.representation);
+        SetSymmetry(rule.symmetry);
+        if (rule.symbols) SetDiameterSymbols(*rule.symbols);
+        if (rule.chamferRepType) SetChamferRepType(*rule.chamferRepType);
+        if (rule.cumulated) MakeCumulated();
+        if (rule.foreshortened) MakeForeshortened();
+        ClearChecks();
+    }
+};
+
+TEST_P(DimensionObjectRules, OfferTheAutoModeAndTheValueSide) {
+    const RuleCase& rule = GetParam();
+    Apply(rule);
+    unsigned char available = 9;
+    EXPECT_EQ(rule.autoMode.status, object->IsAutoModeAvailable(available));
+    EXPECT_EQ(rule.autoMode.available, available);
+    available = 9;
+    EXPECT_EQ(rule.valueSide.status, object->IsValueSideAvailable(available));
+    EXPECT_EQ(rule.valueSide.available, available);
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_P(DimensionObjectRules, WriteTheSettingsOnlyWhereTheyAreOffered) {
+    const RuleCase& rule = GetParam();
+    Apply(rule);
+    EXPECT_EQ(rule.autoMode.available ? S_OK : S_FALSE, object->SetAutoMode(2));
+    EXPECT_EQ(rule.valueSide.available ? S_OK : S_FALSE, object->SetValueSide(2));
+    EXPECT_EQ(bool(rule.autoMode.available), StyleValued(DimensionStyleBlock.AutoMode()));
+    EXPECT_EQ(bool(rule.valueSide.available), StyleValued(DimensionStyleBlock.ValueSide()));
+
+    int mode = 0, side = 0;
+    EXPECT_EQ(rule.autoMode.available ? S_OK : S_FALSE, object->GetAutoMode(mode));
+    EXPECT_EQ(rule.autoMode.available ? 2 : 1, mode);
+    // A side that is not offered reads 2 when the rule answered S_FALSE, else 1.
+    EXPECT_EQ(rule.valueSide.available ? S_OK : S_FALSE, object->GetValueSide(side));
+    EXPECT_EQ(rule.valueSide.available || rule.valueSide.status == S_FALSE ? 2 : 1, side);
+    EXPECT_TRUE(Checks().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dimensions, DimensionObjectRules, ::testing::ValuesIn(kRules));
+
+TEST_F(DimensionObjectTest, OutOfRangeModesAndSidesAreRefusedBeforeAnythingIsRead) {
+    RemoveLines();
+    ClearChecks();
+    for (int value : {0, 3, -1, 256}) {
+        EXPECT_EQ(E_INVALIDARG, object->SetAutoMode(value)) << value;
+        EXPECT_EQ(E_INVALIDARG, object->SetValueSide(value)) << value;
+    }
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_FALSE(StyleValued(DimensionStyleBlock.AutoMode()));
+    EXPECT_FALSE(StyleValued(DimensionStyleBlock.ValueSide()));
+}
+
+TEST_F(DimensionObjectTest, WithoutADimensionLineTheAutoModeFailsAndACumulatedValueSideDoesNot) {
+    SetDimType(0);
+    RemoveLines();
+    ClearChecks();
+    unsigned char available = 9;
+    EXPECT_EQ(E_FAIL, object->IsAutoModeAvailable(available));
+    EXPECT_EQ(1, available);
+    EXPECT_EQ(E_FAIL, object->IsValueSideAvailable(available));
+    EXPECT_EQ(1, available);
+    int mode = 0, side = 7;
+    EXPECT_EQ(E_FAIL, object->GetAutoMode(mode));
+    EXPECT_EQ(1, mode);
+    EXPECT_EQ(E_FAIL, object->GetValueSide(side));
+    EXPECT_EQ(7, side);
+    EXPECT_EQ(E_FAIL, object->SetAutoMode(1));
+    EXPECT_EQ(E_FAIL, object->SetValueSide(1));
+    EXPECT_FALSE(StyleValued(DimensionStyleBlock.AutoMode()));
+    EXPECT_FALSE(StyleValued(DimensionStyleBlock.ValueSide()));
+    // Each look for the line reports its empty slot.
+    EXPECT_TRUE(OnlyReports(KYR_CHECK_BOOL_IS_FALSE, 6));
+
+    // The value side asks about the cumulation first.
+    MakeCumulated();
+    ClearChecks();
+    EXPECT_EQ(E_FAIL, object->IsAutoModeAvailable(available));
+    EXPECT_EQ(S_OK, object->IsValueSideAvailable(available));
+    EXPECT_EQ(0, available);
+    EXPECT_EQ(S_FALSE, object->GetValueSide(side));
+    EXPECT_EQ(1, side);
+    EXPECT_TRUE(OnlyReports(KYR_CHECK_BOOL_IS_FALSE, 1));
+}
+
+TEST_F(DimensionObjectTest, WithoutItsCumulationTheDimensionOffersNeither) {
+    Hide(IID_KyrIDftDimCumulate);
+    KyrIDrwDimDimension_var uncertain = NewObject();
+    unsigned char available = 9;
+    EXPECT_EQ(E_FAIL, uncertain->IsAutoModeAvailable(available));
+    EXPECT_EQ(E_FAIL, uncertain->IsValueSideAvailable(available));
+    EXPECT_EQ(E_FAIL, uncertain->SetAutoMode(1));
+    EXPECT_EQ(E_FAIL, uncertain->SetValueSide(1));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionObjectTest, AnOfferedAutoModeWithNothingStoredFails) {
+    SetDimType(0);
+    SetRepresentation(0);
+    int mode = 0;
+    EXPECT_EQ(E_FAIL, object->GetAutoMode(mode));
+    EXPECT_EQ(1, mode);
+    for (int stored : {1, 2, 0, 7}) {
+        SetStyleOctet(DimensionStyleBlock.AutoMode(), stored);
+        EXPECT_EQ(S_OK, object->GetAutoMode(mode));
+        EXPECT_EQ(stored, mode);
+    }
+    EXPECT_EQ(S_OK, object->SetAutoMode(1));
+    EXPECT_EQ(1, StyleOctet(DimensionStyleBlock.AutoMode()));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionObjectTest, AnOfferedValueSideOtherThanOneOrTwoReadsOne) {
+    SetDimType(0);
+    SetRepresentation(0);
+    int side = 0;
+    EXPECT_EQ(S_OK, object->GetValueSide(side));
+    EXPECT_EQ(1, side);
+    EXPECT_FALSE(StyleValued(DimensionStyleBlock.ValueSide()));
+    for (auto [stored, read] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 1}, {255, 1}}) {
+        SetStyleOctet(DimensionStyleBlock.ValueSide(), stored);
+        EXPECT_EQ(S_OK, object->GetValueSide(side)) << stored;
+        EXPECT_EQ(read, side) << stored;
+        EXPECT_EQ(stored, StyleOctet(DimensionStyleBlock.ValueSide()));
+    }
+    EXPECT_EQ(S_OK, object->SetValueSide(1));
+    EXPECT_EQ(1, StyleOctet(DimensionStyleBlock.ValueSide()));
+    EXPECT_TRUE(Checks().empty());
+}
