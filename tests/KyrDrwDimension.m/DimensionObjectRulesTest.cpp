@@ -188,3 +188,28 @@ TEST_F(DimensionObjectTest, AnOfferedValueSideOtherThanOneOrTwoReadsOne) {
     EXPECT_EQ(1, StyleOctet(DimensionStyleBlock.ValueSide()));
     EXPECT_TRUE(Checks().empty());
 }
+
+// The object reads a missing value side as 1 and stores nothing; the model's first read stores 2. Whichever
+// comes first, once the model has read, both answer 2.
+TEST_F(DimensionObjectTest, TheObjectAndTheModelAgreeOnceTheModelHasReadTheValueSide) {
+    SetDimType(0);
+    SetRepresentation(0);
+    int side = 0;
+    EXPECT_EQ(S_OK, object->GetValueSide(side));
+    EXPECT_EQ(1, side);
+    EXPECT_FALSE(StyleValued(DimensionStyleBlock.ValueSide()));
+    EXPECT_EQ(2, model->GetValueSide());
+    EXPECT_EQ(2, StyleOctet(DimensionStyleBlock.ValueSide()));
+    EXPECT_EQ(S_OK, object->GetValueSide(side));
+    EXPECT_EQ(2, side);
+
+    // The other order, on a dimension the object has not read yet.
+    KyrIDrwDimDimension_var fresh = NewObject();
+    KyrIDrwDimDimensionMdl_var freshModel(other.feature.get());
+    other.dimensionEarly->SelectBlock("DimInst");
+    other.dimensionEarly->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
+    EXPECT_EQ(2, freshModel->GetValueSide());
+    EXPECT_EQ(S_OK, fresh->GetValueSide(side));
+    EXPECT_EQ(2, side);
+    EXPECT_TRUE(Checks().empty());
+}
