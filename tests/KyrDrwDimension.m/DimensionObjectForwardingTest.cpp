@@ -17,6 +17,7 @@
 #include "KyrRegistration.h"
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
+#include "LgcTest.h"
 
 namespace {
 // A dimension model that keeps the angle sector it is given and answers the one it holds.
@@ -72,16 +73,6 @@ public:
 // The annotation-component side of a drafting dimension, as the host's base gives it.
 class DimensionComponent : public KyrDrwAnnotation {};
 
-KyrAnnDescription DistanceDescription() {
-    KyrAnnDescription description(0);
-    KyrMathPoint2D points[7] = {{0, 10}, {50, 10}, {25, 10}, {0, 0}, {50, 0}, {25, 0}, {0, 0}};
-    description.SetPoints(points);
-    description.SetValue(50.0);
-    description.SetStringValue("50");
-    description.SetLgcValuePosition(KyrMathPoint2D(20, 11));
-    return description;
-}
-
 void ExpectPoint(double x, double y, const double* point) {
     EXPECT_DOUBLE_EQ(x, point[0]);
     EXPECT_DOUBLE_EQ(y, point[1]);
@@ -109,7 +100,7 @@ protected:
                 &KyrCastTo<KyrIDrwAnnotationComponent, DimensionComponent>));
         KyrvaModel::SetCurrent(drawing.LegacyModel());
         KyrBaseUnknown_var element =
-            LgcDimensionFactory::CreateLgcDimension(drawing.LegacyContainer().get(), DistanceDescription());
+            LgcDimensionFactory::CreateLgcDimension(drawing.LegacyContainer().get(), LgcDistanceDescription());
         EXPECT_EQ(S_OK,
                   KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
                                                            KyrILinkableObject_var(element.get())));

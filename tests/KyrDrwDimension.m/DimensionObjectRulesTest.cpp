@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "DimensionObjectTest.h"
 #include "KyrIDftDimCumulate.h"
@@ -155,37 +157,47 @@ TEST_F(DimensionObjectTest, WithoutItsCumulationTheDimensionOffersNeither) {
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(DimensionObjectTest, AnOfferedAutoModeWithNothingStoredFails) {
+// Where offered, an unstored auto mode fails and reads 1, and a stored one reads as it is; an unstored value
+// side reads 1, and so does a stored one other than 1 and 2. Reads store nothing; writes store the value.
+TEST_F(DimensionObjectTest, OfferedSettingsReadWhatIsStored) {
+    struct Setting {
+        const char* name;
+        const KyrDimEarlyAttrDescriptor& attribute;
+        HRESULT (KyrIDrwDimDimension::*get)(int&);
+        HRESULT (KyrIDrwDimDimension::*set)(int);
+        HRESULT unstored;
+        std::vector<std::pair<int, int>> reads;  // stored, read
+    };
+    const Setting settings[] = {
+        {"auto mode",
+         DimensionStyleBlock.AutoMode(),
+         &KyrIDrwDimDimension::GetAutoMode,
+         &KyrIDrwDimDimension::SetAutoMode,
+         E_FAIL,
+         {{1, 1}, {2, 2}, {0, 0}, {7, 7}}},
+        {"value side",
+         DimensionStyleBlock.ValueSide(),
+         &KyrIDrwDimDimension::GetValueSide,
+         &KyrIDrwDimDimension::SetValueSide,
+         S_OK,
+         {{0, 1}, {1, 1}, {2, 2}, {3, 1}, {255, 1}}},
+    };
     SetDimType(0);
     SetRepresentation(0);
-    int mode = 0;
-    EXPECT_EQ(E_FAIL, object->GetAutoMode(mode));
-    EXPECT_EQ(1, mode);
-    for (int stored : {1, 2, 0, 7}) {
-        SetStyleOctet(DimensionStyleBlock.AutoMode(), stored);
-        EXPECT_EQ(S_OK, object->GetAutoMode(mode));
-        EXPECT_EQ(stored, mode);
+    for (const Setting& setting : settings) {
+        int read = 0;
+        EXPECT_EQ(setting.unstored, ((*object).*setting.get)(read)) << setting.name;
+        EXPECT_EQ(1, read) << setting.name;
+        EXPECT_FALSE(StyleValued(setting.attribute)) << setting.name;
+        for (auto [stored, expected] : setting.reads) {
+            SetStyleOctet(setting.attribute, stored);
+            EXPECT_EQ(S_OK, ((*object).*setting.get)(read)) << setting.name << " " << stored;
+            EXPECT_EQ(expected, read) << setting.name << " " << stored;
+            EXPECT_EQ(stored, StyleOctet(setting.attribute)) << setting.name;
+        }
+        EXPECT_EQ(S_OK, ((*object).*setting.set)(1)) << setting.name;
+        EXPECT_EQ(1, StyleOctet(setting.attribute)) << setting.name;
     }
-    EXPECT_EQ(S_OK, object->SetAutoMode(1));
-    EXPECT_EQ(1, StyleOctet(DimensionStyleBlock.AutoMode()));
-    EXPECT_TRUE(Checks().empty());
-}
-
-TEST_F(DimensionObjectTest, AnOfferedValueSideOtherThanOneOrTwoReadsOne) {
-    SetDimType(0);
-    SetRepresentation(0);
-    int side = 0;
-    EXPECT_EQ(S_OK, object->GetValueSide(side));
-    EXPECT_EQ(1, side);
-    EXPECT_FALSE(StyleValued(DimensionStyleBlock.ValueSide()));
-    for (auto [stored, read] : {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 1}, {255, 1}}) {
-        SetStyleOctet(DimensionStyleBlock.ValueSide(), stored);
-        EXPECT_EQ(S_OK, object->GetValueSide(side)) << stored;
-        EXPECT_EQ(read, side) << stored;
-        EXPECT_EQ(stored, StyleOctet(DimensionStyleBlock.ValueSide()));
-    }
-    EXPECT_EQ(S_OK, object->SetValueSide(1));
-    EXPECT_EQ(1, StyleOctet(DimensionStyleBlock.ValueSide()));
     EXPECT_TRUE(Checks().empty());
 }
 

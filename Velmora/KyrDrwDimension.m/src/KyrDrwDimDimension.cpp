@@ -100,6 +100,17 @@ bool IsOneOrTwo(int value) {
     return value == 1 || value == 2;
 }
 
+// Writes a setting of 1 or 2 where its rule offers it: E_INVALIDARG for any other value, before anything is
+// read; E_FAIL when the rule cannot tell; S_FALSE, nothing written, when it says no.
+HRESULT WriteOffered(KyrDrwDimDimension* self, HRESULT (KyrDrwDimDimension::*rule)(unsigned char&),
+                     HRESULT (KyrIAnnDimensionModel::*write)(unsigned char), int value) {
+    if (!IsOneOrTwo(value)) return E_INVALIDARG;
+    unsigned char available = 0;
+    if (FAILED((self->*rule)(available))) return E_FAIL;
+    if (!available) return S_FALSE;
+    return WriteOctet(self, write, static_cast<unsigned char>(value));
+}
+
 // The dimension's clipping; a failed check when the dimension has none.
 KyrIDrwDimClipping_var Clipping(KyrDrwDimDimension* self) {
     KyrIDrwDimClipping_var clipping(static_cast<KyrIDrwDimDimension*>(self));
@@ -290,11 +301,7 @@ HRESULT KyrDrwDimDimension::GetAutoMode(int& mode) {
 }
 
 HRESULT KyrDrwDimDimension::SetAutoMode(int mode) {
-    if (!IsOneOrTwo(mode)) return E_INVALIDARG;
-    unsigned char available = 0;
-    if (FAILED(IsAutoModeAvailable(available))) return E_FAIL;
-    if (!available) return S_FALSE;
-    return WriteOctet(this, &KyrIAnnDimensionModel::SetAutoMode, static_cast<unsigned char>(mode));
+    return WriteOffered(this, &KyrDrwDimDimension::IsAutoModeAvailable, &KyrIAnnDimensionModel::SetAutoMode, mode);
 }
 
 // No (0) for a cumulated or foreshortened dimension; yes on a line of representation 0, for a special or
@@ -341,11 +348,7 @@ HRESULT KyrDrwDimDimension::GetValueSide(int& side) {
 }
 
 HRESULT KyrDrwDimDimension::SetValueSide(int side) {
-    if (!IsOneOrTwo(side)) return E_INVALIDARG;
-    unsigned char available = 0;
-    if (FAILED(IsValueSideAvailable(available))) return E_FAIL;
-    if (!available) return S_FALSE;
-    return WriteOctet(this, &KyrIAnnDimensionModel::SetValueSide, static_cast<unsigned char>(side));
+    return WriteOffered(this, &KyrDrwDimDimension::IsValueSideAvailable, &KyrIAnnDimensionModel::SetValueSide, side);
 }
 
 HRESULT KyrDrwDimDimension::GetAnalysisType(KyrRawCollint& types) {
