@@ -8,7 +8,7 @@ void LgcTest::SetUp() {
     KyrvaModel::SetCurrent(model);
 }
 
-KyrAnnDescription LgcTest::DistanceDescription() {
+KyrAnnDescription LgcDistanceDescription() {
     KyrAnnDescription description(0);
     KyrMathPoint2D points[7] = {{0, 10}, {50, 10}, {25, 10}, {0, 0}, {50, 0}, {25, 0}, {0, 0}};
     description.SetPoints(points);

@@ -17,15 +17,17 @@ class LgcBareElement : public KyrBaseUnknown {
     const char* _type;
 };
 
+// A distance dimension from (0, 0) to (50, 0) with its dimension line at y = 10 and its value "50" at (20, 11).
+KyrAnnDescription LgcDistanceDescription();
+
 class LgcTest : public VelmoraTest {
   protected:
     void SetUp() override;
 
     KyrLgcState& Lgc() { return KyrLgcState::Get(); }
     KyrBaseUnknown* Container() { return model->GetContainer(); }
-    // A distance dimension from (0, 0) to (50, 0) with its dimension line at y = 10 and its value "50" at
-    // (20, 11).
-    static KyrAnnDescription DistanceDescription();
+    // The distance dimension of LgcDistanceDescription.
+    static KyrAnnDescription DistanceDescription() { return LgcDistanceDescription(); }
     // A legacy dimension element made by the library's factory in the fixture's model.
     KyrBaseUnknown_var MakeDimension(const KyrAnnDescription& description);
     KyrBaseUnknown_var MakeDimension() { return MakeDimension(DistanceDescription()); }
