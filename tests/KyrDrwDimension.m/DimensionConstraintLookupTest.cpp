@@ -195,6 +195,52 @@ TEST_F(DimensionConstraintLookupTest, ConnectionIsReplacedByTheShapeItConnects) 
     }
 }
 
+// The connection a link designates is replaced by its shape as the stored object is; whichever road finds it,
+// the caller is given one reference, and the connection replaced keeps none of the lookup's.
+TEST_F(DimensionConstraintLookupTest, ObjectFoundCarriesOneReferenceWhateverTheRoad) {
+    auto part = KyrSpecDocument::New("Part1");
+    KyrDocumentServices::SetLoaded(part.get(), true);
+    KyrISpecObject_var shape = NewFeature(part.get(), "Shape", "Shape.1");
+    KyrISpecObject_var constraint = NewFeature(part.get(), "ConstraintDYS", "Length.1");
+    auto connection = KyrAdopt(new KyrConnection("Connection.1"));
+    part->FindContainer("KyrPrtCont")->AddFeature(connection.get());
+    KyrAdopt(connection->AddAttribute("_ShapeConnector", KyrSpecKindLink));
+    KyrISpecAttrKey_var key = KyrAdopt(connection->GetAttrKey("_ShapeConnector"));
+    ASSERT_EQ(S_OK, connection->SetSpecObject(key, shape.get()));
+    KyrISpecObject* connected = static_cast<KyrISpecObject*>(connection.get());
+
+    enum Road { kLink, kStoredObject, kOwnConstraint };
+    const struct {
+        const char* name;
+        Road road;
+        KyrBaseUnknown* expected;
+    } cases[] = {
+        {"link", kLink, shape.get()},
+        {"stored object", kStoredObject, shape.get()},
+        {"own constraint", kOwnConstraint, constraint.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.road == kLink) Designate(KyrSpecKindLink, connected);
+        if (c.road == kStoredObject) GiveGenDimInfo()->SetFirstStoredObject(connected);
+        if (c.road == kOwnConstraint) {
+            ASSERT_EQ(S_OK, attributes->SetConstraint(constraint.get()));
+        }
+        const ULONG expectedRefs = c.expected->GetRefCount(), connectionRefs = connection->GetRefCount();
+        HRESULT status = E_FAIL;
+        {
+            KyrBaseUnknown_var found = Lookup(status);
+            ASSERT_TRUE(found);
+            EXPECT_TRUE(found->IsEqual(c.expected));
+            EXPECT_EQ(expectedRefs + 1, c.expected->GetRefCount());
+        }
+        EXPECT_EQ(S_OK, status);
+        EXPECT_EQ(expectedRefs, c.expected->GetRefCount());
+        EXPECT_EQ(connectionRefs, connection->GetRefCount());
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
 struct StorageCase {
     const char* name;
     bool loaded;

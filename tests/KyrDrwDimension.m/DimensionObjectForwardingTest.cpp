@@ -227,7 +227,7 @@ TEST_F(DimensionObjectForwarding, WithoutAValueTheDualValueIsReported) {
 
 TEST_F(DimensionObjectForwarding, TheAnalysisReadsTheStoredCodesWithoutRecomputingThem) {
     KyrAdopt(dimension.feature->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
-    KyrISpecAttrKey* key = access->GetAttrKey("StatusAttr");
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("StatusAttr"));
     for (int stored : {2, 3, 5}) access->SetInteger(key, stored);
     KyrRawCollint types;
     types.Append(9);

@@ -40,10 +40,6 @@ KyrBaseUnknown_var Environment(int choice) {
     }
 }
 
-bool byStoredObject(bool withInfo, bool stored) {
-    return withInfo && stored;
-}
-
 KyrISpecObject_var Add(KyrSpecContainer* container, KyrSpecObject* made) {
     auto held = KyrAdopt(made);
     if (container) container->AddFeature(made);
@@ -116,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(!answer || !answer->IsEqual(target.get()) || !connection || kind == KyrSpecKindParameter);
 
         // Through the link alone: followed exactly when the target's document may be reached.
-        if (kind == KyrSpecKindLink && attribute && !byStoredObject(withInfo, stored)) {
+        if (kind == KyrSpecKindLink && attribute && !(withInfo && stored)) {
             // The names the session holds (a text is cut at its first NUL).
             const std::string& name = document->Name();
             const std::string type = document->GetLateType();

@@ -304,9 +304,9 @@ HRESULT KyrDrwDimDimension::SetAutoMode(int mode) {
     return WriteOffered(this, &KyrDrwDimDimension::IsAutoModeAvailable, &KyrIAnnDimensionModel::SetAutoMode, mode);
 }
 
-// No (0) for a cumulated or foreshortened dimension; yes on a line of representation 0, for a special or
-// symmetric dimension, and otherwise on lines with a leader. A plain dimension on a line of representation 1
-// answers S_FALSE, which tells its value side apart: it is the second.
+// No (0) for a cumulated or foreshortened dimension; yes on a line of representation 0 and for a special or
+// symmetric dimension; no for any other. A plain dimension on a line of representation 1 answers S_FALSE, which
+// tells its value side apart: it is the second.
 HRESULT KyrDrwDimDimension::IsValueSideAvailable(unsigned char& available) {
     available = 1;
     HRESULT cumulated = Cumulation(this);
