@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "DimensionObjectFixture.h"
+#include "DimensionObjectTest.h"
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 
@@ -132,5 +133,25 @@ TEST_F(DimensionDrivingTest, ValueThatIsNoNumberNeverReachesTheGeometry) {
         EXPECT_EQ(E_INVALIDARG, object->SetDrivingValue(bad));
     }
     EXPECT_TRUE(Driving().valuesSet.empty());
+}
+
+// Without its model the dimension neither drives nor looks for a constraint; each refusal is reported and the
+// constraint mode is left alone, the driving state still reads.
+TEST_F(DimensionObjectTest, WithoutItsModelTheDimensionNeverDrives) {
+    Hide(IID_KyrIDrwDimDimensionMdl);
+    KyrIDrwDimDimension_var modelless = NewObject();
+    TestDrivingData& driving = TestDrivingDimension::Of(other.feature.get());
+    driving.constraintMode = 2;
+    EXPECT_EQ(0, modelless->CanBeDriving());
+    EXPECT_EQ(E_UNEXPECTED, modelless->SetDriving(1));
+    EXPECT_EQ(E_UNEXPECTED, modelless->SetDriving(0));
+    KyrBaseUnknown* found = nullptr;
+    EXPECT_EQ(E_UNEXPECTED, modelless->GetConstraintOrParameter(found));
+    EXPECT_EQ(nullptr, found);
+    EXPECT_TRUE(driving.modesSet.empty());
+    unsigned char isDriving = 0;
+    EXPECT_EQ(S_OK, modelless->IsDriving(isDriving));
+    EXPECT_EQ(1, isDriving);
+    EXPECT_TRUE(OnlyReports(KYR_CHECK_ON_POINTER, 4));
 }
 }  // namespace
