@@ -202,6 +202,7 @@ TEST_F(DimensionConstraintLookupTest, ObjectFoundCarriesOneReferenceWhateverTheR
     KyrDocumentServices::SetLoaded(part.get(), true);
     KyrISpecObject_var shape = NewFeature(part.get(), "Shape", "Shape.1");
     KyrISpecObject_var constraint = NewFeature(part.get(), "ConstraintDYS", "Length.1");
+    KyrISpecObject_var fromContext = NewFeature(part.get(), "ConstraintDYS", "Length.2");
     auto connection = KyrAdopt(new KyrConnection("Connection.1"));
     part->FindContainer("KyrPrtCont")->AddFeature(connection.get());
     KyrAdopt(connection->AddAttribute("_ShapeConnector", KyrSpecKindLink));
@@ -209,7 +210,7 @@ TEST_F(DimensionConstraintLookupTest, ObjectFoundCarriesOneReferenceWhateverTheR
     ASSERT_EQ(S_OK, connection->SetSpecObject(key, shape.get()));
     KyrISpecObject* connected = static_cast<KyrISpecObject*>(connection.get());
 
-    enum Road { kLink, kStoredObject, kOwnConstraint };
+    enum Road { kLink, kStoredObject, kDraftingContext, kOwnConstraint };
     const struct {
         const char* name;
         Road road;
@@ -217,12 +218,20 @@ TEST_F(DimensionConstraintLookupTest, ObjectFoundCarriesOneReferenceWhateverTheR
     } cases[] = {
         {"link", kLink, shape.get()},
         {"stored object", kStoredObject, shape.get()},
+        {"drafting context", kDraftingContext, fromContext.get()},
         {"own constraint", kOwnConstraint, constraint.get()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.road == kLink) Designate(KyrSpecKindLink, connected);
         if (c.road == kStoredObject) GiveGenDimInfo()->SetFirstStoredObject(connected);
+        if (c.road == kDraftingContext) {
+            MakeGenerated(51800, 6);
+            KyrBaseUnknown_var context = TestDraftingContext::NewContext();
+            TestDraftingContext::Of(context.get()).status = S_OK;
+            TestDraftingContext::Of(context.get()).answer = fromContext.get();
+            TestDraftingContext::PlaceIn(dimension.feature.get(), context.get());
+        }
         if (c.road == kOwnConstraint) {
             ASSERT_EQ(S_OK, attributes->SetConstraint(constraint.get()));
         }
