@@ -378,9 +378,9 @@ HRESULT KyrDrwDimDimension::GetClippingMode(int& mode) {
 // The legacy annotation standard of the drawing the object belongs to, as its legacy container answers it.
 KyrIAnnotationStandard_var KyrDrwDimDimension::GetAnnotationStandard(KyrBaseUnknown* object) {
     if (!KyrCheckPointer(object, "")) return nullptr;
-    KyrISpecObject_var spec(object);
-    if (!KyrCheckPointer(spec.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
-    KyrBaseUnknown_var container = KyrAdopt(spec->GetFeatContainer());
+    KyrISpecObject_var feature(object);
+    if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
     KyrIDrwAccessContainer_var access(container.get());
     if (!KyrCheckPointer(access.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
     void* answered = nullptr;
