@@ -262,11 +262,18 @@ TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
         Renew();
         SetDimType(c.type);
         model->SetCreationType(1);
+        // Clipped before the swap: the retyped dimension is unclipped.
+        access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtX(), 1.5);
+        access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtY(), 2.5);
+        access->SetInteger(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingMode(), 4);
         CountedDimensionBuild* build = BuildOf(dimension.feature.get());
         ASSERT_TRUE(build);
         EXPECT_EQ(drwModel->SwapRadDiam(), S_OK) << c.type;
         EXPECT_EQ(object->GetDimType(), c.swapped) << c.type;
         EXPECT_EQ(build->builds, 1) << c.type;
+        EXPECT_EQ(access->GetInteger(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingMode()), 0) << c.type;
+        EXPECT_EQ(access->GetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtX()), 0.0) << c.type;
+        EXPECT_EQ(access->GetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtY()), 0.0) << c.type;
     }
 }
 
