@@ -213,6 +213,25 @@ TEST_F(DimensionModelSettingsTest, ASectorInItsRangeIsStored) {
     }
 }
 
+TEST_F(DimensionModelSettingsTest, TheSectorGoesToTheConstraintOnlyInTheDimensionsOwnContainer) {
+    TestDrawing other("OtherDrawing");
+    struct Case {
+        const char* name;
+        TestDrawing* home;  // where the constraint is made
+        std::vector<int> given;
+    };
+    const std::vector<Case> cases = {{"same drawing", &drawing, {3}}, {"another drawing", &other, {}}};
+    for (const Case& c : cases) {
+        Renew();
+        KyrISpecObject_var constraint = c.home->MakeFeature("TestGeometryConnection", nullptr, false);
+        ASSERT_TRUE(SUCCEEDED(
+            Dimension("DimInst")->SetLink(constraint, DimensionInstanceBlock.Constraint().SlotIndex, 0, 0)));
+        EXPECT_EQ(model->SetAngleSector(3), S_OK) << c.name;
+        EXPECT_EQ(TestGeometryConnection::Of(constraint.get()).sectorsGiven, c.given) << c.name;
+        EXPECT_EQ(access->GetInteger(SectorKey()), 3) << c.name;
+    }
+}
+
 // --- Build flag ----------------------------------------------------------------------------------------------
 
 TEST_F(DimensionModelSettingsTest, BuildFlagIsRefusedForRadiusDiameterAndFilletRadius) {
@@ -243,11 +262,18 @@ TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
         Renew();
         SetDimType(c.type);
         model->SetCreationType(1);
+        // Clipped before the swap: the retyped dimension is unclipped.
+        access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtX(), 1.5);
+        access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtY(), 2.5);
+        access->SetInteger(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingMode(), 4);
         CountedDimensionBuild* build = BuildOf(dimension.feature.get());
         ASSERT_TRUE(build);
         EXPECT_EQ(drwModel->SwapRadDiam(), S_OK) << c.type;
         EXPECT_EQ(object->GetDimType(), c.swapped) << c.type;
         EXPECT_EQ(build->builds, 1) << c.type;
+        EXPECT_EQ(access->GetInteger(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingMode()), 0) << c.type;
+        EXPECT_EQ(access->GetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtX()), 0.0) << c.type;
+        EXPECT_EQ(access->GetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimensionClippingLengthOrPtY()), 0.0) << c.type;
     }
 }
 

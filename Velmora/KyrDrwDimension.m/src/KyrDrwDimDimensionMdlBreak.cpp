@@ -1,4 +1,5 @@
 #include "KyrDrwDimDimensionMdl.h"
+#include "KyrDrwDimDimensionMdlParts.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrISpecAttrAccess.h"
@@ -9,6 +10,7 @@
 #include "KyrSpecKinds.h"
 
 namespace {
+using KyrDrwDimDimensionMdlParts::Self;
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl");
 
 constexpr const char* kAddBreakGap = "AddBreakGap";
@@ -29,9 +31,9 @@ bool DimLineWithBreak() {
 
 HRESULT KyrDrwDimDimensionMdl::GetAddBreakGap(int& flag) {
     flag = 0;
-    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrISpecAttrAccess_var access(Self(this));
     if (!KyrCheckPointer(access.get(), "")) return E_UNEXPECTED;
-    KyrIDrwDimDimension_var dimension(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrIDrwDimDimension_var dimension(Self(this));
     if (!KyrCheckPointer(dimension.get(), "")) return E_UNEXPECTED;
     const HRESULT status = dimension->GetDimType() == 0 ? S_OK : kBreakGapNotApplicable;
     unsigned char driving = 0;
@@ -44,9 +46,9 @@ HRESULT KyrDrwDimDimensionMdl::GetAddBreakGap(int& flag) {
 
 HRESULT KyrDrwDimDimensionMdl::SetAddBreakGap(int flag) {
     if (static_cast<unsigned int>(flag) > 1) return E_INVALIDARG;
-    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrISpecAttrAccess_var access(Self(this));
     if (!KyrCheckPointer(access.get(), "")) return E_UNEXPECTED;
-    KyrIDrwDimDimension_var dimension(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrIDrwDimDimension_var dimension(Self(this));
     if (!KyrCheckPointer(dimension.get(), "")) return E_UNEXPECTED;
     // Only a distance takes a break gap, and a driving one may only lose it.
     if (dimension->GetDimType() != 0) return E_INVALIDARG;
@@ -56,7 +58,7 @@ HRESULT KyrDrwDimDimensionMdl::SetAddBreakGap(int flag) {
 
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kAddBreakGap));
     if (!key) {
-        KyrISpecObject_var feature(static_cast<KyrIDrwDimDimensionMdl*>(this));
+        KyrISpecObject_var feature(Self(this));
         if (!KyrCheckPointer(feature.get(), "")) return E_UNEXPECTED;
         KyrISpecAttribute_var added = KyrAdopt(feature->AddAttribute(kAddBreakGap, KyrSpecKindInteger, 0));
         if (!KyrCheckPointer(added.get(), "")) return E_UNEXPECTED;

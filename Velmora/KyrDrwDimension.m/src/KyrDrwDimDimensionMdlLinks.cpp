@@ -1,5 +1,6 @@
 #include "KyrDfsLinksToolbox.h"
 #include "KyrDrwDimDimensionMdl.h"
+#include "KyrDrwDimDimensionMdlParts.h"
 #include "KyrIDftGenDimInfo.h"
 #include "KyrIDftLinkContext.h"
 #include "KyrILinkableObject.h"
@@ -11,6 +12,7 @@
 #include "KyrSpecKinds.h"
 
 namespace {
+using KyrDrwDimDimensionMdlParts::Self;
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl");
 
 // The attribute holding the generated-dimension information, and its access mode.
@@ -42,7 +44,7 @@ void RefreshGeneratingLinks(KyrIDftGenDimInfo* info) {
 
 HRESULT KyrDrwDimDimensionMdl::GetGenDimInfo(KyrIDftGenDimInfo*& info) {
     info = nullptr;
-    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrISpecAttrAccess_var access(Self(this));
     if (!access) return E_UNEXPECTED;
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kGenDimInfo));
     if (!key) return E_FAIL;
@@ -53,7 +55,7 @@ HRESULT KyrDrwDimDimensionMdl::GetGenDimInfo(KyrIDftGenDimInfo*& info) {
 
 HRESULT KyrDrwDimDimensionMdl::SetGenDimInfo(KyrIDftGenDimInfo* info) {
     if (!KyrCheckPointer(info, "")) return E_UNEXPECTED;
-    KyrISpecObject_var feature(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrISpecObject_var feature(Self(this));
     if (!KyrCheckPointer(feature.get(), "")) return E_UNEXPECTED;
     HRESULT result = E_FAIL;
     // Added on every call: an existing attribute comes back as it is.
@@ -78,7 +80,7 @@ HRESULT KyrDrwDimDimensionMdl::SetGenDimInfo(KyrIDftGenDimInfo* info) {
 }
 
 HRESULT KyrDrwDimDimensionMdl::SetStringValue(KyrUnicodeString text) {
-    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrISpecAttrAccess_var access(Self(this));
     if (!KyrCheckPointer(access.get(), "")) return E_UNEXPECTED;
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kStringValue));
     if (!key) return E_FAIL;
@@ -86,7 +88,7 @@ HRESULT KyrDrwDimDimensionMdl::SetStringValue(KyrUnicodeString text) {
 }
 
 HRESULT KyrDrwDimDimensionMdl::GetStringValue(KyrUnicodeString& text) {
-    KyrISpecAttrAccess_var access(static_cast<KyrIDrwDimDimensionMdl*>(this));
+    KyrISpecAttrAccess_var access(Self(this));
     if (!KyrCheckPointer(access.get(), "")) return E_UNEXPECTED;
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kStringValue));
     if (!key) return E_FAIL;
