@@ -26,16 +26,6 @@ protected:
     static constexpr int kOctet = KyrSpecKindEarlyOctet;
     static constexpr int kInt = KyrSpecKindInteger;
 
-    // A fresh dimension in place of the fixture's, for one case of a table.
-    void Renew() {
-        dimension = DimensionBuilder::NewDimension(drawing);
-        object = KyrIDrwDimDimension_var(dimension.feature.get());
-        model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
-        drwModel = KyrIDrwDrwDimMdl_var(dimension.feature.get());
-        access = KyrISpecAttrAccess_var(dimension.feature.get());
-        ASSERT_TRUE(object && model && drwModel && access);
-    }
-
     // Makes the dimensions of the session build through a CountedDimensionBuild; the fixture dimension's (null when the
     // attachment is refused).
     CountedDimensionBuild* AttachBuild() {

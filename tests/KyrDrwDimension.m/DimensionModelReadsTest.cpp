@@ -54,7 +54,7 @@ TEST_F(DimensionModelReadsTest, LimitingElementsFollowTheListAndTheRecordedCount
     };
     for (const LimitingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Renew();
+        NewDimension();
         const std::vector<KyrISpecObject_var> elements = {Element("A"), Element("B"), Element("C")};
         std::vector<KyrISpecObject_var> stored;
         for (int index : c.stored) stored.push_back(elements[index]);

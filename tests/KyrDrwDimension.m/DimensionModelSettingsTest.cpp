@@ -188,7 +188,7 @@ TEST_F(DimensionModelSettingsTest, AnElementThatIsNoFeatureIsNotStoredButCounted
 
 TEST_F(DimensionModelSettingsTest, ASectorOutsideItsRangeIsRefusedAfterTheBuildConfigurationIsRecorded) {
     for (int sector : {8, -2}) {
-        Renew();
+        NewDimension();
         ASSERT_EQ(access->SetInteger(SectorKey(), 2), S_OK);
         ClearChecks();
         EXPECT_EQ(model->SetAngleSector(sector), E_UNEXPECTED) << sector;
@@ -242,7 +242,7 @@ TEST_F(DimensionModelSettingsTest, BuildFlagIsRefusedForRadiusDiameterAndFilletR
     };
     for (const Case& c : {Case{5, E_FAIL, 0}, Case{9, E_FAIL, 0}, Case{23, E_FAIL, 0}, Case{0, S_OK, 1},
                           Case{4, S_OK, 1}, Case{6, S_OK, 1}}) {
-        Renew();
+        NewDimension();
         SetDimType(c.type);
         EXPECT_EQ(drwModel->SetBuildFlag(1), c.status) << c.type;
         int flag = -1;
@@ -259,7 +259,7 @@ TEST_F(DimensionModelSettingsTest, SwapRadDiamRetypesAndBuilds) {
         int type, swapped;
     };
     for (const Case& c : {Case{6, 10}, Case{24, 25}, Case{10, 6}, Case{25, 24}, Case{7, 11}, Case{12, 8}}) {
-        Renew();
+        NewDimension();
         SetDimType(c.type);
         model->SetCreationType(1);
         // Clipped before the swap: the retyped dimension is unclipped.

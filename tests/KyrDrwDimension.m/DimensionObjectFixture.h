@@ -27,6 +27,10 @@ protected:
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
         TestDraftingContext::Attach();
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+    }
+    // A new dimension of the drawing in place of the fixture's, with its objects.
+    void NewDimension() {
         dimension = DimensionBuilder::NewDimension(drawing);
         object = KyrIDrwDimDimension_var(dimension.feature.get());
         model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
