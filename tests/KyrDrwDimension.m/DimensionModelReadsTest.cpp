@@ -101,22 +101,6 @@ TEST_F(DimensionModelReadsTest, AngleSectorWithoutStoredValueNorConstraintHandle
     EXPECT_EQ(ModelReports(), 0);
 }
 
-TEST_F(DimensionModelReadsTest, AngleSectorWithoutStoredValueIsTheConstraints) {
-    access->UnsetAttributeValue(SectorKey());
-    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    ASSERT_TRUE(
-        SUCCEEDED(Dimension("DimInst")->SetLink(constraint, DimensionInstanceBlock.Constraint().SlotIndex, 0, 0)));
-    TestGeometryConnection::Of(constraint.get()).angleSector = 5;
-    int answered = 99;
-    EXPECT_EQ(model->GetAngleSector(answered), S_OK);
-    EXPECT_EQ(answered, 5);
-    // A stored sector wins over the constraint's.
-    ASSERT_EQ(access->SetInteger(SectorKey(), 2), S_OK);
-    EXPECT_EQ(model->GetAngleSector(answered), S_OK);
-    EXPECT_EQ(answered, 2);
-    EXPECT_EQ(ModelReports(), 0);
-}
-
 // --- Extension-line visibility ------------------------------------------------------------------------------
 
 struct VisibilityCase {

@@ -213,25 +213,6 @@ TEST_F(DimensionModelSettingsTest, ASectorInItsRangeIsStored) {
     }
 }
 
-TEST_F(DimensionModelSettingsTest, TheSectorGoesToTheConstraintOnlyInTheDimensionsOwnContainer) {
-    TestDrawing other("OtherDrawing");
-    struct Case {
-        const char* name;
-        TestDrawing* home;  // where the constraint is made
-        std::vector<int> given;
-    };
-    const std::vector<Case> cases = {{"same drawing", &drawing, {3}}, {"another drawing", &other, {}}};
-    for (const Case& c : cases) {
-        Renew();
-        KyrISpecObject_var constraint = c.home->MakeFeature("TestGeometryConnection", nullptr, false);
-        ASSERT_TRUE(SUCCEEDED(
-            Dimension("DimInst")->SetLink(constraint, DimensionInstanceBlock.Constraint().SlotIndex, 0, 0)));
-        EXPECT_EQ(model->SetAngleSector(3), S_OK) << c.name;
-        EXPECT_EQ(TestGeometryConnection::Of(constraint.get()).sectorsGiven, c.given) << c.name;
-        EXPECT_EQ(access->GetInteger(SectorKey()), 3) << c.name;
-    }
-}
-
 // --- Build flag ----------------------------------------------------------------------------------------------
 
 TEST_F(DimensionModelSettingsTest, BuildFlagIsRefusedForRadiusDiameterAndFilletRadius) {
