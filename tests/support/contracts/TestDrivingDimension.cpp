@@ -5,6 +5,7 @@
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
+#include "TestNeutralConstraintHandler.h"
 
 namespace {
 struct DrivingState : KyrSessionState {
@@ -12,7 +13,7 @@ struct DrivingState : KyrSessionState {
 };
 
 // The handler of the dimension itself: only its constraint mode matters here.
-class DimensionHandler : public KyrIAnnDimConstraintGeomHandler {
+class DimensionHandler : public TestNeutralConstraintHandler {
 public:
     TestDrivingData& Data() { return TestDrivingDimension::Of(this); }
     HRESULT GetConstraintMode(int& mode) override {
@@ -25,26 +26,6 @@ public:
         Data().constraintMode = mode == 2 ? 2 : 1;
         return S_OK;
     }
-    HRESULT GetNbConstrainedElements(int& count) override {
-        count = 0;
-        return S_OK;
-    }
-    KyrBaseUnknown* GetConstrainedElement(int) override { return nullptr; }
-    HRESULT SetConstrainedElement(int, KyrBaseUnknown*) override { return E_NOTIMPL; }
-    int GetConstraintType() override { return 0; }
-    KyrIPnxParm_var GetConstraintValueParameter() override { return nullptr; }
-    KyrBaseUnknown** ListConstraintValueParameters(int& count) override {
-        count = 0;
-        return nullptr;
-    }
-    unsigned char GetConstraintBoolean() override { return 0; }
-    HRESULT SetConstraintItem(KyrBaseUnknown*, int) override { return E_NOTIMPL; }
-    KyrString GetConstraintAttribute(const KyrString&) override { return KyrString(); }
-    void SetConstraintAttribute(const KyrString&, const KyrString&) override {}
-    void SetConstraintValue(int, double) override {}
-    void SetConstraintInteger(int) override {}
-    int GetConstraintAngleSector() override { return 0; }
-    unsigned char IsParentCheckRequired() override { return 1; }
 };
 
 class DrivingServices : public KyrIDrivingDimServices {

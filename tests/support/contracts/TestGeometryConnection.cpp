@@ -6,6 +6,7 @@
 #include "KyrHostSession.h"
 #include "KyrIBuild.h"
 #include "KyrRegistration.h"
+#include "TestNeutralConstraintHandler.h"
 
 namespace {
 struct ConnectionState : KyrSessionState {
@@ -27,14 +28,9 @@ public:
 };
 
 // The handler of the connection's constraint: its type, elements (the connected geometries) and parent check.
-class Handler : public KyrIAnnDimConstraintGeomHandler {
+class Handler : public TestNeutralConstraintHandler {
 public:
     TestConnectionData& Data() { return TestGeometryConnection::Of(this); }
-    HRESULT GetConstraintMode(int& mode) override {
-        mode = 1;
-        return S_OK;
-    }
-    HRESULT SetConstraintMode(int) override { return E_NOTIMPL; }
     HRESULT GetNbConstrainedElements(int& count) override {
         count = 0;
         for (auto& geometry : Data().geometries)
@@ -47,16 +43,8 @@ public:
         geometries[index - 1]->AddRef();
         return geometries[index - 1].get();
     }
-    HRESULT SetConstrainedElement(int, KyrBaseUnknown*) override { return E_NOTIMPL; }
     int GetConstraintType() override { return Data().constraintType; }
     KyrIPnxParm_var GetConstraintValueParameter() override { return Data().parameter; }
-    KyrBaseUnknown** ListConstraintValueParameters(int&) override { return nullptr; }
-    unsigned char GetConstraintBoolean() override { return 0; }
-    HRESULT SetConstraintItem(KyrBaseUnknown*, int) override { return E_NOTIMPL; }
-    KyrString GetConstraintAttribute(const KyrString&) override { return KyrString(); }
-    void SetConstraintAttribute(const KyrString&, const KyrString&) override {}
-    void SetConstraintValue(int, double) override {}
-    void SetConstraintInteger(int) override {}
     int GetConstraintAngleSector() override { return Data().angleSector; }
     HRESULT SetAngleSector(int sector) override {
         Data().sectorsGiven.push_back(sector);
