@@ -80,6 +80,9 @@ public:
     static HRESULT SetBuildConfiguration(KyrBaseUnknown* object, int configurationType, unsigned int value);
 
 private:
+    // Reaches the private members from the library's tests.
+    friend struct KyrDrwDimDimensionMdlTestAccess;
+
     KyrDrwDimDimensionMdl(const KyrDrwDimDimensionMdl&) = delete;
     KyrDrwDimDimensionMdl& operator=(const KyrDrwDimDimensionMdl&) = delete;
 

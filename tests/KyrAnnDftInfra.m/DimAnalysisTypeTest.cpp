@@ -15,10 +15,10 @@
 #include "KyrRegistration.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
+#include "OwnDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestViewSpec.h"
 
@@ -30,17 +30,11 @@ std::vector<int> Codes(const KyrRawCollint& codes) {
     return std::vector<int>(codes.begin(), codes.end());
 }
 
-class DimAnalysisType : public VelmoraTest {
+class DimAnalysisType : public OwnDimensionTest {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        dimension = DimensionBuilder::NewDimension(drawing);
+        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
         SetCreationType(1);
-    }
-    void TearDown() override {
-        dimension = TestDimension();
-        VelmoraTest::TearDown();
     }
     void SetCreationType(int type) const {
         dimension.dimensionEarly->SelectBlock("DimInst");
@@ -67,9 +61,6 @@ protected:
         KyrISpecAttrAccess_var access(dimension.feature.get());
         access->SetInteger(access->GetAttrKey("UpdateKO"), 1);
     }
-
-    TestDrawing drawing;
-    TestDimension dimension;
 };
 
 TEST_F(DimAnalysisType, AStoredListIsReadWithinItsOwnLength) {
@@ -123,7 +114,7 @@ TEST_F(DimAnalysisType, AFirstCallComputesAndStoresAndTheNextReadsBack) {
 
 TEST_F(DimAnalysisType, AStoredEightStaysWhileTheConstraintIsNotUpToDate) {
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+    SetHolder(constraint.get());
     Store(dimension.feature, {1, 8});
     constraint->SetUpToDate(0);
     KyrRawCollint codes;
@@ -140,7 +131,7 @@ TEST_F(DimAnalysisType, AnUnresolvedConnectionIsolatesTheDimension) {
     KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     TestGeometryConnection::Of(connection.get()).resolved = E_FAIL;
     TestGeometryConnection::Of(connection.get()).handler = false;
-    TestDimensionObjects::SetHolder(dimension.feature.get(), connection.get());
+    SetHolder(connection.get());
     KyrRawCollint codes;
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
     EXPECT_EQ(std::vector<int>{9}, Codes(codes));
@@ -186,12 +177,12 @@ TEST_F(DimAnalysisType, AConstraintElsewhereIsThreeDAndASketchConstraintHereIsDr
     for (const Case& c : cases) {
         SetCreationType(c.creationType);
         KyrISpecObject_var constraint = c.in->MakeFeature(c.lateType, nullptr, false);
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        SetHolder(constraint.get());
         KyrRawCollint codes;
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
         EXPECT_EQ(c.codes, Codes(codes)) << c.what;
     }
-    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+    SetHolder(nullptr);
 }
 TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
     KyrISpecObject_var geometry = drawing.MakeFeature("2DLine", nullptr, false);
@@ -225,7 +216,7 @@ TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
         {"available parents", 18, 3, {ordinary, ordinary}, {}},
     };
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+    SetHolder(constraint.get());
     for (const Case& c : cases) {
         SetCreationType(c.creationType);
         TestGeometryConnection::Of(constraint.get()).constraintType = c.constraintType;
@@ -234,7 +225,7 @@ TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
         EXPECT_EQ(c.codes, Codes(codes)) << c.what;
     }
-    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+    SetHolder(nullptr);
 }
 TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
     TestViewSpec::Attach();
@@ -261,7 +252,7 @@ TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
         {"a view without hidden-line view", {changed(0)}, false, {}},
     };
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+    SetHolder(constraint.get());
     TestGeometryConnection::Of(constraint.get()).constraintType = 2;
     for (const Case& c : cases) {
         TestViewSpec::SetHiddenLineView(drawing.view.get(), c.hiddenLineView);
@@ -270,6 +261,6 @@ TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
         EXPECT_EQ(c.codes, Codes(codes)) << c.what;
     }
-    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+    SetHolder(nullptr);
 }
 }  // namespace

@@ -15,20 +15,19 @@
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrInternalCheck.h"
 #include "KyrPnx.h"
+#include "OwnDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionFixture.h"
-#include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 
-class DimAvailability : public TestDimensionFixture {
+class DimAvailability : public OwnDimensionTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
         SetCreationType(1);
     }
     void SetInst(int value, int slot) const {
@@ -43,7 +42,7 @@ protected:
         TestConnectionData& data = TestGeometryConnection::Of(connection.get());
         data.constraintType = constraintType;
         data.geometries = std::move(parents);
-        TestDimensionObjects::SetHolder(dimension.feature.get(), connection.get());
+        SetHolder(connection.get());
         return data;
     }
     KyrBaseUnknown_var Wireframe() const { return MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry); }
@@ -61,10 +60,9 @@ protected:
 
 TEST_F(DimAvailability, TheHolderDecidesWhetherTheParentsAreAsked) {
     EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));  // no holder
-    TestDimensionObjects::SetHolder(dimension.feature.get(),
-                                    MarkedElement<KyrIDrwDimRepresentation>(IID_KyrIDrwDimRepresentation).get());
+    SetHolder(MarkedElement<KyrIDrwDimRepresentation>(IID_KyrIDrwDimRepresentation).get());
     EXPECT_EQ(5, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
-    TestDimensionObjects::SetHolder(dimension.feature.get(), Wireframe().get());  // neither feature nor representation
+    SetHolder(Wireframe().get());  // neither feature nor representation
     EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
     SetCreationType(5);
     EXPECT_EQ(6, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));
@@ -84,7 +82,7 @@ public:
 
 TEST_F(DimAvailability, ANewLiteralParameterAsHolderAnswersTheParentCheck) {
     KyrBaseUnknown_var parameter = KyrAdopt(static_cast<KyrBaseUnknown*>(new LiteralParameter));
-    TestDimensionObjects::SetHolder(dimension.feature.get(), parameter.get());
+    SetHolder(parameter.get());
     EXPECT_EQ(0, KyrDrwDimServices::IsDimAvailableForBuild(asDimension));  // not a new literal
     KyrPnx_MarkNewLitt(parameter.get(), true);
     // The parent check finds a holder that is no geometry connection.
@@ -132,9 +130,9 @@ TEST_F(DimAvailability, TheParentCheckAnswersBeforeLookingAtParentsWhenItCan) {
     SetCreationType(6);
     EXPECT_EQ(5, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
     SetCreationType(1);
-    TestDimensionObjects::SetHolder(dimension.feature.get(), drawing.MakeFeature("DrwText", nullptr, false).get());
+    SetHolder(drawing.MakeFeature("DrwText", nullptr, false).get());
     EXPECT_EQ(5, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
-    TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
+    SetHolder(nullptr);
     EXPECT_EQ(0, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
 }
 

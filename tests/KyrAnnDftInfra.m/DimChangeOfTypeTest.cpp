@@ -13,11 +13,11 @@
 #include "KyrPnxParm.h"
 #include "KyrPrtThread.h"
 #include "LegacyStandardBuilder.h"
-#include "ValueFixture.h"
+#include "OwnDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
-class DimChangeOfType : public ValueTest {
+class DimChangeOfType : public OwnValueTest {
 protected:
     void SetUp() override { MakeDimension(); }
 
@@ -232,7 +232,6 @@ TEST_F(DimChangeOfType, AnExistingLinesEarlyObjectKeepsItsOtherBlocksAndValues) 
 class DimThreadDesignation : public DimChangeOfType {
 protected:
     void SetUp() override {
-        TestGeometryConnection::Attach();
         standard.Texts("Styles.DiameterDimension.Default.AssociatedTexts.MainValue.Prefix", {"DIA "});
         DimChangeOfType::SetUp();
         handlerFeature = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
@@ -276,7 +275,7 @@ protected:
     }
     std::string StringValue() const {
         KyrUnicodeString text;
-        Model()->GetStringValue(text);
+        KyrIDrwDimDimensionMdl_var(dimension.feature.get())->GetStringValue(text);
         return text.str();
     }
     int FakeMode() const { return value->GetFakeComponent()->GetFakeMode(); }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "HandledDimensionTest.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
@@ -14,11 +13,11 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
+#include "OwnDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
@@ -45,15 +44,19 @@ KyrAnn3DGeometry Line3D(const KyrMathPoint& origin, const KyrMathVector& directi
     return KyrAnn3DGeometry(2, {origin, origin + direction});
 }
 
-class DimModes : public HandledDimensionTest {
+class DimModes : public OwnHandledDimensionTest {
 protected:
     void SetUp() override {
-        HandledDimensionTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OwnHandledDimensionTest::SetUp());
         SetMeasuring(3);
     }
+    // Stores the measuring mode (the write answers S_FALSE when the stored modes are already so).
     void SetMeasuring(int mode) const {
         KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
-        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(mode, 1));
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(mode, 1)));
+        int measuring = 0, representation = 0;
+        ASSERT_EQ(S_OK, model->GetMeasuringRepresentationModes(measuring, representation));
+        ASSERT_EQ(mode, measuring);
     }
     // A parent element with that geometry, itself or through a connector on an edge.
     KyrBaseUnknown_var Parent(const KyrAnn2DGeometry& flat, const KyrAnn3DGeometry& space = KyrAnn3DGeometry(),

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DimensionBuilder.h"
 #include "KyrDictionary.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
@@ -12,10 +13,10 @@
 #include "KyrInternalCheck.h"
 #include "KyrRegistration.h"
 #include "KyrSpecKinds.h"
+#include "OwnDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -24,7 +25,7 @@ const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 class DimOnHideGeometry : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
+        OwnDimension::Attach();
         TestViewSpec::Attach();
         placed = drawing.Instanciate("DrwDimension");
         dimension = KyrIDrwDimDimension_var(placed.get());
@@ -143,19 +144,30 @@ private:
     std::vector<KyrBaseUnknown_var> _elements;
 };
 
+// The dimension is dressed with its early objects: its reference holder is stored there and in its attributes.
 class DimOnHideGeometryCst : public DimOnHideGeometry {
 protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DimOnHideGeometry::SetUp());
+        dressed = DimensionBuilder::NewDimension(drawing);
+        placed = dressed.feature;
+        dimension = KyrIDrwDimDimension_var(placed.get());
+        ASSERT_TRUE(dimension);
+    }
     void TearDown() override {
-        TestDimensionObjects::SetHolder(dimension.get(), nullptr);
         holder = nullptr;
+        dressed = TestDimension();
         DimOnHideGeometry::TearDown();
     }
     DimCst* Hold(std::vector<KyrBaseUnknown_var> elements) {
         auto* constraint = new DimCst(std::move(elements));
         holder = KyrAdopt(static_cast<KyrBaseUnknown*>(constraint));
-        TestDimensionObjects::SetHolder(dimension.get(), holder.get());
+        SetHolder(holder.get());
         return constraint;
     }
+    void SetHolder(KyrBaseUnknown* held) const { OwnDimension::SetHolder(dimension.get(), held); }
+
+    TestDimension dressed;
     KyrBaseUnknown_var holder;
 };
 
@@ -189,7 +201,7 @@ TEST_F(DimOnHideGeometryCst, GivenConnectorsOrAnotherHolderKeepTheParents) {
     EXPECT_EQ(0, constraint->calls);
     // A holder that is no dimensional constraint gives nothing.
     holder = Wireframe();
-    TestDimensionObjects::SetHolder(dimension.get(), holder.get());
+    SetHolder(holder.get());
     EXPECT_EQ(E_FAIL, Hidden({}, 0));
     EXPECT_TRUE(Checks().empty());
 }

@@ -2,16 +2,16 @@
 // diameter.
 #include <gtest/gtest.h>
 
-#include "HandledDimensionTest.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDrwDimServices.h"
 #include "KyrInternalCheck.h"
+#include "OwnDimensionFixture.h"
 
 namespace {
-class DimRadiusSwap : public HandledDimensionTest {
+class DimRadiusSwap : public OwnHandledDimensionTest {
 protected:
     void SetUp() override {
-        HandledDimensionTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OwnHandledDimensionTest::SetUp());
         Constraint().constraintType = 13;
     }
     // A curve of that 2D kind (and of that kind in 3D) as the first parent, itself or through a connector

@@ -12,17 +12,17 @@
 #include "KyrMathTransformation.h"
 #include "KyrSpecObject.h"
 #include "DimensionBuilder.h"
+#include "OwnDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
-#include "contracts/TestDimensionObjects.h"
 
 namespace {
 class DimServicesAccess : public VelmoraTest {
 protected:
-    void SetUp() override { TestDimensionObjects::Attach(); }
+    void SetUp() override { OwnDimension::Attach(); }
 };
 
 TEST_F(DimServicesAccess, AVariableIsOnWhenDefinedWhateverItsValue) {

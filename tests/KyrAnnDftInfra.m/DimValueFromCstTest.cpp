@@ -13,11 +13,11 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrSpecKinds.h"
+#include "OwnDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSubscriber.h"
-#include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
@@ -25,16 +25,16 @@ namespace {
 using Journal = std::vector<std::string>;
 const KyrDrwDimBuildOrigin kFullUpdate = KyrDrwDimBuildOrigin(10);
 
-class DimValueFromCst : public TestDimensionFixture {
+class DimValueFromCst : public OwnDimensionTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
         data.constraintType = 2;
         data.geometries = {Line(), Line()};
         data.onBuild = [] { TestDimSubscriber::Journal().push_back("Build"); };
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
         TestDimensionObjects::SetValues(dimension.feature.get(), {12.5, 3.0});
     }
     void Subscribed(bool subscribed) {

@@ -1,19 +1,20 @@
 // Multiple tolerances: the fit tolerances of a dimension's value parts converted from its value when the
 // standard asks for it, and the state recorded on the dimension model.
+#include "DimensionModelTestAccess.h"
 #include "KyrvaModel.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwToleranceServices.h"
 #include "KyrDrwTolerDescr.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrInternalCheck.h"
+#include "OwnDimensionFixture.h"
 #include "TestDescriptions.h"
-#include "ValueFixture.h"
 
 namespace {
 const char* const kServicesSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 }
 
-class MultipleTolerances : public ValueTest {
+class MultipleTolerances : public OwnValueTest {
 protected:
     // A dimension of the type with the value, whose parts carry the fit tolerances (a dual one when given).
     void MakeFitDimension(int type, double number, const char* mainFit, const char* dualFit = nullptr) {
@@ -42,6 +43,8 @@ protected:
     HRESULT Update(unsigned char reset = 0) const {
         return KyrDrwDimServices::UpdateMultiTol(KyrIDrwDimDimension_var(dimension.feature.get()), reset);
     }
+    // The state the dimension model recorded; -1 for none.
+    int RecordedState() const { return KyrDrwDimDimensionMdlTestAccess::MultiTolStatus(dimension.feature.get()); }
     double Deviation(const char* block, const KyrDimEarlyAttrDescriptor& attribute) const {
         dimension.valueEarly->SelectBlock(block);
         return dimension.valueEarly->GetDouble(attribute.SlotIndex);
@@ -54,8 +57,7 @@ TEST_F(MultipleTolerances, WithoutTheStandardsAskingOnlyAResetRecordsTheStateZer
         standard.Integers("Dimension.DIMTolMultiAuto", {0});
         MakeDimension();
         EXPECT_EQ(S_OK, Update(reset));
-        EXPECT_EQ(reset ? 1 : 0, Model()->multiTolWrites);
-        EXPECT_EQ(reset ? 0 : -1, Model()->multiTolStatus);
+        EXPECT_EQ(reset ? 0 : -1, RecordedState());
         EXPECT_TRUE(KyrDrwToleranceServices::Conversions().empty());
     }
 }
@@ -64,9 +66,8 @@ TEST_F(MultipleTolerances, AConvertedMainFitAndARefusedValidDualFitGiveTheMainDe
     MakeFitDimension(0, 25.0, "H7", "g6");
     KyrDrwToleranceServices::ScriptConversion("ISO", "H7  ", 25.0, 0.021, 0.0);
     KyrDrwToleranceServices::ScriptValid("ISO", "g6  ");
-    Model()->multiTolWrites = 0;
     EXPECT_EQ(S_OK, Update());
-    EXPECT_EQ(1, Model()->multiTolStatus);
+    EXPECT_EQ(1, RecordedState());
     EXPECT_EQ(0.021, Deviation("DimTolMain", DimToleranceBlock.UpperValue()));
     EXPECT_EQ(0.0, Deviation("DimTolMain", DimToleranceBlock.LowerValue()));
 }
@@ -91,7 +92,7 @@ TEST_F(MultipleTolerances, TheStateTellsWhichValidFitsWereRefused) {
         if (c.mainValid) KyrDrwToleranceServices::ScriptValid("ISO", mainCode.c_str());
         if (c.dualValid) KyrDrwToleranceServices::ScriptValid("ISO", dualCode.c_str());
         EXPECT_EQ(S_OK, Update());
-        EXPECT_EQ(c.state, Model()->multiTolStatus);
+        EXPECT_EQ(c.state, RecordedState());
     }
 }
 
@@ -111,7 +112,7 @@ TEST_F(MultipleTolerances, AFitTextLongerThanFourCharactersIsNeitherConvertedNor
     const size_t before = KyrDrwToleranceServices::Conversions().size();
     EXPECT_EQ(S_OK, Update());
     EXPECT_EQ(before, KyrDrwToleranceServices::Conversions().size());
-    EXPECT_EQ(0, Model()->multiTolStatus);
+    EXPECT_EQ(0, RecordedState());
 }
 
 TEST_F(MultipleTolerances, TheStandardCodeIsAShortNamePaddedToThreeCharacters) {
@@ -126,7 +127,7 @@ TEST_F(MultipleTolerances, TheStandardCodeIsAShortNamePaddedToThreeCharacters) {
         TestStandard named(c.name);
         named.Integers("Dimension.DIMTolMultiAuto", {1});
         named.ApplyTo(other);
-        TestDimensionObjects::Attach();
+        OwnDimension::Attach();
         TestDimension made = DimensionBuilder::NewDimension(other);
         // The description belongs to the legacy standard of the other drawing.
         KyrvaModel::SetCurrent(other.LegacyModel());
@@ -143,8 +144,7 @@ TEST_F(MultipleTolerances, ADimensionWithoutAValueIsReportedAndRecordsNothing) {
     KyrISpecObject_var bare = drawing.Instanciate("DrwDimension");
     KyrIDrwDimDimension_var dimensionObject(bare.get());
     EXPECT_EQ(E_FAIL, KyrDrwDimServices::UpdateMultiTol(dimensionObject, 1));
-    KyrIDrwDimDimensionMdl_var model(bare.get());
-    EXPECT_EQ(-1, dynamic_cast<TestDimDimensionMdl*>(model.get())->multiTolStatus);
+    EXPECT_EQ(-1, KyrDrwDimDimensionMdlTestAccess::MultiTolStatus(bare.get()));
     // The attribute model reports its missing early objects; the update reports the missing value once.
     int reported = 0;
     for (const CheckReport& report : Checks())

@@ -7,25 +7,22 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
-#include "KyrI2DWFGeometry.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIProperty.h"
 #include "KyrInternalCheck.h"
+#include "OwnDimensionFixture.h"
 #include "TestDrawing.h"
-#include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionFixture.h"
-#include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 
-class PartialDimInversion : public TestDimensionFixture {
+class PartialDimInversion : public OwnDimensionTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
         model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
         ASSERT_TRUE(model);
         connector = new KyrDrwConnector(1);
@@ -44,7 +41,7 @@ protected:
         stored.SetInt(2, 1);
         stored.SetReal(1, 62135.0);
         ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::PutAssoDataToCst(stored, constraint.get()));
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
 
         line = asDimension->GetDimensionLine();
         ASSERT_TRUE(line);
@@ -54,12 +51,12 @@ protected:
     void TearDown() override {
         line = nullptr;
         model = nullptr;
-        TestDimensionFixture::TearDown();
+        OwnDimensionTest::TearDown();
     }
-    // Limits the dimension by that many limiting elements.
+    // Limits the dimension by that many limiting elements (wireframe features of the drawing).
     void Limit(int count) {
         KyrListValKyrBaseUnknown_var elements;
-        for (int i = 0; i < count; ++i) elements.Append(MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry));
+        for (int i = 0; i < count; ++i) elements.Append(drawing.MakeFeature("2DLine", nullptr, false).get());
         ASSERT_EQ(S_OK, model->SetLimitingElements(elements, 0));
     }
     int StoredCode() const {
