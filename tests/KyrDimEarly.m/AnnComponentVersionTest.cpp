@@ -4,7 +4,7 @@
 #include "KyrAnnVersionServices.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrInternalCheck.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -18,7 +18,7 @@ int StoredVersion(KyrIEarlySpec* early) {
 
 class AnnComponentVersionTest : public VelmoraTest {
 protected:
-    void SetUp() override { TestDimensionObjects::Attach(); }
+    void SetUp() override { AttachDimensionContracts(); }
 };
 
 TEST_F(AnnComponentVersionTest, ADimensionKeepsItsVersionInItsEarlyObject) {

@@ -10,6 +10,7 @@
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrInternalCheck.h"
+#include "StoredClipping.h"
 #include "TestDescriptions.h"
 
 namespace {
@@ -69,10 +70,8 @@ protected:
         AttributeModel()->GetChamferValFormat(format);
         return format;
     }
-    int Removals() const {
-        return dynamic_cast<TestDimDimension*>(KyrIDrwDimDimension_var(dimension.feature.get()).get())
-            ->clippingRemovals;
-    }
+    void Clip() const { ASSERT_NO_FATAL_FAILURE(::Clip(dimension.feature.get())); }
+    bool Clipped() const { return IsClipped(dimension.feature.get()); }
     int LineRepresentation() const { return LineOctet(DimensionLineBlock.Representation().SlotIndex); }
     KyrIDrwDimFormat_var Format(int position) const { return value->GetMainComponent()->GetFormat(position); }
 
@@ -92,22 +91,25 @@ TEST_F(DimensionChamfer, ARepresentationThatMayNotChangeIsReportedAndKept) {
         bool impossibleUpdate;
     };
     for (const Case& c : {Case{"isolated", 5, false}, Case{"impossible update", 3, true}}) {
-        Model()->SetCreationType(c.creationType);
+        DimensionModel()->SetCreationType(c.creationType);
         if (c.impossibleUpdate) KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.feature.get(), 0, 1);
+        Clip();
         EXPECT_EQ(kFrozen, chamfer->GetRepresentationType(&type)) << c.what;
         EXPECT_EQ(3, type) << c.what;
         EXPECT_EQ(E_FAIL, chamfer->SetRepresentationType(2)) << c.what;
         EXPECT_EQ(S_OK, chamfer->SetRepresentationType(3)) << c.what;
         EXPECT_EQ(3, StoredRepresentationType()) << c.what;
-        EXPECT_EQ(0, Removals()) << c.what;
+        EXPECT_TRUE(Clipped()) << c.what;
         KyrDrwDimBuildToolbox::UnsetImpossibleUpdateColor(dimension.feature.get());
-        Model()->SetCreationType(3);
+        DimensionModel()->SetCreationType(3);
     }
 }
 
 TEST_F(DimensionChamfer, OnlyKnownTypesAndFormatsAreWritten) {
     AttributeModel()->SetChamferRepType(3);
     AttributeModel()->SetChamferValFormat(2);
+    Clip();
+    ClearChecks();
     for (int type : {0, 1, 4, -1, 258}) {
         EXPECT_EQ(E_INVALIDARG, chamfer->SetRepresentationType(type)) << type;
         EXPECT_EQ(3, StoredRepresentationType()) << type;
@@ -116,7 +118,7 @@ TEST_F(DimensionChamfer, OnlyKnownTypesAndFormatsAreWritten) {
         EXPECT_EQ(E_INVALIDARG, chamfer->SetValueFormat(KyrDrwDimChfValFormat(format))) << format;
         EXPECT_EQ(2, StoredFormat()) << format;
     }
-    EXPECT_EQ(0, Removals());
+    EXPECT_TRUE(Clipped());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -125,17 +127,17 @@ TEST_F(DimensionChamfer, OneExtensionLineDropsTheClippingAndTheLinesSecondaryPar
         int from, to, lineBefore, lineAfter;
     };
     const Case cases[] = {{3, 2, 3, 1}, {3, 2, 2, 0}, {3, 2, 1, 1}, {2, 3, 3, 3}, {2, 3, 2, 2}};
-    int removals = 0;
     for (const Case& c : cases) {
         // The line takes 2 and 3 only while the chamfer is drawn on two extension lines.
         AttributeModel()->SetChamferRepType(3);
         Line()->SetRepresentation(c.lineBefore);
         ASSERT_EQ(c.lineBefore, LineRepresentation());
         AttributeModel()->SetChamferRepType(c.from);
+        Clip();
         EXPECT_EQ(S_OK, chamfer->SetRepresentationType(c.to)) << c.from << " " << c.lineBefore;
         EXPECT_EQ(c.to, StoredRepresentationType());
         EXPECT_EQ(c.lineAfter, LineRepresentation()) << c.from << " " << c.lineBefore;
-        EXPECT_EQ(++removals, Removals());
+        EXPECT_FALSE(Clipped()) << c.from << " " << c.lineBefore;
     }
 }
 

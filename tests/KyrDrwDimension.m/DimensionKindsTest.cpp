@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "DimensionSettingsFixture.h"
+#include "KyrDrwDimDimension.h"
 #include "KyrDrwDimUnitsAndKinds.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(DimensionKinds, AChamferFollowsItsRepresentationAndFormat) {
 }
 
 // A chamfer dimension object that is no dimension feature: it answers no chamfer settings.
-class LoneChamfer : public TestDimDimension {
+class LoneChamfer : public KyrDrwDimDimension {
 public:
     int GetDimType() override { return 14; }
 };

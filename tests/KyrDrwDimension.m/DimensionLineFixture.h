@@ -1,5 +1,6 @@
 // A dimension in a drawing and its dimension line, reached the way a host reaches it: from the dimension's lines
-// early object. The stored data are read and written straight in the early blocks, to see what the line keeps.
+// early object, on the library's own dimension object and model. The stored data are read and written straight
+// in the early blocks, to see what the line keeps.
 #pragma once
 #include "KyrDimEarlyAttrTable.h"
 #include "DimensionLineTestAccess.h"
@@ -11,6 +12,8 @@
 
 class DimensionLineFixture : public TestDimensionFixture {
 protected:
+    DimensionLineFixture() : TestDimensionFixture(false) {}
+
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         line = KyrIDrwDimDimensionLine_var(dimension.linesEarly.get());
@@ -25,14 +28,8 @@ protected:
         TestDimensionFixture::TearDown();
     }
 
-    // The lines early object with the block selected.
-    KyrIEarlySpec* Lines(const char* block) { return LinesBlock(dimension, block); }
-    // The dimension early object with the block selected.
-    KyrIEarlySpec* Dimension(const char* block) { return DimensionBlock(dimension, block); }
-    void SetDimType(int type) { Dimension("DimInst")->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex); }
     void StoreWord(int word) { Dimension("DimStyle")->SetInt(word, DimensionStyleBlock.RepMode().SlotIndex); }
     int StoredWord() { return Dimension("DimStyle")->GetInt(DimensionStyleBlock.RepMode().SlotIndex); }
-    TestDimDimension* DimensionObject() { return dynamic_cast<TestDimDimension*>(asDimension.get()); }
 
     KyrIDrwDimDimensionLine_var line;
     KyrDrwDimDimensionLine* impl = nullptr;

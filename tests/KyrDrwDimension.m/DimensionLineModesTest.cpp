@@ -9,6 +9,7 @@
 #include "KyrDimensionDefinition.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecObject.h"
+#include "StoredClipping.h"
 #include "contracts/TestDimSystem.h"
 
 namespace {
@@ -89,18 +90,19 @@ TEST_F(RepresentationWord, AnArcLengthMeasuresTheTrueValueWhereAnAxisIsAsked) {
 }
 
 TEST_F(RepresentationWord, TheSameWordAgainLeavesTheClippingAlone) {
-    TestDimDimension* object = DimensionObject();
-    ASSERT_TRUE(object != nullptr);
+    ASSERT_NO_FATAL_FAILURE(Clip(dimension.feature.get()));
     EXPECT_EQ(S_OK, Set(3, 6));
-    EXPECT_EQ(1, object->clippingRemovals);
+    EXPECT_FALSE(IsClipped(dimension.feature.get()));
+    ASSERT_NO_FATAL_FAILURE(Clip(dimension.feature.get()));
     EXPECT_EQ(S_FALSE, Set(3, 6));
-    EXPECT_EQ(1, object->clippingRemovals);
+    EXPECT_TRUE(IsClipped(dimension.feature.get()));
     EXPECT_EQ(S_OK, Set(4, 4));
-    EXPECT_EQ(2, object->clippingRemovals);
+    EXPECT_FALSE(IsClipped(dimension.feature.get()));
 }
 
 TEST_F(RepresentationWord, RefusedPairsWriteNothing) {
     StoreWord(636);
+    ASSERT_NO_FATAL_FAILURE(Clip(dimension.feature.get()));
     KyrDimensionDefinition::SetAccepted(0, 3, 3, false);
     const std::vector<std::vector<int>> refused = {{0, 1}, {3, 3}, {2, 0}, {6, 1}};
     for (const auto& pair : refused) {
@@ -108,7 +110,7 @@ TEST_F(RepresentationWord, RefusedPairsWriteNothing) {
         EXPECT_EQ(636, StoredWord());
     }
     EXPECT_EQ(std::vector<CheckReport>(refused.size(), {"BOOL IS FALSE", "", kSource}), Checks());
-    EXPECT_EQ(0, DimensionObject()->clippingRemovals);
+    EXPECT_TRUE(IsClipped(dimension.feature.get()));
 }
 
 TEST_F(RepresentationWord, ARepresentationWritesItsModes) {

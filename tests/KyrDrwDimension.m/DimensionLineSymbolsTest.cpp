@@ -167,7 +167,7 @@ TEST_F(DimensionLineSymbols, TillCentreModeComesFromTheLineOrTheStandardBySide) 
     };
     for (const Case& c : cases) {
         SetDimType(c.type);
-        Model()->valueSide = c.side;
+        DimensionModel()->SetValueSide(static_cast<unsigned char>(c.side));
         if (c.stored < 0)
             UnsetLine(KyrSpecKindEarlyOctet, Line_.TillCenterMode().SlotIndex);
         else

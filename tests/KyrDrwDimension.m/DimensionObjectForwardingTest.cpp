@@ -10,6 +10,7 @@
 #include "KyrAnnDescription.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwAnnotation.h"
+#include "KyrDrwDimDimensionMdl.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimClipping.h"
 #include "KyrILgcDimension.h"
@@ -20,8 +21,8 @@
 #include "LgcTest.h"
 
 namespace {
-// A dimension model that keeps the angle sector it is given and answers the one it holds.
-class SectorModel : public TestDimDimensionMdl {
+// The dimension model, keeping the angle sector it is given and answering the one it holds, with a failure.
+class SectorModel : public KyrDrwDimDimensionMdl {
 public:
     HRESULT SetAngleSector(int value) override {
         sector = value;

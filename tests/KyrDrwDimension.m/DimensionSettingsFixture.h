@@ -11,6 +11,8 @@
 
 class DimensionSettingsTest : public ValueTest {
 protected:
+    DimensionSettingsTest() : ValueTest(false) {}
+
     void SetUp() override { MakeDimension(); }
 
     KyrIDrwDimDimensionLine_var Line() const { return KyrIDrwDimDimensionLine_var(dimension.linesEarly.get()); }

@@ -19,6 +19,8 @@
 
 class ForeshortenTest : public TestDimensionFixture {
 protected:
+    ForeshortenTest() : TestDimensionFixture(false) {}
+
     void SetUp() override {
         TestDimensionFixture::SetUp();
         TestDimSubscriber::AttachToDimension();

@@ -15,7 +15,7 @@
 #include "TestDrawing.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimBuildToolbox";
@@ -23,7 +23,7 @@ const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimBuildTool
 class ImpossibleUpdateState : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
+        AttachDimensionContracts();
         dimension = DimensionBuilder::NewDimension(drawing);
         object = dimension.feature.get();
     }

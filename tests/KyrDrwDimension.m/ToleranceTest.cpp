@@ -19,6 +19,8 @@ void CreateToler(const char* name, int type) {
 
 class Tolerance : public ValueTest {
 protected:
+    Tolerance() : ValueTest(false) {}
+
     void SetUp() override {
         ValueTest::SetUp();
     }
@@ -85,7 +87,7 @@ TEST_F(Tolerance, TheTextFormWritesBothTextsAndRefreshesMultipleTolerancesTwiceP
         EXPECT_EQ(KyrUnicodeString("H7"), dimension.valueEarly->GetString(Tol.FirstAlphaTol().SlotIndex));
         EXPECT_EQ(KyrUnicodeString("g6"), dimension.valueEarly->GetString(Tol.SecondAlphaTol().SlotIndex));
     }
-    EXPECT_EQ(4, Model()->multiTolWrites);
+    EXPECT_EQ(4, DimensionModel()->multiTolWrites);
     KyrIDrwDimToleranceAlphaNum_var alphaNum(MainTolerance().get());
     EXPECT_EQ(KyrUnicodeString("g6"), alphaNum->GetSecondAlphaTol());
 }
@@ -165,7 +167,7 @@ TEST_F(Tolerance, EveryDimensionWithAValueHasTolerancesAndRemovingOneChangesNoth
 }
 
 TEST_F(Tolerance, ADimensionWithoutAValueEarlyObjectHasNoTolerances) {
-    TestDimensionObjects::Attach();
+    AttachObjects();
     KyrISpecObject_var bare = DimensionBuilder::NewBareDimension();
     KyrIDrwDimDimension_var dimensionObject(bare.get());
     ASSERT_TRUE(dimensionObject);

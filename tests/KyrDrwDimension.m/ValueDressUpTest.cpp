@@ -5,6 +5,8 @@
 
 class ValueDressUp : public ValueTest {
 protected:
+    ValueDressUp() : ValueTest(false) {}
+
     void SetUp() override {
         ValueTest::SetUp();
         MakeDimension();

@@ -31,6 +31,8 @@ struct ParameterCase {
 
 class ValueEarly : public ValueTest {
 protected:
+    ValueEarly() : ValueTest(false) {}
+
     KyrIPnxParm_var Parameter(KyrISpecAttrKey* key) const {
         KyrISpecAttrAccess_var access(dimension.feature.get());
         return KyrAdopt(KyrPnx_GetParm(access.get(), key, 1));
@@ -52,8 +54,8 @@ TEST_F(ValueEarly, SetValueWritesTheValueRecomputesTolerancesAndKeepsTheParamete
         SetDimType(c.type);
         value->SetValue(25.4);
         EXPECT_EQ(25.4, DecimalValue());
-        EXPECT_EQ(1, Model()->multiTolWrites);
-        EXPECT_EQ(0, Model()->multiTolStatus);
+        EXPECT_EQ(1, DimensionModel()->multiTolWrites);
+        EXPECT_EQ(0, DimensionModel()->multiTolStatus);
         EXPECT_EQ(c.lengthValuated, Length()->IsValuated() != 0);
         if (c.lengthValuated) {
             EXPECT_DOUBLE_EQ(c.length, Length()->GetValue());
@@ -76,7 +78,7 @@ TEST_F(ValueEarly, TheValueAlreadyHeldWritesCallsAndValuatesNothing) {
     value->SetValue(12.5);
     Length()->Valuate(-1.0);
     value->SetValue(12.5);
-    EXPECT_EQ(1, Model()->multiTolWrites);
+    EXPECT_EQ(1, DimensionModel()->multiTolWrites);
     EXPECT_EQ(-1.0, Length()->GetValue());
 }
 
@@ -131,7 +133,7 @@ TEST_F(ValueEarly, TheSecondDecValCoordinateIsUsedOnlyWhenTheStandardSetsDIMTYPo
         TestStandard own("ISO");
         if (!c.typPos.empty()) own.Integers("DIMTYPos", c.typPos);
         own.ApplyTo(other);
-        TestDimensionObjects::Attach();
+        AttachObjects();
         TestDimension made = DimensionBuilder::NewDimension(other);
         KyrIDrwDimValue_var decVal(made.valueEarly.get());
         EXPECT_EQ(S_OK, decVal->SetDecVal(1.5, 2.5));

@@ -43,6 +43,8 @@ void HideStandard() {
 
 class ValueFormat : public ValueTest {
 protected:
+    ValueFormat() : ValueTest(false) {}
+
     void MakeFormats() {
         MakeDimension();
         DimensionBuilder::CreateAllBlocks(dimension);

@@ -2,7 +2,10 @@
 #include "KyrIDrwDimFrame.h"
 #include "ValueFixture.h"
 
-class ValueFrame : public ValueTest {};
+class ValueFrame : public ValueTest {
+protected:
+    ValueFrame() : ValueTest(false) {}
+};
 
 TEST_F(ValueFrame, EachElementIsItsOwnOctetAndTouchesNoOtherSlotOfTheBlock) {
     MakeDimension();

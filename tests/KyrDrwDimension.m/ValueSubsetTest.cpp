@@ -20,6 +20,8 @@ std::string CurrentBlock(KyrIEarlySpec* early) {
 
 class ValueSubset : public ValueTest {
 protected:
+    ValueSubset() : ValueTest(false) {}
+
     void SetUp() override {
         ValueTest::SetUp();
         MakeDimension();

@@ -10,6 +10,8 @@ const char* const kTextSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimText"
 
 class ValueTexts : public ValueTest {
 protected:
+    ValueTexts() : ValueTest(false) {}
+
     void SetUp() override {
         ValueTest::SetUp();
         MakeDimension();

@@ -21,9 +21,7 @@
 #include "KyrStorageEnvironment.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDraftingContext.h"
-#include "contracts/TestDrivingDimension.h"
+#include "contracts/TestDimensionContracts.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
@@ -63,10 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    withInfo = flags & 16, stored = flags & 32;
 
         TestDrawing drawing("Fuzz");
-        TestDimensionObjects::Attach(false);
+        AttachDimensionContracts();
         TestGeometryConnection::Attach();
-        TestDrivingDimension::Attach();
-        TestDraftingContext::Attach();
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
         attributes->SetVersion(version);

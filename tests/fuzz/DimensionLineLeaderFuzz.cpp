@@ -15,7 +15,7 @@
 #include "TestDrawing.h"
 #include "TestStandard.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VelmoraEnsureRegistered();
@@ -48,10 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             .Reals("SLPPLD", {length})
             .Integers("SCHOE2", {leaderSymbol}, 2, 204)
             .Integers("SCHOD2", {firstSymbol});
-        TestDimensionObjects::Attach();
+        AttachDimensionContracts();
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIDrwDimDimensionMdl_var buildModel(dimension.feature.get());
-        dynamic_cast<TestDimDimensionMdl*>(buildModel.get())->valueSide = side;
+        FUZZ_REQUIRE(buildModel);
+        buildModel->SetValueSide(static_cast<unsigned char>(side));
 
         KyrIEarlySpec* lines = dimension.linesEarly.get();
         KyrIEarlySpec* early = dimension.dimensionEarly.get();

@@ -13,7 +13,7 @@
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrIProperty.h"
 #include "TestDrawing.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 
 namespace {
 bool IsCurvilinear(int type) {
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const double shift = input.Take<double>(), storedShift = input.Take<double>();
         const int32_t domain = input.Take<int32_t>(), storedDomain = input.Take<int32_t>();
 
-        TestDimensionObjects::Attach();
+        AttachDimensionContracts();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         dimension.dimensionEarly->SelectBlock("DimInst");

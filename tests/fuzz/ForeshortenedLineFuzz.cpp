@@ -17,7 +17,7 @@
 #include "KyrIProperty.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 
 namespace {
 bool SameBits(double a, double b) {
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const double textSize = input.Take<double>();
 
         TestDrawing drawing("Fuzz");
-        TestDimensionObjects::Attach();
+        AttachDimensionContracts();
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIEarlySpec* early = dimension.linesEarly.get();
         early->CreateBlock("BasicEasy", "FShortLine", 1024, 1, 0);

@@ -13,7 +13,7 @@
 #include "KyrISpecAttribute.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 
 namespace {
 std::vector<int> Stored(const KyrISpecObject_var& feature) {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         while (!input.Empty() && list.size() < 64) list.push_back(input.Take<int32_t>());
 
         TestDrawing drawing("Fuzz");
-        TestDimensionObjects::Attach();
+        AttachDimensionContracts();
         TestDimension dimension;
         KyrISpecObject_var feature;
         if (setup & 1) {

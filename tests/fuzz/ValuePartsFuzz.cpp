@@ -19,7 +19,7 @@
 #include "TestDrawing.h"
 #include "TestStandard.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 
 namespace {
 // Stored data of one value part.
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TestStandard standard(standardName.c_str());
         standard.Integers("Dimension.DIMTolMultiAuto", {multiAuto});
         standard.ApplyTo(drawing);
-        TestDimensionObjects::Attach();
+        AttachDimensionContracts();
         KyrDrwTolerDescr toler;
         FillToler(toler, "TOL_ALPHA", 5);
         toler.CreateDescriptionInModel();

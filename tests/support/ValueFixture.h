@@ -1,25 +1,54 @@
-// A dimension dressed with its early objects in a drawing with a drafting standard, with the stand-ins of the
-// dimension object, model and line and the legacy annotation standard attached, and the value as a host
-// obtains it: by querying the value early object.
+// A dimension dressed with its early objects in a drawing with a drafting standard, and the value as a host
+// obtains it: by querying the value early object. On the library's own dimension object and model
+// (dimensionDoubles false) the dimension's driving state and its view are answered by their doubles.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "DimensionBuilder.h"
+#include "KyrDictionary.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwDimDimensionMdl.h"
+#include "KyrRegistration.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrSpecKinds.h"
-#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionContracts.h"
 #include "TestDrawing.h"
 #include "TestStandard.h"
 #include "VelmoraTest.h"
 
+// The library's own dimension model, recording the multiple-tolerance states written to it.
+class RecordingToleranceModel : public KyrDrwDimDimensionMdl {
+public:
+    void SetMultiTolStatus(int status) override {
+        multiTolStatus = status;
+        ++multiTolWrites;
+        KyrDrwDimDimensionMdl::SetMultiTolStatus(status);
+    }
+    int multiTolStatus = -1;  // the last state written; -1 until one is
+    int multiTolWrites = 0;
+};
+
 class ValueTest : public VelmoraTest {
 protected:
+    explicit ValueTest(bool doubles = true) : dimensionDoubles(doubles) {}
+
+    // Attaches the dimension's objects.
+    void AttachObjects() const {
+        if (dimensionDoubles) {
+            TestDimensionObjects::Attach();
+            return;
+        }
+        AttachDimensionContracts();
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIDrwDimDimensionMdl,
+            [] { return static_cast<KyrBaseUnknown*>(new RecordingToleranceModel); },
+            &KyrCastTo<KyrIDrwDimDimensionMdl, RecordingToleranceModel>, true);
+    }
     // Makes the dimension; the standard gets the parameters set before.
     void MakeDimension() {
-        TestDimensionObjects::Attach();
+        AttachObjects();
         standard.ApplyTo(drawing);
         dimension = DimensionBuilder::NewDimension(drawing);
         value = KyrIDrwDimValue_var(dimension.valueEarly.get());
@@ -32,9 +61,15 @@ protected:
         VelmoraTest::TearDown();
     }
 
+    // The dimension model's double (with the doubles attached).
     TestDimDimensionMdl* Model() const {
         KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
         return dynamic_cast<TestDimDimensionMdl*>(model.get());
+    }
+    // The library's own dimension model (without the doubles).
+    RecordingToleranceModel* DimensionModel() const {
+        KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
+        return dynamic_cast<RecordingToleranceModel*>(model.get());
     }
     void SetDimType(int type) const {
         dimension.dimensionEarly->SelectBlock("DimInst");
@@ -50,6 +85,7 @@ protected:
         return dimension.linesEarly->IsValuated(KyrSpecKindDouble, DimMathBlock.DecimalValue().SlotIndex);
     }
 
+    const bool dimensionDoubles;
     TestDrawing drawing{"ValueDrawing"};
     TestStandard standard{"ISO"};
     TestDimension dimension;
