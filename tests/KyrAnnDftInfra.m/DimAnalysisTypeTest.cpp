@@ -15,7 +15,7 @@
 #include "KyrRegistration.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
-#include "OwnDimensionFixture.h"
+#include "contracts/TestDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
@@ -30,10 +30,10 @@ std::vector<int> Codes(const KyrRawCollint& codes) {
     return std::vector<int>(codes.begin(), codes.end());
 }
 
-class DimAnalysisType : public OwnDimensionTest {
+class DimAnalysisType : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         SetCreationType(1);
     }
     void SetCreationType(int type) const {

@@ -15,7 +15,7 @@
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrInternalCheck.h"
 #include "KyrPnx.h"
-#include "OwnDimensionFixture.h"
+#include "contracts/TestDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
@@ -24,10 +24,10 @@
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 
-class DimAvailability : public OwnDimensionTest {
+class DimAvailability : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         SetCreationType(1);
     }
     void SetInst(int value, int slot) const {

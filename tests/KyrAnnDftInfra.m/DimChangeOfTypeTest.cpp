@@ -13,11 +13,11 @@
 #include "KyrPnxParm.h"
 #include "KyrPrtThread.h"
 #include "LegacyStandardBuilder.h"
-#include "OwnDimensionFixture.h"
+#include "ValueFixture.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
-class DimChangeOfType : public OwnValueTest {
+class DimChangeOfType : public ValueTest {
 protected:
     void SetUp() override { MakeDimension(); }
 

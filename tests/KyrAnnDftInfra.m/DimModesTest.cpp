@@ -13,7 +13,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
-#include "OwnDimensionFixture.h"
+#include "HandledDimensionTest.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraScoped.h"
@@ -44,10 +44,10 @@ KyrAnn3DGeometry Line3D(const KyrMathPoint& origin, const KyrMathVector& directi
     return KyrAnn3DGeometry(2, {origin, origin + direction});
 }
 
-class DimModes : public OwnHandledDimensionTest {
+class DimModes : public HandledDimensionTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OwnHandledDimensionTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HandledDimensionTest::SetUp());
         SetMeasuring(3);
     }
     // Stores the measuring mode (the write answers S_FALSE when the stored modes are already so).

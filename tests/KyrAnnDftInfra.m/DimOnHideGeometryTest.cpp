@@ -13,7 +13,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrRegistration.h"
 #include "KyrSpecKinds.h"
-#include "OwnDimensionFixture.h"
+#include "contracts/TestDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
@@ -25,7 +25,7 @@ const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 class DimOnHideGeometry : public VelmoraTest {
 protected:
     void SetUp() override {
-        OwnDimension::Attach();
+        AttachDimensionContracts();
         TestViewSpec::Attach();
         placed = drawing.Instanciate("DrwDimension");
         dimension = KyrIDrwDimDimension_var(placed.get());
@@ -165,7 +165,7 @@ protected:
         SetHolder(holder.get());
         return constraint;
     }
-    void SetHolder(KyrBaseUnknown* held) const { OwnDimension::SetHolder(dimension.get(), held); }
+    void SetHolder(KyrBaseUnknown* held) const { SetDimensionHolder(dimension.get(), held); }
 
     TestDimension dressed;
     KyrBaseUnknown_var holder;

@@ -5,13 +5,13 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrDrwDimServices.h"
 #include "KyrInternalCheck.h"
-#include "OwnDimensionFixture.h"
+#include "HandledDimensionTest.h"
 
 namespace {
-class DimRadiusSwap : public OwnHandledDimensionTest {
+class DimRadiusSwap : public HandledDimensionTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OwnHandledDimensionTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HandledDimensionTest::SetUp());
         Constraint().constraintType = 13;
     }
     // A curve of that 2D kind (and of that kind in 3D) as the first parent, itself or through a connector

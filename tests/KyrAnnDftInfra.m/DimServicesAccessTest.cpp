@@ -12,7 +12,7 @@
 #include "KyrMathTransformation.h"
 #include "KyrSpecObject.h"
 #include "DimensionBuilder.h"
-#include "OwnDimensionFixture.h"
+#include "contracts/TestDimensionContracts.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraScoped.h"
@@ -22,7 +22,7 @@
 namespace {
 class DimServicesAccess : public VelmoraTest {
 protected:
-    void SetUp() override { OwnDimension::Attach(); }
+    void SetUp() override { AttachDimensionContracts(); }
 };
 
 TEST_F(DimServicesAccess, AVariableIsOnWhenDefinedWhateverItsValue) {

@@ -13,7 +13,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrSpecKinds.h"
-#include "OwnDimensionFixture.h"
+#include "contracts/TestDimensionFixture.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
@@ -25,10 +25,10 @@ namespace {
 using Journal = std::vector<std::string>;
 const KyrDrwDimBuildOrigin kFullUpdate = KyrDrwDimBuildOrigin(10);
 
-class DimValueFromCst : public OwnDimensionTest {
+class DimValueFromCst : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
         data.constraintType = 2;

@@ -7,14 +7,14 @@
 #include "KyrDrwTolerDescr.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrInternalCheck.h"
-#include "OwnDimensionFixture.h"
+#include "ValueFixture.h"
 #include "TestDescriptions.h"
 
 namespace {
 const char* const kServicesSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 }
 
-class MultipleTolerances : public OwnValueTest {
+class MultipleTolerances : public ValueTest {
 protected:
     // A dimension of the type with the value, whose parts carry the fit tolerances (a dual one when given).
     void MakeFitDimension(int type, double number, const char* mainFit, const char* dualFit = nullptr) {
@@ -127,7 +127,7 @@ TEST_F(MultipleTolerances, TheStandardCodeIsAShortNamePaddedToThreeCharacters) {
         TestStandard named(c.name);
         named.Integers("Dimension.DIMTolMultiAuto", {1});
         named.ApplyTo(other);
-        OwnDimension::Attach();
+        AttachObjects();
         TestDimension made = DimensionBuilder::NewDimension(other);
         // The description belongs to the legacy standard of the other drawing.
         KyrvaModel::SetCurrent(other.LegacyModel());

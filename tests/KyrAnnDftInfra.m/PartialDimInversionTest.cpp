@@ -11,7 +11,7 @@
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIProperty.h"
 #include "KyrInternalCheck.h"
-#include "OwnDimensionFixture.h"
+#include "contracts/TestDimensionFixture.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestGeometryConnection.h"
@@ -19,12 +19,10 @@
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
 
-class PartialDimInversion : public OwnDimensionTest {
+class PartialDimInversion : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(OwnDimensionTest::SetUp());
-        model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
-        ASSERT_TRUE(model);
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         connector = new KyrDrwConnector(1);
         connectorHandle = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
         KyrAnnAssociativity record;
@@ -50,8 +48,7 @@ protected:
     }
     void TearDown() override {
         line = nullptr;
-        model = nullptr;
-        OwnDimensionTest::TearDown();
+        TestDimensionFixture::TearDown();
     }
     // Limits the dimension by that many limiting elements (wireframe features of the drawing).
     void Limit(int count) {
@@ -76,7 +73,6 @@ protected:
         return shift;
     }
 
-    KyrIDrwDimDimensionMdl_var model;
     KyrDrwConnector* connector = nullptr;
     KyrBaseUnknown_var connectorHandle;
     KyrISpecObject_var constraint;

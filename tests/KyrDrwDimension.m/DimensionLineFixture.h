@@ -12,8 +12,6 @@
 
 class DimensionLineFixture : public TestDimensionFixture {
 protected:
-    DimensionLineFixture() : TestDimensionFixture(false) {}
-
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         line = KyrIDrwDimDimensionLine_var(dimension.linesEarly.get());

@@ -6,8 +6,6 @@
 
 class DimensionObjectFixture : public TestDimensionFixture {
 protected:
-    DimensionObjectFixture() : TestDimensionFixture(false) {}
-
     // The dimension object, under the name these tests give it.
     KyrIDrwDimDimension_var& object = asDimension;
 };

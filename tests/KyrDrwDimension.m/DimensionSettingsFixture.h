@@ -11,8 +11,6 @@
 
 class DimensionSettingsTest : public ValueTest {
 protected:
-    DimensionSettingsTest() : ValueTest(false) {}
-
     void SetUp() override { MakeDimension(); }
 
     KyrIDrwDimDimensionLine_var Line() const { return KyrIDrwDimDimensionLine_var(dimension.linesEarly.get()); }

@@ -19,8 +19,6 @@
 
 class ForeshortenTest : public TestDimensionFixture {
 protected:
-    ForeshortenTest() : TestDimensionFixture(false) {}
-
     void SetUp() override {
         TestDimensionFixture::SetUp();
         TestDimSubscriber::AttachToDimension();

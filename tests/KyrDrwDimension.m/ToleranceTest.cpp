@@ -19,8 +19,6 @@ void CreateToler(const char* name, int type) {
 
 class Tolerance : public ValueTest {
 protected:
-    Tolerance() : ValueTest(false) {}
-
     void SetUp() override {
         ValueTest::SetUp();
     }

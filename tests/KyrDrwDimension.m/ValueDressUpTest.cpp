@@ -5,8 +5,6 @@
 
 class ValueDressUp : public ValueTest {
 protected:
-    ValueDressUp() : ValueTest(false) {}
-
     void SetUp() override {
         ValueTest::SetUp();
         MakeDimension();

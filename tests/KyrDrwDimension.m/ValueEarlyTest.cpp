@@ -31,8 +31,6 @@ struct ParameterCase {
 
 class ValueEarly : public ValueTest {
 protected:
-    ValueEarly() : ValueTest(false) {}
-
     KyrIPnxParm_var Parameter(KyrISpecAttrKey* key) const {
         KyrISpecAttrAccess_var access(dimension.feature.get());
         return KyrAdopt(KyrPnx_GetParm(access.get(), key, 1));

@@ -43,8 +43,6 @@ void HideStandard() {
 
 class ValueFormat : public ValueTest {
 protected:
-    ValueFormat() : ValueTest(false) {}
-
     void MakeFormats() {
         MakeDimension();
         DimensionBuilder::CreateAllBlocks(dimension);

@@ -4,7 +4,6 @@
 
 class ValueFrame : public ValueTest {
 protected:
-    ValueFrame() : ValueTest(false) {}
 };
 
 TEST_F(ValueFrame, EachElementIsItsOwnOctetAndTouchesNoOtherSlotOfTheBlock) {

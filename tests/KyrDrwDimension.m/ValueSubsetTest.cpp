@@ -20,8 +20,6 @@ std::string CurrentBlock(KyrIEarlySpec* early) {
 
 class ValueSubset : public ValueTest {
 protected:
-    ValueSubset() : ValueTest(false) {}
-
     void SetUp() override {
         ValueTest::SetUp();
         MakeDimension();

@@ -10,8 +10,6 @@ const char* const kTextSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimText"
 
 class ValueTexts : public ValueTest {
 protected:
-    ValueTexts() : ValueTest(false) {}
-
     void SetUp() override {
         ValueTest::SetUp();
         MakeDimension();

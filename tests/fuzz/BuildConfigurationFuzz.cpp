@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int version = input.Take<int32_t>();
 
         TestDrawing drawing("Fuzz");
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIProperty_var properties(dimension.feature.get());
         FUZZ_REQUIRE(properties);

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool valued = flags & 1, foreshortened = flags & 2;
         const bool singleSided = type >= 5 && type <= 8;
 
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");

@@ -22,7 +22,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 KyrBaseUnknown_var Environment(int choice) {
@@ -62,7 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDrawing drawing("Fuzz");
         AttachDimensionContracts();
-        TestGeometryConnection::Attach();
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
         attributes->SetVersion(version);

@@ -10,6 +10,7 @@
 #include "KyrHostSession.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrSpecKinds.h"
 #include "LegacyStandardBuilder.h"
 #include "TestDrawing.h"

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto present = [&](int bit) { return (stored.present >> bit & 1) != 0; };
 
         TestDrawing drawing("Fuzz");
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         if (present(0))
             DimensionBlock(dimension, "DimInst")->SetInt(stored.type, DimensionInstanceBlock.DimType().SlotIndex);

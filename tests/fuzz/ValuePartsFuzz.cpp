@@ -11,6 +11,7 @@
 #include "KyrDrwDimServices.h"
 #include "KyrDrwToleranceServices.h"
 #include "KyrHostSession.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimDressUp.h"
 #include "KyrIDrwDimText.h"
 #include "KyrIDrwDimTolerance.h"

@@ -1,5 +1,6 @@
-// A dimension of creation type 1 in a drawing whose references are held by a constraint that answers the
-// constraint-geometry handler (a "TestGeometryConnection"): a test gives it its type and parents.
+// A dimension of creation type 1 in a drawing, on the library's own objects, whose references are held by a
+// constraint that answers the constraint-geometry handler (a "TestGeometryConnection", stored as the constraint
+// link of "DimInst"): a test gives it its type and parents.
 #pragma once
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
@@ -8,13 +9,12 @@
 class HandledDimensionTest : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimensionFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
         Set(DimensionInstanceBlock.CreationType(), 1);
     }
     void TearDown() override {
-        TestDimensionObjects::SetHolder(dimension.feature.get(), nullptr);
         constraint = nullptr;
         TestDimensionFixture::TearDown();
     }

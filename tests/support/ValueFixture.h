@@ -1,6 +1,6 @@
 // A dimension dressed with its early objects in a drawing with a drafting standard, and the value as a host
-// obtains it: by querying the value early object. On the library's own dimension object and model
-// (dimensionDoubles false) the dimension's driving state and its view are answered by their doubles.
+// obtains it: by querying the value early object. The dimension object and model are the library's own (the
+// model recording the multiple-tolerance states written to it), with the doubles of what they ask beside them.
 #pragma once
 #include <string>
 #include <vector>
@@ -32,14 +32,8 @@ public:
 
 class ValueTest : public VelmoraTest {
 protected:
-    explicit ValueTest(bool doubles = true) : dimensionDoubles(doubles) {}
-
     // Attaches the dimension's objects.
     void AttachObjects() const {
-        if (dimensionDoubles) {
-            TestDimensionObjects::Attach();
-            return;
-        }
         AttachDimensionContracts();
         KyrDictionary::AttachFake(
             "DrwDimension", IID_KyrIDrwDimDimensionMdl,
@@ -61,12 +55,7 @@ protected:
         VelmoraTest::TearDown();
     }
 
-    // The dimension model's double (with the doubles attached).
-    TestDimDimensionMdl* Model() const {
-        KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
-        return dynamic_cast<TestDimDimensionMdl*>(model.get());
-    }
-    // The library's own dimension model (without the doubles).
+    // The dimension's model.
     RecordingToleranceModel* DimensionModel() const {
         KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
         return dynamic_cast<RecordingToleranceModel*>(model.get());
@@ -85,7 +74,6 @@ protected:
         return dimension.linesEarly->IsValuated(KyrSpecKindDouble, DimMathBlock.DecimalValue().SlotIndex);
     }
 
-    const bool dimensionDoubles;
     TestDrawing drawing{"ValueDrawing"};
     TestStandard standard{"ISO"};
     TestDimension dimension;

@@ -1,12 +1,15 @@
-// What a dimension on the library's own dimension object and model needs of the doubles: its early objects,
-// drafting annotation and standard, its driving state and its view (or a drafting context).
+// What a dimension on the library's own dimension object and model needs of the doubles: its drafting annotation
+// and standard, its driving state and its view (or a drafting context), and the geometry connections holding
+// its references.
 #pragma once
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestDraftingContext.h"
 #include "contracts/TestDrivingDimension.h"
+#include "contracts/TestGeometryConnection.h"
 
 inline void AttachDimensionContracts() {
-    TestDimensionObjects::Attach(false);
+    TestDimensionObjects::Attach();
     TestDrivingDimension::Attach();
     TestDraftingContext::Attach();
+    TestGeometryConnection::Attach();
 }

@@ -1,12 +1,17 @@
-// A fixture base: a dimension in a drawing with its own objects, its geometry connections answered by their
-// doubles. On the library's own dimension object and model (dimensionDoubles false) the dimension's driving
-// state and its view (or a drafting context) are answered by their doubles too; the stored data are read and
-// written straight in the early blocks and the feature's attributes, to see what the objects keep.
+// A fixture base: a dimension in a drawing on the library's own dimension object and model, with the doubles of
+// what they ask beside them (AttachDimensionContracts); the stored data are read and written straight in the
+// early blocks and the feature's attributes, to see what the objects keep. A dimension's reference holder is
+// stored where the dimension object reads it.
 #pragma once
+#include <gtest/gtest.h>
+
+#include "KyrDftGenDimInfoStandIn.h"
 #include "DimensionBuilder.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionMdl.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIDftGenDimInfo.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDrwDimMdl.h"
@@ -14,18 +19,36 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestGeometryConnection.h"
+
+// Stores the holder as the dimension's reference holder: a feature as the constraint link of "DimInst",
+// anything else (a representation, a wireframe element, a literal parameter) as the first stored object of the
+// dimension's generated-dimension information. Null stores none.
+inline void SetDimensionHolder(KyrBaseUnknown* dimension, KyrBaseUnknown* holder) {
+    KyrIAnnDimensionModel_var attributes(dimension);
+    KyrIDrwDrwDimMdl_var model(dimension);
+    ASSERT_TRUE(attributes && model);
+    KyrISpecObject_var feature(holder);
+    if (feature) {
+        ASSERT_EQ(S_OK, attributes->SetConstraint(feature.get()));
+    } else {
+        attributes->SetConstraint(nullptr);  // a dimension without early objects holds no link to drop
+    }
+    KyrIDftGenDimInfo* taken = nullptr;
+    model->GetGenDimInfo(taken);
+    KyrIDftGenDimInfo_var info = KyrAdopt(taken);
+    if (!info && (!holder || feature)) return;
+    if (!info) {
+        auto made = KyrAdopt(new KyrDftGenDimInfoStandIn);
+        ASSERT_EQ(S_OK, model->SetGenDimInfo(made.get()));
+        info = made.get();
+    }
+    ASSERT_EQ(S_OK, info->SetFirstStoredObject(feature ? nullptr : holder));
+}
 
 class TestDimensionFixture : public VelmoraTest {
 protected:
-    explicit TestDimensionFixture(bool doubles = true) : dimensionDoubles(doubles) {}
-
     void SetUp() override {
-        if (dimensionDoubles)
-            TestDimensionObjects::Attach();
-        else
-            AttachDimensionContracts();
-        TestGeometryConnection::Attach();
+        AttachDimensionContracts();
         ASSERT_NO_FATAL_FAILURE(NewDimension());
     }
     // A new dimension of the drawing in place of the fixture's, with its objects.
@@ -35,9 +58,7 @@ protected:
         model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
         drwModel = KyrIDrwDrwDimMdl_var(dimension.feature.get());
         access = KyrISpecAttrAccess_var(dimension.feature.get());
-        ASSERT_TRUE(asDimension && model && access);
-        if (dimensionDoubles) return;
-        ASSERT_TRUE(drwModel);
+        ASSERT_TRUE(asDimension && model && drwModel && access);
         ASSERT_TRUE(dynamic_cast<KyrDrwDimDimension*>(asDimension.get()) != nullptr);
         ASSERT_TRUE(dynamic_cast<KyrDrwDimDimensionMdl*>(model.get()) != nullptr);
     }
@@ -63,10 +84,11 @@ protected:
     void SetDimType(int type) const {
         Dimension("DimInst")->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
     }
-    // The driving state the dimension's double answers (on the library's own objects).
+    // The driving state the dimension's double answers.
     TestDrivingData& Driving() const { return TestDrivingDimension::Of(dimension.feature.get()); }
+    // Stores the dimension's reference holder (SetDimensionHolder).
+    void SetHolder(KyrBaseUnknown* holder) const { SetDimensionHolder(dimension.feature.get(), holder); }
 
-    const bool dimensionDoubles;
     TestDrawing drawing;
     TestDimension dimension;
     KyrIDrwDimDimension_var asDimension;
