@@ -215,6 +215,11 @@ TEST_F(DimensionNumericalProperties, DimensionsAndThreeDimensionalDimensionsAnsw
     KyrISpecObject_var annotation = drawing.MakeFeature("AnnDimension", "Dimension3D.1");
     KyrIDrwNumericalProperties_var threeDimensional(annotation.get());
     EXPECT_TRUE(dynamic_cast<KyrDrwDimNumericalProperties*>(threeDimensional.get()) != nullptr);
+    // No drafting dimension object answers there: a failed check.
+    ClearChecks();
+    double precision = 0.0;
+    EXPECT_EQ(E_UNEXPECTED, threeDimensional->GetPrecision(NumPropMainValue, precision));
+    EXPECT_EQ(1u, Checks().size());
     KyrMetaClass* meta = KyrDrwDimNumericalProperties::MetaObject();
     EXPECT_EQ(4, meta->GetClassType());
     EXPECT_STREQ("DrwDimension", meta->GetLateType());
