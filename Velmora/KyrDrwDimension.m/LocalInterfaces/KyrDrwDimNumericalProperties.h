@@ -16,7 +16,8 @@ public:
     // format is missing.
     HRESULT GetDimFormat(NumPropType kind, KyrIDrwDimFormat** format) override;
     // S_OK when a description of that kind of unit fits the value, S_FALSE when it does not, E_INVALIDARG for a
-    // value the dimension has not (any type but 1 and 2 outside chamfers), E_UNEXPECTED with a failed check.
+    // value the dimension has not (outside chamfers any type but 1 and 2; a second value of a chamfer in
+    // "Length"), E_UNEXPECTED with a failed check.
     int CheckDescriptionType(NumPropType kind, int unitKind) override;
 
     // The reference itself when it is a dimension representation (S_OK); S_FALSE and null when it is no
