@@ -321,5 +321,12 @@ TEST_F(RepresentationInView, AConnectionHandsThePlaneOnAndIsNotRepresentedYet) {
     EXPECT_EQ(E_FAIL, Answer(connection));
     EXPECT_EQ(1u, planes.handed.size());
     EXPECT_EQ(3, planes.reads);
+
+    // An object that is not placed in space has no plane to hand on.
+    view = drawing.MakeFeature("TestPlaneView", "View.3", false);
+    positioned = drawing.MakeFeature("TestPlain", "Positioned.2", false);
+    EXPECT_EQ(E_FAIL, Answer(connection));
+    EXPECT_EQ(1u, planes.handed.size());
+    EXPECT_EQ(3, planes.reads);
 }
 }  // namespace
