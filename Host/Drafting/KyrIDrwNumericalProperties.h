@@ -6,8 +6,14 @@
 #include "KyrSmartPtr.h"
 #include "KyrUnicodeString.h"
 
-// Kinds of value of an annotation.
-enum NumPropType { NumPropMainValue = 0, NumPropDualValue = 1, NumPropMainTolerance = 2, NumPropDualTolerance = 3 };
+// Kinds of value of an annotation: the main and the dual value, and the second value of each (a chamfer's second
+// measure).
+enum NumPropType {
+    NumPropMainValue = 1,
+    NumPropDualValue = 2,
+    NumPropMainSecondValue = 3,
+    NumPropDualSecondValue = 4
+};
 
 extern const KyrIID IID_KyrIDrwNumericalProperties;
 

@@ -135,7 +135,7 @@ TEST_F(CoordDimensionNumProperties, SettersGoToTheFormatOfEveryKind) {
     // Nothing is stored before the format has a name.
     EXPECT_EQ(E_INVALIDARG, properties->SetPrecision(NumPropMainValue, 0.5));
     ASSERT_EQ(S_OK, properties->SetNumericalDescription(NumPropMainValue, "NUM.DIMM"));
-    for (NumPropType kind : {NumPropMainValue, NumPropDualValue, NumPropMainTolerance, NumPropDualTolerance}) {
+    for (NumPropType kind : {NumPropMainValue, NumPropDualValue, NumPropMainSecondValue, NumPropDualSecondValue}) {
         EXPECT_EQ(S_OK, properties->SetPrecision(kind, 0.5));
         EXPECT_EQ(S_OK, properties->SetNbFactor(kind, 1));
         EXPECT_EQ(E_INVALIDARG, properties->SetNbFactor(kind, 2));
@@ -149,7 +149,7 @@ TEST_F(CoordDimensionNumProperties, SettersGoToTheFormatOfEveryKind) {
 
 TEST_F(CoordDimensionNumProperties, AvailableDescriptionsAreNotImplemented) {
     KyrListValKyrUnicodeString names;
-    for (NumPropType kind : {NumPropMainValue, NumPropDualTolerance})
+    for (NumPropType kind : {NumPropMainValue, NumPropDualSecondValue})
         EXPECT_EQ(E_NOTIMPL, Properties()->GetListOfAvailableDescriptions(kind, names));
 }
 

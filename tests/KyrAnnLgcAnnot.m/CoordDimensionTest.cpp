@@ -100,14 +100,14 @@ TEST_F(LgcCoordDimension, NumericalDescriptionsOfTypeOneOnlyGoToItsOneFormat) {
     KyrIDrwDimFormat_var format(legacy.get());
     ASSERT_TRUE(properties);
     ASSERT_TRUE(format);
-    for (NumPropType kind : {NumPropMainValue, NumPropDualValue, NumPropMainTolerance, NumPropDualTolerance}) {
+    for (NumPropType kind : {NumPropMainValue, NumPropDualValue, NumPropMainSecondValue, NumPropDualSecondValue}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(E_INVALIDARG, properties->SetNumericalDescription(kind, "NUM.ADMS"));
     }
     KyrUnicodeString name;
     format->GetFormatName(name);
     EXPECT_TRUE(name.Strip().IsEmpty());
-    EXPECT_EQ(S_OK, properties->SetNumericalDescription(NumPropDualTolerance, "NUM.DIMM"));
+    EXPECT_EQ(S_OK, properties->SetNumericalDescription(NumPropDualSecondValue, "NUM.DIMM"));
     format->GetFormatName(name);
     EXPECT_EQ("NUM.DIMM", name.Strip().str());
     EXPECT_EQ(S_OK, properties->GetNumericalDescription(NumPropMainValue, name));

@@ -9,6 +9,7 @@
 #include "KyrDrwDimFormat.h"
 #include "KyrDrwDimSecondaryValueSubset.h"
 #include "KyrDrwDimFrame.h"
+#include "KyrDrwDimNumericalProperties.h"
 #include "KyrDrwDimText.h"
 #include "KyrDrwDimTolerance.h"
 #include "KyrDrwDimValueComponent.h"
@@ -44,6 +45,8 @@ KyrRegModule KyrDrwDimensionModule() {
         // The chamfer and cumulation settings of a dimension.
         KyrBOAEntry(KyrIDftDimChamfer, KyrEDftDimChamfer, "DrwDimension"),
         KyrBOAEntry(KyrIDftDimCumulate, KyrEDftDimCumulate, "DrwDimension"),
+        // The numerical properties of a dimension's values, on 3D annotation dimensions too ("AnnDimension").
+        KyrBOAEntry(KyrIDrwNumericalProperties, KyrDrwDimNumericalProperties, "DrwDimension"),
         // The dimension object, its model and its clipping.
         KyrBOAEntry(KyrIDrwDimDimension, KyrDrwDimDimension, "DrwDimension"),
         KyrTIEEntry(KyrIDrwDimDimensionMdl, KyrDrwDimDimensionMdl, "DrwDimension"),

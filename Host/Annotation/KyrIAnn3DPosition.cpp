@@ -1,0 +1,4 @@
+#include "KyrIAnn3DPosition.h"
+
+const KyrIID IID_KyrIAnn3DPosition = {0x88dd9e3c, 0xdf77, 0x40a4, {0x99, 0xef, 0x48, 0x4a, 0x8f, 0x22, 0x32, 0x50}};
+KyrImplementInterface(KyrIAnn3DPosition, IID_KyrIAnn3DPosition);
