@@ -27,6 +27,23 @@ bool IsOctetValued(KyrIEarlySpec* early, const KyrDimEarlyAttrDescriptor& attrib
     return early->IsValuated(KyrSpecKindEarlyOctet, attribute.SlotIndex) != 0;
 }
 
+// The two per-side values when both are stored; otherwise the common value for both, written as the per-side
+// values (and first again as the common value when asked).
+void ReadPerSide(KyrIEarlySpec* early, const KyrDimEarlyAttrDescriptor& common, bool rewriteCommon,
+                 const KyrDimEarlyAttrDescriptor& leftSide, const KyrDimEarlyAttrDescriptor& rightSide, double& left,
+                 double& right) {
+    if (IsDoubleValued(early, leftSide) && IsDoubleValued(early, rightSide)) {
+        left = early->GetDouble(leftSide.SlotIndex);
+        right = early->GetDouble(rightSide.SlotIndex);
+        return;
+    }
+    const double value = early->GetDouble(common.SlotIndex);
+    left = right = value;
+    if (rewriteCommon) early->SetDouble(value, common.SlotIndex);
+    early->SetDouble(value, leftSide.SlotIndex);
+    early->SetDouble(value, rightSide.SlotIndex);
+}
+
 // Runs the access on each given point with its two slots of "DimMath"; a null point is skipped.
 template <class Access>
 void ForEachPoint(KyrIEarlySpec* lines, double* origin1, double* origin2, double* centre, Access access) {
@@ -116,22 +133,13 @@ double KyrDrwDimExtensionLine::GetOverrun() {
     return early->GetDouble(ExtensionLineBlock.OverRun().SlotIndex);
 }
 
-// A dimension stored with the common gap only gets it written as the gap of both sides.
+// A dimension stored with the common gap only gets it written as the gap of both sides (and again as the common
+// gap).
 void KyrDrwDimExtensionLine::GetSideGaps(double& left, double& right) {
     KyrIEarlySpec_var early = ExtensionLineBlockOf(this, "ExtensionLine");
     if (!early) return;
-    const auto& leftGap = ExtensionLineBlock.LeftExtLineGap();
-    const auto& rightGap = ExtensionLineBlock.RightExtLineGap();
-    if (IsDoubleValued(early.get(), leftGap) && IsDoubleValued(early.get(), rightGap)) {
-        left = early->GetDouble(leftGap.SlotIndex);
-        right = early->GetDouble(rightGap.SlotIndex);
-        return;
-    }
-    const double gap = early->GetDouble(ExtensionLineBlock.Gap().SlotIndex);
-    left = right = gap;
-    early->SetDouble(gap, ExtensionLineBlock.Gap().SlotIndex);
-    early->SetDouble(gap, leftGap.SlotIndex);
-    early->SetDouble(gap, rightGap.SlotIndex);
+    ReadPerSide(early.get(), ExtensionLineBlock.Gap(), true, ExtensionLineBlock.LeftExtLineGap(),
+                ExtensionLineBlock.RightExtLineGap(), left, right);
 }
 
 void KyrDrwDimExtensionLine::SetGap(double gap) {
@@ -150,17 +158,8 @@ void KyrDrwDimExtensionLine::SetSideGaps(double left, double right) {
 void KyrDrwDimExtensionLine::GetSideOverruns(double& left, double& right) {
     KyrIEarlySpec_var early = ExtensionLineBlockOf(this, "ExtensionLine");
     if (!early) return;
-    const auto& leftRun = ExtensionLineBlock.LeftExtLineORun();
-    const auto& rightRun = ExtensionLineBlock.RightExtLineORun();
-    if (IsDoubleValued(early.get(), leftRun) && IsDoubleValued(early.get(), rightRun)) {
-        left = early->GetDouble(leftRun.SlotIndex);
-        right = early->GetDouble(rightRun.SlotIndex);
-        return;
-    }
-    const double overrun = early->GetDouble(ExtensionLineBlock.OverRun().SlotIndex);
-    left = right = overrun;
-    early->SetDouble(overrun, leftRun.SlotIndex);
-    early->SetDouble(overrun, rightRun.SlotIndex);
+    ReadPerSide(early.get(), ExtensionLineBlock.OverRun(), false, ExtensionLineBlock.LeftExtLineORun(),
+                ExtensionLineBlock.RightExtLineORun(), left, right);
 }
 
 void KyrDrwDimExtensionLine::SetOverrun(double overrun) {
