@@ -34,6 +34,7 @@ TEST_F(ExtensionLineGaps, OverlappingGapsMergeAndTouchingOnesStayApart) {
     EXPECT_POINT_NEAR(P(0, 5), read.left[1].first);
     EXPECT_POINT_NEAR(P(0, 7), read.left[1].second);
     EXPECT_TRUE(read.right.empty());
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(ExtensionLineGaps, GapsAreStoredAsGivenAndReadBackFromTheSmallerParameter) {
@@ -219,6 +220,7 @@ TEST_F(ExtensionLineGaps, OnArcDimensionsGapsLieOnArcsAboutTheCentre) {
         ASSERT_EQ(1u, read.right.size());
         EXPECT_POINT_NEAR(P(r * std::cos(a30), r * std::sin(a30)), read.right[0].first);
         EXPECT_POINT_NEAR(P(r * std::cos(a60), r * std::sin(a60)), read.right[0].second);
+        EXPECT_TRUE(Checks().empty());
     }
 }
 
