@@ -1,6 +1,6 @@
 // The extension lines of a dimension: graphic parameters, gaps and overruns per side, blanking, their three
-// points (the two anchors and the centre) and the gaps cut in them. The operations are answered by the extension
-// lines of the lines early object; until they are, every one answers its neutral value.
+// points (the two anchors and the centre) and the gaps cut in them. Implemented by the library's extension lines
+// on the lines early object; the default bodies answer neutral values for doubles that implement a few.
 #pragma once
 #include "KyrBaseUnknown.h"
 #include "KyrLists.h"

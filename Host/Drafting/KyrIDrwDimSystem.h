@@ -15,5 +15,11 @@ public:
                                            int count) = 0;
     // Appends the member dimensions in order (positions from 1); a negative status on failure.
     virtual HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) = 0;
+    // The system type: 0 basic, 1 chained, 2 stacked, 3 cumulated, 4 symmetric; E_FAIL with 0 when the system has
+    // no model.
+    virtual HRESULT GetSystemType(int& type) {
+        type = 0;
+        return E_FAIL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwDimSystem> KyrIDrwDimSystem_var;

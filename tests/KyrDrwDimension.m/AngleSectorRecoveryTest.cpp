@@ -11,7 +11,6 @@
 #include "KyrIProperty.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "contracts/TestDimRepresentation.h"
-#include "contracts/TestExtensionLines.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimBuildServices";
@@ -24,7 +23,6 @@ class AngleSectorRecovery : public DimensionObjectFixture {
 public:
     void SetUp() override {
         DimensionObjectFixture::SetUp();
-        TestExtensionLines::Attach();
         TestDimRepresentation::Attach();
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         ASSERT_TRUE(

@@ -3,12 +3,8 @@
 
 #include "DimensionObjectTest.h"
 #include "KyrIDrwDimExtensionLine.h"
-#include "KyrRegistration.h"
 
 namespace {
-// The extension lines of a dimension, which have no operation yet.
-class TestExtensionLine : public KyrIDrwDimExtensionLine {};
-
 bool IsSymmetryType(int type) {
     for (int listed : {0, 1, 4, 7, 10, 11, 12, 25, 26})
         if (type == listed) return true;
@@ -81,10 +77,6 @@ TEST_F(DimensionObjectTest, WithoutAnAttributeModelEveryReadIsReportedAndNeutral
 }
 
 TEST_F(DimensionObjectTest, EachPartIsReadOnceWhileItsEarlyObjectLives) {
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "KyrDrwDimLinesEarly", IID_KyrIDrwDimExtensionLine,
-                        [] { return static_cast<KyrBaseUnknown*>(new TestExtensionLine); },
-                        &KyrCastTo<KyrIDrwDimExtensionLine, TestExtensionLine>));
     KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
     KyrIDrwDimExtensionLine_var extension = object->GetExtensionLine();
     KyrIDrwDimValue_var value = object->GetValue();

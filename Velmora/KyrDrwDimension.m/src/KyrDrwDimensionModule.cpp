@@ -6,10 +6,12 @@
 #include "KyrDrwDimDimensionLine.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrDrwDimDressUp.h"
+#include "KyrDrwDimExtensionLine.h"
 #include "KyrDrwDimFormat.h"
 #include "KyrDrwDimSecondaryValueSubset.h"
 #include "KyrDrwDimFrame.h"
 #include "KyrDrwDimNumericalProperties.h"
+#include "KyrDrwDimFunnel.h"
 #include "KyrDrwDimText.h"
 #include "KyrDrwDimTolerance.h"
 #include "KyrDrwDimValueComponent.h"
@@ -42,6 +44,10 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwDimDimensionLineLinear, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
         KyrTIEEntry(KyrIDrwDimDimensionLineForshortened, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
         KyrTIEEntry(KyrIAnnDimensionLineForeshortened, KyrDrwDimDimensionLine, "KyrDrwDimLinesEarly"),
+        // The extension lines and their funnel.
+        KyrTIEEntry(KyrIDrwDimExtensionLineLinear, KyrDrwDimExtensionLine, "KyrDrwDimLinesEarly"),
+        KyrTIEEntry(KyrIDrwDimExtensionLine, KyrDrwDimExtensionLine, "KyrDrwDimLinesEarly"),
+        KyrBOAEntry(KyrIDrwDimFunnel, KyrDrwDimFunnel, "KyrDrwDimLinesEarly"),
         // The chamfer and cumulation settings of a dimension.
         KyrBOAEntry(KyrIDftDimChamfer, KyrEDftDimChamfer, "DrwDimension"),
         KyrBOAEntry(KyrIDftDimCumulate, KyrEDftDimCumulate, "DrwDimension"),

@@ -24,6 +24,12 @@ HRESULT TestDimSystem::GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) {
     return S_OK;
 }
 
+HRESULT TestDimSystem::GetSystemType(int& type) {
+    const TestDimSystemMembers& record = Of(GetImpl());
+    type = SUCCEEDED(record.typeStatus) ? record.type : 0;
+    return record.typeStatus;
+}
+
 void TestDimSystem::Attach() {
     KyrDictionary::AttachFake(
         "DrwDimSystem", KyrIDrwDimSystem::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new TestDimSystem); },

@@ -1,5 +1,5 @@
 // A dimension system as the dimension systems give it to their neighbours: its member dimensions, in order, or a
-// failing listing.
+// failing listing, and its type.
 #pragma once
 #include <vector>
 
@@ -8,12 +8,16 @@
 struct TestDimSystemMembers {
     HRESULT status = S_OK;
     std::vector<KyrBaseUnknown_var> members;
+    // The system type it answers, and the status of that answer.
+    int type = 0;
+    HRESULT typeStatus = S_OK;
 };
 
 class TestDimSystem : public KyrIDrwDimSystem {
 public:
     HRESULT CreateSystemDimensions(KyrBaseUnknown*, KyrBaseUnknown** created, int, bool, int) override;
     HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) override;
+    HRESULT GetSystemType(int& type) override;
 
     // Makes the dimension systems ("DrwDimSystem") of the session answer it.
     static void Attach();

@@ -1,0 +1,4 @@
+#include "KyrIDrwDimFunnel.h"
+
+const KyrIID IID_KyrIDrwDimFunnel = {0x5e1d0303, 0x2303, 0x4b08, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x00, 0x03, 0x0a}};
+KyrImplementInterface(KyrIDrwDimFunnel, IID_KyrIDrwDimFunnel);
