@@ -129,8 +129,8 @@ protected:
     // A connector of a technological link of kind 1 that keeps a linked curve from start to end.
     static KyrBaseUnknown_var LinkedConnector(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
         auto* connector = new TestLinkedConnector;
-        KyrBaseUnknown_var handle = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
         connector->Link(start, end);
+        KyrBaseUnknown_var handle = KyrAdopt(&static_cast<KyrBaseUnknown&>(static_cast<KyrIDrwConnector&>(*connector)));
         KyrAnnServices::SetTechnoLinkCntr(handle.get(), 1, 1);
         return handle;
     }
