@@ -169,6 +169,22 @@ TEST_F(BrokenViewDescriptionTest, TheLineFollowsThePositionAndKeepsItsDirection)
     EXPECT_DOUBLE_EQ(10.0, description.GetValue());
 }
 
+// A chamfer whose two extension points meet has no extension direction of its own: both ends follow the
+// position across the dimension line (turned from it), so a move along the line leaves them where the extension
+// offsets put them.
+TEST_F(BrokenViewDescriptionTest, AChamferWithMeetingExtensionPointsFollowsAcrossItsLine) {
+    BreakView(0.0, 10.0, 8.0);
+    SetDimType(14);
+    SetParents({DrawItem(), DrawItem()});
+    SetPosition(25.0, 20.0);
+    KyrAnnDescription description =
+        Description(14, {{20.0, 10.0}, {30.0, 10.0}, kNone, {25.0, 0.0}, {25.0, 0.0}, kNone, kNone}, 10.0);
+    EXPECT_EQ(S_OK, Adjust(description));
+    ExpectPoints(description,
+                 Description(14, {{12.0, 10.0}, {22.0, 10.0}, kNone, {17.0, 0.0}, {17.0, 0.0}, kNone, kNone}, 0));
+    EXPECT_EQ(10.0, description.GetValue());
+}
+
 // A diameter whose ends straddle a break gets them back on their circles, on opposite sides of the middle of
 // the two centres, on the line from the position through that middle.
 TEST_F(BrokenViewDescriptionTest, ADiameterAcrossABreakGetsItsEndsBackOnTheirCircles) {
