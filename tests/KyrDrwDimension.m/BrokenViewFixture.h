@@ -68,6 +68,7 @@ public:
         if (iid == IID_KyrIDrwConnector) return static_cast<KyrIDrwConnector*>(this);
         return KyrSpecObject::QueryOwnInterface(iid);
     }
+    using KyrSpecObject::GetType;
     HRESULT GetType(int& type) override {
         type = 3;
         return S_OK;
