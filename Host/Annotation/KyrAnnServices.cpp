@@ -1,14 +1,16 @@
 #include "KyrAnnServices.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "IDMCurve2D.h"
 #include "KyrBaseUnknown_WR.h"
 #include "KyrHostSession.h"
 
 namespace {
 struct TechnoLinks : KyrSessionState {
-    std::vector<KyrBaseUnknown_WR> connectors;
+    std::vector<std::pair<KyrBaseUnknown_WR, int>> connectors;
 };
 }  // namespace
 
@@ -17,19 +19,26 @@ unsigned char KyrAnnServices::IsTechnoLinkCntr(KyrBaseUnknown* connector, KyrBas
     if (kind) *kind = 0;
     if (!connector) return 0;
     KyrBaseUnknown* impl = connector->GetImpl();
-    for (const auto& marked : KyrHostSession::State<TechnoLinks>().connectors)
-        if (marked.Raw() == impl) return 1;
+    for (const auto& [marked, markedKind] : KyrHostSession::State<TechnoLinks>().connectors)
+        if (marked.Raw() == impl) {
+            if (kind) *kind = markedKind;
+            return 1;
+        }
     return 0;
 }
 
-void KyrAnnServices::SetTechnoLinkCntr(KyrBaseUnknown* connector, int on) {
+void KyrAnnServices::SetTechnoLinkCntr(KyrBaseUnknown* connector, int on, int kind) {
     if (!connector) return;
     KyrBaseUnknown* impl = connector->GetImpl();
     auto& connectors = KyrHostSession::State<TechnoLinks>().connectors;
     connectors.erase(std::remove_if(connectors.begin(), connectors.end(),
-                                    [impl](const KyrBaseUnknown_WR& marked) { return marked.Raw() == impl; }),
+                                    [impl](const auto& marked) { return marked.first.Raw() == impl; }),
                      connectors.end());
-    if (on) connectors.emplace_back(impl);
+    if (on) connectors.emplace_back(KyrBaseUnknown_WR(impl), kind);
+}
+
+unsigned char KyrAnnServices::IsIDMxxx2DElt(KyrBaseUnknown* element) {
+    return element && IDMCurve2D_var(element) ? 1 : 0;
 }
 
 HRESULT KyrAnnServices::GetComplementaryAngleSector(KyrDrwDimAngleSector sector, KyrDrwDimAngleSector& complementary) {

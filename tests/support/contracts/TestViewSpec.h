@@ -1,9 +1,12 @@
 // What drafting views tell of their geometry (KyrIAnnViewSpec on "View") as their neighbours use it: a broken view
 // maps a point to the unbroken view by a shift, a view with a generation link gives its two transformations, and
 // a view has its hidden-line view unless a test takes it away; all answer from data a test sets per view.
+// A view given a break definition (Break) answers its kind with its defining object, and moves points across
+// the definition's breaks both ways, tests them and gives the break direction from them.
 #pragma once
 #include <optional>
 
+#include "KyrDrwBreakViewStandIn.h"
 #include "KyrMathVector2D.h"
 
 #include "KyrIAnnViewSpec.h"
@@ -15,6 +18,10 @@ struct TestViewSpecData {
     std::optional<KyrMathTransformation> axis, positioning;
     bool hiddenLineView = true;  // the view answers itself as its hidden-line view
     int mappings = 0;            // the points mapped
+    int viewKind = 1;            // the kind GetViewKind answers (1: a plain view)
+    // The defining object GetViewKind answers, and the break definition of the view's generation (or none).
+    KyrISpecObject_var definition;
+    KyrSmartPtr<KyrDrwBreakViewStandIn> breaks;
 };
 
 namespace TestViewSpec {
@@ -23,4 +30,7 @@ void Attach();
 TestViewSpecData& Of(KyrBaseUnknown* view);
 // Whether the view has a hidden-line view (it has one until a test says otherwise).
 void SetHiddenLineView(KyrBaseUnknown* view, bool present);
+// Gives the view a break definition (no bands yet) and the kind: for kind 5 the definition is its defining
+// object, for another kind (20, 21 say) a section or detail definition of its own is.
+KyrDrwBreakViewStandIn& Break(KyrBaseUnknown* view, int kind = 5);
 }  // namespace TestViewSpec

@@ -1,0 +1,4 @@
+#include "KyrIDrwBreakView.h"
+
+const KyrIID IID_KyrIDrwBreakView = {0x6b1d92e4, 0x3c07, 0x4e5a, {0x8f, 0x21, 0xd4, 0x60, 0x9b, 0x3e, 0x17, 0xa8}};
+KyrImplementInterface(KyrIDrwBreakView, IID_KyrIDrwBreakView);

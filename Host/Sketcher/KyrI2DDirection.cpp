@@ -1,0 +1,4 @@
+#include "KyrI2DDirection.h"
+
+const KyrIID IID_KyrI2DDirection = {0x1f7a4c3e, 0x92b8, 0x4d61, {0xa5, 0x0c, 0x3e, 0x8b, 0x71, 0xd2, 0x46, 0x9f}};
+KyrImplementInterface(KyrI2DDirection, IID_KyrI2DDirection);
