@@ -32,15 +32,25 @@ KyrAnnLimitingPoints& KyrAnnLimitingPoints::operator=(const KyrAnnLimitingPoints
     return *this;
 }
 
-HRESULT KyrAnnLimitingPoints::GetFirstLimitingPoint2D(KyrMathPoint2D& point) const { return Read(_first2D, point); }
+HRESULT KyrAnnLimitingPoints::GetFirstLimitingPoint2D(KyrMathPoint2D& point) const {
+    return Read(_first2D, point);
+}
 
-HRESULT KyrAnnLimitingPoints::GetFirstLimitingPoint3D(KyrMathPoint& point) const { return Read(_first3D, point); }
+HRESULT KyrAnnLimitingPoints::GetFirstLimitingPoint3D(KyrMathPoint& point) const {
+    return Read(_first3D, point);
+}
 
-HRESULT KyrAnnLimitingPoints::GetSecondLimitingPoint2D(KyrMathPoint2D& point) const { return Read(_second2D, point); }
+HRESULT KyrAnnLimitingPoints::GetSecondLimitingPoint2D(KyrMathPoint2D& point) const {
+    return Read(_second2D, point);
+}
 
-HRESULT KyrAnnLimitingPoints::GetSecondLimitingPoint3D(KyrMathPoint& point) const { return Read(_second3D, point); }
+HRESULT KyrAnnLimitingPoints::GetSecondLimitingPoint3D(KyrMathPoint& point) const {
+    return Read(_second3D, point);
+}
 
-int KyrAnnLimitingPoints::GetNbOfLimitingPoints() const { return _second2D ? 2 : 1; }
+int KyrAnnLimitingPoints::GetNbOfLimitingPoints() const {
+    return _second2D ? 2 : 1;
+}
 
 int KyrAnnLimitingPoints::GetLimitingPointsDimension() const {
     if (GetNbOfLimitingPoints() == 1) return _first3D ? 3 : 2;
