@@ -47,14 +47,15 @@ TEST_F(PartialDimExisting, AConnectorLimitsOnlyWhileItsParentIsUsable) {
         bool ko;
     };
     const Case cases[] = {
-        {"on ordinary geometry (2)", "TestBoundConnector", false, false},
-        {"of a technological link (1)", "TestBoundConnector", true, false},
-        {"no connector feature (0)", "TestUnboundConnector", false, true},
-        {"on no geometry (4)", "TestDanglingConnector", false, true},
+        {"on ordinary geometry (2)", TestLimitingElements::kBoundConnector, false, false},
+        {"of a technological link (1)", TestLimitingElements::kBoundConnector, true, false},
+        {"no connector feature (0)", TestLimitingElements::kUnboundConnector, false, true},
+        {"on no geometry (4)", TestLimitingElements::kDanglingConnector, false, true},
     };
     for (const Case& c : cases) {
         KyrISpecObject_var first = ConnectorAt(c.lateType, Point2D(2.0, 0.0), Point3D(2.0, 0.0, 0.0));
-        KyrISpecObject_var second = ConnectorAt("TestBoundConnector", Point2D(7.0, 0.0), Point3D(7.0, 0.0, 0.0));
+        KyrISpecObject_var second =
+            ConnectorAt(TestLimitingElements::kBoundConnector, Point2D(7.0, 0.0), Point3D(7.0, 0.0, 0.0));
         if (c.techno) KyrAnnServices::SetTechnoLinkCntr(first.get(), 1);
         MakeDimension({first, second});
         ClearChecks();
@@ -130,8 +131,8 @@ TEST_F(PartialDimExisting, InTrue3DMeasuringLimitingPointsNeedTheir3DCoordinates
     EXPECT_EQ(expected, ManagerChecks());
 
     // Connectors on points known in 3D measure truly.
-    MakeDimension({ConnectorAt("TestBoundConnector", Point2D(2.0, 0.0), Point3D(2.0, 0.0, 1.0)),
-                   ConnectorAt("TestBoundConnector", Point2D(7.0, 0.0), Point3D(7.0, 0.0, 1.0))});
+    MakeDimension({ConnectorAt(TestLimitingElements::kBoundConnector, Point2D(2.0, 0.0), Point3D(2.0, 0.0, 1.0)),
+                   ConnectorAt(TestLimitingElements::kBoundConnector, Point2D(7.0, 0.0), Point3D(7.0, 0.0, 1.0))});
     MeasureIn3D();
     KyrAnnPartialDimManager measured(Dimension());
     EXPECT_TRUE(measured.IsAValidPartialDim(View()));
@@ -183,7 +184,7 @@ TEST_F(PartialDimExisting, AFirstElementThatIsNoPointOrIsInNoViewIsReported) {
 
     // A point without its place in a view: announced, never known, so KO once its validity was asked.
     ClearChecks();
-    KyrBaseUnknown_var loose = KyrAdopt(static_cast<KyrBaseUnknown*>(new PointFeature));
+    KyrBaseUnknown_var loose = TestLimitingElements::NewLoosePoint();
     KyrAnnPartialDimManager notInView(loose, nullptr, KyrAnnConfiguration::Default);
     EXPECT_EQ(expected, ManagerChecks());
     EXPECT_FALSE(notInView.IsAValidPartialDim(View()));

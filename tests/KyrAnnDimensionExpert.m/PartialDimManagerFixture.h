@@ -1,26 +1,20 @@
 // Partial dimensions seen by their manager: a drawing whose view answers its view specification, selections of
 // points placed in it, and a dimension of the drawing (its own objects) whose limiting elements are features that
-// are 2D points or drafting connectors.
+// are 2D points or drafting connectors (TestLimitingElements).
 #pragma once
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "CCPTestDoubles.h"
 #include "DimensionBuilder.h"
-#include "IDMPoint2D.h"
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnPartialDimManager.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
-#include "KyrI2DWFGeometry.h"
 #include "KyrIAnnDimensionModel.h"
-#include "KyrIAnnEltInContext.h"
-#include "KyrIConnector.h"
-#include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "TestDrawing.h"
+#include "TestLimitingElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestViewSpec.h"
@@ -38,77 +32,12 @@ inline KyrAnn2DGeometry Line2D() {
     return KyrAnn2DGeometry(2, {KyrMathPoint2D(0, 0), KyrMathPoint2D(10, 0)});
 }
 
-// The coordinates of the 2D point features of the session.
-struct PointFeatures : KyrSessionState {
-    std::map<KyrBaseUnknown*, KyrMathPoint2D> coordinates;
-};
-
-// A feature standing for a 2D point: its coordinates as the test gave them.
-class PointFeature : public IDMPoint2D {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_IDMPoint2D ? static_cast<IDMPoint2D*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetCoordinates(KyrMathPoint2D& point) override {
-        auto& coordinates = KyrHostSession::State<PointFeatures>().coordinates;
-        auto found = coordinates.find(GetImpl());
-        if (found == coordinates.end()) return E_FAIL;
-        point = found->second;
-        return S_OK;
-    }
-};
-
-// A drafting-connector feature that is a connector feature, pointing at one element or (dangling) at none.
-template <bool pointing>
-class ConnectorFeature : public KyrIDrwConnector, public KyrIConnector {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIDrwConnector) return static_cast<KyrIDrwConnector*>(this);
-        if (iid == IID_KyrIConnector) return static_cast<KyrIConnector*>(this);
-        return KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetType(int& type) override {
-        type = 0;
-        return S_OK;
-    }
-    HRESULT GetElements(KyrOmxBaseVector& elements) override {
-        elements.RemoveAll();
-        return S_OK;
-    }
-    HRESULT GetPointedElements(const char*, KyrListValKyrBaseUnknown_var& elements, int) override {
-        if (pointing) elements.Append(KyrBaseUnknown_var(GetImpl()));
-        return S_OK;
-    }
-};
-
-// What a 2D point of the legacy 2D modeler tells of its place: the view it lies in is its presentation context.
-class PointContext : public KyrIAnnEltInContext {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIAnnEltInContext ? static_cast<KyrIAnnEltInContext*>(this)
-                                              : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
-        KyrBaseUnknown_var view;
-        KyrI2DWFGeometry_var element(GetImpl());
-        if (element) element->GetView(view);
-        context = KyrIAnn2DPresentationContext_var(view.get());
-        return context ? S_OK : E_FAIL;
-    }
-};
-
 class PartialDimManagerTest : public VelmoraTest {
 protected:
     void SetUp() override {
         TestViewSpec::Attach();
         TestDimensionObjects::Attach(false);
-        ASSERT_EQ((ccp::Attach<IDMPoint2D, PointFeature>("TestLimitingPoint")), S_OK);
-        ASSERT_EQ((ccp::Attach<KyrIDrwConnector, ccp::DrwConnector>("TestUnboundConnector")), S_OK);
-        ASSERT_EQ((ccp::Attach<KyrIDrwConnector, ConnectorFeature<true>>("TestBoundConnector")), S_OK);
-        ASSERT_EQ((ccp::Attach<KyrIConnector, ConnectorFeature<true>>("TestBoundConnector")), S_OK);
-        ASSERT_EQ((ccp::Attach<KyrIDrwConnector, ConnectorFeature<false>>("TestDanglingConnector")), S_OK);
-        ASSERT_EQ((ccp::Attach<KyrIConnector, ConnectorFeature<false>>("TestDanglingConnector")), S_OK);
-        ASSERT_EQ((ccp::Attach<KyrIAnnEltInContext, PointContext>("DMPoint2D")), S_OK);
+        ASSERT_EQ(S_OK, TestLimitingElements::Attach());
     }
 
     // --- Selections ------------------------------------------------------------------------------------------
@@ -180,8 +109,8 @@ protected:
 
     // A 2D point feature of the drawing at (x, y).
     KyrISpecObject_var PointFeatureAt(double x, double y) {
-        KyrISpecObject_var feature = drawing.MakeFeature("TestLimitingPoint", nullptr, false);
-        KyrHostSession::State<PointFeatures>().coordinates[feature->GetImpl()] = KyrMathPoint2D(x, y);
+        KyrISpecObject_var feature = drawing.MakeFeature(TestLimitingElements::kPoint, nullptr, false);
+        TestLimitingElements::SetCoordinates(feature.get(), KyrMathPoint2D(x, y));
         return feature;
     }
     // A connector feature of the drawing of that late type, on a point of that 2D and 3D geometry.
