@@ -1,8 +1,10 @@
-// What a drafting view tells of its geometry (KyrIAnnViewSpec): its breaks, the transformations of its
+// What a drafting view tells of its geometry (KyrIAnnViewSpec): its kind, its breaks, the transformations of its
 // generation and the hidden-line view it was generated with.
 #pragma once
+#include "KyrISpecObject.h"
 #include "KyrMathPoint2D.h"
 #include "KyrMathTransformation.h"
+#include "KyrMathVector2D.h"
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrIAnnViewSpec;
@@ -19,5 +21,24 @@ public:
     virtual HRESULT GetViewTransformations(KyrMathTransformation& toGeneration, KyrMathTransformation& positioning) = 0;
     // The hidden-line view of the view's generation: S_OK with it, a failure with null when there is none.
     virtual HRESULT GetHiddenLineView(KyrBaseUnknown_var& hiddenLineView) = 0;
+
+    // The kind of the view (0 not a view, 1 plain, 5 broken, 7 section, 9 and 19 detail, 15 and 16 break-out,
+    // 20 broken section, 21 broken detail) and the object defining it (its break, section or detail
+    // definition), null when none. Kinds 5, 20 and 21 are the broken views.
+    virtual KyrISpecObject_var GetViewKind(int& kind) {
+        kind = 0;
+        return nullptr;
+    }
+    // The direction across the view's breaks, not normalised; (0, 0) when the defining object is no break
+    // definition.
+    virtual KyrMathVector2D GetBreakDirection() { return KyrMathVector2D(0.0, 0.0); }
+    // A point of the broken (shown) view mapped to the unbroken view, and back: S_OK when the point was
+    // moved across the breaks, S_FALSE when it lay inside a break (the output is its projection on a break
+    // line), a failure when no break decides.
+    virtual HRESULT UnbreakPoint(const KyrMathPoint2D&, KyrMathPoint2D&) { return E_NOTIMPL; }
+    virtual HRESULT BreakPoint(const KyrMathPoint2D&, KyrMathPoint2D&) { return E_NOTIMPL; }
+    // 1 when the two points of the shown view are moved apart by the breaks (their shifts to the unbroken
+    // view differ by at least the drafting resolution), else 0.
+    virtual unsigned char ArePointsSeparatedByBreak(const KyrMathPoint2D&, const KyrMathPoint2D&) { return 0; }
 };
 typedef KyrSmartPtr<KyrIAnnViewSpec> KyrIAnnViewSpec_var;

@@ -207,7 +207,8 @@ HRESULT KyrAnnPartialDimManager::GetLimitingPoints(KyrBaseUnknown* view, KyrAnnL
             return E_UNEXPECTED;
         KyrIAnnViewSpec_var viewSpec(view);
         if (!viewSpec) return E_FAIL;
-        if (first2D.DistanceTo(second2D) < Resolution()) {
+        if (first2D.DistanceTo(second2D) < Resolution() ||
+            viewSpec->ArePointsSeparatedByBreak(first2D, second2D) == 1) {
             _invalid = 1;
             return E_FAIL;
         }
