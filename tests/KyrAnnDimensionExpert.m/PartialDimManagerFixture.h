@@ -57,9 +57,9 @@ protected:
     }
     // A 2D point of the legacy 2D modeler at (x, y), lying in the fixture's view, with that point as its geometry.
     KyrBaseUnknown_var PointAt(double x, double y) {
-        auto* point = new KyrDMPoint2D(KyrMathPoint2D(x, y));
+        KyrSmartPtr<KyrDMPoint2D> point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, y)));
         point->SetView(View());
-        KyrBaseUnknown_var element = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMPoint2D*>(point)));
+        KyrBaseUnknown_var element(point->GetImpl());
         KyrAnnAnnotable::ScriptGeometry(element.get(), Point2D(x, y), {});
         return element;
     }

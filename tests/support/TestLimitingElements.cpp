@@ -29,21 +29,13 @@ public:
     }
 };
 
+// A drafting connector that is also a connector feature.
 template <bool pointing>
-class ConnectorFeature : public KyrIDrwConnector, public KyrIConnector {
+class ConnectorFeature : public ccp::DrwConnector, public KyrIConnector {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIDrwConnector) return static_cast<KyrIDrwConnector*>(this);
         if (iid == IID_KyrIConnector) return static_cast<KyrIConnector*>(this);
-        return KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetType(int& type) override {
-        type = 0;
-        return S_OK;
-    }
-    HRESULT GetElements(KyrOmxBaseVector& elements) override {
-        elements.RemoveAll();
-        return S_OK;
+        return ccp::DrwConnector::QueryOwnInterface(iid);
     }
     // The connector's own feature stands for the geometry it points at.
     HRESULT GetPointedElements(const char*, KyrListValKyrBaseUnknown_var& elements, int) override {
