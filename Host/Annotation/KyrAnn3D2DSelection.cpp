@@ -1,5 +1,41 @@
 #include "KyrAnn3D2DSelection.h"
 
+#include <map>
+
+#include "IDMPoint2D.h"
+#include "KyrHostSession.h"
+
+namespace {
+struct FormatJournal : KyrSessionState {
+    std::map<KyrBaseUnknown*, std::vector<KyrAnn3D2DSelection::FormatRequest>> requests;
+};
+}  // namespace
+
+KyrAnn3D2DSelection::KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, KyrBaseUnknown* element,
+                                         const KyrMathPoint2D*, int, const KyrAnnConfiguration&)
+    : _context(context) {
+    _element = element;
+    if (KyrAnnAnnotable::ScriptedGeometry(element, _geometry2D, _geometry3D)) return;
+    IDMPoint2D_var point(element);
+    KyrMathPoint2D coordinates;
+    if (point && SUCCEEDED(point->GetCoordinates(coordinates))) _geometry2D = KyrAnn2DGeometry(1, {coordinates});
+}
+
+HRESULT KyrAnn3D2DSelection::FormatReliantData(int measuringMode, unsigned char secondPass, KyrAnn3DType hint,
+                                               unsigned char formatOption, const KyrMathPlane* plane,
+                                               unsigned char last) {
+    KyrBaseUnknown* element = _element ? _element->GetImpl() : nullptr;
+    KyrHostSession::State<FormatJournal>().requests[element].push_back(
+        {measuringMode, secondPass, hint, formatOption, plane != nullptr, last});
+    return S_OK;
+}
+
+std::vector<KyrAnn3D2DSelection::FormatRequest> KyrAnn3D2DSelection::GetFormatRequests(KyrBaseUnknown* element) {
+    auto& requests = KyrHostSession::State<FormatJournal>().requests;
+    auto found = requests.find(element ? element->GetImpl() : nullptr);
+    return found == requests.end() ? std::vector<FormatRequest>() : found->second;
+}
+
 HRESULT KyrAnn3D2DSelection::Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const {
     if (index != 0 || _geometry2D.GetGeometryType() == 0) return E_FAIL;
     geometry = _geometry2D;

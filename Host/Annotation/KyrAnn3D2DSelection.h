@@ -3,19 +3,49 @@
 // product and the view (the aligned transformation of the view, the assembly transformation of the instance).
 // The stand-in holds what a test gives it; a transformation not given is the identity.
 #pragma once
+#include <vector>
+
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnSelection.h"
+#include "KyrAnnVersionServices.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrMathPlane.h"
 #include "KyrMathTransformation.h"
 
 class KyrAnn3D2DSelection : public KyrAnnSelection {
 public:
+    KyrAnn3D2DSelection() = default;
+    // The element as the context shows it (a point picked on it, or none), under the configuration: its 2D and
+    // 3D geometry are those scripted for the element and, for a 2D point without any, the point itself. The
+    // information code selects nothing here.
+    KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, KyrBaseUnknown* element, const KyrMathPoint2D* point,
+                        int info, const KyrAnnConfiguration& configuration);
+
+    // What a format of the reliant data was asked with.
+    struct FormatRequest {
+        int measuringMode = 0;
+        unsigned char secondPass = 0;
+        KyrAnn3DType hint{};
+        unsigned char formatOption = 0;
+        bool withPlane = false;
+        unsigned char last = 0;
+    };
+    // Recomputes the data of the element for the measuring mode: here it keeps what a test gave and records the
+    // request against the selected element (per session, whichever copy of the selection is formatted). S_OK.
+    HRESULT FormatReliantData(int measuringMode, unsigned char secondPass, KyrAnn3DType hint,
+                              unsigned char formatOption, const KyrMathPlane* plane, unsigned char last);
+    // The requests made for selections of the element so far, oldest first.
+    static std::vector<FormatRequest> GetFormatRequests(KyrBaseUnknown* element);
+    // The presentation context the selection was made in (null when made without).
+    KyrBaseUnknown* GetContext() const { return _context.get(); }
+
     // The geometry in the view (index 0: all of it); E_FAIL, untouched, when none was given.
     HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const override;
     void Set2DGeometry(const KyrAnn2DGeometry& geometry) { _geometry2D = geometry; }
     // The 3D wireframe geometry; E_FAIL, untouched, when none was given.
     HRESULT Get3DWireframeGeometry(KyrAnn3DGeometry& geometry) const;
+    HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const override { return Get3DWireframeGeometry(geometry); }
     void Set3DWireframeGeometry(const KyrAnn3DGeometry& geometry) { _geometry3D = geometry; }
 
     // The plane of the view (the XY plane until set).
@@ -40,4 +70,5 @@ private:
     KyrAnn3DGeometry _geometry3D;
     KyrMathPlane _plane;
     KyrMathTransformation _aligned, _assembly;
+    KyrBaseUnknown_var _context;
 };

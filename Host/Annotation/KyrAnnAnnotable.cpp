@@ -55,6 +55,11 @@ HRESULT KyrAnnAnnotable::Get3DGeometry(KyrAnn3DGeometry& geometry) const {
     return S_OK;
 }
 
+HRESULT KyrAnnAnnotable::GetGeometry(KyrBaseUnknown_var& geometry, int index) const {
+    geometry = index == -1 || index == 1 ? _element : nullptr;
+    return geometry ? S_OK : E_FAIL;
+}
+
 void KyrAnnAnnotable::ScriptGeometry(KyrBaseUnknown* element, const KyrAnn2DGeometry& geometry2D,
                                      const KyrAnn3DGeometry& geometry3D) {
     if (!element) return;

@@ -17,6 +17,11 @@ public:
     virtual HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const;
     // The element's 3D geometry; E_FAIL, geometry untouched, when it has none.
     virtual HRESULT Get3DGeometry(KyrAnn3DGeometry& geometry) const;
+    // The 3D wireframe geometry of the element: its 3D geometry here; a selection of 3D geometry seen in a view
+    // answers the wireframe geometry it comes from.
+    virtual HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const { return Get3DGeometry(geometry); }
+    // The element itself (index -1, or 1 for the first of its geometries); E_FAIL, null, when there is none.
+    HRESULT GetGeometry(KyrBaseUnknown_var& geometry, int index) const;
     // The element the annotable stands for (no reference added).
     KyrBaseUnknown* GetElement() const { return _element.get(); }
 

@@ -20,9 +20,9 @@ HRESULT KyrAnnSelection::GetTarget(PLMIOmbVirtualObjectDescriptor_var& target) c
     return target ? S_OK : E_FAIL;
 }
 
-HRESULT KyrAnnSelection::GetGeometry(KyrBaseUnknown_var& geometry, int index) const {
-    geometry = index == -1 || index == 1 ? _element : nullptr;
-    return geometry ? S_OK : E_FAIL;
+HRESULT KyrAnnSelection::GetDrwConnector(KyrIDrwConnector_var& connector) const {
+    connector = _connector;
+    return connector ? S_OK : E_FAIL;
 }
 
 HRESULT KyrAnnSelection::GetBody(KyrBaseUnknown_var& body) const {

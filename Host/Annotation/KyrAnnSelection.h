@@ -6,6 +6,7 @@
 #pragma once
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnAssociativity.h"
+#include "KyrIDrwConnector.h"
 #include "KyrLists.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
@@ -31,14 +32,16 @@ public:
     HRESULT GetTarget(PLMIOmbVirtualObjectDescriptor_var& target) const;
     void SetTarget(PLMIOmbVirtualObjectDescriptor* target) { _target = target; }
 
-    // The selected geometry (index -1, or 1 for the first of its geometries) and the body it belongs to;
-    // E_FAIL, null, when there is none.
-    HRESULT GetGeometry(KyrBaseUnknown_var& geometry, int index) const;
+    // The body the selected geometry (GetGeometry) belongs to; E_FAIL, null, when there is none.
     HRESULT GetBody(KyrBaseUnknown_var& body) const;
     void SetGeometry(KyrBaseUnknown* geometry, KyrBaseUnknown* body = nullptr) {
         _element = geometry;
         _body = body;
     }
+
+    // The drafting connector the selection was made from; E_FAIL, null, without one.
+    HRESULT GetDrwConnector(KyrIDrwConnector_var& connector) const;
+    void SetDrwConnector(KyrIDrwConnector* connector) { _connector = connector; }
 
     // The 3D object the selection stands for (a tolerancing link ...); E_FAIL, null, without one.
     HRESULT GetLinkTo3D(KyrBaseUnknown_var& link) const;
@@ -55,5 +58,6 @@ private:
     KyrAnnAssociativity _sectionRecord;
     PLMIOmbVirtualObjectDescriptor_var _target;
     KyrBaseUnknown_var _body, _linkTo3D;
+    KyrIDrwConnector_var _connector;
     KyrListValKyrBaseUnknown_var _dittos;
 };
