@@ -1,5 +1,6 @@
 // A 2D curve of the legacy 2D modeler.
 #pragma once
+#include "KyrMathPoint2D.h"
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_IDMCurve2D;
@@ -10,5 +11,9 @@ class IDMCurve2D : public virtual KyrBaseUnknown {
 public:
     // The parameters of the curve's start and end.
     virtual HRESULT GetParamExtremities(double& start, double& end) = 0;
+    // The points of the curve's start and end; a curve that gives none answers E_NOTIMPL.
+    virtual HRESULT GetEndPoints(KyrMathPoint2D&, KyrMathPoint2D&) { return E_NOTIMPL; }
+    // The point of the curve at that parameter; a curve that gives none answers E_NOTIMPL.
+    virtual HRESULT EvalPoint(double, KyrMathPoint2D&) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<IDMCurve2D> IDMCurve2D_var;

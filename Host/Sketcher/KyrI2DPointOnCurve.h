@@ -13,5 +13,7 @@ public:
     // Places the point at that ratio of the curve's length (0 its start, 1 its end); E_NOTIMPL for a point that
     // cannot be moved.
     virtual HRESULT SetRatio(double) { return E_NOTIMPL; }
+    // The ratio the point stands at; E_NOTIMPL for a point that gives none.
+    virtual HRESULT GetRatio(double&) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrI2DPointOnCurve> KyrI2DPointOnCurve_var;

@@ -1,0 +1,121 @@
+#include "KyrDMGeometry2D.h"
+
+#include <cmath>
+
+KyrImplementClass(KyrDMLine2D, Implementation, KyrBaseUnknown, KyrNull);
+KyrImplementClass(KyrDMCircle2D, Implementation, KyrBaseUnknown, KyrNull);
+KyrImplementClass(KyrDMEllipse2D, Implementation, KyrBaseUnknown, KyrNull);
+KyrImplementClass(KyrDMPoint2D, Implementation, KyrBaseUnknown, KyrNull);
+
+void* KyrDMElement2D::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrI2DWFGeometry) return static_cast<KyrI2DWFGeometry*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDMElement2D::GetView(KyrBaseUnknown_var& view) {
+    view = _view;
+    return _view ? S_OK : E_FAIL;
+}
+
+void* KyrDMCurve2D::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_IDMCurve2D) return static_cast<IDMCurve2D*>(this);
+    return KyrDMElement2D::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDMCurve2D::GetParamExtremities(double& start, double& end) {
+    start = _start;
+    end = _end;
+    return S_OK;
+}
+
+HRESULT KyrDMCurve2D::GetEndPoints(KyrMathPoint2D& start, KyrMathPoint2D& end) {
+    if (FAILED(EvalPoint(_start, start))) return E_FAIL;
+    return FAILED(EvalPoint(_end, end)) ? E_FAIL : S_OK;
+}
+
+KyrDMLine2D::KyrDMLine2D(const KyrMathPoint2D& start, const KyrMathPoint2D& end)
+    : KyrDMCurve2D(0.0, start.DistanceTo(end)), _origin(start), _along(end - start) {
+    _along.Normalize();
+}
+
+void* KyrDMLine2D::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_IDMLine2D) return static_cast<IDMLine2D*>(this);
+    return KyrDMCurve2D::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDMLine2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
+    point = _origin + _along * parameter;
+    return S_OK;
+}
+
+HRESULT KyrDMLine2D::GetDirection(KyrMathDirection2D& direction) {
+    if (_along.SquareNorm() == 0.0) return E_FAIL;
+    direction = KyrMathDirection2D(_along);
+    return S_OK;
+}
+
+KyrDMCircle2D::KyrDMCircle2D(const KyrMathPoint2D& center, double radius, double startAngle, double endAngle)
+    : KyrDMCurve2D(radius * startAngle, radius * endAngle), _center(center), _radius(radius) {}
+
+void* KyrDMCircle2D::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_IDMCircle2D) return static_cast<IDMCircle2D*>(this);
+    return KyrDMCurve2D::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDMCircle2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
+    if (_radius <= 0.0) return E_FAIL;
+    const double angle = parameter / _radius;
+    point = _center + KyrMathVector2D(std::cos(angle), std::sin(angle)) * _radius;
+    return S_OK;
+}
+
+HRESULT KyrDMCircle2D::GetCenter(KyrMathPoint2D& center) {
+    center = _center;
+    return S_OK;
+}
+
+HRESULT KyrDMCircle2D::GetRadius(double& radius) {
+    radius = _radius;
+    return S_OK;
+}
+
+KyrDMEllipse2D::KyrDMEllipse2D(const KyrMathPoint2D& center, const KyrMathDirection2D& major, double majorRadius,
+                               double minorRadius, double startAngle, double endAngle)
+    : KyrDMCurve2D(startAngle, endAngle),
+      _center(center),
+      _major(major),
+      _majorRadius(majorRadius),
+      _minorRadius(minorRadius) {}
+
+void* KyrDMEllipse2D::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_IDMEllipse2D) return static_cast<IDMEllipse2D*>(this);
+    return KyrDMCurve2D::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDMEllipse2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
+    const KyrMathVector2D minor(-_major.GetY(), _major.GetX());
+    point = _center + _major * (_majorRadius * std::cos(parameter)) + minor * (_minorRadius * std::sin(parameter));
+    return S_OK;
+}
+
+HRESULT KyrDMEllipse2D::GetCenter(KyrMathPoint2D& center) {
+    center = _center;
+    return S_OK;
+}
+
+HRESULT KyrDMEllipse2D::GetAxes(KyrMathDirection2D& major, double& majorRadius, double& minorRadius) {
+    major = _major;
+    majorRadius = _majorRadius;
+    minorRadius = _minorRadius;
+    return S_OK;
+}
+
+void* KyrDMPoint2D::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_IDMPoint2D) return static_cast<IDMPoint2D*>(this);
+    return KyrDMElement2D::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDMPoint2D::GetCoordinates(KyrMathPoint2D& point) {
+    point = _point;
+    return S_OK;
+}

@@ -1,0 +1,103 @@
+// The host's 2D geometry of the legacy 2D modeler: lines, circles, ellipses and points with real ends and
+// parameters. A line's parameter is the length from its start; a circle's is the arc length, angle = p / r; an
+// ellipse's is its angle from the major direction. Each is a 2D wireframe element that answers the view it lies
+// in once one is set (SetView).
+#pragma once
+#include "IDMCircle2D.h"
+#include "IDMCurve2D.h"
+#include "IDMEllipse2D.h"
+#include "IDMLine2D.h"
+#include "IDMPoint2D.h"
+#include "KyrI2DWFGeometry.h"
+
+// What every element shares: the view it lies in, when set (E_FAIL with null until then).
+class KyrDMElement2D : public KyrI2DWFGeometry {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT GetView(KyrBaseUnknown_var& view) override;
+    void SetView(KyrBaseUnknown* view) { _view = view; }
+
+private:
+    KyrBaseUnknown_var _view;
+};
+
+// A curve: its end points and end parameters come from its point at a parameter.
+class KyrDMCurve2D : public KyrDMElement2D, public IDMCurve2D {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT GetParamExtremities(double& start, double& end) override;
+    HRESULT GetEndPoints(KyrMathPoint2D& start, KyrMathPoint2D& end) override;
+
+protected:
+    KyrDMCurve2D(double start, double end) : _start(start), _end(end) {}
+
+private:
+    double _start, _end;
+};
+
+// A segment from start to end.
+class KyrDMLine2D : public KyrDMCurve2D, public IDMLine2D {
+    KyrDeclareClass;
+
+public:
+    KyrDMLine2D(const KyrMathPoint2D& start, const KyrMathPoint2D& end);
+    const char* GetLateType() const override { return "DMLine2D"; }
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    // The unit direction from start to end; E_FAIL for a null segment.
+    HRESULT GetDirection(KyrMathDirection2D& direction) override;
+
+private:
+    KyrMathPoint2D _origin;
+    KyrMathVector2D _along;
+};
+
+// An arc of circle counter-clockwise from the start angle to the end angle (radians).
+class KyrDMCircle2D : public KyrDMCurve2D, public IDMCircle2D {
+    KyrDeclareClass;
+
+public:
+    KyrDMCircle2D(const KyrMathPoint2D& center, double radius, double startAngle, double endAngle);
+    const char* GetLateType() const override { return "DMCircle2D"; }
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    HRESULT GetCenter(KyrMathPoint2D& center) override;
+    HRESULT GetRadius(double& radius) override;
+
+private:
+    KyrMathPoint2D _center;
+    double _radius;
+};
+
+// An arc of ellipse counter-clockwise from the start angle to the end angle (radians, from the major direction).
+class KyrDMEllipse2D : public KyrDMCurve2D, public IDMEllipse2D {
+    KyrDeclareClass;
+
+public:
+    KyrDMEllipse2D(const KyrMathPoint2D& center, const KyrMathDirection2D& major, double majorRadius,
+                   double minorRadius, double startAngle, double endAngle);
+    const char* GetLateType() const override { return "DMEllipse2D"; }
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    HRESULT GetCenter(KyrMathPoint2D& center) override;
+    HRESULT GetAxes(KyrMathDirection2D& major, double& majorRadius, double& minorRadius) override;
+
+private:
+    KyrMathPoint2D _center;
+    KyrMathDirection2D _major;
+    double _majorRadius, _minorRadius;
+};
+
+// A point.
+class KyrDMPoint2D : public KyrDMElement2D, public IDMPoint2D {
+    KyrDeclareClass;
+
+public:
+    explicit KyrDMPoint2D(const KyrMathPoint2D& point) : _point(point) {}
+    const char* GetLateType() const override { return "DMPoint2D"; }
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    HRESULT GetCoordinates(KyrMathPoint2D& point) override;
+
+private:
+    KyrMathPoint2D _point;
+};
