@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "KyrAnnDirection.h"
+#include "KyrAnnLine2D.h"
+#include "KyrAnnMathToolbox.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDrwConnector.h"
+#include "VelmoraTest.h"
+
+namespace {
+constexpr double Eps = 1.0e-12;
+
+class AnnDirectionTest : public VelmoraTest {
+protected:
+    static KyrBaseUnknown_var Line(KyrMathPoint2D start, KyrMathPoint2D end) {
+        KyrSmartPtr<KyrDMLine2D> line = new KyrDMLine2D(start, end);
+        return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
+    }
+    const KyrAnnConfiguration configuration{64240, 0, 1.0, 0};
+};
+
+TEST_F(AnnDirectionTest, ALineGivesItsDirectionTurnedByTheAngle) {
+    struct Case {
+        double angle, x, y;
+    };
+    const Case cases[] = {{0.0, 0.6, 0.8}, {90.0, -0.8, 0.6}, {-90.0, 0.8, -0.6}, {180.0, -0.6, -0.8}};
+    KyrBaseUnknown_var line = Line({1.0, 1.0}, {4.0, 5.0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        KyrMathVector2D direction;
+        ASSERT_EQ(S_OK, KyrAnnDirection(line.get(), c.angle, 1, configuration).GetDirection(direction));
+        EXPECT_NEAR(c.x, direction.GetX(), Eps);
+        EXPECT_NEAR(c.y, direction.GetY(), Eps);
+    }
+}
+
+TEST_F(AnnDirectionTest, AConnectorGivesItsFirstLine) {
+    KyrSmartPtr<KyrDrwConnector> connector = new KyrDrwConnector(2);
+    KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
+    KyrBaseUnknown_var line = Line({0.0, 0.0}, {0.0, -2.0});
+    connector->AppendElement(static_cast<IDMPoint2D*>(point.get()));
+    connector->AppendElement(line.get());
+    KyrMathVector2D direction;
+    ASSERT_EQ(S_OK, KyrAnnDirection(static_cast<KyrIDrwConnector*>(connector.get()), 0.0, 1, configuration)
+                        .GetDirection(direction));
+    EXPECT_NEAR(-1.0, direction.GetY(), Eps);
+}
+
+TEST_F(AnnDirectionTest, OtherElementsGiveNone) {
+    KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
+    KyrBaseUnknown_var nullSegment = Line({2.0, 2.0}, {2.0, 2.0});
+    KyrMathVector2D direction(7.0, 7.0);
+    EXPECT_EQ(E_FAIL, KyrAnnDirection(static_cast<IDMPoint2D*>(point.get()), 0.0, 1, configuration)
+                          .GetDirection(direction));
+    EXPECT_EQ(E_FAIL, KyrAnnDirection(nullSegment.get(), 0.0, 1, configuration).GetDirection(direction));
+    EXPECT_EQ(E_FAIL, KyrAnnDirection(nullptr, 0.0, 1, configuration).GetDirection(direction));
+    EXPECT_EQ(7.0, direction.GetX());
+}
+
+TEST_F(AnnDirectionTest, ALineThroughTwoPointsIsBoundedUnlessTheyCoincide) {
+    KyrAnnLine2D line({0.0, 0.0}, {0.0, 4.0}, configuration);
+    EXPECT_EQ(2, line.GetCharacteristics());
+    EXPECT_NEAR(1.0, line.GetDirection().GetY(), Eps);
+    KyrAnnLine2D point({1.0, 1.0}, {1.0, 1.0 + 1.0e-4}, configuration);
+    EXPECT_EQ(1, point.GetCharacteristics());
+    EXPECT_EQ(0.0, point.GetDirection().Norm());
+}
+
+TEST_F(AnnDirectionTest, ParallelVectors) {
+    struct Case {
+        KyrMathVector2D u, v;
+        int oriented, parallel;
+    };
+    const Case cases[] = {
+        {{1.0, 0.0}, {3.0, 0.0}, 1, 1},  {{1.0, 0.0}, {-3.0, 0.0}, 1, 0}, {{1.0, 0.0}, {-3.0, 0.0}, 0, 1},
+        {{1.0, 0.0}, {1.0, 0.5}, 0, 0},  {{1.0, 0.0}, {0.0, 0.0}, 0, 0},  {{1.0, 0.0}, {1.0, 1.0e-3}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.oriented);
+        EXPECT_EQ(c.parallel, KyrAnnMathToolbox::AreVectorsParallel(c.u, c.v, c.oriented));
+    }
+}
+}  // namespace
