@@ -50,8 +50,8 @@ TEST_F(AnnDirectionTest, OtherElementsGiveNone) {
     KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
     KyrBaseUnknown_var nullSegment = Line({2.0, 2.0}, {2.0, 2.0});
     KyrMathVector2D direction(7.0, 7.0);
-    EXPECT_EQ(E_FAIL, KyrAnnDirection(static_cast<IDMPoint2D*>(point.get()), 0.0, 1, configuration)
-                          .GetDirection(direction));
+    EXPECT_EQ(E_FAIL,
+              KyrAnnDirection(static_cast<IDMPoint2D*>(point.get()), 0.0, 1, configuration).GetDirection(direction));
     EXPECT_EQ(E_FAIL, KyrAnnDirection(nullSegment.get(), 0.0, 1, configuration).GetDirection(direction));
     EXPECT_EQ(E_FAIL, KyrAnnDirection(nullptr, 0.0, 1, configuration).GetDirection(direction));
     EXPECT_EQ(7.0, direction.GetX());
@@ -72,8 +72,8 @@ TEST_F(AnnDirectionTest, ParallelVectors) {
         int oriented, parallel;
     };
     const Case cases[] = {
-        {{1.0, 0.0}, {3.0, 0.0}, 1, 1},  {{1.0, 0.0}, {-3.0, 0.0}, 1, 0}, {{1.0, 0.0}, {-3.0, 0.0}, 0, 1},
-        {{1.0, 0.0}, {1.0, 0.5}, 0, 0},  {{1.0, 0.0}, {0.0, 0.0}, 0, 0},  {{1.0, 0.0}, {1.0, 1.0e-3}, 1, 1},
+        {{1.0, 0.0}, {3.0, 0.0}, 1, 1}, {{1.0, 0.0}, {-3.0, 0.0}, 1, 0}, {{1.0, 0.0}, {-3.0, 0.0}, 0, 1},
+        {{1.0, 0.0}, {1.0, 0.5}, 0, 0}, {{1.0, 0.0}, {0.0, 0.0}, 0, 0},  {{1.0, 0.0}, {1.0, 1.0e-3}, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.oriented);

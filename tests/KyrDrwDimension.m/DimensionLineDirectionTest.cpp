@@ -198,6 +198,35 @@ TEST_F(DimensionLineDirection, AnElementWithoutDirectionIsRefusedAndNothingIsWri
     EXPECT_FALSE(RefAngleValued());
 }
 
+TEST_F(DimensionLineDirection, ANonFiniteDirectionIsRefusedBeforeAnythingIsWritten) {
+    StoreWord(333);
+    KyrBaseUnknown_var reference = Line({0.0, 0.0}, {2.0, 2.0});
+    SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
+    const double nan = std::nan(""), inf = INFINITY;
+    EXPECT_EQ(E_INVALIDARG, SetByVector(4, nan, 1.0));
+    EXPECT_EQ(E_INVALIDARG, SetByVector(1, 1.0, inf));
+    EXPECT_EQ(E_INVALIDARG, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4), reference, nan));
+    double vector[2] = {inf, 0.0};
+    const auto four = static_cast<KyrDrwDimMeasuringMode>(4);
+    const auto fourMode = static_cast<KyrDrwDimRepresentationMode>(4);
+    EXPECT_EQ(E_INVALIDARG, impl->SetDirection(four, fourMode, vector));
+    EXPECT_EQ(E_INVALIDARG, impl->SetDirection(four, fourMode, reference, -inf));
+    EXPECT_EQ(333, StoredWord());
+    EXPECT_FALSE(RefAngleValued());
+    EXPECT_EQ(0, Constraint().parentWrites);
+    EXPECT_TRUE(Constraint().attributes.empty());
+}
+
+TEST_F(DimensionLineDirection, ARepresentationOutOfRangeWritesNothing) {
+    StoreWord(333);
+    for (int representation : {-1, 8, 100}) {
+        SCOPED_TRACE(representation);
+        EXPECT_EQ(E_INVALIDARG, SetByVector(representation, 1.0, 0.0));
+        EXPECT_EQ(333, StoredWord());
+        EXPECT_TRUE(Constraint().attributes.empty());
+    }
+}
+
 TEST_F(DimensionLineDirection, AVectorAlongADirectionDropsTheReferenceAndStoresItsAngle) {
     StoreWord(111);
     KyrBaseUnknown_var reference = Line({0.0, 0.0}, {2.0, 2.0});

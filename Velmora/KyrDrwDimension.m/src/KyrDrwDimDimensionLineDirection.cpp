@@ -287,6 +287,12 @@ private:
     bool _was;
 };
 
+// A direction to write must be finite: an angle or vector of another value is refused before anything is
+// written (a null vector is allowed: the vector form then writes no angle).
+bool IsFinite(const double* vector) {
+    return !vector || (std::isfinite(vector[0]) && std::isfinite(vector[1]));
+}
+
 bool IsAnyOf(int value, std::initializer_list<int> values) {
     for (int v : values)
         if (v == value) return true;
@@ -308,12 +314,14 @@ HRESULT KyrDrwDimDimensionLine::GetDirection(KyrDrwDimRepresentation& representa
 
 HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimRepresentation representation, KyrBaseUnknown_var element,
                                              double angle) {
+    if (!std::isfinite(angle)) return E_INVALIDARG;
     const HRESULT status = _SetDrwDimRepresentation(representation);
     if (FAILED(status)) return status;
     return _SetDirection(representation, element, angle, status == S_OK);
 }
 
 HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimRepresentation representation, double* direction) {
+    if (!IsFinite(direction)) return E_INVALIDARG;
     const HRESULT status = _SetDrwDimRepresentation(representation);
     if (FAILED(status)) return status;
     _SetDirection(representation, direction, status == S_OK);
@@ -340,6 +348,7 @@ HRESULT KyrDrwDimDimensionLine::GetDirection(KyrDrwDimMeasuringMode& measuringMo
 
 HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimMeasuringMode measuringMode,
                                              KyrDrwDimRepresentationMode representationMode, double* direction) {
+    if (!IsFinite(direction)) return E_INVALIDARG;
     const int representation =
         representationMode != 0 ? static_cast<int>(representationMode) : static_cast<int>(measuringMode);
     const HRESULT status =
@@ -352,6 +361,7 @@ HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimMeasuringMode measuringMod
 HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimMeasuringMode measuringMode,
                                              KyrDrwDimRepresentationMode representationMode, KyrBaseUnknown_var element,
                                              double angle) {
+    if (!std::isfinite(angle)) return E_INVALIDARG;
     const int representation =
         representationMode != 0 ? static_cast<int>(representationMode) : static_cast<int>(measuringMode);
     const HRESULT status =
