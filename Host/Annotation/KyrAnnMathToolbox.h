@@ -5,7 +5,7 @@
 class KyrAnnMathToolbox {
 public:
     // 1 when the vectors are parallel: the sine of their angle below the drafting angle tolerance (type 4); with
-    // oriented 1 they must also point the same way, with 0 opposite vectors are parallel too. A null vector is
-    // parallel to none (0).
-    static int AreVectorsParallel(const KyrMathVector2D& first, const KyrMathVector2D& second, int oriented);
+    // eitherWay 1 opposite vectors are parallel too, with 0 they must point the same way. A null vector is parallel
+    // to none (0).
+    static int AreVectorsParallel(const KyrMathVector2D& first, const KyrMathVector2D& second, int eitherWay);
 };

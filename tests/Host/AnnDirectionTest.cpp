@@ -69,15 +69,16 @@ TEST_F(AnnDirectionTest, ALineThroughTwoPointsIsBoundedUnlessTheyCoincide) {
 TEST_F(AnnDirectionTest, ParallelVectors) {
     struct Case {
         KyrMathVector2D u, v;
-        int oriented, parallel;
+        int eitherWay, parallel;
     };
     const Case cases[] = {
-        {{1.0, 0.0}, {3.0, 0.0}, 1, 1}, {{1.0, 0.0}, {-3.0, 0.0}, 1, 0}, {{1.0, 0.0}, {-3.0, 0.0}, 0, 1},
-        {{1.0, 0.0}, {1.0, 0.5}, 0, 0}, {{1.0, 0.0}, {0.0, 0.0}, 0, 0},  {{1.0, 0.0}, {1.0, 1.0e-3}, 1, 1},
+        {{1.0, 0.0}, {3.0, 0.0}, 0, 1},  {{1.0, 0.0}, {-3.0, 0.0}, 0, 0}, {{1.0, 0.0}, {-3.0, 0.0}, 1, 1},
+        {{1.0, 0.0}, {1.0, 0.5}, 1, 0},  {{1.0, 0.0}, {0.0, 0.0}, 1, 0},  {{1.0, 0.0}, {1.0, 1.0e-3}, 0, 1},
+        {{1.0, 0.0}, {1.0, 0.02}, 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.oriented);
-        EXPECT_EQ(c.parallel, KyrAnnMathToolbox::AreVectorsParallel(c.u, c.v, c.oriented));
+        SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.eitherWay);
+        EXPECT_EQ(c.parallel, KyrAnnMathToolbox::AreVectorsParallel(c.u, c.v, c.eitherWay));
     }
 }
 }  // namespace

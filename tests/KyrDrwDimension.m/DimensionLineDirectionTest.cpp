@@ -8,8 +8,10 @@
 
 #include "DimensionLineFixture.h"
 #include "DimensionObjectFixture.h"
+#include "KyrAnnAnnotable.h"
 #include "KyrCstAttributes.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrDrwConnector.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrMathConstants.h"
 #include "KyrSpecObject.h"
@@ -333,6 +335,37 @@ TEST_F(DimensionLineDirection, TheTrueValueTurnsPointsOnLinesBackIntoLines) {
     EXPECT_EQ(first.get(), Constraint().geometries[0].get());
     EXPECT_EQ(second.get(), Constraint().geometries[1].get());
     EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
+}
+
+// A connector measured against a point on a line: the point goes back to its line unless the connector stands on
+// a line crossing it.
+TEST_F(DimensionLineDirection, AConnectorOnACrossingLineKeepsThePointOnTheOtherLine) {
+    struct Case {
+        const char* what;
+        bool scripted;
+        KyrMathPoint2D from, to;
+        bool backToLine;
+    };
+    const Case cases[] = {
+        {"crossing", true, {0.0, 0.0}, {0.0, 4.0}, false},
+        {"parallel", true, {0.0, 1.0}, {5.0, 1.0}, true},
+        {"no reference", false, {0.0, 0.0}, {0.0, 0.0}, false},
+    };
+    SetDimType(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreWord(111);
+        KyrSmartPtr<KyrDrwConnector> connector = new KyrDrwConnector(2);
+        KyrBaseUnknown_var asConnector(static_cast<KyrIDrwConnector*>(connector.get()));
+        if (c.scripted) KyrAnnAnnotable::ScriptGeometry(asConnector.get(), KyrAnn2DGeometry(2, {c.from, c.to}), {});
+        KyrBaseUnknown_var curve = Line({0.0, 3.0}, {5.0, 3.0});
+        KyrSmartPtr<TestPointOnCurve> point = new TestPointOnCurve(curve.get(), 0.0);
+        KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
+        SetParents({asConnector, asPoint});
+        EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
+        EXPECT_EQ(asConnector.get(), Constraint().geometries[0].get());
+        EXPECT_EQ((c.backToLine ? curve : asPoint).get(), Constraint().geometries[1].get());
+    }
 }
 
 // Two dimensions of a dimension system: the second follows the first one's direction.

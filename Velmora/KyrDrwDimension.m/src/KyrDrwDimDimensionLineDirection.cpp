@@ -212,11 +212,22 @@ void CurvesBack(KyrIAnnDimConstraintGeomHandler* handler, KyrIDrwDimDimension* d
     } else if (parents[j].kind == 2) {
         ResetParent(handler, j, parents[j]);
     } else if (parents[k].kind == 2) {
-        // A connector standing on a line parallel to curve k keeps k as it is; the connector's referenced
-        // geometry is not read here, so any connector j lets k go back to its curve.
-        ResetParent(handler, k, parents[k]);
+        // A connector standing on a line that crosses curve k keeps k as it is.
+        KyrIDrwConnector_var connector(parents[j].parent.get());
+        KyrAnn2DGeometry reference;
+        if (!connector) {
+            ResetParent(handler, k, parents[k]);
+        } else if (SUCCEEDED(KyrCntrUtilities::GetReference(connector.get(), reference))) {
+            bool keep = false;
+            const KyrMathLine2D* referenceLine = reference.AsLine();
+            KyrMathPoint2D start, end;
+            if (referenceLine && SUCCEEDED(IDMCurve2D_var(parents[k].curve.get())->GetEndPoints(start, end))) {
+                const KyrAnnLine2D curveK(start, end, configuration);
+                keep = !KyrAnnMathToolbox::AreVectorsParallel(referenceLine->GetDirection(), curveK.GetDirection(), 1);
+            }
+            if (!keep) ResetParent(handler, k, parents[k]);
+        }
     }
-    (void)configuration;
 }
 
 // Makes the measured elements of the constraint fit a new representation.
