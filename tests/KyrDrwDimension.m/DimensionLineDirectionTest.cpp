@@ -8,6 +8,7 @@
 
 #include "DimensionLineFixture.h"
 #include "DimensionObjectFixture.h"
+#include "DimensionSystemFixture.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrCstAttributes.h"
 #include "KyrDMGeometry2D.h"
@@ -369,31 +370,7 @@ TEST_F(DimensionLineDirection, AConnectorOnACrossingLineKeepsThePointOnTheOtherL
 }
 
 // Two dimensions of a dimension system: the second follows the first one's direction.
-class SystemDirection : public DimensionLineDirection {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DimensionLineDirection::SetUp());
-        TestDimSystem::Attach();
-        system = drawing.Instanciate("DrwDimSystem");
-        ASSERT_TRUE(system);
-        for (TestDimension* member : {&first, &second}) {
-            *member = DimensionBuilder::NewDimension(drawing, false);
-            ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(member->feature.get()));
-        }
-        TestDimSystem::Of(system.get()).members = {first.feature, second.feature};
-    }
-    void TearDown() override {
-        first = second = TestDimension();
-        system = nullptr;
-        DimensionLineDirection::TearDown();
-    }
-    KyrDrwDimDimensionLine* LineOf(TestDimension& member) {
-        return dynamic_cast<KyrDrwDimDimensionLine*>(KyrIDrwDimDimensionLine_var(member.linesEarly.get()).get());
-    }
-
-    KyrISpecObject_var system;
-    TestDimension first, second;
-};
+using SystemDirection = DimensionSystemFixture<DimensionLineDirection>;
 
 TEST_F(SystemDirection, TheSecondMemberAtTheTrueValueReadsTheFirstMembersDirection) {
     for (TestDimension* member : {&first, &second}) {
