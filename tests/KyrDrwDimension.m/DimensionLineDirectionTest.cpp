@@ -83,6 +83,7 @@ TEST_F(DimensionLineDirection, AHorizontalDistanceBetweenVerticalLinesStoresTheF
     EXPECT_EQ(1, representation);
     EXPECT_EQ(1.0, vector[0]);
     EXPECT_EQ(0.0, vector[1]);
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(DimensionLineDirection, ASlantedLineKeepsTheConstraintWhileTheWordShowsTheAxis) {
@@ -304,6 +305,7 @@ TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
     }
     KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
     EXPECT_TRUE(subscriber->IsSubscribed());
+    EXPECT_TRUE(Checks().empty());
 }
 
 // Projected representations make the line parents that run along the axis points on them, at the end nearer
@@ -324,6 +326,7 @@ TEST_F(DimensionLineDirection, LinesAlongTheAxisBecomePointsOnTheirNearerEnd) {
     EXPECT_EQ(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())).get(), Constraint().geometries[0].get());
     EXPECT_EQ(across.get(), Constraint().geometries[1].get());
     EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(DimensionLineDirection, TheTrueValueTurnsPointsOnLinesBackIntoLines) {
@@ -336,6 +339,22 @@ TEST_F(DimensionLineDirection, TheTrueValueTurnsPointsOnLinesBackIntoLines) {
     EXPECT_EQ(first.get(), Constraint().geometries[0].get());
     EXPECT_EQ(second.get(), Constraint().geometries[1].get());
     EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
+}
+
+TEST_F(DimensionLineDirection, ALineWithoutDirectionResetsNothing) {
+    SetDimType(1);
+    StoreWord(111);
+    KyrBaseUnknown_var degenerate = Line({1.0, 1.0}, {1.0, 1.0}), other = Line({0.0, 2.0}, {5.0, 2.0});
+    KyrSmartPtr<TestPointOnCurve> point = new TestPointOnCurve(degenerate.get(), 0.0);
+    KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
+    SetParents({asPoint, other});
+    ClearChecks();
+    EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
+    EXPECT_EQ(asPoint.get(), Constraint().geometries[0].get());
+    EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
+    const std::vector<CheckReport> expected = {
+        {"", "Failed to get line data", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLineDirection"}};
+    EXPECT_EQ(expected, Checks());
 }
 
 // A connector measured against a point on a line: the point goes back to its line unless the connector stands on

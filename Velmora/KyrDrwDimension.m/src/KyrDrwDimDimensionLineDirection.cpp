@@ -203,10 +203,12 @@ void CurvesBack(KyrIAnnDimConstraintGeomHandler* handler, KyrIDrwDimDimension* d
     const double tolerance = KyrDibTolerances::GetTolerance(1);
     if (parents[j].kind == 2 && parents[k].kind == 2) {
         KyrMathDirection2D dj, dk;
-        if (!KyrCheckBool(SUCCEEDED(IDMLine2D_var(parents[j].curve.get())->GetDirection(dj)) &&
-                              SUCCEEDED(IDMLine2D_var(parents[k].curve.get())->GetDirection(dk)),
-                          "Failed to get line data"))
+        if (FAILED(IDMLine2D_var(parents[j].curve.get())->GetDirection(dj)) ||
+            FAILED(IDMLine2D_var(parents[k].curve.get())->GetDirection(dk))) {
+            // Without both directions nothing is reset.
+            KyrReportInternalCheck("", "Failed to get line data", kyrCheckSource, __LINE__);
             return;
+        }
         ResetParent(handler, j, parents[j]);
         if (std::fabs(dj.Cross(dk)) < tolerance) ResetParent(handler, k, parents[k]);
     } else if (parents[j].kind == 2) {
