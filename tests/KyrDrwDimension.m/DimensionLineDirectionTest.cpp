@@ -144,6 +144,26 @@ TEST_F(DimensionLineDirection, ADirectionGivenByAnElementReadsItsVector) {
     EXPECT_NEAR(0.0, vector[1], Eps);
 }
 
+TEST_F(DimensionLineDirection, AConnectorReferenceAnswersTheFirstItemGeneratedFromIt) {
+    StoreWord(444);
+    KyrSmartPtr<KyrDrwConnector> connector = new KyrDrwConnector(2);
+    connector->AppendElement(Line({0.0, 0.0}, {2.0, 0.0}).get());
+    KyrSmartPtr<KyrDMPoint2D> item = new KyrDMPoint2D({1.0, 1.0});
+    KyrBaseUnknown_var asItem(static_cast<IDMPoint2D*>(item.get()));
+    connector->SetGenItems({asItem});
+    SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0}),
+                KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get()))});
+    KyrDrwDimRepresentation representation{};
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    EXPECT_EQ(S_OK, line->GetDirection(representation, element, angle));
+    EXPECT_EQ(4, representation);
+    EXPECT_EQ(asItem.get(), element.get());
+    double vector[2] = {0.0, 0.0};
+    EXPECT_EQ(S_OK, line->GetDirection(representation, vector));
+    EXPECT_NEAR(1.0, vector[0], Eps);
+}
+
 TEST_F(DimensionLineDirection, AReferenceWithoutDirectionReadsTheLinesOwnPoints) {
     StoreWord(444);
     KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
