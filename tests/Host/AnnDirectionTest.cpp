@@ -13,7 +13,7 @@ constexpr double Eps = 1.0e-12;
 class AnnDirectionTest : public VelmoraTest {
 protected:
     static KyrBaseUnknown_var Line(KyrMathPoint2D start, KyrMathPoint2D end) {
-        KyrSmartPtr<KyrDMLine2D> line = new KyrDMLine2D(start, end);
+        auto line = KyrAdopt(new KyrDMLine2D(start, end));
         return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
     }
     const KyrAnnConfiguration configuration{64240, 0, 1.0, 0};
@@ -35,8 +35,8 @@ TEST_F(AnnDirectionTest, ALineGivesItsDirectionTurnedByTheAngle) {
 }
 
 TEST_F(AnnDirectionTest, AConnectorGivesItsFirstLine) {
-    KyrSmartPtr<KyrDrwConnector> connector = new KyrDrwConnector(2);
-    KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
+    auto connector = KyrAdopt(new KyrDrwConnector(2));
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
     KyrBaseUnknown_var line = Line({0.0, 0.0}, {0.0, -2.0});
     connector->AppendElement(static_cast<IDMPoint2D*>(point.get()));
     connector->AppendElement(line.get());
@@ -47,7 +47,7 @@ TEST_F(AnnDirectionTest, AConnectorGivesItsFirstLine) {
 }
 
 TEST_F(AnnDirectionTest, OtherElementsGiveNone) {
-    KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
     KyrBaseUnknown_var nullSegment = Line({2.0, 2.0}, {2.0, 2.0});
     KyrMathVector2D direction(7.0, 7.0);
     EXPECT_EQ(E_FAIL,

@@ -49,7 +49,7 @@ protected:
         return found == Constraint().attributes.end() ? std::string() : found->second;
     }
     static KyrBaseUnknown_var Line(KyrMathPoint2D start, KyrMathPoint2D end, KyrBaseUnknown* view = nullptr) {
-        KyrSmartPtr<KyrDMLine2D> line = new KyrDMLine2D(start, end);
+        auto line = KyrAdopt(new KyrDMLine2D(start, end));
         if (view) line->SetView(view);
         return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
     }
@@ -146,9 +146,9 @@ TEST_F(DimensionLineDirection, ADirectionGivenByAnElementReadsItsVector) {
 
 TEST_F(DimensionLineDirection, AConnectorReferenceAnswersTheFirstItemGeneratedFromIt) {
     StoreWord(444);
-    KyrSmartPtr<KyrDrwConnector> connector = new KyrDrwConnector(2);
+    auto connector = KyrAdopt(new KyrDrwConnector(2));
     connector->AppendElement(Line({0.0, 0.0}, {2.0, 0.0}).get());
-    KyrSmartPtr<KyrDMPoint2D> item = new KyrDMPoint2D({1.0, 1.0});
+    auto item = KyrAdopt(new KyrDMPoint2D({1.0, 1.0}));
     KyrBaseUnknown_var asItem(static_cast<IDMPoint2D*>(item.get()));
     connector->SetGenItems({asItem});
     SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0}),
@@ -166,7 +166,7 @@ TEST_F(DimensionLineDirection, AConnectorReferenceAnswersTheFirstItemGeneratedFr
 
 TEST_F(DimensionLineDirection, AReferenceWithoutDirectionReadsTheLinesOwnPoints) {
     StoreWord(444);
-    KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
     SetParents({Line({0.0, 0.0}, {1.0, 0.0}), Line({0.0, 2.0}, {1.0, 2.0}),
                 KyrBaseUnknown_var(static_cast<IDMPoint2D*>(point.get()))});
     double p1[2] = {1.0, 1.0}, p2[2] = {1.0, 4.0}, p3[2] = {0.0, 0.0};
@@ -214,7 +214,7 @@ TEST_F(DimensionLineDirection, AnElementAndANearZeroAngleNeverCreateRefAngle) {
 }
 
 TEST_F(DimensionLineDirection, AnElementWithoutDirectionIsRefusedAndNothingIsWritten) {
-    KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({0.0, 0.0});
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
     SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
     EXPECT_EQ(E_FAIL, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4),
                                          KyrBaseUnknown_var(static_cast<IDMPoint2D*>(point.get())), 45.0));
@@ -353,7 +353,7 @@ TEST_F(DimensionLineDirection, TheTrueValueTurnsPointsOnLinesBackIntoLines) {
     SetDimType(1);
     StoreWord(111);
     KyrBaseUnknown_var first = Line({0.0, 0.0}, {5.0, 0.0}), second = Line({0.0, 2.0}, {5.0, 2.0});
-    KyrSmartPtr<TestPointOnCurve> point = new TestPointOnCurve(first.get(), 0.0);
+    auto point = KyrAdopt(new TestPointOnCurve(first.get(), 0.0));
     SetParents({KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())), second});
     EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
     EXPECT_EQ(first.get(), Constraint().geometries[0].get());
@@ -365,7 +365,7 @@ TEST_F(DimensionLineDirection, ALineWithoutDirectionResetsNothing) {
     SetDimType(1);
     StoreWord(111);
     KyrBaseUnknown_var degenerate = Line({1.0, 1.0}, {1.0, 1.0}), other = Line({0.0, 2.0}, {5.0, 2.0});
-    KyrSmartPtr<TestPointOnCurve> point = new TestPointOnCurve(degenerate.get(), 0.0);
+    auto point = KyrAdopt(new TestPointOnCurve(degenerate.get(), 0.0));
     KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
     SetParents({asPoint, other});
     ClearChecks();
@@ -395,11 +395,11 @@ TEST_F(DimensionLineDirection, AConnectorOnACrossingLineKeepsThePointOnTheOtherL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StoreWord(111);
-        KyrSmartPtr<KyrDrwConnector> connector = new KyrDrwConnector(2);
+        auto connector = KyrAdopt(new KyrDrwConnector(2));
         KyrBaseUnknown_var asConnector(static_cast<KyrIDrwConnector*>(connector.get()));
         if (c.scripted) KyrAnnAnnotable::ScriptGeometry(asConnector.get(), KyrAnn2DGeometry(2, {c.from, c.to}), {});
         KyrBaseUnknown_var curve = Line({0.0, 3.0}, {5.0, 3.0});
-        KyrSmartPtr<TestPointOnCurve> point = new TestPointOnCurve(curve.get(), 0.0);
+        auto point = KyrAdopt(new TestPointOnCurve(curve.get(), 0.0));
         KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
         SetParents({asConnector, asPoint});
         EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));

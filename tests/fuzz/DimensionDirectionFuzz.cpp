@@ -27,7 +27,7 @@ int Word(KyrIEarlySpec* dimensionEarly) {
 }
 
 KyrBaseUnknown_var Line(double x0, double y0, double x1, double y1) {
-    KyrSmartPtr<KyrDMLine2D> line = new KyrDMLine2D({x0, y0}, {x1, y1});
+    auto line = KyrAdopt(new KyrDMLine2D({x0, y0}, {x1, y1}));
     return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
 }
 }  // namespace
