@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "KyrAnnAnnotable.h"
 #include "KyrAnnDirection.h"
 #include "KyrAnnLine2D.h"
 #include "KyrAnnMathToolbox.h"
+#include "KyrCntrUtilities.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
 #include "VelmoraTest.h"
@@ -80,5 +82,18 @@ TEST_F(AnnDirectionTest, ParallelVectors) {
         SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.eitherWay);
         EXPECT_EQ(c.parallel, KyrAnnMathToolbox::AreVectorsParallel(c.u, c.v, c.eitherWay));
     }
+}
+TEST_F(AnnDirectionTest, AConnectorReferencesTheGeometryScriptedForIt) {
+    auto connector = KyrAdopt(new KyrDrwConnector(2));
+    KyrAnn2DGeometry geometry(1, {{9.0, 9.0}});
+    EXPECT_EQ(E_FAIL, KyrCntrUtilities::GetReference(connector.get(), geometry));
+    EXPECT_EQ(1, geometry.GetGeometryType());
+    KyrAnnAnnotable::ScriptGeometry(static_cast<KyrIDrwConnector*>(connector.get()),
+                                    KyrAnn2DGeometry(2, {{0.0, 0.0}, {0.0, 4.0}}), {});
+    ASSERT_EQ(S_OK, KyrCntrUtilities::GetReference(connector.get(), geometry));
+    EXPECT_EQ(2, geometry.GetGeometryType());
+    ASSERT_NE(nullptr, geometry.AsLine());
+    EXPECT_EQ(KyrMathPoint2D(0.0, 4.0), geometry.GetPoints()[1]);
+    EXPECT_EQ(E_INVALIDARG, KyrCntrUtilities::GetReference(nullptr, geometry));
 }
 }  // namespace
