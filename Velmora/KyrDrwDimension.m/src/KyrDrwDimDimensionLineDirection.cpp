@@ -521,7 +521,6 @@ void KyrDrwDimDimensionLine::_SetDirection(KyrDrwDimRepresentation representatio
     if (type == 0 && (representation == 1 || representation == 2)) {
         if (KyrIAnnDimConstraintGeomHandler_var handler = ConstraintHandlerOf(dimension)) {
             KyrBaseUnknown_var first = ParentOf(handler.get(), 1), second = ParentOf(handler.get(), 2);
-            ParentOf(handler.get(), 3);
             const double tolerance = KyrDibTolerances::GetTolerance(1);
             if (first && second &&
                 (!AcrossAxis(first, representation, configuration, tolerance) ||
