@@ -534,7 +534,6 @@ void KyrDrwDimDimensionLine::_SetDirection(KyrDrwDimRepresentation representatio
         if (KyrIEarlySpec_var early = KyrDrwDimServices::GetDimensionEarly(dimension)) {
             int newType = type;
             if (representation == 3) {
-                // The funnel of the extension line goes off with the projection (types 6 and 10).
                 newType = type == 6 ? 5 : (type == 10 ? 9 : type);
             } else if (representation == 1 || representation == 2) {
                 newType = type == 9 ? 10 : (type == 5 ? 6 : type);
