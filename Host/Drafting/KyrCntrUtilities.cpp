@@ -1,5 +1,6 @@
 #include "KyrCntrUtilities.h"
 
+#include "KyrAnnAnnotable.h"
 #include "KyrDrwConnector.h"
 
 HRESULT KyrCntrUtilities::GetCntrType(KyrIDrwConnector* connector, int& type) {
@@ -35,4 +36,13 @@ HRESULT KyrCntrUtilities::GetGenItems(KyrIDrwConnector* connector, KyrListValKyr
 KyrBaseUnknown_var KyrCntrUtilities::GetSectionData(KyrIDrwConnector* connector) {
     auto* standIn = connector ? dynamic_cast<KyrDrwConnector*>(connector->GetImpl()) : nullptr;
     return standIn ? KyrBaseUnknown_var(standIn->GetSectionData()) : nullptr;
+}
+
+HRESULT KyrCntrUtilities::GetReference(KyrIDrwConnector* connector, KyrAnn2DGeometry& geometry) {
+    if (!connector) return E_INVALIDARG;
+    KyrAnn2DGeometry found;
+    KyrAnn3DGeometry unused;
+    if (!KyrAnnAnnotable::ScriptedGeometry(connector, found, unused) || found.GetGeometryType() == 0) return E_FAIL;
+    geometry = found;
+    return S_OK;
 }

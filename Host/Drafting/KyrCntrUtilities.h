@@ -1,5 +1,6 @@
 // Services on drafting connectors.
 #pragma once
+#include "KyrAnn2DGeometry.h"
 #include "KyrIDrwConnector.h"
 #include "KyrLists.h"
 
@@ -19,4 +20,7 @@ public:
     static HRESULT GetGenItems(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& items, int flag, int filter);
     // The section data of a connector standing on a section's cut; null when it has none or for null.
     static KyrBaseUnknown_var GetSectionData(KyrIDrwConnector* connector);
+    // The 2D geometry the connector references in its view (the annotation geometry scripted for it or for its
+    // first cell). E_FAIL, geometry untouched, when it has none; E_INVALIDARG for null.
+    static HRESULT GetReference(KyrIDrwConnector* connector, KyrAnn2DGeometry& geometry);
 };

@@ -30,6 +30,9 @@ class KyrISpecObject : public virtual KyrBaseUnknown {
     virtual HRESULT Build() = 0;
     // Builds once when the feature is not up to date, then marks it up to date. A build may raise a host error.
     virtual void Update(KyrBaseUnknown* domain = nullptr) = 0;
+    // The argument-less operation that follows Update: the feature is told it was modified under it (recorded,
+    // nothing else).
+    virtual void Modified() {}
     virtual void SetUpToDate(int upToDate) = 0;
     virtual int IsUpToDate(KyrBaseUnknown* domain = nullptr) = 0;
     // Marks the feature to be built again at its next update.

@@ -42,6 +42,7 @@ class KyrSpecObject : public KyrISpecObject,
     KyrISpecAttribute* AddAttribute(const char* name, int kind, int quality = 0, int elementKind = 0) override;
     HRESULT Build() override;
     void Update(KyrBaseUnknown* domain = nullptr) override;
+    void Modified() override { ++_modifications; }
     void SetUpToDate(int upToDate) override;
     int IsUpToDate(KyrBaseUnknown* domain = nullptr) override;
     void MarkForRebuild() override;
@@ -105,6 +106,7 @@ class KyrSpecObject : public KyrISpecObject,
     bool IsRemoved() const { return _removed; }
     int BuildCount() const { return _builds; }
     int UpdateCount() const { return _updates; }
+    int ModifiedCount() const { return _modifications; }
 
     // Makes this object the father of a component about to be written. E_FAIL when it has another father,
     // E_INVALIDARG when it is this object or one of its fathers. Plain components (not features) are accepted.
@@ -191,6 +193,6 @@ class KyrSpecObject : public KyrISpecObject,
     std::vector<KyrBaseUnknown_WR> _followed;
     std::map<std::string, CORBAAny> _valueProperties;
     bool _upToDate = false, _removed = false;
-    int _builds = 0, _updates = 0;
+    int _builds = 0, _updates = 0, _modifications = 0;
     friend class KyrSpecAttributeView;
 };

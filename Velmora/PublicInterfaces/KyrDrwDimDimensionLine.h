@@ -133,6 +133,18 @@ public:
     HRESULT SetMeasuringRepresentationModes(KyrDrwDimMeasuringMode measuringMode,
                                             KyrDrwDimRepresentationMode representationMode);
 
+    // The direction in the measuring and representation modes: the getters fill both modes from the
+    // representation word and the element, angle or vector from the direction; the setters write the word (the
+    // representation is the representation mode, or the measuring mode when that is 0), then the direction.
+    HRESULT GetDirection(KyrDrwDimMeasuringMode& measuringMode, KyrDrwDimRepresentationMode& representationMode,
+                         KyrBaseUnknown_var& element, double& angle);
+    HRESULT GetDirection(KyrDrwDimMeasuringMode& measuringMode, KyrDrwDimRepresentationMode& representationMode,
+                         double* direction);
+    HRESULT SetDirection(KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
+                         double* direction);
+    HRESULT SetDirection(KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
+                         KyrBaseUnknown_var element, double angle);
+
 private:
     // A copy is a fresh default object: the line keeps no data.
     KyrDrwDimDimensionLine(const KyrDrwDimDimensionLine&);
@@ -140,6 +152,15 @@ private:
 
     HRESULT _GetDrwDimRepresentation(KyrDrwDimRepresentation& representation);
     HRESULT _SetDrwDimRepresentation(KyrDrwDimRepresentation representation);
+
+    // The direction as read from the representation, the constraint and "RefAngle" (vector may be null).
+    HRESULT _GetDirection(KyrDrwDimRepresentation& representation, KyrBaseUnknown_var& element, double& angle,
+                          double* vector);
+    // Writes a direction given by an element and an angle; changed tells the representation word was rewritten.
+    HRESULT _SetDirection(KyrDrwDimRepresentation representation, KyrBaseUnknown_var element, double angle,
+                          bool changed);
+    // Writes a direction given by a vector (may be null) into the dimension's type and constraint.
+    void _SetDirection(KyrDrwDimRepresentation representation, double* vector, bool changed);
 
     // Reaches the private representation members from the library's tests.
     friend struct KyrDrwDimDimensionLineTestAccess;

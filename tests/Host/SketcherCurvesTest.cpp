@@ -9,6 +9,11 @@ constexpr double Eps = 1.0e-12;
 
 class SketcherCurvesTest : public VelmoraTest {};
 
+// A new curve, held as a curve.
+KyrSmartPtr<KyrDMCurve2D> Curve(KyrDMCurve2D* made) {
+    return KyrAdopt(made);
+}
+
 struct EndsCase {
     const char* what;
     KyrSmartPtr<KyrDMCurve2D> curve;
@@ -19,12 +24,25 @@ struct EndsCase {
 // Each curve's parameters and end points, from its own geometry (circle parameter: arc length).
 TEST_F(SketcherCurvesTest, CurvesAnswerTheirEndsAndParameters) {
     const EndsCase cases[] = {
-        {"line", new KyrDMLine2D({1.0, 1.0}, {4.0, 5.0}), 0.0, 5.0, {1.0, 1.0}, {4.0, 5.0}},
-        {"quarter circle", new KyrDMCircle2D({2.0, 0.0}, 2.0, 0.0, KyrPIBY2), 0.0, KyrPI, {4.0, 0.0}, {2.0, 2.0}},
-        {"half circle from 90", new KyrDMCircle2D({0.0, 0.0}, 3.0, KyrPIBY2, KyrPI), 1.5 * KyrPI, 3.0 * KyrPI,
-         {0.0, 3.0}, {-3.0, 0.0}},
-        {"ellipse along y", new KyrDMEllipse2D({0.0, 0.0}, {0.0, 1.0}, 4.0, 2.0, 0.0, KyrPIBY2), 0.0, KyrPIBY2,
-         {0.0, 4.0}, {-2.0, 0.0}},
+        {"line", Curve(new KyrDMLine2D({1.0, 1.0}, {4.0, 5.0})), 0.0, 5.0, {1.0, 1.0}, {4.0, 5.0}},
+        {"quarter circle",
+         Curve(new KyrDMCircle2D({2.0, 0.0}, 2.0, 0.0, KyrPIBY2)),
+         0.0,
+         KyrPI,
+         {4.0, 0.0},
+         {2.0, 2.0}},
+        {"half circle from 90",
+         Curve(new KyrDMCircle2D({0.0, 0.0}, 3.0, KyrPIBY2, KyrPI)),
+         1.5 * KyrPI,
+         3.0 * KyrPI,
+         {0.0, 3.0},
+         {-3.0, 0.0}},
+        {"ellipse along y",
+         Curve(new KyrDMEllipse2D({0.0, 0.0}, {0.0, 1.0}, 4.0, 2.0, 0.0, KyrPIBY2)),
+         0.0,
+         KyrPIBY2,
+         {0.0, 4.0},
+         {-2.0, 0.0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -42,10 +60,10 @@ TEST_F(SketcherCurvesTest, CurvesAnswerTheirEndsAndParameters) {
 }
 
 TEST_F(SketcherCurvesTest, EachElementAnswersItsOwnKind) {
-    KyrSmartPtr<KyrDMLine2D> line = new KyrDMLine2D({0.0, 0.0}, {0.0, 2.0});
-    KyrSmartPtr<KyrDMCircle2D> circle = new KyrDMCircle2D({1.0, 2.0}, 3.0, 0.0, Kyr2PI);
-    KyrSmartPtr<KyrDMEllipse2D> ellipse = new KyrDMEllipse2D({5.0, 6.0}, {1.0, 0.0}, 3.0, 1.0, 0.0, Kyr2PI);
-    KyrSmartPtr<KyrDMPoint2D> point = new KyrDMPoint2D({7.0, 8.0});
+    auto line = KyrAdopt(new KyrDMLine2D({0.0, 0.0}, {0.0, 2.0}));
+    auto circle = KyrAdopt(new KyrDMCircle2D({1.0, 2.0}, 3.0, 0.0, Kyr2PI));
+    auto ellipse = KyrAdopt(new KyrDMEllipse2D({5.0, 6.0}, {1.0, 0.0}, 3.0, 1.0, 0.0, Kyr2PI));
+    auto point = KyrAdopt(new KyrDMPoint2D({7.0, 8.0}));
 
     KyrMathDirection2D direction;
     ASSERT_EQ(IDMLine2D_var(line.get())->GetDirection(direction), S_OK);
@@ -78,20 +96,20 @@ TEST_F(SketcherCurvesTest, EachElementAnswersItsOwnKind) {
 }
 
 TEST_F(SketcherCurvesTest, AnElementLiesInTheViewSetOnIt) {
-    KyrSmartPtr<KyrDMLine2D> line = new KyrDMLine2D({0.0, 0.0}, {1.0, 0.0});
+    auto line = KyrAdopt(new KyrDMLine2D({0.0, 0.0}, {1.0, 0.0}));
     KyrI2DWFGeometry_var wireframe(line.get());
     ASSERT_TRUE(wireframe);
     KyrBaseUnknown_var answered;
     EXPECT_EQ(wireframe->GetView(answered), E_FAIL);
     EXPECT_FALSE(answered);
-    KyrSmartPtr<KyrDMPoint2D> view = new KyrDMPoint2D({0.0, 0.0});
+    auto view = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
     line->SetView(view.get());
     ASSERT_EQ(wireframe->GetView(answered), S_OK);
     EXPECT_EQ(answered.get(), static_cast<KyrBaseUnknown*>(view.get()));
 }
 
 TEST_F(SketcherCurvesTest, ANullSegmentHasNoDirection) {
-    KyrSmartPtr<KyrDMLine2D> line = new KyrDMLine2D({2.0, 2.0}, {2.0, 2.0});
+    auto line = KyrAdopt(new KyrDMLine2D({2.0, 2.0}, {2.0, 2.0}));
     KyrMathDirection2D direction;
     EXPECT_EQ(IDMLine2D_var(line.get())->GetDirection(direction), E_FAIL);
 }

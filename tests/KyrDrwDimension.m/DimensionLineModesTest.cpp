@@ -6,6 +6,7 @@
 
 #include "DimensionBuilder.h"
 #include "DimensionLineFixture.h"
+#include "DimensionSystemFixture.h"
 #include "KyrDimensionDefinition.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecObject.h"
@@ -159,35 +160,13 @@ TEST_F(RepresentationWord, WithoutItsDimensionTheWordIsUnexpected) {
 }
 
 // Two dimensions of a dimension system, in the system's order.
-class SystemMembers : public RepresentationWord {
+class SystemMembers : public DimensionSystemFixture<RepresentationWord> {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(RepresentationWord::SetUp());
-        TestDimSystem::Attach();
-        system = drawing.Instanciate("DrwDimSystem");
-        ASSERT_TRUE(system);
-        for (TestDimension* member : {&first, &second}) {
-            *member = DimensionBuilder::NewDimension(drawing, false);
-            ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(member->feature.get()));
-        }
-        TestDimSystem::Of(system.get()).members = {first.feature, second.feature};
-    }
-    void TearDown() override {
-        first = second = TestDimension();
-        system = nullptr;
-        RepresentationWord::TearDown();
-    }
-    KyrDrwDimDimensionLine* LineOf(TestDimension& member) {
-        return dynamic_cast<KyrDrwDimDimensionLine*>(KyrIDrwDimDimensionLine_var(member.linesEarly.get()).get());
-    }
     // The word on a distance dimension.
     void Store(TestDimension& member, int word) {
         DimensionBlock(member, "DimInst")->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
         DimensionBlock(member, "DimStyle")->SetInt(word, DimensionStyleBlock.RepMode().SlotIndex);
     }
-
-    KyrISpecObject_var system;
-    TestDimension first, second;
 };
 
 TEST_F(SystemMembers, MembersAfterTheFirstMeasureAlongTheSystem) {

@@ -151,12 +151,29 @@ HRESULT KyrDrwDimDimensionMdl::GetMeasuringRepresentationModes(int& measuringMod
     return status;
 }
 
-// The direction of the dimension line is not kept yet.
-HRESULT KyrDrwDimDimensionMdl::GetDirection(int&, int&, KyrBaseUnknown_var&, double&) {
-    return E_NOTIMPL;
+// The direction is the dimension line's; E_FAIL without one.
+HRESULT KyrDrwDimDimensionMdl::GetDirection(int& measuringMode, int& representationMode, KyrBaseUnknown_var& element,
+                                            double& angle) {
+    KyrIDrwDimDimensionLine_var held;
+    KyrDrwDimDimensionLine* line = DimensionLineOf(this, held);
+    if (!line) return E_FAIL;
+    KyrDrwDimMeasuringMode measuring = static_cast<KyrDrwDimMeasuringMode>(measuringMode);
+    KyrDrwDimRepresentationMode representation = static_cast<KyrDrwDimRepresentationMode>(representationMode);
+    const HRESULT status = line->GetDirection(measuring, representation, element, angle);
+    measuringMode = measuring;
+    representationMode = representation;
+    return status;
 }
-HRESULT KyrDrwDimDimensionMdl::GetDirection(int&, int&, double*) {
-    return E_NOTIMPL;
+HRESULT KyrDrwDimDimensionMdl::GetDirection(int& measuringMode, int& representationMode, double* direction) {
+    KyrIDrwDimDimensionLine_var held;
+    KyrDrwDimDimensionLine* line = DimensionLineOf(this, held);
+    if (!line) return E_FAIL;
+    KyrDrwDimMeasuringMode measuring = static_cast<KyrDrwDimMeasuringMode>(measuringMode);
+    KyrDrwDimRepresentationMode representation = static_cast<KyrDrwDimRepresentationMode>(representationMode);
+    const HRESULT status = line->GetDirection(measuring, representation, direction);
+    measuringMode = measuring;
+    representationMode = representation;
+    return status;
 }
 
 HRESULT KyrDrwDimDimensionMdl::GetLgcDimension(KyrILgcDimension_var& element) {

@@ -145,12 +145,21 @@ HRESULT KyrDrwDimDimensionMdl::SetMeasuringRepresentationModes(int measuringMode
                                                  static_cast<KyrDrwDimRepresentationMode>(representationMode));
 }
 
-// The direction of the dimension line is not kept yet.
-HRESULT KyrDrwDimDimensionMdl::SetDirection(int, int, KyrBaseUnknown_var, double) {
-    return E_NOTIMPL;
+// The direction is handed to the dimension line; E_FAIL without one.
+HRESULT KyrDrwDimDimensionMdl::SetDirection(int measuringMode, int representationMode, KyrBaseUnknown_var element,
+                                            double angle) {
+    KyrIDrwDimDimensionLine_var held;
+    KyrDrwDimDimensionLine* line = DimensionLineOf(this, held);
+    if (!line) return E_FAIL;
+    return line->SetDirection(static_cast<KyrDrwDimMeasuringMode>(measuringMode),
+                              static_cast<KyrDrwDimRepresentationMode>(representationMode), element, angle);
 }
-HRESULT KyrDrwDimDimensionMdl::SetDirection(int, int, double*) {
-    return E_NOTIMPL;
+HRESULT KyrDrwDimDimensionMdl::SetDirection(int measuringMode, int representationMode, double* direction) {
+    KyrIDrwDimDimensionLine_var held;
+    KyrDrwDimDimensionLine* line = DimensionLineOf(this, held);
+    if (!line) return E_FAIL;
+    return line->SetDirection(static_cast<KyrDrwDimMeasuringMode>(measuringMode),
+                              static_cast<KyrDrwDimRepresentationMode>(representationMode), direction);
 }
 
 // Radius and diameter kinds trade places: 5, 6, 7, 8 and 24 with 9, 10, 11, 12 and 25. The retyped dimension

@@ -52,6 +52,22 @@ public:
         return S_OK;
     }
     unsigned char IsParentCheckRequired() override { return Data().parentCheck; }
+    HRESULT SetConstrainedElement(int index, KyrBaseUnknown* element) override {
+        if (index < 1 || index > 3) return E_INVALIDARG;
+        auto& geometries = Data().geometries;
+        if (static_cast<int>(geometries.size()) < index) geometries.resize(index);
+        geometries[index - 1] = element;
+        ++Data().parentWrites;
+        return S_OK;
+    }
+    KyrString GetConstraintAttribute(const KyrString& name) override {
+        auto& attributes = Data().attributes;
+        auto found = attributes.find(name.CastToCharPtr());
+        return found == attributes.end() ? KyrString() : KyrString(found->second);
+    }
+    void SetConstraintAttribute(const KyrString& name, const KyrString& text) override {
+        Data().attributes[name.CastToCharPtr()] = text.CastToCharPtr();
+    }
 };
 
 class ConnectionBuild : public KyrIBuild {

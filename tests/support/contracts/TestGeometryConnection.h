@@ -1,7 +1,11 @@
 // A geometry connection as the geometry-connection services give it, with the constraint-geometry handler of its
-// constraint: both answer from data a test sets per feature of late type "TestGeometryConnection".
+// constraint: both answer from data a test sets per feature of late type "TestGeometryConnection". The handler's
+// parents 1 to 3 are the connected geometries, which setting a parent replaces (growing the list as needed); its
+// text attributes are kept by name.
 #pragma once
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -18,6 +22,8 @@ struct TestConnectionData {
     KyrIPnxParm_var parameter;      // the knowledge parameter of the constraint
     int angleSector = 0;            // the angle sector of the constraint
     std::vector<int> sectorsGiven;  // the angle sectors given to it, in order
+    std::map<std::string, std::string> attributes;  // the text attributes of the constraint, by name
+    int parentWrites = 0;                           // the parents set (SetConstrainedElement), counted
 };
 
 namespace TestGeometryConnection {

@@ -20,6 +20,10 @@ public:
         ratio = value;
         return S_OK;
     }
+    HRESULT GetRatio(double& value) override {
+        value = ratio;
+        return S_OK;
+    }
 
     KyrBaseUnknown_var curve;
     double parameter;

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnDirection.h"
+#include "KyrAnnLine2D.h"
+#include "KyrAnnMathToolbox.h"
+#include "KyrCntrUtilities.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDrwConnector.h"
+#include "VelmoraTest.h"
+
+namespace {
+constexpr double Eps = 1.0e-12;
+
+class AnnDirectionTest : public VelmoraTest {
+protected:
+    static KyrBaseUnknown_var Line(KyrMathPoint2D start, KyrMathPoint2D end) {
+        auto line = KyrAdopt(new KyrDMLine2D(start, end));
+        return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
+    }
+    const KyrAnnConfiguration configuration{64240, 0, 1.0, 0};
+};
+
+TEST_F(AnnDirectionTest, ALineGivesItsDirectionTurnedByTheAngle) {
+    struct Case {
+        double angle, x, y;
+    };
+    const Case cases[] = {{0.0, 0.6, 0.8}, {90.0, -0.8, 0.6}, {-90.0, 0.8, -0.6}, {180.0, -0.6, -0.8}};
+    KyrBaseUnknown_var line = Line({1.0, 1.0}, {4.0, 5.0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        KyrMathVector2D direction;
+        ASSERT_EQ(S_OK, KyrAnnDirection(line.get(), c.angle, 1, configuration).GetDirection(direction));
+        EXPECT_NEAR(c.x, direction.GetX(), Eps);
+        EXPECT_NEAR(c.y, direction.GetY(), Eps);
+    }
+}
+
+TEST_F(AnnDirectionTest, AConnectorGivesItsFirstLine) {
+    auto connector = KyrAdopt(new KyrDrwConnector(2));
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
+    KyrBaseUnknown_var line = Line({0.0, 0.0}, {0.0, -2.0});
+    connector->AppendElement(static_cast<IDMPoint2D*>(point.get()));
+    connector->AppendElement(line.get());
+    KyrMathVector2D direction;
+    ASSERT_EQ(S_OK, KyrAnnDirection(static_cast<KyrIDrwConnector*>(connector.get()), 0.0, 1, configuration)
+                        .GetDirection(direction));
+    EXPECT_NEAR(-1.0, direction.GetY(), Eps);
+}
+
+TEST_F(AnnDirectionTest, OtherElementsGiveNone) {
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
+    KyrBaseUnknown_var nullSegment = Line({2.0, 2.0}, {2.0, 2.0});
+    KyrMathVector2D direction(7.0, 7.0);
+    EXPECT_EQ(E_FAIL,
+              KyrAnnDirection(static_cast<IDMPoint2D*>(point.get()), 0.0, 1, configuration).GetDirection(direction));
+    EXPECT_EQ(E_FAIL, KyrAnnDirection(nullSegment.get(), 0.0, 1, configuration).GetDirection(direction));
+    EXPECT_EQ(E_FAIL, KyrAnnDirection(nullptr, 0.0, 1, configuration).GetDirection(direction));
+    EXPECT_EQ(7.0, direction.GetX());
+}
+
+TEST_F(AnnDirectionTest, ALineThroughTwoPointsIsBoundedUnlessTheyCoincide) {
+    KyrAnnLine2D line({0.0, 0.0}, {0.0, 4.0}, configuration);
+    EXPECT_EQ(2, line.GetCharacteristics());
+    EXPECT_NEAR(1.0, line.GetDirection().GetY(), Eps);
+    KyrAnnLine2D point({1.0, 1.0}, {1.0, 1.0 + 1.0e-4}, configuration);
+    EXPECT_EQ(1, point.GetCharacteristics());
+    EXPECT_EQ(0.0, point.GetDirection().Norm());
+}
+
+TEST_F(AnnDirectionTest, ParallelVectors) {
+    struct Case {
+        KyrMathVector2D u, v;
+        int eitherWay, parallel;
+    };
+    const Case cases[] = {
+        {{1.0, 0.0}, {3.0, 0.0}, 0, 1},  {{1.0, 0.0}, {-3.0, 0.0}, 0, 0}, {{1.0, 0.0}, {-3.0, 0.0}, 1, 1},
+        {{1.0, 0.0}, {1.0, 0.5}, 1, 0},  {{1.0, 0.0}, {0.0, 0.0}, 1, 0},  {{1.0, 0.0}, {1.0, 1.0e-3}, 0, 1},
+        {{1.0, 0.0}, {1.0, 0.02}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.eitherWay);
+        EXPECT_EQ(c.parallel, KyrAnnMathToolbox::AreVectorsParallel(c.u, c.v, c.eitherWay));
+    }
+}
+TEST_F(AnnDirectionTest, AConnectorReferencesTheGeometryScriptedForIt) {
+    auto connector = KyrAdopt(new KyrDrwConnector(2));
+    KyrAnn2DGeometry geometry(1, {{9.0, 9.0}});
+    EXPECT_EQ(E_FAIL, KyrCntrUtilities::GetReference(connector.get(), geometry));
+    EXPECT_EQ(1, geometry.GetGeometryType());
+    KyrAnnAnnotable::ScriptGeometry(static_cast<KyrIDrwConnector*>(connector.get()),
+                                    KyrAnn2DGeometry(2, {{0.0, 0.0}, {0.0, 4.0}}), {});
+    ASSERT_EQ(S_OK, KyrCntrUtilities::GetReference(connector.get(), geometry));
+    EXPECT_EQ(2, geometry.GetGeometryType());
+    ASSERT_NE(nullptr, geometry.AsLine());
+    EXPECT_EQ(KyrMathPoint2D(0.0, 4.0), geometry.GetPoints()[1]);
+    EXPECT_EQ(E_INVALIDARG, KyrCntrUtilities::GetReference(nullptr, geometry));
+}
+}  // namespace

@@ -1,0 +1,468 @@
+// The direction a dimension line measures along, kept in the representation word, the constraint's direction
+// attribute and parents, and "RefAngle" of "DimLine".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DimensionLineFixture.h"
+#include "DimensionObjectFixture.h"
+#include "DimensionSystemFixture.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrCstAttributes.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDrwConnector.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrMathConstants.h"
+#include "KyrSpecObject.h"
+#include "contracts/TestDimSubscriber.h"
+#include "contracts/TestDimSystem.h"
+#include "contracts/TestDrivingDimension.h"
+#include "contracts/TestViewLegacyServices.h"
+
+namespace {
+constexpr double Eps = 1.0e-9;
+
+class DimensionLineDirection : public DimensionLineFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DimensionLineFixture::SetUp());
+        TestDrivingDimension::Attach();
+        TestDimSubscriber::Attach();
+        TestViewLegacyServices::Attach();
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        ASSERT_TRUE(constraint);
+        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        Constraint().constraintType = 2;  // a distance between two elements
+        TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), true);
+    }
+    void TearDown() override {
+        constraint = nullptr;
+        DimensionLineFixture::TearDown();
+    }
+
+    TestConnectionData& Constraint() { return TestGeometryConnection::Of(constraint.get()); }
+    TestDrivingData& Driving() { return TestDrivingDimension::Of(dimension.feature.get()); }
+    std::string DirectionWord() {
+        auto found = Constraint().attributes.find(KyrCstAttr_Direction);
+        return found == Constraint().attributes.end() ? std::string() : found->second;
+    }
+    static KyrBaseUnknown_var Line(KyrMathPoint2D start, KyrMathPoint2D end, KyrBaseUnknown* view = nullptr) {
+        auto line = KyrAdopt(new KyrDMLine2D(start, end));
+        if (view) line->SetView(view);
+        return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
+    }
+    void SetParents(std::vector<KyrBaseUnknown_var> parents) { Constraint().geometries = std::move(parents); }
+    int Representation() {
+        KyrDrwDimRepresentation representation{};
+        EXPECT_EQ(S_OK, KyrDrwDimDimensionLineTestAccess::GetRepresentation(impl, representation));
+        return representation;
+    }
+    HRESULT SetByVector(int representation, double x, double y) {
+        double vector[2] = {x, y};
+        return line->SetDirection(static_cast<KyrDrwDimRepresentation>(representation), vector);
+    }
+    KyrIEarlySpec* DimLine() { return Lines("DimLine"); }
+    bool RefAngleValued() { return DimLine()->IsValuated(KyrSpecKindDouble, DimensionLineBlock.RefAngle().SlotIndex); }
+    double RefAngle() { return DimLine()->GetDouble(DimensionLineBlock.RefAngle().SlotIndex); }
+    int DimType() { return Dimension("DimInst")->GetInt(DimensionInstanceBlock.DimType().SlotIndex); }
+
+    KyrISpecObject_var constraint;
+};
+
+TEST_F(DimensionLineDirection, AHorizontalDistanceBetweenVerticalLinesStoresTheFirstAxis) {
+    SetParents({Line({0.0, 0.0}, {0.0, 5.0}), Line({4.0, 0.0}, {4.0, 5.0})});
+    EXPECT_EQ(S_OK, SetByVector(1, 1.0, 0.0));
+    EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
+    EXPECT_EQ(1, Representation());
+
+    KyrDrwDimRepresentation representation{};
+    double vector[2] = {9.0, 9.0};
+    EXPECT_EQ(S_OK, line->GetDirection(representation, vector));
+    EXPECT_EQ(1, representation);
+    EXPECT_EQ(1.0, vector[0]);
+    EXPECT_EQ(0.0, vector[1]);
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionLineDirection, ASlantedLineKeepsTheConstraintWhileTheWordShowsTheAxis) {
+    KyrBaseUnknown_var vertical = Line({0.0, 0.0}, {0.0, 5.0}), slanted = Line({4.0, 0.0}, {6.0, 5.0});
+    SetParents({vertical, slanted});
+    Constraint().attributes[KyrCstAttr_Direction] = KyrCstVal_Direction_None;
+    EXPECT_EQ(S_OK, SetByVector(1, 1.0, 0.0));
+    EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
+    EXPECT_EQ(vertical.get(), Constraint().geometries[0].get());
+    EXPECT_EQ(slanted.get(), Constraint().geometries[1].get());
+    EXPECT_EQ(0, Constraint().parentWrites);
+    EXPECT_EQ(1, Representation());
+}
+
+TEST_F(DimensionLineDirection, AnAxisWordWithoutItsAttributeReadsAsTheTrueValue) {
+    StoreWord(111);
+    KyrDrwDimRepresentation representation{};
+    KyrBaseUnknown_var element = Line({0.0, 0.0}, {1.0, 0.0});
+    double angle = 7.0;
+    EXPECT_EQ(S_OK, line->GetDirection(representation, element, angle));
+    EXPECT_EQ(3, representation);
+    EXPECT_EQ(0.0, angle);
+    EXPECT_FALSE(element);
+    double vector[2] = {9.0, 9.0};
+    EXPECT_EQ(S_OK, line->GetDirection(representation, vector));
+    EXPECT_EQ(0.0, vector[0]);
+    EXPECT_EQ(0.0, vector[1]);
+}
+
+TEST_F(DimensionLineDirection, TheSecondAxisReadsNinetyDegrees) {
+    StoreWord(222);
+    Constraint().attributes[KyrCstAttr_Direction] = KyrCstVal_Direction_2;
+    KyrDrwDimMeasuringMode measuring{};
+    KyrDrwDimRepresentationMode mode{};
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    EXPECT_EQ(S_OK, impl->GetDirection(measuring, mode, element, angle));
+    EXPECT_EQ(2, measuring);
+    EXPECT_EQ(2, mode);
+    EXPECT_EQ(90.0, angle);
+}
+
+TEST_F(DimensionLineDirection, ADirectionGivenByAnElementReadsItsVector) {
+    StoreWord(444);
+    KyrBaseUnknown_var reference = Line({0.0, 0.0}, {0.0, 3.0});
+    SetParents({Line({0.0, 0.0}, {1.0, 0.0}), Line({0.0, 2.0}, {1.0, 2.0}), reference});
+    DimLine()->SetDouble(90.0, DimensionLineBlock.RefAngle().SlotIndex);
+    KyrDrwDimRepresentation representation{};
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    EXPECT_EQ(S_OK, line->GetDirection(representation, element, angle));
+    EXPECT_EQ(4, representation);
+    EXPECT_EQ(90.0, angle);
+    EXPECT_EQ(reference.get(), element.get());
+    double vector[2] = {0.0, 0.0};
+    EXPECT_EQ(S_OK, line->GetDirection(representation, vector));
+    EXPECT_NEAR(-1.0, vector[0], Eps);  // the element's direction turned by RefAngle
+    EXPECT_NEAR(0.0, vector[1], Eps);
+}
+
+TEST_F(DimensionLineDirection, AConnectorReferenceAnswersTheFirstItemGeneratedFromIt) {
+    StoreWord(444);
+    auto connector = KyrAdopt(new KyrDrwConnector(2));
+    connector->AppendElement(Line({0.0, 0.0}, {2.0, 0.0}).get());
+    auto item = KyrAdopt(new KyrDMPoint2D({1.0, 1.0}));
+    KyrBaseUnknown_var asItem(static_cast<IDMPoint2D*>(item.get()));
+    connector->SetGenItems({asItem});
+    SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0}),
+                KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get()))});
+    KyrDrwDimRepresentation representation{};
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    EXPECT_EQ(S_OK, line->GetDirection(representation, element, angle));
+    EXPECT_EQ(4, representation);
+    EXPECT_EQ(asItem.get(), element.get());
+    double vector[2] = {0.0, 0.0};
+    EXPECT_EQ(S_OK, line->GetDirection(representation, vector));
+    EXPECT_NEAR(1.0, vector[0], Eps);
+}
+
+TEST_F(DimensionLineDirection, AReferenceWithoutDirectionReadsTheLinesOwnPoints) {
+    StoreWord(444);
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
+    SetParents({Line({0.0, 0.0}, {1.0, 0.0}), Line({0.0, 2.0}, {1.0, 2.0}),
+                KyrBaseUnknown_var(static_cast<IDMPoint2D*>(point.get()))});
+    double p1[2] = {1.0, 1.0}, p2[2] = {1.0, 4.0}, p3[2] = {0.0, 0.0};
+    impl->SetPoints(p1, p2, p3);
+    KyrDrwDimRepresentation representation{};
+    double vector[2] = {0.0, 0.0};
+    EXPECT_EQ(E_FAIL, line->GetDirection(representation, vector));
+    EXPECT_EQ(0.0, vector[0]);
+    EXPECT_EQ(3.0, vector[1]);  // P2 - P1, not normalised
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    EXPECT_EQ(E_FAIL, line->GetDirection(representation, element, angle));
+    EXPECT_NEAR(90.0, angle, Eps);
+    EXPECT_FALSE(element);
+}
+
+TEST_F(DimensionLineDirection, ANullVectorChangesNothing) {
+    StoreWord(111);
+    KyrDrwDimRepresentation representation = static_cast<KyrDrwDimRepresentation>(6);
+    EXPECT_EQ(E_INVALIDARG, line->GetDirection(representation, nullptr));
+    EXPECT_EQ(6, representation);
+    KyrDrwDimMeasuringMode measuring = static_cast<KyrDrwDimMeasuringMode>(5);
+    KyrDrwDimRepresentationMode mode = static_cast<KyrDrwDimRepresentationMode>(5);
+    EXPECT_EQ(E_UNEXPECTED, impl->GetDirection(measuring, mode, static_cast<double*>(nullptr)));
+    EXPECT_EQ(5, measuring);
+    EXPECT_EQ(111, StoredWord());
+}
+
+TEST_F(DimensionLineDirection, AnElementAndANearZeroAngleNeverCreateRefAngle) {
+    KyrBaseUnknown_var reference = Line({0.0, 0.0}, {2.0, 2.0});
+    SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
+    EXPECT_EQ(S_OK, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4), reference, 0.0));
+    EXPECT_FALSE(RefAngleValued());
+    ASSERT_EQ(3u, Constraint().geometries.size());
+    EXPECT_EQ(reference.get(), Constraint().geometries[2].get());
+    EXPECT_EQ(4, Representation());
+
+    DimLine()->SetDouble(30.0, DimensionLineBlock.RefAngle().SlotIndex);
+    EXPECT_EQ(S_OK, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4), reference, 0.0));
+    ASSERT_TRUE(RefAngleValued());
+    EXPECT_EQ(0.0, RefAngle());
+
+    EXPECT_EQ(S_OK, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4), reference, 15.0));
+    EXPECT_EQ(15.0, RefAngle());
+}
+
+TEST_F(DimensionLineDirection, AnElementWithoutDirectionIsRefusedAndNothingIsWritten) {
+    auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
+    SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
+    EXPECT_EQ(E_FAIL, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4),
+                                         KyrBaseUnknown_var(static_cast<IDMPoint2D*>(point.get())), 45.0));
+    EXPECT_EQ(0, Constraint().parentWrites);
+    EXPECT_FALSE(RefAngleValued());
+}
+
+TEST_F(DimensionLineDirection, ANonFiniteDirectionIsRefusedBeforeAnythingIsWritten) {
+    StoreWord(333);
+    KyrBaseUnknown_var reference = Line({0.0, 0.0}, {2.0, 2.0});
+    SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
+    const double nan = std::nan(""), inf = INFINITY;
+    EXPECT_EQ(E_INVALIDARG, SetByVector(4, nan, 1.0));
+    EXPECT_EQ(E_INVALIDARG, SetByVector(1, 1.0, inf));
+    EXPECT_EQ(E_INVALIDARG, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4), reference, nan));
+    double vector[2] = {inf, 0.0};
+    const auto four = static_cast<KyrDrwDimMeasuringMode>(4);
+    const auto fourMode = static_cast<KyrDrwDimRepresentationMode>(4);
+    EXPECT_EQ(E_INVALIDARG, impl->SetDirection(four, fourMode, vector));
+    EXPECT_EQ(E_INVALIDARG, impl->SetDirection(four, fourMode, reference, -inf));
+    EXPECT_EQ(333, StoredWord());
+    EXPECT_FALSE(RefAngleValued());
+    EXPECT_EQ(0, Constraint().parentWrites);
+    EXPECT_TRUE(Constraint().attributes.empty());
+}
+
+TEST_F(DimensionLineDirection, ARepresentationOutOfRangeWritesNothing) {
+    StoreWord(333);
+    for (int representation : {-1, 8, 100}) {
+        SCOPED_TRACE(representation);
+        EXPECT_EQ(E_INVALIDARG, SetByVector(representation, 1.0, 0.0));
+        EXPECT_EQ(333, StoredWord());
+        EXPECT_TRUE(Constraint().attributes.empty());
+    }
+}
+
+TEST_F(DimensionLineDirection, AVectorAlongADirectionDropsTheReferenceAndStoresItsAngle) {
+    StoreWord(111);
+    KyrBaseUnknown_var reference = Line({0.0, 0.0}, {2.0, 2.0});
+    SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0}), reference});
+    EXPECT_EQ(S_OK, SetByVector(4, 0.0, -2.0));
+    EXPECT_FALSE(Constraint().geometries[2]);
+    EXPECT_NEAR(-90.0, RefAngle(), Eps);
+}
+
+TEST_F(DimensionLineDirection, RadiiAndDiametersChangeTypeWithTheProjection) {
+    struct Case {
+        int type, representation, expected;
+    };
+    const Case cases[] = {{6, 3, 5}, {10, 3, 9}, {5, 1, 6}, {9, 2, 10}, {5, 3, 5}, {6, 1, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.representation);
+        StoreWord(0);
+        SetDimType(c.type);
+        SetByVector(c.representation, 1.0, 0.0);
+        EXPECT_EQ(c.expected, DimType());
+    }
+}
+
+TEST_F(DimensionLineDirection, ARadiusMadeProjectedLosesItsForeshortening) {
+    TestDimSubscriber::AttachToDimension();  // switching foreshortening off isolates the begin point
+    SetDimType(5);
+    ASSERT_EQ(S_OK, impl->SetForeshorten(1));
+    ASSERT_EQ(1, impl->IsForshorten());
+    SetByVector(1, 1.0, 0.0);
+    EXPECT_EQ(6, DimType());
+    EXPECT_EQ(0, impl->IsForshorten());
+}
+
+TEST_F(DimensionLineDirection, TheTrueValueWritesNoneWhateverTheType) {
+    for (int type : {0, 4, 13}) {
+        SCOPED_TRACE(type);
+        StoreWord(111);
+        SetDimType(type);
+        Constraint().attributes.clear();
+        SetByVector(3, 1.0, 0.0);
+        EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
+    }
+}
+
+TEST_F(DimensionLineDirection, RepresentationZeroChangesNoAttributeNorSubscription) {
+    Constraint().attributes[KyrCstAttr_Direction] = KyrCstVal_Direction_2;
+    SetByVector(0, 1.0, 0.0);
+    EXPECT_EQ(KyrCstVal_Direction_2, DirectionWord());
+    KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
+    ASSERT_TRUE(subscriber);
+    EXPECT_TRUE(subscriber->IsSubscribed());
+    EXPECT_EQ("Subscribe", TestDimSubscriber::Journal().back());
+}
+
+TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
+    SetParents({Line({0.0, 0.0}, {0.0, 5.0}), Line({4.0, 0.0}, {4.0, 5.0})});
+    struct Case {
+        int canDrive;
+        std::vector<int> modes;
+    };
+    for (const Case& c : {Case{1, {1, 2}}, Case{0, {1}}}) {
+        SCOPED_TRACE(c.canDrive);
+        StoreWord(333);
+        Driving().constraintMode = 2;
+        Driving().canDrive = c.canDrive;
+        Driving().modesSet.clear();
+        const int before = dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->ModifiedCount();
+        SetByVector(1, 1.0, 0.0);
+        EXPECT_EQ(c.modes, Driving().modesSet);
+        EXPECT_EQ(before + 1, dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->ModifiedCount());
+        EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
+    }
+    KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
+    EXPECT_TRUE(subscriber->IsSubscribed());
+    EXPECT_TRUE(Checks().empty());
+}
+
+// Projected representations make the line parents that run along the axis points on them, at the end nearer
+// the extension line's anchor (the origin here: the dimension has no extension line).
+TEST_F(DimensionLineDirection, LinesAlongTheAxisBecomePointsOnTheirNearerEnd) {
+    SetDimType(1);
+    KyrBaseUnknown_var view(drawing.view.get());
+    KyrBaseUnknown_var along = Line({10.0, 0.0}, {2.0, 0.0}, view.get());
+    KyrBaseUnknown_var across = Line({0.0, 0.0}, {0.0, 3.0}, view.get());
+    SetParents({along, across});
+    TestViewLegacyServices::Points().clear();
+    EXPECT_EQ(S_OK, SetByVector(1, 1.0, 0.0));
+    ASSERT_EQ(1u, TestViewLegacyServices::Points().size());
+    const auto& point = TestViewLegacyServices::Points()[0];
+    EXPECT_EQ(along.get(), point->curve.get());
+    EXPECT_EQ(8.0, point->parameter);  // the end (2, 0)
+    EXPECT_EQ(1.0, point->ratio);
+    EXPECT_EQ(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())).get(), Constraint().geometries[0].get());
+    EXPECT_EQ(across.get(), Constraint().geometries[1].get());
+    EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionLineDirection, TheTrueValueTurnsPointsOnLinesBackIntoLines) {
+    SetDimType(1);
+    StoreWord(111);
+    KyrBaseUnknown_var first = Line({0.0, 0.0}, {5.0, 0.0}), second = Line({0.0, 2.0}, {5.0, 2.0});
+    auto point = KyrAdopt(new TestPointOnCurve(first.get(), 0.0));
+    SetParents({KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())), second});
+    EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
+    EXPECT_EQ(first.get(), Constraint().geometries[0].get());
+    EXPECT_EQ(second.get(), Constraint().geometries[1].get());
+    EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
+}
+
+TEST_F(DimensionLineDirection, ALineWithoutDirectionResetsNothing) {
+    SetDimType(1);
+    StoreWord(111);
+    KyrBaseUnknown_var degenerate = Line({1.0, 1.0}, {1.0, 1.0}), other = Line({0.0, 2.0}, {5.0, 2.0});
+    auto point = KyrAdopt(new TestPointOnCurve(degenerate.get(), 0.0));
+    KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
+    SetParents({asPoint, other});
+    ClearChecks();
+    EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
+    EXPECT_EQ(asPoint.get(), Constraint().geometries[0].get());
+    EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
+    const std::vector<CheckReport> expected = {
+        {"", "Failed to get line data", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLineDirection"}};
+    EXPECT_EQ(expected, Checks());
+}
+
+// A connector measured against a point on a line: the point goes back to its line unless the connector stands on
+// a line crossing it.
+TEST_F(DimensionLineDirection, AConnectorOnACrossingLineKeepsThePointOnTheOtherLine) {
+    struct Case {
+        const char* what;
+        bool scripted;
+        KyrMathPoint2D from, to;
+        bool backToLine;
+    };
+    const Case cases[] = {
+        {"crossing", true, {0.0, 0.0}, {0.0, 4.0}, false},
+        {"parallel", true, {0.0, 1.0}, {5.0, 1.0}, true},
+        {"no reference", false, {0.0, 0.0}, {0.0, 0.0}, false},
+    };
+    SetDimType(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreWord(111);
+        auto connector = KyrAdopt(new KyrDrwConnector(2));
+        KyrBaseUnknown_var asConnector(static_cast<KyrIDrwConnector*>(connector.get()));
+        if (c.scripted) KyrAnnAnnotable::ScriptGeometry(asConnector.get(), KyrAnn2DGeometry(2, {c.from, c.to}), {});
+        KyrBaseUnknown_var curve = Line({0.0, 3.0}, {5.0, 3.0});
+        auto point = KyrAdopt(new TestPointOnCurve(curve.get(), 0.0));
+        KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
+        SetParents({asConnector, asPoint});
+        EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
+        EXPECT_EQ(asConnector.get(), Constraint().geometries[0].get());
+        EXPECT_EQ((c.backToLine ? curve : asPoint).get(), Constraint().geometries[1].get());
+    }
+}
+
+// Two dimensions of a dimension system: the second follows the first one's direction.
+using SystemDirection = DimensionSystemFixture<DimensionLineDirection>;
+
+TEST_F(SystemDirection, TheSecondMemberAtTheTrueValueReadsTheFirstMembersDirection) {
+    for (TestDimension* member : {&first, &second}) {
+        DimensionBlock(*member, "DimInst")->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
+        DimensionBlock(*member, "DimStyle")->SetInt(333, DimensionStyleBlock.RepMode().SlotIndex);
+    }
+    double p1[2] = {0.0, 0.0}, p2[2] = {3.0, 4.0}, p3[2] = {0.0, 0.0};
+    LineOf(first)->SetPoints(p1, p2, p3);
+    KyrDrwDimRepresentation representation{};
+    double vector[2] = {0.0, 0.0};
+    EXPECT_EQ(S_OK, LineOf(second)->GetDirection(representation, vector));
+    EXPECT_EQ(4, representation);
+    EXPECT_EQ(3.0, vector[0]);
+    EXPECT_EQ(4.0, vector[1]);
+
+    EXPECT_EQ(S_OK, LineOf(first)->GetDirection(representation, vector));
+    EXPECT_EQ(3, representation);
+    EXPECT_EQ(0.0, vector[0]);
+}
+
+// The dimension model hands its direction operations to the line.
+class ModelDirection : public DimensionObjectFixture {};
+
+TEST_F(ModelDirection, TheModelForwardsToTheLine) {
+    DimensionBlock(dimension, "DimInst")->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
+    double vector[2] = {1.0, 0.0};
+    EXPECT_EQ(S_OK, model->SetDirection(3, 3, vector));
+    EXPECT_EQ(333, DimensionBlock(dimension, "DimStyle")->GetInt(DimensionStyleBlock.RepMode().SlotIndex));
+    int measuring = 0, mode = 0;
+    double read[2] = {9.0, 9.0};
+    EXPECT_EQ(S_OK, model->GetDirection(measuring, mode, read));
+    EXPECT_EQ(3, measuring);
+    EXPECT_EQ(3, mode);
+    EXPECT_EQ(0.0, read[0]);
+    EXPECT_EQ(0.0, read[1]);
+    KyrBaseUnknown_var element;
+    double angle = 5.0;
+    EXPECT_EQ(S_OK, model->GetDirection(measuring, mode, element, angle));
+    EXPECT_EQ(0.0, angle);
+    EXPECT_EQ(S_FALSE, model->SetDirection(3, 3, vector));  // the word already holds those modes
+}
+
+TEST_F(ModelDirection, WithoutADimensionLineTheModelFails) {
+    KyrIDrwDimDimensionMdl_var bare(DimensionBuilder::NewBareDimension().get());
+    ASSERT_TRUE(bare);
+    ClearChecks();
+    int measuring = 0, mode = 0;
+    double vector[2] = {1.0, 0.0};
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    EXPECT_EQ(E_FAIL, bare->GetDirection(measuring, mode, vector));
+    EXPECT_EQ(E_FAIL, bare->GetDirection(measuring, mode, element, angle));
+    EXPECT_EQ(E_FAIL, bare->SetDirection(1, 1, vector));
+    EXPECT_EQ(E_FAIL, bare->SetDirection(1, 1, element, angle));
+}
+}  // namespace
