@@ -20,8 +20,7 @@ protected:
     }
     // Writes an integer of "DimInst" (the type, the creation type).
     void Set(const KyrDimEarlyAttrDescriptor& attribute, int value) const {
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(value, attribute.SlotIndex);
+        Dimension("DimInst")->SetInt(value, attribute.SlotIndex);
     }
     // A connector feature pointing at the element.
     static KyrBaseUnknown_var ConnectorTo(KyrBaseUnknown* element) {
