@@ -36,7 +36,7 @@ class PartialDimManagerTest : public VelmoraTest {
 protected:
     void SetUp() override {
         TestViewSpec::Attach();
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         ASSERT_EQ(S_OK, TestLimitingElements::Attach());
     }
 

@@ -33,7 +33,7 @@ protected:
         TestViewLegacyServices::Attach();
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         ASSERT_TRUE(constraint);
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        SetDimensionHolder(dimension.feature.get(), constraint.get());
         Constraint().constraintType = 2;  // a distance between two elements
         TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), true);
     }

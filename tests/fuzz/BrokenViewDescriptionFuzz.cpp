@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool broken = flags & 1, twoBands = flags & 2, breakGap = flags & 4;
         const int kind = flags & 8 ? 20 : 5;
 
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
         TestViewSpec::Attach();

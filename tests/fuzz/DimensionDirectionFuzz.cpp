@@ -16,6 +16,7 @@
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
 #include "contracts/TestDimSubscriber.h"
+#include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         FUZZ_REQUIRE(constraint);
-        TestDimensionObjects::SetHolder(dimension.feature.get(), constraint.get());
+        SetDimensionHolder(dimension.feature.get(), constraint.get());
         TestConnectionData& stored = TestGeometryConnection::Of(constraint.get());
         stored.constraintType = constraintType % 8;
         stored.geometries = {Line(0, 0, 0, 1), Line(2, 0, 3, 1), Line(0, 0, 1, 1)};

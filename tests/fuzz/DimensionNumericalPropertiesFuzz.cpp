@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         length.CreateDescriptionInModel();
         angle.CreateDescriptionInModel();
         marker.CreateDescriptionInModel();
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         double at[2] = {input.Take<double>(), input.Take<double>()};
         const bool haveFunnel = flags & 16;
 
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");

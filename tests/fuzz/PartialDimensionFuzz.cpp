@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KyrHostSession session;
     {
         FuzzInput input(data, size);
-        TestDimensionObjects::Attach(false);
+        TestDimensionObjects::Attach();
         TestViewSpec::Attach();
         FUZZ_REQUIRE(SUCCEEDED(TestLimitingElements::Attach()));
         TestDrawing drawing;
