@@ -17,6 +17,7 @@
 #include "KyrMathConstants.h"
 #include "KyrSpecObject.h"
 #include "contracts/TestDimSubscriber.h"
+#include "KyrIDrwDimExtensionLineLinear.h"
 #include "contracts/TestDimSystem.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestViewLegacyServices.h"
@@ -263,14 +264,20 @@ TEST_F(DimensionLineDirection, AVectorAlongADirectionDropsTheReferenceAndStoresI
 TEST_F(DimensionLineDirection, RadiiAndDiametersChangeTypeWithTheProjection) {
     struct Case {
         int type, representation, expected;
+        bool funnelKept;  // only a projected radius or diameter made true-value loses its funnel
     };
-    const Case cases[] = {{6, 3, 5}, {10, 3, 9}, {5, 1, 6}, {9, 2, 10}, {5, 3, 5}, {6, 1, 6}};
+    const Case cases[] = {{6, 3, 5, false}, {10, 3, 9, false}, {5, 1, 6, true},
+                          {9, 2, 10, true},  {5, 3, 5, true},   {6, 1, 6, true}};
+    KyrIDrwDimExtensionLineLinear_var lines(dimension.linesEarly.get());
+    ASSERT_TRUE(lines);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type * 10 + c.representation);
         StoreWord(0);
         SetDimType(c.type);
+        lines->SetFunnel(1);
         SetByVector(c.representation, 1.0, 0.0);
         EXPECT_EQ(c.expected, DimType());
+        EXPECT_EQ(c.funnelKept, lines->HasFunnel());
     }
 }
 

@@ -27,6 +27,7 @@
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrIDrwDimSystem.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrInternalCheck.h"
@@ -534,6 +535,12 @@ void KyrDrwDimDimensionLine::_SetDirection(KyrDrwDimRepresentation representatio
         if (KyrIEarlySpec_var early = KyrDrwDimServices::GetDimensionEarly(dimension)) {
             int newType = type;
             if (representation == 3) {
+                // A true-value radius or diameter takes no funnel.
+                if (type == 6 || type == 10) {
+                    KyrIDrwDimExtensionLine_var lines = dimension->GetExtensionLine();
+                    KyrIDrwDimExtensionLineLinear_var linear(lines.get());
+                    if (linear) linear->SetFunnel(0);
+                }
                 newType = type == 6 ? 5 : (type == 10 ? 9 : type);
             } else if (representation == 1 || representation == 2) {
                 newType = type == 9 ? 10 : (type == 5 ? 6 : type);
