@@ -209,6 +209,8 @@ TEST_F(BrokenViewDescriptionTest, ADiameterAcrossABreakGetsItsEndsBackOnTheirCir
     EXPECT_LT((d1 - middle).Dot(along) * (d2 - middle).Dot(along), 0.0);
     // The end nearer the position stays on the position's side.
     EXPECT_LT((d1 - middle).Dot(along), 0.0);
+    // On its new slanted line the value is still the circle's true diameter.
+    EXPECT_NEAR(20.0, description.GetValue(), 1e-9);
 }
 
 // With the position at the middle of the two centres there is no direction: the ends stay where the shift put

@@ -427,7 +427,9 @@ HRESULT ComputeValueAcrossBreaks(KyrIAnnViewSpec* view, KyrIDrwDimDimension* dim
     if (convertSecond) Reverse(view, e2, e2);
     double value = 0.0, second = 0.0;
     description.GetValue(value, second);
-    description.SetValue((e2 - e1).Dot(u), second);
+    // A diameter whose ends were re-placed on their circles lies on a new line: its true value is the distance
+    // between its ends in the true geometry, not that distance projected on the new line.
+    description.SetValue(type == 9 ? (e2 - e1).Norm() : (e2 - e1).Dot(u), second);
     return S_OK;
 }
 }  // namespace
