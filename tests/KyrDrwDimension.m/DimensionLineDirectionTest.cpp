@@ -17,6 +17,7 @@
 #include "KyrMathConstants.h"
 #include "KyrSpecObject.h"
 #include "contracts/TestDimSubscriber.h"
+#include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "contracts/TestDimSystem.h"
 #include "contracts/TestDrivingDimension.h"
@@ -336,23 +337,47 @@ TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
 }
 
 // Projected representations make the line parents that run along the axis points on them, at the end nearer
-// the extension line's anchor (the origin here: the dimension has no extension line).
+// their extension line's anchor: the first parent takes the first extension point, the second the second.
 TEST_F(DimensionLineDirection, LinesAlongTheAxisBecomePointsOnTheirNearerEnd) {
+    struct Case {
+        const char* what;
+        double first[2], second[2];  // the stored extension points
+        double parameter, ratio;
+    };
+    // The line along the axis runs from E0 (10, 0) to E1 (2, 0).
+    const Case cases[] = {
+        {"the first anchor nearer E1", {1.0, 5.0}, {12.0, 5.0}, 8.0, 1.0},
+        {"the first anchor nearer E0", {12.0, 5.0}, {1.0, 5.0}, 0.0, 0.0},
+    };
     SetDimType(1);
+    KyrIDrwDimExtensionLine_var extension(dimension.linesEarly.get());
+    ASSERT_TRUE(extension);
     KyrBaseUnknown_var view(drawing.view.get());
-    KyrBaseUnknown_var along = Line({10.0, 0.0}, {2.0, 0.0}, view.get());
-    KyrBaseUnknown_var across = Line({0.0, 0.0}, {0.0, 3.0}, view.get());
-    SetParents({along, across});
-    TestViewLegacyServices::Points().clear();
-    EXPECT_EQ(S_OK, SetByVector(1, 1.0, 0.0));
-    ASSERT_EQ(1u, TestViewLegacyServices::Points().size());
-    const auto& point = TestViewLegacyServices::Points()[0];
-    EXPECT_EQ(along.get(), point->curve.get());
-    EXPECT_EQ(8.0, point->parameter);  // the end (2, 0)
-    EXPECT_EQ(1.0, point->ratio);
-    EXPECT_EQ(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())).get(), Constraint().geometries[0].get());
-    EXPECT_EQ(across.get(), Constraint().geometries[1].get());
-    EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreWord(0);
+        Constraint().attributes.clear();
+        double first[2] = {c.first[0], c.first[1]}, second[2] = {c.second[0], c.second[1]};
+        extension->SetPoints(first, second);
+        double stored[2][2] = {};
+        extension->GetPoints(stored[0], stored[1]);
+        ASSERT_EQ(c.first[0], stored[0][0]);
+        ASSERT_EQ(c.second[0], stored[1][0]);
+        KyrBaseUnknown_var along = Line({10.0, 0.0}, {2.0, 0.0}, view.get());
+        KyrBaseUnknown_var across = Line({0.0, 0.0}, {0.0, 3.0}, view.get());
+        SetParents({along, across});
+        TestViewLegacyServices::Points().clear();
+        EXPECT_EQ(S_OK, SetByVector(1, 1.0, 0.0));
+        ASSERT_EQ(1u, TestViewLegacyServices::Points().size());
+        const auto& point = TestViewLegacyServices::Points()[0];
+        EXPECT_EQ(along.get(), point->curve.get());
+        EXPECT_EQ(c.parameter, point->parameter);
+        EXPECT_EQ(c.ratio, point->ratio);
+        EXPECT_EQ(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())).get(),
+                  Constraint().geometries[0].get());
+        EXPECT_EQ(across.get(), Constraint().geometries[1].get());
+        EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
+    }
     EXPECT_TRUE(Checks().empty());
 }
 
