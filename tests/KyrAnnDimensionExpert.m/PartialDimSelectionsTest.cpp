@@ -1,12 +1,9 @@
 // Partial dimensions made from a new dimension's selections: which selections limit it, the limiting points they
 // give, when the dimension is wrong (KO), and the limiting elements a new dimension stores.
-#include <algorithm>
 
-#include "CCPTestDoubles.h"
 #include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
 #include "KyrGkxObject.h"
-#include "KyrIAnnViewSpec.h"
 #include "PartialDimManagerFixture.h"
 
 namespace partial {
@@ -101,36 +98,18 @@ TEST_F(PartialDimSelections, LimitingPointsThatMakeNoSoundStretchAreKO) {
     EXPECT_FALSE(apart->IsAKOPartialDim(View()));
 }
 
-// A view broken by one vertical band from x = 4.5 to x = 5.5: points on both sides of it are moved apart.
-class BandBrokenView : public KyrIAnnViewSpec {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIAnnViewSpec ? static_cast<KyrIAnnViewSpec*>(this)
-                                          : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetPointWithoutBreaks(const KyrMathPoint2D&, KyrMathPoint2D&) override { return E_FAIL; }
-    HRESULT GetViewTransformations(KyrMathTransformation&, KyrMathTransformation&) override { return E_FAIL; }
-    HRESULT GetHiddenLineView(KyrBaseUnknown_var& view) override {
-        view = nullptr;
-        return E_FAIL;
-    }
-    unsigned char ArePointsSeparatedByBreak(const KyrMathPoint2D& p, const KyrMathPoint2D& q) override {
-        const double low = std::min(p.GetX(), q.GetX()), high = std::max(p.GetX(), q.GetX());
-        return low <= 4.5 && high >= 5.5 ? 1 : 0;
-    }
-};
-
+// The fixture's view broken by one vertical band from x = 4.5 to x = 5.5, its far side drawn 0.5 closer: points on
+// both sides of it are moved apart.
 TEST_F(PartialDimSelections, LimitingPointsThatTheViewsBreaksMoveApartAreKO) {
-    ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnViewSpec, BandBrokenView>("TestBrokenView")));
-    KyrISpecObject_var broken = drawing.MakeFeature("TestBrokenView", nullptr, false);
+    TestViewSpec::Break(View()).AddBand(4.5, 5.5, 0.5);
     struct Case {
         double first, second;
         bool ko;
     };
     for (const Case& c : {Case{2.0, 7.0, true}, Case{7.0, 2.0, true}, Case{2.0, 4.0, false}, Case{6.0, 9.0, false}}) {
         auto manager = FromSelections({Picked(Point2D(c.first, 0.0)), Picked(Point2D(c.second, 0.0))});
-        EXPECT_EQ(!c.ko, manager->IsAValidPartialDim(broken.get())) << c.first << " " << c.second;
-        EXPECT_EQ(c.ko, manager->IsAKOPartialDim(broken.get())) << c.first << " " << c.second;
+        EXPECT_EQ(!c.ko, manager->IsAValidPartialDim(View())) << c.first << " " << c.second;
+        EXPECT_EQ(c.ko, manager->IsAKOPartialDim(View())) << c.first << " " << c.second;
     }
 }
 
