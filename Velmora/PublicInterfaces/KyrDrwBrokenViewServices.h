@@ -27,6 +27,6 @@ HRESULT ConvertPointInBrokenView(KyrBaseUnknown* view, KyrIDrwDimDimension* dime
 HRESULT AdjustDimensionInBrokenView(KyrBaseUnknown* view, KyrIDrwDimDimension* dimension,
                                     KyrAnnDescription& description);
 // Moves a 2D curve of the unbroken layout into the broken layout by the conversion offset of one of its
-// points. E_FAIL for a view without view specification or a null curve; S_OK otherwise.
+// points. E_FAIL for a view without KyrIAnnViewSpec or a null curve; S_OK otherwise.
 HRESULT TranslateCurveInBrokenView(KyrBaseUnknown* view, IDMCurve2D* curve);
 }  // namespace KyrDrwBrokenViewServices

@@ -1,4 +1,4 @@
-// The breaks of a broken view as the view specification walks them: vertical bands of the break definition,
+// The breaks of a broken view as the view (KyrIAnnViewSpec) walks them: vertical bands of the break definition,
 // points moved across them both ways and the test of two points.
 #include "KyrIAnnViewSpec.h"
 #include "TestDrawing.h"

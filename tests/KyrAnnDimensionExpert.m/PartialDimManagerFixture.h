@@ -1,4 +1,4 @@
-// Partial dimensions seen by their manager: a drawing whose view answers its view specification, selections of
+// Partial dimensions seen by their manager: a drawing whose view answers KyrIAnnViewSpec, selections of
 // points placed in it, and a dimension of the drawing (its own objects) whose limiting elements are features that
 // are 2D points or drafting connectors (TestLimitingElements).
 #pragma once

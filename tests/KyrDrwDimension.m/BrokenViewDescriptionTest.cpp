@@ -53,7 +53,7 @@ TEST_F(BrokenViewDescriptionTest, WithoutDimensionOrViewNothingIsAdjusted) {
     EXPECT_EQ(E_UNEXPECTED, KyrDrwBrokenViewServices::AdjustDimensionInBrokenView(view, nullptr, description));
     EXPECT_EQ(1u, Checks().size());
     EXPECT_EQ(E_FAIL, KyrDrwBrokenViewServices::AdjustDimensionInBrokenView(nullptr, object.get(), description));
-    // An object that is no view specification is no broken view.
+    // An object that answers no KyrIAnnViewSpec is no broken view.
     EXPECT_EQ(S_OK, KyrDrwBrokenViewServices::AdjustDimensionInBrokenView(dimension.feature.get(), object.get(),
                                                                           description));
     ExpectPoints(description, Distance());

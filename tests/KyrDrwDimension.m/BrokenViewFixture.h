@@ -1,5 +1,5 @@
 // A dimension in the drawing's view, through the library's own dimension object and model, tied to a
-// constraint (a "TestGeometryConnection") whose parents a test sets, in a view the view-specification double
+// constraint (a "TestGeometryConnection") whose parents a test sets, in a view the KyrIAnnViewSpec double
 // answers for: a test breaks it with vertical bands.
 #pragma once
 #include <vector>
