@@ -2,7 +2,8 @@
 // display, with or without the dual blocks, for any kind of value and any description. A kind is refused with
 // E_INVALIDARG or served by one format only: the dual component's for kinds 2 and 4 (only while a dual value is
 // shown), the second format for kinds 3 and 4 (only on a chamfer); a refusal writes nothing, and E_UNEXPECTED
-// comes only with a dual value shown and no dual blocks.
+// comes only, reported and writing nothing, with a dual value shown and no dual blocks, or with the second value of
+// a chamfer that has one and no chamfer format block.
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "FuzzCheck.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrIAnnDimensionModel.h"
+#include "KyrIDftDimChamfer.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrIDrwDimValueComponent.h"
@@ -113,6 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         dimension.parts.valueEarly->SelectBlock("DimValStyle");
         dimension.parts.valueEarly->SetOctet(dualDisplay, DimValueStyleBlock.DualValueDisplay().SlotIndex);
         dimension.SetType(type);
+        // The chamfer's value format as the dimension reads it back: "Length" (1) has no second value.
+        KyrDrwDimChfValFormat storedFormat = KyrDrwDimChfValFormat(1);
+        if (KyrIDftDimChamfer_var chamfer{dimension.parts.feature.get()}) chamfer->GetValueFormat(&storedFormat);
+        const bool chamferSecond = type == kChamfer && storedFormat != 1;
 
         while (input.Remaining() >= 2) {
             // The enumeration holds 0 to 7.
@@ -121,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const size_t served = Served(kind);
             const bool dual = served >= 2;
             const bool second = served % 2 == 1;
-            const bool unexpected = dual && dualDisplay != 0 && !dualBlocks;
+            const bool dualShown = !dual || dualDisplay != 0;
+            const bool unexpected =
+                !dualBlocks && ((dual && dualDisplay != 0) || (second && dualShown && chamferSecond));
             const auto before = dimension.Formats(type, dualBlocks);
             KyrCheckJournalClear();
 
