@@ -107,15 +107,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         // Through the link alone: followed exactly when the target's document may be reached.
         if (kind == KyrSpecKindLink && attribute && !(withInfo && stored)) {
-            // The names the session holds (a text is cut at its first NUL).
+            // The names the session holds (a text is cut at its first NUL). A persistent name designates the
+            // session's first document of that name, which may be another one than the target's (the drawing's,
+            // loaded and of no data-management storage).
             const std::string& name = document->Name();
-            const std::string type = document->GetLateType();
-            const bool named = inDocument && !name.empty() && name.find('#') == std::string::npos &&
-                               KyrDocumentServices::Find(name) == document.get();
+            const bool named = inDocument && !name.empty() && name.find('#') == std::string::npos;
+            KyrSpecDocument* designated = named ? KyrDocumentServices::Find(name) : nullptr;
+            const bool own = designated == document.get();
+            const std::string type = designated ? designated->GetLateType() : std::string();
             const bool productLike = type.empty() || type == "KyrProduct";
-            const bool dataManagement = environmentChoice % 4 >= 2;
+            const bool dataManagement = own && environmentChoice % 4 >= 2;
+            const bool designatedLoaded = designated && KyrDocumentServices::IsLoaded(designated);
             const bool vouched = withInfo && generating;
-            const bool reachable = vouched || (named && (loaded || !productLike || !dataManagement));
+            const bool reachable =
+                vouched || (designated && (designatedLoaded || !productLike || !dataManagement));
             FUZZ_REQUIRE(static_cast<bool>(answer) == reachable);
         }
     }
