@@ -1,11 +1,13 @@
 // The rows of a legacy tolerance frame as a drawing of the legacy generation may hold them (any number of rows and
 // references, optional tolerance values, datums present or not), read at arbitrary row and reference numbers: a
-// number outside the lists reads nothing and answers the presets; one inside answers what is stored.
+// number outside the lists reads nothing and answers the presets; one inside answers what is stored (a datum as
+// its sub-text shows it, each drafting symbol name as its character).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "KyrDrwSubText.h"
 #include "KyrHostSession.h"
 #include "KyrIDrwGDT.h"
 #include "KyrvaModel.h"
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (kept & 2) modifier = input.Take<int32_t>();
             frame.AddReference(made, datum, modifier);
             if (datum) {
-                reference.datum = datum->str();
+                reference.datum = KyrDrwSubText::WithSymbols(*datum).str();
                 if (modifier) reference.modifier = *modifier;
             }
         }
