@@ -664,6 +664,8 @@ HRESULT KyrSpecObject::GetProperty(const char* name, CORBAAny& value) {
 
 HRESULT KyrSpecObject::SetProperty(const char* name, const CORBAAny& value) {
     if (!name || !*name) return E_INVALIDARG;
+    // A removed feature refuses writes, as it does for its attributes.
+    if (_removed) return E_FAIL;
     _shortProperties.erase(name);
     _valueProperties[name] = value;
     return S_OK;

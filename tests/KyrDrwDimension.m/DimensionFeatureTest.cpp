@@ -371,3 +371,13 @@ TEST_F(DimensionFeature, TheBoxIsDrawnAtTheSmallerOfTwoScales) {
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Non-uniform scaling not supported", kSource}), Checks()[0]);
     EXPECT_EQ(2.0f, KyrLgcState::Get().Snapshot().scale);
 }
+
+TEST_F(DimensionFeature, AFailedPositionWriteIsAnswered) {
+    KyrIDrwAnnotationComponent_var component(dimension.feature.get());
+    ASSERT_TRUE(component);
+    // A removed dimension refuses the write of its build output.
+    feature->remove(1);
+    ASSERT_TRUE(KyrSpecObject::FromComponent(feature)->IsRemoved());
+    EXPECT_TRUE(FAILED(component->SetPosition(5.0, 6.0)));
+    EXPECT_EQ(0, KyrIProperty_var(dimension.feature.get())->ExistsProperty("OutputDimPos"));
+}

@@ -89,8 +89,8 @@ HRESULT KyrDrwAnnComponentServices::SetVersionNumber(KyrBaseUnknown* object, int
     }
     if (early) {
         early->SelectBlock("DimStyle");
-        early->SetInt(version, 1);
-        return S_OK;
+        // The write's own status: an early object without the style block keeps no version.
+        return early->SetInt(version, 1);
     }
     return KyrDrwAnnotVersioningToolbox::SetVersionNumber(object, version);
 }
