@@ -13,9 +13,8 @@
 #include "KyrILgcDimension.h"
 #include "KyrILgcText.h"
 #include "KyrInternalCheck.h"
-#include "KyrLgcRoutines.h"
+#include "KyrLgcMirror.h"
 #include "KyrLgcSession.h"
-#include "KyrvaModel.h"
 #include "LgcTextGpVersionner.h"
 
 KyrCheckSource("KyrDrwDimDimensionFeat");
@@ -95,22 +94,6 @@ void KyrDrwDimDimensionFeat::SetLgcMirrorContext(KyrIAnnEltInContext_var element
                                    __LINE__);
         }
     }
-    int flag = 1;
-    double matrix[12] = {0.0};
-    // The diagonal of the mirror matrix of modes 2, 3 and 4.
-    static const double diagonals[3][3] = {{-1.0, 1.0, -1.0}, {1.0, -1.0, -1.0}, {-1.0, -1.0, 1.0}};
-    if (mode == 0 || mode == 1) {
-        flag = 0;
-    } else if (mode >= 2 && mode <= 4) {
-        for (int i = 0; i < 3; ++i) matrix[4 * i] = diagonals[mode - 2][i];
-    } else {
-        // No mirror rather than a zero matrix, which would collapse the drawing.
-        flag = 0;
+    if (!KyrLgcMirror::Pass(mode))
         KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, "Invalid mirror mode!", kyrCheckSource, __LINE__);
-    }
-    KyrvaModel* current = KyrvaModel::GetCurrent();
-    int model = current ? current->GetMnum() : 1;
-    int zero1 = 0, zero2 = 0, kind = 2;
-    tcvco4(&model, &zero1, &zero2);
-    tcvco3(&kind, &flag, matrix);
 }
