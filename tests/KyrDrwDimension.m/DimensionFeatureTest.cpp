@@ -27,6 +27,9 @@
 #include "KyrIProperty.h"
 #include "KyrISpecObject.h"
 #include "KyrRegistration.h"
+#include "KyrOsmSUHandler.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
@@ -380,4 +383,23 @@ TEST_F(DimensionFeature, AFailedPositionWriteIsAnswered) {
     ASSERT_TRUE(KyrSpecObject::FromComponent(feature)->IsRemoved());
     EXPECT_TRUE(FAILED(component->SetPosition(5.0, 6.0)));
     EXPECT_EQ(0, KyrIProperty_var(dimension.feature.get())->ExistsProperty("OutputDimPos"));
+}
+
+TEST_F(DimensionFeature, RemovalInAMirrorContainerKeepsTheLegacyElement) {
+    KyrSpecContainer* drawingContainer = KyrSpecContainer::FromComponent(drawing.container);
+    ASSERT_NE(nullptr, drawingContainer);
+    KyrSpecContainer* mirror = drawingContainer->Document()->CreateContainer("KyrDrwMirrorCont", "Mirror");
+    ASSERT_NE(nullptr, mirror);
+    KyrOsmSUHandler handler("DrwDimension", "VelmoraTest", "DraftCatalog.feat");
+    KyrISpecObject_var mirrored;
+    ASSERT_EQ(S_OK, handler.Instanciate(mirrored, static_cast<KyrBaseUnknown*>(mirror), "Mirrored"));
+    KyrvaModel* legacy = drawing.LegacyModel();
+    KyrvaModel::SetCurrent(legacy);
+    KyrILinkableObject_var element(legacy->GetEntity(legacy->CreateElement(KyrLgcDimensionType).number)->GetPlug());
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(mirrored.get()), element));
+    ClearChecks();
+    mirrored->remove(0);
+    EXPECT_TRUE(KyrSpecObject::FromComponent(mirrored)->IsRemoved());
+    EXPECT_TRUE(Alive(element));
+    EXPECT_TRUE(Checks().empty());
 }

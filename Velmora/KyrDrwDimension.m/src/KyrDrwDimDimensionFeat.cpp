@@ -1,6 +1,7 @@
 #include "KyrDrwDimDimensionFeat.h"
 
 #include "CORBAAny.h"
+#include "KyrDictionary.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimServices.h"
@@ -19,11 +20,22 @@ KyrImplementExtension(KyrDrwDimDimensionFeat, DataExtension, KyrSpecObjectExt, "
 
 namespace {
 const char* const kOutputDimPos = "OutputDimPos";
+const char* const kMirrorContainer = "KyrDrwMirrorCont";
 
 // Creation types of a dimension that must always be rebuilt.
 bool AlwaysRebuilt(KyrIDrwDimDimensionMdl* model) {
     const int type = model->GetCreationType();
     return type == 0 || type == 6;
+}
+
+// Whether the container is a mirror container, by its class or its late type.
+bool IsMirrorContainer(KyrBaseUnknown* container) {
+    if (container->IsAKindOf(kMirrorContainer)) return true;
+    const char* lateType = container->GetLateType();
+    if (!lateType) return false;
+    for (const std::string& type : KyrDictionary::GetLateTypeChain(lateType))
+        if (type == kMirrorContainer) return true;
+    return false;
 }
 
 void ReportCheck(const char* detail, int line) {
@@ -108,7 +120,7 @@ void KyrDrwDimDimensionFeat::remove(int flag) {
     KyrListValKyrBaseUnknown_var none;
     model->SetLimitingElements(none, 1);
     KyrBaseUnknown_var container = KyrAdopt(GetFeatContainer());
-    if (!container || !container->IsAKindOf("KyrDrwMirrorCont"))
+    if (!container || !IsMirrorContainer(container))
         KyrDrwAnnComponentServices::DestroyLgcObject(KyrIDrwAnnotationComponent_var(feature), 1);
     KyrSpecObjectExt::remove(0);
 }
