@@ -18,6 +18,8 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwAnnotation.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrIAnnAnnotation.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "KyrIBuild.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnotation.h"
@@ -402,4 +404,81 @@ TEST_F(DimensionFeature, RemovalInAMirrorContainerKeepsTheLegacyElement) {
     EXPECT_TRUE(KyrSpecObject::FromComponent(mirrored)->IsRemoved());
     EXPECT_TRUE(Alive(element));
     EXPECT_TRUE(Checks().empty());
+}
+
+namespace {
+class DefiningAnnotation : public KyrIAnnAnnotation {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrIAnnAnnotation ? static_cast<KyrIAnnAnnotation*>(this)
+                                            : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+};
+
+// The answer a defining connection gives: a status and the object.
+struct Definition {
+    HRESULT status = S_OK;
+    KyrBaseUnknown_var object;
+};
+Definition& GivenDefinition() {
+    static Definition definition;
+    return definition;
+}
+
+// A geometry connection that knows the annotation defining its dimension.
+class DefiningConnection : public KyrIAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        geometries.RemoveAll();
+        return S_OK;
+    }
+    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        connection = nullptr;
+        return E_FAIL;
+    }
+    HRESULT GetAnnotationDefinition(KyrBaseUnknown_var& annotation) override {
+        annotation = GivenDefinition().object;
+        return GivenDefinition().status;
+    }
+};
+}  // namespace
+
+TEST_F(DimensionFeature, TheDefinitionIsTheConnectionsAnnotation) {
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, DefiningConnection>("TestDefiningConnection")));
+    KyrIDrwAnnotationComponent_var component(dimension.feature.get());
+    KyrIAnnAnnotation_var definition;
+    // No connection: nothing defines the dimension.
+    EXPECT_EQ(S_FALSE, component->GetDefinition(definition));
+    EXPECT_FALSE(definition);
+    SetHolder(drawing.MakeFeature("TestDefiningConnection", nullptr, false).get());
+    ClearChecks();
+
+    auto annotation = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnAnnotation*>(new DefiningAnnotation)));
+    auto other = KyrAdopt(new KyrBaseUnknown());
+    struct Case {
+        const char* name;
+        HRESULT status;
+        KyrBaseUnknown* object;
+        HRESULT answer;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"an annotation", S_OK, annotation.get(), S_OK, false},
+        {"none", S_OK, nullptr, S_FALSE, false},
+        {"a failed query", E_FAIL, annotation.get(), E_UNEXPECTED, true},
+        {"no annotation", S_OK, other.get(), E_UNEXPECTED, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearChecks();
+        GivenDefinition() = {c.status, c.object};
+        definition = nullptr;
+        EXPECT_EQ(c.answer, component->GetDefinition(definition));
+        EXPECT_EQ(c.answer == S_OK, definition != nullptr);
+        if (c.answer == S_OK) {
+            EXPECT_EQ(annotation.get(), definition->GetImpl());
+        }
+        EXPECT_EQ(c.reported ? 1u : 0u, Checks().size());
+    }
+    GivenDefinition() = {};
 }
