@@ -18,6 +18,7 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwAnnotation.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwForshortenServices.h"
 #include "KyrIAnnAnnotation.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIBuild.h"
@@ -481,4 +482,16 @@ TEST_F(DimensionFeature, TheDefinitionIsTheConnectionsAnnotation) {
         EXPECT_EQ(c.reported ? 1u : 0u, Checks().size());
     }
     GivenDefinition() = {};
+}
+
+TEST_F(DimensionFeature, TheBeginPointReferenceIsUpdatedFirst) {
+    KyrISpecObject_var reference = drawing.MakeFeature("DrwStandard", "Reference", false);
+    ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
+    KyrSpecObject* referenced = KyrSpecObject::FromComponent(reference);
+    const int before = referenced->UpdateCount();
+    RecordedBuildModel::Modes().clear();
+    feature->Update();
+    EXPECT_EQ(before + 1, referenced->UpdateCount());
+    // The dimension itself is updated too: not up to date yet, it builds.
+    EXPECT_EQ(1u, RecordedBuildModel::Modes().size());
 }
