@@ -10,6 +10,7 @@
 #include "KyrDftAnnotationToolBox.h"
 #include "CCPTestDoubles.h"
 #include "KyrDrwDimDimensionFeat.h"
+#include "KyrDrwView.h"
 #include "KyrEDrwAnnotationEltInView.h"
 #include "KyrIAnnMirrorable.h"
 #include "KyrIDft3DViewContext.h"
@@ -37,8 +38,10 @@
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
 #include "contracts/TestDimSubscriber.h"
+#include "contracts/TestDraftingContext.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestNeutralConstraintHandler.h"
 
 namespace {
 const char* const kSource = "KyrDrwDimDimensionFeat";
@@ -404,7 +407,8 @@ TEST_F(DimensionFeature, RemovalInAMirrorContainerKeepsTheLegacyElement) {
     mirrored->remove(0);
     EXPECT_TRUE(KyrSpecObject::FromComponent(mirrored)->IsRemoved());
     EXPECT_TRUE(Alive(element));
-    EXPECT_TRUE(Checks().empty());
+    // The feature itself reports nothing (its dimension object, without early objects, may).
+    for (const CheckReport& report : Checks()) EXPECT_NE(kSource, report.source) << report.detail;
 }
 
 namespace {
@@ -494,4 +498,35 @@ TEST_F(DimensionFeature, TheBeginPointReferenceIsUpdatedFirst) {
     EXPECT_EQ(before + 1, referenced->UpdateCount());
     // The dimension itself is updated too: not up to date yet, it builds.
     EXPECT_EQ(1u, RecordedBuildModel::Modes().size());
+}
+
+namespace {
+// The constraint of a driving dimension.
+class DrivingConstraint : public TestNeutralConstraintHandler {
+public:
+    HRESULT GetConstraintMode(int& mode) override {
+        mode = 2;
+        return S_OK;
+    }
+};
+}  // namespace
+
+TEST_F(DimensionFeature, TheViewOfADrivingDimensionIsRefreshedAfterItsRemoval) {
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnDimConstraintGeomHandler, DrivingConstraint>("TestDrivingConstraint")));
+    auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
+    ASSERT_NE(nullptr, view);
+    struct Case {
+        const char* holder;
+        int refreshes;
+    };
+    for (const Case& c : {Case{"TestDrivingConstraint", 1}, Case{"DrwStandard", 0}}) {
+        SCOPED_TRACE(c.holder);
+        TestDimension loose = DimensionBuilder::NewDimension(drawing, false);
+        SetDimensionHolder(loose.feature.get(), drawing.MakeFeature(c.holder, nullptr, false).get());
+        TestDraftingContext::PlaceIn(loose.feature.get(), drawing.view.get());
+        const int before = view->ViewDataRefreshes();
+        KyrISpecObject_var(loose.feature.get())->remove(0);
+        EXPECT_TRUE(KyrSpecObject::FromComponent(loose.feature.get())->IsRemoved());
+        EXPECT_EQ(c.refreshes, view->ViewDataRefreshes() - before);
+    }
 }

@@ -7,11 +7,13 @@
 #include "KyrDrwDimServices.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrExtensionClass.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrIProperty.h"
+#include "KyrIView.h"
 #include "KyrInternalCheck.h"
 
 KyrCheckSource("KyrDrwDimDimensionFeat");
@@ -119,10 +121,23 @@ void KyrDrwDimDimensionFeat::remove(int flag) {
     }
     KyrListValKyrBaseUnknown_var none;
     model->SetLimitingElements(none, 1);
+    // The view of a driving dimension is taken before the removal and refreshed after it.
+    KyrIView_var pendingRefresh;
+    KyrBaseUnknown* holder = nullptr;
+    dimension->GetConstraintOrParameter(holder);
+    KyrBaseUnknown_var held = KyrAdopt(holder);
+    int mode = 0;
+    KyrIAnnDimConstraintGeomHandler_var constraint(held.get());
+    if (constraint && SUCCEEDED(constraint->GetConstraintMode(mode)) && mode == 2) {
+        KyrIAnnEltInContext_var inContext(feature);
+        KyrIAnn2DPresentationContext_var context;
+        if (inContext && SUCCEEDED(inContext->GetPresentationContext(context))) pendingRefresh = context.get();
+    }
     KyrBaseUnknown_var container = KyrAdopt(GetFeatContainer());
     if (!container || !IsMirrorContainer(container))
         KyrDrwAnnComponentServices::DestroyLgcObject(KyrIDrwAnnotationComponent_var(feature), 1);
     KyrSpecObjectExt::remove(0);
+    if (pendingRefresh) pendingRefresh->RefreshViewData();
 }
 
 KyrString KyrDrwDimDimensionFeat::GetType() {
