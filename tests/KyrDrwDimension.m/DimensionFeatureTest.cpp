@@ -44,7 +44,7 @@
 #include "contracts/TestNeutralConstraintHandler.h"
 
 namespace {
-const char* const kSource = "KyrDrwDimDimensionFeat";
+const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionFeat";
 
 // The dimension model with its build recorded: the modes asked, answering a status the test sets.
 class RecordedBuildModel : public KyrDrwDimDimensionMdl {

@@ -16,7 +16,7 @@
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
 
-KyrCheckSource("KyrDrwDimDimensionFeat");
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionFeat");
 
 KyrImplementExtension(KyrDrwDimDimensionFeat, DataExtension, KyrSpecObjectExt, "DrwDimension");
 

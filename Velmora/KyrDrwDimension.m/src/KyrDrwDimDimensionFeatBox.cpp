@@ -17,7 +17,7 @@
 #include "KyrLgcSession.h"
 #include "LgcTextGpVersionner.h"
 
-KyrCheckSource("KyrDrwDimDimensionFeat");
+KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionFeat");
 
 namespace {
 // The legacy annotation container of the feature's drawing, null when it has none.
