@@ -28,6 +28,12 @@ class KyrDrwView : public KyrSpecObject,
     int IsComponent(KyrBaseUnknown* feature) override;
     int GetViewType() override { return _type; }
     void SetViewType(int type) { _type = type; }
+    // Counted: the view keeps no data of its own to refresh.
+    HRESULT RefreshViewData() override {
+        ++_dataRefreshes;
+        return S_OK;
+    }
+    int ViewDataRefreshes() const { return _dataRefreshes; }
     // The plane the view projects the model onto (the XY plane until set).
     const KyrMathPlane& GetViewPlane() const { return _plane; }
     void SetViewPlane(const KyrMathPlane& plane) { _plane = plane; }
@@ -42,6 +48,7 @@ class KyrDrwView : public KyrSpecObject,
   private:
     int _type = 0;
     int _contextKind = 0;
+    int _dataRefreshes = 0;
     double _scale = 1.0;
     double _x = 0.0, _y = 0.0, _angle = 0.0;
     KyrMathPlane _plane;

@@ -28,6 +28,8 @@ class KyrIView : public virtual KyrBaseUnknown {
     virtual int IsComponent(KyrBaseUnknown* feature) = 0;
     // The kind of the view (0 for a plain view).
     virtual int GetViewType() = 0;
+    // Refreshes the data the view keeps of its components (a driving dimension's removal changes them).
+    virtual HRESULT RefreshViewData() { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIView> KyrIView_var;
 

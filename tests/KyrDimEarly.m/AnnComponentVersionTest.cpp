@@ -45,3 +45,11 @@ TEST_F(AnnComponentVersionTest, AnotherVersionWritesNothingOnADimension) {
     EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature, 52002));
     EXPECT_EQ(51304, StoredVersion(dimension.dimensionEarly));
 }
+
+TEST_F(AnnComponentVersionTest, AFailedWriteIsAnswered) {
+    // The lines' early object has no style block: nothing can keep the version there.
+    TestDimension dimension = DimensionBuilder::NewDimension();
+    ASSERT_NE(S_OK, dimension.linesEarly->SelectBlock("DimStyle"));
+    EXPECT_TRUE(FAILED(KyrDrwAnnComponentServices::SetVersionNumber(dimension.linesEarly, 51304)));
+    EXPECT_TRUE(Checks().empty());
+}

@@ -16,8 +16,7 @@
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
-#include "KyrLgcRoutines.h"
-#include "KyrvaModel.h"
+#include "KyrLgcMirror.h"
 #include "LgcTextGpVersionner.h"
 
 KyrCheckSource("Velmora\\KyrAnnLgcAnnot.m\\src\\KyrLgcAnnAnnotation");
@@ -295,24 +294,7 @@ void KyrLgcAnnAnnotation::SetMirrorContext(KyrIDrwEltInView_var annotation) {
             KyrLgcRefuse("Invalid values for KyrDft3DContext!");
         }
     }
-    int kind = 2, flag = 1;
-    double values[12] = {0.0};
-    // The diagonal of the mirror matrix, by mode.
-    static const double diagonals[3][3] = {{-1.0, 1.0, -1.0}, {1.0, -1.0, -1.0}, {-1.0, -1.0, 1.0}};
-    if (mode == 0 || mode == 1) {
-        flag = 0;
-    } else if (mode >= 2 && mode <= 4) {
-        for (int i = 0; i < 3; ++i) values[4 * i] = diagonals[mode - 2][i];
-    } else {
-        // No mirror rather than a zero matrix, which would collapse the text.
-        flag = 0;
-        KyrLgcRefuse("Invalid mirror mode!");
-    }
-    KyrvaModel* current = KyrvaModel::GetCurrent();
-    int model = current ? current->GetMnum() : 1;
-    int zero1 = 0, zero2 = 0;
-    tcvco4(&model, &zero1, &zero2);
-    tcvco3(&kind, &flag, values);
+    if (!KyrLgcMirror::Pass(mode)) KyrLgcRefuse("Invalid mirror mode!");
 }
 
 HRESULT KyrLgcAnnAnnotation::SetTextBoxDisplay(KyrDftTextBoxDisplay) {

@@ -60,10 +60,6 @@ void Attach() {
         [] { return static_cast<KyrBaseUnknown*>(new TestElementWithStandard); },
         &Cast<KyrIDftElementWithStandard, TestElementWithStandard>);
     KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIDrwAnnotation,
-        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwAnnotation*>(new TestDimAnnotation)); },
-        &Cast<KyrIDrwAnnotation, TestDimAnnotation>);
-    KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDrwDimDimensionMdlLocal,
         [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdlLocal); },
         &Cast<KyrIDrwDimDimensionMdlLocal, TestDimDimensionMdlLocal>);
