@@ -158,6 +158,21 @@ TEST_F(BuildServices, TheStoredPointModesTakeThePointsWithoutTheRepresentationAn
     }
 }
 
+TEST_F(BuildServices, ARebuildTakesTheStoredPointsExceptForAChamfer) {
+    for (int type : {0, 14}) {
+        SCOPED_TRACE(type);
+        SetDimType(type);
+        Representation().computeModes.clear();
+        KyrAnnDescription description(type);
+        KyrDrwDimBuildServices::BuildDimensionPoints(model.get(), static_cast<KyrDrwDimType>(type), 20,
+                                                     constraint.get(), nullptr, pointsBuilt, valueX, valueY, point3,
+                                                     description);
+        // The chamfer's points are built (here from the stored ones: its parents are not available).
+        EXPECT_EQ(type == 14 ? 1 : 0, pointsBuilt);
+        EXPECT_TRUE(Representation().computeModes.empty());
+    }
+}
+
 TEST_F(BuildServices, AFullUpdateMeasuresThePointsAndWritesThemBack) {
     KyrMathPoint2D valuePosition(-1.0, -1.0);
     object->GetValue()->GetPosition(&valuePosition);
