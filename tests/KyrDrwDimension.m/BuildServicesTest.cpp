@@ -32,6 +32,7 @@
 #include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestViewLegacyServices.h"
+#include "contracts/TestViewSpec.h"
 
 namespace {
 // The stored geometry: a dimension line at y = 5 over extension lines from (0, 0) and (50, 0); value 48.
@@ -414,6 +415,42 @@ TEST_F(BuildServices, AnAngleGivesItsSectorAndPositioningAndTakesTheComputedSect
         object->GetAngleSector(sector);
         EXPECT_EQ(5, sector);
     }
+}
+
+TEST_F(BuildServices, ARadiusOrDiameterIsPlacedFromThePositionWithoutTheViewsBreaks) {
+    TestViewSpec::Attach();
+    TestViewSpec::Of(view.get()).breakShift = KyrMathVector2D(10.0, -2.0);
+    struct Case {
+        int type, creationType;
+        KyrMathPoint2D position;
+    };
+    const Case cases[] = {
+        {5, 3, {30.0, 8.0}},  {9, 3, {30.0, 8.0}}, {23, 3, {30.0, 8.0}},
+        {9, 1, {20.0, 10.0}},  // not converted for creation type 1
+        {0, 3, {20.0, 10.0}},  // nor for other types
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " " << c.creationType);
+        SetDimType(c.type);
+        model->SetCreationType(c.creationType);
+        KyrAnnDescription description(c.type);
+        EXPECT_EQ(S_OK, BuildPoints(10, description, c.type));
+        EXPECT_EQ(c.position, Representation().position);
+    }
+}
+
+TEST_F(BuildServices, AFailedPartialLengthIsNotComputed) {
+    // One limiting element on data older than single limits makes a failed partial length.
+    SetDimType(2);
+    Dimension("DimStyle")->SetInt(1, DimensionStyleBlock.Version().SlotIndex);
+    KyrListValKyrBaseUnknown_var limits;
+    limits.Append(KyrBaseUnknown_var(drawing.MakeFeature("TestGeometryConnection", nullptr, false).get()));
+    ASSERT_TRUE(SUCCEEDED(model->SetLimitingElements(limits, 1)));
+    KyrAnnDescription description(2);
+    EXPECT_EQ(E_FAIL, BuildPoints(10, description, 2));
+    EXPECT_TRUE(Representation().computeModes.empty());
+    EXPECT_EQ(0, Representation().locations);
+    EXPECT_TRUE(NoOutputWritten());
 }
 
 TEST_F(BuildServices, TheConnectorsOfADataSetAreUpdatedInEveryModeButFive) {
