@@ -28,6 +28,9 @@ class KyrIView : public virtual KyrBaseUnknown {
     virtual int IsComponent(KyrBaseUnknown* feature) = 0;
     // The kind of the view (0 for a plain view).
     virtual int GetViewType() = 0;
+    // The object whose list attribute "DimensionList" receives the dimensions transferred into the view; caller's
+    // reference, null when the view takes none.
+    virtual KyrBaseUnknown* GetDimensionHolder() { return nullptr; }
 };
 typedef KyrSmartPtr<KyrIView> KyrIView_var;
 
