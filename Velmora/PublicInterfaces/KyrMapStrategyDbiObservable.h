@@ -39,4 +39,9 @@ public:
     // Removes the observer from the strategy's observable; the entry goes with the last observer. S_FALSE when the
     // strategy has no entry; the observable's own non-zero status unchanged.
     HRESULT Remove(KyrAnnObserverUpdateStrategy* strategy, KyrBaseUnknown* observer);
+
+private:
+    // The position of the strategy's entry: S_OK, S_FALSE (position 0) without one; E_INVALIDARG for a null
+    // strategy, E_UNEXPECTED at an empty position, both after a failed check.
+    HRESULT FindPosition(KyrAnnObserverUpdateStrategy* strategy, int& position) const;
 };

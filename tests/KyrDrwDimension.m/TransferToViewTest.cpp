@@ -9,11 +9,11 @@
 #include "KyrHostSession.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimExtensionLine.h"
-#include "KyrIAnnViewLegacyServices.h"
 #include "KyrInternalCheck.h"
 #include "KyrIModelEvents.h"
 #include "KyrIView.h"
 #include "contracts/TestDimSubscriber.h"
+#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestDimensionFixture.h"
 
 namespace {
@@ -28,37 +28,9 @@ struct TransferState : KyrSessionState {
 };
 TransferState& State() { return KyrHostSession::State<TransferState>(); }
 
-class ViewServices : public KyrIAnnViewLegacyServices {
+// The views' legacy services, describing the dimension from what the test sets.
+class ViewServices : public TestViewLegacyServices {
 public:
-    HRESULT GetBagOfItems(KyrSmartPtr<KyrIDrwBagOfItems>&) override { return E_NOTIMPL; }
-    KyrBaseUnknown_var CreateConstraint(int, const KyrBaseUnknown_var&, const KyrBaseUnknown_var&,
-                                        const KyrBaseUnknown_var&, double, int) override {
-        return nullptr;
-    }
-    KyrIDimCst_var CreateDimensionalConstraint(int, KyrDrwDimType, KyrBaseUnknown*, const KyrListPtrKyrAnnSelection&,
-                                               KyrAnnAssociativity*, KyrBaseUnknown_var*,
-                                               const KyrAnnDescription&) override {
-        return nullptr;
-    }
-    KyrISpecObject_var CreatePointOnCurve(IDMCurve2D*, double) override { return nullptr; }
-    void FindDimensionRepresentation(KyrBaseUnknown_var, KyrBaseUnknown_var, KyrBaseUnknown_var&, int*, int, int,
-                                     KyrUnicodeString*, KyrBaseUnknown_var, KyrMathTransformation*) override {}
-    KyrAnnDescription* CreateDescriptionFromRepresentation(KyrBaseUnknown*, int*, KyrDrwDimType, const KyrMathPoint2D*,
-                                                           KyrMathTransformation*) override {
-        return nullptr;
-    }
-    KyrAnnDescription* CreateGeneratedDimensionDescription(KyrDrwDimType, KyrISpecObject_var, KyrBaseUnknown_var,
-                                                           KyrBaseUnknown_var, double*) override {
-        return nullptr;
-    }
-    HRESULT RegenerateDimension(const KyrIDrwDimDimension_var&, const KyrBaseUnknown_var&) override {
-        return E_NOTIMPL;
-    }
-    HRESULT ComputeDimensionDescription(int, KyrBaseUnknown_var, KyrBaseUnknown_var, KyrBaseUnknown_var,
-                                        KyrBaseUnknown_var, KyrBaseUnknown_var, KyrDrwDimType, double*,
-                                        KyrAnnDescription&) override {
-        return E_NOTIMPL;
-    }
     void GetGeneratedDimensionStatus(KyrBaseUnknown_var object, KyrDrwDimStatus* status,
                                      KyrAnnDescription& description) override {
         State().askedFor.push_back(object ? object->GetImpl() : nullptr);

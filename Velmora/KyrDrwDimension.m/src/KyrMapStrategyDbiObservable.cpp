@@ -42,15 +42,20 @@ HRESULT KyrMapStrategyDbiObservable::GetStrategies(KyrRawCollPV& strategies) con
 
 HRESULT KyrMapStrategyDbiObservable::Find(KyrAnnObserverUpdateStrategy* strategy,
                                           KyrDbiObservable*& observable) const {
+    int position = 0;
+    const HRESULT found = FindPosition(strategy, position);
+    if (found == S_OK) observable = &static_cast<Entry*>((*this)[position])->_observable;
+    return found;
+}
+
+HRESULT KyrMapStrategyDbiObservable::FindPosition(KyrAnnObserverUpdateStrategy* strategy, int& position) const {
     if (!KyrCheckPointer(strategy, "")) return E_INVALIDARG;
-    for (int position = 1; position <= Size(); ++position) {
-        auto* entry = static_cast<Entry*>((*this)[position]);
+    for (position = 1; position <= Size(); ++position) {
+        const auto* entry = static_cast<const Entry*>((*this)[position]);
         if (!KyrCheckPointer(entry, "")) return E_UNEXPECTED;
-        if (entry->_strategy == strategy) {
-            observable = &entry->_observable;
-            return S_OK;
-        }
+        if (entry->_strategy == strategy) return S_OK;
     }
+    position = 0;
     return S_FALSE;
 }
 
@@ -78,20 +83,15 @@ HRESULT KyrMapStrategyDbiObservable::AddObserver(KyrAnnObserverUpdateStrategy* s
 
 HRESULT KyrMapStrategyDbiObservable::Remove(KyrAnnObserverUpdateStrategy* strategy, KyrBaseUnknown* observer) {
     if (!KyrCheckPointer(strategy, "") || !KyrCheckPointer(observer, "")) return E_INVALIDARG;
-    KyrDbiObservable* observable = nullptr;
-    const HRESULT found = Find(strategy, observable);
+    int position = 0;
+    const HRESULT found = FindPosition(strategy, position);
     if (!KyrCheckBool(SUCCEEDED(found), "")) return E_UNEXPECTED;
     if (found != S_OK) return S_FALSE;
-    const HRESULT removed = observable->RemoveObserver(observer);
+    auto* entry = static_cast<Entry*>((*this)[position]);
+    const HRESULT removed = entry->_observable.RemoveObserver(observer);
     if (removed != S_OK) return removed;
-    if (observable->HasObservers()) return S_OK;
-    for (int position = 1; position <= Size(); ++position) {
-        auto* entry = static_cast<Entry*>((*this)[position]);
-        if (entry && &entry->_observable == observable) {
-            RemovePosition(position);
-            delete entry;
-            break;
-        }
-    }
+    if (entry->_observable.HasObservers()) return S_OK;
+    RemovePosition(position);
+    delete entry;
     return S_OK;
 }
