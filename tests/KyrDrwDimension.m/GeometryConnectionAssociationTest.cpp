@@ -153,6 +153,20 @@ TEST_F(GeometryConnectionAssociationTest, AConnectorLeftOutsideTheDimensionIsAFa
     EXPECT_TRUE(Checks().empty());
 }
 
+// A connector that is no feature stops the association at once: the connectors after it keep no father.
+TEST_F(GeometryConnectionAssociationTest, AConnectorThatIsNoFeatureStopsTheAssociation) {
+    KyrISpecObject_var connection = drawing.MakeFeature("TestDataSet", nullptr, false);
+    KyrISpecObject_var local = drawing.MakeFeature("TestAppConnector", nullptr, false);
+    KyrBaseUnknown_var loose = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::ApplicativeConnector));
+    State().components[connection->GetImpl()] = {loose, local.get()};
+
+    EXPECT_EQ(E_UNEXPECTED, Associate(connection.get()));
+    EXPECT_FALSE(FatherOf(local));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(Constraint().get(), connection.get()));
+    const std::vector<CheckReport> expected{{KYR_CHECK_ON_POINTER, "", kSource}};
+    EXPECT_EQ(expected, Checks());
+}
+
 TEST_F(GeometryConnectionAssociationTest, MissingPiecesAreFailedChecks) {
     KyrISpecObject_var connection = drawing.MakeFeature("TestPlainConnection", nullptr, false);
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimLocalServices::AssociateDimToGeometryConnection(nullptr,
