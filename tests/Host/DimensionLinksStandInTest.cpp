@@ -35,8 +35,10 @@ TEST_F(DimensionLinksStandInTest, AFatherWithoutTheListIsRefusedAndTheFeatureSta
     KyrISpecObject_var feature = drawing.MakeFeature("TestFeature");
     KyrISpecObject_var bare = drawing.MakeFeature("TestFeature", nullptr, false);
     EXPECT_EQ(E_INVALIDARG, KyrSpecFeatureMove::MoveToFather(feature.get(), bare.get(), "DimensionList"));
-    EXPECT_EQ(E_INVALIDARG, KyrSpecFeatureMove::MoveToFather(bare.get(), KyrISpecObject_var(drawing.view.get()).get(), "DimensionList"));
-    EXPECT_EQ(E_INVALIDARG, KyrSpecFeatureMove::MoveToFather(nullptr, KyrISpecObject_var(drawing.view.get()).get(), "DimensionList"));
+    EXPECT_EQ(E_INVALIDARG, KyrSpecFeatureMove::MoveToFather(bare.get(), KyrISpecObject_var(drawing.view.get()).get(),
+                                                             "DimensionList"));
+    EXPECT_EQ(E_INVALIDARG,
+              KyrSpecFeatureMove::MoveToFather(nullptr, KyrISpecObject_var(drawing.view.get()).get(), "DimensionList"));
     EXPECT_TRUE(KyrOmxAreCOMEqual(Father(feature).get(), drawing.view.get()));
     EXPECT_TRUE(drawing.view->IsComponent(feature.get()));
 }

@@ -26,7 +26,9 @@ struct AssociationState : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrBaseUnknown_var> holderOf;                 // the holder an annotation gives
     std::map<KyrBaseUnknown*, KyrBaseUnknown_var> extended;                 // what a holder extends
 };
-AssociationState& State() { return KyrHostSession::State<AssociationState>(); }
+AssociationState& State() {
+    return KyrHostSession::State<AssociationState>();
+}
 
 // Puts the feature into the list "Held" of the holder, which becomes its father.
 HRESULT Hold(KyrBaseUnknown* holder, KyrBaseUnknown* feature) {
@@ -169,8 +171,8 @@ TEST_F(GeometryConnectionAssociationTest, AConnectorThatIsNoFeatureStopsTheAssoc
 
 TEST_F(GeometryConnectionAssociationTest, MissingPiecesAreFailedChecks) {
     KyrISpecObject_var connection = drawing.MakeFeature("TestPlainConnection", nullptr, false);
-    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimLocalServices::AssociateDimToGeometryConnection(nullptr,
-                                                                                      KyrIAnnGeometryConnection_var(connection.get()).get()));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimLocalServices::AssociateDimToGeometryConnection(
+                                nullptr, KyrIAnnGeometryConnection_var(connection.get()).get()));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimLocalServices::AssociateDimToGeometryConnection(dimension.feature.get(), nullptr));
     // A listener that is no dimension model gets no link.
     KyrISpecObject_var notADimension = drawing.MakeFeature("TestPlainConnection", nullptr, false);

@@ -89,7 +89,8 @@ protected:
         if (external) {
             KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
             KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
-            TestGeometryConnection::Of(connection.get()).geometries = {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
+            TestGeometryConnection::Of(connection.get()).geometries = {
+                KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
         }
         return connection;
     }
@@ -134,7 +135,8 @@ TEST_F(ReferencesSubscriptionTest, AnExternalParentSubscribesTheEarlyObject) {
 
 TEST_F(ReferencesSubscriptionTest, ForeignReferencesWithoutExternalParentSubscribeOnlyTheFeature) {
     KyrISpecObject_var connection = ForeignConnection(false);
-    TestGeometryConnection::Of(connection.get()).geometries = {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry))};
+    TestGeometryConnection::Of(connection.get()).geometries = {
+        KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry))};
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
@@ -164,9 +166,11 @@ TEST_F(ReferencesSubscriptionTest, SubscribedObjectsAreNotSubscribedAgain) {
 
 TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription) {
     auto& elements = KyrHostSession::State<AssociatedState>().elements;
-    elements = {KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("first", true)))),
-                KyrAdopt(static_cast<KyrBaseUnknown*>(new LooseSubscriber)),
-                KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))};
+    elements = {
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("first", true)))),
+        KyrAdopt(static_cast<KyrBaseUnknown*>(new LooseSubscriber)),
+        KyrAdopt(
+            static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))};
     KyrISpecObject_var connection = ForeignConnection(true);
     for (int mode : {10, 17}) {
         TestDimSubscriber::Journal().clear();
@@ -204,8 +208,8 @@ TEST_F(ReferencesSubscriptionTest, ExternalParentsAreTheFirstThree) {
         bool handler;
         int expected;
     };
-    for (const Case& c : std::vector<Case>{{1, true, 1}, {3, true, 1}, {4, true, 0}, {0, true, 0}, {2, false, 1},
-                                            {4, false, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{1, true, 1}, {3, true, 1}, {4, true, 0}, {0, true, 0}, {2, false, 1}, {4, false, 0}}) {
         KyrISpecObject_var connection = ForeignConnection(false);
         TestConnectionData& data = TestGeometryConnection::Of(connection.get());
         data.handler = c.handler;

@@ -20,13 +20,15 @@ namespace {
 constexpr const char* kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
 
 struct TransferState : KyrSessionState {
-    int status = 2;                            // the status the views answer
-    KyrMathPoint2D points[7];                  // the description they fill
-    std::vector<KyrBaseUnknown*> askedFor;     // the objects they were asked about (not held)
-    std::vector<int> descriptionModes;         // the type of the descriptions they were given
-    std::vector<std::string> events;           // the model-event calls of the dimension, with their object
+    int status = 2;                         // the status the views answer
+    KyrMathPoint2D points[7];               // the description they fill
+    std::vector<KyrBaseUnknown*> askedFor;  // the objects they were asked about (not held)
+    std::vector<int> descriptionModes;      // the type of the descriptions they were given
+    std::vector<std::string> events;        // the model-event calls of the dimension, with their object
 };
-TransferState& State() { return KyrHostSession::State<TransferState>(); }
+TransferState& State() {
+    return KyrHostSession::State<TransferState>();
+}
 
 // The views' legacy services, describing the dimension from what the test sets.
 class ViewServices : public TestViewLegacyServices {

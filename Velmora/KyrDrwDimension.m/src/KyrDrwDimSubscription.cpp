@@ -93,7 +93,8 @@ int HasExternalParent(KyrSmartPtr<KyrIAnnGeometryConnection> connection) {
     }
     int external = 0;
     for (const KyrBaseUnknown_var& parent : parents) {
-        if (KyrAnnServices::IsIDMxxx2DElt(parent.get()) || KyrAnnServices::IsTechnoLinkCntr(parent.get(), nullptr, nullptr)) {
+        if (KyrAnnServices::IsIDMxxx2DElt(parent.get()) ||
+            KyrAnnServices::IsTechnoLinkCntr(parent.get(), nullptr, nullptr)) {
             external = 1;
             break;
         }

@@ -40,8 +40,7 @@ HRESULT KyrMapStrategyDbiObservable::GetStrategies(KyrRawCollPV& strategies) con
     return S_OK;
 }
 
-HRESULT KyrMapStrategyDbiObservable::Find(KyrAnnObserverUpdateStrategy* strategy,
-                                          KyrDbiObservable*& observable) const {
+HRESULT KyrMapStrategyDbiObservable::Find(KyrAnnObserverUpdateStrategy* strategy, KyrDbiObservable*& observable) const {
     int position = 0;
     const HRESULT found = FindPosition(strategy, position);
     if (found == S_OK) observable = &static_cast<Entry*>((*this)[position])->_observable;
