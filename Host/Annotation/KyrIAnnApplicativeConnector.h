@@ -10,5 +10,10 @@ class KyrIAnnApplicativeConnector : public virtual KyrBaseUnknown {
 public:
     // Brings the connector up to date with the geometry it ties (after the dimension's points were built).
     virtual HRESULT UpdateConnector() { return E_NOTIMPL; }
+    // Attaches the connector to the annotation (a dimension, say), which then holds it through an extension.
+    virtual HRESULT SetAnnotation(KyrBaseUnknown* annotation) {
+        (void)annotation;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnApplicativeConnector> KyrIAnnApplicativeConnector_var;

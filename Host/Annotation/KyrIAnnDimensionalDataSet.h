@@ -15,5 +15,10 @@ public:
         (void)components;
         return E_NOTIMPL;
     }
+    // Aggregates the connector feature in the set: the set becomes its father.
+    virtual HRESULT AggregateConnector(KyrBaseUnknown* connector) {
+        (void)connector;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnDimensionalDataSet> KyrIAnnDimensionalDataSet_var;

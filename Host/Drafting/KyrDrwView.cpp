@@ -12,6 +12,14 @@ KyrDrwView::KyrDrwView(const char* name) : KyrSpecObject("View", name) {
     DefineAttribute(kComponents, KyrSpecKindList, KyrSpecKindComponent);
     // The features aggregated under the view (connectors, say).
     DefineAttribute("_FtrList", KyrSpecKindList, KyrSpecKindComponent);
+    // The dimensions transferred into the view.
+    DefineAttribute("DimensionList", KyrSpecKindList, KyrSpecKindComponent);
+}
+
+KyrBaseUnknown* KyrDrwView::GetDimensionHolder() {
+    KyrBaseUnknown* holder = static_cast<KyrISpecObject*>(this);
+    holder->AddRef();
+    return holder;
 }
 
 void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {

@@ -27,6 +27,8 @@ class KyrDrwView : public KyrSpecObject,
     int ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) override;
     int IsComponent(KyrBaseUnknown* feature) override;
     int GetViewType() override { return _type; }
+    // The view holds the dimensions transferred into it, in its list "DimensionList".
+    KyrBaseUnknown* GetDimensionHolder() override;
     void SetViewType(int type) { _type = type; }
     // Counted: the view keeps no data of its own to refresh.
     HRESULT RefreshViewData() override {

@@ -30,6 +30,9 @@ class KyrIView : public virtual KyrBaseUnknown {
     virtual int GetViewType() = 0;
     // Refreshes the data the view keeps of its components (a driving dimension's removal changes them).
     virtual HRESULT RefreshViewData() { return E_NOTIMPL; }
+    // The object whose list attribute "DimensionList" receives the dimensions transferred into the view; caller's
+    // reference, null when the view takes none.
+    virtual KyrBaseUnknown* GetDimensionHolder() { return nullptr; }
 };
 typedef KyrSmartPtr<KyrIView> KyrIView_var;
 

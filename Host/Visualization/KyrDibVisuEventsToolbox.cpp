@@ -7,6 +7,8 @@ struct VisuEvents : KyrSessionState {
     std::vector<KyrBaseUnknown*> modified;
     std::vector<std::pair<KyrBaseUnknown*, std::string>> notified;
     std::vector<KyrBaseUnknown*> deleted;
+    std::vector<KyrBaseUnknown*> created;
+    std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>> connected;
 };
 }  // namespace
 
@@ -38,4 +40,24 @@ HRESULT KyrDibVisuEventsToolbox::DispatchDelete(KyrBaseUnknown* object) {
 
 const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Deleted() {
     return KyrHostSession::State<VisuEvents>().deleted;
+}
+
+HRESULT KyrDibVisuEventsToolbox::DispatchCreate(KyrBaseUnknown* object) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<VisuEvents>().created.push_back(object->GetImpl());
+    return S_OK;
+}
+
+const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Created() {
+    return KyrHostSession::State<VisuEvents>().created;
+}
+
+HRESULT KyrDibVisuEventsToolbox::Connect(KyrBaseUnknown* holder, KyrBaseUnknown* object) {
+    if (!holder || !object) return E_INVALIDARG;
+    KyrHostSession::State<VisuEvents>().connected.emplace_back(holder->GetImpl(), object->GetImpl());
+    return S_OK;
+}
+
+const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& KyrDibVisuEventsToolbox::Connected() {
+    return KyrHostSession::State<VisuEvents>().connected;
 }

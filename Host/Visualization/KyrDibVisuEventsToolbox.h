@@ -23,4 +23,12 @@ public:
     static HRESULT DispatchDelete(KyrBaseUnknown* object);
     // The objects a deletion was dispatched for in this session, in order (not held).
     static const std::vector<KyrBaseUnknown*>& Deleted();
+    // Tells the visualisation that the object is created; E_INVALIDARG for null. Recorded.
+    static HRESULT DispatchCreate(KyrBaseUnknown* object);
+    // The objects a creation was dispatched for in this session, in order (not held).
+    static const std::vector<KyrBaseUnknown*>& Created();
+    // Connects the holder to the object for visualisation events; E_INVALIDARG for nulls. Recorded.
+    static HRESULT Connect(KyrBaseUnknown* holder, KyrBaseUnknown* object);
+    // The (holder, object) pairs connected in this session, in order (not held).
+    static const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& Connected();
 };

@@ -1,0 +1,14 @@
+// A drafting element associated with geometry: the elements (connectors) that tie it to that geometry.
+#pragma once
+#include "KyrLists.h"
+
+extern const KyrIID IID_KyrIDrwEltAssocOnGeom;
+
+class KyrIDrwEltAssocOnGeom : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // Empties the list, then appends the associated elements in order.
+    virtual HRESULT ListAssociatedElements(KyrListValKyrBaseUnknown_var& elements) = 0;
+};
+typedef KyrSmartPtr<KyrIDrwEltAssocOnGeom> KyrIDrwEltAssocOnGeom_var;

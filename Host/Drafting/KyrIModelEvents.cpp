@@ -1,0 +1,4 @@
+#include "KyrIModelEvents.h"
+
+const KyrIID IID_KyrIModelEvents = {0x59f95628, 0x50d6, 0x460e, {0x8d, 0x48, 0xec, 0xaf, 0xd1, 0xe9, 0x42, 0x81}};
+KyrImplementInterface(KyrIModelEvents, IID_KyrIModelEvents);

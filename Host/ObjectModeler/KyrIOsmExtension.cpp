@@ -1,0 +1,4 @@
+#include "KyrIOsmExtension.h"
+
+const KyrIID IID_KyrIOsmExtension = {0x07dd5f0d, 0x371b, 0x432f, {0x98, 0x47, 0x2b, 0xc6, 0xb1, 0xd7, 0xc0, 0x72}};
+KyrImplementInterface(KyrIOsmExtension, IID_KyrIOsmExtension);

@@ -1,0 +1,226 @@
+// The subscriptions a built dimension keeps to its references: the feature's own always (but in a reduced
+// update), its early object's and its connectors' only for references outside its container.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CCPTestDoubles.h"
+#include "KyrAnnServices.h"
+#include "KyrDrwDimSubscription.h"
+#include "KyrHostSession.h"
+#include "KyrIDrwEltAssocOnGeom.h"
+#include "KyrInternalCheck.h"
+#include "TestLimitingElements.h"
+#include "contracts/TestDimRepresentation.h"
+#include "contracts/TestDimSubscriber.h"
+#include "contracts/TestDimensionFixture.h"
+
+namespace {
+constexpr const char* kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
+
+struct AssociatedState : KyrSessionState {
+    std::vector<KyrBaseUnknown_var> elements;
+};
+
+// The elements the session's dimensions are associated with, as the test sets them.
+class AssociatedElements : public KyrIDrwEltAssocOnGeom {
+public:
+    HRESULT ListAssociatedElements(KyrListValKyrBaseUnknown_var& elements) override {
+        elements.RemoveAll();
+        for (const KyrBaseUnknown_var& element : KyrHostSession::State<AssociatedState>().elements)
+            elements.Append(element);
+        return S_OK;
+    }
+};
+
+// A connector whose subscription is journaled under its name.
+class SubscribedConnector : public ccp::DrwConnector, public KyrIDrwSubscriber {
+public:
+    SubscribedConnector(std::string name, bool subscribed) : _name(std::move(name)), _subscribed(subscribed) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDrwSubscriber) return static_cast<KyrIDrwSubscriber*>(this);
+        return ccp::DrwConnector::QueryOwnInterface(iid);
+    }
+    HRESULT Subscribe() override {
+        _subscribed = true;
+        TestDimSubscriber::Journal().push_back(_name + " Subscribe");
+        return S_OK;
+    }
+    HRESULT Unsubscribe() override {
+        _subscribed = false;
+        TestDimSubscriber::Journal().push_back(_name + " Unsubscribe");
+        return S_OK;
+    }
+    int IsSubscribed() override { return _subscribed ? 1 : 0; }
+
+private:
+    std::string _name;
+    bool _subscribed;
+};
+
+// A subscriber that is no connector: a connector's renewal passes it by.
+class LooseSubscriber : public KyrIDrwSubscriber {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrIDrwSubscriber ? static_cast<KyrIDrwSubscriber*>(this) : nullptr;
+    }
+    HRESULT Subscribe() override {
+        TestDimSubscriber::Journal().push_back("loose Subscribe");
+        return S_OK;
+    }
+    HRESULT Unsubscribe() override { return S_OK; }
+};
+
+class ReferencesSubscriptionTest : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        TestDimSubscriber::Attach();
+        TestDimSubscriber::AttachToDimension();
+        ccp::Attach<KyrIDrwEltAssocOnGeom, AssociatedElements>("DrwDimension");
+        ASSERT_EQ(S_OK, TestLimitingElements::Attach());
+        TestDimensionFixture::SetUp();
+        TestDimSubscriber::Journal().clear();
+    }
+
+    // A geometry connection of another drawing; with a parent marked as a technological-link connector when
+    // external is set.
+    KyrISpecObject_var ForeignConnection(bool external) {
+        KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
+        if (external) {
+            KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
+            KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
+            TestGeometryConnection::Of(connection.get()).geometries = {
+                KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
+        }
+        return connection;
+    }
+
+    void Subscribe(KyrBaseUnknown* reference, int mode) {
+        KyrDrwDimSubscription::SubscribeToReferences(dimension.feature.get(), reference, mode);
+    }
+    bool FeatureSubscribed() { return KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed() != 0; }
+    bool EarlySubscribed() { return KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed() != 0; }
+    std::vector<std::string> Journal() { return TestDimSubscriber::Journal(); }
+
+    TestDrawing other{"Drawing2"};
+};
+
+TEST_F(ReferencesSubscriptionTest, AReducedUpdateChangesNoSubscription) {
+    KyrISpecObject_var connection = ForeignConnection(true);
+    Subscribe(connection.get(), 22);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_FALSE(FeatureSubscribed());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ReferencesSubscriptionTest, LocalReferencesSubscribeOnlyTheFeature) {
+    KyrISpecObject_var local = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
+    KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
+    TestGeometryConnection::Of(local.get()).geometries = {parent};
+    Subscribe(local.get(), 10);
+    EXPECT_EQ((std::vector<std::string>{"Subscribe"}), Journal());
+    EXPECT_TRUE(FeatureSubscribed());
+    EXPECT_FALSE(EarlySubscribed());
+}
+
+TEST_F(ReferencesSubscriptionTest, AnExternalParentSubscribesTheEarlyObject) {
+    KyrISpecObject_var connection = ForeignConnection(true);
+    Subscribe(connection.get(), 10);
+    EXPECT_TRUE(FeatureSubscribed());
+    EXPECT_TRUE(EarlySubscribed());
+    EXPECT_EQ((std::vector<std::string>{"Subscribe", "Subscribe"}), Journal());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ReferencesSubscriptionTest, ForeignReferencesWithoutExternalParentSubscribeOnlyTheFeature) {
+    KyrISpecObject_var connection = ForeignConnection(false);
+    TestGeometryConnection::Of(connection.get()).geometries = {
+        KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry))};
+    Subscribe(connection.get(), 10);
+    EXPECT_TRUE(FeatureSubscribed());
+    EXPECT_FALSE(EarlySubscribed());
+}
+
+TEST_F(ReferencesSubscriptionTest, APartialDimensionOnA2DPointSubscribesTheEarlyObject) {
+    TestDimRepresentation::Attach();
+    SetDimType(2);  // a partial length
+    KyrISpecObject_var representation = ForeignConnection(false);
+    KyrListValKyrBaseUnknown_var limits;
+    limits.Append(KyrBaseUnknown_var(drawing.MakeFeature(TestLimitingElements::kPoint, nullptr, false).get()));
+    ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 1));
+    TestDimSubscriber::Journal().clear();
+    Subscribe(representation.get(), 5);
+    EXPECT_TRUE(FeatureSubscribed());
+    EXPECT_TRUE(EarlySubscribed());
+}
+
+TEST_F(ReferencesSubscriptionTest, SubscribedObjectsAreNotSubscribedAgain) {
+    KyrIDrwSubscriber_var(dimension.feature.get())->Subscribe();
+    TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), true);
+    TestDimSubscriber::Journal().clear();
+    KyrISpecObject_var connection = ForeignConnection(true);
+    Subscribe(connection.get(), 10);
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription) {
+    auto& elements = KyrHostSession::State<AssociatedState>().elements;
+    elements = {
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("first", true)))),
+        KyrAdopt(static_cast<KyrBaseUnknown*>(new LooseSubscriber)),
+        KyrAdopt(
+            static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))};
+    KyrISpecObject_var connection = ForeignConnection(true);
+    for (int mode : {10, 17}) {
+        TestDimSubscriber::Journal().clear();
+        Subscribe(connection.get(), mode);
+        const std::vector<std::string> expected =
+            mode == 17 ? std::vector<std::string>{"first Unsubscribe", "first Subscribe", "second Subscribe"}
+                       : std::vector<std::string>{"Subscribe", "Subscribe"};
+        EXPECT_EQ(expected, Journal()) << mode;
+    }
+}
+
+TEST_F(ReferencesSubscriptionTest, AMissingPresentationContextStopsAfterTheFeature) {
+    TestDraftingContext::SetAnswered(dimension.feature.get(), false);
+    KyrISpecObject_var connection = ForeignConnection(true);
+    Subscribe(connection.get(), 10);
+    EXPECT_TRUE(FeatureSubscribed());
+    EXPECT_FALSE(EarlySubscribed());
+    const std::vector<CheckReport> expected{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}};
+    EXPECT_EQ(expected, Checks());
+}
+
+TEST_F(ReferencesSubscriptionTest, AnObjectThatIsNoDimensionIsAFailedCheck) {
+    KyrISpecObject_var connection = ForeignConnection(true);
+    KyrDrwDimSubscription::SubscribeToReferences(connection.get(), connection.get(), 10);
+    KyrDrwDimSubscription::SubscribeToReferences(nullptr, connection.get(), 10);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(2u, Checks().size());
+}
+
+// The parents are read through the constraint-geometry handler, else through the connection's targets; the
+// first three only.
+TEST_F(ReferencesSubscriptionTest, ExternalParentsAreTheFirstThree) {
+    struct Case {
+        int markedPosition;  // 0: none marked
+        bool handler;
+        int expected;
+    };
+    for (const Case& c :
+         std::vector<Case>{{1, true, 1}, {3, true, 1}, {4, true, 0}, {0, true, 0}, {2, false, 1}, {4, false, 0}}) {
+        KyrISpecObject_var connection = ForeignConnection(false);
+        TestConnectionData& data = TestGeometryConnection::Of(connection.get());
+        data.handler = c.handler;
+        for (int position = 1; position <= 4; ++position) {
+            KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
+            if (position == c.markedPosition) KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
+            data.geometries.push_back(parent);
+        }
+        EXPECT_EQ(c.expected, KyrDrwDimSubscription::HasExternalParent(KyrIAnnGeometryConnection_var(connection.get())))
+            << c.markedPosition << " " << c.handler;
+    }
+    EXPECT_EQ(0, KyrDrwDimSubscription::HasExternalParent(nullptr));
+}
+}  // namespace

@@ -1,0 +1,154 @@
+// The transfer of a dimension into another view of its drawing: refused for a view of another drawing or one
+// that cannot show it, leaving it where it was; otherwise moved, given the points of the new view and rebuilt.
+#include <string>
+#include <vector>
+
+#include "CCPTestDoubles.h"
+#include "KyrAnnDescription.h"
+#include "KyrDibVisuEventsToolbox.h"
+#include "KyrHostSession.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrInternalCheck.h"
+#include "KyrIModelEvents.h"
+#include "KyrIView.h"
+#include "contracts/TestDimSubscriber.h"
+#include "contracts/TestViewLegacyServices.h"
+#include "contracts/TestDimensionFixture.h"
+
+namespace {
+constexpr const char* kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
+
+struct TransferState : KyrSessionState {
+    int status = 2;                         // the status the views answer
+    KyrMathPoint2D points[7];               // the description they fill
+    std::vector<KyrBaseUnknown*> askedFor;  // the objects they were asked about (not held)
+    std::vector<int> descriptionModes;      // the type of the descriptions they were given
+    std::vector<std::string> events;        // the model-event calls of the dimension, with their object
+};
+TransferState& State() {
+    return KyrHostSession::State<TransferState>();
+}
+
+// The views' legacy services, describing the dimension from what the test sets.
+class ViewServices : public TestViewLegacyServices {
+public:
+    void GetGeneratedDimensionStatus(KyrBaseUnknown_var object, KyrDrwDimStatus* status,
+                                     KyrAnnDescription& description) override {
+        State().askedFor.push_back(object ? object->GetImpl() : nullptr);
+        State().descriptionModes.push_back(description.GetMode());
+        for (int k = 1; k <= 7; ++k) description.SetPoint(k, State().points[k - 1]);
+        *status = static_cast<KyrDrwDimStatus>(State().status);
+    }
+};
+
+class ModelEvents : public KyrIModelEvents {
+public:
+    HRESULT ConnectTo(KyrBaseUnknown* object) override {
+        State().events.push_back(std::string("connect ") + KyrISpecObject_var(object)->GetName().ConvertToChar());
+        return S_OK;
+    }
+    HRESULT DisconnectFrom(KyrBaseUnknown* object) override {
+        State().events.push_back(std::string("disconnect ") + KyrISpecObject_var(object)->GetName().ConvertToChar());
+        return S_OK;
+    }
+};
+
+class TransferToViewTest : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        TestDimSubscriber::AttachToDimension();
+        ccp::Attach<KyrIModelEvents, ModelEvents>("DrwDimension");
+        ccp::Attach<KyrIAnnViewLegacyServices, ViewServices>("View", true);
+        TestDimensionFixture::SetUp();
+        KyrIDrwSubscriber_var(dimension.feature.get())->Subscribe();
+        target = KyrAdopt(drawing.sheet->CreateView("Target"));
+        for (int k = 1; k <= 7; ++k) State().points[k - 1] = KyrMathPoint2D(10.0 * k, k + 0.5);
+        TestDimSubscriber::Journal().clear();
+    }
+
+    KyrISpecObject_var Father() { return KyrAdopt(dimension.feature->GetFather()); }
+    bool Subscribed() { return KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed() != 0; }
+    // Nothing of the dimension changed: same father, subscribed, no event, no build.
+    void ExpectUntouched(int buildsBefore) {
+        EXPECT_TRUE(KyrOmxAreCOMEqual(Father().get(), drawing.view.get()));
+        EXPECT_TRUE(Subscribed());
+        EXPECT_TRUE(TestDimSubscriber::Journal().empty());
+        EXPECT_TRUE(State().events.empty());
+        EXPECT_TRUE(KyrDibVisuEventsToolbox::Deleted().empty());
+        EXPECT_EQ(buildsBefore, KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount());
+    }
+
+    KyrIView_var target;
+};
+
+TEST_F(TransferToViewTest, ADimensionMovesIntoTheViewWithItsPoints) {
+    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    SetDimensionHolder(dimension.feature.get(), connection.get());
+    const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
+
+    ASSERT_EQ(S_OK, drwModel->TransferToView(target.get()));
+
+    EXPECT_TRUE(KyrOmxAreCOMEqual(Father().get(), target.get()));
+    EXPECT_FALSE(drawing.view->IsComponent(dimension.feature.get()));
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{connection->GetImpl()}), State().askedFor);
+    EXPECT_EQ((std::vector<int>{20}), State().descriptionModes);
+    double p[6][2] = {};
+    asDimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+    asDimension->GetExtensionLine()->GetPoints(p[3], p[4], p[5]);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_DOUBLE_EQ(10.0 * (k + 1), p[k][0]) << k;
+        EXPECT_DOUBLE_EQ(k + 1.5, p[k][1]) << k;
+    }
+    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), TestDimSubscriber::Journal());
+    EXPECT_TRUE(Subscribed());
+    const std::string viewName = KyrISpecObject_var(drawing.view.get())->GetName().ConvertToChar();
+    EXPECT_EQ((std::vector<std::string>{"disconnect " + viewName}), State().events);
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{dimension.feature->GetImpl()}), KyrDibVisuEventsToolbox::Deleted());
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{dimension.feature->GetImpl()}), KyrDibVisuEventsToolbox::Created());
+    const std::pair<KyrBaseUnknown*, KyrBaseUnknown*> connected{target->GetImpl(), dimension.feature->GetImpl()};
+    EXPECT_EQ((std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>{connected}),
+              KyrDibVisuEventsToolbox::Connected());
+    EXPECT_EQ(builds + 1, KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(TransferToViewTest, AViewOfAnotherDrawingIsRefused) {
+    TestDrawing other("Drawing2");
+    const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
+    EXPECT_EQ(E_INVALIDARG, drwModel->TransferToView(other.view.get()));
+    ExpectUntouched(builds);
+    EXPECT_TRUE(State().askedFor.empty());
+    const std::vector<CheckReport> expected{{KYR_CHECK_BOOL_IS_FALSE, "", kSource}};
+    EXPECT_EQ(expected, Checks());
+}
+
+TEST_F(TransferToViewTest, AViewThatCannotShowTheDimensionIsRefused) {
+    const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
+    for (int status : {0, 1, 3}) {
+        State().status = status;
+        EXPECT_EQ(E_FAIL, drwModel->TransferToView(target.get())) << status;
+        ExpectUntouched(builds);
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(TransferToViewTest, WhatIsNoViewIsRefused) {
+    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
+    EXPECT_EQ(E_INVALIDARG, drwModel->TransferToView(nullptr));
+    EXPECT_EQ(E_INVALIDARG, drwModel->TransferToView(connection.get()));
+    ExpectUntouched(builds);
+    EXPECT_EQ(2u, Checks().size());
+}
+
+// A dimension that lost its lines is refused before anything moves: it stays subscribed under its view.
+TEST_F(TransferToViewTest, ADimensionWithoutLinesStaysWhereItWas) {
+    const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
+    dimension.linesEarly = nullptr;
+    ASSERT_EQ(S_OK, access->UnsetAttributeValue(KyrAdopt(access->GetAttrKey("DrwDimensionDimensionEarly")).get()));
+    EXPECT_EQ(E_UNEXPECTED, drwModel->TransferToView(target.get()));
+    ExpectUntouched(builds);
+    EXPECT_FALSE(Checks().empty());
+}
+}  // namespace
