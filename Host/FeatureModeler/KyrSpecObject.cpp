@@ -1,8 +1,11 @@
 #include "KyrSpecObject.h"
 
+#include "KyrDictionary.h"
 #include "KyrIBuild.h"
+#include "KyrMetaClass.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
+#include "KyrSpecObjectExt.h"
 #include "LifeCycleObject.h"
 
 KyrImplementClass(KyrSpecObject, Implementation, KyrISpecObject, KyrNull);
@@ -176,7 +179,31 @@ HRESULT KyrSpecObject::Build() {
     return build ? build->Build() : S_OK;
 }
 
-void KyrSpecObject::Update(KyrBaseUnknown*) {
+namespace {
+// The library's extension that gives a feature of this late type its feature-level behaviour: the one registered
+// for KyrISpecObject on the type or a parent (KyrSpecObjectEntry); null when none.
+KyrSpecObjectExt* FeatureExtension(KyrSpecObject* feature) {
+    for (const std::string& type : KyrDictionary::GetLateTypeChain(feature->GetLateType())) {
+        const KyrDictionaryEntry* entry = KyrDictionary::Find(type.c_str(), IID_KyrISpecObject);
+        if (!entry || !entry->meta || !entry->create) continue;
+        KyrMetaClass* meta = entry->meta();
+        if (!meta || feature->GetMetaObject()->IsAKindOf(meta)) continue;
+        return dynamic_cast<KyrSpecObjectExt*>(feature->GetOrCreateExtension(meta, entry->create));
+    }
+    return nullptr;
+}
+}  // namespace
+
+void KyrSpecObject::Update(KyrBaseUnknown* domain) {
+    if (KyrSpecObjectExt* extension = _removed ? nullptr : FeatureExtension(this)) {
+        KyrSmartPtr<KyrSpecObject> keep(this);
+        extension->Update(domain);
+        return;
+    }
+    UpdateNow(domain);
+}
+
+void KyrSpecObject::UpdateNow(KyrBaseUnknown*) {
     ++_updates;
     BeforeUpdate();
     if (_upToDate) return;
@@ -189,7 +216,12 @@ void KyrSpecObject::SetUpToDate(int upToDate) {
     AfterSetUpToDate();
 }
 
-int KyrSpecObject::IsUpToDate(KyrBaseUnknown*) {
+int KyrSpecObject::IsUpToDate(KyrBaseUnknown* domain) {
+    if (KyrSpecObjectExt* extension = _removed ? nullptr : FeatureExtension(this)) return extension->IsUpToDate(domain);
+    return IsUpToDateNow(domain);
+}
+
+int KyrSpecObject::IsUpToDateNow(KyrBaseUnknown*) {
     BeforeIsUpToDate();
     return _upToDate ? 1 : 0;
 }

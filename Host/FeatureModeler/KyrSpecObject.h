@@ -50,6 +50,9 @@ class KyrSpecObject : public KyrISpecObject,
     void remove(int mode = 0) override;
     // The removal itself, which the feature's life-cycle extension ends with.
     void RemoveNow(int mode = 0);
+    // The feature's own update and up-to-date answer, which its library extension ends with.
+    void UpdateNow(KyrBaseUnknown* domain = nullptr);
+    int IsUpToDateNow(KyrBaseUnknown* domain = nullptr);
 
     // KyrISpecAttrAccess
     KyrISpecAttrKey* GetAttrKey(const char* name) override;

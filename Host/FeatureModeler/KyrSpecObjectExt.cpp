@@ -1,5 +1,7 @@
 #include "KyrSpecObjectExt.h"
 
+#include "KyrSpecObject.h"
+
 KyrImplementClass(KyrSpecObjectExt, DataExtension, KyrBaseUnknown, KyrNull);
 
 KyrISpecObject* KyrSpecObjectExt::GetSpecObject() {
@@ -22,13 +24,20 @@ HRESULT KyrSpecObjectExt::Build() {
     return S_OK;
 }
 
+// The feature routes its update, up-to-date answer and removal to this extension; the base ends them with the
+// feature's own, so a feature of the host is not routed back here.
 int KyrSpecObjectExt::Update(KyrBaseUnknown_var domain) {
-    if (KyrISpecObject* feature = GetSpecObject()) feature->Update(domain);
+    KyrISpecObject* feature = GetSpecObject();
+    if (KyrSpecObject* host = KyrSpecObject::FromComponent(feature))
+        host->UpdateNow(domain);
+    else if (feature)
+        feature->Update(domain);
     return 0;
 }
 
 int KyrSpecObjectExt::IsUpToDate(KyrBaseUnknown_var domain) {
     KyrISpecObject* feature = GetSpecObject();
+    if (KyrSpecObject* host = KyrSpecObject::FromComponent(feature)) return host->IsUpToDateNow(domain);
     return feature ? feature->IsUpToDate(domain) : 1;
 }
 
@@ -41,5 +50,9 @@ void KyrSpecObjectExt::MarkForRebuild() {
 }
 
 void KyrSpecObjectExt::remove(int mode) {
-    if (KyrISpecObject* feature = GetSpecObject()) feature->remove(mode);
+    KyrISpecObject* feature = GetSpecObject();
+    if (KyrSpecObject* host = KyrSpecObject::FromComponent(feature))
+        host->RemoveNow(mode);
+    else if (feature)
+        feature->remove(mode);
 }

@@ -773,12 +773,18 @@ void angfen(float* angle, float* other) {
 
 void tcvco4(int* model, int* a, int* b) {
     Journal("tcvco4", {Num(model), Num(a), Num(b)});
+    S().mirror.model = Num(model);
 }
 
 void tcvco3(int* kind, int* flag, double values[12]) {
     std::vector<double> reals;
     if (values) reals.assign(values, values + 12);
     Journal("tcvco3", {Num(kind), Num(flag)}, reals);
+    // Kind 2 sets the mirror part of the display context.
+    if (Num(kind) != 2) return;
+    S().mirror.flag = Num(flag);
+    S().mirror.matrix.fill(0.0);
+    for (size_t i = 0; i < reals.size(); ++i) S().mirror.matrix[i] = reals[i];
 }
 
 // ---- selection ids ----------------------------------------------------------------------------------------

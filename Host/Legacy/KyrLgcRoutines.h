@@ -71,7 +71,8 @@ void tcvcol(float* scale, float* factor, float matrix[15], double pair[2], int w
             unsigned char* flag2);
 void angfen(float* angle, float* other);
 // The model of the display context and its mirror part: tcvco4(model, 0, 0), then tcvco3(2, flag, twelve doubles:
-// a 3x3 matrix row by row and three more values). Both are journalled; the stand-in keeps no mirror state.
+// a 3x3 matrix row by row and three more values). Both are journalled and kept as the mirror context of the
+// session's snapshot (tcvco3 only for kind 2).
 void tcvco4(int* model, int* a, int* b);
 void tcvco3(int* kind, int* flag, double values[12]);
 

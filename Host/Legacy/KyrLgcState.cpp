@@ -26,6 +26,7 @@ void KyrLgcState::Reset() {
     displayContext = 0;
     mappingTable = nullptr;
     textGroupVersion = 0;
+    mirror = KyrLgcMirrorContext();
     visu = KyrLgcVisu();
     visualised = 0;
 }

@@ -3,6 +3,7 @@
 // journal of routine calls and the error outputs a test scripts. Tests read and reset it through
 // KyrLgcState::Get().
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,15 @@ struct KyrLgcVisu {
 };
 
 // What a Part may restore or leave set in the legacy library, compared whole.
+// The mirror context of the legacy visualisation: the model number tcvco4 gave, and the flag and twelve values
+// tcvco3 gave (a 3x3 matrix row by row, then three more).
+struct KyrLgcMirrorContext {
+    int model = 0;
+    int flag = 0;
+    std::array<double, 12> matrix{};
+    bool operator==(const KyrLgcMirrorContext& other) const = default;
+};
+
 struct KyrLgcSnapshot {
     KyrvaModel* current = nullptr;
     int creationContext = 0;
@@ -41,10 +51,11 @@ struct KyrLgcSnapshot {
     void* mappingTable = nullptr;
     int textGroupVersion = 0;
     float scale = 1.0f;
+    KyrLgcMirrorContext mirror;
     bool operator==(const KyrLgcSnapshot& other) const {
         return current == other.current && creationContext == other.creationContext && prjDepth == other.prjDepth &&
                displayContext == other.displayContext && mappingTable == other.mappingTable &&
-               textGroupVersion == other.textGroupVersion && scale == other.scale;
+               textGroupVersion == other.textGroupVersion && scale == other.scale && mirror == other.mirror;
     }
 };
 
@@ -63,6 +74,7 @@ struct KyrLgcState : KyrSessionState {
     int displayContext = 0;
     void* mappingTable = nullptr;
     int textGroupVersion = 0;
+    KyrLgcMirrorContext mirror;
 
     KyrLgcVisu visu;
     int visualised = 0;  // element between tcvisu and tcvend, 0 when none
@@ -91,7 +103,7 @@ struct KyrLgcState : KyrSessionState {
     void Reset();
 
     KyrLgcSnapshot Snapshot() const {
-        return {current, creationContext, prjDepth, displayContext, mappingTable, textGroupVersion, visu.scale};
+        return {current, creationContext, prjDepth, displayContext, mappingTable, textGroupVersion, visu.scale, mirror};
     }
 
     // The error output of a routine: the scripted one, else 0.

@@ -153,3 +153,21 @@ TEST_F(LegacyModelTest, AResetKeepsTheModelsAndForgetsTheRest) {
     EXPECT_EQ(0, err);  // the scripted error is gone
     EXPECT_EQ(model, KyrvaModel::GetCurrent());
 }
+
+// tcvco4 and tcvco3 (kind 2) set the mirror context the snapshot holds; another kind leaves it.
+TEST_F(LegacyModelTest, TheMirrorContextIsKeptFromTcvco4AndTcvco3) {
+    KyrLgcState& state = KyrLgcState::Get();
+    int number = 3, zero = 0, kind = 2, flag = 1, other = 5, otherFlag = 0;
+    double matrix[12] = {1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0};
+    double ignored[12] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    tcvco4(&number, &zero, &zero);
+    tcvco3(&kind, &flag, matrix);
+    tcvco3(&other, &otherFlag, ignored);
+    KyrLgcMirrorContext mirror = state.Snapshot().mirror;
+    EXPECT_EQ(3, mirror.model);
+    EXPECT_EQ(1, mirror.flag);
+    const std::array<double, 12> expected = {1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0};
+    EXPECT_EQ(expected, mirror.matrix);
+    state.Reset();
+    EXPECT_TRUE(state.Snapshot().mirror == KyrLgcMirrorContext());
+}

@@ -4,6 +4,7 @@
 #include "KyrDictionary.h"
 #include "KyrSpecObject.h"
 #include "KyrSpecObjectExt.h"
+#include "LifeCycleObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -75,5 +76,76 @@ TEST_F(SpecObjectExtTest, UpdateBuildsOnceAndRebuildsWhenMarked) {
 TEST_F(SpecObjectExtTest, RemoveRemovesTheFeature) {
     auto* host = KyrSpecObject::FromComponent(feature);
     extension->remove(0);
+    EXPECT_TRUE(host->IsRemoved());
+}
+
+namespace {
+// A library extension giving features of its late type their update, up-to-date answer and removal.
+class SoeERouted : public KyrSpecObjectExt, public LifeCycleObject {
+    KyrDeclareClass;
+
+public:
+    int Update(KyrBaseUnknown_var domain) override {
+        ++updates;
+        return KyrSpecObjectExt::Update(domain);
+    }
+    int IsUpToDate(KyrBaseUnknown_var domain) override {
+        ++queries;
+        return answerStale ? 0 : KyrSpecObjectExt::IsUpToDate(domain);
+    }
+    void remove(int mode) override {
+        ++removals;
+        if (!keep) KyrSpecObjectExt::remove(mode);
+    }
+    int updates = 0, queries = 0, removals = 0;
+    bool answerStale = false, keep = false;
+};
+KyrImplementClass(SoeERouted, DataExtension, KyrSpecObjectExt, KyrNull);
+
+SoeERouted* RoutedExtensionOf(KyrSpecObject* feature) {
+    return dynamic_cast<SoeERouted*>(feature->FindExtension(SoeERouted::MetaObject()));
+}
+
+const char* RegisteredRoutedType() {
+    static const char* type = [] {
+        KyrDictionary::AddImplementation({"SoeRouted", "KyrISpecObject", IID_KyrISpecObject, "SoeERouted",
+                                          "CreateTIEKyrISpecObjectSoeERouted", &SoeERouted::MetaObject,
+                                          &KyrCreateComponent<SoeERouted>, &KyrSpecObjectOfExtension<SoeERouted>, ""});
+        KyrDictionary::AddImplementation({"SoeRouted", "LifeCycleObject", IID_LifeCycleObject, "SoeERouted",
+                                          "CreateTIELifeCycleObjectSoeERouted", &SoeERouted::MetaObject,
+                                          &KyrCreateComponent<SoeERouted>, &KyrCastTo<LifeCycleObject, SoeERouted>, ""});
+        return "SoeRouted";
+    }();
+    return type;
+}
+}  // namespace
+
+// A feature whose late type has a library extension routes update, up-to-date answer and removal through it; the
+// extension's base ends them with the feature's own, without coming back.
+class SpecObjectExtRoutingTest : public VelmoraTest {};
+
+TEST_F(SpecObjectExtRoutingTest, UpdateIsUpToDateAndRemoveReachTheExtension) {
+    TestDrawing drawing;
+    KyrISpecObject_var feature = drawing.MakeFeature(RegisteredRoutedType(), "Routed", false);
+    ASSERT_TRUE(feature != nullptr);
+    KyrSpecObject* host = KyrSpecObject::FromComponent(feature);
+    EXPECT_EQ(0, feature->IsUpToDate());
+    SoeERouted* extension = RoutedExtensionOf(host);
+    ASSERT_NE(nullptr, extension);
+    EXPECT_EQ(1, extension->queries);
+    feature->Update();
+    EXPECT_EQ(1, extension->updates);
+    EXPECT_EQ(1, host->UpdateCount());
+    EXPECT_EQ(1, feature->IsUpToDate());
+    extension->answerStale = true;
+    EXPECT_EQ(0, feature->IsUpToDate());
+
+    extension->keep = true;
+    feature->remove(0);
+    EXPECT_EQ(1, extension->removals);
+    EXPECT_FALSE(host->IsRemoved());
+    extension->keep = false;
+    feature->remove(0);
+    EXPECT_EQ(2, extension->removals);
     EXPECT_TRUE(host->IsRemoved());
 }
