@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "KyrTrace.h"
+
 KyrAnnDescription::KyrAnnDescription(int mode) {
     // Legacy defaults: one value, format and factor 1, two selectable extension lines 1 and 2, the value
     // across offset allowed, the element following the visualisation scale.
@@ -119,4 +121,41 @@ void KyrAnnDescription::GetLgcDescriptions(LgcDimActions& actions, LgcDimHead& h
 void KyrAnnDescription::SetLgcValuePosition(const KyrMathPoint2D& position) {
     _blocks.val.position[0] = position.GetX();
     _blocks.val.position[1] = position.GetY();
+}
+
+void KyrAnnDescription::SetOldPoints(const double coordinates[12]) {
+    if (!coordinates) return;
+    for (int i = 0; i < 6; ++i) _oldPoints[i] = KyrMathPoint2D(coordinates[2 * i], coordinates[2 * i + 1]);
+}
+
+int KyrAnnDescription::GetStringValue(KyrUnicodeString& text) const {
+    text = _string;
+    return _string.str().empty() ? 1 : 0;
+}
+
+void KyrAnnDescription::MoveDimensionLine(const KyrMathPoint2D& position) {
+    const KyrMathPoint2D d1 = _points[0], d2 = _points[1];
+    KyrMathVector2D along = d2 - d1;
+    KyrMathVector2D shift = position - d1;
+    if (along.Normalize()) {
+        // Only the part of the shift across the line moves it.
+        const KyrMathVector2D normal(-along.GetY(), along.GetX());
+        shift = normal * normal.Dot(shift);
+    }
+    for (int k = 1; k <= 3; ++k) SetPoint(k, _points[k - 1] + shift);
+}
+
+namespace {
+const KyrTrace& DescriptionTrace() {
+    static const KyrTrace trace("AnnDescription", "descriptions dumped by the dimension build");
+    return trace;
+}
+}  // namespace
+
+void KyrAnnDescription::Dump() const {
+    const KyrTrace& trace = DescriptionTrace();
+    if (!trace.IsActive()) return;
+    trace.TraPrint("Description type %d value %g text \"%s\"\n", _mode, _value[0], _string.str().c_str());
+    for (int k = 1; k <= 7; ++k)
+        trace.TraPrint("  point %d (%g, %g)\n", k, _points[k - 1].GetX(), _points[k - 1].GetY());
 }

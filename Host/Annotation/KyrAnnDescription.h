@@ -95,4 +95,33 @@ private:
     int _curveFlag = 0;
     KyrLgcDimBlocks _blocks;
     std::optional<KyrAnnConfiguration> _configuration;
+
+public:
+    // Symmetry: 0 none, 2 a symmetric dimension (what the legacy element makes of it is the host's).
+    int GetSymmetry() const { return _symmetry; }
+    void SetSymmetry(int symmetry) { _symmetry = symmetry; }
+    // Cumulation code of a cumulated dimension, 0 when not cumulated.
+    int GetCumulation() const { return _cumulation; }
+    void SetCumulation(int cumulation) { _cumulation = cumulation; }
+    // 1 when a diameter is drawn with one symbol.
+    int GetOneSymbol() const { return _oneSymbol; }
+    void SetOneSymbol(int flag) { _oneSymbol = flag; }
+    // Angle flag of an angle dimension: 1 until a sector that needs none clears it.
+    int GetAngleFlag() const { return _angleFlag; }
+    void SetAngleFlag(int flag) { _angleFlag = flag; }
+    // The first six old points from twelve doubles (x then y of each); the seventh is left as it is.
+    void SetOldPoints(const double coordinates[12]);
+    // The string value when the description holds one: 0 with the text, 1 (text emptied) when it holds none.
+    int GetStringValue(KyrUnicodeString& text) const;
+    // Moves the dimension line (points 1 to 3) across itself so that it passes through the position; a
+    // dimension line of coincident ends is translated onto the position. The extension-line points stay.
+    void MoveDimensionLine(const KyrMathPoint2D& position);
+    // Prints the type, value, text and the seven points on the host's trace channel "AnnDescription".
+    void Dump() const;
+
+private:
+    int _symmetry = 0;
+    int _cumulation = 0;
+    int _oneSymbol = 0;
+    int _angleFlag = 1;
 };

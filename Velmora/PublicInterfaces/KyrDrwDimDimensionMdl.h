@@ -7,6 +7,8 @@
 #include "KyrIDrwDrwDimMdl.h"
 #include "KyrMetaClass.h"
 
+class KyrAnnDescription;
+
 class KyrDrwDimDimensionMdl : public KyrIDrwDimDimensionMdl, public KyrIDrwDrwDimMdl {
     KyrDeclareClass;
 
@@ -78,6 +80,10 @@ public:
     // type 1 the value modulo 10 (1 once the angle sector is settled); only type 1 is written, values 0 to 9.
     static HRESULT GetBuildConfiguration(KyrBaseUnknown* object, int configurationType, int* value);
     static HRESULT SetBuildConfiguration(KyrBaseUnknown* object, int configurationType, unsigned int value);
+
+    // Fills the description with the measured curves of the dimension in the view for the build mode; a
+    // negative status on failure.
+    HRESULT BuildDescriptionCurves(KyrAnnDescription& description, int mode, KyrBaseUnknown* view);
 
 private:
     // Reaches the private members from the library's tests.

@@ -1,9 +1,12 @@
 #include "TestDimRepresentation.h"
 
+#include <cmath>
+
 #include "KyrAnnDescription.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrIDrwDimRepresentation.h"
+#include "KyrMathVector2D.h"
 #include "KyrRegistration.h"
 
 namespace {
@@ -16,7 +19,7 @@ public:
     TestRepresentationData& Data() { return TestDimRepresentation::Of(this); }
 
     HRESULT SetLocationData(KyrMathPoint2D* position, KyrDrwDimMeasuringMode measuringMode,
-                            KyrDrwDimRepresentationMode representationMode, double*,
+                            KyrDrwDimRepresentationMode representationMode, double* direction,
                             KyrAnnLimitingPoints* limitingPoints, double offset) override {
         TestRepresentationData& data = Data();
         ++data.locations;
@@ -24,6 +27,11 @@ public:
         if (position) data.position = *position;
         data.measuringMode = measuringMode;
         data.representationMode = representationMode;
+        data.directionGiven = direction != nullptr;
+        if (direction) {
+            data.direction[0] = direction[0];
+            data.direction[1] = direction[1];
+        }
         data.limitingPointsGiven = limitingPoints != nullptr;
         data.locationOffset = offset;
         return S_OK;
@@ -48,6 +56,10 @@ public:
         data.descriptionModes.push_back(description.GetMode());
         data.descriptionVersions.push_back(description.GetConfiguration().GetVersion());
         if (data.failingSectors.count(_sector)) return E_FAIL;
+        if (data.measuresDistance) {
+            MeasureDistance(data, description);
+            return S_OK;
+        }
         const auto found = data.results.find(_sector);
         const TestSectorResult result = found == data.results.end() ? TestSectorResult() : found->second;
         description.SetPoints(result.points);
@@ -58,8 +70,55 @@ public:
         Data().oldValues.push_back(value);
         return S_OK;
     }
+    HRESULT GetMoveData(AnnPositioningMode& mode, KyrDimPositioningDomain& domain, double& shift) override {
+        const TestRepresentationData& data = Data();
+        const bool given = data.moveResultGiven;
+        mode = static_cast<AnnPositioningMode>(given ? data.resultPositioningMode : data.positioningMode);
+        domain = static_cast<KyrDimPositioningDomain>(given ? data.resultPositioningDomain : data.positioningDomain);
+        shift = given ? data.resultPositioningShift : data.positioningShift;
+        return S_OK;
+    }
+    HRESULT GetComputedSector(KyrDrwDimAngleSector& sector) override {
+        const int computed = Data().computedSector;
+        sector = static_cast<KyrDrwDimAngleSector>(computed >= 0 ? computed : _sector);
+        return S_OK;
+    }
+    HRESULT SetGeometricAngleComputation(KyrAnnAngleComputation mode) override {
+        Data().geometricAngleModes.push_back(mode);
+        return S_OK;
+    }
+    HRESULT SetSlantAngle(double angle) override {
+        Data().slantAngles.push_back(angle);
+        return S_OK;
+    }
 
 private:
+    // The unit measuring direction: x, y, the given direction, else along the two points (x when they meet).
+    static KyrMathVector2D MeasuringDirection(const TestRepresentationData& data) {
+        KyrMathVector2D along(1.0, 0.0);
+        if (data.measuringMode == 2)
+            along = KyrMathVector2D(0.0, 1.0);
+        else if (data.measuringMode == 4 && data.directionGiven)
+            along = KyrMathVector2D(data.direction[0], data.direction[1]);
+        else if (data.measuringMode != 1)
+            along = data.measured[1] - data.measured[0];
+        if (!along.Normalize()) along = KyrMathVector2D(1.0, 0.0);
+        return along;
+    }
+    static void MeasureDistance(const TestRepresentationData& data, KyrAnnDescription& description) {
+        const KyrMathPoint2D& e1 = data.measured[0];
+        const KyrMathPoint2D& e2 = data.measured[1];
+        const KyrMathVector2D along = MeasuringDirection(data);
+        const KyrMathPoint2D through = data.positionGiven ? data.position : e1;
+        const KyrMathPoint2D d1 = through + along * along.Dot(e1 - through);
+        const KyrMathPoint2D d2 = through + along * along.Dot(e2 - through);
+        const KyrMathPoint2D d3 = d1 + (d2 - d1) * 0.5;
+        const KyrMathPoint2D ec = e1 + (e2 - e1) * 0.5;
+        const KyrMathPoint2D points[7] = {d1, d2, d3, e1, e2, ec, ec};
+        description.SetPoints(points);
+        description.SetValue(std::fabs(along.Dot(e2 - e1)));
+    }
+
     int _sector = -1;
 };
 

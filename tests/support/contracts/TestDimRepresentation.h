@@ -1,6 +1,7 @@
 // The dimension representation of a constraint until dimension representations are built: the features of late
 // type "TestGeometryConnection" answer it, computing a description from what a test sets per angle sector (its
-// value and seven points), and record the inputs they are given.
+// value and seven points) or measuring two points as the distance expert does, and record the inputs they
+// are given.
 #pragma once
 #include <map>
 #include <set>
@@ -34,6 +35,22 @@ struct TestRepresentationData {
     int moves = 0;
     int positioningMode = -1, positioningDomain = -1;
     double positioningShift = 0.0;
+    // Measuring two points, as the distance expert does (set by the test): the computation answers the
+    // distance of the two points in the measuring mode (1 along x, 2 along y, 4 along the direction given,
+    // else the true distance), the dimension line through the position (through the first point when none)
+    // along the measuring direction with D3 its middle, E1 and E2 the points, EC their middle, P7 = EC.
+    bool measuresDistance = false;
+    KyrMathPoint2D measured[2];
+    double direction[2] = {0.0, 0.0};
+    bool directionGiven = false;
+    // What GetMoveData answers: the move data set, unless the test gives the result of the computation.
+    bool moveResultGiven = false;
+    int resultPositioningMode = 0, resultPositioningDomain = 0;
+    double resultPositioningShift = 0.0;
+    // What GetComputedSector answers: the sector set, unless the test gives one (not negative).
+    int computedSector = -1;
+    std::vector<double> slantAngles;
+    std::vector<int> geometricAngleModes;
 };
 
 namespace TestDimRepresentation {
