@@ -156,7 +156,8 @@ inline constexpr KyrLgcStdParameter LgcStd_SHTARC = {"SHTARC  ", 8, 1, 8, 1, -1,
 inline constexpr KyrLgcStdParameter LgcStd_SESARC = {"SESARC  ", 8, 1, 8, 1, -1, -1};
 inline constexpr KyrLgcStdParameter LgcStd_SLNARC = {"SLNARC  ", 8, 1, 8, 1, -1, -1};
 inline constexpr KyrLgcStdParameter LgcStd_SLNNRC = {"SLNNRC  ", 8, 1, 8, 1, -1, -1};
-inline constexpr KyrLgcStdParameter LgcStd_SLNXRC = {"SLNXRC  ", 8, 1, 8, 1, -1, -1};
+// Addressed by keyword; its code is the cumulation code a cumulated description takes.
+inline constexpr KyrLgcStdParameter LgcStd_SLNXRC = {"SLNXRC  ", 8, 1, 8, 1, -1, 3};
 inline constexpr KyrLgcStdParameter LgcStd_UVALTY = {"UVALTY  ", 8, 2, 16, 2, -1, 344};
 inline constexpr KyrLgcStdParameter LgcStd_UVOLTY = {"UVOLTY  ", 8, 2, 16, 2, -1, 345};
 inline constexpr KyrLgcStdParameter LgcStd_UTOLNU = {"UTOLNU  ", 8, 4, 32, 1, -1, -1};

@@ -90,6 +90,11 @@ std::set<Contents> Expected() {
         expected.insert({Padded(name), k.type, k.count, k.count * Width(k.type), k.kind, index, k.code});
         // The other SDECBR records are addressed by keyword.
         if (name == "SDECBR") expected.insert({Padded(name), k.type, k.count, k.count * Width(k.type), 1, -1, -1});
+        // SLNXRC, addressed by keyword, holds the cumulation code 3 a cumulated description takes.
+        if (name == "SLNXRC") {
+            expected.erase({Padded(name), k.type, k.count, k.count * Width(k.type), k.kind, index, k.code});
+            expected.insert({Padded(name), k.type, k.count, k.count * Width(k.type), 1, -1, 3});
+        }
     }
     for (const auto& e : kElements) {
         const Keyword& k = keywords[std::get<0>(e)];

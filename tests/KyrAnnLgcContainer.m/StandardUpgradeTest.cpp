@@ -84,7 +84,13 @@ TEST_F(StandardUpgrade, TheTablesAgreeWithTheRecords) {
         recordNames.insert(recordRows[i].name);
         const KyrLgcStdParameter& r = *recordRows[i].record;
         EXPECT_EQ(r.totalSize, r.elementCount * (r.elementType == 8 ? 8 : 4)) << recordRows[i].name;
-        EXPECT_EQ(r.kind == 2, r.code != -1) << recordRows[i].name;
+        // Kind-2 records carry a code; of the others only SLNXRC, whose code is the cumulation code 3 that a
+        // cumulated description takes (never read as a parameter code).
+        if (r.keyword == std::string("SLNXRC  ")) {
+            EXPECT_EQ(3, r.code) << recordRows[i].name;
+        } else {
+            EXPECT_EQ(r.kind == 2, r.code != -1) << recordRows[i].name;
+        }
         EXPECT_LE(r.elementIndex, r.elementCount) << recordRows[i].name;
     }
     EXPECT_EQ(dimensionNames, recordNames);
