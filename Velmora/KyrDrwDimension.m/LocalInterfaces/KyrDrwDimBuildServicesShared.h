@@ -1,0 +1,50 @@
+// What the point steps of a dimension's build share: the dimension's configuration and the passage of points
+// between the description and the dimension's lines.
+#pragma once
+#include <cmath>
+
+#include "KyrAnnDescription.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimExtensionLine.h"
+
+namespace KyrDrwDimBuildShared {
+// The dimension's configuration: its style version, the scale 1 and its null-dimension flag.
+inline KyrAnnConfiguration DimensionConfiguration(KyrIDrwDimDimensionMdl* model) {
+    return KyrAnnConfiguration(model->GetDimStyleVersion(), 0, 1.0, model->IsDimensionNull() ? 1 : 0);
+}
+
+inline bool IsFinite(const KyrMathPoint2D& point) {
+    return std::isfinite(point.GetX()) && std::isfinite(point.GetY());
+}
+
+// The stored points: D1, D2, D3 of the dimension line, E1, E2, EC of the extension lines (six in that order).
+inline void ReadStoredPoints(KyrIDrwDimDimensionLine* line, KyrIDrwDimExtensionLine* extensionLines,
+                             KyrMathPoint2D points[6]) {
+    double c[6][2] = {};
+    line->GetPoints(c[0], c[1], c[2]);
+    extensionLines->GetPoints(c[3], c[4], c[5]);
+    for (int i = 0; i < 6; ++i) points[i] = KyrMathPoint2D(c[i][0], c[i][1]);
+}
+
+// The description's seven points from the stored ones, P7 a copy of EC.
+inline void TakeStoredPoints(KyrIDrwDimDimensionLine* line, KyrIDrwDimExtensionLine* extensionLines,
+                             KyrAnnDescription& description) {
+    KyrMathPoint2D points[7];
+    ReadStoredPoints(line, extensionLines, points);
+    points[6] = points[5];
+    description.SetPoints(points);
+}
+
+// D1, D2, D3 of the description into the dimension line, E1, E2, EC into the extension lines.
+inline void WritePoints(const KyrAnnDescription& description, KyrIDrwDimDimensionLine* line,
+                        KyrIDrwDimExtensionLine* extensionLines) {
+    double c[6][2];
+    for (int k = 1; k <= 6; ++k) {
+        c[k - 1][0] = description.GetPoint(k).GetX();
+        c[k - 1][1] = description.GetPoint(k).GetY();
+    }
+    line->SetPoints(c[0], c[1], c[2]);
+    extensionLines->SetPoints(c[3], c[4], c[5]);
+}
+}  // namespace KyrDrwDimBuildShared

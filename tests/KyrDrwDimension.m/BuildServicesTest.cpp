@@ -1,0 +1,466 @@
+// The build services of a dimension: the description a build starts from, the points in each build mode, the
+// output positions recorded on the feature, the begin point of a foreshortened line and the applicative
+// connectors of the constraint. The dimension measures two points through the representation of its
+// constraint, as the distance expert would.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "CORBAAny.h"
+#include "DimensionObjectFixture.h"
+#include "KyrAnnDescription.h"
+#include "KyrDibTolerances.h"
+#include "KyrDrwDimBuildServices.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimServices.h"
+#include "KyrIAnnDimensionLineForeshortened.h"
+#include "KyrIDftDimChamfer.h"
+#include "KyrIDftDimCumulate.h"
+#include "KyrIDrwAnnotation.h"
+#include "KyrIProperty.h"
+#include "contracts/TestBuildDoubles.h"
+#include "contracts/TestDimRepresentation.h"
+
+namespace {
+// The stored geometry: a dimension line at y = 5 over extension lines from (0, 0) and (50, 0); value 48.
+const KyrMathPoint2D kD1(0.0, 5.0), kD2(50.0, 5.0), kD3(25.0, 5.0), kE1(0.0, 0.0), kE2(50.0, 0.0), kEC(25.0, 0.0);
+const double kStoredValue = 48.0;
+const double kStoredShift = 1.25;
+
+class BuildServices : public DimensionObjectFixture {
+protected:
+    void SetUp() override {
+        DimensionObjectFixture::SetUp();
+        TestDimRepresentation::Attach();
+        TestBuildDoubles::Attach();
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        SetHolder(constraint.get());
+        SetDimType(0);
+        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
+        // The points the representation measures: 50 apart along x.
+        Representation().measuresDistance = true;
+        Representation().measured[0] = KyrMathPoint2D(0.0, -10.0);
+        Representation().measured[1] = KyrMathPoint2D(50.0, -10.0);
+        StoreLine(kD1, kD2, kD3);
+        StoreExtensionLines(kE1, kE2, kEC);
+        object->GetValue()->SetValue(kStoredValue);
+        Lines("DimLine")->SetDouble(kStoredShift, DimensionLineBlock.PositioningShift().SlotIndex);
+        Lines("DimLine")->SetInt(1, DimensionLineBlock.PositioningMode().SlotIndex);
+        SetPosition(20.0, 10.0);
+        properties = KyrIProperty_var(dimension.feature.get());
+        view = KyrDrwDimServices::GetView(asDimension);
+        ASSERT_TRUE(properties && view);
+        ClearChecks();
+    }
+    void TearDown() override {
+        properties = nullptr;
+        view = nullptr;
+        constraint = nullptr;
+        DimensionObjectFixture::TearDown();
+    }
+
+    TestRepresentationData& Representation() { return TestDimRepresentation::Of(constraint.get()); }
+    void StoreLine(const KyrMathPoint2D& d1, const KyrMathPoint2D& d2, const KyrMathPoint2D& d3) {
+        double p1[2] = {d1.GetX(), d1.GetY()}, p2[2] = {d2.GetX(), d2.GetY()}, p3[2] = {d3.GetX(), d3.GetY()};
+        object->GetDimensionLine()->SetPoints(p1, p2, p3);
+    }
+    void StoreExtensionLines(const KyrMathPoint2D& e1, const KyrMathPoint2D& e2, const KyrMathPoint2D& ec) {
+        double p1[2] = {e1.GetX(), e1.GetY()}, p2[2] = {e2.GetX(), e2.GetY()}, p3[2] = {ec.GetX(), ec.GetY()};
+        object->GetExtensionLine()->SetPoints(p1, p2, p3);
+    }
+    void SetPosition(double x, double y) {
+        KyrIDrwAnnotation_var annotation(dimension.feature.get());
+        ASSERT_TRUE(annotation);
+        ASSERT_EQ(S_OK, annotation->SetPosition(x, y));
+    }
+    std::vector<KyrMathPoint2D> StoredLinePoints() {
+        double p[3][2] = {};
+        object->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
+    }
+    std::vector<KyrMathPoint2D> StoredExtensionPoints() {
+        double p[3][2] = {};
+        object->GetExtensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
+    }
+    static std::vector<KyrMathPoint2D> Points(const KyrAnnDescription& description) {
+        std::vector<KyrMathPoint2D> points;
+        for (int k = 1; k <= 7; ++k) points.push_back(description.GetPoint(k));
+        return points;
+    }
+    int BuildDimensionPoints(int mode, KyrBaseUnknown* inView, KyrAnnDescription& description) {
+        valueX = valueY = -1.0;
+        point3[0] = point3[1] = -1.0;
+        pointsBuilt = 0;
+        return KyrDrwDimBuildServices::BuildDimensionPoints(model.get(), static_cast<KyrDrwDimType>(0), mode,
+                                                            constraint.get(), inView, pointsBuilt, valueX, valueY,
+                                                            point3, description);
+    }
+    HRESULT BuildPoints(int mode, KyrAnnDescription& description, int type = 0) {
+        const double position[2] = {20.0, 10.0};
+        return KyrDrwDimBuildServices::BuildPoints(model.get(), mode, static_cast<KyrDrwDimType>(type), position,
+                                                   view.get(), constraint.get(), description);
+    }
+    bool HasState() { return KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.feature.get(), nullptr) != 0; }
+    bool Written(const char* property) { return properties->ExistsProperty(property) == 1; }
+    bool NoOutputWritten() {
+        return !Written("OutputDimPos") && !Written("OutputDimShift") && !Written("OutputDimDomain");
+    }
+
+    KyrISpecObject_var constraint;
+    KyrIProperty_var properties;
+    KyrBaseUnknown_var view;
+    int pointsBuilt = 0;
+    double valueX = 0.0, valueY = 0.0, point3[2] = {0.0, 0.0};
+};
+
+const std::vector<KyrMathPoint2D> kStoredDescription = {kD1, kD2, kD3, kE1, kE2, kEC, kEC};
+// What the representation computes from the position (20, 10): the line through it over the two points.
+const std::vector<KyrMathPoint2D> kComputedLine = {{0.0, 10.0}, {50.0, 10.0}, {25.0, 10.0}};
+const std::vector<KyrMathPoint2D> kComputedExtensionLines = {{0.0, -10.0}, {50.0, -10.0}, {25.0, -10.0}};
+
+TEST_F(BuildServices, TheStoredPointModesTakeThePointsWithoutTheRepresentationAndWriteNoOutput) {
+    // The reduced update (22) always runs the description-curve step, whose answer is its own.
+    for (int mode : {5, 20, 22}) {
+        SCOPED_TRACE(mode);
+        KyrAnnDescription description(0);
+        const int answer = BuildDimensionPoints(mode, nullptr, description);
+        if (mode != 22) {
+            EXPECT_EQ(0, answer);
+        }
+        EXPECT_EQ(kStoredDescription, Points(description));
+        EXPECT_EQ(0, pointsBuilt);
+        EXPECT_EQ(kD3.GetX(), point3[0]);
+        EXPECT_EQ(kD3.GetY(), point3[1]);
+        EXPECT_EQ(kStoredValue, description.GetValue());
+        EXPECT_EQ(kStoredValue, object->GetValue()->GetValue());
+        EXPECT_TRUE(Representation().computeModes.empty());
+        EXPECT_TRUE(NoOutputWritten());
+        EXPECT_EQ(std::vector<KyrMathPoint2D>(kStoredDescription.begin(), kStoredDescription.begin() + 3),
+                  StoredLinePoints());
+    }
+}
+
+TEST_F(BuildServices, AFullUpdateMeasuresThePointsAndWritesThemBack) {
+    KyrMathPoint2D valuePosition(-1.0, -1.0);
+    object->GetValue()->GetPosition(&valuePosition);
+    KyrAnnDescription description(0);
+    EXPECT_EQ(0, BuildDimensionPoints(10, nullptr, description));
+    EXPECT_EQ(1, pointsBuilt);
+    EXPECT_EQ(valuePosition.GetX(), valueX);
+    EXPECT_EQ(valuePosition.GetY(), valueY);
+    EXPECT_EQ(50.0, description.GetValue());
+    EXPECT_EQ(50.0, object->GetValue()->GetValue());
+    EXPECT_EQ(kComputedLine, StoredLinePoints());
+    EXPECT_EQ(kComputedExtensionLines, StoredExtensionPoints());
+    EXPECT_EQ(25.0, point3[0]);
+    EXPECT_EQ(10.0, point3[1]);
+
+    const TestRepresentationData& r = Representation();
+    EXPECT_EQ(std::vector<int>{10}, r.computeModes);
+    EXPECT_EQ(std::vector<double>{kStoredValue}, r.oldValues);
+    EXPECT_TRUE(r.positionGiven);
+    EXPECT_EQ(KyrMathPoint2D(20.0, 10.0), r.position);
+    EXPECT_EQ(3, r.measuringMode);
+    EXPECT_FALSE(r.limitingPointsGiven);
+    EXPECT_EQ(5.0, r.locationOffset);
+    EXPECT_EQ(1, r.positioningMode);
+    EXPECT_EQ(kStoredShift, r.positioningShift);
+    // The old points are the six stored ones.
+    KyrMathPoint2D old[7];
+    description.GetOldPoints(old);
+    EXPECT_EQ(std::vector<KyrMathPoint2D>(kStoredDescription.begin(), kStoredDescription.begin() + 6),
+              std::vector<KyrMathPoint2D>(old, old + 6));
+    EXPECT_FALSE(HasState());
+}
+
+TEST_F(BuildServices, AFailedComputationMarksTheDimensionAndKeepsItsPoints) {
+    Representation().failingSectors = {-1};
+    KyrAnnDescription description(0);
+    EXPECT_EQ(E_FAIL, BuildDimensionPoints(10, nullptr, description));
+    EXPECT_TRUE(HasState());
+    EXPECT_EQ(0, pointsBuilt);
+    EXPECT_EQ(std::vector<KyrMathPoint2D>(kStoredDescription.begin(), kStoredDescription.begin() + 3),
+              StoredLinePoints());
+    EXPECT_EQ(kStoredValue, object->GetValue()->GetValue());
+}
+
+TEST_F(BuildServices, ALockedViewGivesTheStoredPointsInEveryModeButForty) {
+    TestBuildDoubles::LockOf(view.get()).locked = true;
+    for (int mode : {10, 15, 17, 25, 40}) {
+        SCOPED_TRACE(mode);
+        Representation().computeModes.clear();
+        KyrAnnDescription description(0);
+        EXPECT_EQ(S_OK, BuildPoints(mode, description));
+        if (mode == 40) {
+            EXPECT_EQ(std::vector<int>{40}, Representation().computeModes);
+            EXPECT_EQ(50.0, description.GetValue());
+        } else {
+            EXPECT_TRUE(Representation().computeModes.empty());
+            EXPECT_EQ(kStoredValue, description.GetValue());
+            // The stored line moved across itself onto the position; the extension lines stay.
+            EXPECT_EQ((std::vector<KyrMathPoint2D>{{0.0, 10.0}, {50.0, 10.0}, {25.0, 10.0}, kE1, kE2, kEC, kEC}),
+                      Points(description));
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>(5, ""), TestBuildDoubles::LockOf(view.get()).changesAsked);
+}
+
+TEST_F(BuildServices, TheCreationTypeDecidesWhetherTheLockOrTheComputationCounts) {
+    struct Case {
+        int creationType;
+        bool locked;
+        bool computed;
+        size_t lockQuestions;
+    };
+    const Case cases[] = {
+        {1, true, true, 0},    // a lock is ignored
+        {5, false, false, 1},  // the stored points, always
+        {3, false, true, 1},
+        {3, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.creationType);
+        model->SetCreationType(c.creationType);
+        TestBuildDoubles::LockOf(view.get()) = TestLockData{c.locked, {}};
+        Representation().computeModes.clear();
+        KyrAnnDescription description(0);
+        EXPECT_EQ(S_OK, BuildPoints(10, description));
+        EXPECT_EQ(c.computed, !Representation().computeModes.empty());
+        EXPECT_EQ(c.lockQuestions, TestBuildDoubles::LockOf(view.get()).changesAsked.size());
+    }
+}
+
+TEST_F(BuildServices, TheShiftIsWrittenOnlyWhenItDiffersAtAll) {
+    struct Case {
+        double shift;
+        bool written;
+    };
+    const Case cases[] = {
+        {kStoredShift, false},
+        {std::nextafter(kStoredShift, 2.0), true},
+        {std::numeric_limits<double>::quiet_NaN(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        properties->RemoveProperty("OutputDimShift");
+        TestRepresentationData& r = Representation();
+        r.moveResultGiven = true;
+        r.resultPositioningMode = 1;
+        r.resultPositioningDomain = 0;
+        r.resultPositioningShift = c.shift;
+        KyrAnnDescription description(0);
+        ASSERT_EQ(S_OK, BuildPoints(10, description));
+        ASSERT_EQ(c.written, Written("OutputDimShift"));
+        if (!c.written) continue;
+        CORBAAny any;
+        double read = 0.0;
+        ASSERT_EQ(S_OK, properties->GetProperty("OutputDimShift", any));
+        ASSERT_TRUE(any >>= read);
+        if (std::isnan(c.shift)) {
+            EXPECT_TRUE(std::isnan(read));
+        } else {
+            EXPECT_EQ(c.shift, read);
+        }
+    }
+}
+
+TEST_F(BuildServices, TheDomainIsWrittenWhenItChanged) {
+    TestRepresentationData& r = Representation();
+    r.moveResultGiven = true;
+    r.resultPositioningMode = 1;
+    r.resultPositioningShift = kStoredShift;
+    r.resultPositioningDomain = 0;
+    KyrAnnDescription description(0);
+    ASSERT_EQ(S_OK, BuildPoints(10, description));
+    EXPECT_FALSE(Written("OutputDimDomain"));
+    r.resultPositioningDomain = 2;
+    ASSERT_EQ(S_OK, BuildPoints(10, description));
+    CORBAAny any;
+    int domain = -1;
+    ASSERT_EQ(S_OK, properties->GetProperty("OutputDimDomain", any));
+    ASSERT_TRUE(any >>= domain);
+    EXPECT_EQ(2, domain);
+}
+
+TEST_F(BuildServices, ThePositionIsWrittenOnlyWhenTheLineMovedOutsideTheMoveModesAndNotAfterAMove) {
+    const double tolerance = KyrDibTolerances::GetTolerance(1);
+    struct Case {
+        int mode;
+        int positioningMode;
+        double move;
+        bool written;
+    };
+    const Case cases[] = {
+        {10, 1, 5.0, true},        {10, 2, 5.0, true},
+        {17, 1, 5.0, true},        {15, 1, 5.0, false},  // after a move of the points
+        {10, 3, 5.0, false},       {10, 0, 5.0, false},  // other positioning modes
+        {10, 1, tolerance, false},  // exactly the tolerance does not count as moved
+        {10, 1, 2.0 * tolerance, true},
+    };
+    // The line stored at y = 0; the position puts the computed line at y = move.
+    StoreLine(KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(50.0, 0.0), KyrMathPoint2D(25.0, 0.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.mode << " " << c.positioningMode << " " << c.move);
+        properties->RemoveProperty("OutputDimPos");
+        TestRepresentationData& r = Representation();
+        r.moveResultGiven = true;
+        r.resultPositioningMode = c.positioningMode;
+        r.resultPositioningShift = kStoredShift;
+        KyrAnnDescription description(0);
+        const double position[2] = {20.0, c.move};
+        ASSERT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), c.mode, static_cast<KyrDrwDimType>(0),
+                                                            position, view.get(), constraint.get(), description));
+        ASSERT_EQ(c.written, Written("OutputDimPos"));
+        if (!c.written) continue;
+        CORBAAny any;
+        _SEQUENCE_CORBAAny sequence;
+        ASSERT_EQ(S_OK, properties->GetProperty("OutputDimPos", any));
+        ASSERT_TRUE(any >>= sequence);
+        ASSERT_EQ(2u, sequence.length());
+        double x = -1.0, y = -1.0;
+        ASSERT_TRUE(sequence[0] >>= x);
+        ASSERT_TRUE(sequence[1] >>= y);
+        EXPECT_EQ(0.0, x);
+        EXPECT_EQ(c.move, y);
+    }
+}
+
+TEST_F(BuildServices, TheConnectorsOfADataSetAreUpdatedInEveryModeButFive) {
+    KyrISpecObject_var dataSet = drawing.MakeFeature("TestDataSet", nullptr, false);
+    SetHolder(dataSet.get());
+    auto first = TestBuildDoubles::NewConnector(), second = TestBuildDoubles::NewConnector();
+    KyrListValKyrBaseUnknown_var& components = TestBuildDoubles::ComponentsOf(dataSet.get());
+    components.Append(KyrBaseUnknown_var(static_cast<KyrBaseUnknown*>(first.get())));
+    components.Append(KyrBaseUnknown_var(constraint.get()));  // not a connector
+    components.Append(KyrBaseUnknown_var(static_cast<KyrBaseUnknown*>(second.get())));
+    KyrAnnDescription description(0);
+    const double position[2] = {20.0, 10.0};
+    for (int mode : {10, 5}) {
+        EXPECT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), mode, static_cast<KyrDrwDimType>(0),
+                                                            position, view.get(), dataSet.get(), description));
+    }
+    EXPECT_EQ(1, first->updates);
+    EXPECT_EQ(1, second->updates);
+}
+
+TEST_F(BuildServices, MissingPartsAndInputsAnswerTheirStatusesAndWriteNothing) {
+    KyrAnnDescription description(0);
+    int built = 0;
+    double x = 0.0, y = 0.0, p3[2] = {0.0, 0.0};
+    EXPECT_EQ(-1, KyrDrwDimBuildServices::BuildDimensionPoints(nullptr, static_cast<KyrDrwDimType>(0), 10, nullptr,
+                                                               nullptr, built, x, y, p3, description));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimBuildServices::BuildPoints(nullptr, 10, static_cast<KyrDrwDimType>(0), p3,
+                                                                nullptr, nullptr, description));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimBuildServices::BuildPoints(model.get(), 10, static_cast<KyrDrwDimType>(0),
+                                                                nullptr, view.get(), constraint.get(), description));
+    const double centre[2] = {0.0, 0.0};
+    double begin[2] = {0.0, 0.0};
+    EXPECT_EQ(E_INVALIDARG, KyrDrwDimBuildServices::UpdateForeshortenedBeginPoint(nullptr, centre, begin));
+    EXPECT_EQ(E_UNEXPECTED,
+              KyrDrwDimBuildServices::UpdateForeshortenedBeginPoint(constraint.get(), centre, begin));
+    EXPECT_TRUE(Representation().computeModes.empty());
+    EXPECT_EQ(std::vector<KyrMathPoint2D>(kStoredDescription.begin(), kStoredDescription.begin() + 3),
+              StoredLinePoints());
+    EXPECT_TRUE(NoOutputWritten());
+    EXPECT_FALSE(Checks().empty());
+}
+
+// The begin point of a foreshortened line through a build.
+class BuildServicesForeshortened : public BuildServices {
+protected:
+    void SetUp() override {
+        BuildServices::SetUp();
+        line = KyrIAnnDimensionLineForeshortened_var(dimension.linesEarly.get());
+        ASSERT_TRUE(line);
+        ASSERT_EQ(S_OK, line->SetForeshorten(1));
+        ClearChecks();
+    }
+    void TearDown() override {
+        line = nullptr;
+        BuildServices::TearDown();
+    }
+    KyrIAnnDimensionLineForeshortened_var line;
+};
+
+TEST_F(BuildServicesForeshortened, WithMoveBehaviourOneTheBeginPointIsTheReferencePosition) {
+    ASSERT_EQ(S_OK, line->SetMoveBehavior(static_cast<KyrAnnDimMoveBehavior>(1)));
+    KyrMathPoint2D reference;
+    ASSERT_EQ(S_OK, line->GetBeginingPointReferencePosition(reference));
+    KyrAnnDescription description(0);
+    EXPECT_EQ(0, BuildDimensionPoints(10, nullptr, description));
+    EXPECT_EQ(reference, description.GetPoint(3));
+    EXPECT_EQ(reference, StoredLinePoints()[2]);
+    KyrMathPoint2D begin;
+    ASSERT_EQ(S_OK, line->GetBeginingPoint(begin));
+    EXPECT_EQ(reference, begin);
+    EXPECT_FALSE(HasState());
+}
+
+TEST_F(BuildServicesForeshortened, AStepFailingBeforeItReadsAPositionKeepsTheThirdPoint) {
+    // An unreadable move behaviour fails the reading of the reference position.
+    Lines("FShortLine")->SetOctet(9, ForshortenedLineBlock.MoveBehavior().SlotIndex);
+    KyrAnnDescription description(0);
+    EXPECT_EQ(0, BuildDimensionPoints(10, nullptr, description));
+    EXPECT_TRUE(HasState());
+    EXPECT_EQ(kComputedLine[2], description.GetPoint(3));
+    EXPECT_EQ(kComputedLine[2], StoredLinePoints()[2]);
+}
+
+TEST_F(BuildServices, ALineThatIsNotForeshortenedKeepsTheComputedThirdPoint) {
+    KyrAnnDescription description(0);
+    EXPECT_EQ(0, BuildDimensionPoints(10, nullptr, description));
+    EXPECT_EQ(kComputedLine[2], description.GetPoint(3));
+    EXPECT_FALSE(HasState());
+}
+
+TEST_F(BuildServices, TheDescriptionStartsFromTheDimensionsSettings) {
+    struct Case {
+        int type;
+        int symmetry, cumulated, symbols, chamferRepresentation;
+        int expectedSymmetry, expectedCumulation, expectedOneSymbol, expectedChamfer;
+    };
+    const Case cases[] = {
+        {0, 1, 0, 2, 0, 2, 0, 0, 0},
+        {0, 0, 1, 2, 0, 0, 3, 0, 0},  // the cumulation code of the legacy record
+        {9, 0, 0, 1, 0, 0, 0, 1, 0},
+        {9, 0, 0, 2, 0, 0, 0, 0, 0},
+        {14, 0, 0, 2, 3, 0, 0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type);
+        NewDimension();
+        SetDimType(c.type);
+        object->SetSymmetryMode(static_cast<unsigned char>(c.symmetry));
+        KyrIAnnDimensionModel_var attributes(dimension.feature.get());
+        ASSERT_TRUE(attributes);
+        if (c.cumulated) {
+            ASSERT_EQ(S_OK, attributes->SetCumulate(1));
+        }
+        object->GetDimensionLine()->SetNumberOfSymbols(c.symbols);
+        if (c.chamferRepresentation) {
+            KyrIDftDimChamfer_var chamfer(dimension.feature.get());
+            ASSERT_TRUE(chamfer);
+            chamfer->SetRepresentationType(c.chamferRepresentation);
+        }
+        ASSERT_EQ(S_OK, model->SetExtLinesVisibility(2, 1));
+        Dimension("DimStyle")->SetInt(51304, DimensionStyleBlock.Version().SlotIndex);
+
+        KyrAnnDescription description(20);
+        KyrDrwDimBuildServices::InitDescription(model.get(), description);
+        EXPECT_EQ(c.type, description.GetMode());
+        EXPECT_EQ(51304, description.GetConfiguration().GetVersion());
+        EXPECT_EQ(object->GetDimensionLine()->GetRepresentation(), description.GetRepresentation());
+        EXPECT_EQ(c.expectedSymmetry, description.GetSymmetry());
+        EXPECT_EQ(c.expectedCumulation, description.GetCumulation());
+        EXPECT_EQ(c.expectedOneSymbol, description.GetOneSymbol());
+        EXPECT_EQ(c.expectedChamfer, description.GetChamferRepType());
+        int left = 0, right = 0;
+        description.GetExtLineVisibility(left, right);
+        EXPECT_EQ(2, left);
+        EXPECT_EQ(1, right);
+    }
+}
+}  // namespace
