@@ -10,24 +10,35 @@
 
 #include "CORBAAny.h"
 #include "DimensionObjectFixture.h"
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnn3DGeometry.h"
+#include "KyrAnnAnnotable.h"
 #include "KyrAnnDescription.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimBuildServices.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimServices.h"
+#include "KyrDrwForshortenServices.h"
+#include "KyrI2DLine.h"
+#include "KyrDictionary.h"
+#include "KyrRegistration.h"
+#include "TestElements.h"
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIDftDimChamfer.h"
 #include "KyrIDftDimCumulate.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIProperty.h"
 #include "contracts/TestBuildDoubles.h"
+#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 // The stored geometry: a dimension line at y = 5 over extension lines from (0, 0) and (50, 0); value 48.
 const KyrMathPoint2D kD1(0.0, 5.0), kD2(50.0, 5.0), kD3(25.0, 5.0), kE1(0.0, 0.0), kE2(50.0, 0.0), kEC(25.0, 0.0);
 const double kStoredValue = 48.0;
 const double kStoredShift = 1.25;
+const std::vector<KyrMathPoint2D> kStoredDescription = {kD1, kD2, kD3, kE1, kE2, kEC, kEC};
 
 class BuildServices : public DimensionObjectFixture {
 protected:
@@ -85,6 +96,11 @@ protected:
         object->GetExtensionLine()->GetPoints(p[0], p[1], p[2]);
         return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
     }
+    static void SetLine(KyrAnnDescription& description) {
+        KyrMathPoint2D points[7];
+        for (int k = 0; k < 7; ++k) points[k] = kStoredDescription[k];
+        description.SetPoints(points);
+    }
     static std::vector<KyrMathPoint2D> Points(const KyrAnnDescription& description) {
         std::vector<KyrMathPoint2D> points;
         for (int k = 1; k <= 7; ++k) points.push_back(description.GetPoint(k));
@@ -116,7 +132,6 @@ protected:
     double valueX = 0.0, valueY = 0.0, point3[2] = {0.0, 0.0};
 };
 
-const std::vector<KyrMathPoint2D> kStoredDescription = {kD1, kD2, kD3, kE1, kE2, kEC, kEC};
 // What the representation computes from the position (20, 10): the line through it over the two points.
 const std::vector<KyrMathPoint2D> kComputedLine = {{0.0, 10.0}, {50.0, 10.0}, {25.0, 10.0}};
 const std::vector<KyrMathPoint2D> kComputedExtensionLines = {{0.0, -10.0}, {50.0, -10.0}, {25.0, -10.0}};
@@ -328,6 +343,64 @@ TEST_F(BuildServices, ThePositionIsWrittenOnlyWhenTheLineMovedOutsideTheMoveMode
     }
 }
 
+TEST_F(BuildServices, CreationTypeZeroGoesThroughTheViewsLegacyServicesInTheirModesOnly) {
+    TestViewLegacyServices::Attach();
+    model->SetCreationType(0);
+    for (int mode : {10, 15, 17, 20, 25, 40}) {
+        KyrAnnDescription description(0);
+        EXPECT_EQ(S_OK, BuildPoints(mode, description));
+    }
+    EXPECT_EQ((std::vector<int>{15, 17, 25}), TestViewLegacyServices::ComputedModes());
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>(3, constraint->GetImpl()), TestViewLegacyServices::ComputedSources());
+    EXPECT_TRUE(Representation().computeModes.empty());
+    // Without a constraint nothing is asked of them.
+    KyrAnnDescription description(0);
+    const double position[2] = {20.0, 10.0};
+    EXPECT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), 15, static_cast<KyrDrwDimType>(0), position,
+                                                        view.get(), nullptr, description));
+    EXPECT_EQ(3u, TestViewLegacyServices::ComputedModes().size());
+    EXPECT_TRUE(NoOutputWritten());
+}
+
+TEST_F(BuildServices, WithoutARepresentationTheLegacyServicesAreAsked) {
+    TestViewLegacyServices::Attach();
+    Representation().answered = false;
+    KyrAnnDescription description(0);
+    EXPECT_EQ(S_OK, BuildPoints(15, description));
+    EXPECT_EQ(std::vector<int>{15}, TestViewLegacyServices::ComputedModes());
+    EXPECT_TRUE(Representation().computeModes.empty());
+}
+
+TEST_F(BuildServices, AnAngleGivesItsSectorAndPositioningAndTakesTheComputedSector) {
+    struct Case {
+        int representationMode;
+        int positioningMode;
+    };
+    for (const Case& c : {Case{3, 3}, Case{5, 0}}) {
+        SCOPED_TRACE(c.representationMode);
+        SetDimType(4);
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(3, c.representationMode)));
+        int measuringMode = 0, representationMode = 0;
+        model->GetMeasuringRepresentationModes(measuringMode, representationMode);
+        ASSERT_EQ(c.representationMode, representationMode);
+        ASSERT_TRUE(SUCCEEDED(model->SetGeometricAngleMode(1)));
+        object->SetAngleSector(2);
+        TestRepresentationData& r = Representation();
+        r.sectorsSet.clear();
+        r.geometricAngleModes.clear();
+        r.computedSector = 5;
+        KyrAnnDescription description(4);
+        EXPECT_EQ(S_OK, BuildPoints(10, description, 4));
+        EXPECT_EQ(std::vector<int>{2}, r.sectorsSet);
+        EXPECT_EQ(std::vector<int>{1}, r.geometricAngleModes);
+        EXPECT_EQ(c.positioningMode, r.positioningMode);
+        EXPECT_EQ(kD3.DistanceTo(kD1), r.positioningShift);
+        int sector = -1;
+        object->GetAngleSector(sector);
+        EXPECT_EQ(5, sector);
+    }
+}
+
 TEST_F(BuildServices, TheConnectorsOfADataSetAreUpdatedInEveryModeButFive) {
     KyrISpecObject_var dataSet = drawing.MakeFeature("TestDataSet", nullptr, false);
     SetHolder(dataSet.get());
@@ -344,6 +417,16 @@ TEST_F(BuildServices, TheConnectorsOfADataSetAreUpdatedInEveryModeButFive) {
     }
     EXPECT_EQ(1, first->updates);
     EXPECT_EQ(1, second->updates);
+}
+
+TEST_F(BuildServices, NothingIsRelimitedWithoutAViewOrForALegacyComputedDimension) {
+    KyrAnnDescription description(0);
+    SetLine(description);
+    EXPECT_EQ(S_OK, KyrDrwDimBuildServices::RelimitExtLines(model.get(), nullptr, nullptr, description));
+    model->SetCreationType(0);
+    EXPECT_EQ(S_OK, KyrDrwDimBuildServices::RelimitExtLines(model.get(), view.get(), nullptr, description));
+    EXPECT_EQ(kStoredDescription, Points(description));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimBuildServices::RelimitExtLines(nullptr, view.get(), nullptr, description));
 }
 
 TEST_F(BuildServices, MissingPartsAndInputsAnswerTheirStatusesAndWriteNothing) {
@@ -373,6 +456,7 @@ class BuildServicesForeshortened : public BuildServices {
 protected:
     void SetUp() override {
         BuildServices::SetUp();
+        TestDimSubscriber::AttachToDimension();
         line = KyrIAnnDimensionLineForeshortened_var(dimension.linesEarly.get());
         ASSERT_TRUE(line);
         ASSERT_EQ(S_OK, line->SetForeshorten(1));
@@ -397,6 +481,40 @@ TEST_F(BuildServicesForeshortened, WithMoveBehaviourOneTheBeginPointIsTheReferen
     ASSERT_EQ(S_OK, line->GetBeginingPoint(begin));
     EXPECT_EQ(reference, begin);
     EXPECT_FALSE(HasState());
+}
+
+TEST_F(BuildServicesForeshortened, TheBeginPointIsProjectedOnAReferenceLineThroughTheCentreElseMarked) {
+    KyrDictionary::AttachFake(
+        "2DLine", IID_KyrI2DLine,
+        [] { return static_cast<KyrBaseUnknown*>(new TestMarkedElement<KyrI2DLine>(IID_KyrI2DLine)); },
+        &KyrCastTo<KyrI2DLine, TestMarkedElement<KyrI2DLine>>);
+    const KyrMathPoint2D referencePosition(7.0, -3.0);
+    struct Case {
+        double lineY;  // the reference line is horizontal at that height
+        bool marked;
+        KyrMathPoint2D d3;
+    };
+    // The measured centre EC is (25, -10).
+    const Case cases[] = {
+        {-10.0, false, {7.0, -10.0}},
+        {30.0, true, referencePosition},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lineY);
+        KyrDrwDimBuildToolbox::UnsetImpossibleUpdateColor(dimension.feature.get());
+        KyrISpecObject_var reference = drawing.MakeFeature("2DLine");
+        const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(-100.0, c.lineY), KyrMathPoint2D(100.0, c.lineY)});
+        KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+        // Changing the move behaviour isolates the line from its reference: set first.
+        ASSERT_EQ(S_OK, line->SetMoveBehavior(static_cast<KyrAnnDimMoveBehavior>(2)));
+        ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature, reference));
+        ASSERT_EQ(S_OK, line->SetBeginingPointReferencePosition(referencePosition));
+        KyrAnnDescription description(0);
+        EXPECT_EQ(0, BuildDimensionPoints(10, nullptr, description));
+        EXPECT_EQ(c.marked, HasState());
+        EXPECT_EQ(c.d3, description.GetPoint(3));
+        EXPECT_EQ(c.d3, StoredLinePoints()[2]);
+    }
 }
 
 TEST_F(BuildServicesForeshortened, AStepFailingBeforeItReadsAPositionKeepsTheThirdPoint) {

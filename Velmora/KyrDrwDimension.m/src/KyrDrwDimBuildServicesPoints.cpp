@@ -202,7 +202,12 @@ HRESULT KyrDrwDimBuildServices::UpdateForeshortenedBeginPoint(KyrBaseUnknown* fe
     return PlaceBeginPoint(feature, centre, beginPoint, read);
 }
 
-HRESULT KyrDrwDimBuildServices::RelimitExtLines(KyrIDrwDimDimensionMdl*, KyrBaseUnknown*,
+// Nothing to relimit without a view or for a dimension computed through the legacy view services. The
+// relimitation itself comes with the graphic limits of a dimension; until then the step answers E_NOTIMPL.
+HRESULT KyrDrwDimBuildServices::RelimitExtLines(KyrIDrwDimDimensionMdl* model, KyrBaseUnknown* view,
                                                 KyrIAnnDimConstraintGeomHandler*, KyrAnnDescription&) {
+    if (!view) return S_OK;
+    if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (model->GetCreationType() == 0) return S_OK;
     return E_NOTIMPL;
 }

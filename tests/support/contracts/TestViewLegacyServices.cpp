@@ -8,6 +8,8 @@
 namespace {
 struct LegacyServicesState : KyrSessionState {
     std::vector<KyrSmartPtr<TestPointOnCurve>> points;
+    std::vector<int> computedModes;
+    std::vector<KyrBaseUnknown*> computedSources;
 };
 }  // namespace
 
@@ -39,4 +41,21 @@ void TestViewLegacyServices::Attach() {
 
 std::vector<KyrSmartPtr<TestPointOnCurve>>& TestViewLegacyServices::Points() {
     return KyrHostSession::State<LegacyServicesState>().points;
+}
+
+HRESULT TestViewLegacyServices::ComputeDimensionDescription(int mode, KyrBaseUnknown_var, KyrBaseUnknown_var source,
+                                                            KyrBaseUnknown_var, KyrBaseUnknown_var,
+                                                            KyrBaseUnknown_var, KyrDrwDimType, double*,
+                                                            KyrAnnDescription&) {
+    ComputedModes().push_back(mode);
+    ComputedSources().push_back(source ? source->GetImpl() : nullptr);
+    return E_NOTIMPL;
+}
+
+std::vector<int>& TestViewLegacyServices::ComputedModes() {
+    return KyrHostSession::State<LegacyServicesState>().computedModes;
+}
+
+std::vector<KyrBaseUnknown*>& TestViewLegacyServices::ComputedSources() {
+    return KyrHostSession::State<LegacyServicesState>().computedSources;
 }

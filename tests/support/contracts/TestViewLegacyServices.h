@@ -1,5 +1,6 @@
 // The legacy services of the drafting views ("View") as their neighbours use them: points made on curves, each
-// a point-on-curve feature that keeps its curve, parameter and ratio; the other services answer nothing.
+// a point-on-curve feature that keeps its curve, parameter and ratio; the descriptions asked of them recorded;
+// the other services answer nothing.
 #pragma once
 #include <vector>
 
@@ -55,15 +56,17 @@ public:
     HRESULT RegenerateDimension(const KyrIDrwDimDimension_var&, const KyrBaseUnknown_var&) override {
         return E_NOTIMPL;
     }
-    HRESULT ComputeDimensionDescription(int, KyrBaseUnknown_var, KyrBaseUnknown_var, KyrBaseUnknown_var,
+    // Records the build mode it was asked in and the source; computes nothing.
+    HRESULT ComputeDimensionDescription(int mode, KyrBaseUnknown_var, KyrBaseUnknown_var source, KyrBaseUnknown_var,
                                         KyrBaseUnknown_var, KyrBaseUnknown_var, KyrDrwDimType, double*,
-                                        KyrAnnDescription&) override {
-        return E_NOTIMPL;
-    }
+                                        KyrAnnDescription&) override;
     void GetGeneratedDimensionStatus(KyrBaseUnknown_var, KyrDrwDimStatus*, KyrAnnDescription&) override {}
 
     // Makes the session's views answer it.
     static void Attach();
     // The points made in the session, in order.
     static std::vector<KyrSmartPtr<TestPointOnCurve>>& Points();
+    // The build modes the session's descriptions were asked in, in order, and the source of each.
+    static std::vector<int>& ComputedModes();
+    static std::vector<KyrBaseUnknown*>& ComputedSources();
 };
