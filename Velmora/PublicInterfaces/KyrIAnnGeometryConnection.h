@@ -13,5 +13,11 @@ public:
     virtual HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) = 0;
     // The geometry connection this one resolves to; a negative status when it cannot be resolved.
     virtual HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) = 0;
+    // The annotation that defines the connected dimension; S_OK with null when none. A connection that keeps no
+    // definition answers E_NOTIMPL.
+    virtual HRESULT GetAnnotationDefinition(KyrBaseUnknown_var& annotation) {
+        annotation = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnGeometryConnection> KyrIAnnGeometryConnection_var;

@@ -230,7 +230,6 @@ TEST_F(BrokenCopy, ALocalReferenceGivesTheCopyItsOwnElement) {
 
 TEST_F(BrokenFactory, EndToEndABreakOfADimensionPastedRotatedAndRecoloured) {
     // A dimension of the first drawing and the break of its legacy element.
-    ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwDimension");
     // The host's drafting elements answer what they point at; a break points at nothing.
     ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwAnnBroken");
     TestDimension dimension = DimensionBuilder::NewDimension(drawing);

@@ -14,7 +14,8 @@
 namespace {
 const char* const kSource = "Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices";
 
-// The host's annotation-component behaviour of drafting annotations, as a test double.
+// The host's annotation-component behaviour of drafting annotations, as a test double; a dimension answers with
+// its own feature.
 class TestAnnotationComponent : public KyrDrwAnnotation {};
 void* CastToComponent(KyrBaseUnknown* object) {
     auto* typed = dynamic_cast<TestAnnotationComponent*>(object);
@@ -26,7 +27,7 @@ class AnnComponentLgcLinkTest : public VelmoraTest {
 protected:
     void SetUp() override {
         VelmoraTest::SetUp();
-        for (const char* type : {"DrwDimension", "DfDrwText", "AnnGeometryConnection"})
+        for (const char* type : {"DfDrwText", "AnnGeometryConnection"})
             ASSERT_EQ(S_OK,
                       KyrDictionary::AttachFake(
                           type, KyrIDrwAnnotationComponent::ClassId(),
@@ -133,9 +134,9 @@ TEST_F(AnnComponentLgcLinkTest, DestroyRemovesADimensionOrTextElementAndTheLink)
         HRESULT answer;
         bool destroyed;
     };
-    // A legacy dimension system is not destroyed this way.
+    // A legacy dimension system is not destroyed this way, but the link to it is cleared.
     for (const Case& c : {Case{KyrLgcTextType, 1, S_OK, true}, Case{KyrLgcDimensionType, 0, S_OK, true},
-                          Case{KyrLgcDimSystemType, 1, E_UNEXPECTED, false}}) {
+                          Case{KyrLgcDimSystemType, 1, S_OK, false}}) {
         SCOPED_TRACE(c.type);
         ClearChecks();
         KyrILinkableObject_var element = Element(c.type);
@@ -146,7 +147,7 @@ TEST_F(AnnComponentLgcLinkTest, DestroyRemovesADimensionOrTextElementAndTheLink)
         EXPECT_EQ(!c.destroyed, model->GetElement(number)->alive);
         EXPECT_EQ(validations + (c.destroyed && c.validate ? 1 : 0), model->ValidationCount());
         KyrILinkableObject_var read;
-        EXPECT_EQ(c.destroyed ? E_FAIL : S_OK, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
+        EXPECT_EQ(E_FAIL, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
         if (c.destroyed) {
             EXPECT_TRUE(Checks().empty());
         } else {
@@ -154,4 +155,16 @@ TEST_F(AnnComponentLgcLinkTest, DestroyRemovesADimensionOrTextElementAndTheLink)
             EXPECT_EQ((CheckReport{"", "Referenced Lgc element is not supported", kSource}), Checks()[0]);
         }
     }
+}
+
+TEST_F(AnnComponentLgcLinkTest, DestroyWithoutALinkOnlyAnswers) {
+    int validations = model->ValidationCount();
+    EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::DestroyLgcObject(dimension, 1));
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(dimension, Element(KyrLgcTextType)));
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::UnsetLinkToLgcObject(dimension));
+    EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::DestroyLgcObject(dimension, 1));
+    EXPECT_EQ(validations, model->ValidationCount());
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::DestroyLgcObject(nullptr, 1));
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), Checks()[0]);
 }

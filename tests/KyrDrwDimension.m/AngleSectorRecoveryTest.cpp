@@ -39,12 +39,13 @@ public:
         ASSERT_TRUE(extensionLines);
         extensionLines->SetPoints(e1, e2, c);
         Lines("DimLine")->SetInt(1, DimensionLineBlock.PositioningDomain().SlotIndex);
-        auto* annotation = dynamic_cast<TestDimAnnotation*>(KyrIDrwAnnotation_var(dimension.feature.get()).get());
+        KyrIDrwAnnotation_var annotation(dimension.feature.get());
         ASSERT_TRUE(annotation);
-        annotation->positionX = 3.0;
-        annotation->positionY = 4.0;
+        ASSERT_EQ(S_OK, annotation->SetPosition(3.0, 4.0));
         properties = KyrIProperty_var(dimension.feature.get());
         ASSERT_TRUE(properties);
+        // The dimension stands at its annotation position, with no build output.
+        properties->RemoveProperty("OutputDimPos");
         ClearChecks();
     }
     void TearDown() override {

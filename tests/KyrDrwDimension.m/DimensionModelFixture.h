@@ -29,7 +29,8 @@ protected:
     // Makes the dimensions of the session build through a CountedDimensionBuild; the fixture dimension's (null when the
     // attachment is refused).
     CountedDimensionBuild* AttachBuild() {
-        if (FAILED((ccp::Attach<KyrIBuild, CountedDimensionBuild>("DrwDimension")))) return nullptr;
+        // In place of the dimension feature's own build, to count the builds.
+        if (FAILED((ccp::Attach<KyrIBuild, CountedDimensionBuild>("DrwDimension", true)))) return nullptr;
         return BuildOf(dimension.feature.get());
     }
     static CountedDimensionBuild* BuildOf(KyrBaseUnknown* feature) {

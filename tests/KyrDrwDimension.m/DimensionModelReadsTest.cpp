@@ -269,7 +269,6 @@ TEST_F(DimensionModelReadsTest, ImpossibleUpdateStateIsTheBuildToolboxs) {
 // --- Legacy element ------------------------------------------------------------------------------------------
 
 TEST_F(DimensionModelReadsTest, LegacyDimensionIsTheLinkedElement) {
-    ASSERT_EQ((ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwDimension")), S_OK);
     KyrILgcDimension_var element;
     EXPECT_EQ(drwModel->GetLgcDimension(element), E_FAIL);
     EXPECT_FALSE(element);
@@ -285,7 +284,6 @@ TEST_F(DimensionModelReadsTest, LegacyDimensionIsTheLinkedElement) {
 }
 
 TEST_F(DimensionModelReadsTest, LegacyTextIsNoLegacyDimension) {
-    ASSERT_EQ((ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwDimension")), S_OK);
     KyrvaModel* legacy = drawing.LegacyModel();
     KyrvaEntity* entity = legacy->GetEntity(legacy->CreateElement(KyrLgcTextType).number);
     ASSERT_EQ(KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),

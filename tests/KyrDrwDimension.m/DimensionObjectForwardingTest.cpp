@@ -71,9 +71,6 @@ public:
     std::string calls;
 };
 
-// The annotation-component side of a drafting dimension, as the host's base gives it.
-class DimensionComponent : public KyrDrwAnnotation {};
-
 void ExpectPoint(double x, double y, const double* point) {
     EXPECT_DOUBLE_EQ(x, point[0]);
     EXPECT_DOUBLE_EQ(y, point[1]);
@@ -93,12 +90,6 @@ protected:
     }
     // Links a legacy dimension element, made from a distance description, to the fixture's dimension.
     KyrILgcDimension_var LinkLegacyDimension() {
-        EXPECT_EQ(
-            S_OK,
-            KyrDictionary::AttachFake(
-                "DrwDimension", IID_KyrIDrwAnnotationComponent,
-                [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwAnnotation*>(new DimensionComponent)); },
-                &KyrCastTo<KyrIDrwAnnotationComponent, DimensionComponent>));
         KyrvaModel::SetCurrent(drawing.LegacyModel());
         KyrBaseUnknown_var element =
             LgcDimensionFactory::CreateLgcDimension(drawing.LegacyContainer().get(), LgcDistanceDescription());
@@ -176,17 +167,25 @@ TEST_F(DimensionObjectForwarding, WithoutAClippingEveryClippingOperationIsUnexpe
 }
 
 TEST_F(DimensionObjectForwarding, ThePositionGoesToTheDraftingAnnotation) {
-    auto* annotation = dynamic_cast<TestDimAnnotation*>(KyrIDrwAnnotation_var(dimension.feature.get()).get());
-    ASSERT_NE(nullptr, annotation);
+    KyrIDrwAnnotation_var annotation(dimension.feature.get());
+    ASSERT_TRUE(annotation);
     const double point[2] = {12.5, -3.0};
     object->SetPosition(point);
-    EXPECT_EQ(12.5, annotation->positionX);
-    EXPECT_EQ(-3.0, annotation->positionY);
-    EXPECT_EQ(1, annotation->positionWrites);
+    double x = 0.0, y = 0.0;
+    EXPECT_EQ(S_OK, annotation->GetPosition(x, y));
+    EXPECT_EQ(12.5, x);
+    EXPECT_EQ(-3.0, y);
+    auto positionWrites = [&] {
+        int count = 0;
+        for (const KyrDrwAnnotationCall& call : KyrDrwAnnotation::Calls(dimension.feature.get()))
+            count += call.operation == "SetPosition" ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(1, positionWrites());
     EXPECT_TRUE(Checks().empty());
 
     object->SetPosition(nullptr);
-    EXPECT_EQ(1, annotation->positionWrites);
+    EXPECT_EQ(1, positionWrites());
     EXPECT_TRUE(OnlyReports(KYR_CHECK_ON_POINTER, 1));
 }
 
@@ -279,11 +278,6 @@ TEST_F(DimensionObjectForwarding, TheLegacyLineDataAreTheLegacyElementsOwn) {
 }
 
 TEST_F(DimensionObjectForwarding, WithoutALegacyElementTheOutputsAreUntouched) {
-    ASSERT_EQ(S_OK,
-              KyrDictionary::AttachFake(
-                  "DrwDimension", IID_KyrIDrwAnnotationComponent,
-                  [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwAnnotation*>(new DimensionComponent)); },
-                  &KyrCastTo<KyrIDrwAnnotationComponent, DimensionComponent>));
     double p1[2] = {-1, -2}, p2[2] = {-3, -4}, centre[2] = {-5, -6};
     int values[5] = {-1, -2, -3, -4, -5};
     object->GetLgcDimLineData(p1, &values[0], &values[1], p2, &values[2], &values[3], &values[4], centre);

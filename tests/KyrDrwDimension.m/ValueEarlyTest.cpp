@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "KyrDictionary.h"
+#include "KyrDrwAnnotation.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrISpecAttrAccess.h"
@@ -237,8 +238,7 @@ TEST_F(ValueEarly, EveryMainComponentIsANewSubsetOnTheSameBlocks) {
 TEST_F(ValueEarly, PositionAndAngleAreTheDimensionsAsAnAnnotation) {
     MakeDimension();
     KyrIDrwAnnotation_var annotation(dimension.feature.get());
-    auto* recorded = dynamic_cast<TestDimAnnotation*>(annotation.get());
-    ASSERT_TRUE(recorded);
+    ASSERT_TRUE(annotation);
     const KyrMathPoint2D at(12.0, -3.5);
     value->SetPosition(&at);
     value->SetAngle(30.0);
@@ -249,8 +249,14 @@ TEST_F(ValueEarly, PositionAndAngleAreTheDimensionsAsAnAnnotation) {
     // Without a point nothing is asked.
     value->SetPosition(nullptr);
     value->GetPosition(nullptr);
-    EXPECT_EQ(1, recorded->positionWrites);
-    EXPECT_EQ(1, recorded->orientationWrites);
+    int positionWrites = 0;
+    for (const KyrDrwAnnotationCall& call : KyrDrwAnnotation::Calls(dimension.feature.get()))
+        positionWrites += call.operation == "SetPosition" ? 1 : 0;
+    EXPECT_EQ(1, positionWrites);
+    double x = 0.0, y = 0.0;
+    annotation->GetPosition(x, y);
+    EXPECT_EQ(at, KyrMathPoint2D(x, y));
+    EXPECT_EQ(30.0, annotation->GetOrientation());
 }
 
 TEST_F(ValueEarly, AValueOutsideADimensionHasNoPositionNorAngle) {

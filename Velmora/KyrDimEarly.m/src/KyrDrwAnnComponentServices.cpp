@@ -99,24 +99,31 @@ HRESULT KyrDrwAnnComponentServices::SetCurrentVersionNumber(KyrBaseUnknown* obje
     return SetVersionNumber(object, KyrAnnConfiguration::GetCurrentAnnVersion());
 }
 
-HRESULT KyrDrwAnnComponentServices::DestroyLgcObject(KyrIDrwAnnotationComponent_var component, int validate) {
+HRESULT KyrDrwAnnComponentServices::DestroyLgcObject(KyrIDrwAnnotationComponent_var component, int flag) {
+    KyrISpecAttrAccess_var linkAccess(component.get());
+    KyrBaseUnknown_var linked = linkAccess && linkAccess->IsDefined(LinkKey()) && linkAccess->IsValuated(LinkKey())
+                                    ? KyrAdopt(linkAccess->GetLink(LinkKey()))
+                                    : nullptr;
+    linkAccess = nullptr;
+    if (linked) {
+        if (!KyrILgcDimension_var(linked.get()) && !KyrILgcText_var(linked.get())) {
+            // A dimension system is left in place; the link is still cleared.
+            KyrReportInternalCheck("", "Referenced Lgc element is not supported", kyrCheckSource, __LINE__);
+        } else {
+            LifeCycleObject_var lifeCycle(linked.get());
+            if (!lifeCycle) {
+                KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+                return E_UNEXPECTED;
+            }
+            KyrvaEntity* entity = KyrvaPlug::GetEntity(linked.get());
+            KyrvaModel* model = entity ? entity->GetModel() : nullptr;
+            lifeCycle->remove(flag);
+            if (flag && model) model->Validate();
+        }
+    }
     KyrISpecAttrAccess_var access = AccessOf(component);
     component = nullptr;
     if (!access) return E_UNEXPECTED;
-    KyrBaseUnknown_var linked = access->IsDefined(LinkKey()) ? KyrAdopt(access->GetLink(LinkKey())) : nullptr;
-    if (!KyrILgcDimension_var(linked.get()) && !KyrILgcText_var(linked.get())) {
-        KyrReportInternalCheck("", "Referenced Lgc element is not supported", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    LifeCycleObject_var lifeCycle(linked.get());
-    if (!lifeCycle) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    KyrvaEntity* entity = KyrvaPlug::GetEntity(linked.get());
-    KyrvaModel* model = entity ? entity->GetModel() : nullptr;
-    lifeCycle->remove(0);
-    if (validate && model) model->Validate();
     access->UnsetAttributeValue(LinkKey());
     return S_OK;
 }

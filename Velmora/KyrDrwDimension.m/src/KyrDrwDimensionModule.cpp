@@ -3,6 +3,7 @@
 
 #include "KyrDrwDimClipping.h"
 #include "KyrDrwDimDimension.h"
+#include "KyrDrwDimDimensionFeat.h"
 #include "KyrDrwDimDimensionLine.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrDrwDimDressUp.h"
@@ -58,6 +59,16 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwDimDimensionMdl, KyrDrwDimDimensionMdl, "DrwDimension"),
         KyrTIEEntry(KyrIDrwDrwDimMdl, KyrDrwDimDimensionMdl, "DrwDimension"),
         KyrBOAEntry(KyrIDrwDimClipping, KyrDrwDimClipping, "DrwDimension"),
+        // The dimension feature: its build, update and removal, annotation component, leaders and move.
+        KyrTIEEntry(KyrIBuild, KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrSpecObjectEntry(KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrTIEEntry(LifeCycleObject, KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrTIEEntry(KyrIDrwAnnotation, KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrTIEEntry(KyrIDrwEltWithLeader, KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrTIEEntry(KyrIAnnEltWith3DLeader, KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrTIEEntry(KyrIMove2D, KyrDrwDimDimensionFeat, "DrwDimension"),
+        KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimDimensionFeat, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
