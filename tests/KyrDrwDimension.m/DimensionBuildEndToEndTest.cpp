@@ -16,6 +16,7 @@
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
 #include "KyrInternalCheck.h"
+#include "KyrMathConstants.h"
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
 #include "TestElements.h"
@@ -172,5 +173,31 @@ TEST_F(DimensionBuildEndToEnd, AnElementOfAnotherLegacyModelStaysAndIsReported) 
     for (const CheckReport& report : Checks())
         reported |= report.detail == "attempt to destroy Jele from another KyrvaModel than the current one.";
     EXPECT_TRUE(reported);
+}
+}  // namespace
+
+namespace {
+// A vertical distance measured downwards: its legacy line points down, so each build after the first (which has
+// no legacy line to read) moves the overrun to the other side when the line is of type 1.
+TEST_F(DimensionBuildEndToEnd, AVerticalLineWhoseLegacyLinePointsDownFlipsItsOverrunSide) {
+    struct Case {
+        int lineType, sides[3];
+    };
+    for (const Case& c : {Case{1, {1, 2, 1}}, Case{0, {1, 1, 1}}}) {
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(MakeDistance());
+        TestDimRepresentation::Of(constraint.get()).measured[0] = KyrMathPoint2D(0.0, 50.0);
+        TestDimRepresentation::Of(constraint.get()).measured[1] = KyrMathPoint2D(0.0, 0.0);
+        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 3));
+        Lines("DimLine")->SetInt(c.lineType, DimensionLineBlock.DimLineType().SlotIndex);
+        KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
+        line->SetOverrunSide(1);
+        for (int build = 0; build < 3; ++build) {
+            EXPECT_EQ(0, model->Build(10));
+            EXPECT_EQ(c.sides[build], line->GetOverrunSide()) << c.lineType << " " << build;
+        }
+        const std::vector<KyrMathPoint2D> points = LinePoints();
+        EXPECT_NEAR(-KyrPI / 2.0, KyrMathVector2D(1.0, 0.0).GetAngleTo(points[1] - points[0]), 1e-9);
+    }
 }
 }  // namespace
