@@ -201,3 +201,18 @@ TEST_F(DimensionBuildEndToEnd, AVerticalLineWhoseLegacyLinePointsDownFlipsItsOve
     }
 }
 }  // namespace
+
+namespace {
+// The reduced update asks neither for the availability nor for the origin of the parents: a dimension that
+// holds no reference, which a full update leaves without an element, is still built from its stored points
+// (and keeps the impossible-update state its missing holder gives it).
+TEST_F(DimensionBuildEndToEnd, TheReducedUpdateBuildsWithoutAskingForItsParents) {
+    SetHolder(nullptr);
+    EXPECT_EQ(0, model->Build(10));  // not available
+    EXPECT_FALSE(Linked());
+    EXPECT_EQ(0, model->Build(22));
+    EXPECT_TRUE(Linked());
+    EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_TRUE(ImpossibleUpdate());
+}
+}  // namespace
