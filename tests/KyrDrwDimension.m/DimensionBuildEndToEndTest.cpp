@@ -9,6 +9,7 @@
 
 #include "DimensionObjectFixture.h"
 #include "KyrAnnDescription.h"
+#include "KyrAnnModelToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrI2DWFGeometry.h"
@@ -214,5 +215,17 @@ TEST_F(DimensionBuildEndToEnd, TheReducedUpdateBuildsWithoutAskingForItsParents)
     EXPECT_TRUE(Linked());
     EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
     EXPECT_TRUE(ImpossibleUpdate());
+}
+}  // namespace
+
+namespace {
+// A point build pending on a dimension without a legacy element runs as a full update: the point move that
+// would only refresh an element has none to refresh.
+TEST_F(DimensionBuildEndToEnd, APointMoveWithoutALegacyElementRunsAsAFullUpdate) {
+    ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
+    const size_t before = KyrAnnModelToolbox::DispatchedFor("Modify").size();
+    EXPECT_EQ(0, model->Build(15));
+    ExpectBuilt("point move");
+    EXPECT_LT(before, KyrAnnModelToolbox::DispatchedFor("Modify").size());
 }
 }  // namespace

@@ -132,8 +132,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
     if (!KyrCheckPointer(dimension.get(), "")) return 1;
 
     int m = mode;
-    const bool pointMove = m == 15 && _buildFlag != 0;
-    if (!pointMove) {
+    if (!(m == 15 && _buildFlag != 0)) {
         KyrIActivateInternal_var activity(dimension.get());
         if (activity && activity->IsDeactivated()) {
             KyrAnnModelToolbox::DispatchModify(self);
@@ -221,6 +220,8 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         KyrIDrwDimDimension_var bridged(dimension);
         if (switched) KyrDrwDimBridgeZeoLgc::InitAtCreation(bridged, type, 2);
 
+        // A point move: the adjusted mode is 15 with a point build pending.
+        const bool pointMove = m == 15 && _buildFlag != 0;
         int modelLeft = 0, modelRight = 0, left = 0, right = 0;
         GetExtLinesVisibility(modelLeft, modelRight);
         description.GetExtLineVisibility(left, right);
