@@ -26,9 +26,9 @@ int KyrDrwDimGraphicLimit::CountExtensionLines(const KyrAnnDescription& descript
 // so such a view also keeps the description's limits.
 void KyrDrwDimGraphicLimit::operator()(KyrAnnDescription& description) {
     KyrGuarded([&] {
-        if (KyrIAnnViewSpec_var spec{_view.get()}) {
+        if (KyrIAnnViewSpec_var annotationView{_view.get()}) {
             KyrBaseUnknown_var hiddenLineView;
-            if (SUCCEEDED(spec->GetHiddenLineView(hiddenLineView))) _hiddenLineView = hiddenLineView;
+            if (SUCCEEDED(annotationView->GetHiddenLineView(hiddenLineView))) _hiddenLineView = hiddenLineView;
         }
         if (!_hiddenLineView) return;
         if (CountExtensionLines(description) == 0) return;
