@@ -16,6 +16,8 @@ public:
     int IsNullDimAvailable() const { return _nullDimension ? 1 : 0; }
     // 1 when the change number applies to data of this configuration's version, else 0.
     int IsEffective(int change) const;
+    // Sets the scale the configuration's lengths are ranged by (a build gives its view's scale).
+    void SetRange(double scale) { _scale = scale; }
 
     // Forces a change number on (1) or off (0) for every configuration of the session; Unforce goes back to the
     // version comparison.

@@ -32,5 +32,7 @@ public:
     virtual HRESULT SetAngleSector(int) { return E_NOTIMPL; }
     // Whether the parents of a dimension on this constraint must be checked; false tells they are unavailable.
     virtual unsigned char IsParentCheckRequired() = 0;
+    // The radius flag of a dimensional constraint (a radius rather than a diameter).
+    virtual unsigned char IsRadius() { return 0; }
 };
 typedef KyrSmartPtr<KyrIAnnDimConstraintGeomHandler> KyrIAnnDimConstraintGeomHandler_var;

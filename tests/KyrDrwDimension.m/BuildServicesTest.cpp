@@ -62,6 +62,8 @@ protected:
         Lines("DimLine")->SetInt(1, DimensionLineBlock.PositioningMode().SlotIndex);
         SetPosition(20.0, 10.0);
         properties = KyrIProperty_var(dimension.feature.get());
+        // The feature keeps a position it is given in "OutputDimPos" too: only the build's own writes count.
+        if (properties) properties->RemoveProperty("OutputDimPos");
         view = KyrDrwDimServices::GetView(asDimension);
         ASSERT_TRUE(properties && view);
         ClearChecks();

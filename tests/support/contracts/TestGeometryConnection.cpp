@@ -52,6 +52,7 @@ public:
         return S_OK;
     }
     unsigned char IsParentCheckRequired() override { return Data().parentCheck; }
+    unsigned char IsRadius() override { return Data().radius; }
     HRESULT SetConstrainedElement(int index, KyrBaseUnknown* element) override {
         if (index < 1 || index > 3) return E_INVALIDARG;
         auto& geometries = Data().geometries;

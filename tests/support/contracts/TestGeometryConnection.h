@@ -24,6 +24,7 @@ struct TestConnectionData {
     std::vector<int> sectorsGiven;  // the angle sectors given to it, in order
     std::map<std::string, std::string> attributes;  // the text attributes of the constraint, by name
     int parentWrites = 0;                           // the parents set (SetConstrainedElement), counted
+    unsigned char radius = 0;                       // IsRadius: a radius rather than a diameter constraint
 };
 
 namespace TestGeometryConnection {

@@ -1,0 +1,5 @@
+#include "KyrIActivateInternal.h"
+
+const KyrIID IID_KyrIActivateInternal = {
+    0x5e1d0301, 0x2301, 0x4b08, {0x9b, 0x12, 0x00, 0x00, 0x00, 0x18, 0xb0, 0x01}};
+KyrImplementInterface(KyrIActivateInternal, IID_KyrIActivateInternal);

@@ -1,0 +1,231 @@
+// A distance dimension built from end to end: the builder's dimension in a drawing, its constraint holding the
+// representation that measures two points, built by the model in every build mode and then by the feature; and
+// the legacy element each build links in place of the one before.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DimensionObjectFixture.h"
+#include "KyrAnnDescription.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrILgcDimension.h"
+#include "KyrILinkableObject.h"
+#include "KyrInternalCheck.h"
+#include "KyrMathConstants.h"
+#include "KyrvaModel.h"
+#include "LgcDimensionFactory.h"
+#include "TestElements.h"
+#include "contracts/TestDimRepresentation.h"
+
+namespace {
+constexpr double kTolerance = 1.0e-9;
+
+class DimensionBuildEndToEnd : public DimensionObjectFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
+        TestDimRepresentation::Attach();
+        KyrvaModel::SetCurrent(drawing.LegacyModel());
+        ASSERT_NO_FATAL_FAILURE(MakeDistance());
+    }
+    void TearDown() override {
+        constraint = nullptr;
+        DimensionObjectFixture::TearDown();
+    }
+    // The fixture's dimension made a distance over two points 50 apart, on a constraint of two parents.
+    void MakeDistance() {
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
+        connection.constraintType = 2;
+        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
+                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
+        SetHolder(constraint.get());
+        SetDimType(0);
+        Dimension("DimInst")->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
+        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
+        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        representation.measuresDistance = true;
+        representation.measured[0] = KyrMathPoint2D(0.0, -10.0);
+        representation.measured[1] = KyrMathPoint2D(50.0, -10.0);
+        double d1[2] = {0.0, 5.0}, d2[2] = {50.0, 5.0}, d3[2] = {25.0, 5.0};
+        object->GetDimensionLine()->SetPoints(d1, d2, d3);
+        double e1[2] = {0.0, -10.0}, e2[2] = {50.0, -10.0}, ec[2] = {25.0, -10.0};
+        object->GetExtensionLine()->SetPoints(e1, e2, ec);
+    }
+
+    KyrILgcDimension_var Linked() const {
+        KyrILinkableObject_var linked;
+        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
+        return KyrILgcDimension_var(linked.get());
+    }
+    // The live dimension elements of a legacy model.
+    static int LiveDimensions(KyrvaModel* legacy) {
+        int count = 0;
+        for (int number : legacy->Numbers()) {
+            KyrvaEntity* entity = legacy->GetEntity(number);
+            KyrBaseUnknown* plug = entity ? entity->GetPlug() : nullptr;
+            KyrLgcElement* element = legacy->GetElement(number);
+            if (element && element->alive && KyrILgcDimension_var(plug)) ++count;
+        }
+        return count;
+    }
+    std::vector<KyrMathPoint2D> LinePoints() const {
+        double p[3][2] = {};
+        object->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}};
+    }
+    std::vector<KyrMathPoint2D> ExtensionPoints() const {
+        double p[3][2] = {};
+        object->GetExtensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}};
+    }
+    bool ImpossibleUpdate() const {
+        return KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.feature.get(), nullptr) != 0;
+    }
+    // Checks the one linked element against the dimension's lines: its dimension line joins the line's ends,
+    // its sides run from the extension-line points to them.
+    void ExpectBuilt(const char* what, double value = 50.0) {
+        SCOPED_TRACE(what);
+        KyrILgcDimension_var element = Linked();
+        ASSERT_TRUE(element);
+        EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
+        const std::vector<KyrMathPoint2D> line = LinePoints(), extension = ExtensionPoints();
+        KyrMathPoint2D p1, p2, centre;
+        int flagA = 0, lineA = 0, flagB = 0, lineB = 0, arc = 0;
+        element->GetDimensionLine(p1, flagA, lineA, p2, flagB, lineB, arc, centre);
+        EXPECT_NEAR(0.0, p1.DistanceTo(line[0]), kTolerance);
+        EXPECT_NEAR(0.0, p2.DistanceTo(line[1]), kTolerance);
+        KyrMathPoint2D b1, e1, b2, e2;
+        int kind = 0;
+        element->GetSideGeometry(0, kind, b1, e1, flagA, lineA, b2, e2, flagB, lineB);
+        EXPECT_NEAR(0.0, b1.DistanceTo(extension[0]), kTolerance);
+        EXPECT_NEAR(0.0, b2.DistanceTo(extension[1]), kTolerance);
+        EXPECT_NEAR(0.0, e1.DistanceTo(line[0]), kTolerance);
+        EXPECT_NEAR(0.0, e2.DistanceTo(line[1]), kTolerance);
+        EXPECT_NEAR(value, object->GetValue()->GetValue(), kTolerance);
+        EXPECT_FALSE(ImpossibleUpdate());
+    }
+
+    KyrISpecObject_var constraint;
+};
+
+TEST_F(DimensionBuildEndToEnd, EveryBuildModeAndTheFeatureLinkOneElementOnTheDimensionsPoints) {
+    // The factory's build keeps the value it stored; every later build measures the distance.
+    object->GetValue()->SetValue(48.0);
+    EXPECT_EQ(0, model->Build(5));
+    ExpectBuilt("mode 5", 48.0);
+    for (int mode : {10, 15, 17, 20, 22, 25}) {
+        EXPECT_EQ(0, model->Build(mode)) << mode;
+        ExpectBuilt(("mode " + std::to_string(mode)).c_str());
+    }
+    dimension.feature->Build();
+    ExpectBuilt("the feature's build");
+}
+
+TEST_F(DimensionBuildEndToEnd, InADrawingWhoseLegacyModelIsNotCurrentNoElementIsMade) {
+    KyrvaModel* other = KyrvaModel::Create("Other");
+    KyrvaModel::SetCurrent(other);
+    model->Build(10);
+    EXPECT_FALSE(Linked());
+    EXPECT_TRUE(ImpossibleUpdate());
+    EXPECT_EQ(0, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_EQ(0, LiveDimensions(other));
+}
+
+// Availability 1 (parents not checked) and a point move after the visibility changed link a new element
+// without subscribing: the element they replace goes all the same.
+TEST_F(DimensionBuildEndToEnd, TheReplacedElementGoesWhenANewOneIsLinkedWithoutSubscription) {
+    ASSERT_EQ(0, model->Build(10));
+    TestGeometryConnection::Of(constraint.get()).parentCheck = 0;
+    for (int build = 0; build < 2; ++build) {
+        EXPECT_EQ(0, model->Build(10));
+        EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel())) << build;
+        EXPECT_TRUE(Linked());
+    }
+    TestGeometryConnection::Of(constraint.get()).parentCheck = 1;
+    ASSERT_EQ(S_OK, model->SetExtLinesVisibility(2, 2));  // the next build's codes differ from these
+    ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
+    EXPECT_EQ(0, model->Build(15));
+    EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_TRUE(Linked());
+}
+
+TEST_F(DimensionBuildEndToEnd, AnElementOfAnotherLegacyModelStaysAndIsReported) {
+    TestDrawing otherDrawing;
+    KyrvaModel::SetCurrent(otherDrawing.LegacyModel());
+    KyrAnnDescription description(0);
+    KyrBaseUnknown_var foreign = LgcDimensionFactory::CreateLgcDimension(otherDrawing.LegacyContainer().get(),
+                                                                          description);
+    ASSERT_TRUE(foreign);
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
+                                                             KyrILinkableObject_var(foreign.get())));
+    KyrvaModel::SetCurrent(drawing.LegacyModel());
+    ClearChecks();
+    EXPECT_EQ(0, model->Build(10));
+    EXPECT_EQ(1, LiveDimensions(otherDrawing.LegacyModel()));
+    EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
+    bool reported = false;
+    for (const CheckReport& report : Checks())
+        reported |= report.detail == "attempt to destroy Jele from another KyrvaModel than the current one.";
+    EXPECT_TRUE(reported);
+}
+}  // namespace
+
+namespace {
+// A vertical distance measured downwards: its legacy line points down, so each build after the first (which has
+// no legacy line to read) moves the overrun to the other side when the line is of type 1.
+TEST_F(DimensionBuildEndToEnd, AVerticalLineWhoseLegacyLinePointsDownFlipsItsOverrunSide) {
+    struct Case {
+        int lineType, sides[3];
+    };
+    for (const Case& c : {Case{1, {1, 2, 1}}, Case{0, {1, 1, 1}}}) {
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(MakeDistance());
+        TestDimRepresentation::Of(constraint.get()).measured[0] = KyrMathPoint2D(0.0, 50.0);
+        TestDimRepresentation::Of(constraint.get()).measured[1] = KyrMathPoint2D(0.0, 0.0);
+        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 3));
+        Lines("DimLine")->SetInt(c.lineType, DimensionLineBlock.DimLineType().SlotIndex);
+        KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
+        line->SetOverrunSide(1);
+        for (int build = 0; build < 3; ++build) {
+            EXPECT_EQ(0, model->Build(10));
+            EXPECT_EQ(c.sides[build], line->GetOverrunSide()) << c.lineType << " " << build;
+        }
+        const std::vector<KyrMathPoint2D> points = LinePoints();
+        EXPECT_NEAR(-KyrPI / 2.0, KyrMathVector2D(1.0, 0.0).GetAngleTo(points[1] - points[0]), 1e-9);
+    }
+}
+}  // namespace
+
+namespace {
+// The reduced update asks neither for the availability nor for the origin of the parents: a dimension that
+// holds no reference, which a full update leaves without an element, is still built from its stored points
+// (and keeps the impossible-update state its missing holder gives it).
+TEST_F(DimensionBuildEndToEnd, TheReducedUpdateBuildsWithoutAskingForItsParents) {
+    SetHolder(nullptr);
+    EXPECT_EQ(0, model->Build(10));  // not available
+    EXPECT_FALSE(Linked());
+    EXPECT_EQ(0, model->Build(22));
+    EXPECT_TRUE(Linked());
+    EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_TRUE(ImpossibleUpdate());
+}
+}  // namespace
+
+namespace {
+// A point build pending on a dimension without a legacy element runs as a full update: the point move that
+// would only refresh an element has none to refresh.
+TEST_F(DimensionBuildEndToEnd, APointMoveWithoutALegacyElementRunsAsAFullUpdate) {
+    ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
+    const size_t before = KyrAnnModelToolbox::DispatchedFor("Modify").size();
+    EXPECT_EQ(0, model->Build(15));
+    ExpectBuilt("point move");
+    EXPECT_LT(before, KyrAnnModelToolbox::DispatchedFor("Modify").size());
+}
+}  // namespace
