@@ -1,6 +1,7 @@
 // An element an annotation is tied to, and the geometry it has as an annotation sees it. The stand-in has no
 // geometric modeler: an element's geometry is the one a test scripts for it (ScriptGeometry, per session); a
-// drafting connector with none of its own has that of the first cell it points at (its topology).
+// drafting connector with none of its own has that of the first cell it points at (its topology). A sketcher 2D
+// element with nothing scripted has the geometry built from it (KyrAnnGeomToolBox::Build2DGeometry).
 #pragma once
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
@@ -20,6 +21,15 @@ public:
     // The 3D wireframe geometry of the element: its 3D geometry here; a selection of 3D geometry seen in a view
     // answers the wireframe geometry it comes from.
     virtual HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const { return Get3DGeometry(geometry); }
+    // The annotable's type: the one set (SetType) or, derived, 0 for a sketcher wireframe geometry or an element
+    // with only 2D geometry scripted, 1 for one with 3D geometry. E_FAIL, type untouched, for no element or
+    // none to derive from (the flag selects nothing here).
+    HRESULT GetType(KyrAnnType& type, int flag) const;
+    // Test hook: any type code, in place of the derived one.
+    void SetType(int type) {
+        _type = type;
+        _typeSet = true;
+    }
     // The element itself (index -1, or 1 for the first of its geometries); E_FAIL, null, when there is none.
     HRESULT GetGeometry(KyrBaseUnknown_var& geometry, int index) const;
     // The element the annotable stands for (no reference added).
@@ -34,4 +44,8 @@ public:
 
 protected:
     KyrBaseUnknown_var _element;
+
+private:
+    int _type = 0;
+    bool _typeSet = false;
 };

@@ -7,4 +7,6 @@
 enum KyrAnn2DType : int {};
 enum KyrAnn3DType : int {};
 enum KyrAnnInfo : int {};
+// The type of an annotable: 0 a 2D element (a sketcher wireframe geometry), 1 a 3D one.
+enum KyrAnnType : int {};
 enum KyrAnnLineCharacteristics : int {};

@@ -6,9 +6,13 @@
 #include <cmath>
 
 #include "KyrAnn2DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnGeomToolBox.h"
 #include "KyrAnnMathToolbox.h"
 #include "KyrAnnSelection.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDibTolerances.h"
+#include "VelmoraTest.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -450,5 +454,63 @@ TEST(AnnSelection, AViewAnElementAPickAndAnInfo) {
     point = KyrMathPoint2D(9.0, 9.0);
     EXPECT_EQ(E_FAIL, unpicked.GetPoint(point));
     ExpectPoint({9.0, 9.0}, point);
+}
+
+class Ann2DBuilders : public VelmoraTest {};
+
+TEST_F(Ann2DBuilders, SketcherElementsGiveTheirKinds) {
+    auto point = KyrAdopt(new KyrDMPoint2D({7.0, 8.0}));
+    auto line = KyrAdopt(new KyrDMLine2D({1.0, 1.0}, {4.0, 5.0}));
+    auto arc = KyrAdopt(new KyrDMCircle2D({1.0, 2.0}, 3.0, 0.0, Pi / 2.0));
+    auto ellipse = KyrAdopt(new KyrDMEllipse2D({5.0, 6.0}, {0.0, 1.0}, 3.0, 1.0, 0.0, 2.0 * Pi));
+
+    KyrAnn2DGeometry geometry;
+    ASSERT_EQ(S_OK, KyrAnnGeomToolBox::Build2DGeometry(point.get(), KyrAnnConfiguration::Default, geometry));
+    ASSERT_NE(nullptr, geometry.AsAnnPoint());
+    ExpectPoint({7.0, 8.0}, geometry.AsAnnPoint()->GetPoint());
+
+    ASSERT_EQ(S_OK, KyrAnnGeomToolBox::Build2DGeometry(line.get(), KyrAnnConfiguration::Default, geometry));
+    ASSERT_NE(nullptr, geometry.AsLine());
+    EXPECT_EQ(0, geometry.AsLine()->GetCharacteristics());
+    ExpectPoint({4.0, 5.0}, geometry.AsLine()->GetEnd());
+
+    ASSERT_EQ(S_OK, KyrAnnGeomToolBox::Build2DGeometry(arc.get(), KyrAnnConfiguration::Default, geometry));
+    ASSERT_NE(nullptr, geometry.AsCircle());
+    EXPECT_NEAR(3.0, geometry.AsCircle()->GetRadius(), Eps);
+    EXPECT_NEAR(Pi / 2.0, geometry.AsCircle()->GetAngle(), Eps);
+    EXPECT_EQ(0, geometry.IsClosed());
+    ExpectPoint({1.0, 5.0}, geometry.AsCircle()->GetEndPoint());
+
+    ASSERT_EQ(S_OK, KyrAnnGeomToolBox::Build2DGeometry(ellipse.get(), KyrAnnConfiguration::Default, geometry));
+    ASSERT_NE(nullptr, geometry.AsEllipse());
+    EXPECT_EQ(1, geometry.IsClosed());
+    ExpectPoint({5.0, 9.0}, geometry.AsEllipse()->GetStartPoint());
+
+    EXPECT_EQ(E_INVALIDARG, KyrAnnGeomToolBox::Build2DGeometry(nullptr, KyrAnnConfiguration::Default, geometry));
+    EXPECT_EQ(4, geometry.GetGeometryType()) << "untouched";
+}
+
+TEST_F(Ann2DBuilders, AnnotableTypesAreDerivedUnlessSet) {
+    auto line = KyrAdopt(new KyrDMLine2D({0.0, 0.0}, {1.0, 0.0}));
+    KyrAnnSelection selection(nullptr, line.get(), nullptr, 2);
+    KyrAnnType type{};
+    ASSERT_EQ(S_OK, selection.GetType(type, 1));
+    EXPECT_EQ(0, type);
+    KyrAnn2DGeometry geometry;
+    ASSERT_EQ(S_OK, selection.Get2DGeometry(geometry, 0));
+    EXPECT_NE(nullptr, geometry.AsLine());
+
+    auto edge = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
+    KyrAnnAnnotable::ScriptGeometry(edge.get(), KyrAnn2DGeometry(), KyrAnn3DGeometry(1, {KyrMathPoint()}));
+    const KyrAnnSelection solid(nullptr, edge.get(), nullptr, 0);
+    ASSERT_EQ(S_OK, solid.GetType(type, 1));
+    EXPECT_EQ(1, type);
+
+    selection.SetType(1);
+    ASSERT_EQ(S_OK, selection.GetType(type, 1));
+    EXPECT_EQ(1, type);
+    type = KyrAnnType(7);
+    EXPECT_EQ(E_FAIL, KyrAnnSelection().GetType(type, 1));
+    EXPECT_EQ(7, type);
 }
 }  // namespace
