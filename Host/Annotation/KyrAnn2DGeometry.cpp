@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "KyrAnnMathToolbox.h"
-#include "KyrDibTolerances.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
@@ -353,16 +352,4 @@ HRESULT KyrAnn2DGeometry::GetPositioningData(int, const KyrMathPoint2D& point, c
     offset = (point - anchor).Dot(direction);
     domain = offset >= 0.0 ? 1 : 2;
     return S_OK;
-}
-
-KyrMathVector2D KyrAnnMathServices::AnnOrientNormal(const KyrMathVector2D& vector,
-                                                    const KyrAnnConfiguration& configuration) {
-    const double t1 = configuration.GetTolerance(1);
-    const double x = vector.GetX();
-    if (x > t1 || (std::fabs(x) <= t1 && vector.GetY() >= 0.0)) return vector;
-    return -vector;
-}
-
-double GetAnnTolerance(int kind) {
-    return KyrDibTolerances::GetTolerance(kind);
 }

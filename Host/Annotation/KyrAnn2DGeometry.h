@@ -16,6 +16,7 @@
 #include "KyrAnnAssociativity.h"
 #include "KyrAnnGeometryTypes.h"
 #include "KyrAnnLine2D.h"
+#include "KyrAnnMathServices.h"
 #include "KyrMathLine2D.h"
 #include "KyrMathPoint2D.h"
 
@@ -99,14 +100,3 @@ private:
     std::shared_ptr<KyrAnn2DElement> _element;
     bool _closed = false;
 };
-
-// Annotation vector services.
-class KyrAnnMathServices {
-public:
-    // The vector in the canonical orientation of the configuration: kept when x > t1, or |x| <= t1 and y >= 0;
-    // reversed otherwise.
-    static KyrMathVector2D AnnOrientNormal(const KyrMathVector2D& vector, const KyrAnnConfiguration& configuration);
-};
-
-// The annotation tolerance of a kind, from the process table of drafting tolerances.
-double GetAnnTolerance(int kind);

@@ -407,6 +407,22 @@ TEST(Ann2DGeometry, OrientationIsCanonical) {
     EXPECT_EQ(1.0, KyrAnnMathServices::AnnOrientNormal({-0.25, -1.0}, loose).GetY()) << "within the set t1";
 }
 
+TEST(Ann2DGeometry, TwoDimensionalGeometriesLieInTheViewPlane) {
+    const KyrMathPlane view(KyrMathPoint(0.0, 0.0, 5.0), KyrMathVector(0.0, 1.0, 0.0), KyrMathVector(0.0, 0.0, 1.0));
+    KyrMathPlane plane;
+    const KyrAnn2DGeometry line = Segment(0, 0, 1, 0), circle = Circle(0, 0, 1);
+    ASSERT_EQ(0, KyrAnnMathServices::GetRefPlane(view, line, nullptr, KyrAnnConfiguration::Default, plane));
+    EXPECT_EQ(5.0, plane.GetOrigin().GetZ());
+    EXPECT_NEAR(1.0, plane.GetNormal().GetX(), Eps);
+    plane = KyrMathPlane();
+    ASSERT_EQ(0, KyrAnnMathServices::GetRefPlane(view, line, &circle, KyrAnnConfiguration::Default, plane));
+    EXPECT_NEAR(1.0, plane.GetNormal().GetX(), Eps);
+    plane = KyrMathPlane();
+    const KyrAnn2DGeometry none;
+    EXPECT_EQ(1, KyrAnnMathServices::GetRefPlane(view, line, &none, KyrAnnConfiguration::Default, plane));
+    EXPECT_NEAR(1.0, plane.GetNormal().GetZ(), Eps) << "untouched";
+}
+
 TEST(Ann2DGeometry, TolerancesMayBeSetPerConfiguration) {
     KyrAnnConfiguration configuration = KyrAnnConfiguration::Default;
     EXPECT_EQ(KyrDibTolerances::GetTolerance(3), configuration.GetTolerance(3));
