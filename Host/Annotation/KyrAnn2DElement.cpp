@@ -21,8 +21,9 @@ KyrMathPoint2D KyrAnn2DElement::ProjectPoint(const KyrMathPoint2D& point) const 
 }
 
 HRESULT KyrAnn2DElement::Relimit(const KyrMathPoint2D& first, const KyrMathPoint2D& second, int flag) {
+    // A distance that is not a number (a point not finite) fails the comparison too.
     const double far = _configuration.GetTolerance(0);
-    if (_curve.SupportDistanceTo(first) > far || _curve.SupportDistanceTo(second) > far) return E_FAIL;
+    if (!(_curve.SupportDistanceTo(first) <= far) || !(_curve.SupportDistanceTo(second) <= far)) return E_FAIL;
     const double s1 = GetParam(first), s2 = GetParam(second);
     if (std::fabs(s1 - s2) <= _configuration.GetTolerance(1)) return E_FAIL;
     _curve = flag ? _curve.Between(std::fmin(s1, s2), std::fmax(s1, s2)) : _curve.Between(s1, s2);
@@ -49,13 +50,11 @@ KyrAnnCircle2D::KyrAnnCircle2D(const KyrMathPoint2D& center, double radius, cons
 
 KyrAnnCircle2D::KyrAnnCircle2D(const KyrMathPoint2D& center, double radius, double start, double sweep,
                                const KyrAnnConfiguration& configuration)
-    : KyrAnn2DElement(KyrGeoCurve2D::MakeCircle(center, radius, start, sweep), configuration),
-      _closed(_curve.IsWhole()) {}
+    : KyrAnnConic2D(KyrGeoCurve2D::MakeCircle(center, radius, start, sweep), configuration) {}
 
 KyrAnnEllipse2D::KyrAnnEllipse2D(const KyrMathPoint2D& center, const KyrMathVector2D& axis, double a, double b,
                                  double start, double sweep, const KyrAnnConfiguration& configuration)
-    : KyrAnn2DElement(KyrGeoCurve2D::MakeEllipse(center, axis, a, b, start, sweep), configuration),
-      _closed(_curve.IsWhole()) {}
+    : KyrAnnConic2D(KyrGeoCurve2D::MakeEllipse(center, axis, a, b, start, sweep), configuration) {}
 
 KyrAnnCurve2D::KyrAnnCurve2D(std::vector<KyrMathPoint2D> points, bool closed,
                              const KyrAnnConfiguration& configuration)

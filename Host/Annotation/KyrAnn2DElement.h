@@ -53,45 +53,46 @@ public:
                                const KyrAnnAssociativity& record, double& offset, int& domain) const;
 };
 
-// A circle or an arc of it, counter-clockwise from its start angle.
-class KyrAnnCircle2D : public KyrAnn2DElement {
+// What circles and ellipses share: a centre, counter-clockwise limits (start angle and sweep, radians) and a
+// closed flag (set when the sweep goes all round; a relimited conic is open).
+class KyrAnnConic2D : public KyrAnn2DElement {
 public:
-    // The whole circle (closed), or the arc over the sweep (closed when the sweep is 2 pi or more).
-    KyrAnnCircle2D(const KyrMathPoint2D& center, double radius,
-                   const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default);
-    KyrAnnCircle2D(const KyrMathPoint2D& center, double radius, double start, double sweep,
-                   const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default);
     const KyrMathPoint2D& GetCenter() const { return _curve.GetCenter(); }
-    double GetRadius() const { return _curve.GetRadius(); }
     double GetStartAngle() const { return _curve.GetStartAngle(); }
-    // The arc's angle (its sweep, radians).
+    // The arc's angle (its sweep).
     double GetAngle() const { return _curve.GetSweep(); }
     int IsClosed() const { return _closed ? 1 : 0; }
     void SetClosed(bool closed) { _closed = closed; }
+
+protected:
+    KyrAnnConic2D(const KyrGeoCurve2D& curve, const KyrAnnConfiguration& configuration)
+        : KyrAnn2DElement(curve, configuration), _closed(curve.IsWhole()) {}
 
 private:
     void Relimited() override { _closed = false; }
     bool _closed;
 };
 
-// An ellipse or an arc of it: semi-axes a along its unit axis and b across, counter-clockwise from its start
-// (angles are the ellipse's own parameter).
-class KyrAnnEllipse2D : public KyrAnn2DElement {
+// A circle or an arc of it.
+class KyrAnnCircle2D : public KyrAnnConic2D {
+public:
+    // The whole circle (closed), or the arc over the sweep (closed when the sweep is 2 pi or more).
+    KyrAnnCircle2D(const KyrMathPoint2D& center, double radius,
+                   const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default);
+    KyrAnnCircle2D(const KyrMathPoint2D& center, double radius, double start, double sweep,
+                   const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default);
+    double GetRadius() const { return _curve.GetRadius(); }
+};
+
+// An ellipse or an arc of it: semi-axes a along its unit axis and b across (angles are the ellipse's own
+// parameter).
+class KyrAnnEllipse2D : public KyrAnnConic2D {
 public:
     KyrAnnEllipse2D(const KyrMathPoint2D& center, const KyrMathVector2D& axis, double a, double b, double start,
                     double sweep, const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default);
-    const KyrMathPoint2D& GetCenter() const { return _curve.GetCenter(); }
     const KyrMathVector2D& GetMajorAxis() const { return _curve.GetAxis(); }
     double GetMajorRadius() const { return _curve.GetRadius(); }
     double GetMinorRadius() const { return _curve.GetMinorRadius(); }
-    double GetStartAngle() const { return _curve.GetStartAngle(); }
-    double GetAngle() const { return _curve.GetSweep(); }
-    int IsClosed() const { return _closed ? 1 : 0; }
-    void SetClosed(bool closed) { _closed = closed; }
-
-private:
-    void Relimited() override { _closed = false; }
-    bool _closed;
 };
 
 // A curve, as the polyline through its points (closed back to the first when so made).

@@ -153,6 +153,7 @@ HRESULT KyrAnn2DGeometry::GetAnnParamAtPoint(const KyrMathPoint2D& point, double
 
 HRESULT KyrAnn2DGeometry::GetPointAtParam(double param, KyrMathPoint2D& point) const {
     if (!_element) return E_FAIL;
+    if (!std::isfinite(param)) return E_INVALIDARG;
     point = _element->GetPointAtParam(param);
     return S_OK;
 }
@@ -247,6 +248,7 @@ bool KyrAnn2DGeometry::CodedPoint(const KyrAnnAssociativity& record, const KyrMa
             return true;
         }
         case 10:
+            if (!std::isfinite(record.GetReal(3))) return false;
             point = _element->GetPointAtParam(record.GetReal(3));
             return true;
         default:

@@ -7,7 +7,7 @@
 //
 // Point codes of associativity records (word 2): 0 start, 1 end, 7 centre, 8 C - r u, 9 C + r u (u the oriented
 // normal of the extension direction, (1, 0) without one; for an ellipse the extremes along -u and u), 10 the point
-// at the parameter in real 3; 4 nothing chosen. Word 5 is the side: 2 with code 8, 1 with code 9, else 0.
+// at the parameter in real 3 (none when it is not finite); 4 nothing chosen. Word 5 is the side: 2 with code 8, 1 with code 9, else 0.
 #pragma once
 #include <memory>
 #include <vector>
@@ -49,7 +49,7 @@ public:
     // 1 when the point lies within t1 of the element (flag 1) or of its support (flag 0); 0 for no element.
     int IsIncluded(const KyrMathPoint2D& point, int flag) const;
     // The arc length from the start of the point's foot (GetAnnParamAtPoint) and the point at an arc length;
-    // E_FAIL, output untouched, for no element.
+    // E_FAIL, output untouched, for no element, E_INVALIDARG for a parameter that is not finite.
     HRESULT GetAnnParamAtPoint(const KyrMathPoint2D& point, double& param) const;
     HRESULT GetPointAtParam(double param, KyrMathPoint2D& point) const;
     // As KyrAnn2DElement::Relimit; E_FAIL for no element.

@@ -188,6 +188,19 @@ TEST(Ann2DGeometry, RelimitingKeepsThePartBetweenTheFeet) {
     EXPECT_EQ(E_FAIL, KyrAnn2DGeometry(1, {{0.0, 0.0}}).Relimit({0.0, 0.0}, {1.0, 0.0}, 1));
 }
 
+TEST(Ann2DGeometry, PointsAndParametersThatAreNotNumbersAreRefused) {
+    const double nan = std::nan("");
+    KyrAnn2DGeometry line = Segment(0, 0, 10, 0);
+    EXPECT_EQ(E_FAIL, line.Relimit({nan, 0.0}, {2.0, 0.0}, 1));
+    EXPECT_EQ(E_FAIL, line.Relimit({1.0, 0.0}, {2.0, INFINITY}, 0));
+    ExpectPoint({10.0, 0.0}, line.AsLine()->GetEnd());
+    KyrMathPoint2D point(9.0, 9.0);
+    EXPECT_EQ(E_INVALIDARG, line.GetPointAtParam(nan, point));
+    EXPECT_EQ(S_FALSE, line.GetCarPoint(Coded(10, nan), point));
+    EXPECT_EQ(E_FAIL, line.GetAnchorPoint(0, Coded(10, -INFINITY), nullptr, point));
+    ExpectPoint({9.0, 9.0}, point);
+}
+
 TEST(Ann2DGeometry, RecordsCodeTheirPoints) {
     const KyrAnn2DGeometry circle = Circle(1, 1, 2);
     const KyrAnn2DGeometry line = Segment(0, 0, 4, 0);
