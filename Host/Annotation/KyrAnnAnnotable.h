@@ -5,6 +5,7 @@
 #pragma once
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
+#include "KyrAnnAssociativity.h"
 #include "KyrAnnGeometryTypes.h"
 #include "KyrSmartPtr.h"
 
@@ -32,6 +33,13 @@ public:
     }
     // The element itself (index -1, or 1 for the first of its geometries); E_FAIL, null, when there is none.
     HRESULT GetGeometry(KyrBaseUnknown_var& geometry, int index) const;
+    // The associativity record of the element: how the annotation hangs on it (a new record, coding nothing,
+    // until set).
+    HRESULT GetAssociativity(KyrAnnAssociativity& associativity) const {
+        associativity = _associativity;
+        return S_OK;
+    }
+    void SetAssociativity(const KyrAnnAssociativity& associativity) { _associativity = associativity; }
     // The element the annotable stands for (no reference added).
     KyrBaseUnknown* GetElement() const { return _element.get(); }
 
@@ -44,6 +52,7 @@ public:
 
 protected:
     KyrBaseUnknown_var _element;
+    KyrAnnAssociativity _associativity;
 
 private:
     int _type = 0;

@@ -39,13 +39,6 @@ public:
     // The view the selection was made in (null when made without; no reference added).
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
 
-    // The associativity record of the selected element (a default record until set).
-    HRESULT GetAssociativity(KyrAnnAssociativity& associativity) const {
-        associativity = _associativity;
-        return S_OK;
-    }
-    void SetAssociativity(const KyrAnnAssociativity& associativity) { _associativity = associativity; }
-
     // Formats a record of the selection for a section view: when asked (forSection not 0) and the selection
     // lies in a section, gives the section feature and its index (from 1) and turns the record into the
     // section's (the record given by SetSection). S_OK; the record and outputs are untouched otherwise.
@@ -81,7 +74,6 @@ private:
     KyrMathPoint2D _pick;
     bool _picked = false;
     int _info = 0;
-    KyrAnnAssociativity _associativity;
     KyrBaseUnknown_var _section;
     int _sectionIndex = 0;
     KyrAnnAssociativity _sectionRecord;

@@ -9,6 +9,7 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnGeomToolBox.h"
 #include "KyrAnnMathToolbox.h"
+#include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDibTolerances.h"
@@ -517,6 +518,28 @@ TEST_F(Ann2DBuilders, SketcherElementsGiveTheirKinds) {
 
     EXPECT_EQ(E_INVALIDARG, KyrAnnGeomToolBox::Build2DGeometry(nullptr, KyrAnnConfiguration::Default, geometry));
     EXPECT_EQ(4, geometry.GetGeometryType()) << "untouched";
+}
+
+TEST_F(Ann2DBuilders, AParentIsAViewAnElementAndARecord) {
+    auto line = KyrAdopt(new KyrDMLine2D({0.0, 0.0}, {4.0, 0.0}));
+    KyrListValKyrBaseUnknown_var cells;
+    cells.Append(KyrBaseUnknown_var(line.get()));
+    const KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), cells, Coded(1), KyrAnnConfiguration::Default);
+    EXPECT_EQ(line.get(), parent.GetElement());
+    EXPECT_EQ(nullptr, parent.GetView());
+    KyrAnnAssociativity record;
+    ASSERT_EQ(S_OK, parent.GetAssociativity(record));
+    EXPECT_EQ(1, record.GetInt(2));
+    // The parent's record gives the anchor on its geometry.
+    KyrAnn2DGeometry geometry;
+    ASSERT_EQ(S_OK, parent.Get2DGeometry(geometry, 0));
+    KyrMathPoint2D anchor;
+    ASSERT_EQ(S_OK, geometry.GetAnchorPoint(0, record, nullptr, anchor));
+    ExpectPoint({4.0, 0.0}, anchor);
+    // A parent made without a record codes nothing.
+    const KyrAnnParent plain(KyrIAnn2DPresentationContext_var(), line.get());
+    ASSERT_EQ(S_OK, plain.GetAssociativity(record));
+    EXPECT_EQ(4, record.GetInt(2));
 }
 
 TEST_F(Ann2DBuilders, AnnotableTypesAreDerivedUnlessSet) {
