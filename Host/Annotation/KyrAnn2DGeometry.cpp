@@ -43,8 +43,15 @@ KyrAnn2DGeometry::KyrAnn2DGeometry(int type, std::vector<KyrMathPoint2D> points)
 KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnPoint2D& point)
     : _type(1), _points{point.GetPoint()}, _element(std::make_shared<KyrAnnPoint2D>(point)) {}
 
+namespace {
+std::shared_ptr<KyrAnn2DElement> LineCopy(const KyrAnnLine2D& line) {
+    if (line.IsAxis()) return std::make_shared<KyrAnnAxis2D>(line);
+    return std::make_shared<KyrAnnLine2D>(line);
+}
+}  // namespace
+
 KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnLine2D& line)
-    : _type(2), _points{line.GetStart(), line.GetEnd()}, _element(std::make_shared<KyrAnnLine2D>(line)) {}
+    : _type(2), _points{line.GetStart(), line.GetEnd()}, _element(LineCopy(line)) {}
 
 KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnCircle2D& circle)
     : _type(3),
@@ -162,7 +169,7 @@ HRESULT KyrAnn2DGeometry::Relimit(const KyrMathPoint2D& first, const KyrMathPoin
     if (!_element) return E_FAIL;
     // The element may be shared with copies of this geometry: relimit a copy of it.
     std::shared_ptr<KyrAnn2DElement> copy;
-    if (auto* line = AsLine()) copy = std::make_shared<KyrAnnLine2D>(*line);
+    if (auto* line = AsLine()) copy = LineCopy(*line);
     else if (auto* circle = AsCircle()) copy = std::make_shared<KyrAnnCircle2D>(*circle);
     else if (auto* ellipse = AsEllipse()) copy = std::make_shared<KyrAnnEllipse2D>(*ellipse);
     else if (auto* curve = AsCurve()) copy = std::make_shared<KyrAnnCurve2D>(*curve);

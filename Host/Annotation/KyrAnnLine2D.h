@@ -1,7 +1,7 @@
 // A 2D line of an annotation, under an annotation configuration: its start and end, unit direction and
 // characteristics (KyrAnnLineCharacteristics: 0 a segment; 1 one end infinite; 2 infinite both ways, through an
 // origin point). An infinite end lies t0 away from the finite point or the origin; each end has characteristics of
-// its own (0 finite, 1 infinite). A line may be an axis (KyrAnnAxis2D).
+// its own (0 finite, 1 infinite). A line may be an axis (IsAxis; a 2D geometry then holds a KyrAnnAxis2D).
 #pragma once
 #include "KyrAnn2DElement.h"
 #include "KyrMathDirection2D.h"
@@ -49,4 +49,10 @@ private:
     int _characteristics = 0;
     int _startInfinite = 0, _endInfinite = 0;
     bool _axis = false;
+};
+
+// An axis line (of a cylinder, a hole ...): a line flagged as an axis, which 2D geometries keep as this class.
+class KyrAnnAxis2D : public KyrAnnLine2D {
+public:
+    explicit KyrAnnAxis2D(const KyrAnnLine2D& line) : KyrAnnLine2D(line) { SetAxis(true); }
 };

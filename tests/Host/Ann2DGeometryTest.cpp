@@ -84,6 +84,15 @@ TEST(Ann2DGeometry, LineCharacteristicsAndInfiniteEnds) {
     ExpectPoint({2.0, 3.0 + t0}, infinite.GetStart(), 1.0e-6);
     EXPECT_NEAR(-1.0, infinite.GetDirection().GetY(), Eps);
     EXPECT_EQ(1, infinite.IsIncluded({2.0, -1.0e5}, 1));
+
+    // An axis stays one in a geometry and through a relimitation.
+    KyrAnnLine2D axis = KyrAnnLine2D::Segment({0.0, 0.0}, {0.0, 5.0});
+    axis.SetAxis(true);
+    KyrAnn2DGeometry geometry(axis);
+    EXPECT_NE(nullptr, dynamic_cast<const KyrAnnAxis2D*>(geometry.AsLine()));
+    ASSERT_EQ(S_OK, geometry.Relimit({0.0, 1.0}, {0.0, 2.0}, 1));
+    EXPECT_NE(nullptr, dynamic_cast<const KyrAnnAxis2D*>(geometry.AsLine()));
+    EXPECT_EQ(nullptr, dynamic_cast<const KyrAnnAxis2D*>(Segment(0, 0, 1, 0).AsLine()));
 }
 
 TEST(Ann2DGeometry, ParametersAreArcLengthsFromTheStart) {
