@@ -37,6 +37,8 @@ void SetCode(KyrAnnAssociativity& record, int code) {
 
 KyrAnn2DGeometry::KyrAnn2DGeometry(int type, std::vector<KyrMathPoint2D> points)
     : _type(type), _points(std::move(points)) {
+    // A whole circle or ellipse is closed until set otherwise; an arc is open.
+    _closed = (_type == 3 && _points.size() == 2) || (_type == 4 && _points.size() >= 3);
     Derive();
 }
 

@@ -3,7 +3,8 @@
 // KyrAnnLine2D, KyrAnnCircle2D, KyrAnnEllipse2D, KyrAnnCurve2D) in view coordinates. Made from defining points: a
 // point; a line's two ends (a segment); a circle's centre, then a point on it (the whole circle) and, when given,
 // the end of a counter-clockwise arc from that point; an ellipse's centre, the end of its major semi-axis, then a
-// point at the minor semi-axis' distance; a curve's points in order. A curve may be closed.
+// point at the minor semi-axis' distance; a curve's points in order. A whole circle or ellipse is closed, an arc
+// or a curve open, until set otherwise (SetClosed).
 //
 // Point codes of associativity records (word 2): 0 start, 1 end, 7 centre, 8 C - r u, 9 C + r u (u the oriented
 // normal of the extension direction, (1, 0) without one; for an ellipse the extremes along -u and u), 10 the point

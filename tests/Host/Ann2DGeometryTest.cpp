@@ -48,10 +48,13 @@ TEST(Ann2DGeometry, KindsComeFromTheirDefiningPoints) {
     ASSERT_NE(nullptr, circle.AsCircle());
     EXPECT_NEAR(2.0, circle.AsCircle()->GetRadius(), Eps);
     EXPECT_NEAR(4.0 * Pi, circle.AsCircle()->GetLength(), Eps);
+    EXPECT_EQ(1, circle.IsClosed());
+    EXPECT_EQ(1, circle.AsCircle()->IsClosed());
     const KyrAnn2DGeometry arc(3, {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
     ASSERT_NE(nullptr, arc.AsCircle());
     EXPECT_NEAR(Pi / 2.0, arc.AsCircle()->GetAngle(), Eps);
     ExpectPoint({0.0, 1.0}, arc.AsCircle()->GetEndPoint());
+    EXPECT_EQ(0, arc.IsClosed());
 
     const KyrAnn2DGeometry ellipse(4, {{0.0, 0.0}, {0.0, 3.0}, {2.0, 0.0}});
     ASSERT_NE(nullptr, ellipse.AsEllipse());
