@@ -358,6 +358,9 @@ TEST(Ann2DGeometry, BothAnchorsFromOneElement) {
         {"a curve's extremes", 2, KyrAnn2DGeometry(5, {{0.0, 0.0}, {-1.0, 1.0}, {3.0, 2.0}}), {0.0, 0.0},
          {-1.0, 1.0}, {3.0, 2.0}},
         {"type 24: the middle and the extreme nearer", 24, Segment(0, 0, 4, 0), {3.5, 0.0}, {2.0, 0.0}, {4.0, 0.0}},
+        {"a slanted ellipse's extremes along u", 8,
+         KyrAnn2DGeometry(KyrAnnEllipse2D({0.0, 0.0}, {1.0, 1.0}, 2.0, 1.0, 0.0, 2.0 * Pi)), {0.0, 0.0},
+         {-2.5 / std::sqrt(2.5), -1.5 / std::sqrt(2.5)}, {2.5 / std::sqrt(2.5), 1.5 / std::sqrt(2.5)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
