@@ -99,3 +99,20 @@ bool KyrAnnAnnotable::ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry
     geometry3D = scripted->geometry3D;
     return true;
 }
+
+HRESULT KyrAnnAnnotable::GetAlignedTransfo(KyrMathTransformation& transformation) const {
+    if (!_aligned) return E_FAIL;
+    transformation = *_aligned;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetAssemblyTransfo(KyrMathTransformation& transformation) const {
+    if (!_assembly) return E_FAIL;
+    transformation = *_assembly;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetCuttingProfile(KyrISpecObject_var& profile, int) const {
+    profile = _profile;
+    return profile ? S_OK : E_FAIL;
+}

@@ -3,10 +3,14 @@
 // drafting connector with none of its own has that of the first cell it points at (its topology). A sketcher 2D
 // element with nothing scripted has the geometry built from it (KyrAnnGeomToolBox::Build2DGeometry).
 #pragma once
+#include <optional>
+
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnAssociativity.h"
 #include "KyrAnnGeometryTypes.h"
+#include "KyrISpecObject.h"
+#include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
 
 class KyrAnnAnnotable {
@@ -40,6 +44,16 @@ public:
         return S_OK;
     }
     void SetAssociativity(const KyrAnnAssociativity& associativity) { _associativity = associativity; }
+    // The placements of the element: the aligned transformation of its view and the assembly transformation of
+    // its instance. S_OK with the one set; E_FAIL, output untouched, without one.
+    virtual HRESULT GetAlignedTransfo(KyrMathTransformation& transformation) const;
+    virtual HRESULT GetAssemblyTransfo(KyrMathTransformation& transformation) const;
+    void SetAlignedTransfo(const KyrMathTransformation& transformation) { _aligned = transformation; }
+    void SetAssemblyTransfo(const KyrMathTransformation& transformation) { _assembly = transformation; }
+    // The cutting profile of a section the element is seen in (the flag selects nothing here): S_OK with the one
+    // set; E_FAIL with null without one.
+    HRESULT GetCuttingProfile(KyrISpecObject_var& profile, int flag) const;
+    void SetCuttingProfile(KyrISpecObject* profile) { _profile = profile; }
     // The element the annotable stands for (no reference added).
     KyrBaseUnknown* GetElement() const { return _element.get(); }
 
@@ -57,4 +71,6 @@ protected:
 private:
     int _type = 0;
     bool _typeSet = false;
+    std::optional<KyrMathTransformation> _aligned, _assembly;
+    KyrISpecObject_var _profile;
 };

@@ -10,6 +10,7 @@
 #include "KyrAnnGeomToolBox.h"
 #include "KyrAnnMathToolbox.h"
 #include "KyrAnnParent.h"
+#include "KyrMathAxis.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDibTolerances.h"
@@ -555,6 +556,23 @@ TEST_F(Ann2DBuilders, AParentIsAViewAnElementAndARecord) {
     const KyrAnnParent plain(KyrIAnn2DPresentationContext_var(), line.get());
     ASSERT_EQ(S_OK, plain.GetAssociativity(record));
     EXPECT_EQ(4, record.GetInt(2));
+}
+
+TEST_F(Ann2DBuilders, PlacementsAndProfilesAreThoseSet) {
+    KyrAnnSelection selection;
+    const KyrMathTransformation moved(KyrMathOIJK, KyrMathAxis(KyrMathPoint(1.0, 2.0, 3.0), KyrMathDirection(1, 0, 0),
+                                                               KyrMathDirection(0, 1, 0), KyrMathDirection(0, 0, 1)));
+    KyrMathTransformation transformation;
+    EXPECT_EQ(E_FAIL, selection.GetAlignedTransfo(transformation));
+    EXPECT_EQ(E_FAIL, selection.GetAssemblyTransfo(transformation));
+    selection.SetAssemblyTransfo(moved);
+    ASSERT_EQ(S_OK, selection.GetAssemblyTransfo(transformation));
+    EXPECT_EQ(3.0, (transformation * KyrMathPoint()).GetZ());
+    EXPECT_EQ(E_FAIL, selection.GetAlignedTransfo(transformation));
+
+    KyrISpecObject_var profile;
+    EXPECT_EQ(E_FAIL, selection.GetCuttingProfile(profile, 0));
+    EXPECT_FALSE(profile);
 }
 
 TEST_F(Ann2DBuilders, AnnotableTypesAreDerivedUnlessSet) {
