@@ -5,21 +5,22 @@ KyrMathVector2D Unit(KyrMathVector2D vector) {
     vector.Normalize();
     return vector;
 }
+
+// The unit direction from start to end; null for ends within t1.
+KyrMathVector2D DirectionOf(const KyrGeoCurve2D& curve, const KyrAnnConfiguration& configuration) {
+    const KyrMathVector2D along = curve.GetEnd() - curve.GetStart();
+    return along.Norm() < configuration.GetTolerance(1) ? KyrMathVector2D() : Unit(along);
+}
 }  // namespace
 
 KyrAnnLine2D::KyrAnnLine2D(const KyrGeoCurve2D& curve, const KyrMathPoint2D& origin, int characteristics,
                            int startInfinite, int endInfinite, const KyrAnnConfiguration& configuration)
     : KyrAnn2DElement(curve, configuration),
+      _direction(DirectionOf(curve, configuration)),
       _origin(origin),
       _characteristics(characteristics),
       _startInfinite(startInfinite),
-      _endInfinite(endInfinite) {
-    Relimited();
-    _startInfinite = startInfinite;
-    _endInfinite = endInfinite;
-    _characteristics = characteristics;
-    _origin = origin;
-}
+      _endInfinite(endInfinite) {}
 
 KyrAnnLine2D::KyrAnnLine2D(const KyrMathPoint2D& start, const KyrMathPoint2D& end,
                            const KyrAnnConfiguration& configuration)
@@ -56,8 +57,7 @@ KyrAnnLine2D KyrAnnLine2D::Infinite(const KyrMathPoint2D& origin, const KyrMathV
 
 void KyrAnnLine2D::Relimited() {
     // A relimited line is the segment between its new ends.
-    const KyrMathVector2D along = GetEnd() - GetStart();
-    _direction = along.Norm() < _configuration.GetTolerance(1) ? KyrMathVector2D() : Unit(along);
+    _direction = DirectionOf(_curve, _configuration);
     _origin = GetStart();
     _characteristics = 0;
     _startInfinite = _endInfinite = 0;
