@@ -3,8 +3,10 @@
 #include <map>
 #include <utility>
 
+#include "KyrAnnGeomToolBox.h"
 #include "KyrCntrTopoUtilities.h"
 #include "KyrHostSession.h"
+#include "KyrI2DWFGeometry.h"
 
 namespace {
 struct Scripted {
@@ -41,9 +43,31 @@ HRESULT KyrAnnAnnotable::Get2DType(KyrAnn2DType& kind, int) const {
     return S_OK;
 }
 
+HRESULT KyrAnnAnnotable::GetType(KyrAnnType& type, int) const {
+    if (_typeSet) {
+        type = KyrAnnType(_type);
+        return S_OK;
+    }
+    if (!_element) return E_FAIL;
+    if (const Scripted* scripted = Resolve(_element.get())) {
+        if (scripted->geometry3D.GetGeometryType() != 0) {
+            type = KyrAnnType(1);
+            return S_OK;
+        }
+        if (scripted->geometry2D.GetGeometryType() != 0) {
+            type = KyrAnnType(0);
+            return S_OK;
+        }
+    }
+    if (!KyrI2DWFGeometry_var(_element.get())) return E_FAIL;
+    type = KyrAnnType(0);
+    return S_OK;
+}
+
 HRESULT KyrAnnAnnotable::Get2DGeometry(KyrAnn2DGeometry& geometry, int) const {
     const Scripted* scripted = Resolve(_element.get());
-    if (!scripted || scripted->geometry2D.GetGeometryType() == 0) return E_FAIL;
+    if (!scripted) return KyrAnnGeomToolBox::Build2DGeometry(_element.get(), KyrAnnConfiguration::Default, geometry);
+    if (scripted->geometry2D.GetGeometryType() == 0) return E_FAIL;
     geometry = scripted->geometry2D;
     return S_OK;
 }
@@ -74,4 +98,21 @@ bool KyrAnnAnnotable::ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry
     geometry2D = scripted->geometry2D;
     geometry3D = scripted->geometry3D;
     return true;
+}
+
+HRESULT KyrAnnAnnotable::GetAlignedTransfo(KyrMathTransformation& transformation) const {
+    if (!_aligned) return E_FAIL;
+    transformation = *_aligned;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetAssemblyTransfo(KyrMathTransformation& transformation) const {
+    if (!_assembly) return E_FAIL;
+    transformation = *_assembly;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetCuttingProfile(KyrISpecObject_var& profile, int) const {
+    profile = _profile;
+    return profile ? S_OK : E_FAIL;
 }

@@ -1,10 +1,16 @@
 // An element an annotation is tied to, and the geometry it has as an annotation sees it. The stand-in has no
 // geometric modeler: an element's geometry is the one a test scripts for it (ScriptGeometry, per session); a
-// drafting connector with none of its own has that of the first cell it points at (its topology).
+// drafting connector with none of its own has that of the first cell it points at (its topology). A sketcher 2D
+// element with nothing scripted has the geometry built from it (KyrAnnGeomToolBox::Build2DGeometry).
 #pragma once
+#include <optional>
+
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
+#include "KyrAnnAssociativity.h"
 #include "KyrAnnGeometryTypes.h"
+#include "KyrISpecObject.h"
+#include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
 
 class KyrAnnAnnotable {
@@ -20,8 +26,34 @@ public:
     // The 3D wireframe geometry of the element: its 3D geometry here; a selection of 3D geometry seen in a view
     // answers the wireframe geometry it comes from.
     virtual HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const { return Get3DGeometry(geometry); }
+    // The annotable's type: the one set (SetType) or, derived, 0 for a sketcher wireframe geometry or an element
+    // with only 2D geometry scripted, 1 for one with 3D geometry. E_FAIL, type untouched, for no element or
+    // none to derive from (the flag selects nothing here).
+    HRESULT GetType(KyrAnnType& type, int flag) const;
+    // Test hook: any type code, in place of the derived one.
+    void SetType(int type) {
+        _type = type;
+        _typeSet = true;
+    }
     // The element itself (index -1, or 1 for the first of its geometries); E_FAIL, null, when there is none.
     HRESULT GetGeometry(KyrBaseUnknown_var& geometry, int index) const;
+    // The associativity record of the element: how the annotation hangs on it (a new record, coding nothing,
+    // until set).
+    HRESULT GetAssociativity(KyrAnnAssociativity& associativity) const {
+        associativity = _associativity;
+        return S_OK;
+    }
+    void SetAssociativity(const KyrAnnAssociativity& associativity) { _associativity = associativity; }
+    // The placements of the element: the aligned transformation of its view and the assembly transformation of
+    // its instance. S_OK with the one set; E_FAIL, output untouched, without one.
+    virtual HRESULT GetAlignedTransfo(KyrMathTransformation& transformation) const;
+    virtual HRESULT GetAssemblyTransfo(KyrMathTransformation& transformation) const;
+    void SetAlignedTransfo(const KyrMathTransformation& transformation) { _aligned = transformation; }
+    void SetAssemblyTransfo(const KyrMathTransformation& transformation) { _assembly = transformation; }
+    // The cutting profile of a section the element is seen in (the flag selects nothing here): S_OK with the one
+    // set; E_FAIL with null without one.
+    HRESULT GetCuttingProfile(KyrISpecObject_var& profile, int flag) const;
+    void SetCuttingProfile(KyrISpecObject* profile) { _profile = profile; }
     // The element the annotable stands for (no reference added).
     KyrBaseUnknown* GetElement() const { return _element.get(); }
 
@@ -34,4 +66,11 @@ public:
 
 protected:
     KyrBaseUnknown_var _element;
+    KyrAnnAssociativity _associativity;
+
+private:
+    int _type = 0;
+    bool _typeSet = false;
+    std::optional<KyrMathTransformation> _aligned, _assembly;
+    KyrISpecObject_var _profile;
 };

@@ -12,4 +12,10 @@ public:
     // first; E_FAIL when the element gives none, E_INVALIDARG for null.
     static HRESULT Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration& configuration,
                              KyrAnn2DGeometry& geometry2D, KyrAnn3DGeometry& geometry3D, int flag);
+    // The 2D annotation geometry of a sketcher element under the configuration: a point; a line segment; a
+    // circle or an ellipse over its arc (closed when the arc goes all round); another curve as the polyline
+    // through its points at 64 even parameter steps. E_FAIL, geometry untouched, for an element of no such kind
+    // or one that fails to answer; E_INVALIDARG for null.
+    static HRESULT Build2DGeometry(KyrBaseUnknown* element, const KyrAnnConfiguration& configuration,
+                                   KyrAnn2DGeometry& geometry);
 };

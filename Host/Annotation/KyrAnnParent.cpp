@@ -14,9 +14,10 @@ KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBase
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, const KyrListValKyrBaseUnknown_var& cells,
-                           const KyrAnnAssociativity&, const KyrAnnConfiguration& configuration)
+                           const KyrAnnAssociativity& associativity, const KyrAnnConfiguration& configuration)
     : _view(view), _configuration(configuration) {
     if (cells.Size() > 0) _element = cells[1];
+    _associativity = associativity;
 }
 
 KyrMathPlane KyrAnnParent::GetViewPlane() const {
