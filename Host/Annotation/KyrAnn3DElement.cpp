@@ -99,29 +99,47 @@ KyrAnn3DElement KyrAnn3DElement::CylinderFace(const KyrMathPoint& base, const Ky
     return face;
 }
 
-KyrAnn3DGeometry KyrAnn3DElement::Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const {
-    if (type3D != 11 || surfaceType != 2) return geometry;
+int KyrAnn3DElement::SeenPart(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const {
+    if (type3D != 11 || surfaceType != 2) return -1;
     const KyrMathVector normal = plane.GetNormal();
-    const KyrMathVector axis = axisDirection;
-    const KyrMathPoint top = axisOrigin + axis * height;
+    const KyrMathVector across = axisDirection.Cross(normal);
     // Seen along its axis: the end circle facing the plane's viewer (the one further along the normal).
-    const KyrMathVector across = axis.Cross(normal);
-    if (across.Norm() < KyrDibTolerances::GetTolerance(4))
-        return EndCircle(axis.Dot(normal) >= 0.0 ? top : axisOrigin, axis, radius);
-    // Otherwise the two generators on its outline, at ±radius across both the axis and the normal.
+    if (across.Norm() < KyrDibTolerances::GetTolerance(4)) return axisDirection.Dot(normal) >= 0.0 ? 3 : 2;
+    if (!pick) return 1;
+    // Distances to the two projected generators, both parallel to the projected axis.
     const KyrMathVector side = Unit(across) * radius;
-    const KyrAnn3DGeometry first(2, {axisOrigin + side, top + side});
-    const KyrAnn3DGeometry second(2, {axisOrigin - side, top - side});
-    if (!pick) return first;
-    const KyrMathPoint2D a = plane.To2D(axisOrigin + side), b = plane.To2D(axisOrigin - side);
-    const KyrMathVector2D along = plane.To2D(axis);
-    // Distances to the two projected lines, both parallel to the projected axis.
-    auto away = [&](const KyrMathPoint2D& origin) {
+    const KyrMathVector2D along = plane.To2D(axisDirection);
+    auto away = [&](const KyrMathPoint& origin) {
         const double length = along.Norm();
-        const KyrMathVector2D offset = *pick - origin;
+        const KyrMathVector2D offset = *pick - plane.To2D(origin);
         return length > 0.0 ? std::fabs(offset.Cross(along)) / length : offset.Norm();
     };
-    return away(b) < away(a) ? second : first;
+    return away(axisOrigin - side) < away(axisOrigin + side) ? 0 : 1;
+}
+
+HRESULT KyrAnn3DElement::GetGenerator(const KyrMathPlane& plane, int right, KyrAnn3DGeometry& generator) const {
+    if (type3D != 11 || surfaceType != 2) return E_FAIL;
+    const KyrMathVector across = axisDirection.Cross(plane.GetNormal());
+    if (across.Norm() < KyrDibTolerances::GetTolerance(4)) return E_FAIL;
+    const KyrMathVector side = Unit(across) * (right ? radius : -radius);
+    generator = KyrAnn3DGeometry(2, {axisOrigin + side, axisOrigin + axisDirection * height + side});
+    return S_OK;
+}
+
+KyrAnn3DGeometry KyrAnn3DElement::Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const {
+    KyrAnn3DGeometry seen;
+    switch (SeenPart(plane, pick)) {
+        case 0:
+        case 1:
+            GetGenerator(plane, SeenPart(plane, pick), seen);
+            return seen;
+        case 2:
+            return EndCircle(axisOrigin, axisDirection, radius);
+        case 3:
+            return EndCircle(axisOrigin + axisDirection * height, axisDirection, radius);
+        default:
+            return geometry;
+    }
 }
 
 std::vector<KyrAnn3DGeometry> KyrAnn3DElement::GetBoundaryEdges() const {

@@ -40,9 +40,16 @@ struct KyrAnn3DElement {
     static KyrAnn3DElement CylinderFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
                                         double radius);
 
-    // The element seen in the plane: a cylinder face's silhouette nearest the pick (the first without pick) or
-    // its end circle; its geometry for every other element.
+    // The element seen in the plane: a cylinder face's silhouette nearest the pick (the right one without pick)
+    // or its end circle; its geometry for every other element.
     KyrAnn3DGeometry Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const;
+    // What of a cylinder face is seen: 0 its left generator, 1 its right one (looking along the plane's normal n
+    // with the axis a, the right one lies at +r·(a × n)/|a × n| from the axis), 2 its base circle, 3 its top
+    // circle (seen along its axis, the sine below t4, the one further along the normal); -1 for another element.
+    int SeenPart(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const;
+    // A cylinder face's right (1) or left (0) generator, base to top; E_FAIL, untouched, for another element or
+    // an axis along the plane's normal.
+    HRESULT GetGenerator(const KyrMathPlane& plane, int right, KyrAnn3DGeometry& generator) const;
     // A face's boundary edges: those given, else a cylinder's two end circles (base first), else none.
     std::vector<KyrAnn3DGeometry> GetBoundaryEdges() const;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "KyrAnn3DPlanes.h"
 #include "KyrAnnOperator3D2D.h"
 #include "KyrAnnParent.h"
+#include "KyrAnnWCyl.h"
 #include "KyrDrwView.h"
 #include "KyrEdge.h"
 #include "KyrError.h"
@@ -445,5 +447,77 @@ TEST_F(Ann3DSelection, ASelectionOfA3DElementIsWhatTheViewSeesFromThePick) {
         error->Release();
     }
     EXPECT_TRUE(raised);
+}
+}  // namespace
+
+namespace {
+class AnnWCyl : public VelmoraTest {};
+
+TEST_F(AnnWCyl, ItGivesItsAxisRadiusEdgesAndWhatIsSeenFromThePick) {
+    KyrBaseUnknown_var element = MarkedElement<KyrEdge>(IID_KyrEdge);
+    KyrAnn3DElement face = KyrAnn3DElement::CylinderFace({1, 0, 0}, {1, 0, 0}, 6.0, 2.0);
+    face.cellIndex = 4;
+    KyrAnn3DElement::Script(element.get(), face);
+    KyrAnnParent parent(nullptr, element.get());
+
+    const KyrAnnWCyl cylinder(kViewXY, parent);
+    KyrAnnLine axis;
+    ASSERT_EQ(S_OK, cylinder.GetAxisLine(axis));
+    EXPECT_EQ(KyrMathPoint(1, 0, 0), axis.GetStartPoint());
+    EXPECT_EQ(KyrMathPoint(7, 0, 0), axis.GetEndPoint());
+    EXPECT_EQ(2.0, cylinder.GetRadius());
+    // Along x seen from +z: x × z = −y, so the right edge is at y = −2.
+    KyrAnn3DGeometry right, left;
+    ASSERT_EQ(S_OK, cylinder.GetRightEdge(right));
+    ASSERT_EQ(S_OK, cylinder.GetLeftEdge(left));
+    EXPECT_EQ(KyrMathPoint(1, -2, 0), right.GetPoints()[0]);
+    EXPECT_EQ(KyrMathPoint(7, 2, 0), left.GetPoints()[1]);
+
+    struct Case {
+        bool picked;
+        KyrMathPoint2D pick;
+        int word;
+        double y;
+    } cases[] = {{false, {}, 1, -2.0}, {true, {3.0, 1.0}, 0, 2.0}, {true, {3.0, -0.5}, 1, -2.0}};
+    for (const Case& c : cases) {
+        const KyrAnnWCyl seen(kViewXY, parent, c.picked ? &c.pick : nullptr);
+        KyrAnn3DGeometry geometry;
+        KyrAnnAssociativity record;
+        ASSERT_EQ(S_OK, seen.Extract(geometry, record));
+        EXPECT_EQ(c.word, record.GetInt(1));
+        EXPECT_EQ(4, record.GetInt(6));
+        ASSERT_EQ(2, geometry.GetGeometryType());
+        EXPECT_EQ(c.y, geometry.GetPoints()[0].GetY());
+    }
+
+    // Seen along its axis: the end circle further along the view normal, no edges.
+    for (const auto& [direction, word, z] :
+         {std::tuple{KyrMathVector(0, 0, 1), 3, 6.0}, std::tuple{KyrMathVector(0, 0, -1), 2, 0.0}}) {
+        KyrBaseUnknown_var upright = MarkedElement<KyrEdge>(IID_KyrEdge);
+        KyrAnn3DElement::Script(upright.get(), KyrAnn3DElement::CylinderFace({0, 0, 0}, direction, 6.0, 2.0));
+        KyrAnnParent standing(nullptr, upright.get());
+        const KyrAnnWCyl along(kViewXY, standing);
+        KyrAnn3DGeometry geometry;
+        KyrAnnAssociativity record;
+        ASSERT_EQ(S_OK, along.Extract(geometry, record));
+        EXPECT_EQ(word, record.GetInt(1));
+        ASSERT_EQ(3, geometry.GetGeometryType());
+        EXPECT_NEAR(z * direction.GetZ(), geometry.GetPoints()[0].GetZ(), kClose);
+        EXPECT_EQ(E_FAIL, along.GetRightEdge(geometry));
+    }
+
+    // An element that is no cylinder face gives nothing.
+    KyrBaseUnknown_var plain = MarkedElement<KyrEdge>(IID_KyrEdge);
+    KyrAnn3DElement::Script(plain.get(), KyrAnn3DElement::Edge(KyrAnn3DGeometry(2, {{0, 0, 0}, {1, 0, 0}})));
+    KyrAnnParent edge(nullptr, plain.get());
+    const KyrAnnWCyl none(kViewXY, edge);
+    KyrAnnLine untouched(KyrMathPoint(5, 5, 5), KyrMathPoint(5, 5, 5));
+    EXPECT_EQ(E_FAIL, none.GetAxisLine(untouched));
+    EXPECT_EQ(KyrMathPoint(5, 5, 5), untouched.GetStartPoint());
+    EXPECT_EQ(0.0, none.GetRadius());
+    KyrAnn3DGeometry geometry;
+    KyrAnnAssociativity record;
+    EXPECT_EQ(E_FAIL, none.Extract(geometry, record));
+    EXPECT_EQ(0, geometry.GetGeometryType());
 }
 }  // namespace
