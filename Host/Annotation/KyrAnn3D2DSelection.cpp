@@ -14,9 +14,8 @@ struct FormatJournal : KyrSessionState {
 }  // namespace
 
 KyrAnn3D2DSelection::KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, KyrBaseUnknown* element,
-                                         const KyrMathPoint2D* pick, int, const KyrAnnConfiguration&)
-    : _context(context) {
-    _element = element;
+                                         const KyrMathPoint2D* pick, int info, const KyrAnnConfiguration&)
+    : KyrAnnSelection(context, element, pick, info), _context(context) {
     if (const KyrAnn3DElement* seen = KyrAnn3DElement::Find(element)) {
         // A 3D element: seen in the context's view plane from the pick, and projected there.
         KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(context), _plane);

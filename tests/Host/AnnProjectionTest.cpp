@@ -14,6 +14,7 @@
 #include "KyrAnn3DPlanes.h"
 #include "KyrAnnOperator3D2D.h"
 #include "KyrAnnParent.h"
+#include "KyrAnnSelection.h"
 #include "KyrAnnWCyl.h"
 #include "KyrDrwView.h"
 #include "KyrEdge.h"
@@ -72,6 +73,28 @@ TEST_P(CircleProjection, ACircleIsSeenAsACircleAnEllipseOrASegment) {
     if (c.kind == 4) {
         ASSERT_EQ(3u, points.size());
         EXPECT_NEAR(c.minor, points[0].DistanceTo(points[2]), kClose);
+    }
+}
+
+TEST_P(CircleProjection, TheProjectedGeometryIsAnnotationGeometryOfItsKind) {
+    const CircleCase c = GetParam();
+    KyrAnn2DGeometry projected;
+    ASSERT_EQ(S_OK, TurnedCircle(c.degrees).ProjectOnPlane(kViewXY, projected));
+    switch (c.kind) {
+        case 3:
+            ASSERT_TRUE(projected.AsCircle());
+            EXPECT_NEAR(c.major, projected.AsCircle()->GetRadius(), kClose);
+            EXPECT_NEAR(Kyr2PI, projected.AsCircle()->GetAngle(), kClose) << "the whole circle";
+            break;
+        case 4:
+            ASSERT_TRUE(projected.AsEllipse());
+            EXPECT_NEAR(c.major, projected.AsEllipse()->GetMajorRadius(), kClose);
+            EXPECT_NEAR(c.minor, projected.AsEllipse()->GetMinorRadius(), kClose);
+            EXPECT_NEAR(1.0, std::fabs(projected.AsEllipse()->GetMajorAxis().GetX()), kClose);
+            break;
+        default:
+            ASSERT_TRUE(projected.AsLine());
+            EXPECT_NEAR(2.0 * c.major, projected.AsLine()->GetStart().DistanceTo(projected.AsLine()->GetEnd()), kClose);
     }
 }
 
@@ -144,6 +167,12 @@ TEST(AnnProjection, AnArcKeepsItsLimitsCounterClockwiseInTheView) {
     EXPECT_NEAR(2.0 * KyrPI, mirrored.end, kClose);
     EXPECT_NEAR(-2.0, mirrored.points[1].GetY(), kClose) << "the start of the arc in the view";
     EXPECT_NEAR(2.0, mirrored.points[2].GetX(), kClose);
+    KyrAnn2DGeometry arc;
+    ASSERT_EQ(S_OK, quarter.ProjectOnPlane(below, arc));
+    ASSERT_TRUE(arc.AsCircle());
+    EXPECT_NEAR(KyrPIBY2, arc.AsCircle()->GetAngle(), kClose) << "an arc stays an arc";
+    EXPECT_NEAR(-2.0, arc.AsCircle()->GetStartPoint().GetY(), kClose) << "from the image of its end";
+    EXPECT_NEAR(2.0, arc.AsCircle()->GetEndPoint().GetX(), kClose);
 
     // Edge-on, an arc is the extent it covers across the plane: a quarter from (2, 0) to (0, 2) in x.
     const KyrMathPlane edgeOn(KyrMathPoint(), KyrMathVector(1, 0, 0), KyrMathVector(0, 0, 1));
@@ -206,6 +235,31 @@ TEST_F(AnnOperator, ViewGivesTheCellIndexAndTheVersionAndProjectSharesTheProject
     ASSERT_EQ(S_OK, seen.ProjectOnPlane(kViewXY, direct));
     ASSERT_EQ(4, projected.GetGeometryType());
     EXPECT_EQ(direct.GetPoints(), projected.GetPoints());
+}
+
+TEST_F(AnnOperator, ASelectionOfACylinderFaceIsSeenFromItsPick) {
+    KyrBaseUnknown_var element = MarkedElement<KyrEdge>(IID_KyrEdge);
+    KyrAnn3DElement::Script(element.get(), KyrAnn3DElement::CylinderFace({0, 0, 0}, {1, 0, 0}, 10.0, 2.0));
+    const KyrAnnConfiguration configuration(62135, 0, 1.0, 0);
+    for (const auto& [pick, y] :
+         {std::pair{KyrMathPoint2D(5.0, 1.5), 2.0}, std::pair{KyrMathPoint2D(5.0, -0.5), -2.0}}) {
+        KyrAnnSelection selection(nullptr, element.get(), &pick, 2);
+        KyrAnnOperator3D2D viewer(kViewXY, selection, configuration);
+        KyrAnn3DGeometry seen;
+        KyrAnnAssociativity record;
+        KyrBaseUnknown_var cell;
+        ASSERT_EQ(S_OK, viewer.View(seen, record, cell));
+        ASSERT_EQ(2, seen.GetGeometryType());
+        EXPECT_NEAR(y, seen.GetPoints()[0].GetY(), kClose);
+        EXPECT_EQ(62135.0, record.GetReal(1)) << "the configuration given";
+    }
+    KyrAnnSelection unpicked(nullptr, element.get(), nullptr, 2);
+    KyrAnnOperator3D2D viewer(kViewXY, unpicked, configuration);
+    KyrAnn3DGeometry seen;
+    KyrAnnAssociativity record;
+    KyrBaseUnknown_var cell;
+    ASSERT_EQ(S_OK, viewer.View(seen, record, cell));
+    EXPECT_NEAR(-2.0, seen.GetPoints()[0].GetY(), kClose) << "the right edge without pick";
 }
 
 TEST_F(AnnOperator, AnElementMadeToRaiseRaisesAHostError) {
