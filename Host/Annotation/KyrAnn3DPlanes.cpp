@@ -44,8 +44,8 @@ KyrAnn3DGeometry Placed(KyrBaseUnknown* element, const KyrMathTransformation* tr
     return placed;
 }
 
-int Common(const KyrMathPlane& viewPlane, const std::vector<const KyrAnn3DGeometry*>& geometries, KyrMathPlane& plane) {
-    const double tolerance = KyrDibTolerances::GetTolerance(1);
+int Common(const KyrMathPlane& viewPlane, const std::vector<const KyrAnn3DGeometry*>& geometries, double tolerance,
+           KyrMathPlane& plane) {
     const KyrMathVector normal = viewPlane.GetNormal();
     std::vector<KyrMathPoint> points;
     for (const KyrAnn3DGeometry* geometry : geometries) {
@@ -67,25 +67,25 @@ int Common(const KyrMathPlane& viewPlane, const std::vector<const KyrAnn3DGeomet
 }  // namespace
 
 int KyrAnn3DPlanes::GetRefPlane(const KyrMathPlane& viewPlane, const KyrAnn3DGeometry& geometry, KyrMathPlane& plane) {
-    return Common(viewPlane, {&geometry}, plane);
+    return Common(viewPlane, {&geometry}, KyrDibTolerances::GetTolerance(1), plane);
 }
 
 int KyrAnn3DPlanes::GetRefPlane(const KyrMathPlane& viewPlane, const KyrAnn3DGeometry& first,
                                 const KyrAnn3DGeometry& second, KyrMathPlane& plane) {
-    return Common(viewPlane, {&first, &second}, plane);
+    return Common(viewPlane, {&first, &second}, KyrDibTolerances::GetTolerance(1), plane);
 }
 
 int KyrAnn3DPlanes::GetRefPlane(const KyrMathPlane& viewPlane, KyrBaseUnknown* element,
-                                const KyrMathTransformation* transformation, const KyrAnnConfiguration&,
+                                const KyrMathTransformation* transformation, const KyrAnnConfiguration& configuration,
                                 KyrMathPlane& plane) {
     const KyrAnn3DGeometry geometry = Placed(element, transformation);
-    return GetRefPlane(viewPlane, geometry, plane);
+    return Common(viewPlane, {&geometry}, configuration.GetTolerance(1), plane);
 }
 
 int KyrAnn3DPlanes::GetRefPlane(const KyrMathPlane& viewPlane, KyrBaseUnknown* first,
                                 const KyrMathTransformation* firstTransformation, KyrBaseUnknown* second,
-                                const KyrMathTransformation* secondTransformation, const KyrAnnConfiguration&,
-                                KyrMathPlane& plane) {
+                                const KyrMathTransformation* secondTransformation,
+                                const KyrAnnConfiguration& configuration, KyrMathPlane& plane) {
     const KyrAnn3DGeometry one = Placed(first, firstTransformation), other = Placed(second, secondTransformation);
-    return GetRefPlane(viewPlane, one, other, plane);
+    return Common(viewPlane, {&one, &other}, configuration.GetTolerance(1), plane);
 }

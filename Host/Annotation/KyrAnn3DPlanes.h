@@ -1,7 +1,8 @@
 // The reference plane of 3D elements for a true-dimension measure, seen from a view plane: a planar curve's
 // plane (a conic's, a curve's support plane or the plane of its vertices), a segment's plane of its direction d
 // and n × d (n the view normal), two elements' common plane (every defining point within t1 of it); normals
-// face the view. Points are taken through the element's transformation when one is given.
+// face the view. Points are taken through the element's transformation when one is given; t1 is the
+// configuration's for elements, the drafting tolerance for geometries.
 #pragma once
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnVersionServices.h"

@@ -447,6 +447,15 @@ TEST_F(AnnRefPlane, AnElementIsTakenThroughItsTransformationAndASupportPlaneIsKe
     EXPECT_EQ(
         1, KyrAnn3DPlanes::GetRefPlane(kViewXY, element.get(), &turned, element.get(), nullptr, configuration, plane))
         << "the segment and a turned, lifted copy are skew";
+    // Within the configuration's resolution, a copy lifted by less than it still shares the plane of the view.
+    const KyrMathTransformation nudged = KyrMathTransformation::Rotation(KyrMathPoint(), KyrMathVector(0, 0, 1), 1.0) *
+                                         KyrMathTransformation::Translation(KyrMathVector(0, 0, 0.01));
+    EXPECT_EQ(
+        1, KyrAnn3DPlanes::GetRefPlane(kViewXY, element.get(), &nudged, element.get(), nullptr, configuration, plane));
+    KyrAnnConfiguration coarse(64240, 0, 1.0, 0);
+    coarse.SetTolerance(1, 0.1);
+    ASSERT_EQ(0, KyrAnn3DPlanes::GetRefPlane(kViewXY, element.get(), &nudged, element.get(), nullptr, coarse, plane));
+    EXPECT_NEAR(1.0, plane.GetNormal().GetZ(), 1e-2);
     KyrBaseUnknown_var bare = MarkedElement<KyrEdge>(IID_KyrEdge);
     EXPECT_EQ(1, KyrAnn3DPlanes::GetRefPlane(kViewXY, bare.get(), nullptr, configuration, plane));
     EXPECT_EQ(1, KyrAnn3DPlanes::GetRefPlane(kViewXY, nullptr, nullptr, configuration, plane));
