@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "KyrAnn3DElement.h"
 #include "KyrAnnGeomToolBox.h"
 #include "KyrCntrTopoUtilities.h"
 #include "KyrHostSession.h"
@@ -49,6 +50,11 @@ HRESULT KyrAnnAnnotable::GetType(KyrAnnType& type, int) const {
         return S_OK;
     }
     if (!_element) return E_FAIL;
+    // An element built with 3D data is a 3D element.
+    if (KyrAnn3DElement::Find(_element.get())) {
+        type = KyrAnnType(1);
+        return S_OK;
+    }
     if (const Scripted* scripted = Resolve(_element.get())) {
         if (scripted->geometry3D.GetGeometryType() != 0) {
             type = KyrAnnType(1);
@@ -115,4 +121,27 @@ HRESULT KyrAnnAnnotable::GetAssemblyTransfo(KyrMathTransformation& transformatio
 HRESULT KyrAnnAnnotable::GetCuttingProfile(KyrISpecObject_var& profile, int) const {
     profile = _profile;
     return profile ? S_OK : E_FAIL;
+}
+
+namespace {
+// One code of the element's 3D data into the output; E_FAIL, output untouched, without 3D data.
+template <class Code>
+HRESULT ReadCode(KyrBaseUnknown* element, int KyrAnn3DElement::*field, Code& code) {
+    const KyrAnn3DElement* data = KyrAnn3DElement::Find(element);
+    if (!data) return E_FAIL;
+    code = Code(data->*field);
+    return S_OK;
+}
+}  // namespace
+
+HRESULT KyrAnnAnnotable::Get3DType(KyrAnn3DType& type) const {
+    return ReadCode(_element.get(), &KyrAnn3DElement::type3D, type);
+}
+
+HRESULT KyrAnnAnnotable::GetEdgeType(KyrAnnEdgeType& type) const {
+    return ReadCode(_element.get(), &KyrAnn3DElement::edgeType, type);
+}
+
+HRESULT KyrAnnAnnotable::GetSurfType(KyrAnnSurfType& type) const {
+    return ReadCode(_element.get(), &KyrAnn3DElement::surfaceType, type);
 }

@@ -8,15 +8,26 @@
 
 class KyrAnnOperator3D2D {
 public:
-    KyrAnnOperator3D2D(const KyrMathPlane& plane, const KyrAnnParent& parent) : _plane(plane), _parent(parent) {}
+    // A parent, under its configuration.
+    KyrAnnOperator3D2D(const KyrMathPlane& plane, const KyrAnnParent& parent)
+        : KyrAnnOperator3D2D(plane, parent, parent.GetConfiguration()) {}
+    // Any annotable (a selection sees from its pick) under the configuration.
+    KyrAnnOperator3D2D(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable,
+                       const KyrAnnConfiguration& configuration)
+        : _plane(plane), _annotable(annotable), _configuration(configuration) {}
 
-    // The parent's 3D geometry as seen in the plane, with its associativity (annotation version of the parent's
-    // configuration) and its cell (the parent's element). E_FAIL when the parent has no 3D geometry.
+    // The annotable's 3D geometry as seen in the plane (a cylinder face: the silhouette nearest a selection's
+    // pick, the right one without pick, or the end circle when the axis runs along the plane's normal), with its
+    // associativity (word 6 the cell index of the element, real 1 the annotation version of the configuration)
+    // and its cell (the element). E_FAIL when it has no 3D geometry; an element made to raise host errors raises
+    // one.
     HRESULT View(KyrAnn3DGeometry& geometry, KyrAnnAssociativity& associativity, KyrBaseUnknown_var& cell);
-    // The 3D geometry projected into the plane's coordinates, kind kept. E_FAIL for a geometry of no kind.
+    // The 3D geometry projected into the plane's coordinates (KyrAnn3DGeometry::ProjectOnPlane). E_FAIL for a
+    // geometry of no kind.
     HRESULT Project(const KyrAnn3DGeometry& geometry, KyrAnn2DGeometry& projected) const;
 
 private:
     KyrMathPlane _plane;
-    const KyrAnnParent& _parent;
+    const KyrAnnAnnotable& _annotable;
+    KyrAnnConfiguration _configuration;
 };
