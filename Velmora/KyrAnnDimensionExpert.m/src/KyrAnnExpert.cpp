@@ -194,7 +194,8 @@ HRESULT KyrAnnExpert::Generate2D() {
         if (_operators[i])
             _operators[i]->Project(_geometries3D[i], _geometries2D[i]);
         else if (_annotables[i])
-            _annotables[i]->Get2DGeometry(_geometries2D[i], _trueDimension);
+            // The whole geometry (index 0); the true-dimension plane, when there is one, is the working plane.
+            _annotables[i]->Get2DGeometry(_geometries2D[i], 0);
         else
             continue;
         ++handled;
@@ -317,13 +318,17 @@ HRESULT KyrAnnExpert::SetLineDirection(int measuringMode, int representationMode
             _measuringDirection[0] = direction[0];
             _measuringDirection[1] = direction[1];
             return S_OK;
-        case 6:
-            if (!KyrCheckBool(type != 22, "")) return E_UNEXPECTED;
-            _trueDimension = 1;
-            _workingPlane = _trueDimPlane = _viewPlane;
-            return S_OK;
         case 5:
             return SetTrueDimension(plane);
+        case 6:
+            // Measured as the producing feature gives it: curvilinear lengths only.
+            if (!KyrCheckBool(type != 22, "")) return E_UNEXPECTED;
+            if (type == 3) {
+                _trueDimension = 1;
+                _workingPlane = _trueDimPlane = _viewPlane;
+                return S_OK;
+            }
+            [[fallthrough]];
         default:
             _measuringMode = _representationMode = 3;
             inView();
