@@ -157,4 +157,5 @@ private:
     int RunSteps();
     HRESULT SetTrueDimension(const KyrMathPlane* plane);
     HRESULT ValueFromConnectors();
+    bool AlongViewNormal(const KyrMathPoint& point, KyrMathPoint& hit) const;
 };

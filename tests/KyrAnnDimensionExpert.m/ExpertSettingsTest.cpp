@@ -310,4 +310,36 @@ TEST_F(ExpertSettingsTest, TrueDimensionIsCarriedIntoTheViewAfterTheValue) {
         EXPECT_EQ(kAllStepsCount, across.steps.size()) << type;
     }
 }
+// A true-3D angle seen in the view keeps its arc at the radius the view shows towards the middle of its sector,
+// or at the positioning point's distance from the vertex.
+TEST_F(ExpertSettingsTest, TrueDimensionAngleTakesItsRadiusFromTheViewedSector) {
+    const double c = std::cos(M_PI / 3.0), s = std::sin(M_PI / 3.0);
+    const KyrMathPlane tilted(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, c, s));
+    struct Case {
+        const char* what;
+        bool positioned;
+        double radius;
+    };
+    // Seen from the view: vertex (0, 0), ends (10, 0) and (0, 5). Their mid-sector point (5, 2.5) lies at (5, 5)
+    // in the angle's plane; 10 along that way is (7.07, 7.07), seen at (7.07, 3.54), 7.906 from the vertex.
+    const Case cases[] = {
+        {"by the sector", false, std::sqrt(62.5)},
+        {"by the positioning point (3, 4), seen at (3, 2)", true, std::sqrt(13.0)},
+    };
+    for (const Case& k : cases) {
+        RecordingExpert expert(4, 2, annotables);
+        if (!k.positioned) expert.ClearPositioningPoint();
+        ASSERT_EQ(S_OK, expert.SetLineDirection(5, 5, nullptr, &tilted)) << k.what;
+        if (k.positioned) expert.SetPositioningPoint(KyrMathPoint2D(3.0, 4.0));
+        expert.ownValue = true;
+        expert.p3 = KyrMathPoint2D(0.0, 0.0);
+        expert.p1 = KyrMathPoint2D(10.0, 0.0);
+        expert.p2 = KyrMathPoint2D(0.0, 10.0);
+        ASSERT_EQ(1, expert.Run()) << k.what;
+        const KyrAnnDescription& description = expert.Description();
+        EXPECT_NEAR(0.0, description.GetPoint(1).DistanceTo(KyrMathPoint2D(k.radius, 0.0)), 1e-9) << k.what;
+        EXPECT_NEAR(0.0, description.GetPoint(2).DistanceTo(KyrMathPoint2D(0.0, k.radius)), 1e-9) << k.what;
+        EXPECT_EQ(KyrMathPoint2D(0.0, 0.0), description.GetPoint(3)) << k.what;
+    }
+}
 }  // namespace

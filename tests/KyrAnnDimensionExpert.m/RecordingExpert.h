@@ -33,7 +33,7 @@ public:
     // The value step answers for itself instead of the base's (types whose value the base does not know).
     bool ownValue = false;
     // The ends of the dimension line and the anchors the point step writes.
-    KyrMathPoint2D p1{0.0, 0.0}, p2{10.0, 0.0}, p4{0.0, 0.0}, p5{10.0, 0.0};
+    KyrMathPoint2D p1{0.0, 0.0}, p2{10.0, 0.0}, p3{0.0, 0.0}, p4{0.0, 0.0}, p5{10.0, 0.0};
 
     const KyrAnn2DGeometry& Geometry2D(int i) const { return _geometries2D[i]; }
     const KyrMathPlane& WorkingPlane() const { return _workingPlane; }
@@ -49,6 +49,7 @@ public:
     const KyrAnnDescription& Description() const { return _description; }
     void SetSelectionPoint(int i, const KyrMathPoint2D& point) { _selectionPoints[i] = point; }
     void ClearPositioningPoint() { _positioningPoint.reset(); }
+    void SetPositioningPoint(const KyrMathPoint2D& point) { _positioningPoint = point; }
     // Writes the ends of the dimension line and the anchors into the description.
     void SetDescriptionPoints(const KyrMathPoint2D& a1, const KyrMathPoint2D& a2, const KyrMathPoint2D& a4,
                               const KyrMathPoint2D& a5) {
@@ -90,6 +91,7 @@ protected:
     HRESULT Compute2DPoints() override {
         _description.SetPoint(1, p1);
         _description.SetPoint(2, p2);
+        _description.SetPoint(3, p3);
         _description.SetPoint(4, p4);
         _description.SetPoint(5, p5);
         return Step("Compute2DPoints");

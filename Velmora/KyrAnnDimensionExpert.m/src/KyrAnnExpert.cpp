@@ -285,9 +285,39 @@ HRESULT KyrAnnExpert::Project() {
     for (int i = 0; i < 3; ++i) _viewGeometries2D[i] = _geometries2D[i];
     KyrMathPoint2D points[7];
     _description.GetPoints(points);
-    for (KyrMathPoint2D& point : points) point = _viewPlane.To2D(_trueDimPlane.To3D(point));
+    auto toView = [this](const KyrMathPoint2D& point) { return _viewPlane.To2D(_trueDimPlane.To3D(point)); };
+    // An angle keeps its arc through the middle of its sector as the view shows it: the radius is measured
+    // towards the view's bisector carried back into the angle's plane.
+    double radius = 0.0;
+    if (type == 4) {
+        const KyrMathPoint2D a = toView(points[2]), b = toView(points[0]), c = toView(points[1]);
+        const KyrMathPoint2D q = a + ((b - a) + (c - a)) * 0.5;
+        KyrMathPoint hit = _viewPlane.To3D(q);
+        AlongViewNormal(hit, hit);
+        const KyrMathVector2D towards = _trueDimPlane.To2D(hit) - points[2];
+        const KyrMathDirection2D unit(towards);
+        const KyrMathPoint2D onArc = points[2] + unit * points[2].DistanceTo(points[0]);
+        radius = toView(onArc).DistanceTo(a);
+    }
+    for (KyrMathPoint2D& point : points) point = toView(point);
+    if (type == 4) {
+        const KyrMathDirection2D u(points[0] - points[2]), w(points[1] - points[2]);
+        if (_positioningPoint) radius = points[2].DistanceTo(toView(*_positioningPoint));
+        points[0] = points[2] + u * radius;
+        points[1] = points[2] + w * radius;
+    }
     _description.SetPoints(points);
     return S_OK;
+}
+
+// The point where the line through a 3D point along the view's normal meets the true-dimension plane; false,
+// hit untouched, when the plane is seen edge-on.
+bool KyrAnnExpert::AlongViewNormal(const KyrMathPoint& point, KyrMathPoint& hit) const {
+    const KyrMathVector normal = _viewPlane.GetNormal();
+    const double along = normal.Dot(_trueDimPlane.GetNormal());
+    if (std::fabs(along) < Tolerance(1)) return false;
+    hit = point + normal * ((_trueDimPlane.GetOrigin() - point).Dot(_trueDimPlane.GetNormal()) / along);
+    return true;
 }
 
 // ---- Settings and results ----
@@ -369,12 +399,9 @@ HRESULT KyrAnnExpert::SetTrueDimension(const KyrMathPlane* plane) {
     }
     // A point of the view goes to the true-dimension plane along the view's normal.
     auto carried = [this](const KyrMathPoint2D& point, KyrMathPoint2D& moved) {
-        const KyrMathPoint onView = _viewPlane.To3D(point);
-        const KyrMathVector normal = _viewPlane.GetNormal();
-        const double along = normal.Dot(_trueDimPlane.GetNormal());
-        if (std::fabs(along) < Tolerance(1)) return false;
-        const double t = (_trueDimPlane.GetOrigin() - onView).Dot(_trueDimPlane.GetNormal()) / along;
-        moved = _trueDimPlane.To2D(onView + normal * t);
+        KyrMathPoint hit;
+        if (!AlongViewNormal(_viewPlane.To3D(point), hit)) return false;
+        moved = _trueDimPlane.To2D(hit);
         return true;
     };
     if (_positioningPoint && !carried(*_positioningPoint, *_positioningPoint)) return E_FAIL;
