@@ -129,9 +129,10 @@ TEST_F(ExpertSettingsTest, SelectionsAreCopiedWithTheirRecords) {
     ASSERT_EQ(S_OK, expert.GetAssociativity(2, read));
     EXPECT_EQ(9, read.GetInt(2));
     EXPECT_EQ(4, read.GetInt(6));
-    // Record 3 is read whatever the count; 0 and 4 are refused with the output untouched.
+    // Record 3 is read whatever the count (a new record: code 4, nothing chosen); 0 and 4 are refused with the
+    // output untouched.
     EXPECT_EQ(S_OK, expert.GetAssociativity(3, read));
-    EXPECT_EQ(0, read.GetInt(2));
+    EXPECT_EQ(4, read.GetInt(2));
     read.SetInt(2, 5);
     EXPECT_EQ(E_INVALIDARG, expert.GetAssociativity(0, read));
     EXPECT_EQ(E_INVALIDARG, expert.GetAssociativity(4, read));
@@ -250,6 +251,36 @@ TEST_F(ExpertSettingsTest, ValueByTypeTakesTheMeasuredLengthWithinTheValueTolera
     RecordingExpert chamfer(14, 1, annotables);
     EXPECT_EQ(0, chamfer.Run());
     EXPECT_EQ("ComputeValue", chamfer.steps.back());
+}
+
+// The value tolerance is the configuration's: a radius whose points are 10.002 apart on a circle of radius 10
+// reads 10 under a value tolerance of 0.01.
+TEST_F(ExpertSettingsTest, ValueToleranceIsTheConfigurations) {
+    KyrAnnConfiguration coarse = KyrAnnConfiguration::Default;
+    coarse.SetTolerance(3, 0.01);
+    selections[0].Set2DGeometry(Circle(10.0));
+    struct Case {
+        const char* what;
+        const KyrAnnConfiguration& configuration;
+        double value;
+    };
+    for (const Case& c : {Case{"value tolerance 0.01", coarse, 10.0},
+                          Case{"default value tolerance", KyrAnnConfiguration::Default, 10.002}}) {
+        RecordingExpert expert(5, 1, annotables, c.configuration);
+        expert.p1 = KyrMathPoint2D(0.0, 0.0);
+        expert.p2 = KyrMathPoint2D(10.002, 0.0);
+        ASSERT_EQ(1, expert.Run()) << c.what;
+        EXPECT_DOUBLE_EQ(c.value, expert.Description().GetValue()) << c.what;
+    }
+}
+
+TEST_F(ExpertSettingsTest, SelectionPointIsThePickOfTheSelection) {
+    selections[0].SetPoint(KyrMathPoint2D(4.0, -1.0));
+    RecordingExpert expert(0, 2, annotables);
+    ASSERT_TRUE(expert.SelectionPoint(0).has_value());
+    EXPECT_EQ(KyrMathPoint2D(4.0, -1.0), *expert.SelectionPoint(0));
+    // A selection made without a pick has no selection point.
+    EXPECT_FALSE(expert.SelectionPoint(1).has_value());
 }
 
 TEST_F(ExpertSettingsTest, SlantedPointsFollowTheTurnedExtensionLines) {

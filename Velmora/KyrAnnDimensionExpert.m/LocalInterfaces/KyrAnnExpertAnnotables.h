@@ -1,6 +1,6 @@
 // What the expert base asks of an annotable and its geometry, in one place: its view plane, its copy and the
 // record, pick and kind that come with it, whether it is 3D, whether it is exactly a parent, its 3D-to-2D
-// operator, the plane seen from its placement, a circle's radius and the reference plane of a true-3D measure.
+// operator, the plane seen from its placement and the reference plane of a true-3D measure.
 #pragma once
 #include <memory>
 #include <optional>
@@ -40,8 +40,6 @@ bool KyrAnnExpertIsWireframeSelection(const KyrAnnAnnotable& annotable);
 void KyrAnnExpertFillAssociativity(const KyrAnnAnnotable& annotable, KyrAnnAssociativity& associativity);
 // The plane carried back by the inverses of the annotable's aligned and assembly transformations.
 KyrMathPlane KyrAnnExpertPlaneOf(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable);
-// The radius of a circle geometry (centre, then a point on it); false for another kind.
-bool KyrAnnExpertCircleRadius(const KyrAnn2DGeometry& geometry, double& radius);
 // The reference plane of a true-3D measure of one or two geometries seen in the view: 0 with the plane, 1 when
 // there is none to be had.
 int KyrAnnExpertRefPlane(const KyrMathPlane& viewPlane, const KyrAnnAnnotable* first, const KyrAnnAnnotable* second,

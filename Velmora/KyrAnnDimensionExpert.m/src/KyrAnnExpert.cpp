@@ -4,9 +4,9 @@
 
 #include "KyrAnnExpertAnnotables.h"
 #include "KyrAnnOperator3D2D.h"
-#include "KyrDibTolerances.h"
 #include "KyrError.h"
 #include "KyrInternalCheck.h"
+#include "KyrAnnLine2D.h"
 #include "KyrMathLine2D.h"
 
 namespace {
@@ -99,7 +99,7 @@ void KyrAnnExpert::Initialize(const KyrMathPlane& viewPlane, int count, KyrAnnAn
 }
 
 double KyrAnnExpert::Tolerance(int kind) const {
-    return KyrDibTolerances::GetTolerance(kind);
+    return _configuration.GetTolerance(kind);
 }
 
 // ---- Run ----
@@ -208,10 +208,8 @@ HRESULT KyrAnnExpert::Generate2D() {
 
 HRESULT KyrAnnExpert::CheckLocal2DRules() {
     for (int i = 0; i < _count && i < 3; ++i) {
-        const KyrMathLine2D* line = _geometries2D[i].AsLine();
-        if (!line) continue;
-        const std::vector<KyrMathPoint2D>& ends = _geometries2D[i].GetPoints();
-        if (ends[0].DistanceTo(ends[1]) < Tolerance(1)) return E_FAIL;
+        const KyrAnnLine2D* line = _geometries2D[i].AsLine();
+        if (line && line->GetStart().DistanceTo(line->GetEnd()) < Tolerance(1)) return E_FAIL;
     }
     return S_OK;
 }
@@ -244,8 +242,8 @@ HRESULT KyrAnnExpert::ComputeValue() {
     const double tolerance = Tolerance(3);
     // The measured value where it agrees with the dimension line's length within the value tolerance.
     auto agreeing = [&](double measured) { return std::fabs(measured - d) < tolerance ? measured : d; };
-    double radius = 0.0;
-    const bool circle = KyrAnnExpertCircleRadius(_geometries2D[0], radius);
+    const KyrAnnCircle2D* circle = _geometries2D[0].AsCircle();
+    const double radius = circle ? circle->GetRadius() : 0.0;
     switch (_description.GetMode()) {
         case 0: case 1: case 2: case 24: case 25: case 26:
             _description.SetValue(agreeing(_description.GetPoint(4).DistanceTo(_description.GetPoint(5))));

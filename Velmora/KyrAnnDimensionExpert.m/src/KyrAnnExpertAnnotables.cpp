@@ -7,16 +7,25 @@
 #include "KyrAnnSelection.h"
 #include "KyrIAnnApplicativeConnector.h"
 
+namespace {
+void TakePick(const KyrAnnSelection& selection, std::optional<KyrMathPoint2D>& point) {
+    KyrMathPoint2D pick;
+    if (SUCCEEDED(selection.GetPoint(pick))) point = pick;
+}
+}  // namespace
+
 KyrAnnExpertSlot KyrAnnExpertTake(const KyrAnnAnnotable& annotable) {
     KyrAnnExpertSlot slot;
     if (auto* selection3D = dynamic_cast<const KyrAnn3D2DSelection*>(&annotable)) {
         auto copy = std::make_unique<KyrAnn3D2DSelection>(*selection3D);
         copy->GetAssociativity(slot.associativity);
+        TakePick(*copy, slot.point);
         slot.copy = std::move(copy);
         slot.kind = KyrAnnExpertSlotKind::Selection;
     } else if (auto* selection = dynamic_cast<const KyrAnnSelection*>(&annotable)) {
         auto copy = std::make_unique<KyrAnnSelection>(*selection);
         copy->GetAssociativity(slot.associativity);
+        TakePick(*copy, slot.point);
         slot.copy = std::move(copy);
         slot.kind = KyrAnnExpertSlotKind::Selection;
     } else if (auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable)) {
@@ -80,12 +89,6 @@ KyrMathPlane KyrAnnExpertPlaneOf(const KyrMathPlane& plane, const KyrAnnAnnotabl
                                inverse * KyrMathVector(carried.GetSecondDirection()));
     }
     return carried;
-}
-
-bool KyrAnnExpertCircleRadius(const KyrAnn2DGeometry& geometry, double& radius) {
-    if (int(geometry.GetGeometryType()) != 3 || geometry.GetPoints().size() < 2) return false;
-    radius = geometry.GetPoints()[0].DistanceTo(geometry.GetPoints()[1]);
-    return true;
 }
 
 // The host's annotation geometry offers no reference plane of a measured geometry here.
