@@ -3,6 +3,8 @@
 #include <map>
 
 #include "IDMPoint2D.h"
+#include "KyrAnn3DElement.h"
+#include "KyrAnnGeomPrivateToolBox.h"
 #include "KyrHostSession.h"
 
 namespace {
@@ -12,9 +14,16 @@ struct FormatJournal : KyrSessionState {
 }  // namespace
 
 KyrAnn3D2DSelection::KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, KyrBaseUnknown* element,
-                                         const KyrMathPoint2D*, int, const KyrAnnConfiguration&)
+                                         const KyrMathPoint2D* pick, int, const KyrAnnConfiguration&)
     : _context(context) {
     _element = element;
+    if (const KyrAnn3DElement* seen = KyrAnn3DElement::Find(element)) {
+        // A 3D element: seen in the context's view plane from the pick, and projected there.
+        KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(context), _plane);
+        _geometry3D = seen->Seen(_plane, pick);
+        if (FAILED(_geometry3D.ProjectOnPlane(_plane, _geometry2D))) _geometry2D = KyrAnn2DGeometry();
+        return;
+    }
     if (KyrAnnAnnotable::ScriptedGeometry(element, _geometry2D, _geometry3D)) return;
     IDMPoint2D_var point(element);
     KyrMathPoint2D coordinates;

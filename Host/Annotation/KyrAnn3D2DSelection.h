@@ -17,8 +17,10 @@ class KyrAnn3D2DSelection : public KyrAnnSelection {
 public:
     KyrAnn3D2DSelection() = default;
     // The element as the context shows it (a point picked on it, or none), under the configuration: its 2D and
-    // 3D geometry are those scripted for the element and, for a 2D point without any, the point itself. The
-    // information code selects nothing here.
+    // 3D geometry are those scripted for the element and, for a 2D point without any, the point itself. A 3D
+    // element (KyrAnn3DElement) is seen in the context's view plane from the pick (its view plane then), its 2D
+    // geometry the projection of what is seen (a raising element raises here). The information code selects
+    // nothing here.
     KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, KyrBaseUnknown* element, const KyrMathPoint2D* point,
                         int info, const KyrAnnConfiguration& configuration);
 

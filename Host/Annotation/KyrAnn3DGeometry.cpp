@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KyrDibTolerances.h"
+#include "KyrError.h"
+#include "KyrMathConstants.h"
+
 namespace {
 double Length(const KyrMathVector& vector) {
     return std::sqrt(vector.SquareNorm());
@@ -15,11 +19,75 @@ double ToSegment(const KyrMathPoint& point, const KyrMathPoint& start, const Kyr
     const double t = std::clamp((point - start).Dot(along) / square, 0.0, 1.0);
     return Length(point - (start + along * t));
 }
+
+// A vector across the normal: the given one with its part along the normal taken off, or any perpendicular
+// when that leaves nothing.
+KyrMathVector Across(const KyrMathVector& normal, const KyrMathVector& wanted) {
+    KyrMathVector n = normal;
+    if (!n.Normalize()) n = KyrMathVector(0.0, 0.0, 1.0);
+    KyrMathVector across = wanted - n * wanted.Dot(n);
+    if (across.SquareNorm() > 0.0) return across;
+    across = n.Cross(std::fabs(n.GetX()) < 0.9 ? KyrMathVector(1.0, 0.0, 0.0) : KyrMathVector(0.0, 1.0, 0.0));
+    return across;
+}
+
+// Conics are measured on this many pieces a turn.
+constexpr int kPiecesPerTurn = 1440;
 }  // namespace
 
 KyrAnn3DGeometry::KyrAnn3DGeometry(int type, std::vector<KyrMathPoint> points)
     : _type(type), _points(std::move(points)) {
     if (_type == 2 && _points.size() >= 2) _line = KyrMathLine(_points[0], _points[1] - _points[0]);
+    if (_type == 4 && _points.size() >= 3) {
+        const KyrMathPoint centre = _points[0];
+        SetConic(centre, _points[1] - centre, _points[2] - centre, true, 0.0, Kyr2PI);
+    } else if (_type == 3 && _points.size() >= 2) {
+        // A circle: across the plane of its third point, else across z; its radius the distance to its point.
+        const KyrMathPoint centre = _points[0];
+        const KyrMathVector rim = _points[1] - centre;
+        KyrMathVector normal(0.0, 0.0, 1.0);
+        if (_points.size() >= 3 && rim.Cross(_points[2] - centre).SquareNorm() > 0.0)
+            normal = rim.Cross(_points[2] - centre);
+        *this = Circle(centre, normal, rim, Length(rim));
+    }
+}
+
+void KyrAnn3DGeometry::SetConic(const KyrMathPoint& centre, const KyrMathVector& u, const KyrMathVector& v, bool closed,
+                                double start, double end) {
+    _u = u;
+    _v = v;
+    _closed = closed;
+    _start = closed ? 0.0 : start;
+    _end = closed ? Kyr2PI : end;
+    _points = {centre, centre + u, centre + v};
+}
+
+KyrAnn3DGeometry KyrAnn3DGeometry::Circle(const KyrMathPoint& centre, const KyrMathVector& normal,
+                                          const KyrMathVector& startDirection, double radius, bool closed, double start,
+                                          double end) {
+    KyrMathVector n = normal;
+    if (!n.Normalize()) n = KyrMathVector(0.0, 0.0, 1.0);
+    KyrMathVector u = Across(n, startDirection);
+    u.Normalize();
+    KyrMathVector v = n.Cross(u);
+    KyrAnn3DGeometry circle;
+    circle._type = 3;
+    circle.SetConic(centre, u * radius, v * radius, closed, start, end);
+    return circle;
+}
+
+KyrAnn3DGeometry KyrAnn3DGeometry::Ellipse(const KyrMathPoint& centre, const KyrMathVector& major,
+                                           const KyrMathVector& minor, bool closed, double start, double end) {
+    KyrAnn3DGeometry ellipse;
+    ellipse._type = 4;
+    ellipse.SetConic(centre, major, minor, closed, start, end);
+    return ellipse;
+}
+
+KyrAnn3DGeometry KyrAnn3DGeometry::Curve(std::vector<KyrMathPoint> vertices, bool closed) {
+    KyrAnn3DGeometry curve(5, std::move(vertices));
+    curve._closed = closed;
+    return curve;
 }
 
 int KyrAnn3DGeometry::IsDegenerateToPoint() const {
@@ -41,17 +109,107 @@ double KyrAnn3DGeometry::DistanceToPoint(const KyrMathPoint& point) const {
             if (_points.size() < 2) return -1.0;
             return ToSegment(point, _points[0], _points[1]);
         case 3: {
-            if (_points.size() < 2) return -1.0;
-            return std::fabs(Length(point - _points[0]) - Length(_points[1] - _points[0]));
+            if (_points.size() < 3) return -1.0;
+            // Across the circle's plane and along it, to the nearest point of the arc.
+            const double radius = Length(_u);
+            KyrMathVector normal = _u.Cross(_v);
+            if (radius == 0.0 || !normal.Normalize()) return Length(point - _points[0]);
+            const KyrMathVector offset = point - _points[0];
+            const double height = offset.Dot(normal);
+            const KyrMathVector flat = offset - normal * height;
+            const double angle = std::atan2(flat.Dot(_v) / radius, flat.Dot(_u) / radius);
+            const double span = _closed ? Kyr2PI : std::clamp(_end - _start, 0.0, Kyr2PI);
+            const double turned = std::fmod(std::fmod(angle - _start, Kyr2PI) + Kyr2PI, Kyr2PI);
+            if (turned <= span || flat.SquareNorm() == 0.0) return std::hypot(height, Length(flat) - radius);
+            auto at = [&](double t) { return _points[0] + _u * std::cos(t) + _v * std::sin(t); };
+            return std::min(Length(point - at(_start)), Length(point - at(_start + span)));
         }
         case 4: {
+            if (_points.size() < 3) return -1.0;
+            const double span = _closed ? Kyr2PI : std::clamp(_end - _start, 0.0, Kyr2PI);
+            const int pieces = std::max(1, static_cast<int>(std::ceil(kPiecesPerTurn * span / Kyr2PI)));
+            auto at = [&](double t) { return _points[0] + _u * std::cos(t) + _v * std::sin(t); };
+            auto away = [&](double t) { return Length(point - at(t)); };
+            // The nearest sample, then the nearest point between its neighbours (golden sections).
+            int nearest = 0;
+            for (int i = 1; i <= pieces; ++i)
+                if (away(_start + span * i / pieces) < away(_start + span * nearest / pieces)) nearest = i;
+            double low = _start + span * std::max(0, nearest - 1) / pieces;
+            double high = _start + span * std::min(pieces, nearest + 1) / pieces;
+            const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+            for (int step = 0; step < 100; ++step) {
+                const double a = high - ratio * (high - low), b = low + ratio * (high - low);
+                if (away(a) < away(b))
+                    high = b;
+                else
+                    low = a;
+            }
+            return std::min({away(low), away(_start), away(_start + span)});
+        }
+        case 5: {
             if (_points.empty()) return -1.0;
             double best = Length(point - _points[0]);
             for (size_t i = 1; i < _points.size(); ++i)
                 best = std::min(best, ToSegment(point, _points[i - 1], _points[i]));
+            if (_closed && _points.size() > 2) best = std::min(best, ToSegment(point, _points.back(), _points[0]));
             return best;
         }
         default:
             return -1.0;
     }
+}
+
+KyrMathFlatFigure KyrAnn3DGeometry::Flatten(const KyrMathPlane& plane) const {
+    const double tolerance = KyrDibTolerances::GetTolerance(1);
+    switch (_type) {
+        case 1: {
+            KyrMathFlatFigure figure;
+            if (_points.empty()) return figure;
+            figure.kind = 1;
+            figure.points = {KyrMathProjection::Point(plane, _points[0])};
+            return figure;
+        }
+        case 2:
+            if (_points.size() < 2) return {};
+            return KyrMathProjection::Segment(plane, _points[0], _points[1], tolerance);
+        case 3:
+        case 4:
+            if (_points.size() < 3) return {};
+            return KyrMathProjection::Conic(plane, _points[0], _u, _v, _start, _end, _closed, tolerance);
+        case 5:
+            return KyrMathProjection::Polyline(plane, _points, _closed);
+        default:
+            return {};
+    }
+}
+
+void KyrAnn3DGeometry::RaiseIfMade() const {
+    if (_raises)
+        KyrError::ThrowSmartPtr(new KyrError("the geometry cannot be evaluated", "GeometryError", "KyrAnnotation"));
+}
+
+HRESULT KyrAnn3DGeometry::ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeometry& projected) const {
+    RaiseIfMade();
+    const KyrMathFlatFigure figure = Flatten(plane);
+    std::vector<KyrMathPoint2D> points;
+    switch (figure.kind) {
+        case 1:
+        case 2:
+        case 5:
+            points = figure.points;
+            break;
+        case 3:
+            points = {figure.centre, figure.points[1]};
+            if (!figure.closed) points.push_back(figure.points[2]);
+            break;
+        case 4:
+            points = {figure.centre, figure.centre + figure.axis * figure.major,
+                      figure.centre + KyrMathVector2D(-figure.axis.GetY(), figure.axis.GetX()) * figure.minor};
+            break;
+        default:
+            return E_FAIL;
+    }
+    projected = KyrAnn2DGeometry(figure.kind, std::move(points));
+    projected.SetClosed(figure.closed && figure.kind >= 3);
+    return S_OK;
 }

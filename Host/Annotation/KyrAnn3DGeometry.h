@@ -1,24 +1,50 @@
-// Annotation 3D geometry: a geometric element in model space, its kind (KyrAnn3DType) and defining points. Kinds
-// as for the 2D geometry: 0 none, 1 point, 2 bounded line (two end points), 3 circle (centre, then a point on it),
-// 4 other curve; 5 a kind lying in a support plane.
+// Annotation 3D geometry: a geometric element in model space, its kind (KyrAnn3DType, as the 2D kinds) and its
+// defining data. Kinds: 0 none, 1 point, 2 bounded line (two end points), 3 circle, 4 ellipse, 5 curve (a
+// polyline, its vertices in order; it may lie in a support plane). A conic is centre + cos t·u + sin t·v for t
+// between its counter-clockwise limits, u and v its two conjugate semi-diameters (a circle's: perpendicular, of
+// its radius; an ellipse's: its two semi-axes); its points are the centre, then the ends of u and of v.
 #pragma once
 #include <vector>
 
+#include "KyrAnn2DGeometry.h"
 #include "KyrAnnGeometryTypes.h"
 #include "KyrMathLine.h"
 #include "KyrMathPlane.h"
 #include "KyrMathPoint.h"
+#include "KyrMathProjection.h"
 #include "KyrSmartPtr.h"
 
 class KyrAnn3DGeometry {
 public:
     KyrAnn3DGeometry() = default;
+    // A geometry from its points: a point, a line's two ends, a curve's vertices; a circle from its centre and a
+    // point on it (lying across the model's z axis, or in the plane of a third point given on it); an ellipse
+    // from its centre and the ends of its two semi-axes. Conics made so are closed.
     KyrAnn3DGeometry(int type, std::vector<KyrMathPoint> points);
+
+    // A circle of the radius about the normal, its parameter 0 along the start direction (brought across the
+    // normal); an arc between the counter-clockwise angles start and end (radians) when not closed.
+    static KyrAnn3DGeometry Circle(const KyrMathPoint& centre, const KyrMathVector& normal,
+                                   const KyrMathVector& startDirection, double radius, bool closed = true,
+                                   double start = 0.0, double end = 0.0);
+    // An ellipse of the two semi-axes (vectors, the first the major one); an arc between the limits when not
+    // closed.
+    static KyrAnn3DGeometry Ellipse(const KyrMathPoint& centre, const KyrMathVector& major, const KyrMathVector& minor,
+                                    bool closed = true, double start = 0.0, double end = 0.0);
+    // A curve through the vertices, in order.
+    static KyrAnn3DGeometry Curve(std::vector<KyrMathPoint> vertices, bool closed = false);
 
     KyrAnn3DType GetGeometryType() const { return KyrAnn3DType(_type); }
     const std::vector<KyrMathPoint>& GetPoints() const { return _points; }
-    // The distance from the point to the geometry: to the point, to the bounded line, to the circle, to the
-    // nearest point of a curve's polyline. -1 for a geometry of no kind or without its points.
+    // A conic's centre and semi-diameters, and its limits; 1 for a closed conic or curve.
+    const KyrMathVector& GetFirstAxis() const { return _u; }
+    const KyrMathVector& GetSecondAxis() const { return _v; }
+    double GetStart() const { return _start; }
+    double GetEnd() const { return _end; }
+    int IsClosed() const { return _closed ? 1 : 0; }
+    // The distance from the point to the geometry: to the point, to the bounded line, to the conic (between
+    // its limits), to the nearest point of a curve's polyline. -1 for a geometry of no kind or without its
+    // points.
     double DistanceToPoint(const KyrMathPoint& point) const;
     // The line element of a line geometry, from its first end point to its second; null for another kind or a
     // line without its two end points.
@@ -32,10 +58,32 @@ public:
         _hasPlane = true;
     }
 
+    // The geometry seen along the plane's normal, in the plane's coordinates (the orthographic projection of
+    // the host mathematics, lengths below tolerance 1 counting as none).
+    KyrMathFlatFigure Flatten(const KyrMathPlane& plane) const;
+    // The same figure as annotation 2D geometry: a point, a segment's ends, a circle's centre and the point of
+    // its start (an arc's end after it), an ellipse's centre and the ends of its major and minor semi-axes, a curve's
+    // vertices (closed kept). E_FAIL, untouched, for a geometry of no kind; a geometry made to raise host errors raises
+    // one.
+    HRESULT ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeometry& projected) const;
+
+    // Test hook: the geometry raises a host error (KyrError) whenever it is seen or projected.
+    void SetRaisesErrors(bool raises) { _raises = raises; }
+    bool RaisesErrors() const { return _raises; }
+    // Raises the host error when the geometry is made to.
+    void RaiseIfMade() const;
+
 private:
+    void SetConic(const KyrMathPoint& centre, const KyrMathVector& u, const KyrMathVector& v, bool closed, double start,
+                  double end);
+
     int _type = 0;
     std::vector<KyrMathPoint> _points;
     KyrMathLine _line;
+    KyrMathVector _u, _v;
+    double _start = 0.0, _end = 0.0;
+    bool _closed = false;
     bool _hasPlane = false;
     KyrMathPlane _plane;
+    bool _raises = false;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "KyrAnn3DElement.h"
 #include "KyrCntrTopoUtilities.h"
 #include "KyrHostSession.h"
 
@@ -74,4 +75,27 @@ bool KyrAnnAnnotable::ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry
     geometry2D = scripted->geometry2D;
     geometry3D = scripted->geometry3D;
     return true;
+}
+
+namespace {
+// One code of the element's 3D data into the output; E_FAIL, output untouched, without 3D data.
+template <class Code>
+HRESULT ReadCode(KyrBaseUnknown* element, int KyrAnn3DElement::*field, Code& code) {
+    const KyrAnn3DElement* data = KyrAnn3DElement::Find(element);
+    if (!data) return E_FAIL;
+    code = Code(data->*field);
+    return S_OK;
+}
+}  // namespace
+
+HRESULT KyrAnnAnnotable::Get3DType(KyrAnn3DType& type) const {
+    return ReadCode(_element.get(), &KyrAnn3DElement::type3D, type);
+}
+
+HRESULT KyrAnnAnnotable::GetEdgeType(KyrAnnEdgeType& type) const {
+    return ReadCode(_element.get(), &KyrAnn3DElement::edgeType, type);
+}
+
+HRESULT KyrAnnAnnotable::GetSurfType(KyrAnnSurfType& type) const {
+    return ReadCode(_element.get(), &KyrAnn3DElement::surfaceType, type);
 }

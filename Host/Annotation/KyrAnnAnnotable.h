@@ -25,6 +25,12 @@ public:
     // The element the annotable stands for (no reference added).
     KyrBaseUnknown* GetElement() const { return _element.get(); }
 
+    // The 3D data of the element (KyrAnn3DElement): its 3D type, edge type and surface type; E_FAIL, output
+    // untouched, for an element without 3D data.
+    HRESULT Get3DType(KyrAnn3DType& type) const;
+    HRESULT GetEdgeType(KyrAnnEdgeType& type) const;
+    HRESULT GetSurfType(KyrAnnSurfType& type) const;
+
     // Test hook: the 2D and 3D geometry of the element, in every view.
     static void ScriptGeometry(KyrBaseUnknown* element, const KyrAnn2DGeometry& geometry2D,
                                const KyrAnn3DGeometry& geometry3D);

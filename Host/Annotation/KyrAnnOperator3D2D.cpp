@@ -1,17 +1,24 @@
 #include "KyrAnnOperator3D2D.h"
 
+#include "KyrAnn3DElement.h"
+
 HRESULT KyrAnnOperator3D2D::View(KyrAnn3DGeometry& geometry, KyrAnnAssociativity& associativity,
                                  KyrBaseUnknown_var& cell) {
-    if (FAILED(_parent.Get3DGeometry(geometry))) return E_FAIL;
+    KyrAnn3DGeometry seen;
+    if (FAILED(_parent.Get3DGeometry(seen))) return E_FAIL;
+    seen.RaiseIfMade();
+    int cellIndex = 1;
+    if (const KyrAnn3DElement* element = KyrAnn3DElement::Find(_parent.GetElement())) {
+        seen = element->Seen(_plane, nullptr);
+        cellIndex = element->cellIndex;
+    }
+    geometry = seen;
+    associativity.SetInt(6, cellIndex);
     associativity.SetReal(1, _parent.GetConfiguration().GetVersion());
     cell = _parent.GetElement();
     return S_OK;
 }
 
 HRESULT KyrAnnOperator3D2D::Project(const KyrAnn3DGeometry& geometry, KyrAnn2DGeometry& projected) const {
-    if (geometry.GetGeometryType() == 0) return E_FAIL;
-    std::vector<KyrMathPoint2D> points;
-    for (const KyrMathPoint& point : geometry.GetPoints()) points.push_back(_plane.To2D(point));
-    projected = KyrAnn2DGeometry(geometry.GetGeometryType(), std::move(points));
-    return S_OK;
+    return geometry.ProjectOnPlane(_plane, projected);
 }

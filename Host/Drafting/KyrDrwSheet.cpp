@@ -14,6 +14,7 @@ KyrDrwSheet::KyrDrwSheet(const char* name) : KyrSpecObject("Sheet", name) {
 
 void* KyrDrwSheet::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrISheet) return static_cast<KyrISheet*>(this);
+    if (iid == IID_KyrITlvSheet && _layout) return static_cast<KyrITlvSheet*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 

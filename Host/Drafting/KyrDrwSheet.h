@@ -1,9 +1,10 @@
 // A sheet feature of a drawing; its views are its components.
 #pragma once
 #include "KyrISheet.h"
+#include "KyrITlvSheet.h"
 #include "KyrSpecObject.h"
 
-class KyrDrwSheet : public KyrSpecObject, public KyrISheet {
+class KyrDrwSheet : public KyrSpecObject, public KyrISheet, public KyrITlvSheet {
     KyrDeclareClass;
 
   public:
@@ -15,4 +16,9 @@ class KyrDrwSheet : public KyrSpecObject, public KyrISheet {
     int GetViewCount() override;
     KyrIView* GetView(int position) override;
     KyrIView* CreateView(const char* name) override;
+    // A sheet of the 2D-layout application answers KyrITlvSheet (an ordinary sheet until set).
+    void SetLayoutSheet(bool layout) { _layout = layout; }
+
+  private:
+    bool _layout = false;
 };

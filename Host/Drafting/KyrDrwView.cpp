@@ -18,6 +18,7 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIView) return static_cast<KyrIView*>(this);
     if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
     if (iid == IID_KyrIAnnDraftingContext) return static_cast<KyrIAnnDraftingContext*>(this);
+    if (iid == IID_KyrI2DDetail && _detail) return static_cast<KyrI2DDetail*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 

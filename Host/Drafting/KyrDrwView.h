@@ -1,5 +1,6 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
+#include "KyrI2DDetail.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnDraftingContext.h"
 #include "KyrIView.h"
@@ -9,7 +10,8 @@
 class KyrDrwView : public KyrSpecObject,
                    public KyrIView,
                    public KyrIAnn2DPresentationContext,
-                   public KyrIAnnDraftingContext {
+                   public KyrIAnnDraftingContext,
+                   public KyrI2DDetail {
     KyrDeclareClass;
 
   public:
@@ -34,6 +36,8 @@ class KyrDrwView : public KyrSpecObject,
     // The context kind: the one set, else 2 in a sheet and 3 outside any.
     HRESULT GetContextKind(int& kind) override;
     void SetContextKind(int kind) { _contextKind = kind; }
+    // A 2D detail answers KyrI2DDetail (an ordinary view until set).
+    void SetDetail(bool detail) { _detail = detail; }
     HRESULT GetViewType(int& type) override {
         type = _type;
         return S_OK;
@@ -42,6 +46,7 @@ class KyrDrwView : public KyrSpecObject,
   private:
     int _type = 0;
     int _contextKind = 0;
+    bool _detail = false;
     double _scale = 1.0;
     double _x = 0.0, _y = 0.0, _angle = 0.0;
     KyrMathPlane _plane;

@@ -28,7 +28,9 @@ protected:
         connector->SetView(KyrIAnn2DPresentationContext_var(drawing.view.get()).get());
         KyrAnnAnnotable::ScriptGeometry(held.get(),
                                         KyrAnn2DGeometry(2, {KyrMathPoint2D(1.0, 2.0), KyrMathPoint2D(4.0, 6.0)}),
-                                        KyrAnn3DGeometry(3, {KyrMathPoint(0.0, 0.0, 5.0), KyrMathPoint(0.0, 2.0, 5.0)}));
+                                        // A circle in the plane x = 0, about (0, 0, 5) through (0, 2, 5).
+                                        KyrAnn3DGeometry(3, {KyrMathPoint(0.0, 0.0, 5.0), KyrMathPoint(0.0, 2.0, 5.0),
+                                                             KyrMathPoint(0.0, 0.0, 7.0)}));
         return connector;
     }
     static std::unique_ptr<KyrAnn2DGeometry> Geometry(KyrDrwConnector* connector) {

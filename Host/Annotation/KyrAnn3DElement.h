@@ -1,0 +1,53 @@
+// What the annotation modeler knows of a 3D element beside its geometry: its 3D type (1 a vertex; wire curves
+// 2 line, 3 circle, 4 arc, 5 ellipse, 6 curve; 10 a body edge; 11 a face), an edge's type (1 line, 2 circle,
+// 3 arc, 4 other), a face's surface type (1 plane, 2 cylinder, 3 cone, 4 sphere, 5 torus) and its cell index.
+// The builders derive the codes from the geometry; a test may set any code afterwards. A cylinder face is its
+// axis (the centre of its base circle, a direction, a height) and radius: seen in a plane it is its silhouette
+// nearest the pick, or the end circle facing the plane when its axis runs along the plane's normal; its
+// boundary edges are its two end circles unless given others. Recorded per session for an element
+// (Script); the element's 3D geometry is scripted with it.
+#pragma once
+#include <vector>
+
+#include "KyrAnn3DGeometry.h"
+#include "KyrMathPlane.h"
+#include "KyrMathPoint2D.h"
+#include "KyrSmartPtr.h"
+
+struct KyrAnn3DElement {
+    int type3D = 0;
+    int edgeType = 0;
+    int surfaceType = 0;
+    int cellIndex = 1;
+    KyrAnn3DGeometry geometry;
+    // A cylinder face's axis and radius.
+    KyrMathPoint axisOrigin;
+    KyrMathVector axisDirection{0.0, 0.0, 1.0};
+    double height = 0.0, radius = 0.0;
+    // Boundary edges given in place of the end circles.
+    std::vector<KyrAnn3DGeometry> boundary;
+    bool boundaryGiven = false;
+
+    // A vertex (type 1).
+    static KyrAnn3DElement Vertex(const KyrMathPoint& point);
+    // A wire curve: a line 2, a closed circle 3, an open circle 4, an ellipse 5, any other curve 6.
+    static KyrAnn3DElement Wire(const KyrAnn3DGeometry& geometry);
+    // A body edge (type 10): a line 1, a closed circle 2, an open circle 3, anything else 4.
+    static KyrAnn3DElement Edge(const KyrAnn3DGeometry& geometry);
+    // A plane face (type 11, surface 1) bounded by the closed polyline of its corners.
+    static KyrAnn3DElement PlaneFace(std::vector<KyrMathPoint> corners);
+    // A cylinder face (type 11, surface 2): base centre, axis direction, height along it, radius.
+    static KyrAnn3DElement CylinderFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
+                                        double radius);
+
+    // The element seen in the plane: a cylinder face's silhouette nearest the pick (the first without pick) or
+    // its end circle; its geometry for every other element.
+    KyrAnn3DGeometry Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const;
+    // A face's boundary edges: those given, else a cylinder's two end circles (base first), else none.
+    std::vector<KyrAnn3DGeometry> GetBoundaryEdges() const;
+
+    // Test hook: records the element's 3D data for the session, and its 3D geometry (2D geometry kept).
+    static void Script(KyrBaseUnknown* element, const KyrAnn3DElement& data);
+    // The element's 3D data; null when none was recorded.
+    static const KyrAnn3DElement* Find(KyrBaseUnknown* element);
+};
