@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KyrAnn3D2DSelection.h"
+#include "KyrAnnParent.h"
 #include "KyrAnnExpert.h"
 #include "KyrError.h"
 #include "RecordingExpert.h"
@@ -214,5 +215,29 @@ TEST_F(ExpertRunTest, EndsBeyondTheCoordinateBoundOrNotFiniteAreRefused) {
         EXPECT_EQ(c.run, expert.Run()) << c.what;
         EXPECT_EQ(c.run ? kAllSteps : StepsUpTo("ApplyGraphics"), expert.steps) << c.what;
     }
+}
+// A host error raised by the host itself while a step sees a parent's 3D geometry reaches the caller the same way.
+TEST_F(ExpertRunTest, HostErrorOfTheHostsGeometryReachesTheCaller) {
+    KyrBaseUnknown_var element = KyrAdopt(new KyrBaseUnknown());
+    KyrAnn3DGeometry raising(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(10, 0, 0)});
+    raising.SetRaisesErrors(true);
+    KyrAnnAnnotable::ScriptGeometry(element.get(), Segment(0, 0, 10, 0), raising);
+    KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), element.get());
+    KyrAnnAnnotable* given[1] = {&parent};
+    RecordingExpert expert(2, 1, given);
+    // Limiting points turn the direct generation down, so the parent is seen through its operator.
+    const KyrMathPoint2D limit(2.0, 0.0);
+    const KyrAnnLimitingPoints limits(&limit, nullptr, nullptr, nullptr);
+    expert.SetLimitingPoints(&limits);
+    bool raised = false;
+    try {
+        expert.Run();
+    } catch (KyrError* error) {
+        raised = true;
+        error->Release();
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
+    EXPECT_EQ(StepsUpTo("Generate3D"), expert.steps);
 }
 }  // namespace

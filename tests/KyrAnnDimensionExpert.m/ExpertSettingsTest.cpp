@@ -109,11 +109,32 @@ TEST_F(ExpertSettingsTest, TrueDimensionNeedsThreeDSelections) {
     EXPECT_EQ(5, expert.MeasuringMode());
     EXPECT_EQ(0, expert.TrueDimension());
 
-    // Without a plane the reference plane of the geometry is asked for; none can be had for a distance.
+    // Without a plane the reference plane of the geometry is asked for; selections without 3D geometry give none.
     RecordingExpert unplaced(0, 2, annotables);
     EXPECT_EQ(E_FAIL, unplaced.SetLineDirection(5, 5, nullptr, nullptr));
     EXPECT_EQ(3, unplaced.MeasuringMode());
     EXPECT_EQ(3, unplaced.RepresentationMode());
+}
+
+// Without a plane given, the reference plane of the selected 3D geometry becomes the true-dimension plane.
+TEST_F(ExpertSettingsTest, TrueDimensionPlaneIsTheGeometrysReferencePlane) {
+    const double c = std::cos(M_PI / 3.0), s = std::sin(M_PI / 3.0);
+    const KyrMathVector tiltedNormal(0.0, -s, c);
+    selections[0].Set3DWireframeGeometry(
+        KyrAnn3DGeometry::Circle(KyrMathPoint(0, 0, 0), tiltedNormal, KyrMathVector(1, 0, 0), 10.0));
+    RecordingExpert circle(5, 1, annotables);
+    ASSERT_EQ(S_OK, circle.SetLineDirection(5, 5, nullptr, nullptr));
+    EXPECT_EQ(1, circle.TrueDimension());
+    EXPECT_NEAR(1.0, std::fabs(circle.TrueDimPlane().GetNormal().Dot(tiltedNormal)), 1e-9);
+    EXPECT_NEAR(1.0, std::fabs(circle.WorkingPlane().GetNormal().Dot(tiltedNormal)), 1e-9);
+
+    // Two segments crossing in no common plane give none: the modes go back to 3.
+    selections[0].Set3DWireframeGeometry(KyrAnn3DGeometry(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(10, 0, 0)}));
+    selections[1].Set3DWireframeGeometry(KyrAnn3DGeometry(2, {KyrMathPoint(0, 5, 3), KyrMathPoint(0, 5, 13)}));
+    RecordingExpert skew(0, 2, annotables);
+    EXPECT_EQ(E_FAIL, skew.SetLineDirection(5, 5, nullptr, nullptr));
+    EXPECT_EQ(3, skew.MeasuringMode());
+    EXPECT_EQ(0, skew.TrueDimension());
 }
 
 TEST_F(ExpertSettingsTest, SelectionsAreCopiedWithTheirRecords) {

@@ -79,7 +79,10 @@ protected:
         const HRESULT hr = Step("DispatchOperator3D2D");
         return FAILED(hr) ? hr : KyrAnnExpert::DispatchOperator3D2D();
     }
-    HRESULT Generate3D() override { return Step("Generate3D"); }
+    HRESULT Generate3D() override {
+        const HRESULT hr = Step("Generate3D");
+        return FAILED(hr) ? hr : KyrAnnExpert::Generate3D();
+    }
     HRESULT Generate2D() override {
         const HRESULT hr = Step("Generate2D");
         return FAILED(hr) ? hr : KyrAnnExpert::Generate2D();

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "KyrAnn3D2DSelection.h"
+#include "KyrAnn3DPlanes.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
 #include "KyrIAnnApplicativeConnector.h"
@@ -91,8 +92,12 @@ KyrMathPlane KyrAnnExpertPlaneOf(const KyrMathPlane& plane, const KyrAnnAnnotabl
     return carried;
 }
 
-// The host's annotation geometry offers no reference plane of a measured geometry here.
-int KyrAnnExpertRefPlane(const KyrMathPlane&, const KyrAnnAnnotable*, const KyrAnnAnnotable*,
-                         const KyrAnnConfiguration&, KyrMathPlane&) {
-    return 1;
+// The reference plane of the selections' 3D wireframe geometries as the view sees them.
+int KyrAnnExpertRefPlane(const KyrMathPlane& viewPlane, const KyrAnnAnnotable* first, const KyrAnnAnnotable* second,
+                         const KyrAnnConfiguration&, KyrMathPlane& plane) {
+    KyrAnn3DGeometry firstGeometry, secondGeometry;
+    if (!first || FAILED(first->Get3DWFGeometry(firstGeometry))) return 1;
+    if (!second) return KyrAnn3DPlanes::GetRefPlane(viewPlane, firstGeometry, plane);
+    if (FAILED(second->Get3DWFGeometry(secondGeometry))) return 1;
+    return KyrAnn3DPlanes::GetRefPlane(viewPlane, firstGeometry, secondGeometry, plane);
 }
