@@ -9,7 +9,9 @@
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
+#include "KyrIAnnApplicativeConnector.h"
 #include "RecordingExpert.h"
+#include "TestElements.h"
 #include "VelmoraTest.h"
 
 using expert::RecordingExpert;
@@ -392,6 +394,31 @@ TEST_F(ExpertSettingsTest, TrueDimensionAngleTakesItsRadiusFromTheViewedSector) 
         EXPECT_NEAR(0.0, description.GetPoint(1).DistanceTo(KyrMathPoint2D(k.radius, 0.0)), 1e-9) << k.what;
         EXPECT_NEAR(0.0, description.GetPoint(2).DistanceTo(KyrMathPoint2D(0.0, k.radius)), 1e-9) << k.what;
         EXPECT_EQ(KyrMathPoint2D(0.0, 0.0), description.GetPoint(3)) << k.what;
+    }
+}
+// A value measured on applicative connectors comes from a sub-expert of the same type; when none can be made
+// the value step fails and the computed points stay.
+TEST_F(ExpertSettingsTest, ValueOnApplicativeConnectorsNeedsASubExpert) {
+    KyrBaseUnknown_var connector = MarkedElement<KyrIAnnApplicativeConnector>(IID_KyrIAnnApplicativeConnector);
+    KyrAnn3D2DSelection onConnector;
+    onConnector.SetGeometry(connector.get());
+    onConnector.Set2DGeometry(Segment(0.0, 0.0, 10.0, 0.0));
+    KyrAnnAnnotable* given[2] = {&selections[0], &onConnector};
+    struct Case {
+        int type;
+        std::vector<CheckReport> reports;
+    };
+    // The distance's expert is not made here (no report); a placeholder type has none (reported).
+    const Case cases[] = {{0, {}}, {20, {{"ON POINTER ", "", "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpertFactory"}}}};
+    for (const Case& c : cases) {
+        RecordingExpert expert(c.type, 2, given);
+        expert.p2 = KyrMathPoint2D(7.0, 0.0);
+        ClearChecks();
+        EXPECT_EQ(0, expert.Run()) << c.type;
+        EXPECT_EQ("ComputeValue", expert.steps.back()) << c.type;
+        EXPECT_EQ(KyrMathPoint2D(7.0, 0.0), expert.Description().GetPoint(2)) << c.type;
+        EXPECT_EQ(0.0, expert.Description().GetValue()) << c.type;
+        EXPECT_EQ(c.reports, Checks()) << c.type;
     }
 }
 }  // namespace

@@ -20,6 +20,7 @@ public:
         : KyrAnnExpert(KyrMathPlane(), count, annotables, KyrMathPoint2D(0.0, 0.0), AnnPositioningMode(0),
                        configuration) {
         _description.SetMode(type);
+        _type = KyrDrwDimType(type);
     }
 
     std::vector<std::string> steps;
