@@ -48,10 +48,14 @@ const std::map<int, Expected> kExperts = {
 
 bool Takes(Accepts accepts, int count) {
     switch (accepts) {
-        case Two: return count == 2;
-        case OneOrThree: return count == 1 || count == 3;
-        case FromOne: return count >= 1;
-        case None: return false;
+        case Two:
+            return count == 2;
+        case OneOrThree:
+            return count == 1 || count == 3;
+        case FromOne:
+            return count >= 1;
+        case None:
+            return false;
     }
     return false;
 }
@@ -97,9 +101,9 @@ TEST_F(ExpertFactoryTest, CreateRefusesUnlistedTypesAndCountsWithAReport) {
             const KyrAnnExpertFactoryRow* row = KyrAnnExpertFactoryRowOf(type);
             const bool made = !reported && count >= 1 && row && row->byOffset;
             ClearChecks();
-            std::unique_ptr<KyrAnnExpert> byOffset(KyrAnnExpert::Create(
-                KyrDrwDimType(type), KyrMathPlane(), count, annotables, 7.0, KyrDimPositioningDomain(1),
-                AnnPositioningMode(0), configuration));
+            std::unique_ptr<KyrAnnExpert> byOffset(KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count,
+                                                                        annotables, 7.0, KyrDimPositioningDomain(1),
+                                                                        AnnPositioningMode(0), configuration));
             EXPECT_EQ(made, byOffset != nullptr) << "type " << type << ", count " << count;
             if (byOffset) {
                 EXPECT_EQ(count, byOffset->GetNbSelection()) << "type " << type;

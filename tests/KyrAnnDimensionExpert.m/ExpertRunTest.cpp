@@ -19,9 +19,9 @@ using expert::Act;
 using expert::RecordingExpert;
 
 namespace {
-const std::vector<std::string> kAllSteps = {"CheckLocalRules",   "Generate3D2DPerfoMode", "DispatchOperator3D2D",
-                                            "Generate3D",        "Generate2D",            "CheckLocal2DRules",
-                                            "Compute2DPoints",   "ApplyGraphics",         "ComputeValue"};
+const std::vector<std::string> kAllSteps = {
+    "CheckLocalRules",   "Generate3D2DPerfoMode", "DispatchOperator3D2D", "Generate3D",  "Generate2D",
+    "CheckLocal2DRules", "Compute2DPoints",       "ApplyGraphics",        "ComputeValue"};
 
 std::vector<std::string> StepsUpTo(const std::string& last) {
     std::vector<std::string> steps;
@@ -177,18 +177,16 @@ TEST_F(ExpertRunTest, ZeroLengthsPassOnlyWhereTheTypeOrModeAllowsThem) {
         int run;
     };
     const Case cases[] = {
-        {0, false, false, 0}, {0, true, false, 1},  {0, false, true, 1}, {2, false, false, 0},
-        {2, true, false, 0},  {2, false, true, 0},  {4, false, false, 0}, {4, false, true, 1},
-        {3, false, false, 1}, {22, false, false, 1}, {5, false, true, 0}, {9, true, false, 0},
+        {0, false, false, 0}, {0, true, false, 1},   {0, false, true, 1},  {2, false, false, 0},
+        {2, true, false, 0},  {2, false, true, 0},   {4, false, false, 0}, {4, false, true, 1},
+        {3, false, false, 1}, {22, false, false, 1}, {5, false, true, 0},  {9, true, false, 0},
     };
     for (const Case& c : cases) {
-        RecordingExpert expert(c.type, 1, annotables,
-                               c.nullDimensions ? nullAllowed : KyrAnnConfiguration::Default);
+        RecordingExpert expert(c.type, 1, annotables, c.nullDimensions ? nullAllowed : KyrAnnConfiguration::Default);
         if (c.constrained) expert.SetCstMode(KyrCstVal_Mode_Constrained);
         expert.p2 = expert.p1;
         expert.ownValue = c.type == 4 || c.type == 3 || c.type == 22;
-        EXPECT_EQ(c.run, expert.Run()) << "type " << c.type << " null " << c.nullDimensions << " cst "
-                                       << c.constrained;
+        EXPECT_EQ(c.run, expert.Run()) << "type " << c.type << " null " << c.nullDimensions << " cst " << c.constrained;
         EXPECT_EQ(c.run ? kAllSteps : StepsUpTo("ApplyGraphics"), expert.steps) << "type " << c.type;
     }
 }
@@ -202,10 +200,8 @@ TEST_F(ExpertRunTest, EndsBeyondTheCoordinateBoundOrNotFiniteAreRefused) {
         int run;
     };
     const Case cases[] = {
-        {"at the bound", {-1.0e6, 0.0}, {1.0e6, 0.0}, 1},
-        {"beyond the bound", {0.0, 0.0}, {1.0e6 + 1.0, 0.0}, 0},
-        {"NaN in x of P1", {nan, 0.0}, {10.0, 0.0}, 0},
-        {"NaN in y of P2", {0.0, 0.0}, {10.0, nan}, 0},
+        {"at the bound", {-1.0e6, 0.0}, {1.0e6, 0.0}, 1}, {"beyond the bound", {0.0, 0.0}, {1.0e6 + 1.0, 0.0}, 0},
+        {"NaN in x of P1", {nan, 0.0}, {10.0, 0.0}, 0},   {"NaN in y of P2", {0.0, 0.0}, {10.0, nan}, 0},
         {"infinite", {0.0, 0.0}, {inf, 0.0}, 0},
     };
     for (const Case& c : cases) {

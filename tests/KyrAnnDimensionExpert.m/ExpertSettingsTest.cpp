@@ -409,7 +409,8 @@ TEST_F(ExpertSettingsTest, ValueOnApplicativeConnectorsNeedsASubExpert) {
         std::vector<CheckReport> reports;
     };
     // The distance's expert is not made here (no report); a placeholder type has none (reported).
-    const Case cases[] = {{0, {}}, {20, {{"ON POINTER ", "", "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpertFactory"}}}};
+    const Case cases[] = {{0, {}},
+                          {20, {{"ON POINTER ", "", "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpertFactory"}}}};
     for (const Case& c : cases) {
         RecordingExpert expert(c.type, 2, given);
         expert.p2 = KyrMathPoint2D(7.0, 0.0);

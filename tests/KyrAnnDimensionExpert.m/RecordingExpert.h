@@ -69,28 +69,28 @@ protected:
         return status;
     }
     HRESULT CheckLocalRules() override { return Step("CheckLocalRules"); }
+    // The recorded step, then the base's own when the step did not fail.
+    template <class Base>
+    HRESULT StepThenBase(const char* name, Base base) {
+        const HRESULT hr = Step(name);
+        return FAILED(hr) ? hr : base();
+    }
     HRESULT Generate3D2DPerfoMode() override {
-        if (baseDirect) {
-            const HRESULT hr = Step("Generate3D2DPerfoMode");
-            return FAILED(hr) ? hr : KyrAnnExpert::Generate3D2DPerfoMode();
-        }
+        if (baseDirect)
+            return StepThenBase("Generate3D2DPerfoMode", [this] { return KyrAnnExpert::Generate3D2DPerfoMode(); });
         return Step("Generate3D2DPerfoMode", directSucceeds ? S_OK : E_FAIL);
     }
     HRESULT DispatchOperator3D2D() override {
-        const HRESULT hr = Step("DispatchOperator3D2D");
-        return FAILED(hr) ? hr : KyrAnnExpert::DispatchOperator3D2D();
+        return StepThenBase("DispatchOperator3D2D", [this] { return KyrAnnExpert::DispatchOperator3D2D(); });
     }
     HRESULT Generate3D() override {
-        const HRESULT hr = Step("Generate3D");
-        return FAILED(hr) ? hr : KyrAnnExpert::Generate3D();
+        return StepThenBase("Generate3D", [this] { return KyrAnnExpert::Generate3D(); });
     }
     HRESULT Generate2D() override {
-        const HRESULT hr = Step("Generate2D");
-        return FAILED(hr) ? hr : KyrAnnExpert::Generate2D();
+        return StepThenBase("Generate2D", [this] { return KyrAnnExpert::Generate2D(); });
     }
     HRESULT CheckLocal2DRules() override {
-        const HRESULT hr = Step("CheckLocal2DRules");
-        return FAILED(hr) ? hr : KyrAnnExpert::CheckLocal2DRules();
+        return StepThenBase("CheckLocal2DRules", [this] { return KyrAnnExpert::CheckLocal2DRules(); });
     }
     HRESULT Compute2DPoints() override {
         _description.SetPoint(1, p1);
@@ -102,8 +102,8 @@ protected:
     }
     HRESULT ApplyGraphics() override { return Step("ApplyGraphics"); }
     HRESULT ComputeValue() override {
-        const HRESULT hr = Step("ComputeValue");
-        return FAILED(hr) || ownValue ? hr : KyrAnnExpert::ComputeValue();
+        if (ownValue) return Step("ComputeValue");
+        return StepThenBase("ComputeValue", [this] { return KyrAnnExpert::ComputeValue(); });
     }
 };
 

@@ -12,8 +12,8 @@ enum class KyrAnnExpertCounts { Any, ExactlyTwo, OneOrThree };
 struct KyrAnnExpertFactoryRow {
     using ByOffset = KyrAnnExpert* (*)(KyrDrwDimType, const KyrMathPlane&, int, KyrAnnAnnotable**, double,
                                        KyrDimPositioningDomain, AnnPositioningMode, const KyrAnnConfiguration&);
-    using ByPoint = KyrAnnExpert* (*)(KyrDrwDimType, const KyrMathPlane&, int, KyrAnnAnnotable**,
-                                      const KyrMathPoint2D&, AnnPositioningMode, const KyrAnnConfiguration&);
+    using ByPoint = KyrAnnExpert* (*)(KyrDrwDimType, const KyrMathPlane&, int, KyrAnnAnnotable**, const KyrMathPoint2D&,
+                                      AnnPositioningMode, const KyrAnnConfiguration&);
     const char* expertClass;
     KyrAnnExpertCounts counts;
     bool typePassed;
@@ -40,12 +40,11 @@ struct KyrAnnExpertMaker {
         else
             return new Expert(plane, count, annotables, offset, domain, mode, configuration);
     }
-    static KyrAnnExpert* ByPoint(KyrDrwDimType type, const KyrMathPlane& plane, int count,
-                                 KyrAnnAnnotable** annotables, const KyrMathPoint2D& point, AnnPositioningMode mode,
+    static KyrAnnExpert* ByPoint(KyrDrwDimType type, const KyrMathPlane& plane, int count, KyrAnnAnnotable** annotables,
+                                 const KyrMathPoint2D& point, AnnPositioningMode mode,
                                  const KyrAnnConfiguration& configuration) {
         if constexpr (std::is_constructible_v<Expert, KyrDrwDimType, const KyrMathPlane&, int, KyrAnnAnnotable**,
-                                              const KyrMathPoint2D&, AnnPositioningMode,
-                                              const KyrAnnConfiguration&>)
+                                              const KyrMathPoint2D&, AnnPositioningMode, const KyrAnnConfiguration&>)
             return new Expert(type, plane, count, annotables, point, mode, configuration);
         else
             return new Expert(plane, count, annotables, point, mode, configuration);

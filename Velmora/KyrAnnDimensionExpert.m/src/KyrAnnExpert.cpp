@@ -35,8 +35,7 @@ const KyrUnicodeString KyrCstVal_Mode_Constrained("Constrained");
 KyrAnnExpert::KyrAnnExpert(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables,
                            const KyrMathPoint2D& point, AnnPositioningMode mode,
                            const KyrAnnConfiguration& configuration)
-    : _description(kPlaceholderType, configuration), _cstMode(KyrCstVal_Mode_Measured),
-      _configuration(configuration) {
+    : _description(kPlaceholderType, configuration), _cstMode(KyrCstVal_Mode_Measured), _configuration(configuration) {
     Initialize(viewPlane, count, annotables);
     _positioningPoint = point;
     _positioningMode = mode;
@@ -45,8 +44,7 @@ KyrAnnExpert::KyrAnnExpert(const KyrMathPlane& viewPlane, int count, KyrAnnAnnot
 KyrAnnExpert::KyrAnnExpert(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables, double offset,
                            KyrDimPositioningDomain domain, AnnPositioningMode mode,
                            const KyrAnnConfiguration& configuration)
-    : _description(kPlaceholderType, configuration), _cstMode(KyrCstVal_Mode_Measured),
-      _configuration(configuration) {
+    : _description(kPlaceholderType, configuration), _cstMode(KyrCstVal_Mode_Measured), _configuration(configuration) {
     Initialize(viewPlane, count, annotables);
     _offset = offset;
     _positioningDomain = domain;
@@ -136,8 +134,7 @@ HRESULT KyrAnnExpert::CheckRules() {
     if (_count == 0 || !_annotables[0]) return E_FAIL;
     const KyrMathPlane first = KyrAnnExpertViewPlane(*_annotables[0]);
     for (int i = 1; i < _count && i < 3; ++i)
-        if (!_annotables[i] || !PlanesMatch(KyrAnnExpertViewPlane(*_annotables[i]), first, Tolerance(1)))
-            return E_FAIL;
+        if (!_annotables[i] || !PlanesMatch(KyrAnnExpertViewPlane(*_annotables[i]), first, Tolerance(1))) return E_FAIL;
     _viewPlane = first;
     return CheckLocalRules();
 }
@@ -147,8 +144,7 @@ HRESULT KyrAnnExpert::Generate3D2DPerfoMode() {
     if (!KyrCheckPointer(_annotables[0].get(), "")) return E_UNEXPECTED;
     const int type = _description.GetMode();
     const bool oneOfAKind = type == 4 || type == 7 || type == 8 || type == 11 || type == 12;
-    if (!KyrAnnExpertIsExactlyParent(*_annotables[0]) || _limitingPoints || (oneOfAKind && _count <= 1))
-        return E_FAIL;
+    if (!KyrAnnExpertIsExactlyParent(*_annotables[0]) || _limitingPoints || (oneOfAKind && _count <= 1)) return E_FAIL;
     for (int i = 0; i < _count && i < 3; ++i) {
         if (!KyrCheckBool(!_operators[i], "")) return E_UNEXPECTED;
         if (!KyrCheckPointer(_annotables[i].get(), "")) return E_UNEXPECTED;
@@ -245,13 +241,24 @@ HRESULT KyrAnnExpert::ComputeValue() {
     const KyrAnnCircle2D* circle = _geometries2D[0].AsCircle();
     const double radius = circle ? circle->GetRadius() : 0.0;
     switch (_description.GetMode()) {
-        case 0: case 1: case 2: case 24: case 25: case 26:
+        case 0:
+        case 1:
+        case 2:
+        case 24:
+        case 25:
+        case 26:
             _description.SetValue(agreeing(_description.GetPoint(4).DistanceTo(_description.GetPoint(5))));
             return S_OK;
-        case 5: case 6: case 7: case 8:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
             _description.SetValue(circle ? agreeing(radius) : d);
             return S_OK;
-        case 9: case 10: case 11: case 12:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
             _description.SetValue(circle ? agreeing(2.0 * radius) : d);
             return S_OK;
         default:
@@ -263,8 +270,8 @@ HRESULT KyrAnnExpert::ComputeValue() {
 // replaces this description's (its points stay).
 HRESULT KyrAnnExpert::ValueFromConnectors() {
     KyrAnnAnnotable* annotables[3] = {_annotables[0].get(), _annotables[1].get(), _annotables[2].get()};
-    std::unique_ptr<KyrAnnExpert> sub(Create(_type, _workingPlane, _count, annotables, KyrMathPoint2D(0.0, 0.0),
-                                             _positioningMode, _configuration));
+    std::unique_ptr<KyrAnnExpert> sub(
+        Create(_type, _workingPlane, _count, annotables, KyrMathPoint2D(0.0, 0.0), _positioningMode, _configuration));
     if (!sub) return E_FAIL;
     sub->_subExpert = 1;
     sub->SetLineDirection(_measuringMode, _representationMode, nullptr, nullptr);
@@ -334,7 +341,9 @@ HRESULT KyrAnnExpert::SetLineDirection(int measuringMode, int representationMode
         _trueDimension = 0;
     };
     switch (_measuringMode) {
-        case 1: case 2: case 3:
+        case 1:
+        case 2:
+        case 3:
             inView();
             return S_OK;
         case 4:
@@ -377,11 +386,11 @@ HRESULT KyrAnnExpert::SetTrueDimension(const KyrMathPlane* plane) {
         _trueDimension = 1;
     } else if (_representationMode == 5) {
         KyrMathPlane reference;
-        const int found = _count == 1 || _count == 2 ? KyrAnnExpertRefPlane(_viewPlane, _annotables[0].get(),
-                                                                           _count == 2 ? _annotables[1].get()
-                                                                                       : nullptr,
-                                                                           _configuration, reference)
-                                                     : -1;
+        const int found =
+            _count == 1 || _count == 2
+                ? KyrAnnExpertRefPlane(_viewPlane, _annotables[0].get(), _count == 2 ? _annotables[1].get() : nullptr,
+                                       _configuration, reference)
+                : -1;
         if (found == 0 || (found == 1 && _count == 1 && type == 3)) {
             _trueDimPlane = found == 0 ? reference : _viewPlane;
             _workingPlane = _trueDimPlane;

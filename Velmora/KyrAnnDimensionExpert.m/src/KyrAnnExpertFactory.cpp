@@ -60,9 +60,12 @@ const KyrAnnExpertFactoryRow* KyrAnnExpertFactoryRowOf(int type) {
 bool KyrAnnExpertAcceptsCount(const KyrAnnExpertFactoryRow& row, int count) {
     if (count < 1) return false;
     switch (row.counts) {
-        case Counts::ExactlyTwo: return count == 2;
-        case Counts::OneOrThree: return count == 1 || count == 3;
-        case Counts::Any: return true;
+        case Counts::ExactlyTwo:
+            return count == 2;
+        case Counts::OneOrThree:
+            return count == 1 || count == 3;
+        case Counts::Any:
+            return true;
     }
     return false;
 }
@@ -85,8 +88,8 @@ KyrAnnExpert* KyrAnnExpert::Create(KyrDrwDimType type, const KyrMathPlane& viewP
 }
 
 KyrAnnExpert* KyrAnnExpert::Create(KyrDrwDimType type, const KyrMathPlane& viewPlane, int count,
-                                   KyrAnnAnnotable** annotables, const KyrMathPoint2D& point,
-                                   AnnPositioningMode mode, const KyrAnnConfiguration& configuration) {
+                                   KyrAnnAnnotable** annotables, const KyrMathPoint2D& point, AnnPositioningMode mode,
+                                   const KyrAnnConfiguration& configuration) {
     const KyrAnnExpertFactoryRow* row = RowFor(type, count);
     if (!row) return nullptr;
     KyrAnnExpert* expert = nullptr;
