@@ -422,4 +422,36 @@ TEST_F(ExpertSettingsTest, ValueOnApplicativeConnectorsNeedsASubExpert) {
         EXPECT_EQ(c.reports, Checks()) << c.type;
     }
 }
+TEST_F(ExpertSettingsTest, SettingsKeepOrReplaceWhatTheyAreGiven) {
+    RecordingExpert expert(0, 2, annotables);
+    EXPECT_FALSE(expert.ExtLineDirection().has_value());
+    EXPECT_EQ(E_FAIL, expert.SetExtLineDirection(nullptr));
+    EXPECT_FALSE(expert.ExtLineDirection().has_value());
+    const double first[2] = {1.0, 0.0}, second[2] = {0.0, -1.0};
+    EXPECT_EQ(S_OK, expert.SetExtLineDirection(first));
+    EXPECT_EQ(S_OK, expert.SetExtLineDirection(second));
+    ASSERT_TRUE(expert.ExtLineDirection().has_value());
+    EXPECT_EQ(-1.0, (*expert.ExtLineDirection())[1]);
+
+    // Null limiting points keep the copy held; the copy outlives the caller's points.
+    EXPECT_EQ(S_OK, expert.SetLimitingPoints(nullptr));
+    EXPECT_FALSE(expert.HasLimitingPoints());
+    {
+        const KyrMathPoint2D limit(1.0, 0.0);
+        const KyrAnnLimitingPoints limits(&limit, nullptr, nullptr, nullptr);
+        EXPECT_EQ(S_OK, expert.SetLimitingPoints(&limits));
+    }
+    EXPECT_EQ(S_OK, expert.SetLimitingPoints(nullptr));
+    EXPECT_TRUE(expert.HasLimitingPoints());
+
+    // The angle settings of the base: the sector asked for is not kept, the chamfer type is refused.
+    EXPECT_EQ(S_OK, expert.SetAngleCreationMode(5));
+    EXPECT_EQ(-1, expert.GetComputedAngleSector());
+    EXPECT_EQ(E_FAIL, expert.SetChamferRepType(1));
+    double offset = 0.0;
+    KyrDimPositioningDomain domain{};
+    EXPECT_EQ(S_OK, expert.GetPositioningData(offset, domain));
+    EXPECT_EQ(5.0, offset);
+    EXPECT_EQ(2, int(domain));
+}
 }  // namespace
