@@ -1,6 +1,368 @@
 #include "KyrAnn2DGeometry.h"
 
+#include <cmath>
+
+#include "KyrAnnMathToolbox.h"
+#include "KyrDibTolerances.h"
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+
+// Dimension types whose line normal is the line's own direction.
+bool AlongLine(int type) {
+    switch (type) {
+        case 0: case 1: case 6: case 7: case 10: case 11: case 26: return true;
+        default: return false;
+    }
+}
+
+// Dimension types taking both anchors from one element.
+bool BothAnchors(int type) {
+    switch (type) {
+        case 2: case 6: case 8: case 10: case 12: case 25: return true;
+        default: return false;
+    }
+}
+
+KyrMathVector2D Normal(const KyrMathVector2D& direction) {
+    KyrMathVector2D u(-direction.GetY(), direction.GetX());
+    u.Normalize();
+    return u;
+}
+
+void SetCode(KyrAnnAssociativity& record, int code) {
+    record.SetInt(2, code);
+    record.SetInt(5, code == 8 ? 2 : code == 9 ? 1 : 0);
+}
+}  // namespace
+
 KyrAnn2DGeometry::KyrAnn2DGeometry(int type, std::vector<KyrMathPoint2D> points)
     : _type(type), _points(std::move(points)) {
-    if (_type == 2 && _points.size() >= 2) _line = KyrMathLine2D(_points[0], _points[1] - _points[0]);
+    Derive();
+}
+
+KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnPoint2D& point)
+    : _type(1), _points{point.GetPoint()}, _element(std::make_shared<KyrAnnPoint2D>(point)) {}
+
+KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnLine2D& line)
+    : _type(2), _points{line.GetStart(), line.GetEnd()}, _element(std::make_shared<KyrAnnLine2D>(line)) {}
+
+KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnCircle2D& circle)
+    : _type(3),
+      _points{circle.GetCenter(), circle.GetStartPoint()},
+      _element(std::make_shared<KyrAnnCircle2D>(circle)),
+      _closed(circle.IsClosed()) {
+    if (!circle.GetCurve().IsWhole()) _points.push_back(circle.GetEndPoint());
+}
+
+KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnEllipse2D& ellipse)
+    : _type(4),
+      _points{ellipse.GetCenter(), ellipse.GetCenter() + ellipse.GetMajorAxis() * ellipse.GetMajorRadius(),
+              ellipse.GetCenter() + Normal(ellipse.GetMajorAxis()) * ellipse.GetMinorRadius()},
+      _element(std::make_shared<KyrAnnEllipse2D>(ellipse)),
+      _closed(ellipse.IsClosed()) {}
+
+KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnCurve2D& curve)
+    : _type(5), _points(curve.GetPoints()), _element(std::make_shared<KyrAnnCurve2D>(curve)), _closed(curve.IsClosed()) {
+    if (_closed && _points.size() > 1) _points.pop_back();
+}
+
+void KyrAnn2DGeometry::Derive() {
+    _element.reset();
+    const size_t n = _points.size();
+    switch (_type) {
+        case 1:
+            if (n >= 1) _element = std::make_shared<KyrAnnPoint2D>(_points[0]);
+            break;
+        case 2:
+            if (n >= 2) _element = std::make_shared<KyrAnnLine2D>(KyrAnnLine2D::Segment(_points[0], _points[1]));
+            break;
+        case 3:
+            if (n >= 2) {
+                const KyrMathVector2D radial = _points[1] - _points[0];
+                const double start = std::atan2(radial.GetY(), radial.GetX());
+                double sweep = 2.0 * kTwoPi;
+                if (n >= 3) {
+                    const KyrMathVector2D end = _points[2] - _points[0];
+                    sweep = std::atan2(end.GetY(), end.GetX()) - start;
+                    if (sweep <= 0.0) sweep += kTwoPi;
+                }
+                auto circle = std::make_shared<KyrAnnCircle2D>(_points[0], radial.Norm(), start, sweep);
+                circle->SetClosed(_closed);
+                _element = circle;
+            }
+            break;
+        case 4:
+            if (n >= 3) {
+                const KyrMathVector2D major = _points[1] - _points[0];
+                auto ellipse = std::make_shared<KyrAnnEllipse2D>(_points[0], major, major.Norm(),
+                                                                 _points[2].DistanceTo(_points[0]), 0.0, kTwoPi);
+                ellipse->SetClosed(_closed);
+                _element = ellipse;
+            }
+            break;
+        case 5:
+            if (n >= 1) _element = std::make_shared<KyrAnnCurve2D>(_points, _closed);
+            break;
+        default:
+            break;
+    }
+}
+
+void KyrAnn2DGeometry::SetClosed(bool closed) {
+    _closed = closed;
+    if (_type == 3 || _type == 5) {
+        if (auto* circle = dynamic_cast<KyrAnnCircle2D*>(_element.get())) {
+            auto copy = std::make_shared<KyrAnnCircle2D>(*circle);
+            copy->SetClosed(closed);
+            _element = copy;
+        } else if (_type == 5 && _element) {
+            Derive();
+        }
+    } else if (auto* ellipse = dynamic_cast<KyrAnnEllipse2D*>(_element.get())) {
+        auto copy = std::make_shared<KyrAnnEllipse2D>(*ellipse);
+        copy->SetClosed(closed);
+        _element = copy;
+    }
+}
+
+const KyrAnnPoint2D* KyrAnn2DGeometry::AsAnnPoint() const {
+    return _type == 1 ? dynamic_cast<const KyrAnnPoint2D*>(_element.get()) : nullptr;
+}
+const KyrAnnLine2D* KyrAnn2DGeometry::AsLine() const {
+    return _type == 2 ? dynamic_cast<const KyrAnnLine2D*>(_element.get()) : nullptr;
+}
+const KyrAnnCircle2D* KyrAnn2DGeometry::AsCircle() const {
+    return _type == 3 ? dynamic_cast<const KyrAnnCircle2D*>(_element.get()) : nullptr;
+}
+const KyrAnnEllipse2D* KyrAnn2DGeometry::AsEllipse() const {
+    return _type == 4 ? dynamic_cast<const KyrAnnEllipse2D*>(_element.get()) : nullptr;
+}
+const KyrAnnCurve2D* KyrAnn2DGeometry::AsCurve() const {
+    return _type == 5 ? dynamic_cast<const KyrAnnCurve2D*>(_element.get()) : nullptr;
+}
+
+int KyrAnn2DGeometry::IsIncluded(const KyrMathPoint2D& point, int flag) const {
+    return _element ? _element->IsIncluded(point, flag) : 0;
+}
+
+HRESULT KyrAnn2DGeometry::GetAnnParamAtPoint(const KyrMathPoint2D& point, double& param) const {
+    if (!_element) return E_FAIL;
+    param = _element->GetParam(point);
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetPointAtParam(double param, KyrMathPoint2D& point) const {
+    if (!_element) return E_FAIL;
+    point = _element->GetPointAtParam(param);
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::Relimit(const KyrMathPoint2D& first, const KyrMathPoint2D& second, int flag) {
+    if (!_element) return E_FAIL;
+    // The element may be shared with copies of this geometry: relimit a copy of it.
+    std::shared_ptr<KyrAnn2DElement> copy;
+    if (auto* line = AsLine()) copy = std::make_shared<KyrAnnLine2D>(*line);
+    else if (auto* circle = AsCircle()) copy = std::make_shared<KyrAnnCircle2D>(*circle);
+    else if (auto* ellipse = AsEllipse()) copy = std::make_shared<KyrAnnEllipse2D>(*ellipse);
+    else if (auto* curve = AsCurve()) copy = std::make_shared<KyrAnnCurve2D>(*curve);
+    else return E_FAIL;
+    const HRESULT hr = copy->Relimit(first, second, flag);
+    if (FAILED(hr)) return hr;
+    _element = copy;
+    _closed = false;
+    _points = {copy->GetStartPoint(), copy->GetEndPoint()};
+    if (_type == 3 || _type == 4) _points.insert(_points.begin(), _element->GetCurve().GetCenter());
+    if (_type == 5) _points = copy->GetCurve().GetVertices();
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetNormal(int type, KyrMathVector2D& normal) const {
+    if (const KyrAnnLine2D* line = AsLine()) {
+        const KyrMathVector2D& d = line->GetDirection();
+        if (d.SquareNorm() == 0.0) return E_FAIL;
+        normal = AlongLine(type) ? d : KyrMathVector2D(-d.GetY(), d.GetX());
+        return S_OK;
+    }
+    if (const KyrAnnCurve2D* curve = AsCurve(); curve && type == 2 && !curve->IsClosed()) {
+        const KyrMathVector2D chord = curve->GetEndPoint() - curve->GetStartPoint();
+        if (chord.Norm() < curve->GetConfiguration().GetTolerance(1)) return E_FAIL;
+        normal = Normal(chord);
+        return S_OK;
+    }
+    return E_FAIL;
+}
+
+HRESULT KyrAnn2DGeometry::GetCarPoint(const KyrMathPoint2D* pick, KyrMathPoint2D& point) const {
+    if (!_element) return S_FALSE;
+    if (const KyrAnnPoint2D* own = AsAnnPoint()) {
+        point = own->GetPoint();
+        return S_OK;
+    }
+    if (AsCircle() || AsEllipse()) {
+        point = pick ? _element->ProjectPoint(*pick) : _element->GetCurve().GetCenter();
+        return S_OK;
+    }
+    if (!pick) return S_FALSE;
+    const KyrMathPoint2D start = _element->GetStartPoint(), end = _element->GetEndPoint();
+    point = pick->DistanceTo(end) < pick->DistanceTo(start) ? end : start;
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetCarPoint(const KyrAnnAssociativity& record, KyrMathPoint2D& point) const {
+    return CodedPoint(record, nullptr, point) ? S_OK : S_FALSE;
+}
+
+bool KyrAnn2DGeometry::ConicSides(const KyrMathVector2D& u, KyrMathPoint2D& minus, KyrMathPoint2D& plus) const {
+    if (!AsCircle() && !AsEllipse()) return false;
+    // The whole conic's extremes: C -/+ r u for a circle.
+    KyrGeoCurve2D whole = _element->GetCurve();
+    whole = KyrGeoCurve2D::MakeEllipse(whole.GetCenter(), whole.GetAxis(), whole.GetRadius(), whole.GetMinorRadius(),
+                                       0.0, kTwoPi);
+    whole.Extremes(u, minus, plus);
+    return true;
+}
+
+bool KyrAnn2DGeometry::CodedPoint(const KyrAnnAssociativity& record, const KyrMathVector2D* direction,
+                                  KyrMathPoint2D& point) const {
+    if (!_element) return false;
+    const KyrMathVector2D u = direction
+                                  ? KyrAnnMathServices::AnnOrientNormal(Normal(*direction), _element->GetConfiguration())
+                                  : KyrMathVector2D(1.0, 0.0);
+    switch (record.GetInt(2)) {
+        case 0:
+            point = _element->GetStartPoint();
+            return true;
+        case 1:
+            point = _element->GetEndPoint();
+            return true;
+        case 7:
+            if (!AsCircle() && !AsEllipse()) return false;
+            point = _element->GetCurve().GetCenter();
+            return true;
+        case 8:
+        case 9: {
+            KyrMathPoint2D minus, plus;
+            if (!ConicSides(u, minus, plus)) return false;
+            point = record.GetInt(2) == 8 ? minus : plus;
+            return true;
+        }
+        case 10:
+            point = _element->GetPointAtParam(record.GetReal(3));
+            return true;
+        default:
+            return false;
+    }
+}
+
+HRESULT KyrAnn2DGeometry::GetAnchorPoint(int type, const KyrMathPoint2D& pick, const KyrMathVector2D* direction,
+                                         KyrMathPoint2D& anchor, KyrAnnAssociativity& record, const KyrAnn2DGeometry*,
+                                         KyrMathPoint2D* second) const {
+    if (!_element) return E_FAIL;
+    const KyrAnnConfiguration& configuration = _element->GetConfiguration();
+    if (const KyrAnnPoint2D* point = AsAnnPoint()) {
+        anchor = point->GetPoint();
+        if (second && (BothAnchors(type) || type == 24)) *second = anchor;
+        SetCode(record, 0);
+        return S_OK;
+    }
+    const KyrMathPoint2D start = _element->GetStartPoint(), end = _element->GetEndPoint();
+    const bool nearerEnd = pick.DistanceTo(end) < pick.DistanceTo(start);
+    // The element's extremes: a line's or (without direction) any element's ends, a conic's sides, a curve's
+    // extremes along u; the first with code 0, 8 or 10.
+    KyrMathPoint2D first = start, last = end;
+    int firstCode = 0, lastCode = 1;
+    const KyrAnnLine2D* line = AsLine();
+    if (direction && !line) {
+        const KyrMathVector2D u = KyrAnnMathServices::AnnOrientNormal(Normal(*direction), configuration);
+        if (ConicSides(u, first, last)) {
+            firstCode = 8;
+            lastCode = 9;
+        } else {
+            _element->GetCurve().Extremes(u, first, last);
+            firstCode = lastCode = 10;
+        }
+    }
+    const auto code = [&](int value, const KyrMathPoint2D& at) {
+        SetCode(record, value);
+        if (value == 10) record.SetReal(3, _element->GetParam(at));
+    };
+    if (BothAnchors(type) || type == 24) {
+        if (type == 24) {
+            const bool lastNearer = pick.DistanceTo(last) < pick.DistanceTo(first);
+            anchor = _element->GetPointAtParam(0.5 * _element->GetLength());
+            code(10, anchor);
+            if (second) *second = lastNearer ? last : first;
+            return S_OK;
+        }
+        anchor = first;
+        code(firstCode, first);
+        if (second) *second = last;
+        return S_OK;
+    }
+    if (!direction) {
+        anchor = nearerEnd ? end : start;
+        SetCode(record, nearerEnd ? 1 : 0);
+        return S_OK;
+    }
+    if (line) {
+        if (!line->IsPoint() && KyrAnnMathToolbox::AreVectorsParallel(line->GetDirection(), *direction, 1)) {
+            anchor = line->ProjectPoint(pick);
+            code(10, anchor);
+            return S_OK;
+        }
+        anchor = nearerEnd ? end : start;
+        SetCode(record, nearerEnd ? 1 : 0);
+        return S_OK;
+    }
+    const bool lastNearer = pick.DistanceTo(last) < pick.DistanceTo(first);
+    anchor = lastNearer ? last : first;
+    code(lastNearer ? lastCode : firstCode, anchor);
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetAnchorPoint(int type, const KyrAnnAssociativity& record, const KyrMathVector2D* direction,
+                                         KyrMathPoint2D& anchor, const KyrAnn2DGeometry* other,
+                                         KyrMathPoint2D* second) const {
+    if (!_element) return E_FAIL;
+    if (BothAnchors(type) || type == 24) {
+        // Both anchors are the element's own: the record selects only the extreme of type 24.
+        KyrAnnAssociativity scratch = record;
+        KyrMathPoint2D near;
+        if (type == 24 && !CodedPoint(record, direction, near)) near = _element->GetStartPoint();
+        return GetAnchorPoint(type, type == 24 ? near : _element->GetStartPoint(), direction, anchor, scratch, other,
+                              second);
+    }
+    KyrMathPoint2D point;
+    if (!CodedPoint(record, direction, point)) return E_FAIL;
+    anchor = point;
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetRefPoint(int, const KyrMathPoint2D& anchor, const KyrMathVector2D& direction,
+                                      double offset, int, const KyrAnnAssociativity&, KyrMathPoint2D& point) const {
+    point = anchor + direction * offset;
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetPositioningData(int, const KyrMathPoint2D& point, const KyrMathVector2D& direction,
+                                             const KyrAnnAssociativity& record, double& offset, int& domain) const {
+    if (!_element) return E_FAIL;
+    KyrMathPoint2D anchor;
+    if (!CodedPoint(record, &direction, anchor)) anchor = _element->ProjectPoint(point);
+    offset = (point - anchor).Dot(direction);
+    domain = offset >= 0.0 ? 1 : 2;
+    return S_OK;
+}
+
+KyrMathVector2D KyrAnnMathServices::AnnOrientNormal(const KyrMathVector2D& vector,
+                                                    const KyrAnnConfiguration& configuration) {
+    const double t1 = configuration.GetTolerance(1);
+    const double x = vector.GetX();
+    if (x > t1 || (std::fabs(x) <= t1 && vector.GetY() >= 0.0)) return vector;
+    return -vector;
+}
+
+double GetAnnTolerance(int kind) {
+    return KyrDibTolerances::GetTolerance(kind);
 }

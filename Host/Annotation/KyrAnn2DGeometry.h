@@ -1,10 +1,21 @@
-// Annotation 2D geometry: what a geometric element is once seen in a view, its kind (KyrAnn2DType) and defining
-// points in view coordinates. Kinds: 0 none, 1 point, 2 line (two end points), 3 circle (centre, then a point on
-// it), 4 and 5 other curves (their points in order); a curve may be closed.
+// Annotation 2D geometry: what a geometric element is once seen in a view, its kind (KyrAnn2DType: 0 none, 1
+// point, 2 line, 3 circle, 4 ellipse, 5 curve, a polyline) and the element of that kind (KyrAnnPoint2D,
+// KyrAnnLine2D, KyrAnnCircle2D, KyrAnnEllipse2D, KyrAnnCurve2D) in view coordinates. Made from defining points: a
+// point; a line's two ends (a segment); a circle's centre, then a point on it (the whole circle) and, when given,
+// the end of a counter-clockwise arc from that point; an ellipse's centre, the end of its major semi-axis, then a
+// point at the minor semi-axis' distance; a curve's points in order. A curve may be closed.
+//
+// Point codes of associativity records (word 2): 0 start, 1 end, 7 centre, 8 C - r u, 9 C + r u (u the oriented
+// normal of the extension direction, (1, 0) without one; for an ellipse the extremes along -u and u), 10 the point
+// at the parameter in real 3; 4 nothing chosen. Word 5 is the side: 2 with code 8, 1 with code 9, else 0.
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "KyrAnn2DElement.h"
+#include "KyrAnnAssociativity.h"
 #include "KyrAnnGeometryTypes.h"
+#include "KyrAnnLine2D.h"
 #include "KyrMathLine2D.h"
 #include "KyrMathPoint2D.h"
 
@@ -12,21 +23,90 @@ class KyrAnn2DGeometry {
 public:
     KyrAnn2DGeometry() = default;
     KyrAnn2DGeometry(int type, std::vector<KyrMathPoint2D> points);
+    explicit KyrAnn2DGeometry(const KyrAnnPoint2D& point);
+    explicit KyrAnn2DGeometry(const KyrAnnLine2D& line);
+    explicit KyrAnn2DGeometry(const KyrAnnCircle2D& circle);
+    explicit KyrAnn2DGeometry(const KyrAnnEllipse2D& ellipse);
+    explicit KyrAnn2DGeometry(const KyrAnnCurve2D& curve);
 
     KyrAnn2DType GetGeometryType() const { return KyrAnn2DType(_type); }
     const std::vector<KyrMathPoint2D>& GetPoints() const { return _points; }
     // The point of a point geometry; null for another kind or a point geometry without its point.
     const KyrMathPoint2D* AsPoint() const { return _type == 1 && !_points.empty() ? &_points[0] : nullptr; }
-    // The line from the first end point to the second of a line geometry (without direction when they
-    // coincide); null for another kind or a line without its two end points.
-    const KyrMathLine2D* AsLine() const { return _type == 2 && _points.size() >= 2 ? &_line : nullptr; }
+    // The element of the kind; null for another kind or without enough defining points.
+    const KyrAnnPoint2D* AsAnnPoint() const;
+    const KyrAnnLine2D* AsLine() const;
+    const KyrAnnCircle2D* AsCircle() const;
+    const KyrAnnEllipse2D* AsEllipse() const;
+    const KyrAnnCurve2D* AsCurve() const;
+    // The element of any kind; null for none.
+    const KyrAnn2DElement* GetElement() const { return _element.get(); }
     // 1 for a closed curve, else 0.
     int IsClosed() const { return _closed ? 1 : 0; }
-    void SetClosed(bool closed) { _closed = closed; }
+    void SetClosed(bool closed);
+
+    // 1 when the point lies within t1 of the element (flag 1) or of its support (flag 0); 0 for no element.
+    int IsIncluded(const KyrMathPoint2D& point, int flag) const;
+    // The arc length from the start of the point's foot (GetAnnParamAtPoint) and the point at an arc length;
+    // E_FAIL, output untouched, for no element.
+    HRESULT GetAnnParamAtPoint(const KyrMathPoint2D& point, double& param) const;
+    HRESULT GetPointAtParam(double param, KyrMathPoint2D& point) const;
+    // As KyrAnn2DElement::Relimit; E_FAIL for no element.
+    HRESULT Relimit(const KyrMathPoint2D& first, const KyrMathPoint2D& second, int flag);
+
+    // The normal of the geometry for a dimension type: a line's direction for types 0, 1, 6, 7, 10, 11 and 26,
+    // else the direction turned by +90 degrees; an open curve's chord turned by +90 degrees for type 2. S_OK;
+    // E_FAIL, normal untouched, when the geometry gives none.
+    HRESULT GetNormal(int type, KyrMathVector2D& normal) const;
+    // The characteristic point: a point's point; a line's or curve's end nearest the pick; a conic's point
+    // nearest the pick, its centre without pick. S_FALSE, point untouched, when there is none (no pick for a line
+    // or curve, no element).
+    HRESULT GetCarPoint(const KyrMathPoint2D* pick, KyrMathPoint2D& point) const;
+    // The point the record codes; S_FALSE, point untouched, for a record that codes none.
+    HRESULT GetCarPoint(const KyrAnnAssociativity& record, KyrMathPoint2D& point) const;
+    // The anchor for a dimension type from a pick, u being the oriented normal (-E.y, E.x) of the extension
+    // direction E. Types 2, 6, 8, 10, 12 and 25 take both anchors from the element (a line's ends, a conic's
+    // C -/+ r u, a curve's extremes along u), type 24 its middle and the extreme nearer the pick. Any other takes
+    // one: a point; a line not parallel to E, its end nearest the pick (code 0 or 1, the start on a tie); a line
+    // parallel to E, the pick's foot (code 10); a conic, the nearer of C -/+ r u (code 8 or 9); a curve, the
+    // nearer extreme (code 10). Without E, a line's or curve's ends (both, or the one nearest the pick). The
+    // code goes into the record; the second anchor, when asked for (second not null), gets the other point of a
+    // two-anchor type and is untouched otherwise. The second geometry selects nothing here. E_FAIL for no element.
+    HRESULT GetAnchorPoint(int type, const KyrMathPoint2D& pick, const KyrMathVector2D* direction,
+                           KyrMathPoint2D& anchor, KyrAnnAssociativity& record,
+                           const KyrAnn2DGeometry* other = nullptr, KyrMathPoint2D* second = nullptr) const;
+    // The anchor a record codes (both anchors of a two-anchor type as above); E_FAIL when it codes none.
+    HRESULT GetAnchorPoint(int type, const KyrAnnAssociativity& record, const KyrMathVector2D* direction,
+                           KyrMathPoint2D& anchor, const KyrAnn2DGeometry* other = nullptr,
+                           KyrMathPoint2D* second = nullptr) const;
+    // The positioning point: anchor + offset * direction (the type, domain and record select nothing here).
+    HRESULT GetRefPoint(int type, const KyrMathPoint2D& anchor, const KyrMathVector2D& direction, double offset,
+                        int domain, const KyrAnnAssociativity& record, KyrMathPoint2D& point) const;
+    // The inverse: offset = (point - A) . direction with A the record's coded point (for a record coding none, the
+    // element's point nearest the point), domain 1 for an offset of 0 or more, else 2. E_FAIL, outputs untouched,
+    // for no element.
+    HRESULT GetPositioningData(int type, const KyrMathPoint2D& point, const KyrMathVector2D& direction,
+                               const KyrAnnAssociativity& record, double& offset, int& domain) const;
 
 private:
+    void Derive();
+    // The conic's extremes along -u (first) and u (second); false for a kind other than circle or ellipse.
+    bool ConicSides(const KyrMathVector2D& u, KyrMathPoint2D& minus, KyrMathPoint2D& plus) const;
+    bool CodedPoint(const KyrAnnAssociativity& record, const KyrMathVector2D* direction, KyrMathPoint2D& point) const;
+
     int _type = 0;
     std::vector<KyrMathPoint2D> _points;
-    KyrMathLine2D _line;
+    std::shared_ptr<KyrAnn2DElement> _element;
     bool _closed = false;
 };
+
+// Annotation vector services.
+class KyrAnnMathServices {
+public:
+    // The vector in the canonical orientation of the configuration: kept when x > t1, or |x| <= t1 and y >= 0;
+    // reversed otherwise.
+    static KyrMathVector2D AnnOrientNormal(const KyrMathVector2D& vector, const KyrAnnConfiguration& configuration);
+};
+
+// The annotation tolerance of a kind, from the process table of drafting tolerances.
+double GetAnnTolerance(int kind);

@@ -1,6 +1,6 @@
 // An associativity record of the annotation modeler: how a dimension hangs on one geometric element, as six
 // integer words and four reals, counted from 1. Word 1 is the record's kind, word 2 the point code, word 6 the
-// cell index (1 unless set); real 1 is the annotation data version the record was computed with, real 3 the
+// cell index (1 unless set); a new record codes no point (code 4) and no side (word 5 = 3); real 1 is the annotation data version the record was computed with, real 3 the
 // parameter of the point on its geometry. A position outside the range reads 0 and writes nothing.
 #pragma once
 
@@ -16,6 +16,6 @@ public:
     }
 
 private:
-    int _ints[6] = {0, 0, 0, 0, 0, 1};
+    int _ints[6] = {0, 4, 0, 0, 3, 1};
     double _reals[4] = {0.0, 0.0, 0.0, 0.0};
 };

@@ -4,9 +4,8 @@
 
 #include "KyrDibTolerances.h"
 
-int KyrAnnMathToolbox::AreVectorsParallel(const KyrMathVector2D& first, const KyrMathVector2D& second, int eitherWay) {
+int KyrAnnMathToolbox::AreVectorsParallel(const KyrMathVector2D& first, const KyrMathVector2D& second, int kind) {
     const double norms = first.Norm() * second.Norm();
     if (norms == 0.0) return 0;
-    if (std::fabs(first.Cross(second)) / norms >= KyrDibTolerances::GetTolerance(4)) return 0;
-    return !eitherWay && first.Dot(second) < 0.0 ? 0 : 1;
+    return std::fabs(first.Cross(second)) / norms < KyrDibTolerances::GetTolerance(kind) ? 1 : 0;
 }

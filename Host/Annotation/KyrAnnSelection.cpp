@@ -1,5 +1,12 @@
 #include "KyrAnnSelection.h"
 
+KyrAnnSelection::KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnknown* element,
+                                 const KyrMathPoint2D* pick, int info)
+    : _view(view), _picked(pick != nullptr), _info(info) {
+    if (pick) _pick = *pick;
+    _element = element;
+}
+
 HRESULT KyrAnnSelection::FormatForSection(unsigned char forSection, KyrAnnAssociativity& record,
                                           KyrBaseUnknown_var& section, int& index) const {
     if (!forSection || !_section) return S_OK;

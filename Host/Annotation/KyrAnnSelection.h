@@ -6,13 +6,38 @@
 #pragma once
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnAssociativity.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwConnector.h"
 #include "KyrLists.h"
+#include "KyrMathPoint2D.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
 class KyrAnnSelection : public KyrAnnAnnotable {
 public:
     KyrAnnSelection() = default;
+    // The element picked in the view at a point (null: no pick), with what the pick means (KyrAnnInfo: 0 nothing
+    // said, 1 the centre or axis meant, 2 the element itself).
+    KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnknown* element, const KyrMathPoint2D* pick,
+                    int info);
+
+    // The point the element was picked at: S_OK; E_FAIL, point untouched, for a selection made without one.
+    HRESULT GetPoint(KyrMathPoint2D& point) const {
+        if (!_picked) return E_FAIL;
+        point = _pick;
+        return S_OK;
+    }
+    void SetPoint(const KyrMathPoint2D& point) {
+        _pick = point;
+        _picked = true;
+    }
+    // What the pick means (0 until set). S_OK.
+    HRESULT GetInfo(KyrAnnInfo& info) const {
+        info = KyrAnnInfo(_info);
+        return S_OK;
+    }
+    void SetInfo(int info) { _info = info; }
+    // The view the selection was made in (null when made without; no reference added).
+    KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
 
     // The associativity record of the selected element (a default record until set).
     HRESULT GetAssociativity(KyrAnnAssociativity& associativity) const {
@@ -52,6 +77,10 @@ public:
     void AppendDittoLgc(KyrBaseUnknown* ditto) { _dittos.Append(KyrBaseUnknown_var(ditto)); }
 
 private:
+    KyrIAnn2DPresentationContext_var _view;
+    KyrMathPoint2D _pick;
+    bool _picked = false;
+    int _info = 0;
     KyrAnnAssociativity _associativity;
     KyrBaseUnknown_var _section;
     int _sectionIndex = 0;

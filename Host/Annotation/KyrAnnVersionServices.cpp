@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "KyrDibTolerances.h"
+
 #include "KyrBaseUnknown_WR.h"
 #include "KyrHostSession.h"
 
@@ -71,4 +73,13 @@ HRESULT KyrAnnVersionServices::GetVersionNumber(KyrBaseUnknown* object, int& ver
             return S_OK;
         }
     return E_FAIL;
+}
+
+double KyrAnnConfiguration::GetTolerance(int kind) const {
+    if (kind >= 0 && kind < 5 && _tolerances[kind] >= 0.0) return _tolerances[kind];
+    return KyrDibTolerances::GetTolerance(kind);
+}
+
+void KyrAnnConfiguration::SetTolerance(int kind, double value) {
+    if (kind >= 0 && kind < 5 && value >= 0.0) _tolerances[kind] = value;
 }

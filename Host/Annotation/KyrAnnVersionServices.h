@@ -31,10 +31,17 @@ public:
     // The host's default configuration: the current version at load (64240), scale 1, no null dimensions.
     static const KyrAnnConfiguration Default;
 
+    // The tolerance of a kind (tk) the annotation geometry measures with under this configuration: the drafting
+    // tolerance of that kind (KyrDibTolerances) unless set for this configuration (and its copies).
+    double GetTolerance(int kind) const;
+    void SetTolerance(int kind, double value);
+
 private:
     int _version;
     double _scale;
     int _nullDimension;
+    // Tolerances of kinds 0 to 4 set for this configuration; negative when not set.
+    double _tolerances[5] = {-1.0, -1.0, -1.0, -1.0, -1.0};
 };
 
 class KyrDrwAnnotVersioningToolbox {

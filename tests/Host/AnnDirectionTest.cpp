@@ -71,16 +71,17 @@ TEST_F(AnnDirectionTest, ALineThroughTwoPointsIsBoundedUnlessTheyCoincide) {
 TEST_F(AnnDirectionTest, ParallelVectors) {
     struct Case {
         KyrMathVector2D u, v;
-        int eitherWay, parallel;
+        int kind, parallel;
     };
+    // Opposite vectors are parallel too; the third field is the tolerance kind.
     const Case cases[] = {
-        {{1.0, 0.0}, {3.0, 0.0}, 0, 1},  {{1.0, 0.0}, {-3.0, 0.0}, 0, 0}, {{1.0, 0.0}, {-3.0, 0.0}, 1, 1},
+        {{1.0, 0.0}, {3.0, 0.0}, 0, 1},  {{1.0, 0.0}, {-3.0, 0.0}, 0, 1}, {{1.0, 0.0}, {-3.0, 0.0}, 1, 1},
         {{1.0, 0.0}, {1.0, 0.5}, 1, 0},  {{1.0, 0.0}, {0.0, 0.0}, 1, 0},  {{1.0, 0.0}, {1.0, 1.0e-3}, 0, 1},
         {{1.0, 0.0}, {1.0, 0.02}, 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.eitherWay);
-        EXPECT_EQ(c.parallel, KyrAnnMathToolbox::AreVectorsParallel(c.u, c.v, c.eitherWay));
+        SCOPED_TRACE(c.v.GetX() * 100 + c.v.GetY() + c.kind);
+        EXPECT_EQ(c.parallel, KyrAnnMathToolbox::AreVectorsParallel(c.u, c.v, c.kind));
     }
 }
 TEST_F(AnnDirectionTest, AConnectorReferencesTheGeometryScriptedForIt) {

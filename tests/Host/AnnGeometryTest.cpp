@@ -24,7 +24,7 @@ TEST(Ann3DGeometry, DistancesToEachKind) {
 TEST(AnnGeometry, ALineRunsFromItsFirstEndPointToItsSecond) {
     const KyrAnn2DGeometry line(2, {KyrMathPoint2D(1.0, 1.0), KyrMathPoint2D(4.0, 5.0)});
     ASSERT_TRUE(line.AsLine());
-    EXPECT_DOUBLE_EQ(5.0, line.AsLine()->GetScale());
+    EXPECT_DOUBLE_EQ(5.0, line.AsLine()->AsLine().GetScale());
     EXPECT_EQ(nullptr, line.AsPoint());
     EXPECT_EQ(nullptr, KyrAnn2DGeometry(2, {KyrMathPoint2D()}).AsLine()) << "a line without its second end";
     const KyrAnn2DGeometry point(1, {KyrMathPoint2D(2.0, 3.0)});

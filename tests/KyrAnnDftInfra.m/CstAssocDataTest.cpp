@@ -96,7 +96,7 @@ TEST_F(CstAssocData, WhatTheExpertStoresIsReadBack) {
     KyrAnnAssociativity first, second;
     KyrDrwDimServices::GetCstAssocDataForDistanceDim(constraint, first, second);
     EXPECT_EQ(5, first.GetInt(2));
-    EXPECT_EQ(0, second.GetInt(2));
+    EXPECT_EQ(4, second.GetInt(2)) << "a new record codes no point";
     EXPECT_EQ(2.0, first.GetReal(3));
     EXPECT_EQ(-1.0, second.GetReal(3));
 }

@@ -59,9 +59,9 @@ TEST_F(AssociativityOnConstraint, OneRecordKeepsItsSixWordsAndFourReals) {
     KyrISpecAttribute_var reals = KyrAdopt(constraint->GetAttribute("DfAssocData1Double"));
     EXPECT_EQ(KyrSpecKindInteger, ints->GetListType());
     EXPECT_EQ(KyrSpecKindDouble, reals->GetListType());
-    // A record with nothing set has the cell index 1.
+    // A record with nothing set codes no point (4) and no side (3), with the cell index 1.
     ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::PutAssoDataToCst(KyrAnnAssociativity(), constraint));
-    EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 1}), Ints());
+    EXPECT_EQ((std::vector<int>{0, 4, 0, 0, 3, 1}), Ints());
     EXPECT_TRUE(Checks().empty());
 }
 

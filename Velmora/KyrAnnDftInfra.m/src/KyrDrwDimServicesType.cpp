@@ -545,8 +545,8 @@ HRESULT AppendModes(const ModeInputs& in, KyrRawCollint& measuring, KyrRawCollin
             return S_OK;
         case 2: {
             if (in.first2D.GetGeometryType() == 2) {
-                const KyrMathLine2D* line = in.first2D.AsLine();
-                if (line && line->GetScale() > 0.0) {
+                const KyrAnnLine2D* line = in.first2D.AsLine();
+                if (line && line->AsLine().GetScale() > 0.0) {
                     AppendAxes(measuring, line->GetDirection(), tolerance);
                     append({3});
                 } else {

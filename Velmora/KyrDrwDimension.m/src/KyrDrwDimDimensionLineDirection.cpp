@@ -222,7 +222,7 @@ void CurvesBack(KyrIAnnDimConstraintGeomHandler* handler, KyrIDrwDimDimension* d
             ResetParent(handler, k, parents[k]);
         } else if (SUCCEEDED(KyrCntrUtilities::GetReference(connector.get(), reference))) {
             bool keep = false;
-            const KyrMathLine2D* referenceLine = reference.AsLine();
+            const KyrAnnLine2D* referenceLine = reference.AsLine();
             KyrMathPoint2D start, end;
             if (referenceLine && SUCCEEDED(IDMCurve2D_var(parents[k].curve.get())->GetEndPoints(start, end))) {
                 const KyrAnnLine2D curveK(start, end, configuration);
