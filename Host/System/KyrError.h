@@ -53,7 +53,17 @@ HRESULT KyrGuarded(F&& block) {
 // The host's compatibility guard object: opening and closing it may raise (Rethrow passes errors on).
 class GkxTkCompatCtx {
 public:
-    GkxTkCompatCtx() = default;
-    ~GkxTkCompatCtx() = default;
+    GkxTkCompatCtx() { ++OpenCount(); }
+    ~GkxTkCompatCtx() { --OpenCount(); }
+    GkxTkCompatCtx(const GkxTkCompatCtx&) = delete;
+    GkxTkCompatCtx& operator=(const GkxTkCompatCtx&) = delete;
     static void Rethrow(KyrError* error) { KyrError::ThrowSmartPtr(error); }
+    // Test hook: the number of contexts open on this thread.
+    static int GetOpenCount() { return OpenCount(); }
+
+private:
+    static int& OpenCount() {
+        static thread_local int count = 0;
+        return count;
+    }
 };

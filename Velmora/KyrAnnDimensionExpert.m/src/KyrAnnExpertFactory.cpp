@@ -1,0 +1,99 @@
+#include "KyrAnnExpertFactory.h"
+
+#include "KyrError.h"
+#include "KyrInternalCheck.h"
+
+namespace {
+KyrCheckSource("Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpertFactory");
+
+using Counts = KyrAnnExpertCounts;
+
+struct TypedRow {
+    int type;
+    KyrAnnExpertFactoryRow row;
+};
+
+// The experts of the library by dimension type. A row whose makers are null names an expert class that the
+// library does not hold yet: Create answers null for it without a report (the request itself is sound).
+const TypedRow kTable[] = {
+    {0, {"KyrAnnExpDistance", Counts::ExactlyTwo, false, nullptr, nullptr}},
+    {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, nullptr, nullptr}},
+    {2, {"KyrAnnExpDistance", Counts::OneOrThree, false, nullptr, nullptr}},
+    {3, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
+    {4, {"KyrAnnExpAngle", Counts::Any, false, nullptr, nullptr}},
+    {5, {"KyrAnnExpRadius", Counts::Any, false, nullptr, nullptr}},
+    {6, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
+    {7, {"KyrAnnExpDimCylinderRadius", Counts::Any, false, nullptr, nullptr}},
+    {8, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
+    {9, {"KyrAnnExpDiameter", Counts::Any, false, nullptr, nullptr}},
+    {10, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
+    {11, {"KyrAnnExpDimCylinderDiameter", Counts::Any, false, nullptr, nullptr}},
+    {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
+    {14, {"KyrAnnExpChamfer", Counts::Any, false, nullptr, nullptr}},
+    {22, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
+    {23, {"KyrAnnExpFillet", Counts::Any, false, nullptr, nullptr}},
+    {24, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
+    {25, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
+    {26, {"KyrAnnExpDistMinMax", Counts::Any, true, nullptr, nullptr}},
+};
+
+// The row of the type that accepts the count: null, after the report, for a refused type or count; null
+// without report for a count below 1.
+const KyrAnnExpertFactoryRow* RowFor(KyrDrwDimType type, int count) {
+    if (count < 1) return nullptr;
+    const KyrAnnExpertFactoryRow* row = KyrAnnExpertFactoryRowOf(type);
+    if (!row || !KyrAnnExpertAcceptsCount(*row, count)) {
+        KyrCheckPointer(nullptr, "");
+        return nullptr;
+    }
+    return row;
+}
+
+}  // namespace
+
+const KyrAnnExpertFactoryRow* KyrAnnExpertFactoryRowOf(int type) {
+    for (const TypedRow& entry : kTable)
+        if (entry.type == type) return &entry.row;
+    return nullptr;
+}
+
+bool KyrAnnExpertAcceptsCount(const KyrAnnExpertFactoryRow& row, int count) {
+    if (count < 1) return false;
+    switch (row.counts) {
+        case Counts::ExactlyTwo: return count == 2;
+        case Counts::OneOrThree: return count == 1 || count == 3;
+        case Counts::Any: return true;
+    }
+    return false;
+}
+
+// Creation runs inside the compatibility context: a host error raised by an expert's constructor closes it and
+// passes on.
+KyrAnnExpert* KyrAnnExpert::Create(KyrDrwDimType type, const KyrMathPlane& viewPlane, int count,
+                                   KyrAnnAnnotable** annotables, double offset, KyrDimPositioningDomain domain,
+                                   AnnPositioningMode mode, const KyrAnnConfiguration& configuration) {
+    const KyrAnnExpertFactoryRow* row = RowFor(type, count);
+    if (!row) return nullptr;
+    KyrAnnExpert* expert = nullptr;
+    {
+        GkxTkCompatCtx context;
+        if (row->byOffset)
+            expert = row->byOffset(type, viewPlane, count, annotables, offset, domain, mode, configuration);
+    }
+    if (expert) expert->_type = type;
+    return expert;
+}
+
+KyrAnnExpert* KyrAnnExpert::Create(KyrDrwDimType type, const KyrMathPlane& viewPlane, int count,
+                                   KyrAnnAnnotable** annotables, const KyrMathPoint2D& point,
+                                   AnnPositioningMode mode, const KyrAnnConfiguration& configuration) {
+    const KyrAnnExpertFactoryRow* row = RowFor(type, count);
+    if (!row) return nullptr;
+    KyrAnnExpert* expert = nullptr;
+    {
+        GkxTkCompatCtx context;
+        if (row->byPoint) expert = row->byPoint(type, viewPlane, count, annotables, point, mode, configuration);
+    }
+    if (expert) expert->_type = type;
+    return expert;
+}
