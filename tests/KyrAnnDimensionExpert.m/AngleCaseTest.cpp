@@ -7,6 +7,7 @@
 
 #include "KyrAnnAngLineLine.h"
 #include "KyrMathConstants.h"
+#include "PointExpectations.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
 
@@ -41,15 +42,6 @@ protected:
     KyrAnnAssociativity out[2];
     KyrAnnDescription description;
 };
-
-void ExpectNear(const KyrMathVector2D& expected, const KyrMathVector2D& actual, const char* what) {
-    EXPECT_NEAR(expected.GetX(), actual.GetX(), 1e-9) << what;
-    EXPECT_NEAR(expected.GetY(), actual.GetY(), 1e-9) << what;
-}
-
-void ExpectNear(const KyrMathPoint2D& expected, const KyrMathPoint2D& actual, const char* what) {
-    ExpectNear(expected - KyrMathPoint2D(), actual - KyrMathPoint2D(), what);
-}
 
 // Two lines crossing at (2, 3): line 1 along (1, 0), line 2 along (0, 1), both away from the vertex.
 const KyrAnn2DGeometry alongX = Line(3.0, 3.0, 8.0, 3.0);
@@ -238,10 +230,7 @@ TEST_F(AngleCase, AnchorsAndExtensionLineKinds) {
         ASSERT_EQ(S_OK, Compute(*analyser)) << c.what;
         ExpectNear(c.anchor1, description.GetPoint(4), c.what);
         ExpectNear(c.anchor2, description.GetPoint(5), c.what);
-        int left = 0, right = 0;
-        description.GetExtLineVisibility(left, right);
-        EXPECT_EQ(c.left, left) << c.what;
-        EXPECT_EQ(c.right, right) << c.what;
+        ExpectKinds(description, c.left, c.right, c.what);
     }
 }
 
@@ -286,10 +275,7 @@ TEST_F(AngleCase, AnAxisAnchorsAtItsStartAndAnInfiniteLineAtItsOrigin) {
     ExpectNear(KyrMathPoint2D(), description.GetPoint(3), "vertex");
     ExpectNear(KyrMathPoint2D(2, 0), description.GetPoint(4), "the axis' start");
     ExpectNear(KyrMathPoint2D(0, 5), description.GetPoint(5), "the infinite line's origin");
-    int left = 0, right = 0;
-    description.GetExtLineVisibility(left, right);
-    EXPECT_EQ(1, left) << "the arc end (6, 0) inside the axis keeps kind 1";
-    EXPECT_EQ(1, right);
+    ExpectKinds(description, 1, 1, "the arc end (6, 0) inside the axis keeps kind 1");
 }
 
 TEST_F(AngleCase, AnOddSectorOfCollinearLinesApartTurnsItsSecondSideBackFrom52100) {

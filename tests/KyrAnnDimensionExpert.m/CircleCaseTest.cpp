@@ -9,6 +9,7 @@
 #include "KyrAnnRadiusCurve.h"
 #include "KyrMathConstants.h"
 #include "KyrMathDirection2D.h"
+#include "PointExpectations.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -29,18 +30,6 @@ KyrAnn2DGeometry Circle(const KyrMathPoint2D& centre, double radius) {
 // An arc counter-clockwise from one angle to the other (degrees).
 KyrAnn2DGeometry Arc(const KyrMathPoint2D& centre, double radius, double from, double to) {
     return KyrAnn2DGeometry(3, {centre, OnCircle(centre, radius, from), OnCircle(centre, radius, to)});
-}
-
-void ExpectNear(const KyrMathPoint2D& expected, const KyrMathPoint2D& actual, const char* what) {
-    EXPECT_NEAR(expected.GetX(), actual.GetX(), 1e-9) << what;
-    EXPECT_NEAR(expected.GetY(), actual.GetY(), 1e-9) << what;
-}
-
-void ExpectKinds(const KyrAnnDescription& description, int left, int right, const char* what) {
-    int l = 0, r = 0;
-    description.GetExtLineVisibility(l, r);
-    EXPECT_EQ(left, l) << what;
-    EXPECT_EQ(right, r) << what;
 }
 
 class CircleCase : public VelmoraTest {

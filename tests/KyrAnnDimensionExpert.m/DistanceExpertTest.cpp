@@ -9,6 +9,7 @@
 
 #include "KyrAnnExpDistance.h"
 #include "KyrAnnSelection.h"
+#include "PointExpectations.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -30,11 +31,6 @@ public:
     int Code(int i) const { return _associativities[i].GetInt(2); }
     const KyrMathPoint2D& Positioning() const { return _computedPositioningPoint; }
 };
-
-void ExpectNear(const KyrMathPoint2D& expected, const KyrMathPoint2D& actual, const char* what) {
-    EXPECT_NEAR(expected.GetX(), actual.GetX(), 1e-9) << what;
-    EXPECT_NEAR(expected.GetY(), actual.GetY(), 1e-9) << what;
-}
 
 KyrAnn2DGeometry Circle(double radius) {
     return KyrAnn2DGeometry(KyrAnnCircle2D(KyrMathPoint2D(), radius, configuration));
@@ -113,10 +109,7 @@ TEST_F(DistanceExpert, InfiniteLinesInModeThree) {
     ExpectNear(KyrMathPoint2D(0, 4), description.GetPoint(5), "forced anchor: origin of line 2");
     ExpectNear(KyrMathPoint2D(3, 0), description.GetPoint(1), "P1 on line 1");
     ExpectNear(KyrMathPoint2D(3, 4), description.GetPoint(2), "P2 on line 2");
-    int left = 0, right = 0;
-    description.GetExtLineVisibility(left, right);
-    EXPECT_EQ(2, left) << "the end lies on the line";
-    EXPECT_EQ(2, right);
+    ExpectKinds(description, 2, 2, "the ends lie on the lines");
 }
 
 TEST_F(DistanceExpert, ANonVerticalInfiniteLineRefusesMeasuringAlongX) {
