@@ -14,6 +14,8 @@ public:
     ~KyrAnnExpDistance() override;
 
 protected:
+    // A partial length on a line: the line relimited by the limiting points (with one, up to the end kept).
+    HRESULT Generate2D() override;
     HRESULT Compute2DPoints() override;
     HRESULT CheckLocalRules() override;
     HRESULT CheckLocal2DRules() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KyrAnnExpDistance.h"
+#include "KyrAnnLimitingPoints.h"
 #include "KyrAnnSelection.h"
 #include "PointExpectations.h"
 #include "VelmoraTest.h"
@@ -26,6 +27,8 @@ public:
         _measuringDirection[1] = dy;
     }
     HRESULT Points() { return Compute2DPoints(); }
+    HRESULT Generate() { return Generate2D(); }
+    const KyrAnn2DGeometry& Geometry(int i) const { return _geometries2D[i]; }
     HRESULT Rules2D() { return CheckLocal2DRules(); }
     const KyrAnnDescription& Description() const { return _description; }
     int Code(int i) const { return _associativities[i].GetInt(2); }
@@ -218,6 +221,44 @@ TEST_F(DistanceExpert, APointToACircleByItsRimOrItsCentre) {
         ExpectNear(KyrMathPoint2D(c.anchor.GetX(), 8), description.GetPoint(1), "P1");
         ExpectNear(KyrMathPoint2D(30, 8), description.GetPoint(2), "P2");
     }
+}
+
+TEST_F(DistanceExpert, APartialLengthKeepsTheEndNearerThePickAndTheStartOnATie) {
+    struct Case {
+        const char* what;
+        KyrMathPoint2D pick;
+        std::vector<KyrMathPoint2D> limits;
+        KyrMathPoint2D start, end;
+        int code;
+    };
+    const Case cases[] = {
+        {"picked at the middle: the start", {5, 0}, {{4, 0}}, {0, 0}, {4, 0}, 0},
+        {"picked near the end: the end", {8, 0}, {{4, 0}}, {4, 0}, {10, 0}, 1},
+        {"two limiting points", {8, 0}, {{2, 0}, {7, 0}}, {2, 0}, {7, 0}, 4},
+    };
+    for (const Case& c : cases) {
+        auto expert = Make({c.pick}, KyrMathPoint2D(5, 5));
+        expert->SetGeometry(0, KyrAnn2DGeometry(2, {KyrMathPoint2D(0, 0), KyrMathPoint2D(10, 0)}));
+        expert->SetMode(1);
+        const KyrAnnLimitingPoints limits(&c.limits[0], nullptr, c.limits.size() > 1 ? &c.limits[1] : nullptr,
+                                          nullptr);
+        expert->SetLimitingPoints(&limits);
+        ASSERT_EQ(S_OK, expert->Generate()) << c.what;
+        const KyrAnnLine2D* line = expert->Geometry(0).AsLine();
+        ASSERT_TRUE(line) << c.what;
+        ExpectNear(c.start, line->GetStart(), c.what);
+        ExpectNear(c.end, line->GetEnd(), c.what);
+        EXPECT_EQ(c.code, expert->Code(0)) << c.what;
+    }
+}
+
+TEST_F(DistanceExpert, APartialLengthOnACircleIsRefused) {
+    auto expert = Make({KyrMathPoint2D(10, 0)}, KyrMathPoint2D(5, 5));
+    expert->SetGeometry(0, Circle(10.0));
+    const KyrMathPoint2D limit(0, 10);
+    const KyrAnnLimitingPoints limits(&limit, nullptr, nullptr, nullptr);
+    expert->SetLimitingPoints(&limits);
+    EXPECT_EQ(E_FAIL, expert->Generate());
 }
 
 }  // namespace

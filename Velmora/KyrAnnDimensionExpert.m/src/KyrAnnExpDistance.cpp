@@ -62,6 +62,43 @@ HRESULT KyrAnnExpDistance::CheckLocalRules() {
     return S_OK;
 }
 
+HRESULT KyrAnnExpDistance::Generate2D() {
+    const HRESULT base = KyrAnnExpert::Generate2D();
+    if (FAILED(base)) return base;
+    if (!_limitingPoints || _description.GetMode() != 2 || _measuringMode == 5) return base;
+    if (_geometries2D[0].GetGeometryType() != 2) return E_FAIL;
+    const KyrAnnLine2D* line = _geometries2D[0].AsLine();
+    if (!KyrCheckPointer(line, "line")) return E_UNEXPECTED;
+
+    KyrMathPoint2D first, second;
+    if (_limitingPoints->GetNbOfLimitingPoints() == 2) {
+        if (!KyrCheckBool(SUCCEEDED(_limitingPoints->GetFirstLimitingPoint2D(first)) &&
+                              SUCCEEDED(_limitingPoints->GetSecondLimitingPoint2D(second)),
+                          "limiting points"))
+            return E_UNEXPECTED;
+        return _geometries2D[0].Relimit(first, second, 1);
+    }
+    if (!KyrCheckBool(SUCCEEDED(_limitingPoints->GetFirstLimitingPoint2D(first)), "limiting point"))
+        return E_UNEXPECTED;
+
+    // The end kept: the one nearer to the pick (the start on a tie), or the one the record codes.
+    const KyrAnnAnnotable* annotable = _annotables[0].get();
+    if (!KyrCheckPointer(annotable, "selection 1")) return E_UNEXPECTED;
+    const KyrMathPoint2D start = line->GetStart(), end = line->GetEnd();
+    bool keepEnd = false;
+    if (dynamic_cast<const KyrAnnSelection*>(annotable)) {
+        KyrMathPoint2D pick;
+        Pick(0, pick);
+        keepEnd = pick.DistanceTo(end) < pick.DistanceTo(start);
+        _associativities[0].SetInt(2, keepEnd ? 1 : 0);
+    } else if (dynamic_cast<const KyrAnnParent*>(annotable)) {
+        const int code = _associativities[0].GetInt(2);
+        KyrCheckBool(code == 0 || code == 1, "point code");
+        keepEnd = code == 1;
+    }
+    return _geometries2D[0].Relimit(first, keepEnd ? end : start, 1);
+}
+
 HRESULT KyrAnnExpDistance::CheckLocal2DRules() {
     const int type = _description.GetMode();
     const double t1 = Tolerance(1);
