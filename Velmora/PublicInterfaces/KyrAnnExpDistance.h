@@ -30,6 +30,11 @@ private:
     HRESULT IsConcentricWithDifferentRadii();
     HRESULT ComputeConcentricPoints();
     KyrMathVector2D Orient(const KyrMathVector2D& vector) const;
+    // Whether the vectors are orthogonal within the resolution.
+    bool Orthogonal(const KyrMathVector2D& u, const KyrMathVector2D& v) const;
+    // The point codes of the selections on lines, and their anchors recomputed from the records.
+    void SetLineCodes(const int codes[2]);
+    void RecordAnchors(const KyrMathVector2D* extension, KyrMathPoint2D* anchors);
     // The point selection i was picked at (the base's, else the selection's own); false without one.
     bool Pick(int i, KyrMathPoint2D& point) const;
 };

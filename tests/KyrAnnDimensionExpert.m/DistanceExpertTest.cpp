@@ -261,4 +261,30 @@ TEST_F(DistanceExpert, APartialLengthOnACircleIsRefused) {
     EXPECT_EQ(E_FAIL, expert->Generate());
 }
 
+TEST_F(DistanceExpert, ASlantedDistanceTakesTheEndsAcrossTheExtensionLinesNearestThePositioningPoint) {
+    // Two segments along (1, 1); picked at the end of the first and the start of the second, the anchors (4, 4)
+    // and (10, 0) do not lie across the vertical extension lines: of the pairs (0, 0)-(10, 0) and (4, 4)-(14, 4)
+    // the second has its first anchor nearer to the positioning point.
+    struct Case {
+        KyrMathPoint2D position;
+        KyrMathPoint2D p4, p5;
+        int code;
+    };
+    const Case cases[] = {{{5, 6}, {4, 4}, {14, 4}, 1}, {{1, -2}, {0, 0}, {10, 0}, 0}};
+    for (const Case& c : cases) {
+        auto expert = Make({KyrMathPoint2D(3.9, 3.8), KyrMathPoint2D(10.2, 0.1)}, c.position);
+        expert->SetGeometry(0, KyrAnn2DGeometry(2, {KyrMathPoint2D(0, 0), KyrMathPoint2D(4, 4)}));
+        expert->SetGeometry(1, KyrAnn2DGeometry(2, {KyrMathPoint2D(10, 0), KyrMathPoint2D(14, 4)}));
+        expert->SetMode(1);
+        expert->SetAngle(30.0);
+        ASSERT_EQ(S_OK, expert->Points());
+        const KyrAnnDescription& description = expert->Description();
+        ExpectNear(c.p4, description.GetPoint(4), "anchor 1");
+        ExpectNear(c.p5, description.GetPoint(5), "anchor 2");
+        EXPECT_EQ(c.code, expert->Code(0));
+        EXPECT_EQ(c.code, expert->Code(1));
+        EXPECT_NEAR(10.0, description.GetPoint(1).DistanceTo(description.GetPoint(2)), 1e-9);
+    }
+}
+
 }  // namespace

@@ -232,7 +232,53 @@ HRESULT KyrAnnExpDistance::AdjustLineAnchors(const KyrMathPoint2D* point, const 
             _geometries2D[i].GetAnchorPoint(0, *point, extension, anchors[i], scratch);
         }
     }
-    return S_OK;
+    if (_slantAngle == 0.0 || Orthogonal(anchors[1] - anchors[0], *extension)) return S_OK;
+
+    // A slanted dimension: the pair of line ends whose anchors lie across the extension direction, the first such
+    // pair without a positioning point, else the one whose first anchor is nearest to it.
+    const int saved[2] = {_associativities[0].GetInt(2), _associativities[1].GetInt(2)};
+    int best[2] = {saved[0], saved[1]};
+    double bestDistance = Tolerance(0);
+    bool found = false;
+    const int trials[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& trial : trials) {
+        KyrMathPoint2D tried[2] = {anchors[0], anchors[1]};
+        SetLineCodes(trial);
+        RecordAnchors(extension, tried);
+        if (!Orthogonal(tried[1] - tried[0], *extension)) continue;
+        if (!_positioningPoint) {
+            best[0] = trial[0];
+            best[1] = trial[1];
+            found = true;
+            break;
+        }
+        const double distance = tried[0].DistanceTo(*_positioningPoint);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best[0] = trial[0];
+            best[1] = trial[1];
+            found = true;
+        }
+    }
+    SetLineCodes(found ? best : saved);
+    RecordAnchors(extension, anchors);
+    return found ? S_OK : E_FAIL;
+}
+
+bool KyrAnnExpDistance::Orthogonal(const KyrMathVector2D& u, const KyrMathVector2D& v) const {
+    const double norms = u.Norm() * v.Norm();
+    return norms > 0.0 && std::fabs(u.Dot(v)) / norms < Tolerance(1);
+}
+
+void KyrAnnExpDistance::SetLineCodes(const int codes[2]) {
+    for (int i = 0; i < 2; ++i)
+        if (_geometries2D[i].GetGeometryType() == 2) _associativities[i].SetInt(2, codes[i]);
+}
+
+void KyrAnnExpDistance::RecordAnchors(const KyrMathVector2D* extension, KyrMathPoint2D* anchors) {
+    for (int i = 0; i < 2; ++i)
+        if (_geometries2D[i].GetGeometryType() == 2)
+            _geometries2D[i].GetAnchorPoint(0, _associativities[i], extension, anchors[i]);
 }
 
 HRESULT KyrAnnExpDistance::IsConcentricWithDifferentRadii() {
