@@ -153,17 +153,21 @@ TEST_F(DistanceExpert, ASegmentLengthByMeasuringMode) {
 }
 
 TEST_F(DistanceExpert, ConcentricCirclesGiveAnOffsetDistanceOnTheSideOfThePick) {
+    // Closed circles keep measuring along (1, 0) in mode 3 too.
     struct Case {
+        int mode;
         KyrMathPoint2D pick;
         int code;
         KyrMathPoint2D a1, a2;
     };
-    const Case cases[] = {{{11, 1}, 9, {10, 0}, {20, 0}}, {{-12, 1}, 8, {-10, 0}, {-20, 0}}};
+    const Case cases[] = {{1, {11, 1}, 9, {10, 0}, {20, 0}},
+                          {1, {-12, 1}, 8, {-10, 0}, {-20, 0}},
+                          {3, {-12, 1}, 8, {-10, 0}, {-20, 0}}};
     for (const Case& c : cases) {
         auto expert = Make({c.pick, c.pick}, KyrMathPoint2D(15, 5));
         expert->SetGeometry(0, Circle(10.0));
         expert->SetGeometry(1, Circle(20.0));
-        expert->SetMode(1);
+        expert->SetMode(c.mode);
         ASSERT_EQ(S_OK, expert->Points());
         const KyrAnnDescription& description = expert->Description();
         EXPECT_EQ(1, description.GetMode());
