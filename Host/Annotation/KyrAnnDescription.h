@@ -124,4 +124,13 @@ private:
     int _cumulation = 0;
     int _oneSymbol = 0;
     int _angleFlag = 1;
+
+public:
+    // The sector indicator of an angle: 1 unless an angle analyser set it to 0 (its sectors 1, 3, 4 and 6, whose
+    // lines it exchanged).
+    int GetSectorIndicator() const { return _sectorIndicator; }
+    void SetSectorIndicator(int indicator) { _sectorIndicator = indicator; }
+
+private:
+    int _sectorIndicator = 1;
 };

@@ -1,5 +1,7 @@
 #include "KyrAnnExpertFactory.h"
 
+#include "KyrAnnExpDistance.h"
+
 #include "KyrError.h"
 #include "KyrInternalCheck.h"
 
@@ -16,9 +18,11 @@ struct TypedRow {
 // The experts of the library by dimension type. A row whose makers are null names an expert class that the
 // library does not hold yet: Create answers null for it without a report (the request itself is sound).
 const TypedRow kTable[] = {
-    {0, {"KyrAnnExpDistance", Counts::ExactlyTwo, false, nullptr, nullptr}},
+    {0, {"KyrAnnExpDistance", Counts::ExactlyTwo, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
     {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, nullptr, nullptr}},
-    {2, {"KyrAnnExpDistance", Counts::OneOrThree, false, nullptr, nullptr}},
+    {2, {"KyrAnnExpDistance", Counts::OneOrThree, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
     {3, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
     {4, {"KyrAnnExpAngle", Counts::Any, false, nullptr, nullptr}},
     {5, {"KyrAnnExpRadius", Counts::Any, false, nullptr, nullptr}},

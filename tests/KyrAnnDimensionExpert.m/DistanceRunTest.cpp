@@ -1,0 +1,62 @@
+// Distances and lengths made by the factory and run through the whole pipeline on scripted 2D geometry.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "KyrAnnExpert.h"
+#include "KyrAnnSelection.h"
+#include "KyrGkxObject.h"
+#include "PointExpectations.h"
+#include "VelmoraTest.h"
+
+namespace {
+class DistanceRun : public VelmoraTest {
+protected:
+    // A selection picked at the point on an element of that 2D geometry.
+    KyrAnnAnnotable* Picked(const KyrAnn2DGeometry& geometry, const KyrMathPoint2D& pick) {
+        KyrBaseUnknown_var element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        KyrAnnAnnotable::ScriptGeometry(element.get(), geometry, {});
+        elements.push_back(element);
+        selections.push_back(std::make_unique<KyrAnnSelection>(nullptr, element.get(), &pick, 0));
+        return selections.back().get();
+    }
+    std::vector<KyrBaseUnknown_var> elements;
+    std::vector<std::unique_ptr<KyrAnnSelection>> selections;
+};
+
+TEST_F(DistanceRun, DistancesAndLengthsByMeasuringMode) {
+    struct Case {
+        const char* what;
+        int type, mode;
+        std::vector<KyrAnn2DGeometry> geometries;
+        KyrMathPoint2D p1, p2;
+        double value;
+    };
+    const KyrAnn2DGeometry first(1, {KyrMathPoint2D(0, 0)}), second(1, {KyrMathPoint2D(10, 3)});
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0, 0), KyrMathPoint2D(6, 8)});
+    const Case cases[] = {
+        {"two points along x", 0, 1, {first, second}, {0, 12}, {10, 12}, 10.0},
+        {"two points along y", 0, 2, {first, second}, {5, 0}, {5, 3}, 3.0},
+        {"a segment along x", 2, 1, {segment}, {0, 12}, {6, 12}, 6.0},
+        {"a segment along y", 2, 2, {segment}, {5, 0}, {5, 8}, 8.0},
+    };
+    for (const Case& c : cases) {
+        KyrAnnAnnotable* annotables[3] = {nullptr, nullptr, nullptr};
+        for (size_t i = 0; i < c.geometries.size(); ++i)
+            annotables[i] = Picked(c.geometries[i], c.geometries[i].GetPoints()[i]);
+        std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(
+            KyrDrwDimType(c.type), KyrMathPlane(), int(c.geometries.size()), annotables, KyrMathPoint2D(5, 12),
+            AnnPositioningMode(0), KyrAnnConfiguration::Default));
+        ASSERT_TRUE(expert) << c.what;
+        ASSERT_EQ(S_OK, expert->SetLineDirection(c.mode, c.mode, nullptr, nullptr)) << c.what;
+        ASSERT_EQ(1, expert->Run()) << c.what;
+        KyrAnnDescription description;
+        ASSERT_EQ(S_OK, expert->GetDescription(description));
+        EXPECT_EQ(c.type, description.GetMode()) << c.what;
+        ExpectNear(c.p1, description.GetPoint(1), c.what);
+        ExpectNear(c.p2, description.GetPoint(2), c.what);
+        EXPECT_NEAR(c.value, description.GetValue(), 1e-9) << c.what;
+    }
+}
+}  // namespace
