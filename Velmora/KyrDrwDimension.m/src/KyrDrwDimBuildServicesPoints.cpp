@@ -4,7 +4,8 @@
 
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnnDescription.h"
-#include "KyrDibTolerances.h"
+#include "KyrAnnLine2D.h"
+#include "KyrAnnMathServices.h"
 #include "KyrDrwDimBuildServices.h"
 #include "KyrDrwDimBuildServicesShared.h"
 #include "KyrDrwDimBuildToolbox.h"
@@ -68,12 +69,13 @@ HRESULT PlaceBeginPoint(KyrBaseUnknown* feature, const double centre[2], double 
     if (hr == S_FALSE) return S_OK;
     if (FAILED(hr)) return E_FAIL;
     if (!KyrCheckPointer(reference.get(), "")) return E_UNEXPECTED;
-    const KyrMathLine2D* referenceLine = reference->AsLine();
-    if (!referenceLine) return E_FAIL;
+    const KyrAnnLine2D* onReference = reference->AsLine();
+    if (!onReference) return E_FAIL;
+    const KyrMathLine2D referenceLine = onReference->AsLine();
 
     const KyrMathPoint2D measuredCentre(centre[0], centre[1]);
-    if (referenceLine->DistanceTo(measuredCentre) > KyrDibTolerances::GetTolerance(1)) return E_FAIL;
-    const KyrMathPoint2D projected = referenceLine->Project(position);
+    if (referenceLine.DistanceTo(measuredCentre) > GetAnnTolerance(1)) return E_FAIL;
+    const KyrMathPoint2D projected = referenceLine.Project(position);
     if (!KyrCheckBool(KyrDrwDimBuildShared::IsFinite(projected), KYR_CHECK_BOOL_IS_FALSE)) return E_UNEXPECTED;
     beginPoint[0] = projected.GetX();
     beginPoint[1] = projected.GetY();
