@@ -53,16 +53,30 @@ HRESULT KyrGuarded(F&& block) {
 // The host's compatibility guard object: opening and closing it may raise (Rethrow passes errors on).
 class GkxTkCompatCtx {
 public:
-    GkxTkCompatCtx() { ++OpenCount(); }
+    // Opening raises a host error while the test hook RaiseOnOpen has openings pending (the context is then not
+    // open).
+    GkxTkCompatCtx() {
+        if (PendingRaises() > 0) {
+            --PendingRaises();
+            KyrError::ThrowSmartPtr(new KyrError("compatibility context refused", "CompatCtx", "KyrSystem"));
+        }
+        ++OpenCount();
+    }
     ~GkxTkCompatCtx() { --OpenCount(); }
     GkxTkCompatCtx(const GkxTkCompatCtx&) = delete;
     GkxTkCompatCtx& operator=(const GkxTkCompatCtx&) = delete;
     static void Rethrow(KyrError* error) { KyrError::ThrowSmartPtr(error); }
     // Test hook: the number of contexts open on this thread.
     static int GetOpenCount() { return OpenCount(); }
+    // Test hook: the next count openings on this thread raise.
+    static void RaiseOnOpen(int count) { PendingRaises() = count; }
 
 private:
     static int& OpenCount() {
+        static thread_local int count = 0;
+        return count;
+    }
+    static int& PendingRaises() {
         static thread_local int count = 0;
         return count;
     }

@@ -16,6 +16,7 @@
 #include "KyrAnnDescription.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimBuildServices.h"
+#include "KyrError.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwForshortenServices.h"
@@ -481,6 +482,18 @@ TEST_F(BuildServices, NothingIsRelimitedWithoutAViewOrForALegacyComputedDimensio
     EXPECT_EQ(S_OK, KyrDrwDimBuildServices::RelimitExtLines(model.get(), view.get(), nullptr, description));
     EXPECT_EQ(kStoredDescription, Points(description));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimBuildServices::RelimitExtLines(nullptr, view.get(), nullptr, description));
+}
+
+TEST_F(BuildServices, AHostErrorInTheRelimitationAnswersFailureAndLeavesThePoints) {
+    KyrAnnDescription description(0);
+    SetLine(description);
+    GkxTkCompatCtx::RaiseOnOpen(1);
+    EXPECT_EQ(E_FAIL, KyrDrwDimBuildServices::RelimitExtLines(model.get(), view.get(), nullptr, description));
+    EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
+    EXPECT_EQ(kStoredDescription, Points(description));
+    // Without a raised error the view, which has no hidden-line result, leaves the points as they are.
+    EXPECT_EQ(S_OK, KyrDrwDimBuildServices::RelimitExtLines(model.get(), view.get(), nullptr, description));
+    EXPECT_EQ(kStoredDescription, Points(description));
 }
 
 TEST_F(BuildServices, MissingPartsAndInputsAnswerTheirStatusesAndWriteNothing) {

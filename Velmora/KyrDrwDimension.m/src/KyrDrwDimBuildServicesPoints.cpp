@@ -10,6 +10,7 @@
 #include "KyrDrwDimBuildServicesShared.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimDimensionMdl.h"
+#include "KyrDrwDimGraphicLimit.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrError.h"
@@ -204,12 +205,17 @@ HRESULT KyrDrwDimBuildServices::UpdateForeshortenedBeginPoint(KyrBaseUnknown* fe
     return PlaceBeginPoint(feature, centre, beginPoint, read);
 }
 
-// Nothing to relimit without a view or for a dimension computed through the legacy view services. The
-// relimitation itself comes with the graphic limits of a dimension; until then the step answers E_NOTIMPL.
+// Nothing to relimit without a view or for a dimension computed through the legacy view services. Otherwise
+// the graphic limits of the dimension relimit its extension lines; a host error on the way answers E_FAIL.
 HRESULT KyrDrwDimBuildServices::RelimitExtLines(KyrIDrwDimDimensionMdl* model, KyrBaseUnknown* view,
-                                                KyrIAnnDimConstraintGeomHandler*, KyrAnnDescription&) {
+                                                KyrIAnnDimConstraintGeomHandler* handler,
+                                                KyrAnnDescription& description) {
     if (!view) return S_OK;
     if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     if (model->GetCreationType() == 0) return S_OK;
-    return E_NOTIMPL;
+    return KyrGuarded([&] {
+        GkxTkCompatCtx context;
+        KyrDrwDimGraphicLimit limit{KyrBaseUnknown_var(view), KyrIAnnDimConstraintGeomHandler_var(handler)};
+        limit(description);
+    });
 }

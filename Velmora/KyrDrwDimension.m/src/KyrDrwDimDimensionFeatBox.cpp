@@ -15,6 +15,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrLgcMirror.h"
 #include "KyrLgcSession.h"
+#include "KyrModelIdentificator.h"
 #include "LgcTextGpVersionner.h"
 
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionFeat");
@@ -57,6 +58,8 @@ void KyrDrwDimDimensionFeat::GetBox(KyrMathPoint2D& c0, KyrMathPoint2D& c1, KyrM
     KyrBaseUnknown_var ownDocument = KyrAdopt(linkable->GetDocument());
     KyrBaseUnknown_var elementDocument = KyrAdopt(DocumentOf(element.get()));
     if (!KyrCheckBool(KyrOmxAreCOMEqual(ownDocument, elementDocument), "")) return;
+    // The feature stays identified for its representations while the box is computed.
+    const KyrModelIdentificator identificator(feature);
 
     double scaleX = 1.0, scaleY = 1.0, angle = 0.0;
     KyrDftAnnotationToolBox::GetViewScaleForAnnotVisu(feature, scaleX, scaleY, angle);

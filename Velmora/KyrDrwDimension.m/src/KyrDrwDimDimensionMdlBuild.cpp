@@ -191,6 +191,8 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         const int switched = AdjustRadiusDiameterType(this, handler.get(), type);
         KyrAnnDescription description;
         KyrDrwDimBuildServices::InitDescription(this, description);
+        // An older angle dimension settles its sector once, on a full update or after a move of its points.
+        if (type == 4 && (m == 15 || m == 10)) KyrDrwDimBuildServices::RecoverAngleSector(this);
 
         KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
         KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine();
