@@ -44,7 +44,7 @@ TEST_F(DistanceRun, DistancesAndLengthsByMeasuringMode) {
     for (const Case& c : cases) {
         KyrAnnAnnotable* annotables[3] = {nullptr, nullptr, nullptr};
         for (size_t i = 0; i < c.geometries.size(); ++i)
-            annotables[i] = Picked(c.geometries[i], c.geometries[i].GetPoints()[i]);
+            annotables[i] = Picked(c.geometries[i], c.geometries[i].GetPoints().front());
         std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(
             KyrDrwDimType(c.type), KyrMathPlane(), int(c.geometries.size()), annotables, KyrMathPoint2D(5, 12),
             AnnPositioningMode(0), KyrAnnConfiguration::Default));
