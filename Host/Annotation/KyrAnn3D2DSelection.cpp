@@ -55,3 +55,23 @@ HRESULT KyrAnn3D2DSelection::Get3DWireframeGeometry(KyrAnn3DGeometry& geometry) 
     geometry = _geometry3D;
     return S_OK;
 }
+
+HRESULT KyrAnn3D2DSelection::Compute2DDataFor3DSelection() {
+    KyrMathPlane plane = _plane;
+    for (const KyrMathTransformation& placement : {_aligned, _assembly}) {
+        const KyrMathTransformation inverse = placement.Inverse();
+        plane = KyrMathPlane(inverse * plane.GetOrigin(), inverse * KyrMathVector(plane.GetFirstDirection()),
+                             inverse * KyrMathVector(plane.GetSecondDirection()));
+    }
+    KyrAnn3DGeometry seen = _geometry3D;
+    if (const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement())) {
+        KyrMathPoint2D pick;
+        const bool picked = SUCCEEDED(GetPoint(pick));
+        seen = element->Seen(plane, picked ? &pick : nullptr);
+    }
+    KyrAnn2DGeometry projected;
+    if (seen.GetGeometryType() == 0 || FAILED(seen.ProjectOnPlane(plane, projected))) return E_FAIL;
+    _geometry3D = seen;
+    _geometry2D = projected;
+    return S_OK;
+}

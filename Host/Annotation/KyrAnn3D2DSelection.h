@@ -42,6 +42,10 @@ public:
     // The presentation context the selection was made in (null when made without).
     KyrBaseUnknown* GetContext() const { return _context.get(); }
 
+    // The 2D geometry computed again from the 3D data: a 3D element seen anew in the view plane carried by the
+    // inverses of the aligned and assembly transformations, from the pick; otherwise the 3D wireframe geometry
+    // projected so. E_FAIL, 2D geometry untouched, without 3D data or when the projection fails.
+    HRESULT Compute2DDataFor3DSelection() override;
     // The geometry in the view (index 0: all of it); E_FAIL, untouched, when none was given.
     HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const override;
     void Set2DGeometry(const KyrAnn2DGeometry& geometry) { _geometry2D = geometry; }

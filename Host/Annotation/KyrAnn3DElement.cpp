@@ -99,6 +99,46 @@ KyrAnn3DElement KyrAnn3DElement::CylinderFace(const KyrMathPoint& base, const Ky
     return face;
 }
 
+KyrAnn3DElement KyrAnn3DElement::ConeFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
+                                          double baseRadius, double topRadius) {
+    KyrAnn3DElement face = CylinderFace(base, axis, height, baseRadius);
+    face.surfaceType = 3;
+    face.secondRadius = topRadius;
+    return face;
+}
+
+KyrAnn3DElement KyrAnn3DElement::SphereFace(const KyrMathPoint& centre, double radius) {
+    KyrAnn3DElement face;
+    face.type3D = 11;
+    face.surfaceType = 4;
+    face.axisOrigin = centre;
+    face.radius = radius;
+    face.geometry = EndCircle(centre, face.axisDirection, radius);
+    return face;
+}
+
+KyrAnn3DElement KyrAnn3DElement::TorusFace(const KyrMathPoint& centre, const KyrMathVector& axis, double majorRadius,
+                                           double minorRadius) {
+    KyrAnn3DElement face;
+    face.type3D = 11;
+    face.surfaceType = 5;
+    face.axisOrigin = centre;
+    face.axisDirection = Unit(axis);
+    face.radius = majorRadius;
+    face.secondRadius = minorRadius;
+    face.geometry = EndCircle(centre, face.axisDirection, majorRadius);
+    return face;
+}
+
+int KyrAnn3DElement::GetTorusOrientation(const KyrMathPlane& plane) const {
+    if (type3D != 11 || surfaceType != 5) return -1;
+    const KyrMathVector normal = plane.GetNormal();
+    const double tolerance = KyrDibTolerances::GetTolerance(4);
+    if (axisDirection.Cross(normal).Norm() < tolerance) return 0;
+    if (std::fabs(axisDirection.Dot(normal)) < tolerance) return 1;
+    return 2;
+}
+
 int KyrAnn3DElement::SeenPart(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const {
     if (type3D != 11 || surfaceType != 2) return -1;
     const KyrMathVector normal = plane.GetNormal();

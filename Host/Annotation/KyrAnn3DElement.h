@@ -24,6 +24,8 @@ struct KyrAnn3DElement {
     KyrMathPoint axisOrigin;
     KyrMathVector axisDirection{0.0, 0.0, 1.0};
     double height = 0.0, radius = 0.0;
+    // A cone face's top radius; a torus face's minor (tube) radius.
+    double secondRadius = 0.0;
     // Boundary edges given in place of the end circles.
     std::vector<KyrAnn3DGeometry> boundary;
     bool boundaryGiven = false;
@@ -39,6 +41,18 @@ struct KyrAnn3DElement {
     // A cylinder face (type 11, surface 2): base centre, axis direction, height along it, radius.
     static KyrAnn3DElement CylinderFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
                                         double radius);
+    // A cone face (type 11, surface 3): base centre, axis direction, height along it, base and top radii.
+    static KyrAnn3DElement ConeFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
+                                    double baseRadius, double topRadius);
+    // A sphere face (type 11, surface 4): centre and radius.
+    static KyrAnn3DElement SphereFace(const KyrMathPoint& centre, double radius);
+    // A torus face (type 11, surface 5): centre, axis direction, major radius (centre to the tube's centre
+    // circle) and minor radius (the tube's).
+    static KyrAnn3DElement TorusFace(const KyrMathPoint& centre, const KyrMathVector& axis, double majorRadius,
+                                     double minorRadius);
+    // How a torus face lies against the plane: 0 its axis along the plane's normal (the sine below t4), 1 its
+    // axis in the plane (the cosine below t4), 2 otherwise; -1 for another element.
+    int GetTorusOrientation(const KyrMathPlane& plane) const;
 
     // The element seen in the plane: a cylinder face's silhouette nearest the pick (the right one without pick)
     // or its end circle; its geometry for every other element.

@@ -213,3 +213,23 @@ HRESULT KyrAnn3DGeometry::ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeom
     projected.SetClosed(figure.closed && figure.kind >= 3);
     return S_OK;
 }
+
+HRESULT KyrAnn3DGeometry::Relimit(const KyrMathPoint& first, const KyrMathPoint& second, int flag) {
+    if (_type != 2 || _points.size() < 2) return E_FAIL;
+    const KyrMathPoint start = _points[0];
+    KyrMathVector along = _points[1] - start;
+    if (!along.Normalize()) return E_FAIL;
+    // The foot of a point as its arc length from the start; a distance that is not a number fails the bound.
+    const double far = KyrDibTolerances::GetTolerance(0);
+    auto foot = [&](const KyrMathPoint& point, double& s) {
+        s = (point - start).Dot(along);
+        return std::isfinite(s) && Length(point - (start + along * s)) <= far;
+    };
+    double s1 = 0.0, s2 = 0.0;
+    if (!foot(first, s1) || !foot(second, s2)) return E_FAIL;
+    if (std::fabs(s1 - s2) <= KyrDibTolerances::GetTolerance(1)) return E_FAIL;
+    if (flag && s1 > s2) std::swap(s1, s2);
+    _points = {start + along * s1, start + along * s2};
+    _line = KyrMathLine(_points[0], _points[1] - _points[0]);
+    return S_OK;
+}

@@ -67,6 +67,12 @@ public:
     // one.
     HRESULT ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeometry& projected) const;
 
+    // Keeps the part of a bounded line between the feet of the two points on it: in the line's own sense with
+    // flag 1, from the first foot to the second with flag 0. E_FAIL, geometry untouched, for a geometry that is no
+    // bounded line, a point (or coordinate) that is not a finite number, a point further than t0 from the line's
+    // support, or feet within t1 of each other.
+    HRESULT Relimit(const KyrMathPoint& first, const KyrMathPoint& second, int flag);
+
     // Test hook: the geometry raises a host error (KyrError) whenever it is seen or projected.
     void SetRaisesErrors(bool raises) { _raises = raises; }
     bool RaisesErrors() const { return _raises; }

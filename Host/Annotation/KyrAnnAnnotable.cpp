@@ -7,6 +7,7 @@
 #include "KyrAnnGeomToolBox.h"
 #include "KyrCntrTopoUtilities.h"
 #include "KyrHostSession.h"
+#include "KyrIAnnApplicativeConnector.h"
 #include "KyrI2DWFGeometry.h"
 
 namespace {
@@ -49,13 +50,13 @@ HRESULT KyrAnnAnnotable::GetType(KyrAnnType& type, int) const {
         type = KyrAnnType(_type);
         return S_OK;
     }
-    if (!_element) return E_FAIL;
+    if (!DataElement()) return E_FAIL;
     // An element built with 3D data is a 3D element.
-    if (KyrAnn3DElement::Find(_element.get())) {
+    if (KyrAnn3DElement::Find(DataElement())) {
         type = KyrAnnType(1);
         return S_OK;
     }
-    if (const Scripted* scripted = Resolve(_element.get())) {
+    if (const Scripted* scripted = Resolve(DataElement())) {
         if (scripted->geometry3D.GetGeometryType() != 0) {
             type = KyrAnnType(1);
             return S_OK;
@@ -65,21 +66,25 @@ HRESULT KyrAnnAnnotable::GetType(KyrAnnType& type, int) const {
             return S_OK;
         }
     }
-    if (!KyrI2DWFGeometry_var(_element.get())) return E_FAIL;
+    if (!KyrI2DWFGeometry_var(DataElement())) return E_FAIL;
     type = KyrAnnType(0);
     return S_OK;
 }
 
-HRESULT KyrAnnAnnotable::Get2DGeometry(KyrAnn2DGeometry& geometry, int) const {
-    const Scripted* scripted = Resolve(_element.get());
-    if (!scripted) return KyrAnnGeomToolBox::Build2DGeometry(_element.get(), KyrAnnConfiguration::Default, geometry);
+HRESULT KyrAnnAnnotable::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const {
+    // In the true-dimension plane: a 3D element's geometry projected there.
+    KyrAnn3DGeometry geometry3D;
+    if (flag == 1 && _trueDimPlane && SUCCEEDED(Get3DWFGeometry(geometry3D)))
+        return geometry3D.ProjectOnPlane(*_trueDimPlane, geometry);
+    const Scripted* scripted = Resolve(DataElement());
+    if (!scripted) return KyrAnnGeomToolBox::Build2DGeometry(DataElement(), KyrAnnConfiguration::Default, geometry);
     if (scripted->geometry2D.GetGeometryType() == 0) return E_FAIL;
     geometry = scripted->geometry2D;
     return S_OK;
 }
 
 HRESULT KyrAnnAnnotable::Get3DGeometry(KyrAnn3DGeometry& geometry) const {
-    const Scripted* scripted = Resolve(_element.get());
+    const Scripted* scripted = Resolve(DataElement());
     if (!scripted || scripted->geometry3D.GetGeometryType() == 0) return E_FAIL;
     geometry = scripted->geometry3D;
     return S_OK;
@@ -135,13 +140,49 @@ HRESULT ReadCode(KyrBaseUnknown* element, int KyrAnn3DElement::*field, Code& cod
 }  // namespace
 
 HRESULT KyrAnnAnnotable::Get3DType(KyrAnn3DType& type) const {
-    return ReadCode(_element.get(), &KyrAnn3DElement::type3D, type);
+    return ReadCode(DataElement(), &KyrAnn3DElement::type3D, type);
 }
 
 HRESULT KyrAnnAnnotable::GetEdgeType(KyrAnnEdgeType& type) const {
-    return ReadCode(_element.get(), &KyrAnn3DElement::edgeType, type);
+    return ReadCode(DataElement(), &KyrAnn3DElement::edgeType, type);
 }
 
 HRESULT KyrAnnAnnotable::GetSurfType(KyrAnnSurfType& type) const {
-    return ReadCode(_element.get(), &KyrAnn3DElement::surfaceType, type);
+    return ReadCode(DataElement(), &KyrAnn3DElement::surfaceType, type);
+}
+
+HRESULT KyrAnnAnnotable::SetTrueDimPlane(const KyrMathPlane& plane) {
+    _trueDimPlane = plane;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetTrueDimPlane(KyrMathPlane& plane) const {
+    if (!_trueDimPlane) return E_FAIL;
+    plane = *_trueDimPlane;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetOrientation(const KyrMathPlane& plane, int& orientation) const {
+    const KyrAnn3DElement* face = KyrAnn3DElement::Find(DataElement());
+    const int lying = face ? face->GetTorusOrientation(plane) : -1;
+    if (lying < 0) return E_FAIL;
+    orientation = lying;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetCanonicalGeometry(KyrBaseUnknown_var& geometry, int, int) const {
+    geometry = _canonical;
+    return geometry ? S_OK : E_FAIL;
+}
+
+int KyrAnnAnnotable::IsAnnApplicativeConnector() const {
+    return KyrIAnnApplicativeConnector_var(_element.get()) ? 1 : 0;
+}
+
+HRESULT KyrAnnAnnotable::FillDataForAnnApplicativeConnector(int) {
+    KyrIAnnApplicativeConnector_var connector(_element.get());
+    KyrBaseUnknown_var wrapped;
+    if (!connector || FAILED(connector->GetWrappedElement(wrapped)) || !wrapped) return E_FAIL;
+    _data = wrapped;
+    return S_OK;
 }

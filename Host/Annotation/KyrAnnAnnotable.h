@@ -10,6 +10,8 @@
 #include "KyrAnnAssociativity.h"
 #include "KyrAnnGeometryTypes.h"
 #include "KyrISpecObject.h"
+#include "KyrLists.h"
+#include "KyrMathPlane.h"
 #include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
 
@@ -63,6 +65,35 @@ public:
     HRESULT GetEdgeType(KyrAnnEdgeType& type) const;
     HRESULT GetSurfType(KyrAnnSurfType& type) const;
 
+    // The plane a true-3D measure of the element is taken in. Once given, Get2DGeometry with the true-dimension
+    // flag 1 answers a 3D element's geometry projected into it. S_OK.
+    virtual HRESULT SetTrueDimPlane(const KyrMathPlane& plane);
+    // The plane given; E_FAIL, plane untouched, before one is.
+    HRESULT GetTrueDimPlane(KyrMathPlane& plane) const;
+    // How the element's 3D data are computed (0 until set). S_OK.
+    HRESULT GetCompute3DType(int& type) const {
+        type = _compute3DType;
+        return S_OK;
+    }
+    HRESULT SetCompute3DType(int type) {
+        _compute3DType = type;
+        return S_OK;
+    }
+    // How a torus face lies against the plane (KyrAnn3DElement::GetTorusOrientation): 0 seen along its axis, 1
+    // its axis in the plane, 2 otherwise. E_FAIL, orientation untouched, for an element that is no torus face.
+    virtual HRESULT GetOrientation(const KyrMathPlane& plane, int& orientation) const;
+    // The canonical geometry of the element (index -1 the element's own; the flag selects nothing here): the
+    // one a test gave; E_FAIL, null, without one.
+    virtual HRESULT GetCanonicalGeometry(KyrBaseUnknown_var& geometry, int index, int flag) const;
+    void SetCanonicalGeometry(KyrBaseUnknown* geometry) { _canonical = geometry; }
+    // 1 when the element is an applicative connector (KyrIAnnApplicativeConnector), else 0.
+    int IsAnnApplicativeConnector() const;
+    // Takes the data of the element an applicative connector wraps (KyrIAnnApplicativeConnector::
+    // GetWrappedElement): its 2D and 3D geometry and 3D data then stand for the annotable's, GetGeometry still
+    // answering the connector. The mode (1 a value measured on connectors, 2 a true-3D measure, 3 the same in a
+    // sub-expert) selects nothing here. S_OK; E_FAIL for an element that is no connector or wraps none.
+    virtual HRESULT FillDataForAnnApplicativeConnector(int mode);
+
     // Test hook: the 2D and 3D geometry of the element, in every view.
     static void ScriptGeometry(KyrBaseUnknown* element, const KyrAnn2DGeometry& geometry2D,
                                const KyrAnn3DGeometry& geometry3D);
@@ -71,6 +102,9 @@ public:
     static bool ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry& geometry2D, KyrAnn3DGeometry& geometry3D);
 
 protected:
+    // The element whose data the annotable reads: the element itself, or the one a connector wraps once filled.
+    KyrBaseUnknown* DataElement() const { return _data ? _data.get() : _element.get(); }
+
     KyrBaseUnknown_var _element;
     KyrAnnAssociativity _associativity;
 
@@ -79,4 +113,7 @@ private:
     bool _typeSet = false;
     std::optional<KyrMathTransformation> _aligned, _assembly;
     KyrISpecObject_var _profile;
+    std::optional<KyrMathPlane> _trueDimPlane;
+    int _compute3DType = 0;
+    KyrBaseUnknown_var _canonical, _data;
 };

@@ -1,5 +1,7 @@
 // Sees the 3D geometry of an annotation parent in a view plane and projects it into the view.
 #pragma once
+#include <optional>
+
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnAssociativity.h"
@@ -22,6 +24,9 @@ public:
     // and its cell (the element). E_FAIL when it has no 3D geometry; an element made to raise host errors raises
     // one.
     HRESULT View(KyrAnn3DGeometry& geometry, KyrAnnAssociativity& associativity, KyrBaseUnknown_var& cell);
+    // Takes the 3D geometry as the one the operator sees from now on (a relimited line, say): View answers it.
+    // S_OK; E_FAIL, nothing taken, for a geometry of no kind.
+    HRESULT UpdateGeom3D(const KyrAnn3DGeometry& geometry);
     // The 3D geometry projected into the plane's coordinates (KyrAnn3DGeometry::ProjectOnPlane). E_FAIL for a
     // geometry of no kind.
     HRESULT Project(const KyrAnn3DGeometry& geometry, KyrAnn2DGeometry& projected) const;
@@ -30,4 +35,5 @@ private:
     KyrMathPlane _plane;
     const KyrAnnAnnotable& _annotable;
     KyrAnnConfiguration _configuration;
+    std::optional<KyrAnn3DGeometry> _updated;
 };

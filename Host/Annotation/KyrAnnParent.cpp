@@ -1,5 +1,6 @@
 #include "KyrAnnParent.h"
 
+#include "KyrAnn3DElement.h"
 #include "KyrAnnGeomPrivateToolBox.h"
 
 KyrAnnParent::KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationContext* view,
@@ -24,4 +25,34 @@ KyrMathPlane KyrAnnParent::GetViewPlane() const {
     KyrMathPlane plane;
     KyrAnnGeomPrivateToolBox::GetMathPlane(_view, plane);
     return plane;
+}
+
+HRESULT KyrAnnParent::Compute2DDataFor3DParent() {
+    KyrAnnType type{};
+    if (FAILED(GetType(type, 1)) || type != 1) return S_OK;
+    const KyrMathPlane plane = GetViewPlane();
+    KyrAnn3DGeometry seen;
+    if (const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement()))
+        seen = element->Seen(plane, nullptr);
+    else if (FAILED(KyrAnnAnnotable::Get3DWFGeometry(seen)))
+        return E_FAIL;
+    KyrAnn2DGeometry projected;
+    if (FAILED(seen.ProjectOnPlane(plane, projected))) return E_FAIL;
+    _computed3D = seen;
+    _computed2D = projected;
+    return S_OK;
+}
+
+HRESULT KyrAnnParent::Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const {
+    if (_computed2D && index == 0) {
+        geometry = *_computed2D;
+        return S_OK;
+    }
+    return KyrAnnAnnotable::Get2DGeometry(geometry, index);
+}
+
+HRESULT KyrAnnParent::Get3DWFGeometry(KyrAnn3DGeometry& geometry) const {
+    if (!_computed3D) return KyrAnnAnnotable::Get3DWFGeometry(geometry);
+    geometry = *_computed3D;
+    return S_OK;
 }

@@ -2,6 +2,8 @@
 // annotation configuration: a view, an element and a record. Made of a connector's topology cells, it stands for
 // the first cell, with the record given.
 #pragma once
+#include <optional>
+
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnAssociativity.h"
 #include "KyrAnnVersionServices.h"
@@ -26,7 +28,16 @@ public:
     // The view the parent lies in (null when made without; no reference added).
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
 
+    // Computes the parent's 2D data from its 3D element: the element seen in the view plane and projected there
+    // (answered from then on by Get2DGeometry with flag 0 and by Get3DWFGeometry). A 2D element has them already:
+    // S_OK, nothing computed. E_FAIL, nothing computed, for a 3D element whose projection fails.
+    HRESULT Compute2DDataFor3DParent();
+    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const override;
+    HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const override;
+
 private:
+    std::optional<KyrAnn2DGeometry> _computed2D;
+    std::optional<KyrAnn3DGeometry> _computed3D;
     KyrIAnn2DPresentationContext_var _view;
     KyrAnnConfiguration _configuration;
 };

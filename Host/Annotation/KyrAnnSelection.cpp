@@ -1,5 +1,7 @@
 #include "KyrAnnSelection.h"
 
+#include "KyrAnn3DElement.h"
+
 KyrAnnSelection::KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnknown* element,
                                  const KyrMathPoint2D* pick, int info)
     : _view(view), _picked(pick != nullptr), _info(info) {
@@ -44,5 +46,11 @@ HRESULT KyrAnnSelection::GetLinkTo3D(KyrBaseUnknown_var& link) const {
 
 HRESULT KyrAnnSelection::GetListDittoLgc(KyrListValKyrBaseUnknown_var& dittos) const {
     dittos = _dittos;
+    return S_OK;
+}
+
+HRESULT KyrAnnSelection::GetCellIndex(int& index) const {
+    const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement());
+    index = _cellIndexSet ? _cellIndex : element ? element->cellIndex : 1;
     return S_OK;
 }

@@ -36,6 +36,32 @@ public:
         return S_OK;
     }
     void SetInfo(int info) { _info = info; }
+    // What the selection's second information says of the element (KyrAnnExpert's torus path: 0 to 3; 0 until
+    // set). S_OK.
+    HRESULT SetSecondInfo(int info) {
+        _secondInfo = info;
+        return S_OK;
+    }
+    HRESULT GetSecondInfo(int& info) const {
+        info = _secondInfo;
+        return S_OK;
+    }
+    // The cell index of the selected element: the one set on the selection, else its 3D data's (KyrAnn3DElement),
+    // else 1. S_OK.
+    HRESULT GetCellIndex(int& index) const;
+    void SetCellIndex(int index) {
+        _cellIndex = index;
+        _cellIndexSet = true;
+    }
+    // Computes the selection's 2D data from its 3D data in its view: a selection of 2D geometry has them
+    // already. S_OK.
+    virtual HRESULT Compute2DDataFor3DSelection() { return S_OK; }
+    // The faces the selection was made of (emptied first); E_FAIL with none.
+    HRESULT GetListOfFaces(KyrListValKyrBaseUnknown_var& faces) const {
+        faces = _faces;
+        return _faces.Size() > 0 ? S_OK : E_FAIL;
+    }
+    void AppendFace(KyrBaseUnknown* face) { _faces.Append(KyrBaseUnknown_var(face)); }
     // The view the selection was made in (null when made without; no reference added).
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
 
@@ -74,6 +100,10 @@ private:
     KyrMathPoint2D _pick;
     bool _picked = false;
     int _info = 0;
+    int _secondInfo = 0;
+    int _cellIndex = 1;
+    bool _cellIndexSet = false;
+    KyrListValKyrBaseUnknown_var _faces;
     KyrBaseUnknown_var _section;
     int _sectionIndex = 0;
     KyrAnnAssociativity _sectionRecord;

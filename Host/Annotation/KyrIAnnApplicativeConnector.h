@@ -15,5 +15,10 @@ public:
         (void)annotation;
         return E_NOTIMPL;
     }
+    // The element the connector wraps: S_OK; a connector wrapping none answers E_NOTIMPL with null.
+    virtual HRESULT GetWrappedElement(KyrBaseUnknown_var& element) {
+        element = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnApplicativeConnector> KyrIAnnApplicativeConnector_var;

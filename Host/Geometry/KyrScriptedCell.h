@@ -1,21 +1,48 @@
-// The stand-in's cells: a cell of a given dimension; one of dimension 0 is a vertex, on a point or on none.
+// The stand-in's cells: a cell of a given dimension; one of dimension 0 is a vertex, on a point or on none; one
+// of dimension 1 an edge, on the curve given or on none; one of dimension 2 a face.
 #pragma once
+#include "KyrCircle.h"
+#include "KyrEdge.h"
+#include "KyrFace.h"
 #include "KyrVertex.h"
 
-class KyrScriptedCell : public KyrVertex {
+class KyrScriptedCell : public KyrVertex, public KyrEdge, public KyrFace {
     KyrDeclareClass;
 
 public:
     explicit KyrScriptedCell(int dimension) : _dimension(dimension) {}
     // A vertex on that point.
     explicit KyrScriptedCell(const KyrMathPoint& point) : _dimension(0), _point(point), _hasPoint(true) {}
+    // An edge on that curve (null: none).
+    explicit KyrScriptedCell(KyrBaseUnknown* curve) : _dimension(1), _curve(curve) {}
     void* QueryOwnInterface(const KyrIID& iid) override;
 
     int GetDimension() override { return _dimension; }
     HRESULT GetPoint(KyrMathPoint& point) override;
+    HRESULT GetCurve(KyrBaseUnknown_var& curve) override;
 
 private:
     int _dimension;
     KyrMathPoint _point;
     bool _hasPoint = false;
+    KyrBaseUnknown_var _curve;
+};
+
+// The stand-in's circle curve.
+class KyrScriptedCircle : public KyrCircle {
+    KyrDeclareClass;
+
+public:
+    KyrScriptedCircle(const KyrMathPoint& centre, const KyrMathVector& axis, double radius)
+        : _centre(centre), _axis(axis), _radius(radius) {}
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    double GetRadius() override { return _radius; }
+    KyrMathPoint GetCenter() override { return _centre; }
+    KyrMathVector GetAxis() override { return _axis; }
+
+private:
+    KyrMathPoint _centre;
+    KyrMathVector _axis;
+    double _radius;
 };
