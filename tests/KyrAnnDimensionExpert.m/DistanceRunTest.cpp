@@ -60,3 +60,41 @@ TEST_F(DistanceRun, DistancesAndLengthsByMeasuringMode) {
     }
 }
 }  // namespace
+
+namespace {
+// A distance of zero length passes only with null dimensions allowed or when constrained; a length on a segment
+// of zero length never does.
+TEST_F(DistanceRun, ZeroLengthsByType) {
+    const KyrAnnConfiguration nullAllowed(KyrAnnConfiguration::GetCurrentAnnVersion(), 0, 1.0, 1);
+    const KyrAnn2DGeometry point(1, {KyrMathPoint2D(3, 4)});
+    const KyrAnn2DGeometry collapsed(2, {KyrMathPoint2D(3, 4), KyrMathPoint2D(3, 4)});
+    struct Case {
+        const char* what;
+        int type;
+        std::vector<KyrAnn2DGeometry> geometries;
+        bool nullDimensions, constrained;
+        int run;
+    };
+    const Case cases[] = {
+        {"distance between one point twice", 0, {point, point}, false, false, 0},
+        {"the same with null dimensions", 0, {point, point}, true, false, 1},
+        {"the same constrained", 0, {point, point}, false, true, 1},
+        {"length of a collapsed segment", 2, {collapsed}, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        KyrAnnAnnotable* annotables[3] = {nullptr, nullptr, nullptr};
+        for (size_t i = 0; i < c.geometries.size(); ++i) annotables[i] = Picked(c.geometries[i], KyrMathPoint2D(3, 4));
+        std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(
+            KyrDrwDimType(c.type), KyrMathPlane(), int(c.geometries.size()), annotables, KyrMathPoint2D(5, 12),
+            AnnPositioningMode(0), c.nullDimensions ? nullAllowed : KyrAnnConfiguration::Default));
+        ASSERT_TRUE(expert) << c.what;
+        if (c.constrained) expert->SetCstMode(KyrCstVal_Mode_Constrained);
+        ASSERT_EQ(S_OK, expert->SetLineDirection(1, 1, nullptr, nullptr)) << c.what;
+        EXPECT_EQ(c.run, expert->Run()) << c.what;
+        if (!c.run) continue;
+        KyrAnnDescription description;
+        expert->GetDescription(description);
+        EXPECT_EQ(0.0, description.GetValue()) << c.what;
+    }
+}
+}  // namespace
