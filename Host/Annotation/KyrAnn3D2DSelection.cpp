@@ -44,8 +44,10 @@ std::vector<KyrAnn3D2DSelection::FormatRequest> KyrAnn3D2DSelection::GetFormatRe
     return found == requests.end() ? std::vector<FormatRequest>() : found->second;
 }
 
-HRESULT KyrAnn3D2DSelection::Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const {
-    if (index != 0 || _geometry2D.GetGeometryType() == 0) return E_FAIL;
+HRESULT KyrAnn3D2DSelection::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const {
+    const HRESULT projected = InTrueDimPlane(geometry, flag);
+    if (projected != S_FALSE) return projected;
+    if ((flag != 0 && flag != 1) || _geometry2D.GetGeometryType() == 0) return E_FAIL;
     geometry = _geometry2D;
     return S_OK;
 }

@@ -46,8 +46,9 @@ public:
     // inverses of the aligned and assembly transformations, from the pick; otherwise the 3D wireframe geometry
     // projected so. E_FAIL, 2D geometry untouched, without 3D data or when the projection fails.
     HRESULT Compute2DDataFor3DSelection() override;
-    // The geometry in the view (index 0: all of it); E_FAIL, untouched, when none was given.
-    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const override;
+    // The geometry in the view (flag 0, or 1 without a true-dimension plane); with flag 1 and a true-dimension
+    // plane, the wireframe geometry projected into it. E_FAIL, untouched, when none was given.
+    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const override;
     void Set2DGeometry(const KyrAnn2DGeometry& geometry) { _geometry2D = geometry; }
     // The 3D wireframe geometry; E_FAIL, untouched, when none was given.
     HRESULT Get3DWireframeGeometry(KyrAnn3DGeometry& geometry) const;

@@ -139,44 +139,96 @@ int KyrAnn3DElement::GetTorusOrientation(const KyrMathPlane& plane) const {
     return 2;
 }
 
+namespace {
+// Faces seen like a cylinder: by generators on their outline, or by an end circle along their axis.
+bool IsRuled(const KyrAnn3DElement& face) {
+    return face.type3D == 11 && (face.surfaceType == 2 || face.surfaceType == 3);
+}
+
+// The distance from the pick to the line a 3D segment is seen on.
+double AwayFrom(const KyrMathPlane& plane, const KyrMathPoint2D& pick, const KyrMathPoint& start, const KyrMathPoint& end) {
+    const KyrMathPoint2D a = plane.To2D(start);
+    const KyrMathVector2D along = plane.To2D(end) - a;
+    const KyrMathVector2D offset = pick - a;
+    const double length = along.Norm();
+    return length > 0.0 ? std::fabs(offset.Cross(along)) / length : offset.Norm();
+}
+
+// A circle about the plane's normal, its parameter 0 along the plane's first direction.
+KyrAnn3DGeometry FacingCircle(const KyrMathPlane& plane, const KyrMathPoint& centre, double radius) {
+    return KyrAnn3DGeometry::Circle(centre, plane.GetNormal(), plane.GetFirstDirection(), radius);
+}
+}  // namespace
+
+double KyrAnn3DElement::TopRadius() const {
+    return surfaceType == 3 ? secondRadius : radius;
+}
+
 int KyrAnn3DElement::SeenPart(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const {
-    if (type3D != 11 || surfaceType != 2) return -1;
+    if (type3D != 11) return -1;
     const KyrMathVector normal = plane.GetNormal();
+    const double tolerance = KyrDibTolerances::GetTolerance(4);
+    if (surfaceType == 4) return 4;
+    if (surfaceType == 5) {
+        const int lying = GetTorusOrientation(plane);
+        if (lying == 2) return -1;
+        const KyrMathPoint2D centre = plane.To2D(axisOrigin);
+        if (lying == 0) {
+            // Seen along its axis: its outer rim (5) or, picked nearer to it, its inner one (6).
+            if (!pick) return 5;
+            const double away = pick->DistanceTo(centre);
+            return std::fabs(away - (radius - secondRadius)) < std::fabs(away - (radius + secondRadius)) ? 6 : 5;
+        }
+        // Its axis in the plane: the tube's section on the right (8, at +R·(a × n)) or on the left (7).
+        if (!pick) return 8;
+        const KyrMathVector side = Unit(axisDirection.Cross(normal)) * radius;
+        return pick->DistanceTo(plane.To2D(axisOrigin - side)) < pick->DistanceTo(plane.To2D(axisOrigin + side)) ? 7 : 8;
+    }
+    if (!IsRuled(*this)) return -1;
     const KyrMathVector across = axisDirection.Cross(normal);
     // Seen along its axis: the end circle facing the plane's viewer (the one further along the normal).
-    if (across.Norm() < KyrDibTolerances::GetTolerance(4)) return axisDirection.Dot(normal) >= 0.0 ? 3 : 2;
+    if (across.Norm() < tolerance) return axisDirection.Dot(normal) >= 0.0 ? 3 : 2;
     if (!pick) return 1;
-    // Distances to the two projected generators, both parallel to the projected axis.
-    const KyrMathVector side = Unit(across) * radius;
-    const KyrMathVector2D along = plane.To2D(axisDirection);
-    auto away = [&](const KyrMathPoint& origin) {
-        const double length = along.Norm();
-        const KyrMathVector2D offset = *pick - plane.To2D(origin);
-        return length > 0.0 ? std::fabs(offset.Cross(along)) / length : offset.Norm();
-    };
-    return away(axisOrigin - side) < away(axisOrigin + side) ? 0 : 1;
+    KyrAnn3DGeometry left, right;
+    GetGenerator(plane, 0, left);
+    GetGenerator(plane, 1, right);
+    const double toLeft = AwayFrom(plane, *pick, left.GetPoints()[0], left.GetPoints()[1]);
+    const double toRight = AwayFrom(plane, *pick, right.GetPoints()[0], right.GetPoints()[1]);
+    return toLeft < toRight ? 0 : 1;
 }
 
 HRESULT KyrAnn3DElement::GetGenerator(const KyrMathPlane& plane, int right, KyrAnn3DGeometry& generator) const {
-    if (type3D != 11 || surfaceType != 2) return E_FAIL;
+    if (!IsRuled(*this)) return E_FAIL;
     const KyrMathVector across = axisDirection.Cross(plane.GetNormal());
     if (across.Norm() < KyrDibTolerances::GetTolerance(4)) return E_FAIL;
-    const KyrMathVector side = Unit(across) * (right ? radius : -radius);
-    generator = KyrAnn3DGeometry(2, {axisOrigin + side, axisOrigin + axisDirection * height + side});
+    const KyrMathVector side = Unit(across) * (right ? 1.0 : -1.0);
+    generator = KyrAnn3DGeometry(2, {axisOrigin + side * radius, axisOrigin + axisDirection * height + side * TopRadius()});
     return S_OK;
 }
 
 KyrAnn3DGeometry KyrAnn3DElement::Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const {
     KyrAnn3DGeometry seen;
-    switch (SeenPart(plane, pick)) {
+    const int part = SeenPart(plane, pick);
+    const KyrMathVector side = Unit(axisDirection.Cross(plane.GetNormal())) * radius;
+    switch (part) {
         case 0:
         case 1:
-            GetGenerator(plane, SeenPart(plane, pick), seen);
+            GetGenerator(plane, part, seen);
             return seen;
         case 2:
             return EndCircle(axisOrigin, axisDirection, radius);
         case 3:
-            return EndCircle(axisOrigin + axisDirection * height, axisDirection, radius);
+            return EndCircle(axisOrigin + axisDirection * height, axisDirection, TopRadius());
+        case 4:
+            return FacingCircle(plane, axisOrigin, radius);
+        case 5:
+            return FacingCircle(plane, axisOrigin, radius + secondRadius);
+        case 6:
+            return FacingCircle(plane, axisOrigin, radius - secondRadius);
+        case 7:
+            return FacingCircle(plane, axisOrigin - side, secondRadius);
+        case 8:
+            return FacingCircle(plane, axisOrigin + side, secondRadius);
         default:
             return geometry;
     }
@@ -184,9 +236,12 @@ KyrAnn3DGeometry KyrAnn3DElement::Seen(const KyrMathPlane& plane, const KyrMathP
 
 std::vector<KyrAnn3DGeometry> KyrAnn3DElement::GetBoundaryEdges() const {
     if (boundaryGiven) return boundary;
-    if (type3D == 11 && surfaceType == 2)
-        return {EndCircle(axisOrigin, axisDirection, radius),
-                EndCircle(axisOrigin + axisDirection * height, axisDirection, radius)};
+    if (!IsRuled(*this)) return {};
+    std::vector<KyrAnn3DGeometry> ends = {EndCircle(axisOrigin, axisDirection, radius)};
+    // A cone closing to its apex has no top circle.
+    if (TopRadius() >= KyrDibTolerances::GetTolerance(1))
+        ends.push_back(EndCircle(axisOrigin + axisDirection * height, axisDirection, TopRadius()));
+    return ends;
     return {};
 }
 

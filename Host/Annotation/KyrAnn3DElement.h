@@ -54,18 +54,26 @@ struct KyrAnn3DElement {
     // axis in the plane (the cosine below t4), 2 otherwise; -1 for another element.
     int GetTorusOrientation(const KyrMathPlane& plane) const;
 
-    // The element seen in the plane: a cylinder face's silhouette nearest the pick (the right one without pick)
-    // or its end circle; its geometry for every other element.
+    // The element seen in the plane: SeenPart's part of a face; its geometry for every other element.
     KyrAnn3DGeometry Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const;
-    // What of a cylinder face is seen: 0 its left generator, 1 its right one (looking along the plane's normal n
-    // with the axis a, the right one lies at +r·(a × n)/|a × n| from the axis), 2 its base circle, 3 its top
-    // circle (seen along its axis, the sine below t4, the one further along the normal); -1 for another element.
+    // What of a face is seen, looking along the plane's normal n. A cylinder or cone face with the axis a: 0 its
+    // left generator, 1 its right one (at +r·(a × n)/|a × n| from the axis; the one nearer the pick, the right one
+    // without pick), or, seen along its axis (the sine below t4), its end circle facing the viewer (the one
+    // further along the normal): 2 the base, 3 the top. A sphere face: 4, its outline (a circle of its radius
+    // about n through its centre). A torus face seen along its axis: 5 its outer rim (radius R + r), 6 its inner
+    // one (R − r) when the pick is nearer to it; its axis in the plane: the tube's section circle (radius r about
+    // n) at +R·(a × n)/|a × n| from the centre (8, also without pick) or at −R (7), the one nearer the pick;
+    // otherwise its centre circle (its geometry, -1). -1 for another element.
     int SeenPart(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const;
-    // A cylinder face's right (1) or left (0) generator, base to top; E_FAIL, untouched, for another element or
-    // an axis along the plane's normal.
+    // A cylinder or cone face's right (1) or left (0) generator, base to top (a cone's from its base radius to its
+    // top radius); E_FAIL, untouched, for another element or an axis along the plane's normal.
     HRESULT GetGenerator(const KyrMathPlane& plane, int right, KyrAnn3DGeometry& generator) const;
-    // A face's boundary edges: those given, else a cylinder's two end circles (base first), else none.
+    // A face's boundary edges: those given, else a cylinder's or cone's end circles (base first; a cone closing to
+    // its apex, its top radius below t1, has only its base), else none.
     std::vector<KyrAnn3DGeometry> GetBoundaryEdges() const;
+
+    // The radius of a cylinder or cone face's top circle.
+    double TopRadius() const;
 
     // Test hook: records the element's 3D data for the session, and its 3D geometry (2D geometry kept).
     static void Script(KyrBaseUnknown* element, const KyrAnn3DElement& data);

@@ -72,10 +72,8 @@ HRESULT KyrAnnAnnotable::GetType(KyrAnnType& type, int) const {
 }
 
 HRESULT KyrAnnAnnotable::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const {
-    // In the true-dimension plane: a 3D element's geometry projected there.
-    KyrAnn3DGeometry geometry3D;
-    if (flag == 1 && _trueDimPlane && SUCCEEDED(Get3DWFGeometry(geometry3D)))
-        return geometry3D.ProjectOnPlane(*_trueDimPlane, geometry);
+    const HRESULT projected = InTrueDimPlane(geometry, flag);
+    if (projected != S_FALSE) return projected;
     const Scripted* scripted = Resolve(DataElement());
     if (!scripted) return KyrAnnGeomToolBox::Build2DGeometry(DataElement(), KyrAnnConfiguration::Default, geometry);
     if (scripted->geometry2D.GetGeometryType() == 0) return E_FAIL;
@@ -185,4 +183,11 @@ HRESULT KyrAnnAnnotable::FillDataForAnnApplicativeConnector(int) {
     if (!connector || FAILED(connector->GetWrappedElement(wrapped)) || !wrapped) return E_FAIL;
     _data = wrapped;
     return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::InTrueDimPlane(KyrAnn2DGeometry& geometry, int flag) const {
+    if (flag != 1 || !_trueDimPlane) return S_FALSE;
+    KyrAnn3DGeometry geometry3D;
+    if (FAILED(Get3DWFGeometry(geometry3D))) return E_FAIL;
+    return SUCCEEDED(geometry3D.ProjectOnPlane(*_trueDimPlane, geometry)) ? S_OK : E_FAIL;
 }

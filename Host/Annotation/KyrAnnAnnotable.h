@@ -21,8 +21,10 @@ public:
     // The 2D kind of the element; E_FAIL, kind untouched, when it has no 2D geometry (the second argument
     // selects nothing here).
     virtual HRESULT Get2DType(KyrAnn2DType& kind, int flag) const;
-    // The element's 2D geometry in the view (index 0: all of it); E_FAIL, geometry untouched, when it has none.
-    virtual HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const;
+    // The element's 2D geometry: in the view with flag 0; with the true-dimension flag 1 and a true-dimension plane
+    // given (SetTrueDimPlane), its 3D wireframe geometry projected into that plane (as in the view without one).
+    // E_FAIL, geometry untouched, when it has none.
+    virtual HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const;
     // The element's 3D geometry; E_FAIL, geometry untouched, when it has none.
     virtual HRESULT Get3DGeometry(KyrAnn3DGeometry& geometry) const;
     // The 3D wireframe geometry of the element: its 3D geometry here; a selection of 3D geometry seen in a view
@@ -102,6 +104,9 @@ public:
     static bool ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry& geometry2D, KyrAnn3DGeometry& geometry3D);
 
 protected:
+    // With flag 1 and a true-dimension plane: the 3D wireframe geometry projected into the plane (S_OK, or E_FAIL
+    // without one); S_FALSE, geometry untouched, otherwise.
+    HRESULT InTrueDimPlane(KyrAnn2DGeometry& geometry, int flag) const;
     // The element whose data the annotable reads: the element itself, or the one a connector wraps once filled.
     KyrBaseUnknown* DataElement() const { return _data ? _data.get() : _element.get(); }
 

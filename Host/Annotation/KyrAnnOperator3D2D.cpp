@@ -8,7 +8,7 @@ HRESULT KyrAnnOperator3D2D::View(KyrAnn3DGeometry& geometry, KyrAnnAssociativity
     KyrAnn3DGeometry seen;
     if (_updated)
         seen = *_updated;
-    else if (FAILED(_annotable.Get3DGeometry(seen)))
+    else if (FAILED(_annotable.Get3DWFGeometry(seen)))
         return E_FAIL;
     seen.RaiseIfMade();
     int cellIndex = 1;

@@ -43,12 +43,14 @@ HRESULT KyrAnnParent::Compute2DDataFor3DParent() {
     return S_OK;
 }
 
-HRESULT KyrAnnParent::Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const {
-    if (_computed2D && index == 0) {
+HRESULT KyrAnnParent::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const {
+    const HRESULT projected = InTrueDimPlane(geometry, flag);
+    if (projected != S_FALSE) return projected;
+    if (_computed2D) {
         geometry = *_computed2D;
         return S_OK;
     }
-    return KyrAnnAnnotable::Get2DGeometry(geometry, index);
+    return KyrAnnAnnotable::Get2DGeometry(geometry, flag);
 }
 
 HRESULT KyrAnnParent::Get3DWFGeometry(KyrAnn3DGeometry& geometry) const {

@@ -29,10 +29,10 @@ public:
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
 
     // Computes the parent's 2D data from its 3D element: the element seen in the view plane and projected there
-    // (answered from then on by Get2DGeometry with flag 0 and by Get3DWFGeometry). A 2D element has them already:
+    // (answered from then on by Get2DGeometry in the view and by Get3DWFGeometry). A 2D element has them already:
     // S_OK, nothing computed. E_FAIL, nothing computed, for a 3D element whose projection fails.
     HRESULT Compute2DDataFor3DParent();
-    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int index) const override;
+    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const override;
     HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const override;
 
 private:

@@ -154,6 +154,8 @@ protected:
 
 private:
     void Initialize(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables);
+    void RangeByViewScale(const KyrAnnAnnotable& first);
+    HRESULT DispatchTorus();
     int RunSteps();
     HRESULT SetTrueDimension(const KyrMathPlane* plane);
     HRESULT ValueFromConnectors();

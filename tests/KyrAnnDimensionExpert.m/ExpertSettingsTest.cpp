@@ -34,6 +34,11 @@ protected:
         for (auto& selection : selections) selection.Set2DGeometry(Segment(0.0, 0.0, 10.0, 0.0));
         for (int i = 0; i < 3; ++i) annotables[i] = &selections[i];
     }
+    // The selections' 3D geometry, which a true-3D measure sees through its operators: the segment along x.
+    void GiveThreeDSegments() {
+        for (auto& selection : selections)
+            selection.Set3DWireframeGeometry(KyrAnn3DGeometry(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(10, 0, 0)}));
+    }
     KyrAnn3D2DSelection selections[3];
     KyrAnnAnnotable* annotables[3];
 };
@@ -144,6 +149,8 @@ TEST_F(ExpertSettingsTest, SelectionsAreCopiedWithTheirRecords) {
     record.SetInt(2, 9);
     record.SetInt(6, 4);
     selections[1].SetAssociativity(record);
+    // The cell index comes from the selection, over the record's.
+    selections[1].SetCellIndex(7);
     KyrAnnAnnotable* taken[3] = {&selections[0], &selections[1], &selections[2]};
     RecordingExpert expert(0, 2, taken);
     // The expert keeps its own copies: changing the caller's selection afterwards changes nothing.
@@ -151,7 +158,7 @@ TEST_F(ExpertSettingsTest, SelectionsAreCopiedWithTheirRecords) {
     KyrAnnAssociativity read;
     ASSERT_EQ(S_OK, expert.GetAssociativity(2, read));
     EXPECT_EQ(9, read.GetInt(2));
-    EXPECT_EQ(4, read.GetInt(6));
+    EXPECT_EQ(7, read.GetInt(6));
     // Record 3 is read whatever the count (a new record: code 4, nothing chosen); 0 and 4 are refused with the
     // output untouched.
     EXPECT_EQ(S_OK, expert.GetAssociativity(3, read));
@@ -342,6 +349,7 @@ TEST_F(ExpertSettingsTest, SlantedPointsFollowTheTurnedExtensionLines) {
 TEST_F(ExpertSettingsTest, TrueDimensionIsCarriedIntoTheViewAfterTheValue) {
     const double c = std::cos(M_PI / 3.0), s = std::sin(M_PI / 3.0);
     const KyrMathPlane tilted(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, c, s));
+    GiveThreeDSegments();
     RecordingExpert expert(0, 2, annotables);
     ASSERT_EQ(S_OK, expert.SetLineDirection(5, 5, nullptr, &tilted));
     expert.p1 = KyrMathPoint2D(0.0, 0.0);
@@ -380,6 +388,7 @@ TEST_F(ExpertSettingsTest, TrueDimensionAngleTakesItsRadiusFromTheViewedSector) 
         {"by the sector", false, std::sqrt(62.5)},
         {"by the positioning point (3, 4), seen at (3, 2)", true, std::sqrt(13.0)},
     };
+    GiveThreeDSegments();
     for (const Case& k : cases) {
         RecordingExpert expert(4, 2, annotables);
         if (!k.positioned) expert.ClearPositioningPoint();

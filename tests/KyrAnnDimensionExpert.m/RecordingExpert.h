@@ -48,6 +48,8 @@ public:
     bool HasLimitingPoints() const { return _limitingPoints != nullptr; }
     const std::optional<std::array<double, 2>>& ExtLineDirection() const { return _extLineDirection; }
     const KyrAnnDescription& Description() const { return _description; }
+    const KyrAnnConfiguration& Configuration() const { return _configuration; }
+    KyrAnnAnnotable* Annotable(int i) const { return _annotables[i].get(); }
     void SetSelectionPoint(int i, const KyrMathPoint2D& point) { _selectionPoints[i] = point; }
     void ClearPositioningPoint() { _positioningPoint.reset(); }
     void SetPositioningPoint(const KyrMathPoint2D& point) { _positioningPoint = point; }

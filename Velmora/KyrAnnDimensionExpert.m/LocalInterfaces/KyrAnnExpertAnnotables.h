@@ -26,17 +26,21 @@ struct KyrAnnExpertSlot {
 KyrAnnExpertSlot KyrAnnExpertTake(const KyrAnnAnnotable& annotable);
 // The plane of the view the annotable was made in (the XY plane when it tells none).
 KyrMathPlane KyrAnnExpertViewPlane(const KyrAnnAnnotable& annotable);
+// The view the annotable was made in (a selection's or a parent's; null for none).
+KyrBaseUnknown* KyrAnnExpertView(const KyrAnnAnnotable& annotable);
 // 1 for an element seen from 3D, 0 for a 2D element.
 int KyrAnnExpertType(const KyrAnnAnnotable& annotable);
 // Whether the annotable is a parent and nothing derived from one.
 bool KyrAnnExpertIsExactlyParent(const KyrAnnAnnotable& annotable);
 // Whether the annotable's element is an applicative connector.
 bool KyrAnnExpertIsApplicativeConnector(const KyrAnnAnnotable& annotable);
-// The 3D-to-2D operator of the annotable in the plane; null when the annotable cannot have one.
-std::unique_ptr<KyrAnnOperator3D2D> KyrAnnExpertOperator(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable);
-// Whether the annotable is a selection of 3D wireframe geometry read as it is (no operator needed).
+// The 3D-to-2D operator of the annotable in the plane (a parent's under its own configuration).
+std::unique_ptr<KyrAnnOperator3D2D> KyrAnnExpertOperator(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable,
+                                                         const KyrAnnConfiguration& configuration);
+// Whether the annotable is a selection of 3D wireframe geometry read as it is (compute-3D type 0: no operator
+// needed outside true 3D).
 bool KyrAnnExpertIsWireframeSelection(const KyrAnnAnnotable& annotable);
-// Fills the record from the annotable (a selection's or a parent's own record); others leave it.
+// Fills the record from the annotable's own record.
 void KyrAnnExpertFillAssociativity(const KyrAnnAnnotable& annotable, KyrAnnAssociativity& associativity);
 // The plane carried back by the inverses of the annotable's aligned and assembly transformations.
 KyrMathPlane KyrAnnExpertPlaneOf(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable);

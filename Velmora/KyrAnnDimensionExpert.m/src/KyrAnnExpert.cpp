@@ -4,6 +4,9 @@
 
 #include "KyrAnnExpertAnnotables.h"
 #include "KyrAnnOperator3D2D.h"
+#include "KyrAnnParent.h"
+#include "KyrAnnSelection.h"
+#include "KyrDibTolerances.h"
 #include "KyrError.h"
 #include "KyrInternalCheck.h"
 #include "KyrAnnLine2D.h"
@@ -73,6 +76,7 @@ void KyrAnnExpert::Initialize(const KyrMathPlane& viewPlane, int count, KyrAnnAn
     if (count != 0 && (!annotables || !annotables[0])) {
         KyrCheckPointer(nullptr, "");
     } else {
+        if (count != 0) RangeByViewScale(*annotables[0]);
         for (int i = 0; i < count && i < 3; ++i) {
             if (!KyrCheckPointer(annotables[i], "")) break;
             KyrAnnExpertSlot slot = KyrAnnExpertTake(*annotables[i]);
@@ -94,6 +98,17 @@ void KyrAnnExpert::Initialize(const KyrMathPlane& viewPlane, int count, KyrAnnAn
     _angleCreationMode = 1;
     _computedAngleSector = -1;
     _positioningPoint.reset();
+}
+
+// The scale of the first selection's view ranges the lengths of the expert and of its description.
+void KyrAnnExpert::RangeByViewScale(const KyrAnnAnnotable& first) {
+    KyrBaseUnknown* view = KyrAnnExpertView(first);
+    if (!view) return;
+    const double scale = KyrDibTolerances::GetScaleFromObject(view);
+    _configuration.SetRange(scale);
+    KyrAnnConfiguration described = _description.GetConfiguration();
+    described.SetRange(scale);
+    _description.SetConfiguration(described);
 }
 
 double KyrAnnExpert::Tolerance(int kind) const {
@@ -151,6 +166,7 @@ HRESULT KyrAnnExpert::Generate3D2DPerfoMode() {
         if (!KyrCheckBool(KyrAnnExpertIsExactlyParent(*_annotables[i]), "")) return E_UNEXPECTED;
         if (!KyrCheckBool(PlanesMatch(KyrAnnExpertViewPlane(*_annotables[i]), _workingPlane, Tolerance(1)), ""))
             return E_UNEXPECTED;
+        static_cast<KyrAnnParent&>(*_annotables[i]).Compute2DDataFor3DParent();
         _annotables[i]->Get3DWFGeometry(_geometries3D[i]);
         _annotables[i]->Get2DGeometry(_geometries2D[i], 0);
         KyrAnnExpertFillAssociativity(*_annotables[i], _associativities[i]);
@@ -160,6 +176,7 @@ HRESULT KyrAnnExpert::Generate3D2DPerfoMode() {
 
 HRESULT KyrAnnExpert::DispatchOperator3D2D() {
     if (!KyrCheckPointer(_annotables[0].get(), "")) return E_UNEXPECTED;
+    if (_count == 1 && SUCCEEDED(DispatchTorus())) return S_OK;
     for (int i = 0; i < _count && i < 3; ++i) {
         if (!KyrCheckPointer(_annotables[i].get(), "")) return E_UNEXPECTED;
         if (!KyrCheckBool(!_operators[i], "")) return E_UNEXPECTED;
@@ -169,8 +186,26 @@ HRESULT KyrAnnExpert::DispatchOperator3D2D() {
             annotable.Get3DWFGeometry(_geometries3D[i]);
             continue;
         }
-        _operators[i] = KyrAnnExpertOperator(KyrAnnExpertPlaneOf(_workingPlane, annotable), annotable);
+        _operators[i] = KyrAnnExpertOperator(KyrAnnExpertPlaneOf(_workingPlane, annotable), annotable, _configuration);
     }
+    return S_OK;
+}
+
+// One selection of a torus face is seen alone: how the face lies against the working plane tells the selection
+// what it stands for, and one operator sees it. E_FAIL for anything else.
+HRESULT KyrAnnExpert::DispatchTorus() {
+    auto* selection = dynamic_cast<KyrAnnSelection*>(_annotables[0].get());
+    KyrAnnSurfType surface{};
+    if (!selection || FAILED(selection->GetSurfType(surface)) || int(surface) != 5) return E_FAIL;
+    const KyrMathPlane plane = KyrAnnExpertPlaneOf(_workingPlane, *selection);
+    int orientation = 3;
+    selection->GetOrientation(plane, orientation);
+    const int type = _description.GetMode();
+    if (orientation == 0)
+        selection->SetSecondInfo(0);
+    else if (orientation == 1)
+        selection->SetSecondInfo(type == 24 || type == 25 ? 1 : type == 2 ? 2 : 3);
+    _operators[0] = KyrAnnExpertOperator(plane, *selection, _configuration);
     return S_OK;
 }
 
@@ -190,8 +225,7 @@ HRESULT KyrAnnExpert::Generate2D() {
         if (_operators[i])
             _operators[i]->Project(_geometries3D[i], _geometries2D[i]);
         else if (_annotables[i])
-            // The whole geometry (index 0); the true-dimension plane, when there is one, is the working plane.
-            _annotables[i]->Get2DGeometry(_geometries2D[i], 0);
+            _annotables[i]->Get2DGeometry(_geometries2D[i], _trueDimension);
         else
             continue;
         ++handled;
@@ -275,6 +309,12 @@ HRESULT KyrAnnExpert::ValueFromConnectors() {
     if (!sub) return E_FAIL;
     sub->_subExpert = 1;
     sub->SetLineDirection(_measuringMode, _representationMode, nullptr, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        KyrAnnAnnotable* annotable = sub->_annotables[i].get();
+        if (!annotable || !KyrAnnExpertIsApplicativeConnector(*annotable)) continue;
+        annotable->FillDataForAnnApplicativeConnector(1);
+        if (auto* selection = dynamic_cast<KyrAnnSelection*>(annotable)) selection->Compute2DDataFor3DSelection();
+    }
     if (sub->_count != _count || sub->Run() != 1) return E_FAIL;
     _description.SetValue(sub->_description.GetValue());
     return S_OK;
@@ -379,6 +419,9 @@ HRESULT KyrAnnExpert::SetTrueDimension(const KyrMathPlane* plane) {
     const int type = _description.GetMode();
     for (int i = 0; i < _count && i < 3; ++i) {
         if (!KyrCheckPointer(_annotables[i].get(), "")) return E_UNEXPECTED;
+        // A connector measures the element it wraps.
+        if (KyrAnnExpertIsApplicativeConnector(*_annotables[i]))
+            _annotables[i]->FillDataForAnnApplicativeConnector(_subExpert ? 3 : 2);
         if (KyrAnnExpertType(*_annotables[i]) != 1) return E_FAIL;
     }
     if (plane) {
@@ -395,6 +438,7 @@ HRESULT KyrAnnExpert::SetTrueDimension(const KyrMathPlane* plane) {
             _trueDimPlane = found == 0 ? reference : _viewPlane;
             _workingPlane = _trueDimPlane;
             _trueDimension = 1;
+            for (int i = 0; i < _count; ++i) _annotables[i]->SetTrueDimPlane(_trueDimPlane);
         } else {
             _measuringMode = _representationMode = 3;
             return E_FAIL;

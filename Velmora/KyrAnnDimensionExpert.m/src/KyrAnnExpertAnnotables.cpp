@@ -9,9 +9,14 @@
 #include "KyrIAnnApplicativeConnector.h"
 
 namespace {
-void TakePick(const KyrAnnSelection& selection, std::optional<KyrMathPoint2D>& point) {
+// A selection's pick, and the cell index of its element into its record.
+void TakeSelection(const KyrAnnSelection& selection, KyrAnnExpertSlot& slot) {
+    selection.GetAssociativity(slot.associativity);
+    int cellIndex = 1;
+    selection.GetCellIndex(cellIndex);
+    slot.associativity.SetInt(6, cellIndex);
     KyrMathPoint2D pick;
-    if (SUCCEEDED(selection.GetPoint(pick))) point = pick;
+    if (SUCCEEDED(selection.GetPoint(pick))) slot.point = pick;
 }
 }  // namespace
 
@@ -19,18 +24,17 @@ KyrAnnExpertSlot KyrAnnExpertTake(const KyrAnnAnnotable& annotable) {
     KyrAnnExpertSlot slot;
     if (auto* selection3D = dynamic_cast<const KyrAnn3D2DSelection*>(&annotable)) {
         auto copy = std::make_unique<KyrAnn3D2DSelection>(*selection3D);
-        copy->GetAssociativity(slot.associativity);
-        TakePick(*copy, slot.point);
+        TakeSelection(*copy, slot);
         slot.copy = std::move(copy);
         slot.kind = KyrAnnExpertSlotKind::Selection;
     } else if (auto* selection = dynamic_cast<const KyrAnnSelection*>(&annotable)) {
         auto copy = std::make_unique<KyrAnnSelection>(*selection);
-        copy->GetAssociativity(slot.associativity);
-        TakePick(*copy, slot.point);
+        TakeSelection(*copy, slot);
         slot.copy = std::move(copy);
         slot.kind = KyrAnnExpertSlotKind::Selection;
     } else if (auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable)) {
         slot.copy = std::make_unique<KyrAnnParent>(*parent);
+        slot.copy->GetAssociativity(slot.associativity);
         slot.kind = KyrAnnExpertSlotKind::Parent;
     }
     return slot;
@@ -45,6 +49,12 @@ KyrMathPlane KyrAnnExpertViewPlane(const KyrAnnAnnotable& annotable) {
     return plane;
 }
 
+KyrBaseUnknown* KyrAnnExpertView(const KyrAnnAnnotable& annotable) {
+    if (auto* selection = dynamic_cast<const KyrAnnSelection*>(&annotable)) return selection->GetView();
+    if (auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable)) return parent->GetView();
+    return nullptr;
+}
+
 // A selection of 3D geometry seen in a view, or an element with 3D geometry of a kind, is 3D.
 int KyrAnnExpertType(const KyrAnnAnnotable& annotable) {
     if (dynamic_cast<const KyrAnn3D2DSelection*>(&annotable)) return 1;
@@ -57,32 +67,35 @@ bool KyrAnnExpertIsExactlyParent(const KyrAnnAnnotable& annotable) {
 }
 
 bool KyrAnnExpertIsApplicativeConnector(const KyrAnnAnnotable& annotable) {
-    KyrBaseUnknown_var element;
-    if (FAILED(annotable.GetGeometry(element, -1)) || !element) return false;
-    return KyrIAnnApplicativeConnector_var(element) != nullptr;
+    return annotable.IsAnnApplicativeConnector() == 1;
 }
 
-// The host's operator sees a parent's 3D geometry; other annotables give their geometry themselves.
-std::unique_ptr<KyrAnnOperator3D2D> KyrAnnExpertOperator(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable) {
-    auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable);
-    if (!parent) return nullptr;
-    return std::make_unique<KyrAnnOperator3D2D>(plane, *parent);
+std::unique_ptr<KyrAnnOperator3D2D> KyrAnnExpertOperator(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable,
+                                                         const KyrAnnConfiguration& configuration) {
+    if (auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable))
+        return std::make_unique<KyrAnnOperator3D2D>(plane, *parent);
+    return std::make_unique<KyrAnnOperator3D2D>(plane, annotable, configuration);
 }
 
+// A selection of 3D wireframe geometry whose data are computed as they are (compute-3D type 0).
 bool KyrAnnExpertIsWireframeSelection(const KyrAnnAnnotable& annotable) {
-    return dynamic_cast<const KyrAnn3D2DSelection*>(&annotable) != nullptr;
+    int compute3D = 0;
+    annotable.GetCompute3DType(compute3D);
+    return dynamic_cast<const KyrAnn3D2DSelection*>(&annotable) != nullptr && compute3D == 0;
 }
 
 void KyrAnnExpertFillAssociativity(const KyrAnnAnnotable& annotable, KyrAnnAssociativity& associativity) {
-    if (auto* selection = dynamic_cast<const KyrAnnSelection*>(&annotable)) selection->GetAssociativity(associativity);
+    annotable.GetAssociativity(associativity);
 }
 
+// The annotable's placements: those it was given or, for a selection of 3D geometry, those of its view and
+// instance.
 KyrMathPlane KyrAnnExpertPlaneOf(const KyrMathPlane& plane, const KyrAnnAnnotable& annotable) {
-    auto* selection3D = dynamic_cast<const KyrAnn3D2DSelection*>(&annotable);
-    if (!selection3D) return plane;
     KyrMathTransformation aligned, assembly;
-    selection3D->GetAlignedTransformation(aligned);
-    selection3D->GetAssemblyTransformation(assembly);
+    auto* selection3D = dynamic_cast<const KyrAnn3D2DSelection*>(&annotable);
+    if (FAILED(annotable.GetAlignedTransfo(aligned)) && selection3D) selection3D->GetAlignedTransformation(aligned);
+    if (FAILED(annotable.GetAssemblyTransfo(assembly)) && selection3D)
+        selection3D->GetAssemblyTransformation(assembly);
     KyrMathPlane carried = plane;
     for (const KyrMathTransformation& placement : {aligned, assembly}) {
         const KyrMathTransformation inverse = placement.Inverse();
