@@ -86,47 +86,44 @@ KyrAnn3DElement KyrAnn3DElement::PlaneFace(std::vector<KyrMathPoint> corners) {
     return face;
 }
 
-KyrAnn3DElement KyrAnn3DElement::CylinderFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
-                                              double radius) {
+namespace {
+// A face about an axis (type 11): its surface type, centre (a base centre), axis and radius; its geometry the
+// circle of that radius across the axis.
+KyrAnn3DElement RoundFace(int surfaceType, const KyrMathPoint& centre, const KyrMathVector& axis, double radius) {
     KyrAnn3DElement face;
     face.type3D = 11;
-    face.surfaceType = 2;
-    face.axisOrigin = base;
+    face.surfaceType = surfaceType;
+    face.axisOrigin = centre;
     face.axisDirection = Unit(axis);
-    face.height = height;
     face.radius = radius;
-    face.geometry = EndCircle(base, face.axisDirection, radius);
+    face.geometry = EndCircle(centre, face.axisDirection, radius);
+    return face;
+}
+}  // namespace
+
+KyrAnn3DElement KyrAnn3DElement::CylinderFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
+                                              double radius) {
+    KyrAnn3DElement face = RoundFace(2, base, axis, radius);
+    face.height = height;
     return face;
 }
 
 KyrAnn3DElement KyrAnn3DElement::ConeFace(const KyrMathPoint& base, const KyrMathVector& axis, double height,
                                           double baseRadius, double topRadius) {
-    KyrAnn3DElement face = CylinderFace(base, axis, height, baseRadius);
-    face.surfaceType = 3;
+    KyrAnn3DElement face = RoundFace(3, base, axis, baseRadius);
+    face.height = height;
     face.secondRadius = topRadius;
     return face;
 }
 
 KyrAnn3DElement KyrAnn3DElement::SphereFace(const KyrMathPoint& centre, double radius) {
-    KyrAnn3DElement face;
-    face.type3D = 11;
-    face.surfaceType = 4;
-    face.axisOrigin = centre;
-    face.radius = radius;
-    face.geometry = EndCircle(centre, face.axisDirection, radius);
-    return face;
+    return RoundFace(4, centre, KyrMathVector(0.0, 0.0, 1.0), radius);
 }
 
 KyrAnn3DElement KyrAnn3DElement::TorusFace(const KyrMathPoint& centre, const KyrMathVector& axis, double majorRadius,
                                            double minorRadius) {
-    KyrAnn3DElement face;
-    face.type3D = 11;
-    face.surfaceType = 5;
-    face.axisOrigin = centre;
-    face.axisDirection = Unit(axis);
-    face.radius = majorRadius;
+    KyrAnn3DElement face = RoundFace(5, centre, axis, majorRadius);
     face.secondRadius = minorRadius;
-    face.geometry = EndCircle(centre, face.axisDirection, majorRadius);
     return face;
 }
 

@@ -22,6 +22,7 @@
 #include "KyrScriptedCell.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
+#include "TestWrappingConnector.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -253,27 +254,10 @@ TEST_F(Ann3DFaces, TheOperatorSeesTheGeometryItIsUpdatedWith) {
     EXPECT_EQ(4, record.GetInt(6));
 }
 
-// An applicative connector wrapping an element, or none.
-class WrappingConnector : public KyrIAnnApplicativeConnector {
-public:
-    explicit WrappingConnector(KyrBaseUnknown* wrapped) : _wrapped(wrapped) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIAnnApplicativeConnector ? static_cast<KyrIAnnApplicativeConnector*>(this)
-                                                      : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetWrappedElement(KyrBaseUnknown_var& element) override {
-        element = _wrapped;
-        return _wrapped ? S_OK : E_FAIL;
-    }
-
-private:
-    KyrBaseUnknown_var _wrapped;
-};
-
 TEST_F(Ann3DFaces, AConnectorsAnnotableTakesTheDataOfTheElementItWraps) {
     KyrBaseUnknown_var element = MarkedElement<KyrEdge>(IID_KyrEdge);
     KyrAnn3DElement::Script(element.get(), KyrAnn3DElement::Wire(KyrAnn3DGeometry(2, {{0, 0, 0}, {4, 3, 0}})));
-    KyrBaseUnknown_var connector = KyrAdopt<KyrBaseUnknown>(new WrappingConnector(element.get()));
+    KyrBaseUnknown_var connector = KyrAdopt<KyrBaseUnknown>(new TestWrappingConnector(element.get()));
     KyrAnnSelection selection(nullptr, connector.get(), nullptr, 2);
     EXPECT_EQ(1, selection.IsAnnApplicativeConnector());
     KyrAnnType type{};
@@ -291,7 +275,7 @@ TEST_F(Ann3DFaces, AConnectorsAnnotableTakesTheDataOfTheElementItWraps) {
     ASSERT_EQ(S_OK, selection.GetGeometry(own, -1));
     EXPECT_EQ(connector.get(), own.get()) << "still the connector";
 
-    KyrBaseUnknown_var empty = KyrAdopt<KyrBaseUnknown>(new WrappingConnector(nullptr));
+    KyrBaseUnknown_var empty = KyrAdopt<KyrBaseUnknown>(new TestWrappingConnector(nullptr));
     KyrAnnSelection onEmpty(nullptr, empty.get(), nullptr, 2);
     EXPECT_EQ(E_FAIL, onEmpty.FillDataForAnnApplicativeConnector(1));
     KyrAnnSelection plain(nullptr, element.get(), nullptr, 2);

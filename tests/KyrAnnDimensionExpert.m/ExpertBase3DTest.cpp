@@ -3,6 +3,7 @@
 // they wrap, the true-dimension plane given to the selections, and the parents' 2D data computed from 3D.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "KyrAnn3D2DSelection.h"
@@ -16,6 +17,7 @@
 #include "RecordingExpert.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
+#include "TestWrappingConnector.h"
 #include "VelmoraTest.h"
 
 using expert::RecordingExpert;
@@ -32,23 +34,6 @@ KyrBaseUnknown_var ElementOf(const KyrAnn3DElement& data) {
 KyrBaseUnknown_var WireOf(const KyrMathPoint& start, const KyrMathPoint& end) {
     return ElementOf(KyrAnn3DElement::Wire(KyrAnn3DGeometry(2, {start, end})));
 }
-
-// An applicative connector wrapping an element, or none.
-class WrappingConnector : public KyrIAnnApplicativeConnector {
-public:
-    explicit WrappingConnector(KyrBaseUnknown* wrapped) : _wrapped(wrapped) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIAnnApplicativeConnector ? static_cast<KyrIAnnApplicativeConnector*>(this)
-                                                      : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT GetWrappedElement(KyrBaseUnknown_var& element) override {
-        element = _wrapped;
-        return _wrapped ? S_OK : E_FAIL;
-    }
-
-private:
-    KyrBaseUnknown_var _wrapped;
-};
 
 class ExpertBase3D : public VelmoraTest {};
 
@@ -169,8 +154,8 @@ TEST_F(ExpertBase3D, ATorusFaceAloneIsToldHowItLies) {
 TEST_F(ExpertBase3D, ATrueThreeDMeasureGoesThroughConnectorsAndGivesThePlaneToTheSelections) {
     const double c = std::cos(M_PI / 3.0), s = std::sin(M_PI / 3.0);
     KyrBaseUnknown_var slope = WireOf({0, 0, 0}, {0, 10 * c, 10 * s});
-    KyrBaseUnknown_var connector = KyrAdopt<KyrBaseUnknown>(new WrappingConnector(slope.get()));
-    KyrBaseUnknown_var empty = KyrAdopt<KyrBaseUnknown>(new WrappingConnector(nullptr));
+    KyrBaseUnknown_var connector = KyrAdopt<KyrBaseUnknown>(new TestWrappingConnector(slope.get()));
+    KyrBaseUnknown_var empty = KyrAdopt<KyrBaseUnknown>(new TestWrappingConnector(nullptr));
     KyrAnnSelection onConnector(nullptr, connector.get(), nullptr, 2);
     KyrAnnSelection onEmpty(nullptr, empty.get(), nullptr, 2);
     KyrAnnSelection onSlope(nullptr, slope.get(), nullptr, 2);
@@ -241,7 +226,7 @@ TEST_F(ExpertBase3D, TheDirectGenerationComputesAParentsTwoDDataFromThreeD) {
 // A value measured on connectors: the sub-expert measures the elements they wrap, their 2D data computed again.
 TEST_F(ExpertBase3D, AValueOnConnectorsIsMeasuredOnTheWrappedElements) {
     KyrBaseUnknown_var far = WireOf({7, 0, 0}, {7, 10, 0});
-    KyrBaseUnknown_var connector = KyrAdopt<KyrBaseUnknown>(new WrappingConnector(far.get()));
+    KyrBaseUnknown_var connector = KyrAdopt<KyrBaseUnknown>(new TestWrappingConnector(far.get()));
     KyrAnn3D2DSelection near, onConnector;
     near.Set2DGeometry(KyrAnn2DGeometry(2, {KyrMathPoint2D(0, 0), KyrMathPoint2D(0, 10)}));
     near.Set3DWireframeGeometry(KyrAnn3DGeometry(2, {{0, 0, 0}, {0, 10, 0}}));
