@@ -233,3 +233,16 @@ HRESULT KyrAnn3DGeometry::Relimit(const KyrMathPoint& first, const KyrMathPoint&
     _line = KyrMathLine(_points[0], _points[1] - _points[0]);
     return S_OK;
 }
+
+KyrAnn3DGeometry KyrAnn3DGeometry::Transformed(const KyrMathTransformation& transformation) const {
+    KyrAnn3DGeometry moved = *this;
+    for (KyrMathPoint& point : moved._points) point = transformation * point;
+    moved._u = transformation * _u;
+    moved._v = transformation * _v;
+    if (_hasPlane)
+        moved._plane = KyrMathPlane(transformation * _plane.GetOrigin(),
+                                    transformation * KyrMathVector(_plane.GetFirstDirection()),
+                                    transformation * KyrMathVector(_plane.GetSecondDirection()));
+    if (moved.GetLine()) moved._line = KyrMathLine(moved._points[0], moved._points[1] - moved._points[0]);
+    return moved;
+}

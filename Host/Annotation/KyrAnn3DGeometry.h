@@ -12,6 +12,7 @@
 #include "KyrMathPlane.h"
 #include "KyrMathPoint.h"
 #include "KyrMathProjection.h"
+#include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
 
 class KyrAnn3DGeometry {
@@ -66,6 +67,9 @@ public:
     // vertices (closed kept). E_FAIL, untouched, for a geometry of no kind; a geometry made to raise host errors raises
     // one.
     HRESULT ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeometry& projected) const;
+
+    // The geometry moved by the transformation: its points, a conic's semi-diameters and the support plane.
+    KyrAnn3DGeometry Transformed(const KyrMathTransformation& transformation) const;
 
     // Keeps the part of a bounded line between the feet of the two points on it: in the line's own sense with
     // flag 1, from the first foot to the second with flag 0. E_FAIL, geometry untouched, for a geometry that is no

@@ -376,3 +376,25 @@ TEST_F(Ann3DFaces, ASelectionsCellIndexIsItsOwnOrItsElements) {
     EXPECT_EQ(1, index);
 }
 }  // namespace
+
+namespace {
+TEST_F(Ann3DFaces, AGeometryIsMovedByATransformation) {
+    const KyrMathTransformation shifted = KyrMathTransformation::Translation(KyrMathVector(1, 2, 3));
+    const KyrMathTransformation turned =
+        KyrMathTransformation::Rotation(KyrMathPoint(), KyrMathVector(0, 0, 1), M_PI / 2.0);
+    const KyrAnn3DGeometry line = KyrAnn3DGeometry(2, {{0, 0, 0}, {4, 0, 0}}).Transformed(shifted);
+    ASSERT_TRUE(line.GetLine());
+    EXPECT_NEAR(0.0, (line.GetLine()->GetOrigin() - KyrMathPoint(1, 2, 3)).Norm(), kClose);
+    EXPECT_NEAR(0.0, (line.GetPoints()[1] - KyrMathPoint(5, 2, 3)).Norm(), kClose);
+    const KyrAnn3DGeometry circle =
+        KyrAnn3DGeometry::Circle({1, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2.0).Transformed(turned);
+    EXPECT_NEAR(0.0, (circle.GetPoints()[0] - KyrMathPoint(0, 1, 0)).Norm(), kClose);
+    EXPECT_NEAR(0.0, (circle.GetFirstAxis() - KyrMathVector(0, 2, 0)).Norm(), kClose);
+    EXPECT_NEAR(2.0, circle.DistanceToPoint(KyrMathPoint(0, 1, 0)), kClose);
+    KyrAnn3DGeometry curve = KyrAnn3DGeometry::Curve({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    curve.SetSupportPlane(KyrMathPlane());
+    KyrMathPlane plane;
+    ASSERT_EQ(S_OK, curve.Transformed(shifted).GetSupportPlane(plane));
+    EXPECT_NEAR(3.0, plane.GetOrigin().GetZ(), kClose);
+}
+}  // namespace

@@ -242,3 +242,28 @@ TEST_F(ExpertBase3D, AValueOnConnectorsIsMeasuredOnTheWrappedElements) {
     EXPECT_EQ(KyrMathPoint2D(3.0, 0.0), expert.Description().GetPoint(2)) << "the expert's own points stay";
 }
 }  // namespace
+
+namespace {
+// The reference plane of a true-3D measure is that of the geometry where its instance places it.
+TEST_F(ExpertBase3D, TheReferencePlaneIsThatOfTheGeometryPlacedByItsInstance) {
+    KyrBaseUnknown_var circle =
+        ElementOf(KyrAnn3DElement::Wire(KyrAnn3DGeometry::Circle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 10.0)));
+    const KyrMathTransformation turned =
+        KyrMathTransformation::Rotation(KyrMathPoint(), KyrMathVector(1, 0, 0), M_PI / 3.0);
+    const KyrMathVector turnedNormal = turned * KyrMathVector(0, 0, 1);
+    KyrAnnSelection placed(nullptr, circle.get(), nullptr, 2), unplaced(nullptr, circle.get(), nullptr, 2);
+    placed.SetAssemblyTransfo(turned);
+    struct Case {
+        const char* what;
+        KyrAnnSelection* selection;
+        KyrMathVector normal;
+    };
+    for (const Case& c : {Case{"placed by its instance", &placed, turnedNormal},
+                          Case{"in place", &unplaced, KyrMathVector(0, 0, 1)}}) {
+        KyrAnnAnnotable* given[1] = {c.selection};
+        RecordingExpert expert(5, 1, given);
+        ASSERT_EQ(S_OK, expert.SetLineDirection(5, 5, nullptr, nullptr)) << c.what;
+        EXPECT_NEAR(1.0, std::fabs(expert.TrueDimPlane().GetNormal().Dot(c.normal)), kClose) << c.what;
+    }
+}
+}  // namespace

@@ -105,12 +105,27 @@ KyrMathPlane KyrAnnExpertPlaneOf(const KyrMathPlane& plane, const KyrAnnAnnotabl
     return carried;
 }
 
-// The reference plane of the selections' 3D wireframe geometries as the view sees them.
+namespace {
+// The annotable's 3D wireframe geometry where its instance places it (its assembly transformation); false
+// without one.
+bool PlacedGeometry(const KyrAnnAnnotable& annotable, KyrAnn3DGeometry& geometry) {
+    if (FAILED(annotable.Get3DWFGeometry(geometry))) return false;
+    KyrMathTransformation assembly;
+    auto* selection3D = dynamic_cast<const KyrAnn3D2DSelection*>(&annotable);
+    if (SUCCEEDED(annotable.GetAssemblyTransfo(assembly)) ||
+        (selection3D && SUCCEEDED(selection3D->GetAssemblyTransformation(assembly))))
+        geometry = geometry.Transformed(assembly);
+    return true;
+}
+}  // namespace
+
+// The reference plane of the selections' 3D wireframe geometries, placed by their instances, as the view sees
+// them.
 int KyrAnnExpertRefPlane(const KyrMathPlane& viewPlane, const KyrAnnAnnotable* first, const KyrAnnAnnotable* second,
                          const KyrAnnConfiguration&, KyrMathPlane& plane) {
     KyrAnn3DGeometry firstGeometry, secondGeometry;
-    if (!first || FAILED(first->Get3DWFGeometry(firstGeometry))) return 1;
+    if (!first || !PlacedGeometry(*first, firstGeometry)) return 1;
     if (!second) return KyrAnn3DPlanes::GetRefPlane(viewPlane, firstGeometry, plane);
-    if (FAILED(second->Get3DWFGeometry(secondGeometry))) return 1;
+    if (!PlacedGeometry(*second, secondGeometry)) return 1;
     return KyrAnn3DPlanes::GetRefPlane(viewPlane, firstGeometry, secondGeometry, plane);
 }
