@@ -131,6 +131,20 @@ TEST_F(ExpertBase3D, ATorusFaceAloneIsToldHowItLies) {
             }
         }
     }
+    // The plane is carried back by the selection's placement: a view turned a quarter about x sees the torus
+    // lying across the working plane along it.
+    KyrBaseUnknown_var across = ElementOf(KyrAnn3DElement::TorusFace({0, 0, 0}, {0, 0, 1}, 10.0, 2.0));
+    KyrAnnSelection turned(nullptr, across.get(), nullptr, 2);
+    turned.SetAlignedTransfo(KyrMathTransformation::Rotation(KyrMathPoint(), KyrMathVector(1, 0, 0), M_PI / 2.0));
+    KyrAnnAnnotable* placed[1] = {&turned};
+    RecordingExpert seenAlong(24, 1, placed);
+    seenAlong.ownValue = true;
+    seenAlong.chosen = "CheckLocal2DRules";
+    seenAlong.Run();
+    int info = -1;
+    dynamic_cast<KyrAnnSelection*>(seenAlong.Annotable(0))->GetSecondInfo(info);
+    EXPECT_EQ(1, info);
+
     // Beside another selection, or a face of another kind, nothing is said.
     KyrBaseUnknown_var torus = ElementOf(KyrAnn3DElement::TorusFace({0, 0, 0}, {0, 1, 0}, 10.0, 2.0));
     KyrBaseUnknown_var cylinder = ElementOf(KyrAnn3DElement::CylinderFace({0, 0, 0}, {0, 1, 0}, 10.0, 2.0));
