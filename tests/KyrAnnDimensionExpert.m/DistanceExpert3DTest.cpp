@@ -10,11 +10,13 @@
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnn3DElement.h"
 #include "KyrAnnLimitingPoints.h"
+#include "KyrAnnExpert.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
 #include "KyrDrwView.h"
 #include "KyrGkxObject.h"
 #include "KyrScriptedCell.h"
+#include "PointExpectations.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -368,6 +370,89 @@ TEST_F(DistanceExpert3D, APartialTrueLengthNeedsALineAndItsOperator) {
         if (c.withOperator) {
             EXPECT_EQ(c.points, expert.Geometry3D(0).GetPoints().size()) << c.what;
         }
+    }
+}
+// Lengths and distances of 3D geometry made by the factory and run through the whole pipeline.
+class DistanceRun3D : public DistanceExpert3D {
+protected:
+    // Runs the expert of the type on the selections in the modes given (both the same); the description after it.
+    int Run(std::unique_ptr<KyrAnnExpert> expert, int mode, KyrAnnDescription& description) {
+        if (!expert) return -1;
+        if (FAILED(expert->SetLineDirection(mode, mode, nullptr, nullptr))) return -2;
+        const int run = expert->Run();
+        expert->GetDescription(description);
+        return run;
+    }
+    std::unique_ptr<KyrAnnExpert> Length(KyrAnnAnnotable* selection) {
+        KyrAnnAnnotable* annotables[1] = {selection};
+        return std::unique_ptr<KyrAnnExpert>(KyrAnnExpert::Create(KyrDrwDimType(2), KyrMathPlane(), 1, annotables,
+                                                                  KyrMathPoint2D(3, 5), AnnPositioningMode(0),
+                                                                  KyrAnnConfiguration::Default));
+    }
+};
+
+// The segment (0, 0, 0)-(6, 0, 8) seen from z: 6 long in the view, 10 measured in 3D, its anchors shown where the
+// view sees its ends.
+TEST_F(DistanceRun3D, ASegmentInThreeDMeasuresItsTrueLength) {
+    const KyrMathPoint2D pick(3, 0);
+    KyrBaseUnknown* element = Element3D(KyrAnn3DElement::Wire(KyrAnn3DGeometry(2, {{0, 0, 0}, {6, 0, 8}})));
+    struct Case {
+        int mode;
+        double value;
+    };
+    for (const Case& c : {Case{5, 10.0}, Case{3, 6.0}}) {
+        KyrAnnDescription description;
+        ASSERT_EQ(1, Run(Length(Select3D(element, &pick)), c.mode, description)) << c.mode;
+        EXPECT_EQ(2, description.GetMode());
+        EXPECT_NEAR(c.value, description.GetValue(), 1e-9) << c.mode;
+        ExpectNear(KyrMathPoint2D(0, 0), description.GetPoint(4), "the start as the view shows it");
+        ExpectNear(KyrMathPoint2D(6, 0), description.GetPoint(5), "the end as the view shows it");
+    }
+}
+
+// Two parallel segments 5 apart in the XZ plane: their reference plane stands across the view, so the true
+// distance is measured (5) but cannot be shown, and the run fails at its last step; with a positioning point,
+// which cannot be carried into that plane, the measuring mode is refused.
+TEST_F(DistanceRun3D, AReferencePlaneAcrossTheViewCannotBeShown) {
+    const KyrMathPoint2D pick(5, 0);
+    KyrBaseUnknown* lower = Element3D(KyrAnn3DElement::Wire(KyrAnn3DGeometry(2, {{0, 0, 0}, {10, 0, 0}})));
+    KyrBaseUnknown* upper = Element3D(KyrAnn3DElement::Wire(KyrAnn3DGeometry(2, {{0, 0, 5}, {10, 0, 5}})));
+    KyrAnnAnnotable* annotables[2] = {Select3D(lower, &pick), Select3D(upper, &pick)};
+    std::unique_ptr<KyrAnnExpert> byOffset(KyrAnnExpert::Create(KyrDrwDimType(0), KyrMathPlane(), 2, annotables, 5.0,
+                                                                KyrDimPositioningDomain(2), AnnPositioningMode(0),
+                                                                KyrAnnConfiguration::Default));
+    KyrAnnDescription description;
+    EXPECT_EQ(0, Run(std::move(byOffset), 5, description));
+    EXPECT_NEAR(5.0, description.GetValue(), 1e-9) << "measured before the projection step";
+
+    std::unique_ptr<KyrAnnExpert> byPoint(KyrAnnExpert::Create(KyrDrwDimType(0), KyrMathPlane(), 2, annotables,
+                                                               KyrMathPoint2D(5, 3), AnnPositioningMode(0),
+                                                               KyrAnnConfiguration::Default));
+    ASSERT_TRUE(byPoint);
+    EXPECT_EQ(E_FAIL, byPoint->SetLineDirection(5, 5, nullptr, nullptr));
+}
+
+// The length of a cylinder face along x, 10 long, seen from z: measured along its silhouette between circular
+// ends; an elliptic end refuses it.
+TEST_F(DistanceRun3D, ACylinderFaceIsMeasuredBetweenItsEndCirclesOnly) {
+    const KyrMathPoint2D pick(5, 1.5);
+    struct Case {
+        const char* what;
+        KyrAnn3DElement data;
+        int run;
+    };
+    const Case cases[] = {
+        {"circular ends", Cylinder(), 1},
+        {"an elliptic end",
+         CylinderBoundedBy({EndCircle(0), KyrAnn3DGeometry::Ellipse({10, 0, 0}, {0, 3, 0}, {0, 0, 2})}), 0},
+    };
+    for (const Case& c : cases) {
+        KyrAnnDescription description;
+        EXPECT_EQ(c.run, Run(Length(Select3D(Face(c.data), &pick)), 3, description)) << c.what;
+        if (!c.run) continue;
+        EXPECT_NEAR(10.0, description.GetValue(), 1e-9) << c.what;
+        ExpectNear(KyrMathPoint2D(0, 2), description.GetPoint(4), "the silhouette nearer the pick");
+        ExpectNear(KyrMathPoint2D(10, 2), description.GetPoint(5), "the silhouette nearer the pick");
     }
 }
 }  // namespace
