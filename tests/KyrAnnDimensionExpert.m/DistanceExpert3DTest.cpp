@@ -64,6 +64,15 @@ protected:
         selections3D.push_back(std::make_unique<KyrAnn3D2DSelection>(nullptr, element, pick, 0, configuration));
         return selections3D.back().get();
     }
+    // One report of the kind since the checks were cleared, or none for null.
+    void ExpectReport(const char* kind, const char* what) {
+        if (!kind) {
+            EXPECT_TRUE(Checks().empty()) << what;
+            return;
+        }
+        ASSERT_EQ(1u, Checks().size()) << what;
+        EXPECT_EQ(kind, Checks()[0].kind) << what;
+    }
     std::vector<KyrBaseUnknown_var> views, elements;
     std::vector<std::unique_ptr<KyrAnnSelection>> selections;
     std::vector<std::unique_ptr<KyrAnn3D2DSelection>> selections3D;
@@ -208,12 +217,7 @@ TEST_F(DistanceExpert3D, ACylinderFaceIsMeasuredOnlyBetweenCircularEnds) {
                              Version(64240));
         ClearChecks();
         EXPECT_EQ(c.answer, expert.Rules()) << c.what;
-        if (!c.report) {
-            EXPECT_TRUE(Checks().empty()) << c.what;
-            continue;
-        }
-        ASSERT_EQ(1u, Checks().size()) << c.what;
-        EXPECT_EQ(c.report, Checks()[0].kind) << c.what;
+        ExpectReport(c.report, c.what);
     }
 }
 
@@ -361,12 +365,7 @@ TEST_F(DistanceExpert3D, APartialTrueLengthNeedsALineAndItsOperator) {
         if (c.withOperator) expert.MakeOperator(0);
         ClearChecks();
         EXPECT_EQ(c.answer, expert.Generate3DStep()) << c.what;
-        if (c.report) {
-            ASSERT_EQ(1u, Checks().size()) << c.what;
-            EXPECT_EQ(c.report, Checks()[0].kind) << c.what;
-        } else {
-            EXPECT_TRUE(Checks().empty()) << c.what;
-        }
+        ExpectReport(c.report, c.what);
         if (c.withOperator) {
             EXPECT_EQ(c.points, expert.Geometry3D(0).GetPoints().size()) << c.what;
         }
