@@ -28,9 +28,11 @@ class DistanceExpert3D : public VelmoraTest {
 protected:
     // A view of the context kind (3: outside any sheet).
     KyrIAnn2DPresentationContext* View(int kind) {
-        auto* view = new KyrDrwView("View");
+        KyrBaseUnknown_var held =
+            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(new KyrDrwView("View"))));
+        auto* view = dynamic_cast<KyrDrwView*>(held->GetImpl());
         view->SetContextKind(kind);
-        views.push_back(KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(view))));
+        views.push_back(held);
         return view;
     }
     // An element with 3D data (its 3D geometry scripted with it).
@@ -53,7 +55,7 @@ protected:
     }
     // A face of the topology with 3D data.
     KyrBaseUnknown* Face(const KyrAnn3DElement& data) {
-        KyrBaseUnknown_var face = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrVertex*>(new KyrScriptedCell(2))));
+        KyrBaseUnknown_var face = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(2));
         KyrAnn3DElement::Script(face.get(), data);
         elements.push_back(face);
         return face.get();

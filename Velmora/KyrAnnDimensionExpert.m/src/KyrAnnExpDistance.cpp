@@ -1,7 +1,6 @@
 #include "KyrAnnExpDistance.h"
 
 #include <cmath>
-
 #include <vector>
 
 #include "KyrAnn2DElement.h"
