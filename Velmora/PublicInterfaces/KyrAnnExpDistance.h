@@ -14,6 +14,8 @@ public:
     ~KyrAnnExpDistance() override;
 
 protected:
+    // A partial length measured in 3D on a line: the 3D line relimited by the limiting points.
+    HRESULT Generate3D() override;
     // A partial length on a line: the line relimited by the limiting points (with one, up to the end kept).
     HRESULT Generate2D() override;
     HRESULT Compute2DPoints() override;
@@ -35,6 +37,8 @@ private:
     // The point codes of the selections on lines, and their anchors recomputed from the records.
     void SetLineCodes(const int codes[2]);
     void RecordAnchors(const KyrMathVector2D* extension, KyrMathPoint2D* anchors);
+    // The plane the annotable's view shows it in: the view plane, carried back by its placements.
+    KyrMathPlane PlaneSeenBy(const KyrAnnAnnotable& annotable) const;
     // The point selection i was picked at (the base's, else the selection's own); false without one.
     bool Pick(int i, KyrMathPoint2D& point) const;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DistanceProbe.h"
 #include "KyrAnnExpDistance.h"
 #include "KyrAnnLimitingPoints.h"
 #include "KyrAnnSelection.h"
@@ -15,25 +16,6 @@
 
 namespace {
 const KyrAnnConfiguration configuration(64240, 0, 1.0, 0);
-
-// The expert with its 2D geometry and modes given, its steps callable one by one.
-class DistanceProbe : public KyrAnnExpDistance {
-public:
-    using KyrAnnExpDistance::KyrAnnExpDistance;
-    void SetGeometry(int i, const KyrAnn2DGeometry& geometry) { _geometries2D[i] = geometry; }
-    void SetMode(int mode, double dx = 0.0, double dy = 0.0) {
-        _measuringMode = mode;
-        _measuringDirection[0] = dx;
-        _measuringDirection[1] = dy;
-    }
-    HRESULT Points() { return Compute2DPoints(); }
-    HRESULT Generate() { return Generate2D(); }
-    const KyrAnn2DGeometry& Geometry(int i) const { return _geometries2D[i]; }
-    HRESULT Rules2D() { return CheckLocal2DRules(); }
-    const KyrAnnDescription& Description() const { return _description; }
-    int Code(int i) const { return _associativities[i].GetInt(2); }
-    const KyrMathPoint2D& Positioning() const { return _computedPositioningPoint; }
-};
 
 KyrAnn2DGeometry Circle(double radius) {
     return KyrAnn2DGeometry(KyrAnnCircle2D(KyrMathPoint2D(), radius, configuration));

@@ -21,6 +21,20 @@ protected:
         selections.push_back(std::make_unique<KyrAnnSelection>(nullptr, element.get(), &pick, 0));
         return selections.back().get();
     }
+    // The expert of the type on elements of the geometries, each picked at the point, set to the measuring mode.
+    std::unique_ptr<KyrAnnExpert> Make(int type, const std::vector<KyrAnn2DGeometry>& geometries,
+                                       const KyrMathPoint2D* pick, int mode,
+                                       const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default) {
+        KyrAnnAnnotable* annotables[3] = {nullptr, nullptr, nullptr};
+        for (size_t i = 0; i < geometries.size(); ++i)
+            annotables[i] = Picked(geometries[i], pick ? *pick : geometries[i].GetPoints().front());
+        std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(),
+                                                                  int(geometries.size()), annotables,
+                                                                  KyrMathPoint2D(5, 12), AnnPositioningMode(0),
+                                                                  configuration));
+        if (expert && FAILED(expert->SetLineDirection(mode, mode, nullptr, nullptr))) expert.reset();
+        return expert;
+    }
     std::vector<KyrBaseUnknown_var> elements;
     std::vector<std::unique_ptr<KyrAnnSelection>> selections;
 };
@@ -42,14 +56,8 @@ TEST_F(DistanceRun, DistancesAndLengthsByMeasuringMode) {
         {"a segment along y", 2, 2, {segment}, {5, 0}, {5, 8}, 8.0},
     };
     for (const Case& c : cases) {
-        KyrAnnAnnotable* annotables[3] = {nullptr, nullptr, nullptr};
-        for (size_t i = 0; i < c.geometries.size(); ++i)
-            annotables[i] = Picked(c.geometries[i], c.geometries[i].GetPoints().front());
-        std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(
-            KyrDrwDimType(c.type), KyrMathPlane(), int(c.geometries.size()), annotables, KyrMathPoint2D(5, 12),
-            AnnPositioningMode(0), KyrAnnConfiguration::Default));
+        std::unique_ptr<KyrAnnExpert> expert = Make(c.type, c.geometries, nullptr, c.mode);
         ASSERT_TRUE(expert) << c.what;
-        ASSERT_EQ(S_OK, expert->SetLineDirection(c.mode, c.mode, nullptr, nullptr)) << c.what;
         ASSERT_EQ(1, expert->Run()) << c.what;
         KyrAnnDescription description;
         ASSERT_EQ(S_OK, expert->GetDescription(description));
@@ -57,6 +65,39 @@ TEST_F(DistanceRun, DistancesAndLengthsByMeasuringMode) {
         ExpectNear(c.p1, description.GetPoint(1), c.what);
         ExpectNear(c.p2, description.GetPoint(2), c.what);
         EXPECT_NEAR(c.value, description.GetValue(), 1e-9) << c.what;
+    }
+}
+
+// A distance of zero length passes only with null dimensions allowed or when constrained; a length on a segment
+// of zero length never does.
+TEST_F(DistanceRun, ZeroLengthsByType) {
+    const KyrAnnConfiguration nullAllowed(KyrAnnConfiguration::GetCurrentAnnVersion(), 0, 1.0, 1);
+    const KyrAnn2DGeometry point(1, {KyrMathPoint2D(3, 4)});
+    const KyrAnn2DGeometry collapsed(2, {KyrMathPoint2D(3, 4), KyrMathPoint2D(3, 4)});
+    struct Case {
+        const char* what;
+        int type;
+        std::vector<KyrAnn2DGeometry> geometries;
+        bool nullDimensions, constrained;
+        int run;
+    };
+    const Case cases[] = {
+        {"distance between one point twice", 0, {point, point}, false, false, 0},
+        {"the same with null dimensions", 0, {point, point}, true, false, 1},
+        {"the same constrained", 0, {point, point}, false, true, 1},
+        {"length of a collapsed segment", 2, {collapsed}, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        const KyrMathPoint2D pick(3, 4);
+        std::unique_ptr<KyrAnnExpert> expert =
+            Make(c.type, c.geometries, &pick, 1, c.nullDimensions ? nullAllowed : KyrAnnConfiguration::Default);
+        ASSERT_TRUE(expert) << c.what;
+        if (c.constrained) expert->SetCstMode(KyrCstVal_Mode_Constrained);
+        EXPECT_EQ(c.run, expert->Run()) << c.what;
+        if (!c.run) continue;
+        KyrAnnDescription description;
+        expert->GetDescription(description);
+        EXPECT_EQ(0.0, description.GetValue()) << c.what;
     }
 }
 }  // namespace

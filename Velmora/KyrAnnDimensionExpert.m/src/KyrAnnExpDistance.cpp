@@ -1,14 +1,24 @@
 #include "KyrAnnExpDistance.h"
 
 #include <cmath>
+#include <vector>
 
 #include "KyrAnn2DElement.h"
+#include "KyrAnn3D2DSelection.h"
+#include "KyrAnnLine.h"
+#include "KyrAnnOperator3D2D.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
+#include "KyrAnnWCyl.h"
+#include "KyrCircle.h"
+#include "KyrEdge.h"
+#include "KyrFace.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
 #include "KyrMathLine2D.h"
+#include "KyrMathTransformation.h"
 #include "KyrMathTransformation2D.h"
+#include "KyrMfTopoServices.h"
 
 KyrCheckSource("Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpDistance");
 
@@ -19,8 +29,35 @@ bool Meet(const KyrMathPoint2D& a, const KyrMathVector2D& u, const KyrMathPoint2
     return KyrMathLine2D(a, u).Intersect(KyrMathLine2D(b, v), point) == 1;
 }
 
+KyrMathPlane Moved(const KyrMathPlane& plane, const KyrMathTransformation& transformation) {
+    return KyrMathPlane(transformation * plane.GetOrigin(), transformation * KyrMathVector(plane.GetFirstDirection()),
+                        transformation * KyrMathVector(plane.GetSecondDirection()));
+}
+
 bool IsConic(int kind) {
     return kind == 3 || kind == 4;
+}
+
+// A line of 3D geometry: a 3D element of 3D type 7, or of type 8 or 11 on a plane surface.
+bool IsLineOf3D(const KyrAnnAnnotable& annotable) {
+    KyrAnnType type{};
+    KyrAnn3DType type3D{};
+    if (FAILED(annotable.GetType(type, 1)) || int(type) != 1 || FAILED(annotable.Get3DType(type3D))) return false;
+    if (int(type3D) == 7) return true;
+    KyrAnnSurfType surface{};
+    return (int(type3D) == 8 || int(type3D) == 11) && SUCCEEDED(annotable.GetSurfType(surface)) && int(surface) == 1;
+}
+
+// The kind of the presentation context the annotable was selected in; 0 when it tells none.
+int ContextKind(const KyrAnnAnnotable& annotable) {
+    KyrIAnn2DPresentationContext* view = nullptr;
+    if (const auto* selection = dynamic_cast<const KyrAnnSelection*>(&annotable))
+        view = selection->GetView();
+    else if (const auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable))
+        view = parent->GetView();
+    int kind = 0;
+    if (!view || FAILED(view->GetContextKind(kind))) return 0;
+    return kind;
 }
 }  // namespace
 
@@ -42,7 +79,13 @@ KyrAnnExpDistance::~KyrAnnExpDistance() = default;
 
 void KyrAnnExpDistance::TypeFromCount() {
     _description.SetMode(_count == 1 ? 2 : 0);
-    if (_count == 1 && _configuration.IsEffective(51700)) KyrCheckPointer(_annotables[0].get(), "selection 1");
+    if (_count != 1 || !_configuration.IsEffective(51700)) return;
+    KyrAnnAnnotable* annotable = _annotables[0].get();
+    if (!KyrCheckPointer(annotable, "selection 1")) return;
+    // The length of a cylinder or cone face is computed from its 3D data.
+    KyrAnnSurfType surface{};
+    if (SUCCEEDED(annotable->GetSurfType(surface)) && (int(surface) == 2 || int(surface) == 3))
+        annotable->SetCompute3DType(2);
 }
 
 bool KyrAnnExpDistance::Pick(int i, KyrMathPoint2D& point) const {
@@ -58,8 +101,106 @@ KyrMathVector2D KyrAnnExpDistance::Orient(const KyrMathVector2D& vector) const {
     return KyrAnnMathServices::AnnOrientNormal(vector, _configuration);
 }
 
+// The length of a cylinder face: the face must be bounded at both ends of its axis by circles of its radius.
 HRESULT KyrAnnExpDistance::CheckLocalRules() {
-    return S_OK;
+    if (_count != 1) return S_OK;
+    const auto* selection = dynamic_cast<const KyrAnn3D2DSelection*>(_annotables[0].get());
+    if (!selection) return S_OK;
+    KyrAnnSurfType surface{};
+    selection->GetSurfType(surface);
+    KyrBaseUnknown_var geometry, canonical;
+    selection->GetGeometry(geometry, -1);
+    const KyrFace_var face(geometry);
+    selection->GetCanonicalGeometry(canonical, -1, 1);
+    if (canonical || int(surface) != 2 || !face) return S_OK;
+
+    KyrListValKyrBaseUnknown_var faces;
+    if (FAILED(selection->GetListOfFaces(faces))) {
+        faces = KyrListValKyrBaseUnknown_var();
+        faces.Append(KyrBaseUnknown_var(face.get()));
+    }
+    if (!KyrCheckBool(faces.Size() > 0, "faces")) return E_UNEXPECTED;
+
+    const KyrAnnWCyl cylinder(_viewPlane, *selection);
+    KyrAnnLine axis;
+    if (FAILED(cylinder.GetAxisLine(axis))) return E_FAIL;
+    const double radius = cylinder.GetRadius(), t1 = Tolerance(1);
+
+    KyrListValKyrBaseUnknown_var edges;
+    KyrMfTopoServices::GetBoundaryCells(faces, edges);
+    if (!KyrCheckBool(edges.Size() > 0, "boundary edges")) return E_UNEXPECTED;
+    bool start = false, end = false;
+    for (int i = 1; i <= edges.Size(); ++i) {
+        const KyrEdge_var edge(edges[i]);
+        if (!KyrCheckPointer(edge.get(), "NULL handler")) return E_UNEXPECTED;
+        KyrBaseUnknown_var curve;
+        edge->GetCurve(curve);
+        if (!KyrCheckPointer(curve.get(), "")) return E_UNEXPECTED;
+        const KyrCircle_var circle(curve);
+        if (!circle || std::fabs(radius - circle->GetRadius()) >= t1) continue;
+        const KyrMathPoint centre = circle->GetCenter();
+        if ((centre - axis.GetStartPoint()).Norm() < t1)
+            start = true;
+        else if ((centre - axis.GetEndPoint()).Norm() < t1)
+            end = true;
+        if (start && end) return S_OK;
+    }
+    return E_FAIL;
+}
+
+// A partial length measured in 3D: the 3D line relimited by the limiting points (with one, up to the end kept).
+HRESULT KyrAnnExpDistance::Generate3D() {
+    const HRESULT base = KyrAnnExpert::Generate3D();
+    if (FAILED(base)) return base;
+    if (!_limitingPoints || _description.GetMode() != 2 || _measuringMode != 5) return base;
+    if (!KyrCheckPointer(_geometries3D[0].GetGeometryType() != 0 ? &_geometries3D[0] : nullptr, "3D curve"))
+        return E_UNEXPECTED;
+    if (_geometries3D[0].GetGeometryType() != 2) return E_FAIL;
+    const std::vector<KyrMathPoint>& ends = _geometries3D[0].GetPoints();
+    if (!KyrCheckPointer(ends.size() >= 2 ? &ends : nullptr, "3D line")) return E_UNEXPECTED;
+
+    KyrMathPoint first, second;
+    HRESULT hr = E_FAIL;
+    if (_limitingPoints->GetNbOfLimitingPoints() == 2) {
+        if (!KyrCheckBool(SUCCEEDED(_limitingPoints->GetFirstLimitingPoint3D(first)) &&
+                              SUCCEEDED(_limitingPoints->GetSecondLimitingPoint3D(second)),
+                          "limiting points"))
+            return E_UNEXPECTED;
+        hr = _geometries3D[0].Relimit(first, second, 1);
+    } else {
+        if (!KyrCheckBool(SUCCEEDED(_limitingPoints->GetFirstLimitingPoint3D(first)), "limiting point"))
+            return E_UNEXPECTED;
+        const KyrAnnAnnotable* annotable = _annotables[0].get();
+        if (!KyrCheckPointer(annotable, "selection 1")) return E_UNEXPECTED;
+        const KyrMathPoint start = ends[0], end = ends[1];
+        bool keepEnd = false;
+        if (const auto* selection = dynamic_cast<const KyrAnnSelection*>(annotable)) {
+            // The end nearer to the pick as the selection's view shows the line (the start on a tie).
+            const KyrMathPlane plane = PlaneSeenBy(*annotable);
+            KyrMathPoint2D pick;
+            selection->GetPoint(pick);
+            keepEnd = pick.DistanceTo(plane.To2D(end)) < pick.DistanceTo(plane.To2D(start));
+            _associativities[0].SetInt(2, keepEnd ? 1 : 0);
+        } else if (dynamic_cast<const KyrAnnParent*>(annotable)) {
+            const int code = _associativities[0].GetInt(2);
+            KyrCheckBool(code == 0 || code == 1, "point code");
+            keepEnd = code == 1;
+        }
+        hr = _geometries3D[0].Relimit(first, keepEnd ? end : start, 1);
+    }
+    if (!KyrCheckPointer(_operators[0].get(), "operator")) return E_UNEXPECTED;
+    if (SUCCEEDED(hr)) _operators[0]->UpdateGeom3D(_geometries3D[0]);
+    return hr;
+}
+
+// The view plane, carried back by the inverses of the annotable's aligned and assembly transformations when it
+// has them.
+KyrMathPlane KyrAnnExpDistance::PlaneSeenBy(const KyrAnnAnnotable& annotable) const {
+    KyrMathPlane plane = _viewPlane;
+    KyrMathTransformation aligned, assembly;
+    if (SUCCEEDED(annotable.GetAlignedTransfo(aligned))) plane = Moved(_workingPlane, aligned.Inverse());
+    if (SUCCEEDED(annotable.GetAssemblyTransfo(assembly))) plane = Moved(plane, assembly.Inverse());
+    return plane;
 }
 
 HRESULT KyrAnnExpDistance::Generate2D() {
@@ -114,10 +255,17 @@ HRESULT KyrAnnExpDistance::CheckLocal2DRules() {
     if (type != 0) return E_FAIL;
     if (!KyrCheckBool(_count == 2, "distance selections")) return E_UNEXPECTED;
     const KyrAnnLine2D* lines[2] = {nullptr, nullptr};
+    bool lines3D[2] = {false, false}, unsheeted[2] = {false, false};
     for (int i = 0; i < 2; ++i) {
-        if (_geometries2D[i].GetGeometryType() != 2) continue;
-        lines[i] = _geometries2D[i].AsLine();
-        if (!KyrCheckPointer(lines[i], "line")) return E_UNEXPECTED;
+        const KyrAnnAnnotable* annotable = _annotables[i].get();
+        if (_geometries2D[i].GetGeometryType() == 2) {
+            lines[i] = _geometries2D[i].AsLine();
+            if (!KyrCheckPointer(lines[i], "line")) return E_UNEXPECTED;
+            lines3D[i] = annotable && IsLineOf3D(*annotable);
+            if (!lines3D[i]) continue;
+        }
+        if (!KyrCheckPointer(annotable, "selection")) return E_UNEXPECTED;
+        unsheeted[i] = ContextKind(*annotable) == 3;
     }
     const int reference = _positioningMode == 2 ? 1 : 0, other = 1 - reference;
     if (_measuringMode == 1 || _measuringMode == 2 || _measuringMode == 4) {
@@ -133,9 +281,12 @@ HRESULT KyrAnnExpDistance::CheckLocal2DRules() {
         return refused ? E_FAIL : S_OK;
     }
     if ((_measuringMode == 3 || _measuringMode == 5) && lines[0] && lines[1] &&
-        std::fabs(lines[0]->GetDirection().Cross(lines[1]->GetDirection())) >= t1 &&
-        lines[other]->GetCharacteristics() == 2)
-        return E_FAIL;
+        std::fabs(lines[0]->GetDirection().Cross(lines[1]->GetDirection())) >= t1) {
+        if (lines[other]->GetCharacteristics() == 2) return E_FAIL;
+        // Crossing lines of which one comes from 3D, seen in a view outside any sheet.
+        if (_configuration.IsEffective(62115) && (unsheeted[0] || unsheeted[1]) && (lines3D[0] || lines3D[1]))
+            return E_FAIL;
+    }
     return S_OK;
 }
 
