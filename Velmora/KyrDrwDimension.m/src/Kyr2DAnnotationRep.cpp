@@ -2,19 +2,34 @@
 
 #include <cmath>
 
+#include "KyrDrwLineThicknessTable.h"
 #include "KyrIAnnStatusProperties.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimDressUp.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimText.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwTextProperties.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
+#include "KyrLgcDrawRoutines.h"
 #include "KyrLgcRoutines.h"
 #include "KyrMathConstants.h"
 #include "KyrRender.h"
 #include "Kyr_AnnotA2XMigration.h"
+#include "KyrvaModel.h"
 
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\Kyr2DAnnotationRep");
 
 constexpr unsigned kExplicitColorMode = 0xFF;
+constexpr unsigned kFeatureLessColorMode = 0xF5;
 constexpr int kStatusInheritance = 0x1004;
+constexpr int kLargestThickness = 55;
+constexpr int kLargestLineType = 63;
 }  // namespace
 
 KyrImplementClass(Kyr2DAnnotationRep, Implementation, Kyr2DCustomRep, KyrNull);
@@ -104,11 +119,145 @@ void Kyr2DAnnotationRep::FilterDisplay(int mode) {
     }
 }
 
-KyrGraphicAttributeSet Kyr2DAnnotationRep::GetGraphicAttributes(int, int, int) {
-    return KyrGraphicAttributeSet();
+KyrGraphicAttributeSet Kyr2DAnnotationRep::GetGraphicAttributes(int elementType, int elementIndex, int kind) {
+    KyrGraphicAttributeSet set;
+    float width = 0.0f;
+    int lineType = 0, word = 0, flag1 = 0, flag2 = 0, color = 0;
+    tcvcob(&elementType, &elementIndex, &width, &lineType, &word, &flag1, &flag2, &color);
+    int thickness = 0, visualType = 0;
+    ApplyZeoInfos(set, elementType, kind, lineType, color, thickness, width, visualType);
+    if (thickness == 0) thickness = KyrDrwGetLineThicknessTable().GetNearestIndex(width);
+    set.SetThickness(static_cast<unsigned>(thickness <= kLargestThickness ? thickness : 1));
+    set.SetLineType(static_cast<unsigned>(lineType <= kLargestLineType ? lineType : 1));
+    set.SetFirstMark(flag1 != 0);
+    set.SetDoNotDraw(flag2 != 0);
+    set.SetFlags(set.GetFlags() & ~1u);
+    _visualType = visualType;
+    return set;
 }
 
-void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet&, int, int, int&, int&, int&, float&, int&) {}
+namespace {
+// The thin-line threshold of the legacy-element context: computed once per process while a legacy model is
+// current, negative while unset.
+float gThinThreshold = -1.0f;
+
+float ThinThreshold() {
+    if (gThinThreshold >= 0.0f) return gThinThreshold;
+    if (!KyrCheckPointer(KyrvaModel::GetCurrent(), "current legacy model")) return gThinThreshold;
+    double widths[7] = {0.0, 0.1, 0.2, 0.4, 0.6, 0.8, 1.0};
+    for (int index = 1; index <= 6; ++index) {
+        double width = 0.0;
+        if (GetThickness(&index, &width) == 0) widths[index] = width;
+    }
+    int first = 2;
+    if (GetFirstVisibleThickness(&first) != 0 || first < 0 || first > 6) first = 2;
+    gThinThreshold = static_cast<float>(widths[first] - 0.00001);
+    return gThinThreshold;
+}
+
+uint32_t PackRGB(int red, int green, int blue) {
+    return (static_cast<uint32_t>(red & 0xFF) << 24) | (static_cast<uint32_t>(green & 0xFF) << 16) |
+           (static_cast<uint32_t>(blue & 0xFF) << 8) | 0xFFu;
+}
+
+// The colour of a dimension's value text: its value, the value's main part, that part's text and the text's
+// colour; 255 (opaque black) when one of them is missing.
+int ValueTextColor(const KyrIDrwDimDimension_var& dimension) {
+    int color = 255;
+    KyrIDrwDimValue_var value = dimension->GetValue();
+    KyrIDrwDimValueComponent_var part = value ? value->GetMainComponent() : nullptr;
+    KyrIDrwDimText_var text = part ? part->GetText() : nullptr;
+    KyrIDrwDimDressUp_var dressUp = text ? text->GetDressUp() : nullptr;
+    if (dressUp) dressUp->GetTextColor(color);
+    return color;
+}
+
+bool IsBold(KyrBaseUnknown* annotation) {
+    KyrIDrwTextProperties_var properties{annotation};
+    KyrBoolean bold = FALSE;
+    if (properties) properties->GetBold(bold);
+    return bold != FALSE;
+}
+}  // namespace
+
+void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementType, int kind, int&, int& color,
+                                       int& thickness, float& width, int& visualType) {
+    if (_context == LegacyElement) {
+        if (width < ThinThreshold() && elementType != 1) {
+            int code = _codeVisu ? *_codeVisu : lecivi(&_element);
+            set.SetThin(velcli(&code) == 0);
+        }
+        uint32_t packed = PackRGB(0, 0, 0);
+        if (!_colorTable) {
+            if (color == -1) {
+                packed = PackRGB(255, 255, 255);
+            } else if (color != 0) {
+                int number = color == 1 ? 256 : color;
+                int red = 255, green = 250, blue = 255;
+                ColorLgcToRGB(&number, &red, &green, &blue);
+                packed = PackRGB(red, green, blue);
+            }
+        }
+        color = 255;
+        set.SetColorMode(kExplicitColorMode);
+        set.SetColor(packed);
+        return;
+    }
+    if (!_feature) {
+        set.SetColorMode(kFeatureLessColorMode);
+        return;
+    }
+    KyrBaseUnknown* annotation = _identificator ? _identificator->GetObject() : nullptr;
+    KyrIDrwDimDimension_var dimension{annotation};
+    if (!dimension) return;
+
+    KyrIDrwDimDimensionMdl_var model{annotation};
+    const int style = model ? model->GetDimStyleVersion() : 0;
+    int word = 255;
+    double millimetres = width;
+    auto valueText = [&] {
+        word = ValueTextColor(dimension);
+        const bool bold = IsBold(annotation);
+        if (bold && (!model || style < 51400))
+            millimetres = 0.7;
+        else
+            thickness = bold ? 3 : 1;
+    };
+    switch (kind) {
+        case 1:
+            visualType = 8;
+            valueText();
+            break;
+        case 2: case 200: case 201: case 202:
+            visualType = 9;
+            if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine()) line->GetGraphicParameters(word, millimetres);
+            break;
+        case 3: case 31: case 32:
+            visualType = 7;
+            if (KyrIDrwDimExtensionLine_var lines = dimension->GetExtensionLine()) lines->GetGraphicParameters(word, millimetres);
+            break;
+        case 4: case 41: case 42: case 43: {
+            visualType = 9;
+            int first = 255, second = 255;
+            double firstWidth = 0.0, secondWidth = 0.0;
+            if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine())
+                line->GetSymbolsGraphicParameters(first, firstWidth, second, secondWidth);
+            word = kind == 41 ? first : second;
+            millimetres = kind == 41 ? firstWidth : secondWidth;
+            break;
+        }
+        default:
+            if (style >= 51800) {
+                visualType = 8;
+                word = ValueTextColor(dimension);
+            }
+            break;
+    }
+    width = static_cast<float>(millimetres);
+    if (word == 0) word = 255;
+    set.SetColorMode(kExplicitColorMode);
+    set.SetColor(static_cast<uint32_t>(word) | 0xFFu);
+}
 
 void Kyr2DAnnotationRep::SetGlobalColor(int red, int green, int blue) {
     if (!CountsAgree()) return;

@@ -1,0 +1,123 @@
+// The graphic attributes of a legacy sub-element in a 2D annotation representation: packing of what the legacy
+// drawing gives, an annotation that is not a feature, and the colours and widths a dimension gives each kind of
+// sub-element, by its style version.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Kyr2DAnnotationRep.h"
+#include "KyrDrwLineThicknessTable.h"
+#include "KyrGetMMThickness.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDressUp.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimText.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrLgcDrawing.h"
+#include "contracts/TestDimTextProperties.h"
+#include "contracts/TestDimensionFixture.h"
+
+namespace {
+// Draws one curve (type 2, index 1) with these attributes.
+void DrawCurve(float width, int lineType, int flag1 = 0, int flag2 = 0, int colour = 1) {
+    KyrLgcDrawing drawing;
+    KyrLgcDrawnSub& curve = drawing.Add(2);
+    curve.width = width;
+    curve.lineType = lineType;
+    curve.flag1 = flag1;
+    curve.flag2 = flag2;
+    curve.colour = colour;
+    KyrLgcDrawState::Get().Draw(drawing);
+}
+}  // namespace
+
+class AnnotationRepAttributesTest : public TestDimensionFixture {
+  protected:
+    void SetUp() override {
+        TestDimensionFixture::SetUp();
+        KyrDrwGetLineThicknessTable().Reset(nullptr, nullptr);
+    }
+};
+
+TEST_F(AnnotationRepAttributesTest, WithoutAFeatureTheLegacyAttributesArePackedAndTheColourModeIsF5) {
+    struct Row {
+        float width;
+        int lineType, flag1, flag2;
+        unsigned thickness, packedLineType;
+        bool firstMark, doNotDraw;
+    };
+    const Row rows[] = {
+        {KyrGetMMThickness(5, 1), 2, 0, 0, 5, 2, false, false},
+        {KyrGetMMThickness(55, 1), 63, 1, 0, 55, 63, true, false},
+        // Beyond 55 and 63 the numbers are stored as 1.
+        {KyrGetMMThickness(56, 1), 64, 0, 1, 1, 1, false, true},
+        {KyrGetMMThickness(63, 1), 200, 1, 1, 1, 1, true, true},
+    };
+    Kyr2DAnnotationRep rep;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.width);
+        DrawCurve(row.width, row.lineType, row.flag1, row.flag2, 5);
+        KyrGraphicAttributeSet set = rep.GetGraphicAttributes(2, 1, 2);
+        EXPECT_EQ(row.thickness, set.GetThickness());
+        EXPECT_EQ(row.packedLineType, set.GetLineType());
+        EXPECT_EQ(row.firstMark, set.GetFirstMark());
+        EXPECT_EQ(row.doNotDraw, set.IsDoNotDraw());
+        EXPECT_EQ(0xF5u, set.GetColorMode());
+        EXPECT_EQ(0x000000FFu, set.GetColor());
+        EXPECT_EQ(0u, set.GetFlags() & 1u);
+        EXPECT_EQ(0, rep.GetLastVisualType());
+    }
+}
+
+TEST_F(AnnotationRepAttributesTest, ADimensionGivesEachKindItsPartsColourAndWidth) {
+    KyrIDrwDimDimensionLine_var line = asDimension->GetDimensionLine();
+    KyrIDrwDimExtensionLine_var extension = asDimension->GetExtensionLine();
+    ASSERT_TRUE(line && extension);
+    line->SetGraphicParameters(0x11223300, KyrGetMMThickness(5, 1));
+    extension->SetGraphicParameters(0x44556600, KyrGetMMThickness(6, 1));
+    line->SetSymbolsGraphicParameters(0x77000000, KyrGetMMThickness(7, 1), 0, KyrGetMMThickness(8, 1));
+    KyrIDrwDimDressUp_var dressUp = asDimension->GetValue()->GetMainComponent()->GetText()->GetDressUp();
+    ASSERT_TRUE(dressUp);
+    dressUp->SetTextColor(0x00AA0000);
+    TestDimTextProperties::Attach();
+
+    Kyr2DAnnotationRep rep(KyrModelIdentificator(dimension.feature.get()), 1, Kyr2DAnnotationRep::Drawing);
+    ASSERT_EQ(1, rep.GetFeatureFlag());
+    struct Row {
+        int kind, style;
+        bool bold;
+        uint32_t color;
+        unsigned thickness;
+        int visualType;
+    };
+    const unsigned drawn = 9;  // the legacy width below is entry 9
+    const Row rows[] = {
+        {2, 51402, false, 0x112233FFu, 5, 9},
+        {202, 51402, false, 0x112233FFu, 5, 9},
+        {31, 51402, false, 0x445566FFu, 6, 7},
+        {3, 51402, false, 0x445566FFu, 6, 7},
+        {41, 51402, false, 0x770000FFu, 7, 9},
+        // A colour word of 0 is opaque black.
+        {42, 51402, false, 0x000000FFu, 8, 9},
+        {1, 51402, false, 0x00AA00FFu, 1, 8},
+        {1, 51402, true, 0x00AA00FFu, 3, 8},
+        // Bold below style 51400: a width of 0.7 mm, the table's entry 6.
+        {1, 51300, true, 0x00AA00FFu, 6, 8},
+        {1, 51300, false, 0x00AA00FFu, 1, 8},
+        // Any other kind takes the value's colour from style 51800 on.
+        {5, 51402, false, 0x000000FFu, drawn, 0},
+        {5, 51800, false, 0x00AA00FFu, drawn, 8},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.kind << " " << row.style << " " << row.bold);
+        Dimension("DimStyle")->SetInt(row.style, DimensionStyleBlock.Version().SlotIndex);
+        TestDimTextProperties::SetBold(dimension.feature.get(), row.bold);
+        DrawCurve(KyrGetMMThickness(9, 1), 1);
+        KyrGraphicAttributeSet set = rep.GetGraphicAttributes(2, 1, row.kind);
+        EXPECT_EQ(row.color, set.GetColor());
+        EXPECT_EQ(0xFFu, set.GetColorMode());
+        EXPECT_EQ(row.thickness, set.GetThickness());
+        EXPECT_EQ(row.visualType, rep.GetLastVisualType());
+    }
+}
