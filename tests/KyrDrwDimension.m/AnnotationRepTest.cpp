@@ -11,6 +11,7 @@
 #include "Kyr2DAnnotationRep.h"
 #include "KyrEnvironment.h"
 #include "KyrGraphicPrimitive.h"
+#include "KyrMathConstants.h"
 #include "KyrRender.h"
 #include "VelmoraTest.h"
 #include "Kyr_AnnotA2XMigration.h"
@@ -227,15 +228,15 @@ TEST_F(AnnotationRepTest, AnArcBoxReachesTheQuadrantPointsStrictlyWithinTheArc) 
         // Across angle 0: the point at angle 0 widens the box.
         {-0.1f, 0.1f, Kyr2DBoundingBox(10 + 2 * c, 12, 5 - 2 * s, 5 + 2 * s)},
         // A quarter from 0 to pi/2 ends on both quadrant points, which are not strictly within.
-        {0.0f, static_cast<float>(M_PI / 2), Kyr2DBoundingBox(10, 12, 5, 7)},
+        {0.0f, static_cast<float>(KyrPI / 2), Kyr2DBoundingBox(10, 12, 5, 7)},
         // Past 2 pi: the point at angle 0 (as 2 pi) is within.
         {6.0f, 6.5f, Kyr2DBoundingBox(10 + 2 * static_cast<float>(std::cos(6.0)), 12,
                                       5 + 2 * static_cast<float>(std::sin(6.0)),
                                       5 + 2 * static_cast<float>(std::sin(6.5)))},
         // A half from pi/4 to 5pi/4 takes pi/2 and pi.
-        {static_cast<float>(M_PI / 4), static_cast<float>(5 * M_PI / 4),
-         Kyr2DBoundingBox(8, 10 + 2 * static_cast<float>(std::cos(M_PI / 4)),
-                          5 + 2 * static_cast<float>(std::sin(5 * M_PI / 4)), 7)},
+        {static_cast<float>(KyrPI / 4), static_cast<float>(5 * KyrPI / 4),
+         Kyr2DBoundingBox(8, 10 + 2 * static_cast<float>(std::cos(KyrPI / 4)),
+                          5 + 2 * static_cast<float>(std::sin(5 * KyrPI / 4)), 7)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.start);

@@ -16,31 +16,6 @@ TextPropertiesState& State() {
 }
 }  // namespace
 
-HRESULT TestDimTextProperties::GetScaleMode(int& mode) {
-    mode = 0;
-    return E_NOTIMPL;
-}
-
-HRESULT TestDimTextProperties::GetFontSize(double& size) {
-    size = 0.0;
-    return E_NOTIMPL;
-}
-
-HRESULT TestDimTextProperties::GetLineSpacing(double& spacing) {
-    spacing = 0.0;
-    return E_NOTIMPL;
-}
-
-HRESULT TestDimTextProperties::IsWrapped(int& mode) {
-    mode = 0;
-    return E_NOTIMPL;
-}
-
-HRESULT TestDimTextProperties::GetWrappingWidth(double& width) {
-    width = 0.0;
-    return E_NOTIMPL;
-}
-
 HRESULT TestDimTextProperties::GetBold(KyrBoolean& bold) {
     bold = State().bold.count(GetImpl()) ? TRUE : FALSE;
     return S_OK;
