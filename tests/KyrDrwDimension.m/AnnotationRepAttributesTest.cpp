@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "Kyr2DAnnotationRep.h"
+#include "KyrAnnVersionServices.h"
+#include "KyrDictionary.h"
+#include "KyrDrwAnnotation.h"
 #include "KyrDrwLineThicknessTable.h"
+#include "KyrExtIVisProperties.h"
 #include "KyrGetMMThickness.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDressUp.h"
@@ -118,6 +122,80 @@ TEST_F(AnnotationRepAttributesTest, ADimensionGivesEachKindItsPartsColourAndWidt
         EXPECT_EQ(row.color, set.GetColor());
         EXPECT_EQ(0xFFu, set.GetColorMode());
         EXPECT_EQ(row.thickness, set.GetThickness());
+        EXPECT_EQ(row.visualType, rep.GetLastVisualType());
+    }
+}
+
+namespace {
+// The annotation-component behaviour of a drafting annotation that is not a dimension.
+class TestAnnotationComponent : public KyrDrwAnnotation {};
+void* CastToComponent(KyrBaseUnknown* object) {
+    auto* typed = dynamic_cast<TestAnnotationComponent*>(object);
+    return typed ? static_cast<KyrIDrwAnnotationComponent*>(typed) : nullptr;
+}
+void* CastToVisProperties(KyrBaseUnknown* object) {
+    auto* typed = dynamic_cast<KyrExtIVisProperties*>(object);
+    return typed ? static_cast<KyrIVisProperties*>(typed) : nullptr;
+}
+}  // namespace
+
+TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsGraphicProperties) {
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DfDrwText", KyrIDrwAnnotationComponent::ClassId(),
+                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DfDrwText", KyrIVisProperties::ClassId(),
+                        [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties));
+    TestDimTextProperties::AttachTo("DfDrwText");
+    KyrISpecObject_var text = drawing.MakeFeature("DfDrwText");
+    ASSERT_TRUE(text);
+    KyrIVisProperties_var properties(text.get());
+    ASSERT_TRUE(properties);
+    KyrVisPropertiesPrivateValues width, type;
+    width.SetWidth(12, 0);
+    type.SetLineType(4, 0);
+    ASSERT_EQ(S_OK, properties->SetPropertiesAtt(width, 4, 0, 0, 0));
+    ASSERT_EQ(S_OK, properties->SetPropertiesAtt(type, 3, 0, 0, 0));
+
+    Kyr2DAnnotationRep rep(KyrModelIdentificator(text.get()), 1, Kyr2DAnnotationRep::Drawing);
+    ASSERT_EQ(1, rep.GetFeatureFlag());
+    struct Row {
+        int version, elementType, kind;
+        bool bold;
+        unsigned thickness, lineType;
+        int visualType;
+    };
+    const unsigned drawn = 9;  // the legacy width below is entry 9, its line type 2
+    const Row rows[] = {
+        // From 51304 on a value text is thickness 3 when bold, else 1; its line type stays the legacy one.
+        {51304, 1, 1, true, 3, 2, 0},
+        {51304, 1, 1, false, 1, 2, 0},
+        // Below 51304 a bold text is 0.7 mm wide (entry 6); from 51300 on the graphic properties give the rest.
+        {51300, 1, 1, true, 12, 4, 0},
+        {51200, 1, 1, true, 6, 2, 0},
+        {51200, 1, 1, false, drawn, 2, 0},
+        // Extension lines are of visual type 7.
+        {51402, 2, 31, false, 12, 4, 7},
+        {51200, 2, 3, false, drawn, 2, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.version << " " << row.kind << " " << row.bold);
+        ASSERT_EQ(S_OK, KyrDrwAnnotVersioningToolbox::SetVersionNumber(text.get(), row.version));
+        TestDimTextProperties::SetBold(text.get(), row.bold);
+        KyrLgcDrawing drawing;
+        if (row.elementType == 1) {
+            drawing.texts.push_back({});
+            drawing.texts[0].width = KyrGetMMThickness(9, 1);
+            drawing.texts[0].lineType = 2;
+        } else {
+            KyrLgcDrawnSub& curve = drawing.Add(row.elementType);
+            curve.width = KyrGetMMThickness(9, 1);
+            curve.lineType = 2;
+        }
+        KyrLgcDrawState::Get().Draw(drawing);
+        KyrGraphicAttributeSet set = rep.GetGraphicAttributes(row.elementType, 1, row.kind);
+        EXPECT_EQ(row.thickness, set.GetThickness());
+        EXPECT_EQ(row.lineType, set.GetLineType());
         EXPECT_EQ(row.visualType, rep.GetLastVisualType());
     }
 }

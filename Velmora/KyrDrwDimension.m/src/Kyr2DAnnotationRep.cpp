@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwLineThicknessTable.h"
 #include "KyrIAnnStatusProperties.h"
+#include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
@@ -13,6 +15,7 @@
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrIDrwTextProperties.h"
+#include "KyrIVisProperties.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcDrawRoutines.h"
@@ -30,6 +33,10 @@ constexpr unsigned kFeatureLessColorMode = 0xF5;
 constexpr int kStatusInheritance = 0x1004;
 constexpr int kLargestThickness = 55;
 constexpr int kLargestLineType = 63;
+// The graphic properties an annotation component gives: line type and width of geometry type 3.
+constexpr int kVisGeometryType = 3;
+constexpr int kVisLineType = 3;
+constexpr int kVisWidth = 4;
 }  // namespace
 
 KyrImplementClass(Kyr2DAnnotationRep, Implementation, Kyr2DCustomRep, KyrNull);
@@ -180,7 +187,8 @@ bool IsBold(KyrBaseUnknown* annotation) {
 }
 }  // namespace
 
-void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementType, int kind, int&, int& color,
+void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementType, int kind, int& lineType,
+                                       int& color,
                                        int& thickness, float& width, int& visualType) {
     if (_context == LegacyElement) {
         if (width < ThinThreshold() && elementType != 1) {
@@ -209,7 +217,11 @@ void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementT
     }
     KyrBaseUnknown* annotation = _identificator ? _identificator->GetObject() : nullptr;
     KyrIDrwDimDimension_var dimension{annotation};
-    if (!dimension) return;
+    if (!dimension) {
+        if (KyrIDrwAnnotationComponent_var component{annotation})
+            ApplyComponentInfos(annotation, elementType, kind, lineType, thickness, width, visualType);
+        return;
+    }
 
     KyrIDrwDimDimensionMdl_var model{annotation};
     const int style = model ? model->GetDimStyleVersion() : 0;
@@ -257,6 +269,28 @@ void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementT
     if (word == 0) word = 255;
     set.SetColorMode(kExplicitColorMode);
     set.SetColor(static_cast<uint32_t>(word) | 0xFFu);
+}
+
+void Kyr2DAnnotationRep::ApplyComponentInfos(KyrBaseUnknown* annotation, int elementType, int kind, int& lineType,
+                                             int& thickness, float& width, int& visualType) {
+    int version = 0;
+    KyrDrwAnnComponentServices::GetVersionNumber(annotation, version);
+    if (kind == 1 && elementType == 1) {
+        const bool bold = IsBold(annotation);
+        if (version < 51304) {
+            if (bold) width = 0.7f;
+        } else {
+            thickness = bold ? 3 : 1;
+        }
+    }
+    if (kind == 3 || kind == 31 || kind == 32) visualType = 7;
+    if (thickness != 0 || version < 51300) return;
+    KyrIVisProperties_var properties{annotation};
+    int geometry = kVisGeometryType;
+    if (!properties || properties->IsGeomTypeDefined(geometry) != S_OK) return;
+    KyrVisPropertiesValues widthValues, typeValues;
+    if (SUCCEEDED(properties->GetPropertiesAtt(widthValues, kVisWidth))) thickness = widthValues.GetWidth();
+    if (SUCCEEDED(properties->GetPropertiesAtt(typeValues, kVisLineType))) lineType = typeValues.GetLineType();
 }
 
 void Kyr2DAnnotationRep::SetGlobalColor(int red, int green, int blue) {

@@ -22,8 +22,12 @@ HRESULT TestDimTextProperties::GetBold(KyrBoolean& bold) {
 }
 
 void TestDimTextProperties::Attach() {
+    AttachTo("DrwDimension");
+}
+
+void TestDimTextProperties::AttachTo(const char* lateType) {
     KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIDrwTextProperties,
+        lateType, IID_KyrIDrwTextProperties,
         [] { return static_cast<KyrBaseUnknown*>(new TestDimTextProperties); },
         &KyrCastTo<KyrIDrwTextProperties, TestDimTextProperties>);
 }

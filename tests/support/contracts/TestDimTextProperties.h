@@ -9,5 +9,7 @@ class TestDimTextProperties : public KyrDrwExtITextProperties {
 
     // Makes the dimensions of the session answer it.
     static void Attach();
+    // The same for the annotations of another late type.
+    static void AttachTo(const char* lateType);
     static void SetBold(KyrBaseUnknown* dimension, bool bold);
 };
