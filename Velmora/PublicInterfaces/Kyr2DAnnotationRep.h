@@ -78,8 +78,6 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     int GetMirroredFlag() const { return _mirrored; }
     void SetMirroredFlag(int mirrored) { _mirrored = mirrored; }
     bool IsBound() const { return _bound != 0; }
-    // The visual-object type the last GetGraphicAttributes gave its sub-element (0 when none applies).
-    int GetLastVisualType() const { return _visualType; }
 
   private:
     // Corrects the packed data of a sub-element from the current data generation and fills the colour.
@@ -104,7 +102,6 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     int _mirrored = 0;
     std::unique_ptr<KyrModelIdentificator> _identificator;
     unsigned char _bound = 0;
-    int _visualType = 0;
 };
 
 // The box of an arc (centre, radius, start and end angles in radians): its two ends, widened by the points at

@@ -1,6 +1,6 @@
 // The graphic attributes of a legacy sub-element in a 2D annotation representation: packing of what the legacy
 // drawing gives, an annotation that is not a feature, and the colours and widths a dimension gives each kind of
-// sub-element, by its style version.
+// sub-element, by its style version, with the visual priority of its visual-object type.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -70,7 +70,7 @@ TEST_F(AnnotationRepAttributesTest, WithoutAFeatureTheLegacyAttributesArePackedA
         EXPECT_EQ(0xF5u, set.GetColorMode());
         EXPECT_EQ(0x000000FFu, set.GetColor());
         EXPECT_EQ(0u, set.GetFlags() & 1u);
-        EXPECT_EQ(0, rep.GetLastVisualType());
+        EXPECT_EQ(0, set.GetPriority());
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(AnnotationRepAttributesTest, ADimensionGivesEachKindItsPartsColourAndWidt
         EXPECT_EQ(row.color, set.GetColor());
         EXPECT_EQ(0xFFu, set.GetColorMode());
         EXPECT_EQ(row.thickness, set.GetThickness());
-        EXPECT_EQ(row.visualType, rep.GetLastVisualType());
+        EXPECT_EQ(row.visualType, set.GetPriority());
     }
 }
 
@@ -196,6 +196,6 @@ TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsG
         KyrGraphicAttributeSet set = rep.GetGraphicAttributes(row.elementType, 1, row.kind);
         EXPECT_EQ(row.thickness, set.GetThickness());
         EXPECT_EQ(row.lineType, set.GetLineType());
-        EXPECT_EQ(row.visualType, rep.GetLastVisualType());
+        EXPECT_EQ(row.visualType, set.GetPriority());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KyrDibVisuToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwLineThicknessTable.h"
 #include "KyrIAnnStatusProperties.h"
@@ -139,7 +140,7 @@ KyrGraphicAttributeSet Kyr2DAnnotationRep::GetGraphicAttributes(int elementType,
     set.SetFirstMark(flag1 != 0);
     set.SetDoNotDraw(flag2 != 0);
     set.SetFlags(set.GetFlags() & ~1u);
-    _visualType = visualType;
+    KyrDibVisuToolbox::SetVisualPriority(visualType, set);
     return set;
 }
 
