@@ -12,6 +12,7 @@
 #include "KyrDrwActivitySubscription.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimSubscription.h"
+#include "ForeshortenFixture.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrI2DLine.h"
 #include "KyrIAnnDeletionObservable.h"
@@ -105,18 +106,6 @@ void AttachObservable(const char* lateType) {
     KyrDictionary::AttachFake(
         lateType, I::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new RecordingObservables); },
         &KyrCastTo<I, RecordingObservables>);
-}
-
-// What a begin point may be tied to: 2D lines ("2DLine") and connector features ("TestConnectorFeature").
-void AttachReferenceElements() {
-    KyrDictionary::AttachFake(
-        "2DLine", IID_KyrI2DLine,
-        [] { return static_cast<KyrBaseUnknown*>(new TestMarkedElement<KyrI2DLine>(IID_KyrI2DLine)); },
-        &KyrCastTo<KyrI2DLine, TestMarkedElement<KyrI2DLine>>);
-    KyrDictionary::AttachFake(
-        "TestConnectorFeature", IID_KyrIDrwConnector,
-        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
-        &KyrCastTo<KyrIDrwConnector, KyrDrwConnector>);
 }
 
 class DimensionSubscription : public TestDimensionFixture {
@@ -266,7 +255,7 @@ TEST_F(DimensionSubscription, TheBeginPointReferenceIsObservedByKind) {
     AttachObservable<KyrIAnnDeletionObservable>("2DLine");
     AttachObservable<KyrIAnnModificationObservable>("TestConnectorFeature");
     AttachObservable<KyrIAnnDeletionObservable>("TestConnectorFeature");
-    AttachReferenceElements();
+    AttachBeginPointReferenceElements();
     for (const Case& c : {Case{"2DLine", false, {"attach link", "attach link", "detach link", "detach link"}},
                           Case{"TestConnectorFeature", false, {"attach connector", "detach connector"}},
                           Case{"TestConnectorFeature", true, {"attach link", "detach link"}}}) {
@@ -283,7 +272,7 @@ TEST_F(DimensionSubscription, TheBeginPointReferenceIsObservedByKind) {
 }
 
 TEST_F(DimensionSubscription, AReferenceWithoutModificationObservableFailsTheSubscription) {
-    AttachReferenceElements();
+    AttachBeginPointReferenceElements();
     KyrISpecObject_var reference = drawing.MakeFeature("2DLine");
     ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
     EXPECT_EQ(E_UNEXPECTED, subscriber->Subscribe());
