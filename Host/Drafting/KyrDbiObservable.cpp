@@ -1,5 +1,6 @@
 #include "KyrDbiObservable.h"
 
+#include "KyrDbiInvokeOperation.h"
 #include "KyrHostSession.h"
 
 namespace {
@@ -37,4 +38,15 @@ HRESULT KyrDbiObservable::RemoveObserver(KyrBaseUnknown* observer) {
 
 void KyrDbiObservable::SetAddStatus(HRESULT status) {
     KyrHostSession::State<ObservableState>().addStatus = status;
+}
+
+HRESULT KyrDbiObservable::Invoke(KyrDbiInvokeOperation* operation) {
+    if (!operation) return E_INVALIDARG;
+    const KyrListValKyrBaseUnknown_var observers = _observers;
+    HRESULT result = S_OK;
+    for (int position = 1; position <= observers.Size(); ++position) {
+        const HRESULT status = operation->Invoke(observers[position].get());
+        if (FAILED(status) && SUCCEEDED(result)) result = status;
+    }
+    return result;
 }

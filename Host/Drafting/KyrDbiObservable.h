@@ -5,6 +5,8 @@
 
 #include "KyrLists.h"
 
+class KyrDbiInvokeOperation;
+
 class KyrDbiObservable {
 public:
     // An observable with that name (none when null).
@@ -24,6 +26,10 @@ public:
     int GetObserverCount() const { return _observers.Size(); }
     // The observers, in the order they were added.
     const KyrListValKyrBaseUnknown_var& GetObservers() const { return _observers; }
+    // Runs the operation once for each observer, in order, over the observers there were when it began (an
+    // observer removed meanwhile keeps its reference until the run ends): S_OK, or the first failure an
+    // invocation answered once all have run; E_INVALIDARG for a null operation.
+    HRESULT Invoke(KyrDbiInvokeOperation* operation);
 
     // The status every add of the session answers before adding (S_OK, the default, lets adds happen).
     static void SetAddStatus(HRESULT status);

@@ -17,19 +17,24 @@
 #include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimensionFixture.h"
 
+// What a begin point may be tied to: 2D lines ("2DLine") and connector features ("TestConnectorFeature").
+inline void AttachBeginPointReferenceElements() {
+    KyrDictionary::AttachFake(
+        "2DLine", IID_KyrI2DLine,
+        [] { return static_cast<KyrBaseUnknown*>(new TestMarkedElement<KyrI2DLine>(IID_KyrI2DLine)); },
+        &KyrCastTo<KyrI2DLine, TestMarkedElement<KyrI2DLine>>);
+    KyrDictionary::AttachFake(
+        "TestConnectorFeature", IID_KyrIDrwConnector,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
+        &KyrCastTo<KyrIDrwConnector, KyrDrwConnector>);
+}
+
 class ForeshortenTest : public TestDimensionFixture {
 protected:
     void SetUp() override {
         TestDimensionFixture::SetUp();
         TestDimSubscriber::AttachToDimension();
-        KyrDictionary::AttachFake(
-            "2DLine", IID_KyrI2DLine,
-            [] { return static_cast<KyrBaseUnknown*>(new TestMarkedElement<KyrI2DLine>(IID_KyrI2DLine)); },
-            &KyrCastTo<KyrI2DLine, TestMarkedElement<KyrI2DLine>>);
-        KyrDictionary::AttachFake(
-            "TestConnectorFeature", IID_KyrIDrwConnector,
-            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
-            &KyrCastTo<KyrIDrwConnector, KyrDrwConnector>);
+        AttachBeginPointReferenceElements();
         line = KyrIAnnDimensionLineForeshortened_var(dimension.linesEarly.get());
         ASSERT_TRUE(line);
         ClearChecks();

@@ -51,8 +51,7 @@ void RenewConnectorSubscriptions(KyrBaseUnknown* feature) {
 }
 }  // namespace
 
-namespace KyrDrwDimSubscription {
-void SubscribeToReferences(KyrBaseUnknown* feature, KyrBaseUnknown* reference, int buildMode) {
+void KyrDrwDimSubscription::SubscribeToReferences(KyrBaseUnknown* feature, KyrBaseUnknown* reference, int buildMode) {
     KyrISpecObject_var spec(feature);
     if (!KyrCheckPointer(spec.get(), KYR_CHECK_NULL_HANDLER)) return;
     KyrIDrwDimDimension_var dimension(feature);
@@ -82,7 +81,7 @@ void SubscribeToReferences(KyrBaseUnknown* feature, KyrBaseUnknown* reference, i
     if (buildMode == kPaste) RenewConnectorSubscriptions(feature);
 }
 
-int HasExternalParent(KyrSmartPtr<KyrIAnnGeometryConnection> connection) {
+int KyrDrwDimSubscription::HasExternalParent(KyrSmartPtr<KyrIAnnGeometryConnection> connection) {
     KyrBaseUnknown_var parents[3];
     if (KyrIAnnDimConstraintGeomHandler_var handler = connection) {
         for (int index = 1; index <= 3; ++index) parents[index - 1] = KyrAdopt(handler->GetConstrainedElement(index));
@@ -102,4 +101,3 @@ int HasExternalParent(KyrSmartPtr<KyrIAnnGeometryConnection> connection) {
     connection = nullptr;
     return external;
 }
-}  // namespace KyrDrwDimSubscription

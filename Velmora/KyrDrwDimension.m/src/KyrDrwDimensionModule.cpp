@@ -24,6 +24,7 @@
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
 #include "KyrVelmoraModules.h"
+#include "KyrDrwDimSubscription.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -69,6 +70,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIAnnEltWith3DLeader, KyrDrwDimDimensionFeat, "DrwDimension"),
         KyrTIEEntry(KyrIMove2D, KyrDrwDimDimensionFeat, "DrwDimension"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimDimensionFeat, "DrwDimension"),
+        // The dimension's subscription to its connectors, activity, view and begin-point reference.
+        KyrBOAEntry(KyrIDrwSubscriber, KyrDrwDimSubscription, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

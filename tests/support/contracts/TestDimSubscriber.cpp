@@ -43,7 +43,7 @@ void TestDimSubscriber::Attach() {
 void TestDimSubscriber::AttachToDimension() {
     KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDrwSubscriber, [] { return static_cast<KyrBaseUnknown*>(new TestDimSubscriber); },
-        &KyrCastTo<KyrIDrwSubscriber, TestDimSubscriber>);
+        &KyrCastTo<KyrIDrwSubscriber, TestDimSubscriber>, true);
 }
 
 void TestDimSubscriber::SetSubscribed(KyrBaseUnknown* early, bool subscribed) {

@@ -15,7 +15,8 @@ public:
 
     // Makes the dimension early objects of the session answer it.
     static void Attach();
-    // Makes the dimensions ("DrwDimension") of the session answer it, as the subscriber of the dimension feature.
+    // Makes the dimensions ("DrwDimension") of the session answer it, as the subscriber of the dimension feature,
+    // in place of the library's own.
     static void AttachToDimension();
     // Sets the state of the subscriber of that early object without recording it.
     static void SetSubscribed(KyrBaseUnknown* early, bool subscribed);

@@ -3,6 +3,7 @@
 // its references.
 #pragma once
 #include "contracts/TestDimensionObjects.h"
+#include "contracts/TestDimensionObservers.h"
 #include "contracts/TestDraftingContext.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
@@ -12,4 +13,5 @@ inline void AttachDimensionContracts() {
     TestDrivingDimension::Attach();
     TestDraftingContext::Attach();
     TestGeometryConnection::Attach();
+    TestDimensionObservers::Attach();
 }

@@ -1,0 +1,5 @@
+#include "KyrIAnnObservableAbstract.h"
+
+#include "KyrMetaClass.h"
+
+KyrImplementClass(KyrIAnnObservableAbstract, Implementation, KyrBaseUnknown, KyrNull);

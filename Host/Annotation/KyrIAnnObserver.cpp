@@ -1,0 +1,4 @@
+#include "KyrIAnnObserver.h"
+
+const KyrIID IID_KyrIAnnObserver = {0xc5b3c2a7, 0xc304, 0x4c5b, {0xb0, 0x76, 0xc6, 0x94, 0xd6, 0x1b, 0x20, 0x6d}};
+KyrImplementInterface(KyrIAnnObserver, IID_KyrIAnnObserver);

@@ -1,0 +1,3 @@
+#include "KyrParmNotification.h"
+
+KyrImplementClass(KyrParmNotification, Implementation, KyrNotification, KyrNull);

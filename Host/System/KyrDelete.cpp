@@ -1,0 +1,4 @@
+#include "KyrDelete.h"
+
+KyrImplementClass(KyrDelete, Implementation, KyrNotification, KyrNull);
+KyrImplementClass(KyrDeleteNotification, Implementation, KyrNotification, KyrNull);

@@ -1,0 +1,3 @@
+#include "KyrModify.h"
+
+KyrImplementClass(KyrModify, Implementation, KyrNotification, KyrNull);
