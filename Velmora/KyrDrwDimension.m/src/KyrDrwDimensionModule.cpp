@@ -23,6 +23,7 @@
 #include "KyrEDftDimCumulate.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
+#include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrDrwDimensionModule() {
@@ -69,6 +70,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIAnnEltWith3DLeader, KyrDrwDimDimensionFeat, "DrwDimension"),
         KyrTIEEntry(KyrIMove2D, KyrDrwDimDimensionFeat, "DrwDimension"),
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimDimensionFeat, "DrwDimension"),
+        // Undo and redo of a dimension's early object, handed on to its dimension.
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcEarlyUndoRedo, "KyrDrwDimensionEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

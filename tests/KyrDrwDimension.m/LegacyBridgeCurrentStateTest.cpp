@@ -1,0 +1,181 @@
+// A dimension's current state copied into the drawing's legacy standard before its element is rebuilt: the
+// store is read back keyword by keyword, and the legacy fields of the description.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KyrAnnDescription.h"
+#include "KyrDrwDimBridgeZeoLgc.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimFakeComponent.h"
+#include "KyrIDrwDimFormat.h"
+#include "KyrIDrwDimText.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrLgcDimBlocks.h"
+#include "LegacyBridgeFixture.h"
+
+namespace {
+class LegacyBridgeCurrentState : public LegacyBridgeFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LegacyBridgeFixture::SetUp());
+        attributes = KyrIAnnDimensionModel_var(dimension.feature.get());
+        ASSERT_TRUE(attributes);
+        SetDimType(0);
+        ASSERT_EQ(S_OK, object->SetAutoMode(2));
+    }
+    void TearDown() override {
+        attributes = nullptr;
+        LegacyBridgeFixture::TearDown();
+    }
+    void Run() { KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(object, description); }
+    int HeadWord(int k) const { return KyrLgcWord(description.GetLgcBlocks().head.words, k); }
+    KyrIDrwDimValueComponent_var Main() const { return object->GetValue()->GetMainComponent(); }
+    KyrIDrwDimFakeComponent_var Fake() const { return object->GetValue()->GetFakeComponent(); }
+    void SetMainTexts(const char* t1, const char* t2 = "", const char* t3 = "", const char* t4 = "") const {
+        Main()->GetText()->SetTexts(t1, t2, t3, t4);
+    }
+
+    KyrIAnnDimensionModel_var attributes;
+    KyrAnnDescription description;
+};
+
+TEST_F(LegacyBridgeCurrentState, WithoutADualValueEveryDualPositionCopiesTheMainOne) {
+    Main()->GetFormat(1)->SetPrecision(0.5);
+    Main()->GetFormat(1)->SetType(2);
+    Run();
+    EXPECT_EQ(1, Int("UFDUAL"));
+    EXPECT_EQ(2, Int("SDUFRA"));
+    EXPECT_EQ(1, Int("SPRLDU"));
+    const std::vector<int32_t> numbers = Ints("UNMFAF");
+    ASSERT_EQ(4u, numbers.size());
+    EXPECT_EQ(numbers[0], numbers[2]);
+    EXPECT_EQ(numbers[1], numbers[3]);
+    const std::vector<int32_t> factors = Ints("UNUFAC");
+    ASSERT_EQ(6u, factors.size());
+    EXPECT_EQ(factors[0], factors[3]);
+    EXPECT_EQ(factors[1], factors[4]);
+    EXPECT_EQ((std::vector<double>{0.5, 0.5, 0.5, 0.5, 0.5, 0.5}), Reals("UVAPRE"));
+    EXPECT_EQ((std::vector<int32_t>{2, 2, 2, 2, 2, 2}), Ints("UPRCFA"));
+    EXPECT_EQ(2, Int("SORTIE"));
+    EXPECT_EQ(2, Int("UMOBAS"));
+    EXPECT_EQ(0, HeadWord(KyrLgcHeadMode));
+}
+
+TEST_F(LegacyBridgeCurrentState, APrecisionOfZeroIsWrittenAsOneHundredth) {
+    // The format's own setter keeps a precision above 0: a stored 0 comes from elsewhere.
+    ASSERT_EQ(S_OK, attributes->SetPrecision(0.0, 1));
+    ASSERT_EQ(0.0, Main()->GetFormat(1)->GetPrecision());
+    Run();
+    EXPECT_EQ((std::vector<double>{0.01, 0.01, 0.01, 0.01, 0.01, 0.01}), Reals("UVAPRE"));
+}
+
+// A symmetric dimension is described as symmetric; its base mode is written again from its line: 2, or 1 for
+// a diameter of one symbol.
+TEST_F(LegacyBridgeCurrentState, ASymmetricDimensionIsDescribedSymmetric) {
+    ASSERT_EQ(S_OK, attributes->SetSymmetryMode(1));
+    Run();
+    EXPECT_EQ(2, HeadWord(KyrLgcHeadMode));
+    EXPECT_EQ(2, HeadWord(KyrLgcHeadSymmetry));
+    EXPECT_EQ(2, Int("UMOBAS"));
+}
+
+TEST_F(LegacyBridgeCurrentState, ADiameterOfOneSymbolHasBaseModeOne) {
+    SetDimType(9);
+    ASSERT_EQ(S_OK, object->GetDimensionLine()->SetNumberOfSymbols(1));
+    Run();
+    EXPECT_EQ(1, Int("UMOBAS"));
+    EXPECT_EQ(0, HeadWord(KyrLgcHeadMode));
+    EXPECT_EQ(0, HeadWord(KyrLgcHeadSymmetry));
+}
+
+TEST_F(LegacyBridgeCurrentState, ACumulatedDimensionLeavesWithRepresentationZero) {
+    ASSERT_EQ(S_OK, attributes->SetCumulate(1));
+    object->GetDimensionLine()->SetRepresentation(1);
+    Run();
+    EXPECT_EQ(0, object->GetDimensionLine()->GetRepresentation());
+    EXPECT_EQ(1, Int("UPARTI"));
+    EXPECT_EQ(1, HeadWord(KyrLgcHeadMode));
+    EXPECT_DOUBLE_EQ(0.0, Real("SDEPLR"));
+}
+
+// A fake text is cut to 8 bytes without splitting a character; the byte counts say how much was kept.
+TEST_F(LegacyBridgeCurrentState, AFakeTextIsCutToEightBytesOnACharacter) {
+    Fake()->SetFakeMode(2);
+    Fake()->SetFakeMainValue("a\xC3\x84\xC3\x84\xC3\x84\xC3\x84");  // 9 bytes: the fifth character is cut
+    Fake()->SetFakeDualValue("xyz");
+    Run();
+    EXPECT_EQ(2, Int("STYLIB"));
+    EXPECT_EQ((std::vector<int32_t>{7, 3}), Ints("UKRAIN"));
+    EXPECT_EQ(std::string("a\xC3\x84\xC3\x84\xC3\x84 xyz     "), Bytes("ULIBTY"));
+    EXPECT_EQ((std::vector<int32_t>{0, 0}), Ints("SYMBAV"));
+}
+
+TEST_F(LegacyBridgeCurrentState, ANumericFakeThatIsNoNumberGivesTheDimensionsValue) {
+    object->GetValue()->SetValue(42.5);
+    Fake()->SetFakeMode(1);
+    Fake()->SetFakeMainValue("12,5");
+    Fake()->SetFakeDualValue("abc");
+    Run();
+    EXPECT_EQ(1, Int("STYLIB"));
+    EXPECT_EQ((std::vector<double>{12.5, 42.5}), Reals("UVALTY"));
+}
+
+// An automatic mode that cannot be read stops the call before "SORTIE": what follows keeps what the previous
+// dimension left in the shared standard.
+TEST_F(LegacyBridgeCurrentState, AnUnreadableAutomaticModeLeavesTheRestAsThePreviousDimensionLeftIt) {
+    SetMainTexts("first");
+    Run();
+    ASSERT_EQ(2, Int("SORTIE"));
+    ASSERT_EQ(2, Int("UFTASS"));
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    SetDimType(0);
+    const auto before = Snapshot();
+    Run();
+    const auto after = Snapshot();
+    for (const char* kept : {"SORTIE  ", "UFTASS  ", "UTEXTE  ", "ULIBEL  ", "UVAPRE  "})
+        EXPECT_EQ(before.at(kept), after.at(kept)) << kept;
+    EXPECT_EQ(2, Int("SORTIE"));
+    EXPECT_EQ(1, Int("UFDUAL"));
+}
+
+TEST_F(LegacyBridgeCurrentState, ValueTextsGoToTheirPositionsCutToSixteenBytes) {
+    SetMainTexts("abcdefghijklmnopqrst", "", "up");
+    Run();
+    EXPECT_EQ(2, Int("UFTASS"));
+    const std::vector<int32_t> flags = Ints("UTEXTE"), counts = Ints("UCLIBE");
+    ASSERT_EQ(12u, flags.size());
+    EXPECT_EQ((std::vector<int32_t>{2, 1, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1}), flags);
+    EXPECT_EQ((std::vector<int32_t>{16, 0, 0, 2, 0, 0, 16, 0, 0, 2, 0, 0}), counts);
+    const std::string texts = Bytes("ULIBEL");
+    ASSERT_EQ(192u, texts.size());
+    EXPECT_EQ("abcdefghijklmnop", texts.substr(0, 16));
+    EXPECT_EQ("up              ", texts.substr(48, 16));
+}
+
+TEST_F(LegacyBridgeCurrentState, WithoutTextsOrPrefixesEveryPrefixElementIsStars) {
+    SetMainTexts("");
+    Run();
+    EXPECT_EQ(1, Int("UFTASS"));
+    EXPECT_EQ(std::string(176, '*'), Bytes("SLIPRF"));
+    EXPECT_EQ(std::vector<int32_t>(22, 1), Ints("SPROSU"));
+}
+
+TEST_F(LegacyBridgeCurrentState, APrefixLongerThanEightBytesIsCutOnACharacter) {
+    ASSERT_EQ(S_OK, Main()->GetText()->SetPSText("\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84", 1));
+    Run();
+    const std::string prefixes = Bytes("SLIPRF");
+    ASSERT_EQ(176u, prefixes.size());
+    for (int i = 0; i < 22; ++i) EXPECT_EQ("\xC3\x84\xC3\x84\xC3\x84\xC3\x84", prefixes.substr(8 * i, 8)) << i;
+    EXPECT_EQ(std::vector<int32_t>(22, 2), Ints("SPROSU"));
+}
+
+TEST_F(LegacyBridgeCurrentState, ANullHandleWritesNothing) {
+    const auto before = Snapshot();
+    KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(KyrIDrwDimDimension_var(), description);
+    EXPECT_EQ(before, Snapshot());
+    EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
