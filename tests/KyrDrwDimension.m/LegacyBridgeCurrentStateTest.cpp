@@ -8,13 +8,18 @@
 #include "KyrAnnDescription.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimDressUp.h"
 #include "KyrIDrwDimFakeComponent.h"
+#include "KyrIDrwDimFrame.h"
+#include "KyrDictionary.h"
+#include "KyrIDftAnnDataFromStd.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrIDrwDimText.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrLgcDimBlocks.h"
 #include "LegacyBridgeFixture.h"
+#include "TestStandard.h"
 
 namespace {
 class LegacyBridgeCurrentState : public LegacyBridgeFixture {
@@ -177,5 +182,95 @@ TEST_F(LegacyBridgeCurrentState, ANullHandleWritesNothing) {
     KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(KyrIDrwDimDimension_var(), description);
     EXPECT_EQ(before, Snapshot());
     EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
+
+namespace {
+// The frame's shape 0 writes no frame number; a scoring kind of 4 or more writes none of the three scorings.
+TEST_F(LegacyBridgeCurrentState, FramesAndScoringFollowTheirCodes) {
+    KyrIDrwDimDressUp_var dressUp = Main()->GetDressUp();
+    KyrIDrwDimFrame_var frame = dressUp->GetFrame();
+    ASSERT_TRUE(frame);
+    SetInts("UNMEN1", {77});
+    SetInts("USOULI", {77});
+    SetInts("URATUR", {77});
+    SetInts("USURLI", {77});
+    struct Case {
+        int shape;
+        int scoring;
+        int frameFlag;
+        int frameNumber;
+        std::vector<int> scorings;
+    };
+    const Case cases[] = {{0, 4, 1, 77, {77, 77, 77}}, {3, 2, 2, 21, {1, 2, 1}}, {9, 1, 2, 4, {2, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        frame->SetFrameDescription1(c.shape);
+        dressUp->SetScoring0(c.scoring);
+        Run();
+        EXPECT_EQ(c.frameFlag, Int("UFRACO"));
+        EXPECT_EQ(c.frameNumber, Int("UNMEN1"));
+        EXPECT_EQ(c.scorings, (std::vector<int>{Int("USOULI"), Int("URATUR"), Int("USURLI")}));
+    }
+}
+}  // namespace
+
+namespace {
+// The prefixes the standard draws from the legacy symbol font ("<DIAMETER>", "<THREADPREFIX>": U+00D8) and one
+// it draws with a font of its own ("<OWN>": "x" of "Sym.pfb").
+class ScriptedPrefixData : public KyrIDftAnnDataFromStd {
+public:
+    HRESULT GetAnnotationData(int, KyrUnicodeString&, KyrUnicodeString&) override { return E_NOTIMPL; }
+    HRESULT GetPrefixData(const KyrUnicodeString& prefix, KyrUnicodeString& font, KyrUnicodeString& symbol) override {
+        if (prefix == KyrUnicodeString("<DIAMETER>") || prefix == KyrUnicodeString("<THREADPREFIX>")) {
+            symbol = "\xC3\x98";
+            return 0x00040201;
+        }
+        if (prefix == KyrUnicodeString("<OWN>")) {
+            font = "Sym.pfb";
+            symbol = "xy";
+            return S_OK;
+        }
+        return E_FAIL;
+    }
+};
+
+class LegacyBridgePrefixes : public LegacyBridgeCurrentState {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LegacyBridgeCurrentState::SetUp());
+        KyrDictionary::AttachFake(
+            "DrwStandard", IID_KyrIDftAnnDataFromStd,
+            [] { return static_cast<KyrBaseUnknown*>(new ScriptedPrefixData); },
+            [](KyrBaseUnknown* object) -> void* { return dynamic_cast<KyrIDftAnnDataFromStd*>(object); });
+        TestStandard("ISO").ApplyTo(drawing);
+    }
+};
+
+TEST_F(LegacyBridgePrefixes, ASymbolPrefixTakesTheSymbolFontExceptTheThreadPrefix) {
+    struct Case {
+        const char* prefix;
+        bool symbolFont;
+        char first;
+    };
+    const Case cases[] = {{"<DIAMETER>", true, '\xD8'}, {"<THREADPREFIX>", false, '\xD8'}, {"<NONE>", false, '<'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        ASSERT_EQ(S_OK, Main()->GetText()->SetPSText(c.prefix, 1));
+        Run();
+        const std::vector<int32_t> fonts = Ints("SPGPRF");
+        ASSERT_EQ(22u, fonts.size());
+        const int font = Ints("UGRAPH").at(0);
+        for (int32_t number : fonts) EXPECT_EQ(c.symbolFont ? 9 : font, number);
+        const std::string prefixes = Bytes("SLIPRF");
+        ASSERT_EQ(176u, prefixes.size());
+        for (int i = 0; i < 22; ++i) EXPECT_EQ(c.first, prefixes[8 * i]) << i;
+    }
+}
+
+TEST_F(LegacyBridgePrefixes, APrefixOfAFontOfItsOwnBecomesItsFirstSymbolCharacter) {
+    ASSERT_EQ(S_OK, Main()->GetText()->SetPSText("<OWN>", 1));
+    Run();
+    EXPECT_EQ(std::string("x       "), Bytes("SLIPRF").substr(0, 8));
 }
 }  // namespace

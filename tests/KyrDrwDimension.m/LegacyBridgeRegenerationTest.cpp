@@ -134,6 +134,25 @@ TEST_F(LegacyBridgeRegeneration, ANumericFakeValueSwitchesTheFakeOnWithoutTexts)
     EXPECT_EQ("B", text->texts[12]);
 }
 
+// A cumulated dimension drawn from a reference with its leader has no end symbols.
+TEST_F(LegacyBridgeRegeneration, ACumulatedDimensionFromAReferenceLeaderHasNoEndSymbols) {
+    ASSERT_EQ(S_OK, attributes->SetCumulate(1));
+    const int two = 2, one = 1;
+    legacy->SetParameter(&LgcStd_SREFDI, &two);
+    legacy->SetParameter(&LgcStd_SPRLDE, &one);
+    ASSERT_EQ(2, Int("SREFDI"));
+    ASSERT_EQ(1, Int("SPRLDE"));
+    KyrDrwDimBridgeZeoLgc::ModifyLgcObject(object);
+    EXPECT_EQ((std::vector<int>{0, 0}), EndSymbols());
+    // Another leader setting gives the line's own symbols.
+    legacy->SetParameter(&LgcStd_SPRLDE, &two);
+    KyrDrwDimBridgeZeoLgc::ModifyLgcObject(object);
+    int first = -1, second = -1;
+    object->GetDimensionLine()->GetSymbol(first, second);
+    EXPECT_NE(0, second);
+    EXPECT_EQ((std::vector<int>{first, second}), EndSymbols());
+}
+
 // The full build writes the dimension's settings into the shared standard and follows its clipping.
 TEST_F(LegacyBridgeRegeneration, TheFullBuildRunsTheBridge) {
     ASSERT_EQ(S_OK, object->SetAutoMode(2));
