@@ -18,15 +18,6 @@
 namespace {
 class LegacyBridgeCreation : public LegacyBridgeFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(LegacyBridgeFixture::SetUp());
-        attributes = KyrIAnnDimensionModel_var(dimension.feature.get());
-        ASSERT_TRUE(attributes);
-    }
-    void TearDown() override {
-        attributes = nullptr;
-        LegacyBridgeFixture::TearDown();
-    }
     KyrIDrwDimValueComponent_var Main() const { return object->GetValue()->GetMainComponent(); }
     KyrUnicodeString Label() const {
         KyrUnicodeString label;
@@ -44,8 +35,6 @@ protected:
         object->GetDimensionLine()->GetGraphicParameters(color, width);
         return width;
     }
-
-    KyrIAnnDimensionModel_var attributes;
 };
 
 struct CreationCase {

@@ -26,14 +26,8 @@ class LegacyBridgeCurrentState : public LegacyBridgeFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LegacyBridgeFixture::SetUp());
-        attributes = KyrIAnnDimensionModel_var(dimension.feature.get());
-        ASSERT_TRUE(attributes);
         SetDimType(0);
         ASSERT_EQ(S_OK, object->SetAutoMode(2));
-    }
-    void TearDown() override {
-        attributes = nullptr;
-        LegacyBridgeFixture::TearDown();
     }
     void Run() { KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(object, description); }
     int HeadWord(int k) const { return KyrLgcWord(description.GetLgcBlocks().head.words, k); }
@@ -43,7 +37,6 @@ protected:
         Main()->GetText()->SetTexts(t1, t2, t3, t4);
     }
 
-    KyrIAnnDimensionModel_var attributes;
     KyrAnnDescription description;
 };
 

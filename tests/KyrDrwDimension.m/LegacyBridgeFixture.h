@@ -9,6 +9,7 @@
 
 #include "DimensionObjectFixture.h"
 #include "KyrDrwAnnComponentServices.h"
+#include "KyrIAnnDimensionModel.h"
 #include "KyrIAnnotationStandard.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrILgcDimension.h"
@@ -56,33 +57,32 @@ protected:
         ASSERT_TRUE(legacy);
         legacy->InitStandard();
         ASSERT_NE(nullptr, Store().Find("UMOBAS"));
+        attributes = KyrIAnnDimensionModel_var(dimension.feature.get());
+        ASSERT_TRUE(attributes);
     }
     void TearDown() override {
         legacy = nullptr;
+        attributes = nullptr;
         DimensionObjectFixture::TearDown();
     }
 
     KyrLgcStandard& Store() const { return drawing.LegacyModel()->Standard(); }
-    std::vector<int32_t> Ints(const char* keyword) const {
-        std::vector<int32_t> values;
+    // The stored elements of a parameter as numbers of that type.
+    template <class T>
+    std::vector<T> Values(const char* keyword) const {
+        std::vector<T> values;
         if (const KyrLgcStdValue* value = Store().Find(keyword)) {
-            values.resize(value->bytes.size() / 4);
-            std::memcpy(values.data(), value->bytes.data(), values.size() * 4);
+            values.resize(value->bytes.size() / sizeof(T));
+            std::memcpy(values.data(), value->bytes.data(), values.size() * sizeof(T));
         }
         return values;
     }
+    std::vector<int32_t> Ints(const char* keyword) const { return Values<int32_t>(keyword); }
     int Int(const char* keyword) const {
         std::vector<int32_t> values = Ints(keyword);
         return values.empty() ? -999 : values[0];
     }
-    std::vector<double> Reals(const char* keyword) const {
-        std::vector<double> values;
-        if (const KyrLgcStdValue* value = Store().Find(keyword)) {
-            values.resize(value->bytes.size() / 8);
-            std::memcpy(values.data(), value->bytes.data(), values.size() * 8);
-        }
-        return values;
-    }
+    std::vector<double> Reals(const char* keyword) const { return Values<double>(keyword); }
     double Real(const char* keyword) const {
         std::vector<double> values = Reals(keyword);
         return values.empty() ? -999.0 : values[0];
@@ -116,4 +116,5 @@ protected:
     }
 
     KyrIAnnotationStandard_var legacy;
+    KyrIAnnDimensionModel_var attributes;  // the dimension's stored attributes
 };

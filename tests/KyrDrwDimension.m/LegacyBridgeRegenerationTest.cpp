@@ -21,8 +21,6 @@ protected:
         constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get());
         ASSERT_EQ(0, model->Build(10));
         ASSERT_TRUE(Element());
-        attributes = KyrIAnnDimensionModel_var(dimension.feature.get());
-        ASSERT_TRUE(attributes);
         Element()->GetExtensionLineNumbers(line1, line2);
         ASSERT_GT(line1, 0);
         ASSERT_GT(line2, 0);
@@ -30,7 +28,6 @@ protected:
     }
     void TearDown() override {
         constraint = nullptr;
-        attributes = nullptr;
         LegacyBridgeFixture::TearDown();
     }
     std::vector<int> EndSymbols() const {
@@ -46,7 +43,6 @@ protected:
     }
 
     KyrISpecObject_var constraint;
-    KyrIAnnDimensionModel_var attributes;
     int line1 = 0, line2 = 0;
 };
 
