@@ -13,6 +13,7 @@
 #include "KyrIDrwDimFrame.h"
 #include "KyrDictionary.h"
 #include "KyrIDftAnnDataFromStd.h"
+#include "KyrIDftDimChamfer.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrIDrwDimText.h"
 #include "KyrIDrwDimValue.h"
@@ -265,5 +266,58 @@ TEST_F(LegacyBridgePrefixes, APrefixOfAFontOfItsOwnBecomesItsFirstSymbolCharacte
     ASSERT_EQ(S_OK, Main()->GetText()->SetPSText("<OWN>", 1));
     Run();
     EXPECT_EQ(std::string("x       "), Bytes("SLIPRF").substr(0, 8));
+}
+}  // namespace
+
+namespace {
+// A leader that cannot be read ends the call: what follows keeps its previous values.
+TEST_F(LegacyBridgeCurrentState, ALeaderLineWritesItsLeaderOrStopsWhenItCannotBeRead) {
+    object->GetDimensionLine()->SetRepresentation(2);
+    SetInts("UPARTI", {77});
+    SetInts("UMOLEA", {77});
+    SetInts("UFTASS", {77});
+    Run();
+    EXPECT_EQ(77, Int("UPARTI"));
+    EXPECT_EQ(77, Int("UMOLEA"));
+    EXPECT_EQ(77, Int("UFTASS"));
+
+    ASSERT_EQ(S_OK, object->GetDimensionLine()->SetLeaderSymbol(4));
+    ASSERT_EQ(S_OK, object->GetDimensionLine()->SetLeaderAngle(30.0));
+    Run();
+    EXPECT_EQ(4, Int("SCHOE2"));
+    EXPECT_DOUBLE_EQ(30.0, Real("SVALO3"));
+    EXPECT_EQ(1, Int("UPARTI"));
+    EXPECT_EQ(2, Int("UMOLEA"));
+    EXPECT_EQ(1, Int("UFTASS"));
+}
+
+// A chamfer writes its value format, and its representation type as that format's element of "SMESRE" (a
+// type 2 on a line of representation 0 as 1); the description carries the format.
+TEST_F(LegacyBridgeCurrentState, AChamferWritesItsFormatAndRepresentation) {
+    SetDimType(14);
+    KyrIDftDimChamfer_var chamfer(dimension.feature.get());
+    ASSERT_TRUE(chamfer);
+    struct Case {
+        int format;
+        int representation;
+        int line;
+        int written;
+    };
+    const Case cases[] = {{3, 3, 0, 3}, {4, 2, 0, 1}, {1, 2, 1, 2}, {2, 3, 1, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        ASSERT_EQ(S_OK, chamfer->SetValueFormat(static_cast<KyrDrwDimChfValFormat>(c.format)));
+        ASSERT_EQ(S_OK, chamfer->SetRepresentationType(c.representation));
+        object->GetDimensionLine()->SetRepresentation(c.line);
+        description = KyrAnnDescription();
+        Run();
+        EXPECT_EQ(c.format, Int("SMECHA"));
+        // Only that element is written: the others keep what earlier dimensions left.
+        const std::vector<int32_t> elements = Ints("SMESRE");
+        ASSERT_EQ(8u, elements.size());
+        EXPECT_EQ(c.written, elements[c.format - 1]);
+        EXPECT_EQ(std::vector<int32_t>(4, 0), std::vector<int32_t>(elements.begin() + 4, elements.end()));
+        EXPECT_EQ(c.format, HeadWord(KyrLgcHeadChamferFormat));
+    }
 }
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "DistanceDimension.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
+#include "KyrDrwForshortenServices.h"
+#include "KyrIDrwDimDimensionLineLinear.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrIDrwDimValue.h"
@@ -128,6 +130,24 @@ TEST_F(LegacyBridgeRegeneration, ANumericFakeValueSwitchesTheFakeOnWithoutTexts)
     KyrDrwDimBridgeZeoLgc::ModifyLgcObject(object);
     EXPECT_EQ("12", text->texts[11]);
     EXPECT_EQ("B", text->texts[12]);
+}
+
+// A radius on a foreshortened line puts its value on side 1, in its model and its element, whatever it kept;
+// otherwise the element takes the model's side.
+TEST_F(LegacyBridgeRegeneration, AForeshortenedRadiusPutsItsValueOnSideOne) {
+    SetDimType(5);
+    KyrIDrwDimDimensionLineLinear_var linear(object->GetDimensionLine().get());
+    ASSERT_TRUE(linear);
+    for (int foreshortened : {0, 1}) {
+        SCOPED_TRACE(foreshortened);
+        linear->SetForshorten(foreshortened);
+        ASSERT_EQ(foreshortened != 0, KyrDrwForshortenServices::GetForshortenInfoIfForshorten(object) != nullptr);
+        model->SetValueSide(2);
+        Record()->ucf = 0;
+        KyrDrwDimBridgeZeoLgc::ModifyLgcObject(object);
+        EXPECT_EQ(foreshortened ? 1 : 2, model->GetValueSide());
+        EXPECT_EQ(foreshortened ? 1 : 2, Record()->ucf);
+    }
 }
 
 // A cumulated dimension drawn from a reference with its leader has no end symbols.
