@@ -193,3 +193,27 @@ TEST_F(LegacyBridgeRegeneration, ADimensionWithoutElementOrHandleChangesNothing)
     EXPECT_TRUE(Checks().empty());
 }
 }  // namespace
+
+namespace {
+// Up to dimension style version 51401 the build hands the element the value's position before the bridge brings
+// it to the value's offset; from 51402 on, after: the later one stays.
+TEST_F(LegacyBridgeRegeneration, TheStyleVersionOrdersTheValuePositionAndTheBridge) {
+    struct Case {
+        int version;
+        double along, across;
+    };
+    const Case cases[] = {{51401, 3.0, 0.0}, {51402, 20.0, 7.0}};
+    for (const Case& c : cases) {
+        const int version = c.version;
+        SCOPED_TRACE(version);
+        attributes->SetVersion(version);
+        ASSERT_EQ(S_OK, object->GetValue()->SetDecVal(3.0, 0.0));
+        const KyrMathPoint2D position(20.0, 7.0);
+        object->GetValue()->SetPosition(&position);
+        ASSERT_EQ(0, model->Build(10));
+        ASSERT_NE(nullptr, Record());
+        EXPECT_DOUBLE_EQ(c.along, Record()->value.along);
+        EXPECT_DOUBLE_EQ(c.across, Record()->value.across);
+    }
+}
+}  // namespace

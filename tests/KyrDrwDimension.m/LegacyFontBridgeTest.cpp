@@ -133,4 +133,20 @@ TEST_F(LegacyFontBridge, CurrentFontsOfTheValueTextsEachOnce) {
     }
     EXPECT_EQ(E_INVALIDARG, KyrDrwFontBridgeZeoLgc::GetZeoFontsFromDimension(KyrISpecObject_var(), fonts_));
 }
+
+TEST_F(LegacyFontBridge, MainAndDualTextsOfOneFontListItOnce) {
+    object->ShowDualValue();
+    KyrIDrwDimValueComponent_var main = object->GetValue()->GetMainComponent();
+    KyrIDrwDimValueComponent_var dual = object->GetValue()->GetDualComponent();
+    ASSERT_TRUE(dual);
+    ASSERT_NE(0, object->GetValue()->GetDualValueDisplay());
+    ASSERT_NO_FATAL_FAILURE(SetPrefix(main, "Known", "Own.pfb"));
+    ASSERT_NO_FATAL_FAILURE(SetPrefix(dual, "Known", "Own.pfb"));
+    KyrListValKyrUnicodeString fonts;
+    EXPECT_EQ(S_OK, KyrDrwFontBridgeZeoLgc::GetZeoFontsFromDimension(feature, fonts));
+    EXPECT_EQ((std::vector<std::string>{"Mapped", "Own.pfb"}), Names(fonts));
+    ASSERT_NO_FATAL_FAILURE(SetPrefix(dual, "<SYM>", "Dual.pfb"));
+    EXPECT_EQ(S_OK, KyrDrwFontBridgeZeoLgc::GetZeoFontsFromDimension(feature, fonts));
+    EXPECT_EQ((std::vector<std::string>{"Mapped", "Own.pfb", "Font9", "Dual.pfb"}), Names(fonts));
+}
 }  // namespace
