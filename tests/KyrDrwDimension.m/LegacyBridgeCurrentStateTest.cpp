@@ -16,6 +16,7 @@
 #include "KyrIDftDimChamfer.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrIDrwDimText.h"
+#include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrLgcDimBlocks.h"
@@ -319,5 +320,82 @@ TEST_F(LegacyBridgeCurrentState, AChamferWritesItsFormatAndRepresentation) {
         EXPECT_EQ(std::vector<int32_t>(4, 0), std::vector<int32_t>(elements.begin() + 4, elements.end()));
         EXPECT_EQ(c.format, HeadWord(KyrLgcHeadChamferFormat));
     }
+}
+}  // namespace
+
+namespace {
+// An angle's numerical display goes to the angle positions; a main or dual angle number of 1 makes both 6.
+TEST_F(LegacyBridgeCurrentState, AnAngleNumberOfOneMakesBothAngleNumbersSix) {
+    SetDimType(4);
+    struct Case {
+        const char* label;
+        std::vector<int32_t> numbers;
+    };
+    const Case cases[] = {{"NUM.ADMS", {1, 3, 1, 3}}, {"NUM.DIMM", {1, 6, 1, 6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(S_OK, Main()->GetFormat(1)->SetFormatName(c.label));
+        Run();
+        EXPECT_EQ(c.numbers, Ints("UNMFAF"));
+        EXPECT_EQ((std::vector<int32_t>{c.numbers[1], c.numbers[3]}), Ints("SFAVNU"));
+    }
+}
+}  // namespace
+
+namespace {
+class LegacyBridgeTolerances : public LegacyBridgeCurrentState {
+protected:
+    // A main tolerance of the description at that position.
+    KyrIDrwDimTolerance_var Tolerance(int description) const {
+        object->AddTolerance(0.2, -0.1, 1, 0);
+        EXPECT_EQ(S_OK, attributes->SetNoDescr(static_cast<unsigned char>(description), 1));
+        return Main()->GetTolerance();
+    }
+};
+
+TEST_F(LegacyBridgeTolerances, ANumericToleranceWritesItsValuesForBothValues) {
+    KyrIDrwDimTolerance_var tolerance = Tolerance(3);
+    ASSERT_TRUE(tolerance);
+    ASSERT_EQ(1, tolerance->GetToleranceType());
+    tolerance->SetLowerValue(-0.1);
+    tolerance->SetUpperValue(0.2);
+    Run();
+    EXPECT_EQ(2, Int("UFTOLE"));
+    EXPECT_EQ((std::vector<int32_t>{2, 2}), Ints("UMODTO2"));
+    EXPECT_EQ((std::vector<int32_t>{3, 3}), Ints("UNMDTE2"));
+    EXPECT_EQ((std::vector<double>{-0.1, 0.2, -0.1, 0.2}), Reals("UTOLNU"));
+}
+
+TEST_F(LegacyBridgeTolerances, AnAlphanumericToleranceWritesItsTextsSecondFirst) {
+    KyrIDrwDimTolerance_var tolerance = Tolerance(2);
+    ASSERT_TRUE(tolerance);
+    ASSERT_EQ(2, tolerance->GetToleranceType());
+    KyrIDrwDimToleranceAlphaNum_var alpha(tolerance.get());
+    ASSERT_TRUE(alpha);
+    alpha->SetFirstAlphaTol("H7");
+    alpha->SetSecondAlphaTol("g6");
+    Run();
+    EXPECT_EQ(2, Int("UFTOLE"));
+    EXPECT_EQ((std::vector<int32_t>{2, 2}), Ints("UMODTO2"));
+    EXPECT_EQ((std::vector<int32_t>{2, 2}), Ints("UNMDTE2"));
+    EXPECT_EQ(std::string("g6      H7      g6      H7      "), Bytes("UTOLAL"));
+}
+
+// A combined tolerance in multiple-tolerance mode 2 is the main value's alphanumeric one: its texts get the
+// multiple mark, and its number 7 is limited to the three tolerance descriptions.
+TEST_F(LegacyBridgeTolerances, ACombinedToleranceInMultipleModeTwoIsMarkedAndLimited) {
+    KyrIDrwDimTolerance_var tolerance = Tolerance(1);
+    ASSERT_TRUE(tolerance);
+    ASSERT_EQ(4, tolerance->GetToleranceType());
+    KyrIDrwDimToleranceAlphaNum_var alpha(tolerance.get());
+    ASSERT_TRUE(alpha);
+    alpha->SetFirstAlphaTol("H7");
+    alpha->SetSecondAlphaTol("g6");
+    model->SetMultiTolStatus(2);
+    Run();
+    EXPECT_EQ(std::string("g6 / ###H7 / ###g6 / ###H7 / ###"), Bytes("UTOLAL"));
+    EXPECT_EQ(3, Ints("UNMDTE2").at(0));
+    // The dual value, which is the main one here, is numeric in mode 2.
+    EXPECT_EQ((std::vector<int32_t>{2, 2}), Ints("UMODTO2"));
 }
 }  // namespace

@@ -52,6 +52,20 @@ protected:
             record.globFact = 1.0;
             defaults.numDisplays.push_back(record);
         }
+        // Tolerance descriptions, listed by name: 1 a combined one, 2 alphanumeric, 3 numeric.
+        struct Tolerance {
+            const char* name;
+            int type;
+        };
+        for (const Tolerance& t : {Tolerance{"ISOCOMB", 0}, Tolerance{"TOL_ALPHA", 5}, Tolerance{"TOL_NUM", 1}}) {
+            KyrLgcTolerRecord record;
+            std::string text(t.name);
+            text.resize(16, ' ');
+            std::memcpy(record.name, text.data(), 16);
+            record.type = t.type;
+            record.code = 4;
+            defaults.tolerances.push_back(record);
+        }
         KyrvaModel::SetCurrent(drawing.LegacyModel());
         legacy = KyrIAnnotationStandard_var(drawing.LegacyContainer().get());
         ASSERT_TRUE(legacy);
