@@ -351,6 +351,16 @@ protected:
         EXPECT_EQ(S_OK, attributes->SetNoDescr(static_cast<unsigned char>(description), 1));
         return Main()->GetTolerance();
     }
+    // The same, of the type given, with the alphanumeric texts "H7" and "g6".
+    void AlphaTolerance(int description, int type) const {
+        KyrIDrwDimTolerance_var tolerance = Tolerance(description);
+        ASSERT_TRUE(tolerance);
+        ASSERT_EQ(type, tolerance->GetToleranceType());
+        KyrIDrwDimToleranceAlphaNum_var alpha(tolerance.get());
+        ASSERT_TRUE(alpha);
+        alpha->SetFirstAlphaTol("H7");
+        alpha->SetSecondAlphaTol("g6");
+    }
 };
 
 TEST_F(LegacyBridgeTolerances, ANumericToleranceWritesItsValuesForBothValues) {
@@ -367,13 +377,7 @@ TEST_F(LegacyBridgeTolerances, ANumericToleranceWritesItsValuesForBothValues) {
 }
 
 TEST_F(LegacyBridgeTolerances, AnAlphanumericToleranceWritesItsTextsSecondFirst) {
-    KyrIDrwDimTolerance_var tolerance = Tolerance(2);
-    ASSERT_TRUE(tolerance);
-    ASSERT_EQ(2, tolerance->GetToleranceType());
-    KyrIDrwDimToleranceAlphaNum_var alpha(tolerance.get());
-    ASSERT_TRUE(alpha);
-    alpha->SetFirstAlphaTol("H7");
-    alpha->SetSecondAlphaTol("g6");
+    ASSERT_NO_FATAL_FAILURE(AlphaTolerance(2, 2));
     Run();
     EXPECT_EQ(2, Int("UFTOLE"));
     EXPECT_EQ((std::vector<int32_t>{2, 2}), Ints("UMODTO2"));
@@ -384,13 +388,7 @@ TEST_F(LegacyBridgeTolerances, AnAlphanumericToleranceWritesItsTextsSecondFirst)
 // A combined tolerance in multiple-tolerance mode 2 is the main value's alphanumeric one: its texts get the
 // multiple mark, and its number 7 is limited to the three tolerance descriptions.
 TEST_F(LegacyBridgeTolerances, ACombinedToleranceInMultipleModeTwoIsMarkedAndLimited) {
-    KyrIDrwDimTolerance_var tolerance = Tolerance(1);
-    ASSERT_TRUE(tolerance);
-    ASSERT_EQ(4, tolerance->GetToleranceType());
-    KyrIDrwDimToleranceAlphaNum_var alpha(tolerance.get());
-    ASSERT_TRUE(alpha);
-    alpha->SetFirstAlphaTol("H7");
-    alpha->SetSecondAlphaTol("g6");
+    ASSERT_NO_FATAL_FAILURE(AlphaTolerance(1, 4));
     model->SetMultiTolStatus(2);
     Run();
     EXPECT_EQ(std::string("g6 / ###H7 / ###g6 / ###H7 / ###"), Bytes("UTOLAL"));
