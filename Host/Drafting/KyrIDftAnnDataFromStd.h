@@ -12,5 +12,16 @@ class KyrIDftAnnDataFromStd : public virtual KyrBaseUnknown {
 public:
     // The data of that identifier as two texts; 0x40201 when the standard has none.
     virtual HRESULT GetAnnotationData(int identifier, KyrUnicodeString& text, KyrUnicodeString& characters) = 0;
+    // The font and symbol text that draw a value prefix (a tag such as "<DIAMETER>"): a success, 0x00040201
+    // when the prefix is drawn as a symbol of the legacy symbol font; a failure when the standard has none.
+    virtual HRESULT GetPrefixData(const KyrUnicodeString& /*prefix*/, KyrUnicodeString& /*fontName*/,
+                                  KyrUnicodeString& /*symbol*/) {
+        return E_NOTIMPL;
+    }
+    // The font the standard draws a font name with: a success with the mapped name, 0x40201 for a font it maps
+    // to the legacy symbol font; a failure when it does not know the font.
+    virtual HRESULT GetFontData(const KyrUnicodeString& /*fontName*/, KyrUnicodeString& /*mapped*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDftAnnDataFromStd> KyrIDftAnnDataFromStd_var;

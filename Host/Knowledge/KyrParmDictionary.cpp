@@ -49,6 +49,7 @@ struct KyrParmDictionaryState : KyrSessionState {
     KyrIPnxParmFactory_var factory = KyrAdopt(static_cast<KyrIPnxParmFactory*>(new KyrPnxVolatileFactory));
     KyrIPnxMagnitude_var length = KyrAdopt(static_cast<KyrIPnxMagnitude*>(new KyrPnxMagnitudeStandIn("LENGTH", "mm")));
     KyrIPnxMagnitude_var angle = KyrAdopt(static_cast<KyrIPnxMagnitude*>(new KyrPnxMagnitudeStandIn("ANGLE", "deg")));
+    KyrString lengthUnit = "MM", angleUnit = "DEGREE";
 };
 KyrParmDictionaryState& State() {
     return KyrHostSession::State<KyrParmDictionaryState>();
@@ -66,4 +67,19 @@ KyrIPnxMagnitude_var KyrParmDictionary::LengthType() {
 }
 KyrIPnxMagnitude_var KyrParmDictionary::AngleType() {
     return State().angle;
+}
+KyrString KyrParmDictionary::CurrentLengthUnit() {
+    return State().lengthUnit;
+}
+KyrString KyrParmDictionary::CurrentAngleUnit() {
+    return State().angleUnit;
+}
+KyrParmDictionary::CurrentUnits::CurrentUnits(const char* length, const char* angle)
+    : _length(State().lengthUnit), _angle(State().angleUnit) {
+    State().lengthUnit = length ? length : "";
+    State().angleUnit = angle ? angle : "";
+}
+KyrParmDictionary::CurrentUnits::~CurrentUnits() {
+    State().lengthUnit = _length;
+    State().angleUnit = _angle;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DimensionObjectFixture.h"
+#include "DistanceDimension.h"
 #include "KyrAnnDescription.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -39,25 +40,7 @@ protected:
         DimensionObjectFixture::TearDown();
     }
     // The fixture's dimension made a distance over two points 50 apart, on a constraint of two parents.
-    void MakeDistance() {
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-        connection.constraintType = 2;
-        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
-        SetHolder(constraint.get());
-        SetDimType(0);
-        Dimension("DimInst")->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
-        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-        representation.measuresDistance = true;
-        representation.measured[0] = KyrMathPoint2D(0.0, -10.0);
-        representation.measured[1] = KyrMathPoint2D(50.0, -10.0);
-        double d1[2] = {0.0, 5.0}, d2[2] = {50.0, 5.0}, d3[2] = {25.0, 5.0};
-        object->GetDimensionLine()->SetPoints(d1, d2, d3);
-        double e1[2] = {0.0, -10.0}, e2[2] = {50.0, -10.0}, ec[2] = {25.0, -10.0};
-        object->GetExtensionLine()->SetPoints(e1, e2, ec);
-    }
+    void MakeDistance() { constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get()); }
 
     KyrILgcDimension_var Linked() const {
         KyrILinkableObject_var linked;
@@ -128,13 +111,16 @@ TEST_F(DimensionBuildEndToEnd, EveryBuildModeAndTheFeatureLinkOneElementOnTheDim
     ExpectBuilt("the feature's build");
 }
 
-TEST_F(DimensionBuildEndToEnd, InADrawingWhoseLegacyModelIsNotCurrentNoElementIsMade) {
+// The legacy bridge prepares the drawing's legacy standard before the element is made, which makes the
+// drawing's legacy model the current one: the element goes there even when another model was current.
+TEST_F(DimensionBuildEndToEnd, TheElementGoesIntoTheDrawingsLegacyModelWhicheverWasCurrent) {
     KyrvaModel* other = KyrvaModel::Create("Other");
     KyrvaModel::SetCurrent(other);
     model->Build(10);
-    EXPECT_FALSE(Linked());
-    EXPECT_TRUE(ImpossibleUpdate());
-    EXPECT_EQ(0, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_TRUE(Linked());
+    EXPECT_FALSE(ImpossibleUpdate());
+    EXPECT_EQ(drawing.LegacyModel(), KyrvaModel::GetCurrent());
+    EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
     EXPECT_EQ(0, LiveDimensions(other));
 }
 

@@ -23,6 +23,7 @@
 #include "KyrEDftDimCumulate.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
+#include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
 
@@ -72,6 +73,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDftEquivMatrixForExplode, KyrDrwDimDimensionFeat, "DrwDimension"),
         // The dimension's subscription to its connectors, activity, view and begin-point reference.
         KyrBOAEntry(KyrIDrwSubscriber, KyrDrwDimSubscription, "DrwDimension"),
+        // Undo and redo of a dimension's early object, handed on to its dimension.
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcEarlyUndoRedo, "KyrDrwDimensionEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
