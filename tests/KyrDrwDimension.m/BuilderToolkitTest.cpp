@@ -6,6 +6,7 @@
 #include "Kyr2DAnnotationRepToolkit.h"
 #include "Kyr2DRepPolyline.h"
 #include "KyrGeoFactory.h"
+#include "KyrLgcDrawing.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
 #include "VelmoraTest.h"
@@ -80,6 +81,51 @@ TEST_F(BuilderToolkitTest, PolylineDataBecomesFloatPointsAndCircleDataKeepsItsFi
     EXPECT_FLOAT_EQ(1.5f, arc[4]);
     delete[] arc;
     EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BuilderToolkitTest, ACurveIsDiscretisedIntoItsPoints) {
+    // Three leading values, then the points (0, 0) and (1, 0): ten steps between them, and the last point.
+    const double curve[7] = {0, 0, 0, 0, 0, 1, 0};
+    int kind = 4, count = 7;
+    float* points = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, curve, &count);
+    ASSERT_NE(nullptr, points);
+    ASSERT_EQ(11, count);
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_NEAR(0.1 * i, points[2 * i], 1e-6) << i;
+        EXPECT_FLOAT_EQ(0.0f, points[2 * i + 1]);
+    }
+    delete[] points;
+    // A curve without points gives none.
+    const double empty[3] = {0, 0, 0};
+    count = 3;
+    EXPECT_EQ(nullptr, Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, empty, &count));
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kToolkit}), Checks()[0]);
+}
+
+TEST_F(BuilderToolkitTest, LegacyDataIsBroughtIntoViewCoordinates) {
+    KyrLgcDrawing drawing;
+    drawing.hasViewAxis = true;
+    const float axis[6] = {0, -1, 1, 0, 10, 20};  // a quarter turn about (10, 20)
+    std::copy(axis, axis + 6, drawing.viewAxis);
+    KyrLgcDrawState::Get().Draw(drawing);
+    const double polyline[4] = {1, 0, 2, 0};
+    int kind = 1, count = 4;
+    float* points = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, polyline, &count);
+    ASSERT_NE(nullptr, points);
+    EXPECT_EQ((std::vector<float>{10, 21, 10, 22}), std::vector<float>(points, points + 4));
+    delete[] points;
+    const double circle[5] = {1, 0, 2, 0, 1};
+    kind = 2;
+    count = 5;
+    float* arc = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, circle, &count);
+    ASSERT_NE(nullptr, arc);
+    EXPECT_FLOAT_EQ(10.0f, arc[0]);
+    EXPECT_FLOAT_EQ(21.0f, arc[1]);
+    EXPECT_FLOAT_EQ(2.0f, arc[2]);
+    EXPECT_NEAR(1.5707964f, arc[3], 1e-6f);
+    EXPECT_NEAR(2.5707964f, arc[4], 1e-6f);
+    delete[] arc;
 }
 
 TEST_F(BuilderToolkitTest, AnotherKindOrNoDataGivesNoArray) {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "Kyr2DRepGomette.h"
+#include "Kyr2DRepInfoIntersect.h"
+#include "KyrTrace.h"
 #include "KyrGeoFactory.h"
 #include "KyrLgcDrawing.h"
 #include "KyrMathSetOfPointsND.h"
@@ -244,5 +246,30 @@ TEST_F(RoughnessMaskTest, ATextOfHeightZeroHasNoMask) {
     ASSERT_EQ(1, list.Size());  // the filled area's alone
     EXPECT_EQ(3, MaskAt(list, 1).GetGeometries()->Size());
     EXPECT_THROW(Kyr2DRepGomette::CreateRoughnessGomette(nullptr, factory, 64240), KyrFatalErrorRaised);
+}
+}  // namespace
+
+namespace {
+TEST_F(MaskCreationTest, TheMasksAndTheirCrossingsAreTracedOnTheRepresentationChannel) {
+    Area({{1, {0, 0, 10, 0, 10, 10, 0, 0}}});
+    Area({{2, {0, 0, 2, 0, 2 * Pi}}});
+    KyrTrace::SetActive("AnnDimRep", 1);
+    KyrTrace::ClearSessionOutput();
+    const KyrRawCollPV& list = Masks(64240);
+    ASSERT_EQ(2, list.Size());
+    KyrPLine* line = factory->CreatePLine(KyrSurParam(-5, 1), KyrSurParam(5, 1), plane);
+    KyrRawCollPV records = MaskAt(list, 2).ComputeIntersects(line, 1, factory);
+    for (void* record : records) delete static_cast<Kyr2DRepInfoIntersect*>(record);
+    const std::string& output = KyrTrace::SessionOutput();
+    for (const char* line : {"Creation de la liste des 2 gomettes", "Gomette 1 / 2", "Gomette 2 / 2",
+                             "Gomette de type polyline de 4 sommets: (0.000000, 0.000000) (10.000000, 0.000000) ",
+                             "Gomette de type cercle: Centre = (0.000000, 0.000000), rayon = 2.000000, angdeb = "
+                             "0.000000, angfin = 6.283185",
+                             "La courbe a intersecter avec la gommette est un KyrPLine",
+                             "* Intersection avec le sous elt 1 / 1 de la gomette",
+                             "    On a trouve 2 intersections avec le sous elt 1 de la gommette",
+                             "      Intersection numero 1 / 2 est (-1.732051, 1.000000)"})
+        EXPECT_NE(std::string::npos, output.find(line)) << line << "\n" << output;
+    EXPECT_EQ(std::string::npos, output.find("roughness"));
 }
 }  // namespace

@@ -163,6 +163,11 @@ int Kyr2DRepGomette::ComputePointStatus(double u, double v) const {
 KyrRawCollPV Kyr2DRepGomette::ComputeIntersects(KyrPCurve* curve, int curveType, KyrGeoFactory* factory) const {
     if (!curve || !_gommetteGeomList || !factory)
         KyrFatalError("Curve && _GommetteGeomList && iGeoFact", __FILE__, __LINE__);
+    const KyrTrace& trace = KyrDrwAnnDimRepTrace();
+    KyrDibTraAutoInOutAndIndent scope(trace, "Kyr2DRepGomette::ComputeIntersects");
+    if (trace.IsActive())
+        trace.TraPrint("%sLa courbe a intersecter avec la gommette est un %s\n", scope.Indentation(),
+                       curve->ClassName());
     KyrRawCollPV result;
     KyrCrvParam curveStart;
     curve->GetStartParam(curveStart);
@@ -171,6 +176,8 @@ KyrRawCollPV Kyr2DRepGomette::ComputeIntersects(KyrPCurve* curve, int curveType,
     for (int j = 1; j <= count; ++j) {
         KyrPCurve* element = CurveAt(*_gommetteGeomList, j);
         if (!element) KyrFatalError("IntersectingElt", __FILE__, __LINE__);
+        if (trace.IsActive())
+            trace.TraPrint("%s* Intersection avec le sous elt %d / %d de la gomette\n", scope.Indentation(), j, count);
         KyrIPGMIntersectionPCrvPCrv* op = nullptr;
         KyrGuarded([&] { op = KyrPGMCreateIntersection(factory, config, curve, element, 1); });
         if (!op) continue;
@@ -178,11 +185,17 @@ KyrRawCollPV Kyr2DRepGomette::ComputeIntersects(KyrPCurve* curve, int curveType,
         op->SetTangencyTolerance(_tolerance);
         op->Run();
         const int points = op->GetNumberOfPoints();
+        if (trace.IsActive())
+            trace.TraPrint("%s    On a trouve %d intersections avec le sous elt %d de la gommette\n",
+                           scope.Indentation(), points, j);
         for (int i = 1; i <= points; ++i) {
             KyrCrvParam param, onElement;
             op->GetParamOnFirst(i, param);
             op->GetParamOnSecond(i, onElement);
             KyrMathPoint2D at = PointOf(curve, param);
+            if (trace.IsActive())
+                trace.TraPrint("%s      Intersection numero %d / %d est (%.6f, %.6f)\n", scope.Indentation(), i, points,
+                               at.GetX(), at.GetY());
             if (points == 1 && Touches(curve, curveType, element, at, _tolerance)) continue;
             if (std::fabs(param - curveStart) <= _tolerance) continue;
             Kyr2DRepInfoIntersect* record = new Kyr2DRepInfoIntersect(param, 0);
