@@ -9,6 +9,7 @@
 #include "KyrLgcDrawing.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
+#include "SupportPlaneFixture.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -20,21 +21,17 @@ public:
     HRESULT CreateGPs(KyrRawCollPV*, Kyr2DBoundingBox**) override { return S_OK; }
 };
 
-class BuilderToolkitTest : public VelmoraTest {
+// The legacy data converted (its count updated), as floats; empty when no array is answered.
+std::vector<float> Convert(int kind, const std::vector<double>& data, int& count) {
+    float* values = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, data.data(), &count);
+    if (!values) return {};
+    std::vector<float> out(values, values + (kind == 2 ? count : 2 * count));
+    delete[] values;
+    return out;
+}
+
+class BuilderToolkitTest : public SupportPlaneTest {
 protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-        factory = container->GetProtectedFactory();
-        plane = factory->CreatePlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
-    }
-    void TearDown() override {
-        container->Close();
-        VelmoraTest::TearDown();
-    }
-    KyrGeoContainer* container = nullptr;
-    KyrGeoFactory* factory = nullptr;
-    KyrPlane* plane = nullptr;
 };
 
 TEST_F(BuilderToolkitTest, ABuilderReplacingOnlyItsPrimitivesHasNoPolygonNoEndLineAndIsNoFrame) {
@@ -63,42 +60,30 @@ TEST_F(BuilderToolkitTest, APolylineRecordOwnsItsPointsAndReportsAnEmptyOne) {
 }
 
 TEST_F(BuilderToolkitTest, PolylineDataBecomesFloatPointsAndCircleDataKeepsItsFiveValues) {
-    const double polyline[8] = {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5};
-    int kind = 1, count = 8;
-    float* points = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, polyline, &count);
-    ASSERT_NE(nullptr, points);
+    const std::vector<double> polyline = {0.5, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5};
+    int count = 8;
+    std::vector<float> points = Convert(1, polyline, count);
     EXPECT_EQ(4, count);
-    for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(static_cast<float>(polyline[i]), points[i]);
-    delete[] points;
-
-    const double circle[5] = {1.0, 2.0, 3.0, 0.25, 1.5};
-    kind = 2;
+    EXPECT_EQ(std::vector<float>(polyline.begin(), polyline.end()), points);
     count = 5;
-    float* arc = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, circle, &count);
-    ASSERT_NE(nullptr, arc);
+    EXPECT_EQ((std::vector<float>{1.0f, 2.0f, 3.0f, 0.25f, 1.5f}), Convert(2, {1.0, 2.0, 3.0, 0.25, 1.5}, count));
     EXPECT_EQ(5, count);
-    EXPECT_FLOAT_EQ(3.0f, arc[2]);
-    EXPECT_FLOAT_EQ(1.5f, arc[4]);
-    delete[] arc;
     EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(BuilderToolkitTest, ACurveIsDiscretisedIntoItsPoints) {
     // Three leading values, then the points (0, 0) and (1, 0): ten steps between them, and the last point.
-    const double curve[7] = {0, 0, 0, 0, 0, 1, 0};
-    int kind = 4, count = 7;
-    float* points = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, curve, &count);
-    ASSERT_NE(nullptr, points);
+    int count = 7;
+    std::vector<float> points = Convert(4, {0, 0, 0, 0, 0, 1, 0}, count);
     ASSERT_EQ(11, count);
+    ASSERT_EQ(22u, points.size());
     for (int i = 0; i <= 10; ++i) {
         EXPECT_NEAR(0.1 * i, points[2 * i], 1e-6) << i;
         EXPECT_FLOAT_EQ(0.0f, points[2 * i + 1]);
     }
-    delete[] points;
     // A curve without points gives none.
-    const double empty[3] = {0, 0, 0};
     count = 3;
-    EXPECT_EQ(nullptr, Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, empty, &count));
+    EXPECT_TRUE(Convert(4, {0, 0, 0}, count).empty());
     ASSERT_EQ(1u, Checks().size());
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kToolkit}), Checks()[0]);
 }
@@ -109,23 +94,16 @@ TEST_F(BuilderToolkitTest, LegacyDataIsBroughtIntoViewCoordinates) {
     const float axis[6] = {0, -1, 1, 0, 10, 20};  // a quarter turn about (10, 20)
     std::copy(axis, axis + 6, drawing.viewAxis);
     KyrLgcDrawState::Get().Draw(drawing);
-    const double polyline[4] = {1, 0, 2, 0};
-    int kind = 1, count = 4;
-    float* points = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, polyline, &count);
-    ASSERT_NE(nullptr, points);
-    EXPECT_EQ((std::vector<float>{10, 21, 10, 22}), std::vector<float>(points, points + 4));
-    delete[] points;
-    const double circle[5] = {1, 0, 2, 0, 1};
-    kind = 2;
+    int count = 4;
+    EXPECT_EQ((std::vector<float>{10, 21, 10, 22}), Convert(1, {1, 0, 2, 0}, count));
     count = 5;
-    float* arc = Kyr2DAnnotationRepToolkit::ConvertToPolylineData(&kind, circle, &count);
-    ASSERT_NE(nullptr, arc);
+    std::vector<float> arc = Convert(2, {1, 0, 2, 0, 1}, count);
+    ASSERT_EQ(5u, arc.size());
     EXPECT_FLOAT_EQ(10.0f, arc[0]);
     EXPECT_FLOAT_EQ(21.0f, arc[1]);
     EXPECT_FLOAT_EQ(2.0f, arc[2]);
     EXPECT_NEAR(1.5707964f, arc[3], 1e-6f);
     EXPECT_NEAR(2.5707964f, arc[4], 1e-6f);
-    delete[] arc;
 }
 
 TEST_F(BuilderToolkitTest, AnotherKindOrNoDataGivesNoArray) {

@@ -18,6 +18,7 @@
 #include "KyrPCircle.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
+#include "SupportPlaneFixture.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -28,38 +29,15 @@ struct Piece {
     std::vector<float> values;
 };
 
-class CurveInfoTest : public VelmoraTest {
+class CurveInfoTest : public SupportPlaneTest {
 protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-        factory = container->GetProtectedFactory();
-        plane = factory->CreatePlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
-    }
     void TearDown() override {
         for (void* mask : masks) delete static_cast<Kyr2DRepGomette*>(mask);
-        container->Close();
-        VelmoraTest::TearDown();
+        SupportPlaneTest::TearDown();
     }
-    KyrPLine* Line(double x1, double y1, double x2, double y2) {
-        return factory->CreatePLine(KyrSurParam(x1, y1), KyrSurParam(x2, y2), plane);
-    }
-    KyrPCircle* Circle(double cx, double cy, double r, double start, double end) {
-        return factory->CreatePCircle(r, KyrSurParam(cx, cy), start, end, plane);
-    }
-    // A polygon mask over the corners (closed on the first) appended to the list.
+    // A polygon mask over the corners appended to the list.
     Kyr2DRepGomette* Mask(const std::vector<std::pair<double, double>>& corners, int version = 64240) {
-        auto* points = new KyrMathSetOfPointsND(2);
-        auto* sides = new KyrRawCollPV;
-        for (size_t i = 0; i <= corners.size(); ++i) {
-            const auto& corner = corners[i % corners.size()];
-            const double xy[2] = {corner.first, corner.second};
-            points->AddNewPoint(xy, -1.0);
-            if (i == corners.size()) break;
-            const auto& next = corners[(i + 1) % corners.size()];
-            sides->Append(Line(corner.first, corner.second, next.first, next.second));
-        }
-        auto* mask = new Kyr2DRepGomette(points, sides, version, 1.0);
+        Kyr2DRepGomette* mask = NewPolygonMask(corners, version);
         masks.Append(mask);
         return mask;
     }
@@ -96,9 +74,6 @@ protected:
         }
     }
 
-    KyrGeoContainer* container = nullptr;
-    KyrGeoFactory* factory = nullptr;
-    KyrPlane* plane = nullptr;
     KyrRawCollPV masks;
 };
 

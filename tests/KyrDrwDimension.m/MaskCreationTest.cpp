@@ -17,24 +17,18 @@
 #include "KyrSysLog.h"
 #include "LgcAnnotationBuilder.h"
 #include "TestDrawing.h"
+#include "SupportPlaneFixture.h"
 #include "VelmoraTest.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\Kyr2DRepGomette";
 
-class MaskCreationTest : public VelmoraTest {
+class MaskCreationTest : public SupportPlaneTest {
 protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-        factory = container->GetProtectedFactory();
-        plane = factory->CreatePlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
-    }
     void TearDown() override {
         for (void* mask : masks) delete static_cast<Kyr2DRepGomette*>(mask);
-        container->Close();
-        VelmoraTest::TearDown();
+        SupportPlaneTest::TearDown();
     }
     // A filled area of the drawing with these components.
     KyrLgcDrawnSub& Area(std::vector<KyrLgcDrawnComponent> components) {
@@ -60,9 +54,6 @@ protected:
         return points;
     }
 
-    KyrGeoContainer* container = nullptr;
-    KyrGeoFactory* factory = nullptr;
-    KyrPlane* plane = nullptr;
     KyrLgcDrawing drawing;
     KyrRawCollPV masks;
 };

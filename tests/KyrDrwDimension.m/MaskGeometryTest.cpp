@@ -12,6 +12,7 @@
 #include "KyrPLine.h"
 #include "KyrPlane.h"
 #include "KyrSysLog.h"
+#include "SupportPlaneFixture.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -27,38 +28,11 @@ std::ostream& operator<<(std::ostream& out, const Record& r) {
     return out << "(" << r.param << ", " << r.status << ")";
 }
 
-class MaskGeometryTest : public VelmoraTest {
+class MaskGeometryTest : public SupportPlaneTest {
 protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-        factory = container->GetProtectedFactory();
-        plane = factory->CreatePlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
-    }
-    void TearDown() override {
-        container->Close();
-        VelmoraTest::TearDown();
-    }
-    KyrPLine* Line(double x1, double y1, double x2, double y2) {
-        return factory->CreatePLine(KyrSurParam(x1, y1), KyrSurParam(x2, y2), plane);
-    }
-    KyrPCircle* Circle(double cx, double cy, double r, double start = 0.0, double end = 2.0 * Pi) {
-        return factory->CreatePCircle(r, KyrSurParam(cx, cy), start, end, plane);
-    }
-    // A polygon mask over the closed chain of corners (the first repeated at the end), one line per side.
     std::unique_ptr<Kyr2DRepGomette> Polygon(const std::vector<std::pair<double, double>>& corners, int version,
                                              double scale = 1.0) {
-        auto* points = new KyrMathSetOfPointsND(2);
-        auto* sides = new KyrRawCollPV;
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const double xy[2] = {corners[i].first, corners[i].second};
-            points->AddNewPoint(xy, 0.0);
-            const auto& next = corners[(i + 1) % corners.size()];
-            sides->Append(Line(corners[i].first, corners[i].second, next.first, next.second));
-        }
-        const double first[2] = {corners[0].first, corners[0].second};
-        points->AddNewPoint(first, 0.0);
-        return std::make_unique<Kyr2DRepGomette>(points, sides, version, scale);
+        return std::unique_ptr<Kyr2DRepGomette>(NewPolygonMask(corners, version, scale));
     }
     std::unique_ptr<Kyr2DRepGomette> Square(double side, int version, double scale = 1.0) {
         return Polygon({{0, 0}, {side, 0}, {side, side}, {0, side}}, version, scale);
@@ -78,10 +52,6 @@ protected:
         }
         return out;
     }
-
-    KyrGeoContainer* container = nullptr;
-    KyrGeoFactory* factory = nullptr;
-    KyrPlane* plane = nullptr;
 };
 
 TEST_F(MaskGeometryTest, ThePolygonToleranceFollowsTheVersionAndTheScale) {
