@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
 #include "KyrUnicodeString.h"
 
@@ -118,6 +119,13 @@ void ElementBox(const KyrLgcElement& element, KyrLgcPoint corners[4]) {
     TextBox(element, corners);
 }
 
+}  // namespace
+
+void KyrLgcElementBox(const KyrLgcElement& element, KyrLgcPoint corners[4]) {
+    ElementBox(element, corners);
+}
+
+namespace {
 void VisuPoints(const KyrLgcElement& element, std::vector<KyrLgcPoint>& points, std::vector<int>& codes) {
     if (!element.visuPoints.empty() || element.IsText()) {
         points = element.visuPoints;
@@ -793,7 +801,19 @@ void tcvcoj(int* type, int* index, int* id) {
     Journal("tcvcoj", {Num(type), Num(index)});
     if (!id) return;
     auto scripted = S().selectionIds.find({Num(type), Num(index)});
-    *id = scripted != S().selectionIds.end() ? scripted->second : Num(type) * 1000000 + Num(index);
+    if (scripted != S().selectionIds.end()) {
+        *id = scripted->second;
+        return;
+    }
+    // The drawn element's own id of the sub-element, else the default one.
+    const KyrLgcDrawing& drawing = KyrLgcDrawState::Get().current;
+    int own = 0;
+    if (Num(type) == 1) {
+        if (const KyrLgcDrawnText* text = drawing.Text(Num(index))) own = text->id;
+    } else if (const KyrLgcDrawnSub* sub = drawing.Sub(Num(type), Num(index))) {
+        own = sub->id;
+    }
+    *id = own != 0 ? own : Num(type) * 1000000 + Num(index);
 }
 
 void tcvakg(int* one, int* two, int* id, int* main, int* sub, int* nucot, int* numer, int* err) {
