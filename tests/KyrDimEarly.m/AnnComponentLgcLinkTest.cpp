@@ -13,6 +13,8 @@
 
 namespace {
 const char* const kSource = "Velmora\\KyrDimEarly.m\\src\\KyrDrwAnnComponentServices";
+// Reading and removing the link forward to the legacy link services, which report their own checks.
+const char* const kLinkSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwOldDimServices";
 
 // The host's annotation-component behaviour of drafting annotations, as a test double; a dimension answers with
 // its own feature.
@@ -92,18 +94,18 @@ TEST_F(AnnComponentLgcLinkTest, AnElementOfAnotherKindIsNeitherWrittenNorRead) {
     EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::GetLgcObject(dimension, read));
     EXPECT_TRUE(read == nullptr);
     ASSERT_EQ(1u, Checks().size());
-    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Read Lgc element is not supported", kSource}), Checks()[0]);
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Read Lgc element is not supported", kLinkSource}), Checks()[0]);
 }
 
 TEST_F(AnnComponentLgcLinkTest, MissingPiecesGetTheirStatus) {
     const CheckReport nullHandler{"ON POINTER ", "NULL handler", kSource};
+    const CheckReport nullLinkHandler{"ON POINTER ", "NULL handler", kLinkSource};
     KyrILinkableObject_var read;
     EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::SetLgcObject(dimension, nullptr));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::SetLgcObject(nullptr, Element(KyrLgcTextType)));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::GetLgcObject(nullptr, read));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwAnnComponentServices::UnsetLinkToLgcObject(nullptr));
-    ASSERT_EQ(4u, Checks().size());
-    for (const CheckReport& report : Checks()) EXPECT_EQ(nullHandler, report);
+    EXPECT_EQ((std::vector<CheckReport>{nullHandler, nullHandler, nullLinkHandler, nullLinkHandler}), Checks());
 
     // A component whose feature has no link attribute (a geometry connection seen as one).
     ClearChecks();

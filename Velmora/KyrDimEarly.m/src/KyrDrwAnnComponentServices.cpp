@@ -2,6 +2,7 @@
 
 #include "KyrAnnVersionServices.h"
 #include "KyrDrwEarlyServices.h"
+#include "KyrDrwOldDimServices.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
 #include "KyrILgcDimension.h"
@@ -34,23 +35,7 @@ KyrISpecAttrAccess_var AccessOf(KyrBaseUnknown* component) {
 
 HRESULT KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var component,
                                                  KyrILinkableObject_var& element) {
-    KyrISpecAttrAccess_var access = AccessOf(component);
-    component = nullptr;
-    if (!access) return E_UNEXPECTED;
-    if (!access->IsDefined(LinkKey()) || !access->IsValuated(LinkKey())) return E_FAIL;
-    KyrBaseUnknown_var linked = KyrAdopt(access->GetLink(LinkKey()));
-    if (!linked) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    if (!KyrCheckBool(IsLegacyElement(linked), "Read Lgc element is not supported")) return E_UNEXPECTED;
-    KyrILinkableObject_var linkable(linked.get());
-    if (!linkable) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    element = linkable;
-    return S_OK;
+    return KyrDrwOldDimServices::GetLgcObject(KyrISpecObject_var(component.get()), element);
 }
 
 HRESULT KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var component,
@@ -67,11 +52,7 @@ HRESULT KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var 
 }
 
 HRESULT KyrDrwAnnComponentServices::UnsetLinkToLgcObject(KyrIDrwAnnotationComponent_var component) {
-    KyrISpecAttrAccess_var access = AccessOf(component);
-    if (!access) return E_UNEXPECTED;
-    if (!access->IsDefined(LinkKey()) || !access->IsValuated(LinkKey())) return S_FALSE;
-    access->UnsetAttributeValue(LinkKey());
-    return S_OK;
+    return KyrDrwOldDimServices::UnsetLinkToLgcObject(KyrISpecObject_var(component.get()));
 }
 
 HRESULT KyrDrwAnnComponentServices::GetVersionNumber(KyrBaseUnknown* object, int& version) {
