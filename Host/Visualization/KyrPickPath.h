@@ -2,20 +2,7 @@
 #pragma once
 #include <vector>
 
-class KyrMetaClass;
-
-// A representation in a pick path; its meta class tells its class (null for none).
-class KyrRep {
-  public:
-    explicit KyrRep(KyrMetaClass* meta = nullptr) : _meta(meta) {}
-    virtual ~KyrRep() = default;
-    virtual KyrMetaClass* GetMetaObject() const { return _meta; }
-    // Destroys a representation handed to the caller.
-    void Destroy() { delete this; }
-
-  private:
-    KyrMetaClass* _meta;
-};
+#include "KyrRep.h"
 
 class KyrRepPath {
   public:

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "Kyr3x3Matrix.h"
+#include "Kyr4x4Matrix.h"
 #include "KyrError.h"
 #include "KyrMathAxis.h"
 #include "KyrMathConstants.h"
 #include "KyrMathDirection.h"
 #include "KyrMathDirection2D.h"
+#include "KyrMathDirection2Df.h"
 #include "KyrMathLine.h"
 #include "KyrMathLine2D.h"
 #include "KyrMathPlane.h"
@@ -307,3 +310,57 @@ TEST_F(MathTest, BoundedLineIntersectionsIn3D) {
     }
 }
 }  // namespace
+
+TEST(FloatMatrixTest, A3x3MatrixMapsPointsByItsAxesAndOrigin) {
+    const Kyr3x3Matrix turn(KyrMathVector2Df(0, 1), KyrMathVector2Df(-1, 0), KyrMathPoint2Df(10, 5));
+    EXPECT_EQ(KyrMathPoint2Df(10, 6), turn * KyrMathPoint2Df(1, 0));
+    EXPECT_EQ(KyrMathPoint2Df(9, 5), turn * KyrMathPoint2Df(0, 1));
+    EXPECT_EQ(KyrMathVector2Df(0, 2), turn * KyrMathVector2Df(2, 0));
+    EXPECT_EQ(1.0f, turn.Determinant());
+    EXPECT_FALSE(turn.IsIdentity());
+    EXPECT_TRUE(Kyr3x3Matrix().IsIdentity());
+
+    const Kyr3x3Matrix mirror(3, 0, 0, -3, 0, 0);
+    EXPECT_EQ(-9.0f, mirror.Determinant());
+    EXPECT_EQ(3.0f, mirror.GetScaling());
+    // The product applies its right-hand side first.
+    const Kyr3x3Matrix both = turn * mirror;
+    EXPECT_EQ(turn * (mirror * KyrMathPoint2Df(1, 1)), both * KyrMathPoint2Df(1, 1));
+    KyrMathVector2Df first, second;
+    KyrMathPoint2Df origin;
+    turn.GetComponents(first, second, origin);
+    EXPECT_EQ(KyrMathVector2Df(-1, 0), second);
+    EXPECT_EQ(KyrMathPoint2Df(10, 5), origin);
+}
+
+TEST(FloatMatrixTest, A4x4MatrixMapsPointsAndVectors) {
+    const float first[3] = {0, 1, 0}, second[3] = {-1, 0, 0}, third[3] = {0, 0, 2}, origin[3] = {1, 2, 3};
+    const Kyr4x4Matrix matrix(first, second, third, origin);
+    float x = 1, y = 1, z = 1;
+    matrix.TransformPoint(x, y, z);
+    EXPECT_EQ(0.0f, x);
+    EXPECT_EQ(3.0f, y);
+    EXPECT_EQ(5.0f, z);
+    x = 1, y = 0, z = 0;
+    matrix.TransformVector(x, y, z);
+    EXPECT_EQ(0.0f, x);
+    EXPECT_EQ(1.0f, y);
+    EXPECT_EQ(2.0f, matrix.Determinant());
+    EXPECT_TRUE(Kyr4x4Matrix().IsIdentity());
+    EXPECT_TRUE((Kyr4x4Matrix() * matrix) == matrix);
+    x = 1, y = 1, z = 1;
+    (matrix * matrix).TransformPoint(x, y, z);
+    float x2 = 1, y2 = 1, z2 = 1;
+    matrix.TransformPoint(x2, y2, z2);
+    matrix.TransformPoint(x2, y2, z2);
+    EXPECT_EQ(x2, x);
+    EXPECT_EQ(y2, y);
+    EXPECT_EQ(z2, z);
+}
+
+TEST(FloatMatrixTest, AFloatDirectionIsAUnitVectorOrStaysNull) {
+    EXPECT_EQ(KyrMathVector2Df(0.6f, 0.8f), KyrMathDirection2Df(3, 4));
+    EXPECT_EQ(KyrMathVector2Df(0, 0), KyrMathDirection2Df(KyrMathVector2Df(0, 0)));
+    EXPECT_EQ(KyrMathVector2Df(1, 0), KyrMathDirection2Df());
+    EXPECT_EQ(5.0f, KyrMathPoint2Df(0, 0).DistanceTo(KyrMathPoint2Df(3, 4)));
+}
