@@ -1,9 +1,12 @@
 #include "Kyr2DAnnotationRepToolkit.h"
 
+#include <algorithm>
 #include <new>
 
 #include "KyrGeoFactory.h"
 #include "KyrInternalCheck.h"
+#include "KyrLgcDrawRoutines.h"
+#include "KyrLgcViewAxisTransform.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
 
@@ -22,6 +25,7 @@ float* Narrow(const double* data, int count) {
 
 float* ConvertToPolylineData(const int* kind, const double* data, int* count) {
     if (!KyrCheckPointer(data && kind && count, "")) return nullptr;
+    const KyrLgcViewAxisTransform axis;
     float* values = nullptr;
     switch (*kind) {
         case 1:
@@ -31,9 +35,28 @@ float* ConvertToPolylineData(const int* kind, const double* data, int* count) {
         case 2:
             values = Narrow(data, *count);
             break;
+        case 4: {
+            // The legacy library discretises the curve: first the number of points, then the points.
+            int mode = 1, precision = 10, points = 0;
+            tcvcos(&mode, data + 3, data, &precision, count, &points, nullptr);
+            if (!KyrCheckBool(points >= 1, "")) return nullptr;
+            values = new (std::nothrow) float[2 * points];
+            if (!values) return nullptr;
+            const int allocated = points;
+            mode = 2;
+            tcvcos(&mode, data + 3, data, &precision, count, &points, values);
+            *count = std::min(points, allocated);
+            break;
+        }
         default:
             KyrReportInternalCheck("", "Invalid entry to __ConvertToPolylineData", kyrCheckSource, __LINE__);
             return nullptr;
+    }
+    if (!values) return nullptr;
+    if (*kind == 2) {
+        if (*count >= 5) axis.TransformArc(values);
+    } else {
+        axis.TransformPoints(*count, values);
     }
     return values;
 }

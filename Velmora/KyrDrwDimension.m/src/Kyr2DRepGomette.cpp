@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Kyr2DAnnotationRepToolkit.h"
 #include "Kyr2DRepInfoIntersect.h"
+#include "KyrDrwDimDisplayTraces.h"
 #include "KyrAnnMathToolbox.h"
 #include "KyrDibTolerances.h"
 #include "KyrError.h"
 #include "KyrGeoFactory.h"
 #include "KyrIPGMIntersectionPCrvPCrv.h"
+#include "KyrIDrwRough.h"
 #include "KyrInternalCheck.h"
+#include "KyrLgcDrawRoutines.h"
+#include "KyrLgcRoutines.h"
+#include "KyrLgcViewAxisTransform.h"
 #include "KyrMathConstants.h"
 #include "KyrMathSetOfPointsND.h"
 #include "KyrPCircle.h"
 #include "KyrPLine.h"
+#include "KyrPlane.h"
 #include "KyrSoftwareConfiguration.h"
 #include "KyrSysLog.h"
 
@@ -219,4 +226,160 @@ KyrRawCollPV Kyr2DRepGomette::ComputeIntersects(KyrPCurve* curve, int curveType,
     }
     config->Release();
     return result;
+}
+
+namespace {
+// Adds a point to the polygon, made on first need.
+void AddToPolygon(KyrMathSetOfPointsND*& polygon, double x, double y, double tolerance) {
+    if (!polygon) polygon = new KyrMathSetOfPointsND(2);
+    const double point[2] = {x, y};
+    polygon->AddNewPoint(point, tolerance);
+}
+
+// Closes the polygon on its first point.
+void ClosePolygon(KyrMathSetOfPointsND* polygon, double tolerance) {
+    if (!polygon || polygon->GetNumberOfPoints() < 1) return;
+    const double* first = polygon->GetPoint(1);
+    const double point[2] = {first[0], first[1]};
+    polygon->AddNewPoint(point, tolerance);
+}
+}  // namespace
+
+Kyr2DRepGomette* Kyr2DRepGomette::Create2DRepGomette(int index, KyrPlane* surface, KyrGeoFactory* factory, int version,
+                                                     double scale) {
+    if (!surface || !factory) return nullptr;
+    const KyrTrace& trace = KyrDrwAnnDimRepTrace();
+    KyrDibTraAutoInOutAndIndent scope(trace, "Kyr2DRepGomette::Create2DRepGomette");
+    const double pointTolerance = 0.001 * KyrDibTolerances::GetTolerance(1);
+    int type = 4, arcs = 0;
+    tcvcoh(&type, &index, &arcs);
+    if (arcs <= 0) return nullptr;
+    auto* geometries = new KyrRawCollPV;
+    KyrMathSetOfPointsND* polygon = nullptr;
+    const KyrLgcViewAxisTransform axis;
+    for (int j = 1; j <= arcs; ++j) {
+        int kind = 0, count = 0;
+        tcvcog(&type, &index, &j, &kind, &count);
+        if (count <= 0) continue;
+        std::vector<double> values(count);
+        int written = count;
+        tcvcoi(&type, &index, &j, values.data(), &written);
+        // The routine may report more values than the array it was given holds: use what was allocated.
+        const int used = std::min(std::max(written, 0), count);
+        if (kind == 1) {
+            const int points = used / 2;
+            std::vector<float> xy(values.begin(), values.begin() + 2 * points);
+            axis.TransformPoints(points, xy.data());
+            if (trace.IsActive())
+                trace.TraPrint("%sGomette de type polyline de %d sommets: ", scope.Indentation(), points);
+            for (int k = 0; k + 1 < points; ++k) {
+                KyrPLine* side = Kyr2DAnnotationRepToolkit::CreateLineOnPlane(xy[2 * k], xy[2 * k + 1], xy[2 * k + 2],
+                                                                              xy[2 * k + 3], surface, factory);
+                if (!side) continue;
+                geometries->Append(side);
+                AddToPolygon(polygon, xy[2 * k], xy[2 * k + 1], pointTolerance);
+                if (trace.IsActive()) trace.TraPrint("%s(%.6f, %.6f) ", "", xy[2 * k], xy[2 * k + 1]);
+            }
+            if (trace.IsActive()) trace.TraPrint("\n");
+            if (points > 0) AddToPolygon(polygon, xy[2 * points - 2], xy[2 * points - 1], pointTolerance);
+        } else if (kind == 2 && KyrCheckBool(used >= 5, "")) {
+            axis.TransformArc(values.data());
+            const double cx = values[0], cy = values[1], r = values[2], start = values[3], end = values[4];
+            if (trace.IsActive())
+                trace.TraPrint(
+                    "%sGomette de type cercle: Centre = (%.6f, %.6f), rayon = %.6f, angdeb = %.6f, "
+                    "angfin = %.6f\n",
+                    scope.Indentation(), cx, cy, r, start, end);
+            KyrSurParam center;
+            surface->GetParam(KyrMathPoint(cx, cy, 0.0), center);
+            KyrPCircle* circle = nullptr;
+            KyrGuarded([&] { circle = factory->CreatePCircle(r, center, start, end, surface); });
+            if (circle) geometries->Append(circle);
+            if (arcs > 1) {
+                // A slot: the half circle is discretised between the ends its straight sides give.
+                if (trace.IsActive())
+                    trace.TraPrint("%sLa gomette est un trou oblong, le 1/2 arc de cercle est discretise\n",
+                                   scope.Indentation());
+                for (int step = 1; step <= 5; ++step) {
+                    const double angle = start + 30.0 * step * KyrDegreeToRadian;
+                    const double x = cx + r * std::cos(angle), y = cy + r * std::sin(angle);
+                    AddToPolygon(polygon, x, y, pointTolerance);
+                    if (trace.IsActive()) {
+                        trace.TraPrint("%s Point[0] = %.6f\n", scope.Indentation(), x);
+                        trace.TraPrint("%s Point[1] = %.6f\n", scope.Indentation(), y);
+                    }
+                }
+            }
+        } else if (kind != 2) {
+            KyrReportInternalCheck("", "Geometrie de gomette non supportée", kyrCheckSource, __LINE__);
+        }
+        if (version < 62120) ClosePolygon(polygon, pointTolerance);
+    }
+    if (version >= 62120) ClosePolygon(polygon, pointTolerance);
+    return new Kyr2DRepGomette(polygon, geometries, version, scale);
+}
+
+Kyr2DRepGomette* Kyr2DRepGomette::CreateRoughnessGomette(KyrPlane* surface, KyrGeoFactory* factory, int version) {
+    if (!surface || !factory) KyrFatalError("iSurface&&iGeoFact", __FILE__, __LINE__);
+    int type = 2, index = 1, id = 0;
+    tcvcoj(&type, &index, &id);
+    int text = 1, a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+    float position[2] = {0.0f, 0.0f}, height = 0.0f, angle = 0.0f, r1 = 0.0f, r2 = 0.0f, characterAngle = 0.0f;
+    tcvcoz(&text, position, &height, &a1, &a2, &a3, &a4, &angle, &r1, &r2, &characterAngle);
+    const float c = std::cos(angle * static_cast<float>(KyrDegreeToRadian));
+    const float s = std::sin(angle * static_cast<float>(KyrDegreeToRadian));
+    const float x = position[0], y = position[1], h = height;
+    // 4.5 h along the text from its position, from 0.5 h below its base line to 2.5 h above it.
+    const float corners[4][2] = {
+        {x + 0.5f * h * s, y - 0.5f * h * c},
+        {x + 0.5f * h * s + 4.5f * h * c, y - 0.5f * h * c + 4.5f * h * s},
+        {x - 2.5f * h * s + 4.5f * h * c, y + 2.5f * h * c + 4.5f * h * s},
+        {x - 2.5f * h * s, y + 2.5f * h * c},
+    };
+    auto* geometries = new KyrRawCollPV;
+    for (int k = 0; k < 4; ++k) {
+        const float* from = corners[k];
+        const float* to = corners[(k + 1) % 4];
+        // A side the plane does not make (a text of height 0) is left out.
+        if (KyrPLine* side =
+                Kyr2DAnnotationRepToolkit::CreateLineOnPlane(from[0], from[1], to[0], to[1], surface, factory))
+            geometries->Append(side);
+    }
+    // Without its four sides the text has no mask.
+    if (geometries->Size() < 4) {
+        delete geometries;
+        return nullptr;
+    }
+    auto* polygon = new KyrMathSetOfPointsND(2);
+    const double t1 = KyrDibTolerances::GetTolerance(1);
+    for (int k = 0; k <= 4; ++k) {
+        const double point[2] = {corners[k % 4][0], corners[k % 4][1]};
+        polygon->AddNewPoint(point, t1);
+    }
+    return new Kyr2DRepGomette(polygon, geometries, version, 1.0);
+}
+
+KyrRawCollPV Kyr2DRepGomette::CreateGometteList(KyrBaseUnknown_var annotation, KyrPlane* surface,
+                                                KyrGeoFactory* factory, int version, double scale) {
+    if (!surface || !factory) KyrFatalError("iSurface&&iGeoFact", __FILE__, __LINE__);
+    const KyrTrace& trace = KyrDrwAnnDimRepTrace();
+    KyrDibTraAutoInOutAndIndent scope(trace, "Kyr2DRepGomette::CreateGometteList");
+    KyrRawCollPV masks;
+    int type = 4, count = 0;
+    tcvcod(&type, &count);
+    if (trace.IsActive()) trace.TraPrint("%sCreation de la liste des %d gomettes\n", scope.Indentation(), count);
+    for (int i = 1; i <= count; ++i) {
+        if (trace.IsActive()) trace.TraPrint("%sGomette %d / %d\n", scope.Indentation(), i, count);
+        if (Kyr2DRepGomette* mask = Create2DRepGomette(i, surface, factory, version, scale)) masks.Append(mask);
+    }
+    if (KyrIDrwRough_var(annotation.get())) {
+        int roughness[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        tcbgre(roughness);
+        if (roughness[7] == 2) {
+            if (trace.IsActive()) trace.TraPrint("%sGomette specifique au roughness\n", scope.Indentation());
+            if (Kyr2DRepGomette* mask = CreateRoughnessGomette(surface, factory, version)) masks.Append(mask);
+        }
+    }
+    annotation = nullptr;
+    return masks;
 }
