@@ -8,6 +8,7 @@
 
 #include "Kyr2DAnnotationGPBuilderElemGeom.h"
 #include "Kyr2DBoundingBox.h"
+#include "Kyr2DRepPolyline.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrLgcDrawing.h"
 #include "KyrMathDirection2Df.h"
@@ -51,7 +52,23 @@ protected:
         return static_cast<KyrGraphicPrimitive*>(primitives[position]);
     }
 
+    // The point counts of the builder's blanking polygons (margin 0.5), and its answer.
+    std::vector<int> PolygonCounts(HRESULT* answer = nullptr) {
+        KyrRawCollPV polygons;
+        HRESULT hr = builder->GetBlankingPolygons(&polygons, 0.5f);
+        if (answer) *answer = hr;
+        std::vector<int> counts;
+        for (void* p : polygons) {
+            counts.push_back(static_cast<Kyr2DRepPolyline*>(p)->count);
+            last = {static_cast<Kyr2DRepPolyline*>(p)->points,
+                    static_cast<Kyr2DRepPolyline*>(p)->points + 2 * static_cast<Kyr2DRepPolyline*>(p)->count};
+            delete static_cast<Kyr2DRepPolyline*>(p);
+        }
+        return counts;
+    }
+
     Kyr2DAnnotationGPBuilderElemGeom* builder = nullptr;
+    std::vector<float> last;  // the points of the last polygon PolygonCounts read
     KyrRawCollPV primitives;
     Kyr2DBoundingBox* box = nullptr;
 };
@@ -257,5 +274,70 @@ TEST_F(GeomBuilderTest, TheCreationIsTraced) {
           "La geometrie est VIDE et son contour est TRACE\n",
           "On ignore cette geometrie puisqu'il n'y a rien a tracer\n"})
         EXPECT_NE(std::string::npos, out.find(line)) << line;
+}
+}  // namespace
+
+namespace {
+TEST_F(GeomBuilderTest, BlankingPolygonsOfArcsAndPolylines) {
+    const double quarter = static_cast<float>(M_PI / 2);
+    struct Case {
+        KyrLgcDrawnComponent component;
+        int count;
+    } cases[] = {
+        {Arc(0, 0, 2, 0, quarter), 16},    // a quarter circle: the circle's polygon
+        {Arc(0, 0, 2, 0, 1.5), 4},         // just below: around its chord and middle
+        {Polyline({0, 0, 4, 0}), 4},       // a segment: the line polygon
+        {Polyline({0, 0, 4, 0, 4, 3}), 4}  // more points: the points polygon
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Build(5, {c.component}));
+        HRESULT answer = E_FAIL;
+        EXPECT_EQ(std::vector<int>{c.count}, PolygonCounts(&answer)) << c.count;
+        EXPECT_EQ(S_OK, answer);
+    }
+    // The narrow arc's polygon holds its ends and its middle grown by the margin.
+    ASSERT_TRUE(Build(5, {Arc(0, 0, 2, 0, 1.5)}));
+    PolygonCounts();
+    ASSERT_EQ(8u, last.size());
+    float xMin = last[0], xMax = last[0], yMin = last[1], yMax = last[1];
+    for (size_t i = 0; i < 8; i += 2) {
+        xMin = std::min(xMin, last[i]);
+        xMax = std::max(xMax, last[i]);
+        yMin = std::min(yMin, last[i + 1]);
+        yMax = std::max(yMax, last[i + 1]);
+    }
+    double c = std::cos(0.75), k = (1 - c) * 2;
+    EXPECT_NEAR(2 * std::cos(1.5) - 0.5, xMin, 1e-5);
+    EXPECT_NEAR(2 + k * c + 0.5, xMax, 1e-5);
+    EXPECT_NEAR(-0.5, yMin, 1e-5);
+    EXPECT_NEAR(2 * std::sin(1.5) + k * std::sin(0.75) + 0.5, yMax, 1e-5);
+}
+
+TEST_F(GeomBuilderTest, ASlotGivesOneOblongPolygonOtherwiseTheFirstItemAlone) {
+    const KyrLgcDrawnComponent right = Arc(10, 0, 1, -M_PI / 2, M_PI / 2);
+    const KyrLgcDrawnComponent top = Polyline({10, 1, 0, 1});
+    const KyrLgcDrawnComponent left = Arc(0, 0, 1, M_PI / 2, 3 * M_PI / 2);
+    const KyrLgcDrawnComponent bottom = Polyline({0, -1, 10, -1});
+    ASSERT_TRUE(Build(5, {right, top, left, bottom}));
+    EXPECT_EQ(std::vector<int>{18}, PolygonCounts());
+    EXPECT_TRUE(Checks().empty());
+    // Another order: the first item's polygon alone (an arc), or the polylines up to the first arc.
+    ASSERT_TRUE(Build(5, {right, left, top, bottom}));
+    EXPECT_EQ(std::vector<int>{16}, PolygonCounts());
+    ASSERT_TRUE(Build(5, {top, right, bottom, left}));
+    EXPECT_EQ(std::vector<int>{4}, PolygonCounts());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
+    ClearChecks();
+    // A side of three points is no slot.
+    ASSERT_TRUE(Build(5, {right, Polyline({10, 1, 5, 1, 0, 1}), left, bottom}));
+    EXPECT_EQ(std::vector<int>{16}, PolygonCounts());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "Unexpected geometry", kSource}}), Checks());
+    ClearChecks();
+    // A first item of an invalid kind.
+    ASSERT_TRUE(Build(5, {{9, {1, 2}}, top}));
+    ClearChecks();
+    HRESULT answer = S_OK;
+    EXPECT_TRUE(PolygonCounts(&answer).empty());
+    EXPECT_EQ(E_UNEXPECTED, answer);
 }
 }  // namespace

@@ -8,6 +8,8 @@
 #include "Kyr2DAnnotationRep.h"
 #include "Kyr2DAnnotationRepToolkit.h"
 #include "Kyr2DBoundingBox.h"
+#include "Kyr2DRepPolyline.h"
+#include "KyrDrwBlankingToolbox.h"
 #include "KyrDrwDimDisplayTraces.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrInternalCheck.h"
@@ -46,9 +48,25 @@ Kyr2DBoundingBox* Kyr2DRepGeomItemArc::GetBoundingBox() {
     return ComputeArcBoundingBox(data[0], data[1], data[2], data[3], data[4]);
 }
 
-void Kyr2DRepGeomItemArc::GetBlankingPolygon(float** points, int* pointCount, float) {
+void Kyr2DRepGeomItemArc::GetBlankingPolygon(float** points, int* pointCount, float margin) {
     if (points) *points = nullptr;
     if (pointCount) *pointCount = 0;
+    if (!IsValid() || !points || !pointCount) return;
+    const float cx = data[0], cy = data[1], r = data[2], a1 = data[3], a2 = data[4];
+    if (std::abs(static_cast<double>(a1) - a2) >= 3.14159265358979323846 / 2) {
+        // A wide arc: the polygon around its whole circle.
+        *points = KyrDrwBlankingToolbox::GetBlankingPolygonFromCircle(KyrMathPoint2Df(cx, cy), r + margin);
+        if (*points) *pointCount = 16;
+        return;
+    }
+    // A narrow arc: its chord and the chord moved outwards to the arc's middle.
+    float c = std::cos((a2 - a1) / 2), k = (1 - c) * r;
+    float dx = k * std::cos((a1 + a2) / 2), dy = k * std::sin((a1 + a2) / 2);
+    float p1x = cx + r * std::cos(a1), p1y = cy + r * std::sin(a1);
+    float p2x = cx + r * std::cos(a2), p2y = cy + r * std::sin(a2);
+    const float corners[8] = {p1x, p1y, p2x, p2y, p2x + dx, p2y + dy, p1x + dx, p1y + dy};
+    *points = KyrDrwBlankingToolbox::GetBlankingPolygonFromPoints(4, corners, margin);
+    if (*points) *pointCount = 4;
 }
 
 void Kyr2DRepGeomItemArc::GetEnd(int side, KyrMathPoint2Df& point, KyrMathDirection2Df& direction) {
@@ -70,9 +88,18 @@ Kyr2DBoundingBox* Kyr2DRepGeomItemPolyline::GetBoundingBox() {
     return ComputePolylineBoundingBox(data, count);
 }
 
-void Kyr2DRepGeomItemPolyline::GetBlankingPolygon(float** points, int* pointCount, float) {
+void Kyr2DRepGeomItemPolyline::GetBlankingPolygon(float** points, int* pointCount, float margin) {
     if (points) *points = nullptr;
     if (pointCount) *pointCount = 0;
+    if (!KyrCheckPointer(data, "") || !points || !pointCount) return;
+    if (count == 2) {
+        *points = new float[8];
+        KyrDrwBlankingToolbox::GetBlankingPolygonFromLine(data, margin, 0, *points);
+        *pointCount = 4;
+        return;
+    }
+    *points = KyrDrwBlankingToolbox::GetBlankingPolygonFromPoints(count, data, margin);
+    if (*points) *pointCount = 4;
 }
 
 void Kyr2DRepGeomItemPolyline::GetEnd(int side, KyrMathPoint2Df& point, KyrMathDirection2Df& direction) {
@@ -164,8 +191,58 @@ HRESULT Kyr2DAnnotationGPBuilderElemGeom::CreateGPs(KyrRawCollPV* primitives, Ky
     return S_OK;
 }
 
+namespace {
+// Appends an item's blanking polygon as a new record, when it has one.
+void AppendPolygonOf(Kyr2DRepGeomItem* item, KyrRawCollPV* polygons, float margin) {
+    float* points = nullptr;
+    int count = 0;
+    item->GetBlankingPolygon(&points, &count, margin);
+    if (!points) return;
+    if (polygons)
+        polygons->Append(new Kyr2DRepPolyline(points, count));
+    else
+        delete[] points;
+}
+}  // namespace
+
 HRESULT Kyr2DAnnotationGPBuilderElemGeom::GetBlankingPolygons(KyrRawCollPV* polygons, float margin) {
-    return Kyr2DAnnotationGPBuilderElem::GetBlankingPolygons(polygons, margin);
+    if (_items.Size() == 0) return S_FALSE;
+    Kyr2DRepGeomItem* first = Item(1);
+    if (!KyrCheckPointer(first, "")) return E_UNEXPECTED;
+    if (first->kind == 1) {
+        for (int i = 1; i <= _items.Size(); ++i) {
+            Kyr2DRepGeomItem* item = Item(i);
+            if (!KyrCheckBool(item && item->kind == 1, "")) break;
+            AppendPolygonOf(item, polygons, margin);
+        }
+        return S_OK;
+    }
+    if (first->kind != 2) {
+        KyrCheckBool(false, "");
+        return E_UNEXPECTED;
+    }
+    // A slot: arc, line, arc, line, the lines of two points each.
+    bool slot = _items.Size() == 4;
+    for (int i = 1; slot && i <= 4; ++i) slot = Item(i) && Item(i)->kind == (i % 2 == 1 ? 2 : 1);
+    if (slot) {
+        Kyr2DRepGeomItem* side1 = Item(2);
+        Kyr2DRepGeomItem* side2 = Item(4);
+        if (side1->count != 2 || !side1->data || side2->count != 2 || !side2->data) {
+            KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, "Unexpected geometry", kyrCheckSource, __LINE__);
+            slot = false;
+        } else {
+            const float corners[8] = {side1->data[0], side1->data[1], side2->data[2], side2->data[3],
+                                      side2->data[0], side2->data[1], side1->data[2], side1->data[3]};
+            float* points = new float[36];
+            KyrDrwBlankingToolbox::GetBlankingPolygonFromOblong(corners, margin, 0, points);
+            if (polygons)
+                polygons->Append(new Kyr2DRepPolyline(points, 18));
+            else
+                delete[] points;
+        }
+    }
+    if (!slot) AppendPolygonOf(first, polygons, margin);
+    return S_OK;
 }
 
 int Kyr2DAnnotationGPBuilderElemGeom::GetEndLines(KyrMathPoint2Df** points, KyrMathDirection2Df** directions) {
