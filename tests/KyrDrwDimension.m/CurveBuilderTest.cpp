@@ -9,6 +9,7 @@
 #include "Kyr2DAnnotationGPBuilderElemCurve.h"
 #include "Kyr2DBoundingBox.h"
 #include "Kyr2DRepCurveInfo.h"
+#include "Kyr2DRepGomette.h"
 #include "DimensionObjectFixture.h"
 #include "KyrGeoFactory.h"
 #include "KyrGraphicPrimitive.h"
@@ -345,5 +346,32 @@ TEST_F(CurveBuilderTest, OrientationAgainstTheDimensionLine) {
             << c.x1 << " " << c.x2 << " " << c.arcs.size();
     }
     EXPECT_TRUE(builder->IsOrientedLikeDimLine(KyrIDrwDimDimensionLine_var(), object->GetExtensionLine()));
+}
+}  // namespace
+
+namespace {
+TEST_F(CurveBuilderTest, ThePrimitivesOfADimensionLineAreCutAroundTheMaskOfItsValue) {
+    // The line from (0, 0) to (100, 0) through the mask x 40 to 60, y -2 to 2.
+    KyrLgcDrawing drawing;
+    drawing.Add(2).components = {Polyline({0, 0, 100, 0})};
+    drawing.Add(4).components = {Polyline({40, -2, 60, -2, 60, 2, 40, 2, 40, -2})};
+    KyrLgcDrawState::Get().Draw(drawing);
+    Kyr2DRepGomette* mask = Kyr2DRepGomette::Create2DRepGomette(1, plane, factory, 64240, 1.0);
+    ASSERT_NE(nullptr, mask);
+    masks.Append(mask);
+    builder =
+        Kyr2DAnnotationGPBuilderElemCurve::createKyr2DAnnotationGPBuilderElemCurve(1, plane, factory, &masks, 64240);
+    ASSERT_NE(nullptr, builder);
+    EXPECT_EQ(S_OK, builder->CreateGPs(&primitives, &box));
+    ASSERT_EQ(2, primitives.Size());
+    const float expected[2][2] = {{0, 40}, {60, 100}};
+    for (int i = 0; i < 2; ++i) {
+        auto* line = static_cast<Kyr2DLineGP*>(primitives[i + 1]);
+        ASSERT_EQ(2, line->GetPointCount());
+        EXPECT_NEAR(expected[i][0], line->GetPoints()[0], 1e-4);
+        EXPECT_NEAR(expected[i][1], line->GetPoints()[2], 1e-4);
+    }
+    delete mask;
+    masks.RemoveAll();
 }
 }  // namespace

@@ -341,3 +341,22 @@ TEST_F(GeomBuilderTest, ASlotGivesOneOblongPolygonOtherwiseTheFirstItemAlone) {
     EXPECT_EQ(E_UNEXPECTED, answer);
 }
 }  // namespace
+
+namespace {
+TEST_F(GeomBuilderTest, ACurveToDiscretiseBecomesAPolylineItem) {
+    // Three leading values, then the curve's points (0, 0), (2, 0), (2, 4), ten steps a span.
+    ASSERT_TRUE(Build(5, {{4, {0, 0, 0, 0, 0, 2, 0, 2, 4}}}));
+    ASSERT_EQ(1, builder->GetItems().Size());
+    EXPECT_EQ(1, Item(1)->kind);
+    EXPECT_EQ(21, Item(1)->count);
+    EXPECT_EQ(S_OK, builder->IsFrameCandidate());
+    KyrMathPoint2Df* points = nullptr;
+    KyrMathDirection2Df* directions = nullptr;
+    ASSERT_EQ(2, builder->GetEndLines(&points, &directions));
+    EXPECT_FLOAT_EQ(2.0f, points[1].GetX());
+    EXPECT_FLOAT_EQ(4.0f, points[1].GetY());
+    EXPECT_FLOAT_EQ(1.0f, directions[1].GetY());
+    delete[] points;
+    delete[] directions;
+}
+}  // namespace
