@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "DecodeAnndSelection.h"
-#include "DimensionObjectFixture.h"
+#include "DistanceDimensionFixture.h"
 #include "KyrDrwAnnComponentServices.h"
-#include "KyrI2DWFGeometry.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
@@ -17,8 +16,6 @@
 #include "KyrLgcDrawing.h"
 #include "KyrLgcRoutines.h"
 #include "KyrvaModel.h"
-#include "TestElements.h"
-#include "contracts/TestDimRepresentation.h"
 
 namespace {
 constexpr double kTolerance = 1.0e-4;
@@ -30,29 +27,10 @@ struct Drawn {
     std::vector<int> kinds;
 };
 
-class DrawnElementTest : public DimensionObjectFixture {
+class DrawnElementTest : public DistanceDimensionFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        TestDimRepresentation::Attach();
-        KyrvaModel::SetCurrent(drawing.LegacyModel());
-        // A distance over two points 50 apart, its dimension line at y = 5 and its extension lines from y = -10.
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-        connection.constraintType = 2;
-        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
-        SetHolder(constraint.get());
-        SetDimType(0);
-        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-        representation.measuresDistance = true;
-        representation.measured[0] = KyrMathPoint2D(0.0, -10.0);
-        representation.measured[1] = KyrMathPoint2D(50.0, -10.0);
-        double d1[2] = {0.0, 5.0}, d2[2] = {50.0, 5.0}, d3[2] = {25.0, 5.0};
-        object->GetDimensionLine()->SetPoints(d1, d2, d3);
-        double e1[2] = {0.0, -10.0}, e2[2] = {50.0, -10.0}, ec[2] = {25.0, -10.0};
-        object->GetExtensionLine()->SetPoints(e1, e2, ec);
+        ASSERT_NO_FATAL_FAILURE(DistanceDimensionFixture::SetUp());
         ASSERT_EQ(0, model->Build(10));
         KyrILinkableObject_var linked;
         KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
@@ -62,8 +40,7 @@ protected:
     }
     void TearDown() override {
         v2sco4();
-        constraint = nullptr;
-        DimensionObjectFixture::TearDown();
+        DistanceDimensionFixture::TearDown();
     }
     void Open() {
         int word = 0, code = 0, one = 1, count = 0;
@@ -104,7 +81,6 @@ protected:
         EXPECT_NEAR(y2, v[3], kTolerance);
     }
 
-    KyrISpecObject_var constraint;
     int number = 0;
 };
 
