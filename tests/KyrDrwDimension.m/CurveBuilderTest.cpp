@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Kyr2DAnnotationGPBuilderElemCurve.h"
@@ -18,6 +19,7 @@
 #include "KyrMathPoint2Df.h"
 #include "KyrPCurve.h"
 #include "KyrPlane.h"
+#include "KyrTrace.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\Kyr2DAnnotationGPBuilderElemCurve";
@@ -373,5 +375,36 @@ TEST_F(CurveBuilderTest, ThePrimitivesOfADimensionLineAreCutAroundTheMaskOfItsVa
     }
     delete mask;
     masks.RemoveAll();
+}
+}  // namespace
+
+namespace {
+TEST_F(CurveBuilderTest, TheBuildAndTheClippingAreTraced) {
+    KyrTrace::SetActive("AnnDimRep", 1);
+    KyrTrace::ClearSessionOutput();
+    const float frame[8] = {60, -2, 70, -2, 70, 2, 60, 2};
+    ASSERT_TRUE(Build({Polyline({0, 0, 50, 0, 100, 0})}, 65.0, 0.0));
+    Dimension(0, 0, 100, 0, 0, 30, 0);
+    builder->ApplyDimClip(object, 1, frame);
+    builder->CreateGPs(&primitives, &box);
+    ASSERT_TRUE(Build({Circle(0, 0, 2, 0, 1)}));
+    Dimension(0, 0, 100, 0, 1, 30, 0);
+    object->GetDimensionLine()->SetDimLineSecondaryPartInfos(4.0, 2);
+    builder->ApplyDimClip(object, 1, frame);
+    KyrTrace::SetActive("AnnDimRep", 0);
+    const std::string& out = KyrTrace::SessionOutput();
+    for (const char* line :
+         {"Kyr2DAnnotationGPBuilderElemCurve::createKyr2DAnnotationGPBuilderElemCurve", "iElemIndex=1, Version=64240\n",
+          "La courbe est composée des 1 arcs suivants:\n", "Kyr2DAnnotationGPBuilderElemCurve::AppendPolyline",
+          "Une polyline de 3 points: ", "(0.000000, 0.000000) (50.000000, 0.000000) \n",
+          "Cas ligne de cote 1 partie. Le point d'ancrage de la valeur sur la dimline (ptcour) est (65.000000, "
+          "0.000000)\n",
+          "On va clipper au niveau du point la valeur selectionne\n",
+          "Application du clipping et creation des GPs pour les differents arcs\n",
+          "Kyr2DAnnotationGPBuilderElemCurve::AppendCircle",
+          "Un cercle de centre (0.000000, 0.000000), de rayon 2.000000, StartAngle = 0.000000 et EndAngle = 1.000000\n",
+          "on est dans le cas ldc 2 parties avec cote 2 et overrun de 4.000000\n",
+          "Finalement, on ne clippe pas notre repcurve\n"})
+        EXPECT_NE(std::string::npos, out.find(line)) << line;
 }
 }  // namespace
