@@ -14,6 +14,7 @@
 #include "DimensionObjectFixture.h"
 #include "KyrGeoFactory.h"
 #include "KyrGraphicPrimitive.h"
+#include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrLgcDrawing.h"
 #include "KyrMathDirection2Df.h"
 #include "KyrMathPoint2Df.h"
@@ -406,5 +407,24 @@ TEST_F(CurveBuilderTest, TheBuildAndTheClippingAreTraced) {
           "on est dans le cas ldc 2 parties avec cote 2 et overrun de 4.000000\n",
           "Finalement, on ne clippe pas notre repcurve\n"})
         EXPECT_NE(std::string::npos, out.find(line)) << line;
+}
+}  // namespace
+
+namespace {
+// With a funnel both ends are measured along the first drawn arc alone.
+TEST_F(CurveBuilderTest, WithAFunnelBothEndsAreComparedOnTheFirstArc) {
+    ASSERT_TRUE(Build({Polyline({0, 0, 50, 0, 100, 0})}));
+    double d1[2] = {40, 0}, d2[2] = {10, 0}, d3[2] = {25, 0};
+    object->GetDimensionLine()->SetPoints(d1, d2, d3);
+    KyrIDrwDimExtensionLineLinear_var linear(object->GetExtensionLine().get());
+    ASSERT_TRUE(linear);
+    EXPECT_TRUE(builder->IsOrientedLikeDimLine(object->GetDimensionLine(), object->GetExtensionLine()));
+    linear->SetFunnel(1);
+    ASSERT_TRUE(linear->HasFunnel());
+    EXPECT_FALSE(builder->IsOrientedLikeDimLine(object->GetDimensionLine(), object->GetExtensionLine()));
+    d1[0] = 10;
+    d2[0] = 40;
+    object->GetDimensionLine()->SetPoints(d1, d2, d3);
+    EXPECT_TRUE(builder->IsOrientedLikeDimLine(object->GetDimensionLine(), object->GetExtensionLine()));
 }
 }  // namespace
