@@ -90,6 +90,7 @@ TEST_F(GeomBuilderTest, AFilledAreaNeedsItsFilledFlagAContourItsContourFlagACurv
     sub.components = {Polyline({0, 0, 1, 0})};
     drawing.subs[5] = drawing.subs[4];
     KyrLgcDrawState::Get().Draw(drawing);
+    delete builder;
     builder = Kyr2DAnnotationGPBuilderElemGeom::createKyr2DAnnotationGPBuilderElemGeom(4, 1);
     EXPECT_EQ(nullptr, builder);
     builder = Kyr2DAnnotationGPBuilderElemGeom::createKyr2DAnnotationGPBuilderElemGeom(5, 1);
