@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DimensionObjectFixture.h"
-#include "DistanceDimension.h"
+#include "DistanceDimensionFixture.h"
 #include "KyrAnnDescription.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -27,21 +26,8 @@
 namespace {
 constexpr double kTolerance = 1.0e-9;
 
-class DimensionBuildEndToEnd : public DimensionObjectFixture {
+class DimensionBuildEndToEnd : public DistanceDimensionFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        TestDimRepresentation::Attach();
-        KyrvaModel::SetCurrent(drawing.LegacyModel());
-        ASSERT_NO_FATAL_FAILURE(MakeDistance());
-    }
-    void TearDown() override {
-        constraint = nullptr;
-        DimensionObjectFixture::TearDown();
-    }
-    // The fixture's dimension made a distance over two points 50 apart, on a constraint of two parents.
-    void MakeDistance() { constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get()); }
-
     KyrILgcDimension_var Linked() const {
         KyrILinkableObject_var linked;
         KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
@@ -94,8 +80,6 @@ protected:
         EXPECT_NEAR(value, object->GetValue()->GetValue(), kTolerance);
         EXPECT_FALSE(ImpossibleUpdate());
     }
-
-    KyrISpecObject_var constraint;
 };
 
 TEST_F(DimensionBuildEndToEnd, EveryBuildModeAndTheFeatureLinkOneElementOnTheDimensionsPoints) {
