@@ -88,8 +88,11 @@ TEST_F(DrawnElementTest, ItsCurvesAreTheDimensionLineTheExtensionLinesAndAnArrow
     KyrLgcElement* element = Element();
     ASSERT_NE(nullptr, element);
     // Each end shows a symbol, the second one as tcgmss last wrote it for its extension line.
+    // The bridge has written the built dimension's symbols to both lines: the first line's is taken back so
+    // that its end falls back on the creation's symbol.
     element->symbols[0] = 1;
     element->symbols[1] = 0;
+    element->lineValue.erase(element->sides[0].line);
     element->lineValue[element->sides[1].line] = 3;
     // The first extension line starts 1 from its point and runs 2 beyond the dimension line.
     element->blanking[0] = {1.0, 2.0};
