@@ -1,5 +1,6 @@
 #include "KyrOsmEarlySpec.h"
 
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -83,8 +84,10 @@ int KyrOsmEarlySpec::HasBlock(const char* blockName) {
 HRESULT KyrOsmEarlySpec::SelectBlock(const char* blockName) {
     _current = -1;
     if (!blockName) return E_INVALIDARG;
+    const size_t length = std::strlen(blockName);
     for (size_t i = 0; i < _blocks.size(); ++i) {
-        if (_blocks[i].name == blockName) {
+        const std::string& name = _blocks[i].name;
+        if (name.size() == length && std::memcmp(name.data(), blockName, length) == 0) {
             _current = static_cast<int>(i);
             return S_OK;
         }

@@ -1,5 +1,9 @@
 #include "KyrSpecObject.h"
 
+#include <cstddef>
+#include <cstring>
+#include <unordered_map>
+
 #include "KyrDictionary.h"
 #include "KyrIBuild.h"
 #include "KyrMetaClass.h"
@@ -69,8 +73,35 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     return nullptr;
 }
 
+namespace {
+// Where the feature lies in components of one virtual table: found by a cast the first time, then by its offset.
+// The key is the table itself, not the type: a component being built or destroyed has a table of its own.
+struct FeaturePlace {
+    bool feature = false;
+    std::ptrdiff_t offset = 0;
+};
+const void* TableOf(const KyrBaseUnknown* component) {
+    const void* table = nullptr;
+    std::memcpy(&table, static_cast<const void*>(component), sizeof table);
+    return table;
+}
+}  // namespace
+
 KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {
-    return component ? dynamic_cast<KyrSpecObject*>(component->GetImpl()) : nullptr;
+    if (!component) return nullptr;
+    KyrBaseUnknown* impl = component->GetImpl();
+    if (!impl) return nullptr;
+    static auto* places = new std::unordered_map<const void*, FeaturePlace>;
+    char* const base = reinterpret_cast<char*>(impl);
+    auto known = places->find(TableOf(impl));
+    if (known != places->end())
+        return known->second.feature ? reinterpret_cast<KyrSpecObject*>(base + known->second.offset) : nullptr;
+    KyrSpecObject* feature = dynamic_cast<KyrSpecObject*>(impl);
+    FeaturePlace place;
+    place.feature = feature != nullptr;
+    if (feature) place.offset = reinterpret_cast<char*>(feature) - base;
+    places->emplace(TableOf(impl), place);
+    return feature;
 }
 
 KyrSpecObject* KyrSpecObject::Father() const {
@@ -353,8 +384,10 @@ HRESULT KyrSpecObject::StoreComponent(KyrSpecValue& value, KyrBaseUnknown* compo
 KyrSpecObject::Attribute* KyrSpecObject::Find(KyrISpecAttrKey* key) {
     if (!key) return nullptr;
     const char* name = key->GetName();
+    if (!name) return nullptr;
+    const size_t length = std::strlen(name);
     for (Attribute& attribute : _attributes)
-        if (attribute.name == name) return &attribute;
+        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) return &attribute;
     return nullptr;
 }
 
