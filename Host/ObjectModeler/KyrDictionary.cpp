@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "KyrBaseUnknown.h"
+#include "KyrDictionaryLookup.h"
 #include "KyrMetaClass.h"
 
 // The count of meta-class changes (KyrMetaClass.cpp).
@@ -70,8 +71,8 @@ const KyrDictionaryEntry* EntryFor(DictionaryData& data, const std::string& key,
 // derived interface answers when its implementer casts to the interface asked, else the next step is tried.
 struct Step {
     enum Action { None, Entry, Derived } action = None;
-    bool guarded = false;          // a precondition decides, called at each query
-    bool decidesPerQuery = false;  // a precondition or a fake: the object must not keep the answer
+    bool guarded = false;  // a precondition decides, called at each query
+    bool fake = false;     // a test fake
     KyrPreCondition condition = nullptr;
     KyrMetaClass* meta = nullptr;                      // the implementing class, or the fake's extension class
     KyrBaseUnknown* (*creation)() = nullptr;           // an entry's creation function
@@ -127,7 +128,7 @@ PlanCache& Plans() {
 void AddEntryStep(Plan& plan, KyrBaseUnknown* object, const KyrDictionaryEntry& entry) {
     Step step;
     if (!entry.precondition.empty()) {
-        step.guarded = step.decidesPerQuery = true;
+        step.guarded = true;
         step.condition = KyrDictionary::FindPreCondition(entry.precondition.c_str());
     }
     KyrMetaClass* meta = entry.meta ? entry.meta() : nullptr;
@@ -145,7 +146,7 @@ void AddEntryStep(Plan& plan, KyrBaseUnknown* object, const KyrDictionaryEntry& 
 void AddFakeStep(Plan& plan, const Fake& fake) {
     Step step;
     step.action = Step::Entry;
-    step.decidesPerQuery = true;
+    step.fake = true;
     step.meta = fake.meta;
     step.factory = &fake.factory;
     step.cast = fake.cast;
@@ -169,7 +170,7 @@ void AddDerivedSteps(Plan& plan, DictionaryData& data, KyrBaseUnknown* object, c
             Step step;
             step.action = Step::Derived;
             if (!entry.precondition.empty()) {
-                step.guarded = step.decidesPerQuery = true;
+                step.guarded = true;
                 step.condition = KyrDictionary::FindPreCondition(entry.precondition.c_str());
             }
             step.meta = entry.meta ? entry.meta() : nullptr;
@@ -373,27 +374,47 @@ KyrBaseUnknown* KyrDictionary::CreateInstance(const char* className) {
     return nullptr;
 }
 
-void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* cacheable) {
-    if (cacheable) *cacheable = true;
+void* KyrDictionaryLookup::Resolve(KyrBaseUnknown* object, const KyrIID& iid, Keeping& keeping) {
+    keeping = KeepForGood;
     Replaying replaying;
     const Plan& plan = PlanFor(object, iid);
+    if (plan.steps.empty()) keeping = KeepWhileUnchanged;
     for (const Step& step : plan.steps) {
-        if (step.decidesPerQuery && cacheable) *cacheable = false;
+        // A precondition, or a fake's cast (which may look at what the test set), decides at each query.
+        if (step.guarded || step.fake) keeping = KeepNot;
         if (step.guarded && step.condition && !step.condition(object)) continue;
         switch (step.action) {
             case Step::None:
+                if (keeping == KeepForGood) keeping = KeepWhileUnchanged;
                 return nullptr;
-            case Step::Entry:
-                return Answer(object, step, step.cast);
+            case Step::Entry: {
+                void* answer = Answer(object, step, step.cast);
+                // A creation that made nothing may make something next time.
+                if (!answer) keeping = KeepNot;
+                return answer;
+            }
             case Step::Derived: {
                 void* implementer = Answer(object, step, nullptr);
+                if (!implementer) keeping = KeepNot;
                 if (void* answer = step.wanted->CastToInterface(static_cast<KyrBaseUnknown*>(implementer)))
                     return answer;
                 break;
             }
         }
     }
+    if (keeping == KeepForGood) keeping = KeepWhileUnchanged;
     return nullptr;
+}
+
+unsigned long KyrDictionaryLookup::Generation() {
+    return g_generation + KyrMetaClassGeneration();
+}
+
+void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* cacheable) {
+    KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;
+    void* answer = KyrDictionaryLookup::Resolve(object, iid, keeping);
+    if (cacheable) *cacheable = keeping == KyrDictionaryLookup::KeepForGood;
+    return answer;
 }
 
 HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFakeFactory factory,

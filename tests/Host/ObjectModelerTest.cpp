@@ -385,11 +385,21 @@ TEST_F(ObjectModelerTest, ALookupSeesEveryChangeOfTheTablesMadeAfterIt) {
         KyrBaseUnknown_var object = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
         EXPECT_EQ(c.answered, OmITestNobody_var(object.get()) != nullptr) << c.what;
     }
+    // An object refused an interface is answered once a fake for it is attached, and refused again once the
+    // fakes are cleared.
+    KyrBaseUnknown_var asked = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
+    EXPECT_FALSE(OmITestNobody_var(asked.get()));
+    EXPECT_FALSE(OmITestNobody_var(asked.get()));
+    attach();
+    EXPECT_TRUE(OmITestNobody_var(asked.get()));
+    KyrDictionary::ClearFakes();
+    EXPECT_FALSE(OmITestNobody_var(asked.get()));
     // A parent given to the late type after a refused query answers through the parent's entry; taken away, it
     // answers no more.
     KyrBaseUnknown_var before = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
     EXPECT_FALSE(OmITestParent_var(before.get()));
     KyrDictionary::SetLateTypeParent("OmTestLateType", "OmTestParentType");
+    EXPECT_TRUE(OmITestParent_var(before.get()));
     KyrBaseUnknown_var child = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
     ASSERT_TRUE(OmITestParent_var(child.get()));
     EXPECT_EQ(42, OmITestParent_var(child.get())->Answer());
