@@ -18,6 +18,7 @@
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimensionContracts.h"
 
 namespace {
@@ -28,6 +29,9 @@ struct BuildSession {
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
         TestDimRepresentation::Attach();
+        // A host's dimensions and their early objects answer a subscriber.
+        TestDimSubscriber::AttachToDimension();
+        TestDimSubscriber::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
     }

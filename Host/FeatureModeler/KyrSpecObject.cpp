@@ -1,9 +1,8 @@
 #include "KyrSpecObject.h"
 
-#include <cstddef>
 #include <cstring>
-#include <unordered_map>
 
+#include "KyrComponentCast.h"
 #include "KyrDictionary.h"
 #include "KyrIBuild.h"
 #include "KyrMetaClass.h"
@@ -73,35 +72,8 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     return nullptr;
 }
 
-namespace {
-// Where the feature lies in components of one virtual table: found by a cast the first time, then by its offset.
-// The key is the table itself, not the type: a component being built or destroyed has a table of its own.
-struct FeaturePlace {
-    bool feature = false;
-    std::ptrdiff_t offset = 0;
-};
-const void* TableOf(const KyrBaseUnknown* component) {
-    const void* table = nullptr;
-    std::memcpy(&table, static_cast<const void*>(component), sizeof table);
-    return table;
-}
-}  // namespace
-
 KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {
-    if (!component) return nullptr;
-    KyrBaseUnknown* impl = component->GetImpl();
-    if (!impl) return nullptr;
-    static auto* places = new std::unordered_map<const void*, FeaturePlace>;
-    char* const base = reinterpret_cast<char*>(impl);
-    auto known = places->find(TableOf(impl));
-    if (known != places->end())
-        return known->second.feature ? reinterpret_cast<KyrSpecObject*>(base + known->second.offset) : nullptr;
-    KyrSpecObject* feature = dynamic_cast<KyrSpecObject*>(impl);
-    FeaturePlace place;
-    place.feature = feature != nullptr;
-    if (feature) place.offset = reinterpret_cast<char*>(feature) - base;
-    places->emplace(TableOf(impl), place);
-    return feature;
+    return KyrComponentCast<KyrSpecObject>(component);
 }
 
 KyrSpecObject* KyrSpecObject::Father() const {
