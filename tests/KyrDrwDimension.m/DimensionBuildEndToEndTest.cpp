@@ -16,6 +16,8 @@
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
 #include "KyrvaModel.h"
@@ -285,5 +287,39 @@ TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
         EXPECT_EQ(c.impossible, ImpossibleUpdate()) << c.read;
         EXPECT_TRUE(Linked()) << c.read;
     }
+}
+}  // namespace
+
+namespace {
+// The analysis type is refreshed by every build but the reduced update, and recomputed unless the build runs in
+// mode 15, which keeps the stored codes.
+TEST_F(DimensionBuildEndToEnd, TheAnalysisTypeIsRefreshedByEveryBuildButTheReducedUpdate) {
+    KyrISpecAttrAccess_var access(dimension.feature.get());
+    ASSERT_TRUE(access);
+    auto stored = [&] {
+        std::vector<int> codes;
+        KyrISpecAttribute_var status = KyrAdopt(dimension.feature->GetAttribute("StatusAttr"));
+        if (status)
+            for (int i = 1; i <= status->GetListSize(); ++i) codes.push_back(status->GetInteger(i));
+        return codes;
+    };
+    ASSERT_EQ(0, model->Build(22));
+    EXPECT_TRUE(stored().empty());
+    ASSERT_EQ(0, model->Build(10));
+    const std::vector<int> computed = stored();
+    ASSERT_FALSE(computed.empty());
+
+    const std::vector<int> stale = {1, 6};
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("StatusAttr"));
+    ASSERT_TRUE(key);
+    access->UnsetAttributeValue(key);
+    for (int code : stale) access->SetInteger(key, code);
+    ASSERT_NE(computed, stale);
+    for (int mode : {15, 22}) {
+        ASSERT_EQ(0, model->Build(mode)) << mode;
+        EXPECT_EQ(stale, stored()) << mode;
+    }
+    ASSERT_EQ(0, model->Build(10));
+    EXPECT_EQ(computed, stored());
 }
 }  // namespace
