@@ -22,7 +22,8 @@ T* KyrComponentCast(KyrBaseUnknown* component) {
     std::memcpy(&table, static_cast<const void*>(impl), sizeof table);
     char* const base = reinterpret_cast<char*>(impl);
     auto known = places->find(table);
-    if (known != places->end()) return known->second.found ? reinterpret_cast<T*>(base + known->second.offset) : nullptr;
+    if (known != places->end())
+        return known->second.found ? reinterpret_cast<T*>(base + known->second.offset) : nullptr;
     T* cast = dynamic_cast<T*>(impl);
     Place place;
     place.found = cast != nullptr;

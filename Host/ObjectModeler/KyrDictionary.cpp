@@ -8,9 +8,6 @@
 #include "KyrDictionaryLookup.h"
 #include "KyrMetaClass.h"
 
-// The count of meta-class changes (KyrMetaClass.cpp).
-unsigned long KyrMetaClassGeneration();
-
 namespace {
 struct Fake {
     KyrFakeFactory factory;
@@ -74,11 +71,11 @@ struct Step {
     bool guarded = false;  // a precondition decides, called at each query
     bool fake = false;     // a test fake
     KyrPreCondition condition = nullptr;
-    KyrMetaClass* meta = nullptr;                      // the implementing class, or the fake's extension class
-    KyrBaseUnknown* (*creation)() = nullptr;           // an entry's creation function
-    const KyrFakeFactory* factory = nullptr;           // a fake's factory, instead of a creation function
+    KyrMetaClass* meta = nullptr;             // the implementing class, or the fake's extension class
+    KyrBaseUnknown* (*creation)() = nullptr;  // an entry's creation function
+    const KyrFakeFactory* factory = nullptr;  // a fake's factory, instead of a creation function
     void* (*cast)(KyrBaseUnknown*) = nullptr;
-    KyrMetaClass* wanted = nullptr;                    // Derived: the interface asked
+    KyrMetaClass* wanted = nullptr;  // Derived: the interface asked
 };
 struct Plan {
     std::vector<Step> steps;
@@ -118,7 +115,9 @@ struct PlanCache {
 };
 
 unsigned long g_generation = 0;
-void Changed() { ++g_generation; }
+void Changed() {
+    ++g_generation;
+}
 
 PlanCache& Plans() {
     static PlanCache* cache = new PlanCache;

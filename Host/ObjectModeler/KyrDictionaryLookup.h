@@ -15,3 +15,6 @@ void* Resolve(KyrBaseUnknown* object, const KyrIID& iid, Keeping& keeping);
 // Changes whenever the tables or the meta classes change.
 unsigned long Generation();
 }  // namespace KyrDictionaryLookup
+
+// Counts the changes of the meta classes that can alter a lookup (KyrMetaClass.cpp).
+unsigned long KyrMetaClassGeneration();

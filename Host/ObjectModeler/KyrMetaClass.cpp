@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+#include "KyrDictionaryLookup.h"
+
 namespace {
 struct MetaRegistry {
     std::mutex lock;
@@ -87,7 +89,6 @@ void KyrMetaClass::SetExtensionOf(const char* lateType) {
 // Counts the changes of the meta classes that can alter an interface lookup (a class made, a late type
 // extended); the dictionary keeps its worked-out lookups while it stays the same. An interface's cast is set
 // when its class is made, before any lookup can see it.
-unsigned long KyrMetaClassGeneration();
 unsigned long KyrMetaClassGeneration() {
     return g_generation.load(std::memory_order_relaxed);
 }

@@ -245,10 +245,13 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
         int mode, computedIn;
     };
     const Case cases[] = {
-        {6, 0, false, 10, 10}, {6, 0, true, 10, 25}, {1, 0, true, 10, 10},
+        {6, 0, false, 10, 10},  // generated, no legacy element, origin 1: stays a full update
+        {6, 0, true, 10, 25},   // generated with its legacy element
+        {1, 0, true, 10, 10},   // another creation type keeps mode 10
         {6, 1, false, 10, 25},  // origin 5: a generated dimension with a holder
         {1, 1, false, 15, 10},  // origin 2, no legacy element: a full update
-        {1, 1, true, 15, 15},   {1, 1, false, 10, 10},
+        {1, 1, true, 15, 15},   // with its legacy element the point build stays one
+        {1, 1, false, 10, 10},
     };
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
