@@ -232,23 +232,28 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
         side.choice = 1;
     }
     int lines = KyrLgcWord(s, KyrLgcSelLineCount);
-    made.ints["LNBLAT"] = {lines};
-    made.ints["LDRNUM"] = {made.sides[0].line, made.sides[1].line};
-    made.ints["LDRSEL"] = {made.sides[0].selected, made.sides[1].selected};
     made.cl[0] = GeoPoint(*geo, 4);
     made.cl[1] = GeoPoint(*geo, 5);
     made.cl[2] = GeoPoint(*geo, 6);
     made.clFlag = made.curveFlag != 0;
 
     const int32_t* v = val->words;
-    int values = KyrLgcWord(v, KyrLgcValCount);
-    made.ints["LNBVAL"] = {values};
-    made.ints["LNMFOR"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFormat));
-    made.ints["LNUFAC"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFactor));
-    made.ints["LFOGRA"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFont));
-    made.ints["LMODUA"] = {KyrLgcWord(v, KyrLgcValAcrossAllowed)};
-    made.ints["LNBTXT"] = {1};
-    made.ints["LDSCAR"] = {KyrLgcWord(visu->words, KyrLgcVisuTextFont)};
+    int values = std::max(KyrLgcWord(v, KyrLgcValCount), 0);
+    // The element's fields, in the order of their names: each goes in at the end of the map.
+    auto& fields = made.ints;
+    auto put = [&fields](const char* name, std::vector<int32_t> words) {
+        fields.insert_or_assign(fields.end(), name, std::move(words));
+    };
+    put("LDRNUM", {made.sides[0].line, made.sides[1].line});
+    put("LDRSEL", {made.sides[0].selected, made.sides[1].selected});
+    put("LDSCAR", {KyrLgcWord(visu->words, KyrLgcVisuTextFont)});
+    put("LFOGRA", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFont)));
+    put("LMODUA", {KyrLgcWord(v, KyrLgcValAcrossAllowed)});
+    put("LNBLAT", {lines});
+    put("LNBTXT", {1});
+    put("LNBVAL", {KyrLgcWord(v, KyrLgcValCount)});
+    put("LNMFOR", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFormat)));
+    put("LNUFAC", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFactor)));
 
     KyrLgcValueData& info = made.value;
     info.origin = {val->position[0], val->position[1]};

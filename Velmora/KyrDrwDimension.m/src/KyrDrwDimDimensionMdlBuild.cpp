@@ -11,6 +11,7 @@
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrDrwDimBuildServices.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrDrwDimDimensionMdlParts.h"
 #include "KyrDrwDimExpertToolbox.h"
@@ -130,6 +131,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
     KyrISpecObject_var feature(self);
     KyrIDrwDimDimension_var dimension(self);
     if (!KyrCheckPointer(dimension.get(), "")) return 1;
+    KyrDrwDimDimension::BuildScope lookupOnce(dynamic_cast<KyrDrwDimDimension*>(dimension.get()));
 
     int m = mode;
     if (!(m == 15 && _buildFlag != 0)) {
