@@ -193,7 +193,7 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     ints.push_back(curve1 != nullptr);
     ints.push_back(curve2 != nullptr);
     ints.push_back(Num(further));
-    Journal("tczcot", ints);
+    Journal("tczcot", std::move(ints));
     KyrvaModel* model = S().current;
     if (!newElement) return;
     if (!model || !head || !sel || !val || !geo || !visu || S().ErrorOf("tczcot")) return;
