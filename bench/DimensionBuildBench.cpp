@@ -13,6 +13,7 @@
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimExtensionLine.h"
+#include "KyrLgcState.h"
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
@@ -34,6 +35,8 @@ struct BuildSession {
         TestDimSubscriber::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
+        // No benchmark reads the legacy routines' journal.
+        KyrLgcState::Get().journalling = false;
     }
     ~BuildSession() {
         models.clear();

@@ -20,7 +20,8 @@ int Num(const int* element) {
 
 void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {},
              std::vector<std::string> texts = {}) {
-    S().journal.push_back({name, std::move(ints), std::move(reals), std::move(texts)});
+    KyrLgcState& state = S();
+    if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), std::move(texts)});
 }
 
 void SetErr(int* err, const char* name) {
