@@ -14,6 +14,18 @@ protected:
         VelmoraTest::SetUp();
         model = KyrvaModel::Create("Drawing");
     }
+    // The description blocks of a 40 long horizontal distance, its value placed at (15, 11).
+    static KyrLgcDimBlocks DistanceBlocks() {
+        KyrAnnDescription description(0);
+        KyrMathPoint2D points[7] = {{0, 10}, {40, 10}, {20, 10}, {0, 0}, {40, 0}, {20, 0}, {0, 0}};
+        description.SetPoints(points);
+        description.SetValue(40.0);
+        description.SetLgcValuePosition(KyrMathPoint2D(15, 11));
+        LgcDimActions actions;
+        KyrLgcDimBlocks b;
+        description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
+        return b;
+    }
     KyrvaModel* model = nullptr;
 };
 
@@ -85,14 +97,7 @@ TEST_F(LegacyModelTest, AnUnbalancedSessionIsReportedAtSessionEnd) {
 }
 
 TEST_F(LegacyModelTest, TczcotMakesTheDimensionTheVisualisationReadsBack) {
-    KyrAnnDescription description(0);
-    KyrMathPoint2D points[7] = {{0, 10}, {40, 10}, {20, 10}, {0, 0}, {40, 0}, {20, 0}, {0, 0}};
-    description.SetPoints(points);
-    description.SetValue(40.0);
-    description.SetLgcValuePosition(KyrMathPoint2D(15, 11));
-    LgcDimActions actions;
-    KyrLgcDimBlocks b;
-    description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
+    KyrLgcDimBlocks b = DistanceBlocks();
     int flag = 0, further = 0, made = 0;
     tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
     ASSERT_GT(made, 0);
@@ -137,13 +142,7 @@ TEST_F(LegacyModelTest, TheJournalRecordsNothingWhileTurnedOff) {
     KyrLgcState& state = KyrLgcState::Get();
     state.ClearJournal();
     state.journalling = false;
-    KyrAnnDescription description(0);
-    KyrMathPoint2D points[7] = {{0, 10}, {40, 10}, {20, 10}, {0, 0}, {40, 0}, {20, 0}, {0, 0}};
-    description.SetPoints(points);
-    description.SetValue(40.0);
-    LgcDimActions actions;
-    KyrLgcDimBlocks b;
-    description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
+    KyrLgcDimBlocks b = DistanceBlocks();
     int flag = 0, further = 0, made = 0;
     tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
     ASSERT_GT(made, 0);
