@@ -13,11 +13,13 @@
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimExtensionLine.h"
+#include "KyrLgcState.h"
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimensionContracts.h"
 
 namespace {
@@ -28,8 +30,13 @@ struct BuildSession {
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
         TestDimRepresentation::Attach();
+        // A host's dimensions and their early objects answer a subscriber.
+        TestDimSubscriber::AttachToDimension();
+        TestDimSubscriber::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
+        // No benchmark reads the legacy routines' journal.
+        KyrLgcState::Get().journalling = false;
     }
     ~BuildSession() {
         models.clear();

@@ -1,6 +1,8 @@
 #include "KyrAnnDescription.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "KyrTrace.h"
 
@@ -51,13 +53,33 @@ void KyrAnnDescription::SetStringValue(const KyrUnicodeString& text) {
     WriteText();
 }
 
+namespace {
+// The value as its text shows it ("%g"); the last two values written are kept, as a build writes a few values
+// many times.
+std::string ValueText(double value) {
+    struct Written {
+        bool made = false;
+        double value = 0.0;
+        std::string text;
+    };
+    static Written written[2];
+    static int next = 0;
+    for (const Written& entry : written)
+        if (entry.made && std::memcmp(&entry.value, &value, sizeof value) == 0) return entry.text;
+    char number[64];
+    std::snprintf(number, sizeof number, "%g", value);
+    Written& entry = written[next];
+    next = 1 - next;
+    entry.made = true;
+    entry.value = value;
+    entry.text = number;
+    return entry.text;
+}
+}  // namespace
+
 void KyrAnnDescription::WriteText() {
     std::string text = _string.str();
-    if (text.empty()) {
-        char number[64];
-        std::snprintf(number, sizeof number, "%g", _value[0]);
-        text = number;
-    }
+    if (text.empty()) text = ValueText(_value[0]);
     KyrUtf8::CopyBounded(_blocks.val.text, sizeof _blocks.val.text, text.c_str(), text.size());
 }
 

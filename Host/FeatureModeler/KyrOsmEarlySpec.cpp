@@ -1,5 +1,6 @@
 #include "KyrOsmEarlySpec.h"
 
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -81,10 +82,21 @@ int KyrOsmEarlySpec::HasBlock(const char* blockName) {
 }
 
 HRESULT KyrOsmEarlySpec::SelectBlock(const char* blockName) {
+    const int selected = _current;
     _current = -1;
     if (!blockName) return E_INVALIDARG;
+    const size_t length = std::strlen(blockName);
+    // Block names are unique: a read or write usually selects again the block already selected.
+    if (selected >= 0 && static_cast<size_t>(selected) < _blocks.size()) {
+        const std::string& name = _blocks[selected].name;
+        if (name.size() == length && std::memcmp(name.data(), blockName, length) == 0) {
+            _current = selected;
+            return S_OK;
+        }
+    }
     for (size_t i = 0; i < _blocks.size(); ++i) {
-        if (_blocks[i].name == blockName) {
+        const std::string& name = _blocks[i].name;
+        if (name.size() == length && std::memcmp(name.data(), blockName, length) == 0) {
             _current = static_cast<int>(i);
             return S_OK;
         }

@@ -1,5 +1,6 @@
 #include "KyrSpecContainer.h"
 
+#include "KyrComponentCast.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
 
@@ -20,7 +21,7 @@ void* KyrSpecContainer::QueryOwnInterface(const KyrIID& iid) {
 }
 
 KyrSpecContainer* KyrSpecContainer::FromComponent(KyrBaseUnknown* component) {
-    return component ? dynamic_cast<KyrSpecContainer*>(component->GetImpl()) : nullptr;
+    return KyrComponentCast<KyrSpecContainer>(component);
 }
 
 KyrSpecDocument* KyrSpecContainer::Document() const {

@@ -1,5 +1,8 @@
 #include "KyrSpecObject.h"
 
+#include <cstring>
+
+#include "KyrComponentCast.h"
 #include "KyrDictionary.h"
 #include "KyrIBuild.h"
 #include "KyrMetaClass.h"
@@ -70,7 +73,7 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
 }
 
 KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {
-    return component ? dynamic_cast<KyrSpecObject*>(component->GetImpl()) : nullptr;
+    return KyrComponentCast<KyrSpecObject>(component);
 }
 
 KyrSpecObject* KyrSpecObject::Father() const {
@@ -353,8 +356,10 @@ HRESULT KyrSpecObject::StoreComponent(KyrSpecValue& value, KyrBaseUnknown* compo
 KyrSpecObject::Attribute* KyrSpecObject::Find(KyrISpecAttrKey* key) {
     if (!key) return nullptr;
     const char* name = key->GetName();
+    if (!name) return nullptr;
+    const size_t length = std::strlen(name);
     for (Attribute& attribute : _attributes)
-        if (attribute.name == name) return &attribute;
+        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) return &attribute;
     return nullptr;
 }
 

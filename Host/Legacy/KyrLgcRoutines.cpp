@@ -21,7 +21,8 @@ int Num(const int* element) {
 
 void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {},
              std::vector<std::string> texts = {}) {
-    S().journal.push_back({name, std::move(ints), std::move(reals), std::move(texts)});
+    KyrLgcState& state = S();
+    if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), std::move(texts)});
 }
 
 void SetErr(int* err, const char* name) {
@@ -201,7 +202,7 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     ints.push_back(curve1 != nullptr);
     ints.push_back(curve2 != nullptr);
     ints.push_back(Num(further));
-    Journal("tczcot", ints);
+    Journal("tczcot", std::move(ints));
     KyrvaModel* model = S().current;
     if (!newElement) return;
     if (!model || !head || !sel || !val || !geo || !visu || S().ErrorOf("tczcot")) return;
@@ -240,23 +241,28 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
         side.choice = 1;
     }
     int lines = KyrLgcWord(s, KyrLgcSelLineCount);
-    made.ints["LNBLAT"] = {lines};
-    made.ints["LDRNUM"] = {made.sides[0].line, made.sides[1].line};
-    made.ints["LDRSEL"] = {made.sides[0].selected, made.sides[1].selected};
     made.cl[0] = GeoPoint(*geo, 4);
     made.cl[1] = GeoPoint(*geo, 5);
     made.cl[2] = GeoPoint(*geo, 6);
     made.clFlag = made.curveFlag != 0;
 
     const int32_t* v = val->words;
-    int values = KyrLgcWord(v, KyrLgcValCount);
-    made.ints["LNBVAL"] = {values};
-    made.ints["LNMFOR"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFormat));
-    made.ints["LNUFAC"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFactor));
-    made.ints["LFOGRA"] = std::vector<int32_t>(std::max(values, 0), KyrLgcWord(v, KyrLgcValFont));
-    made.ints["LMODUA"] = {KyrLgcWord(v, KyrLgcValAcrossAllowed)};
-    made.ints["LNBTXT"] = {1};
-    made.ints["LDSCAR"] = {KyrLgcWord(visu->words, KyrLgcVisuTextFont)};
+    int values = std::max(KyrLgcWord(v, KyrLgcValCount), 0);
+    // The element's fields, in the order of their names: each goes in at the end of the map.
+    auto& fields = made.ints;
+    auto put = [&fields](const char* name, std::vector<int32_t> words) {
+        fields.insert_or_assign(fields.end(), name, std::move(words));
+    };
+    put("LDRNUM", {made.sides[0].line, made.sides[1].line});
+    put("LDRSEL", {made.sides[0].selected, made.sides[1].selected});
+    put("LDSCAR", {KyrLgcWord(visu->words, KyrLgcVisuTextFont)});
+    put("LFOGRA", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFont)));
+    put("LMODUA", {KyrLgcWord(v, KyrLgcValAcrossAllowed)});
+    put("LNBLAT", {lines});
+    put("LNBTXT", {1});
+    put("LNBVAL", {KyrLgcWord(v, KyrLgcValCount)});
+    put("LNMFOR", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFormat)));
+    put("LNUFAC", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFactor)));
 
     KyrLgcValueData& info = made.value;
     info.origin = {val->position[0], val->position[1]};

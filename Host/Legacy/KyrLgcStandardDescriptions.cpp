@@ -16,10 +16,13 @@ KyrLgcStandard* StandardOf(int modelId) {
 
 // Journals the call with the description name it was given; answers the current model's standard, or null.
 KyrLgcStandard* Enter(const char* routine, const char* name, int nameLength) {
-    KyrLgcCall call;
-    call.name = routine;
-    if (name) call.texts.push_back(KyrLgcDescriptionKey(name, nameLength));
-    KyrLgcState::Get().journal.push_back(call);
+    KyrLgcState& state = KyrLgcState::Get();
+    if (state.journalling) {
+        KyrLgcCall call;
+        call.name = routine;
+        if (name) call.texts.push_back(KyrLgcDescriptionKey(name, nameLength));
+        state.journal.push_back(std::move(call));
+    }
     KyrvaModel* model = KyrvaModel::GetCurrent();
     return model ? &model->Standard() : nullptr;
 }

@@ -17,7 +17,8 @@ int Num(const int* value) {
     return value ? *value : 0;
 }
 void Journal(const char* name, std::vector<long long> ints, std::vector<std::string> texts = {}) {
-    S().journal.push_back({name, std::move(ints), {}, std::move(texts)});
+    KyrLgcState& state = S();
+    if (state.journalling) state.journal.push_back({name, std::move(ints), {}, std::move(texts)});
 }
 void SetStatus(int* status, const char* routine, int otherwise = 0) {
     if (!status) return;

@@ -61,20 +61,20 @@ int KyrLgcLastUnbalancedDepth() {
 
 void BeginPRJSession(KyrvaEntity* entity) {
     KyrLgcState& state = KyrLgcState::Get();
-    state.journal.push_back({"BeginPRJSession", {entity ? entity->GetJele() : 0}, {}, {}});
+    if (state.journalling) state.journal.push_back({"BeginPRJSession", {entity ? entity->GetJele() : 0}, {}, {}});
     ++state.prjDepth;
     ++state.prjOpened;
 }
 
 void EndPRJSession(KyrvaEntity* entity) {
     KyrLgcState& state = KyrLgcState::Get();
-    state.journal.push_back({"EndPRJSession", {entity ? entity->GetJele() : 0}, {}, {}});
+    if (state.journalling) state.journal.push_back({"EndPRJSession", {entity ? entity->GetJele() : 0}, {}, {}});
     --state.prjDepth;
 }
 
 void SetCurrentAnndVisuContext(int context) {
     KyrLgcState& state = KyrLgcState::Get();
-    state.journal.push_back({"SetCurrentAnndVisuContext", {context}, {}, {}});
+    if (state.journalling) state.journal.push_back({"SetCurrentAnndVisuContext", {context}, {}, {}});
     state.displayContext = context;
 }
 

@@ -85,6 +85,9 @@ struct KyrLgcState : KyrSessionState {
     std::map<std::pair<int, int>, int> selectionIds;
 
     std::vector<KyrLgcCall> journal;
+    // Whether routine calls are journalled: on unless a harness that reads no journal (a benchmark) turns it off.
+    // Reset leaves it as it is.
+    bool journalling = true;
 
     // Elements mbueff fails to delete (status 1), beside a scripted error that fails every deletion.
     std::vector<int> undeletable;

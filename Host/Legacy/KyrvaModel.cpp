@@ -1,5 +1,7 @@
 #include "KyrvaModel.h"
 
+#include <cstring>
+
 #include "KyrDictionary.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrSpecContainer.h"
@@ -209,14 +211,15 @@ KyrvaModel* GetKyrvaModel(KyrBaseUnknown* component) {
 
 KyrBaseUnknown* KyrvaBindInterface(int number, const char* interfaceName, int mode) {
     KyrLgcState& state = KyrLgcState::Get();
-    state.journal.push_back({"KyrvaBindInterface", {number, mode}, {}, {interfaceName ? interfaceName : ""}});
+    if (state.journalling)
+        state.journal.push_back({"KyrvaBindInterface", {number, mode}, {}, {interfaceName ? interfaceName : ""}});
     if (number <= 0 || !interfaceName || !state.current) return nullptr;
     KyrvaEntity* entity = state.current->GetEntity(number);
     KyrLgcElement* element = state.current->GetElement(number);
     if (!entity || !element || !element->alive) return nullptr;
     const KyrIID* iid = KyrDictionary::FindInterface(interfaceName);
     // The host's own interfaces are known without a declaration.
-    if (!iid && std::string(interfaceName) == "KyrILgcDimension") iid = &KyrILgcDimension::ClassId();
+    if (!iid && std::strcmp(interfaceName, "KyrILgcDimension") == 0) iid = &KyrILgcDimension::ClassId();
     if (!iid) return nullptr;
     void* answer = nullptr;
     KyrBaseUnknown* plug = entity->GetPlug();

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "KyrBaseUnknown.h"
+#include "KyrDictionaryLookup.h"
 #include "KyrMetaClass.h"
 
 namespace {
@@ -42,17 +43,6 @@ std::vector<std::string> KeysOf(KyrBaseUnknown* object) {
     return keys;
 }
 
-void* Answer(KyrBaseUnknown* object, KyrMetaClass* implMeta, const std::function<KyrBaseUnknown*()>& create,
-             void* (*cast)(KyrBaseUnknown*)) {
-    // An implementation class answers its interfaces itself; anything else is an extension of the object.
-    KyrBaseUnknown* implementer = nullptr;
-    if (implMeta && object->GetMetaObject()->IsAKindOf(implMeta))
-        implementer = object;
-    else
-        implementer = object->GetOrCreateExtension(implMeta, create);
-    if (!implementer) return nullptr;
-    return cast ? cast(implementer) : implementer;
-}
 // The entry of (late type, interface): registered under that late type, or by an extension class that declares
 // the late type as one more it extends (KyrMetaClass::SetExtensionOf).
 const KyrDictionaryEntry* EntryFor(DictionaryData& data, const std::string& key, const KyrIID& iid) {
@@ -72,17 +62,102 @@ const KyrDictionaryEntry* EntryFor(DictionaryData& data, const std::string& key,
     return nullptr;
 }
 
-bool PreConditionHolds(const KyrDictionaryEntry& entry, KyrBaseUnknown* object, bool* cacheable) {
-    if (entry.precondition.empty()) return true;
-    if (cacheable) *cacheable = false;
-    KyrPreCondition condition = KyrDictionary::FindPreCondition(entry.precondition.c_str());
-    return !condition || condition(object);
+// What a query of one interface on objects of one class and late type does, worked out once from the tables
+// and replayed on every query until the tables or the meta classes change. The steps are tried in order: a
+// guarded step whose precondition says no is passed over; an entry's step answers (null too); a step through a
+// derived interface answers when its implementer casts to the interface asked, else the next step is tried.
+struct Step {
+    enum Action { None, Entry, Derived } action = None;
+    bool guarded = false;  // a precondition decides, called at each query
+    bool fake = false;     // a test fake
+    KyrPreCondition condition = nullptr;
+    KyrMetaClass* meta = nullptr;             // the implementing class, or the fake's extension class
+    KyrBaseUnknown* (*creation)() = nullptr;  // an entry's creation function
+    const KyrFakeFactory* factory = nullptr;  // a fake's factory, instead of a creation function
+    void* (*cast)(KyrBaseUnknown*) = nullptr;
+    KyrMetaClass* wanted = nullptr;  // Derived: the interface asked
+};
+struct Plan {
+    std::vector<Step> steps;
+};
+
+void* Answer(KyrBaseUnknown* object, const Step& step, void* (*cast)(KyrBaseUnknown*)) {
+    // An implementation class answers its interfaces itself; anything else is an extension of the object.
+    KyrBaseUnknown* implementer = nullptr;
+    if (step.meta && object->GetMetaObject()->IsAKindOf(step.meta))
+        implementer = object;
+    else if (KyrBaseUnknown* existing = object->FindExtension(step.meta))
+        implementer = existing;
+    else if (step.factory)
+        implementer = object->GetOrCreateExtension(step.meta, *step.factory);
+    else if (step.creation)
+        implementer = object->GetOrCreateExtension(step.meta, step.creation);
+    if (!implementer) return nullptr;
+    return cast ? cast(implementer) : implementer;
 }
 
-void* ResolveThroughDerived(DictionaryData& data, KyrBaseUnknown* object, const std::vector<std::string>& keys,
-                            const KyrIID& iid, bool* cacheable) {
+// The plans of one (class, late type): the late type is kept by value, as objects hold theirs in their own text.
+struct TypePlans {
+    bool hasLateType = false;
+    std::string lateType;
+    std::unordered_map<KyrIID, std::unique_ptr<Plan>, KyrIIDHash> byIid;
+};
+
+struct PlanCache {
+    unsigned long dictionaryGeneration = 0;
+    unsigned long metaGeneration = 0;
+    bool filled = false;
+    // Nodes are kept for the process; only their plans are dropped when the tables change.
+    std::unordered_map<KyrMetaClass*, std::vector<std::unique_ptr<TypePlans>>> byClass;
+    // Plans dropped while a query still replays one of them; freed once no query runs.
+    std::vector<std::unique_ptr<Plan>> retired;
+    int running = 0;
+};
+
+unsigned long g_generation = 0;
+void Changed() {
+    ++g_generation;
+}
+
+PlanCache& Plans() {
+    static PlanCache* cache = new PlanCache;
+    return *cache;
+}
+
+void AddEntryStep(Plan& plan, KyrBaseUnknown* object, const KyrDictionaryEntry& entry) {
+    Step step;
+    if (!entry.precondition.empty()) {
+        step.guarded = true;
+        step.condition = KyrDictionary::FindPreCondition(entry.precondition.c_str());
+    }
+    KyrMetaClass* meta = entry.meta ? entry.meta() : nullptr;
+    if (!entry.create && !(meta && object->GetMetaObject()->IsAKindOf(meta))) {
+        step.action = Step::None;
+    } else {
+        step.action = Step::Entry;
+        step.meta = meta;
+        step.creation = entry.create;
+        step.cast = entry.cast;
+    }
+    plan.steps.push_back(step);
+}
+
+void AddFakeStep(Plan& plan, const Fake& fake) {
+    Step step;
+    step.action = Step::Entry;
+    step.fake = true;
+    step.meta = fake.meta;
+    step.factory = &fake.factory;
+    step.cast = fake.cast;
+    plan.steps.push_back(step);
+}
+
+// A base interface through the entries of interfaces derived from it, on the same late type, in registration order.
+void AddDerivedSteps(Plan& plan, DictionaryData& data, KyrBaseUnknown* object, const std::vector<std::string>& keys,
+                     const KyrIID& iid) {
     KyrMetaClass* wanted = KyrMetaClass::FindInterface(iid);
-    if (!wanted) return nullptr;
+    if (!wanted) return;
+    (void)object;
     for (const std::string& key : keys) {
         auto type = data.entries.find(key);
         if (type == data.entries.end()) continue;
@@ -91,16 +166,108 @@ void* ResolveThroughDerived(DictionaryData& data, KyrBaseUnknown* object, const 
             const KyrDictionaryEntry& entry = type->second[registered.second];
             KyrMetaClass* derived = KyrMetaClass::FindInterface(entry.iid);
             if (!derived || derived == wanted || !derived->IsAKindOf(wanted) || !entry.create) continue;
-            if (!PreConditionHolds(entry, object, cacheable)) continue;
-            void* implementer = Answer(object, entry.meta ? entry.meta() : nullptr, entry.create, nullptr);
-            if (void* answer = wanted->CastToInterface(static_cast<KyrBaseUnknown*>(implementer))) return answer;
+            Step step;
+            step.action = Step::Derived;
+            if (!entry.precondition.empty()) {
+                step.guarded = true;
+                step.condition = KyrDictionary::FindPreCondition(entry.precondition.c_str());
+            }
+            step.meta = entry.meta ? entry.meta() : nullptr;
+            step.creation = entry.create;
+            step.wanted = wanted;
+            plan.steps.push_back(step);
         }
     }
-    return nullptr;
 }
+
+// The steps of a query, in the order the lookup takes: a fake replacing a library entry, the entries of the
+// late type, its parents and the classes, a base interface through a derived one, then the other fakes.
+std::unique_ptr<Plan> MakePlan(KyrBaseUnknown* object, const KyrIID& iid) {
+    DictionaryData& data = Data();
+    auto plan = std::make_unique<Plan>();
+    const std::vector<std::string> keys = KeysOf(object);
+    for (const std::string& key : keys) {
+        auto type = data.fakes.find(key);
+        if (type == data.fakes.end()) continue;
+        auto fake = type->second.find(iid);
+        if (fake != type->second.end() && fake->second.replaces) {
+            AddFakeStep(*plan, fake->second);
+            return plan;
+        }
+    }
+    for (const std::string& key : keys) {
+        const KyrDictionaryEntry* found = EntryFor(data, key, iid);
+        if (!found) continue;
+        AddEntryStep(*plan, object, *found);
+        // Only a guarded entry lets the lookup go on to the next key.
+        if (!found->precondition.empty() && KyrDictionary::FindPreCondition(found->precondition.c_str())) continue;
+        return plan;
+    }
+    AddDerivedSteps(*plan, data, object, keys, iid);
+    for (const std::string& key : keys) {
+        auto type = data.fakes.find(key);
+        if (type == data.fakes.end()) continue;
+        auto fake = type->second.find(iid);
+        if (fake == type->second.end()) continue;
+        AddFakeStep(*plan, fake->second);
+        return plan;
+    }
+    return plan;
+}
+
+// The plan of that query for objects like this one, made on first use after any change of the tables.
+const Plan& PlanFor(KyrBaseUnknown* object, const KyrIID& iid) {
+    PlanCache& cache = Plans();
+    const unsigned long metaGeneration = KyrMetaClassGeneration();
+    if (!cache.filled || cache.dictionaryGeneration != g_generation || cache.metaGeneration != metaGeneration) {
+        for (auto& byClass : cache.byClass)
+            for (auto& node : byClass.second) {
+                for (auto& plan : node->byIid) cache.retired.push_back(std::move(plan.second));
+                node->byIid.clear();
+            }
+        cache.dictionaryGeneration = g_generation;
+        cache.metaGeneration = metaGeneration;
+        cache.filled = true;
+    }
+    const char* lateType = object->GetLateType();
+    std::vector<std::unique_ptr<TypePlans>>& nodes = cache.byClass[object->GetMetaObject()];
+    TypePlans* node = nullptr;
+    for (auto& candidate : nodes) {
+        if (candidate->hasLateType != (lateType != nullptr)) continue;
+        if (lateType && candidate->lateType != lateType) continue;
+        node = candidate.get();
+        break;
+    }
+    if (!node) {
+        nodes.push_back(std::make_unique<TypePlans>());
+        node = nodes.back().get();
+        node->hasLateType = lateType != nullptr;
+        if (lateType) node->lateType = lateType;
+    }
+    auto found = node->byIid.find(iid);
+    if (found != node->byIid.end()) return *found->second;
+    std::unique_ptr<Plan> made = MakePlan(object, iid);
+    const Plan& plan = *made;
+    // A plan made while a table or a meta class changed is used once and not kept.
+    if (cache.dictionaryGeneration == g_generation && cache.metaGeneration == KyrMetaClassGeneration())
+        node->byIid.emplace(iid, std::move(made));
+    else
+        cache.retired.push_back(std::move(made));
+    return plan;
+}
+
+// Counts the queries replaying a plan, and frees the dropped plans when the last one ends.
+struct Replaying {
+    Replaying() { ++Plans().running; }
+    ~Replaying() {
+        PlanCache& cache = Plans();
+        if (--cache.running == 0 && !cache.retired.empty()) cache.retired.clear();
+    }
+};
 }  // namespace
 
 void KyrDictionary::AddImplementation(const KyrDictionaryEntry& entry) {
+    Changed();
     DictionaryData& data = Data();
     auto& byIid = data.entries[entry.lateType];
     if (byIid.find(entry.iid) == byIid.end()) data.entryOrder.emplace_back(entry.lateType, entry.iid);
@@ -120,16 +287,19 @@ void KyrDictionary::AddCreationFunction(const char* className, KyrBaseUnknown* (
 }
 
 void KyrDictionary::AddPreCondition(const char* name, KyrPreCondition condition) {
+    Changed();
     Data().preconditions[name] = condition;
 }
 
 void KyrDictionary::BindPreCondition(const char* lateType, const KyrIID& iid, const char* preconditionName) {
+    Changed();
     auto& byIid = Data().entries[lateType];
     auto found = byIid.find(iid);
     if (found != byIid.end()) found->second.precondition = preconditionName;
 }
 
 void KyrDictionary::SetLateTypeParent(const char* lateType, const char* parent) {
+    Changed();
     if (!lateType) return;
     if (parent && *parent)
         Data().parents[lateType] = parent;
@@ -203,50 +373,52 @@ KyrBaseUnknown* KyrDictionary::CreateInstance(const char* className) {
     return nullptr;
 }
 
-void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* cacheable) {
-    if (cacheable) *cacheable = true;
-    DictionaryData& data = Data();
-    std::vector<std::string> keys = KeysOf(object);
-    // A fake that explicitly replaces a library entry wins over it.
-    for (const std::string& key : keys) {
-        auto type = data.fakes.find(key);
-        if (type == data.fakes.end()) continue;
-        auto fake = type->second.find(iid);
-        if (fake != type->second.end() && fake->second.replaces) {
-            if (cacheable) *cacheable = false;
-            return Answer(object, fake->second.meta, fake->second.factory, fake->second.cast);
+void* KyrDictionaryLookup::Resolve(KyrBaseUnknown* object, const KyrIID& iid, Keeping& keeping) {
+    keeping = KeepForGood;
+    Replaying replaying;
+    const Plan& plan = PlanFor(object, iid);
+    if (plan.steps.empty()) keeping = KeepWhileUnchanged;
+    for (const Step& step : plan.steps) {
+        // A precondition, or a fake's cast (which may look at what the test set), decides at each query.
+        if (step.guarded || step.fake) keeping = KeepNot;
+        if (step.guarded && step.condition && !step.condition(object)) continue;
+        switch (step.action) {
+            case Step::None:
+                if (keeping == KeepForGood) keeping = KeepWhileUnchanged;
+                return nullptr;
+            case Step::Entry: {
+                void* answer = Answer(object, step, step.cast);
+                // A creation that made nothing may make something next time.
+                if (!answer) keeping = KeepNot;
+                return answer;
+            }
+            case Step::Derived: {
+                void* implementer = Answer(object, step, nullptr);
+                if (!implementer) keeping = KeepNot;
+                if (void* answer = step.wanted->CastToInterface(static_cast<KyrBaseUnknown*>(implementer)))
+                    return answer;
+                break;
+            }
         }
     }
-    for (const std::string& key : keys) {
-        const KyrDictionaryEntry* found = EntryFor(data, key, iid);
-        if (!found) continue;
-        const KyrDictionaryEntry& entry = *found;
-        if (!entry.precondition.empty()) {
-            if (cacheable) *cacheable = false;
-            KyrPreCondition condition = FindPreCondition(entry.precondition.c_str());
-            if (condition && !condition(object)) continue;
-        }
-        if (!entry.create && !(entry.meta && object->GetMetaObject()->IsAKindOf(entry.meta()))) return nullptr;
-        std::function<KyrBaseUnknown*()> create;
-        if (entry.create) create = entry.create;
-        return Answer(object, entry.meta ? entry.meta() : nullptr, create, entry.cast);
-    }
-    // A base interface through the entry of an interface derived from it, on the same late type: the
-    // implementing class derives from the derived interface, hence from its base.
-    if (void* answer = ResolveThroughDerived(data, object, keys, iid, cacheable)) return answer;
-    for (const std::string& key : keys) {
-        auto type = data.fakes.find(key);
-        if (type == data.fakes.end()) continue;
-        auto fake = type->second.find(iid);
-        if (fake == type->second.end()) continue;
-        if (cacheable) *cacheable = false;
-        return Answer(object, fake->second.meta, fake->second.factory, fake->second.cast);
-    }
+    if (keeping == KeepForGood) keeping = KeepWhileUnchanged;
     return nullptr;
+}
+
+unsigned long KyrDictionaryLookup::Generation() {
+    return g_generation + KyrMetaClassGeneration();
+}
+
+void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* cacheable) {
+    KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;
+    void* answer = KyrDictionaryLookup::Resolve(object, iid, keeping);
+    if (cacheable) *cacheable = keeping == KyrDictionaryLookup::KeepForGood;
+    return answer;
 }
 
 HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFakeFactory factory,
                                   void* (*cast)(KyrBaseUnknown*), bool replace) {
+    Changed();
     if (!lateType || !factory) return E_INVALIDARG;
     if (Find(lateType, iid) && !replace) return E_FAIL;
     DictionaryData& data = Data();
@@ -264,4 +436,7 @@ HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFa
     return S_OK;
 }
 
-void KyrDictionary::ClearFakes() { Data().fakes.clear(); }
+void KyrDictionary::ClearFakes() {
+    Changed();
+    Data().fakes.clear();
+}

@@ -1,8 +1,11 @@
 #include "KyrMetaClass.h"
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
+
+#include "KyrDictionaryLookup.h"
 
 namespace {
 struct MetaRegistry {
@@ -10,6 +13,8 @@ struct MetaRegistry {
     std::map<std::string, KyrMetaClass*> byName;
     std::map<KyrIID, KyrMetaClass*> interfaces;
 };
+std::atomic<unsigned long> g_generation{0};
+
 MetaRegistry& Registry() {
     static MetaRegistry* registry = new MetaRegistry;  // lives to process end, like the host's
     return *registry;
@@ -32,6 +37,7 @@ KyrMetaClass* KyrMetaClass::Create(const char* className, int classType, const c
     meta->_iid = iid;
     if (std::strcmp(meta->_lateType, "KyrNull") != 0) meta->_extended.push_back(meta->_lateType);
     registry.byName.emplace(className, meta);
+    ++g_generation;
     if (classType == KyrInterfaceClass && iid) registry.interfaces.emplace(*iid, meta);
     return meta;
 }
@@ -77,4 +83,12 @@ void KyrMetaClass::SetExtensionOf(const char* lateType) {
     for (auto& type : _extended)
         if (type == lateType) return;
     _extended.push_back(lateType);
+    ++g_generation;
+}
+
+// Counts the changes of the meta classes that can alter an interface lookup (a class made, a late type
+// extended); the dictionary keeps its worked-out lookups while it stays the same. An interface's cast is set
+// when its class is made, before any lookup can see it.
+unsigned long KyrMetaClassGeneration() {
+    return g_generation.load(std::memory_order_relaxed);
 }

@@ -1,5 +1,7 @@
 #include "KyrHostSession.h"
 
+#include <atomic>
+
 #include "KyrDictionary.h"
 
 namespace {
@@ -14,12 +16,9 @@ KyrHostSession::~KyrHostSession() {
     // States go in the reverse order of their making: later roles lean on earlier ones.
     // A state made while another goes is destroyed in turn.
     while (!_order.empty()) {
-        std::type_index type = _order.back();
+        std::size_t slot = _order.back();
         _order.pop_back();
-        auto found = _states.find(type);
-        if (found == _states.end()) continue;
-        std::unique_ptr<KyrSessionState> state = std::move(found->second);
-        _states.erase(found);
+        std::unique_ptr<KyrSessionState> state = std::move(_slots[slot]);
         state.reset();
     }
     KyrDictionary::ClearFakes();
@@ -30,6 +29,11 @@ KyrHostSession& KyrHostSession::Current() {
     if (g_current) return *g_current;
     if (!g_implicit) g_implicit = new KyrHostSession();  // lives to process end
     return *g_implicit;
+}
+
+std::size_t KyrHostSession::NewSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 bool KyrHostSession::IsOpen() { return g_current != nullptr; }

@@ -4,8 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 struct KyrSessionState {
@@ -23,16 +22,17 @@ public:
     static KyrHostSession& Current();
     static bool IsOpen();
 
-    // The per-session state of one role.
+    // The per-session state of one role. Each role type draws a slot number once, so a lookup is an index.
     template <class T>
     static T& State() {
+        static const std::size_t slot = NewSlot();
         KyrHostSession& session = Current();
-        auto found = session._states.find(std::type_index(typeid(T)));
-        if (found != session._states.end()) return static_cast<T&>(*found->second);
+        if (slot < session._slots.size() && session._slots[slot]) return static_cast<T&>(*session._slots[slot]);
         auto made = std::make_unique<T>();
         T& ref = *made;
-        session._order.push_back(std::type_index(typeid(T)));
-        session._states.emplace(std::type_index(typeid(T)), std::move(made));
+        if (slot >= session._slots.size()) session._slots.resize(slot + 1);
+        session._slots[slot] = std::move(made);
+        session._order.push_back(slot);
         return ref;
     }
 
@@ -40,8 +40,10 @@ public:
     void AddEndHook(void (*hook)());
 
 private:
-    std::unordered_map<std::type_index, std::unique_ptr<KyrSessionState>> _states;
-    std::vector<std::type_index> _order;
+    static std::size_t NewSlot();
+
+    std::vector<std::unique_ptr<KyrSessionState>> _slots;  // by role slot
+    std::vector<std::size_t> _order;                       // slots in the order their states were made
     std::vector<void (*)()> _endHooks;
     KyrHostSession* _previous = nullptr;
 };

@@ -67,6 +67,19 @@ public:
 
     HRESULT GetAnalysisType(KyrRawCollint& types) override;
 
+    // While a build runs, the constraint or parameter is looked up once and handed out again: nothing the build
+    // does changes it. Scopes nest; the last one to close lets the object go.
+    class BuildScope {
+    public:
+        explicit BuildScope(KyrDrwDimDimension* dimension);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        KyrDrwDimDimension* _dimension;
+    };
+
     // Clipping, forwarded to the dimension's clipping.
     HRESULT SetClipping(const double* point, int mode) override;
     HRESULT GetClipping(double* point, int& mode) override;
@@ -76,6 +89,9 @@ public:
 private:
     KyrDrwDimDimension(const KyrDrwDimDimension&) = delete;
     KyrDrwDimDimension& operator=(const KyrDrwDimDimension&) = delete;
+
+    // The constraint or parameter, looked up afresh.
+    HRESULT FindConstraintOrParameter(KyrBaseUnknown*& holder);
 
     // Whether the value box of a foreshortened dimension, moved by both vectors, stays where the foreshortened
     // line allows it: S_OK (or no check applies), S_FALSE, E_UNEXPECTED after a failed check.
@@ -94,4 +110,10 @@ private:
     KyrBaseUnknown_WR _dimLineLines;
     KyrBaseUnknown_WR _extLineLines;
     KyrBaseUnknown_WR _valueEarly;
+
+    // The build's own lookup of the constraint or parameter (see BuildScope).
+    int _buildDepth = 0;
+    bool _buildFound = false;
+    HRESULT _buildStatus = S_OK;
+    KyrBaseUnknown* _buildHolder = nullptr;
 };

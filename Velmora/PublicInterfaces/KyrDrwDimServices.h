@@ -44,6 +44,8 @@ public:
     // only reduced (no usable holder of its references, parents unavailable), 2 or more fully (6 for creation
     // type 5, 5 for a dimension representation as holder, else the parent check of the expert).
     static int IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension);
+    // The same; fromParentCheck tells whether the answer is the expert's parent check in mode 0.
+    static int IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension, bool& fromParentCheck);
     // The parents of an existing dimension by the constraint type of its handler: 2, 1, or 0 (type 16 too).
     static int GetParentsNbr(KyrIDrwDimDimension* dimension);
     // The associativity a constraint stores ("DfAssocData1Int", "DfAssocData1Double") read into the record: only

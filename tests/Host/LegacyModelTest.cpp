@@ -14,6 +14,18 @@ protected:
         VelmoraTest::SetUp();
         model = KyrvaModel::Create("Drawing");
     }
+    // The description blocks of a 40 long horizontal distance, its value placed at (15, 11).
+    static KyrLgcDimBlocks DistanceBlocks() {
+        KyrAnnDescription description(0);
+        KyrMathPoint2D points[7] = {{0, 10}, {40, 10}, {20, 10}, {0, 0}, {40, 0}, {20, 0}, {0, 0}};
+        description.SetPoints(points);
+        description.SetValue(40.0);
+        description.SetLgcValuePosition(KyrMathPoint2D(15, 11));
+        LgcDimActions actions;
+        KyrLgcDimBlocks b;
+        description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
+        return b;
+    }
     KyrvaModel* model = nullptr;
 };
 
@@ -85,14 +97,7 @@ TEST_F(LegacyModelTest, AnUnbalancedSessionIsReportedAtSessionEnd) {
 }
 
 TEST_F(LegacyModelTest, TczcotMakesTheDimensionTheVisualisationReadsBack) {
-    KyrAnnDescription description(0);
-    KyrMathPoint2D points[7] = {{0, 10}, {40, 10}, {20, 10}, {0, 0}, {40, 0}, {20, 0}, {0, 0}};
-    description.SetPoints(points);
-    description.SetValue(40.0);
-    description.SetLgcValuePosition(KyrMathPoint2D(15, 11));
-    LgcDimActions actions;
-    KyrLgcDimBlocks b;
-    description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
+    KyrLgcDimBlocks b = DistanceBlocks();
     int flag = 0, further = 0, made = 0;
     tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
     ASSERT_GT(made, 0);
@@ -129,6 +134,35 @@ TEST_F(LegacyModelTest, TczcotMakesTheDimensionTheVisualisationReadsBack) {
     tcvptn(xy, &count, codes, area, &err);
     tcvend(&err);
     EXPECT_EQ(100, count);
+}
+
+// A harness that reads no journal may turn it off: the routines work as before and record nothing until it is
+// turned on again; a reset leaves the switch alone.
+TEST_F(LegacyModelTest, TheJournalRecordsNothingWhileTurnedOff) {
+    KyrLgcState& state = KyrLgcState::Get();
+    state.ClearJournal();
+    state.journalling = false;
+    KyrLgcDimBlocks b = DistanceBlocks();
+    int flag = 0, further = 0, made = 0;
+    tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
+    ASSERT_GT(made, 0);
+    BeginPRJSession(model->GetEntity(made));
+    EndPRJSession(model->GetEntity(made));
+    EXPECT_TRUE(state.journal.empty());
+    // The element has every field tczcot writes.
+    const KyrLgcElement* element = model->GetElement(made);
+    ASSERT_NE(nullptr, element);
+    for (const char* name : {"LDRNUM", "LDRSEL", "LDSCAR", "LFOGRA", "LMODUA", "LNBLAT", "LNBTXT", "LNBVAL",
+                             "LNMFOR", "LNUFAC"})
+        EXPECT_EQ(1u, element->ints.count(name)) << name;
+    EXPECT_EQ(std::vector<int32_t>{1}, element->ints.at("LNBTXT"));
+    EXPECT_EQ(element->ints.at("LNBVAL").at(0), static_cast<int>(element->ints.at("LNMFOR").size()));
+
+    state.Reset();
+    EXPECT_FALSE(state.journalling);
+    state.journalling = true;
+    tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
+    EXPECT_EQ(1, state.CountCalls("tczcot"));
 }
 
 TEST_F(LegacyModelTest, AResetKeepsTheModelsAndForgetsTheRest) {

@@ -360,3 +360,58 @@ TEST_F(ObjectModelerTest, ABaseInterfaceIsAnsweredThroughTheEntryOfAnInterfaceDe
     EXPECT_FALSE(OmITestChild_var(other.get()));
     EXPECT_FALSE(OmITestNobody_var(object.get()));
 }
+
+// The dictionary works a lookup out once per class, late type and interface: every change of its tables after a
+// query is seen by the next query, and objects of one class with different late types keep their own answers.
+TEST_F(ObjectModelerTest, ALookupSeesEveryChangeOfTheTablesMadeAfterIt) {
+    struct Case {
+        const char* what;
+        bool answered;
+        void (*change)();
+    };
+    static auto attach = +[] {
+        KyrDictionary::AttachFake(
+            "OmTestLateType", IID_OmITestNobody, [] { return new OmFakeNobody; },
+            +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestNobody*>(dynamic_cast<OmFakeNobody*>(p)); });
+    };
+    const Case cases[] = {
+        {"before any change", false, +[] {}},
+        {"a fake attached", true, attach},
+        {"the fakes cleared", false, +[] { KyrDictionary::ClearFakes(); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        // Each object asks once, so its own kept answers play no part.
+        KyrBaseUnknown_var object = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
+        EXPECT_EQ(c.answered, OmITestNobody_var(object.get()) != nullptr) << c.what;
+    }
+    // An object refused an interface is answered once a fake for it is attached, and refused again once the
+    // fakes are cleared.
+    KyrBaseUnknown_var asked = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
+    EXPECT_FALSE(OmITestNobody_var(asked.get()));
+    EXPECT_FALSE(OmITestNobody_var(asked.get()));
+    attach();
+    EXPECT_TRUE(OmITestNobody_var(asked.get()));
+    KyrDictionary::ClearFakes();
+    EXPECT_FALSE(OmITestNobody_var(asked.get()));
+    // A parent given to the late type after a refused query answers through the parent's entry; taken away, it
+    // answers no more.
+    KyrBaseUnknown_var before = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
+    EXPECT_FALSE(OmITestParent_var(before.get()));
+    KyrDictionary::SetLateTypeParent("OmTestLateType", "OmTestParentType");
+    EXPECT_TRUE(OmITestParent_var(before.get()));
+    KyrBaseUnknown_var child = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
+    ASSERT_TRUE(OmITestParent_var(child.get()));
+    EXPECT_EQ(42, OmITestParent_var(child.get())->Answer());
+    KyrDictionary::SetLateTypeParent("OmTestLateType", nullptr);
+    KyrBaseUnknown_var after = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
+    EXPECT_FALSE(OmITestParent_var(after.get()));
+    // One class, two late types, asked in turn.
+    KyrBaseUnknown_var typed = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestType")));
+    for (int round = 0; round < 2; ++round) {
+        KyrBaseUnknown_var late = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestLateType")));
+        KyrBaseUnknown_var other = KyrAdopt(static_cast<KyrBaseUnknown*>(new OmTestHostObject("OmTestType")));
+        EXPECT_FALSE(OmITestA_var(late.get())) << round;
+        EXPECT_TRUE(OmITestA_var(other.get())) << round;
+    }
+}

@@ -16,12 +16,15 @@
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
 #include "TestElements.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestDimensionObjects.h"
 
 namespace {
 constexpr double kTolerance = 1.0e-9;
@@ -197,5 +200,99 @@ TEST_F(DimensionBuildEndToEnd, APointMoveWithoutALegacyElementRunsAsAFullUpdate)
     EXPECT_EQ(0, model->Build(15));
     ExpectBuilt("point move");
     EXPECT_LT(before, KyrAnnModelToolbox::DispatchedFor("Modify").size());
+}
+}  // namespace
+
+namespace {
+// The mode a build in mode 10 or 15 runs in, seen in the mode the representation computes in: a full update of
+// a new or generated dimension (creation types 0 and 6) runs as 25 once it has a legacy element or its origin
+// check answers 5; a build without a legacy element runs as a full update unless the origin answers 5.
+TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAndOrigin) {
+    struct Case {
+        int creationType;
+        int parentCheck;  // 0: the handler asks for no parent check, the origin answers 1; 1: it does
+        bool linked;      // a legacy element made by a reduced update first
+        int mode, computedIn;
+    };
+    const Case cases[] = {
+        {6, 0, false, 10, 10},  // generated, no legacy element, origin 1: stays a full update
+        {6, 0, true, 10, 25},   // generated with its legacy element
+        {1, 0, true, 10, 10},   // another creation type keeps mode 10
+        {6, 1, false, 10, 25},  // origin 5: a generated dimension with a holder
+        {1, 1, false, 15, 10},  // origin 2, no legacy element: a full update
+        {1, 1, true, 15, 15},   // with its legacy element the point build stays one
+        {1, 1, false, 10, 10},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(MakeDistance());
+        Dimension("DimInst")->SetInt(c.creationType, DimensionInstanceBlock.CreationType().SlotIndex);
+        TestGeometryConnection::Of(constraint.get()).parentCheck = c.parentCheck;
+        if (c.linked) {
+            ASSERT_EQ(0, model->Build(22));
+            ASSERT_TRUE(Linked());
+        }
+        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        representation.computeModes.clear();
+        EXPECT_EQ(0, model->Build(c.mode));
+        const std::string what = std::to_string(c.creationType) + " " + std::to_string(c.parentCheck) + " " +
+                                 std::to_string(c.linked) + " " + std::to_string(c.mode);
+        ASSERT_EQ(1u, representation.computeModes.size()) << what;
+        EXPECT_EQ(c.computedIn, representation.computeModes[0]) << what;
+    }
+}
+
+// A chamfer takes its value from the constraint's values, not from the representation's measure (50); a refused
+// read of the values keeps the measure and marks the dimension as impossible to update.
+TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
+    struct Case {
+        HRESULT read;
+        double value;
+        bool impossible;
+    };
+    for (const Case& c : {Case{S_OK, 12.5, false}, Case{E_FAIL, 50.0, true}}) {
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(MakeDistance());
+        SetDimType(14);
+        TestDimensionObjects::SetValues(dimension.feature.get(), {12.5, 3.0}, c.read);
+        EXPECT_EQ(0, model->Build(10)) << c.read;
+        EXPECT_DOUBLE_EQ(c.value, object->GetValue()->GetValue()) << c.read;
+        EXPECT_EQ(c.impossible, ImpossibleUpdate()) << c.read;
+        EXPECT_TRUE(Linked()) << c.read;
+    }
+}
+}  // namespace
+
+namespace {
+// The analysis type is refreshed by every build but the reduced update, and recomputed unless the build runs in
+// mode 15, which keeps the stored codes.
+TEST_F(DimensionBuildEndToEnd, TheAnalysisTypeIsRefreshedByEveryBuildButTheReducedUpdate) {
+    KyrISpecAttrAccess_var access(dimension.feature.get());
+    ASSERT_TRUE(access);
+    auto stored = [&] {
+        std::vector<int> codes;
+        KyrISpecAttribute_var status = KyrAdopt(dimension.feature->GetAttribute("StatusAttr"));
+        if (status)
+            for (int i = 1; i <= status->GetListSize(); ++i) codes.push_back(status->GetInteger(i));
+        return codes;
+    };
+    ASSERT_EQ(0, model->Build(22));
+    EXPECT_TRUE(stored().empty());
+    ASSERT_EQ(0, model->Build(10));
+    const std::vector<int> computed = stored();
+    ASSERT_FALSE(computed.empty());
+
+    const std::vector<int> stale = {1, 6};
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("StatusAttr"));
+    ASSERT_TRUE(key);
+    access->UnsetAttributeValue(key);
+    for (int code : stale) access->SetInteger(key, code);
+    ASSERT_NE(computed, stale);
+    for (int mode : {15, 22}) {
+        ASSERT_EQ(0, model->Build(mode)) << mode;
+        EXPECT_EQ(stale, stored()) << mode;
+    }
+    ASSERT_EQ(0, model->Build(10));
+    EXPECT_EQ(computed, stored());
 }
 }  // namespace

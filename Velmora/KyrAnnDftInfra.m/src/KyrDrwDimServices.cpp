@@ -345,13 +345,21 @@ HRESULT KyrDrwDimServices::GetAnalysisType(const KyrBaseUnknown_var& element, Ky
 }
 
 int KyrDrwDimServices::IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension) {
+    bool fromParentCheck = false;
+    return IsDimAvailableForBuild(dimension, fromParentCheck);
+}
+
+int KyrDrwDimServices::IsDimAvailableForBuild(const KyrIDrwDimDimension_var& dimension, bool& fromParentCheck) {
+    fromParentCheck = false;
     if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return -1;
     KyrIDrwDimDimensionMdl_var model(dimension.get());
     if (!KyrCheckPointer(model, KYR_CHECK_NULL_HANDLER)) return -1;
     if (model->GetCreationType() == 5) return 6;
     KyrBaseUnknown_var holder = ReferenceHolder(dimension.get());
-    if (KyrISpecObject_var(holder.get()) || (KyrIPnxParm_var(holder.get()) && KyrPnx_IsNewLitt(holder.get())))
+    if (KyrISpecObject_var(holder.get()) || (KyrIPnxParm_var(holder.get()) && KyrPnx_IsNewLitt(holder.get()))) {
+        fromParentCheck = true;
         return KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.get(), 0);
+    }
     return KyrIDrwDimRepresentation_var(holder.get()) ? 5 : 0;
 }
 

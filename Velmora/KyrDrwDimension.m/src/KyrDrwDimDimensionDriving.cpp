@@ -40,7 +40,33 @@ bool IsDataManagement(KyrBaseUnknown* environment) {
 }
 }  // namespace
 
+KyrDrwDimDimension::BuildScope::BuildScope(KyrDrwDimDimension* dimension) : _dimension(dimension) {
+    if (_dimension) ++_dimension->_buildDepth;
+}
+
+KyrDrwDimDimension::BuildScope::~BuildScope() {
+    if (!_dimension || --_dimension->_buildDepth > 0) return;
+    KyrBaseUnknown* held = _dimension->_buildHolder;
+    _dimension->_buildHolder = nullptr;
+    _dimension->_buildFound = false;
+    if (held) held->Release();
+}
+
 HRESULT KyrDrwDimDimension::GetConstraintOrParameter(KyrBaseUnknown*& holder) {
+    if (_buildDepth == 0) return FindConstraintOrParameter(holder);
+    if (!KyrCheckBool(holder == nullptr, "")) return E_UNEXPECTED;
+    if (!_buildFound) {
+        _buildStatus = FindConstraintOrParameter(_buildHolder);
+        _buildFound = true;
+    }
+    if (_buildHolder) {
+        _buildHolder->AddRef();
+        holder = _buildHolder;
+    }
+    return _buildStatus;
+}
+
+HRESULT KyrDrwDimDimension::FindConstraintOrParameter(KyrBaseUnknown*& holder) {
     if (!KyrCheckBool(holder == nullptr, "")) return E_UNEXPECTED;
     KyrIDrwDimDimension* self = this;
     KyrISpecObject_var feature(self);

@@ -11,6 +11,7 @@
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrDrwDimBuildServices.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrDrwDimDimensionMdlParts.h"
 #include "KyrDrwDimExpertToolbox.h"
@@ -130,6 +131,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
     KyrISpecObject_var feature(self);
     KyrIDrwDimDimension_var dimension(self);
     if (!KyrCheckPointer(dimension.get(), "")) return 1;
+    KyrDrwDimDimension::BuildScope lookupOnce(dynamic_cast<KyrDrwDimDimension*>(dimension.get()));
 
     int m = mode;
     if (!(m == 15 && _buildFlag != 0)) {
@@ -146,13 +148,19 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
     KyrBaseUnknown_var view(KyrDrwDimServices::GetView(dimension).get());
 
     int availability = 0;
+    // The origin check asks the parent check the availability may have answered already: nothing the build does
+    // in between changes what it reads, unless availability 1 set the state (and told the observers).
+    bool parentsChecked = false;
     if (!OneOf(m, {5, 15, 20, 22})) {
-        availability = KyrDrwDimServices::IsDimAvailableForBuild(dimension);
+        availability = KyrDrwDimServices::IsDimAvailableForBuild(dimension, parentsChecked);
         if (availability == -1 || availability == 0) {
             SetImpossibleUpdate(self);
             return availability == -1 ? 1 : 0;
         }
-        if (availability == 1 && !HasImpossibleUpdateColor(nullptr)) SetImpossibleUpdate(self);
+        if (availability == 1) {
+            parentsChecked = false;
+            if (!HasImpossibleUpdateColor(nullptr)) SetImpossibleUpdate(self);
+        }
     }
 
     HRESULT answer = 0;
@@ -172,7 +180,8 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         KyrILinkableObject_var legacy;
         KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(self), legacy);
 
-        const int origin = m == 22 ? 2 : KyrDrwDimExpertToolbox::AreParentsAvailable(self, 0);
+        const int origin =
+            m == 22 ? 2 : (parentsChecked ? availability : KyrDrwDimExpertToolbox::AreParentsAvailable(self, 0));
         if (origin == -1) {
             KyrDrwDimServices::DumpObjKO(
                 "KyrDrwDimDimensionMdl::CheckBuildOrigin. Soft error in CheckDimElts. return this pb.", keep);

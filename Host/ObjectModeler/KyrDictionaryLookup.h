@@ -1,0 +1,20 @@
+// The dictionary's lookup as the object modeler's own QueryInterface uses it: the answer, and how long the asking
+// object may keep it.
+#pragma once
+#include "KyrIID.h"
+
+class KyrBaseUnknown;
+
+namespace KyrDictionaryLookup {
+enum Keeping {
+    KeepForGood,         // an answer of the library's entries alone
+    KeepWhileUnchanged,  // no answer: good until the dictionary's tables or meta classes change
+    KeepNot              // a precondition or a test fake decided: asked again at every query
+};
+void* Resolve(KyrBaseUnknown* object, const KyrIID& iid, Keeping& keeping);
+// Changes whenever the tables or the meta classes change.
+unsigned long Generation();
+}  // namespace KyrDictionaryLookup
+
+// Counts the changes of the meta classes that can alter a lookup (KyrMetaClass.cpp).
+unsigned long KyrMetaClassGeneration();
