@@ -19,7 +19,8 @@ int Num(const int* value) {
 }
 
 void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {}) {
-    KyrLgcState::Get().journal.push_back({name, std::move(ints), std::move(reals), {}});
+    KyrLgcState& state = KyrLgcState::Get();
+    if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), {}});
 }
 
 int CurrentMnum() {
