@@ -6,6 +6,7 @@
 
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDressUp.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrIDrwDimText.h"
@@ -126,5 +127,144 @@ TEST_F(LegacyBridgeCreation, GetDoubleFromTextAnswersTheHostsStatus) {
         EXPECT_EQ(c.status, KyrDrwDimBridgeZeoLgc::GetDoubleFromText(text, value)) << c.text;
         EXPECT_DOUBLE_EQ(c.value, value) << c.text;
     }
+}
+}  // namespace
+
+namespace {
+// In the "ANSI" and "ASME" families a radius dimension's line gets representation 1 with a horizontal
+// orientation; other types, and the other families, keep what the line had.
+struct RepresentationCase {
+    const char* family;
+    int type;
+    bool reset;
+};
+std::ostream& operator<<(std::ostream& out, const RepresentationCase& c) {
+    return out << c.family << " type " << c.type;
+}
+class LegacyBridgeRepresentationCases : public LegacyBridgeCreation,
+                                        public ::testing::WithParamInterface<RepresentationCase> {};
+
+TEST_P(LegacyBridgeRepresentationCases, OnlyARadiusDimensionOfTheAmericanFamiliesIsReset) {
+    const RepresentationCase& c = GetParam();
+    SetDimType(c.type);
+    TestStandard(c.family).ApplyTo(drawing);
+    KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
+    line->SetRepresentation(2);
+    line->SetOrientationReference(1);
+    line->SetOrientation(2);
+
+    KyrDrwDimBridgeZeoLgc::InitAtCreation(object, c.type, 0);
+
+    EXPECT_EQ(c.reset ? 1 : 2, line->GetRepresentation());
+    EXPECT_EQ(c.reset ? 0 : 1, line->GetOrientationReference());
+    EXPECT_EQ(c.reset ? 0 : 2, line->GetOrientation());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FamiliesAndTypes, LegacyBridgeRepresentationCases,
+    ::testing::Values(RepresentationCase{"ANSI", 5, true}, RepresentationCase{"ANSI", 6, true},
+                      RepresentationCase{"ANSI", 7, true}, RepresentationCase{"ASME", 8, true},
+                      RepresentationCase{"ASME", 23, true}, RepresentationCase{"ANSI", 24, true},
+                      RepresentationCase{"ANSI", 0, false}, RepresentationCase{"ANSI", 9, false},
+                      RepresentationCase{"ANSI", 25, false}, RepresentationCase{"ISO", 5, false},
+                      RepresentationCase{"JIS", 23, false}));
+
+// The value of a cumulated dimension: its orientation from the drafting standard or the legacy one, its angle
+// when it lies along a direction, and its distance from the line by the legacy reference and the version.
+struct CumulatedCase {
+    const char* name;
+    int standardOrientation;  // "Dimension.CUMLTxtOrient"; 0 leaves it unwritten
+    int legacyOrientation;    // "SMODCU"
+    double standardAngle;     // "Dimension.CUMLTxtAngle"; 450 leaves it unwritten
+    int reference;            // "SREFDI"
+    int version;
+    const char* family;
+    int orientation;
+    double angle;  // expected; -1 when the value's angle is not set
+    double across;
+};
+std::ostream& operator<<(std::ostream& out, const CumulatedCase& c) { return out << c.name; }
+class LegacyBridgeCumulatedCases : public LegacyBridgeCreation, public ::testing::WithParamInterface<CumulatedCase> {};
+
+TEST_P(LegacyBridgeCumulatedCases, ACumulatedDimensionTakesItsValuePlacementFromBothStandards) {
+    const CumulatedCase& c = GetParam();
+    ASSERT_EQ(S_OK, attributes->SetCumulate(1));
+    TestStandard standard(c.family);
+    standard.Version(c.version).Integers("DIMTYPos", {0});  // a value offset of two coordinates
+    if (c.standardOrientation != 0) standard.Integers("Dimension.CUMLTxtOrient", {c.standardOrientation});
+    if (c.standardAngle != 450.0) standard.Reals("Dimension.CUMLTxtAngle", {c.standardAngle});
+    standard.ApplyTo(drawing);
+    int legacyOrientation = c.legacyOrientation, reference = c.reference;
+    double sorlib = 12.0, sdilri = 6.5, slncum[2] = {4.25, 9.0};
+    ASSERT_TRUE(SUCCEEDED(legacy->SetParameter(&LgcStd_SMODCU, &legacyOrientation)));
+    ASSERT_TRUE(SUCCEEDED(legacy->SetParameter(&LgcStd_SREFDI, &reference)));
+    ASSERT_TRUE(SUCCEEDED(legacy->SetParameter(&LgcStd_SORLIB, &sorlib)));
+    ASSERT_TRUE(SUCCEEDED(legacy->SetParameter(&LgcStd_SDILRI, &sdilri)));
+    ASSERT_TRUE(SUCCEEDED(legacy->SetParameter(&LgcStd_SLNCUM_1, slncum)));
+    object->GetValue()->SetAngle(-1.0);
+    object->GetValue()->SetDecVal(3.0, 4.0);
+
+    KyrDrwDimBridgeZeoLgc::InitAtCreation(object, 0, 0);
+
+    KyrIDrwDimValue_var value = object->GetValue();
+    EXPECT_EQ(c.orientation, value->GetOrientation());
+    EXPECT_DOUBLE_EQ(c.angle, value->GetAngle());
+    double x = -1.0, y = -1.0;
+    value->GetDecVal(x, y);
+    EXPECT_DOUBLE_EQ(0.0, x);
+    EXPECT_DOUBLE_EQ(c.across, y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OrientationsReferencesVersions, LegacyBridgeCumulatedCases,
+    ::testing::Values(
+        CumulatedCase{"StandardAlongADirection", 3, 1, 30.0, 1, 2, "ISO", 2, 30.0, 4.25},
+        CumulatedCase{"StandardAngleUnsetTakesTheLegacyOne", 3, 1, 450.0, 1, 2, "ISO", 2, 12.0, 4.25},
+        CumulatedCase{"LegacyOrientationWhenTheStandardHasNone", 0, 2, 30.0, 1, 2, "ISO", 1, -1.0, 4.25},
+        CumulatedCase{"AnOrientationOutsideOneToThreeStays", 0, 7, 30.0, 1, 2, "ISO", 7, -1.0, 4.25},
+        CumulatedCase{"OldISOStandard", 1, 1, 450.0, 1, 1, "ISO", 0, -1.0, 2.0},
+        CumulatedCase{"OldJISStandard", 1, 1, 450.0, 1, 1, "JIS", 0, -1.0, 0.5},
+        CumulatedCase{"OldOtherStandard", 1, 1, 450.0, 1, 1, "ANSI", 0, -1.0, 0.0},
+        CumulatedCase{"OtherReference", 1, 1, 450.0, 2, 2, "ISO", 0, -1.0, 6.5},
+        CumulatedCase{"OtherReferenceOldStandard", 1, 1, 450.0, 2, 1, "ISO", 0, -1.0, 0.0}),
+    [](const ::testing::TestParamInfo<CumulatedCase>& info) { return std::string(info.param.name); });
+
+// The leader symbol is cleared in every mode; its length is the legacy one only when that is positive.
+TEST_F(LegacyBridgeCreation, TheLeaderLengthComesFromTheLegacyStandardOnlyWhenPositive) {
+    TestStandard("ISO").ApplyTo(drawing);
+    KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
+    for (double legacyLength : {0.0, -2.0, 7.5}) {
+        ASSERT_EQ(S_OK, line->SetLeaderLength(3.0));
+        ASSERT_EQ(S_OK, line->SetLeaderSymbol(4));
+        ASSERT_TRUE(SUCCEEDED(legacy->SetParameter(&LgcStd_SLPPLD, &legacyLength)));
+        KyrDrwDimBridgeZeoLgc::InitAtCreation(object, 0, 2);
+        double length = 0.0;
+        int symbol = -1;
+        ASSERT_EQ(S_OK, line->GetLeaderLength(&length));
+        ASSERT_EQ(S_OK, line->GetLeaderSymbol(&symbol));
+        EXPECT_DOUBLE_EQ(legacyLength > 0.0 ? legacyLength : 3.0, length) << legacyLength;
+        EXPECT_EQ(0, symbol) << legacyLength;
+    }
+}
+
+// A family other than the four known ones changes nothing of its own: the legacy name, widths, end symbols and
+// "SCHOE2" stay.
+TEST_F(LegacyBridgeCreation, AnotherFamilyLeavesTheFamilySettingsAlone) {
+    TestStandard("DIN").ApplyTo(drawing);
+    const std::string name = legacy->GetStandardName().str();
+    SetInts("SCHOE2", {7});
+    object->GetDimensionLine()->SetSymbol(5, 6);
+    object->GetDimensionLine()->SetGraphicParameters(1, 0.7);
+
+    KyrDrwDimBridgeZeoLgc::InitAtCreation(object, 5, 0);
+
+    EXPECT_EQ(name, legacy->GetStandardName().str());
+    EXPECT_EQ(7, Int("SCHOE2"));
+    int first = 0, second = 0;
+    object->GetDimensionLine()->GetSymbol(first, second);
+    EXPECT_EQ(5, first);
+    EXPECT_EQ(6, second);
+    EXPECT_DOUBLE_EQ(0.7, LineWidth());
+    EXPECT_EQ("R", Prefix().str());  // the prefix does not depend on the family
 }
 }  // namespace
