@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DimensionBuilder.h"
 #include "KyrAnnDescription.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrIAnnDimensionModel.h"
@@ -319,6 +320,51 @@ TEST_F(LegacyBridgeCurrentState, AChamferWritesItsFormatAndRepresentation) {
         EXPECT_EQ(c.written, elements[c.format - 1]);
         EXPECT_EQ(std::vector<int32_t>(4, 0), std::vector<int32_t>(elements.begin() + 4, elements.end()));
         EXPECT_EQ(c.format, HeadWord(KyrLgcHeadChamferFormat));
+    }
+}
+}  // namespace
+
+namespace {
+// A chamfer's formats go to the length and angle positions by its value format. A format keeps its numerical
+// display when it has one, a factor and a unit of the position's kind; otherwise, with no legacy element to ask,
+// an angle position takes 6 and 6 and a length position 1 and 1.
+TEST_F(LegacyBridgeCurrentState, AChamfersFormatsAreReconciledWithTheirPositions) {
+    SetDimType(14);
+    DimensionBuilder::CreateAllBlocks(dimension);  // the block of the secondary formats
+    KyrIDftDimChamfer_var chamfer(dimension.feature.get());
+    ASSERT_TRUE(chamfer);
+    struct Case {
+        int valueFormat;
+        const char* first;  // label of the first format
+        int firstUnit;
+        const char* second;  // label of the second format
+        int secondUnit;
+        std::vector<int32_t> numbers;  // "UNMFAF"
+    };
+    const int mm = 1, degree = 10;
+    const Case cases[] = {
+        {3, "NUM.DINC", mm, "NUM.ADMS", degree, {2, 3, 2, 3}},
+        {3, "NUM.DINC", mm, "NUM.ADMS", mm, {2, 6, 2, 6}},  // an angle display on a length unit
+        {3, "NUM.DINC", degree, "NUM.ADMS", degree, {1, 3, 1, 3}},
+        {4, "NUM.ADMS", degree, "NUM.DINC", mm, {2, 3, 2, 3}},
+        {4, "NUM.ADMS", degree, "NUM.DINC", degree, {1, 3, 1, 3}},  // a length display on an angle unit
+        {1, "NUM.DINC", mm, "NUM.ADMS", degree, {2, 6, 2, 6}},  // only the first format counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.valueFormat << " " << c.first << " " << c.second << " " << c.secondUnit);
+        ASSERT_EQ(S_OK, chamfer->SetValueFormat(static_cast<KyrDrwDimChfValFormat>(c.valueFormat)));
+        KyrIDrwDimFormat_var first = Main()->GetFormat(1), second = Main()->GetFormat(2);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(second);
+        first->SetLabel(c.first);
+        first->SetUnit(c.firstUnit);
+        first->SetDisplayFactor(1);
+        second->SetLabel(c.second);
+        second->SetUnit(c.secondUnit);
+        second->SetDisplayFactor(1);
+        description = KyrAnnDescription();
+        Run();
+        EXPECT_EQ(c.numbers, Ints("UNMFAF"));
     }
 }
 }  // namespace
