@@ -20,6 +20,7 @@
 #include "KyrIDrwDimTolerance.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwMappingTable.h"
 #include "KyrLgcDimBlocks.h"
 #include "LegacyBridgeFixture.h"
 #include "TestStandard.h"
@@ -213,7 +214,7 @@ TEST_F(LegacyBridgeCurrentState, FramesAndScoringFollowTheirCodes) {
 
 namespace {
 // The prefixes the standard draws from the legacy symbol font ("<DIAMETER>", "<THREADPREFIX>": U+00D8) and one
-// it draws with a font of its own ("<OWN>": "x" of "Sym.pfb").
+// it draws with a font of its own ("<OWN>": "x" of "Sym.pfb"; "<HELIO>": "h" of "Helio").
 class ScriptedPrefixData : public KyrIDftAnnDataFromStd {
 public:
     HRESULT GetAnnotationData(int, KyrUnicodeString&, KyrUnicodeString&) override { return E_NOTIMPL; }
@@ -221,6 +222,11 @@ public:
         if (prefix == KyrUnicodeString("<DIAMETER>") || prefix == KyrUnicodeString("<THREADPREFIX>")) {
             symbol = "\xC3\x98";
             return 0x00040201;
+        }
+        if (prefix == KyrUnicodeString("<HELIO>")) {
+            font = "Helio";
+            symbol = "h";
+            return S_OK;
         }
         if (prefix == KyrUnicodeString("<OWN>")) {
             font = "Sym.pfb";
@@ -262,6 +268,31 @@ TEST_F(LegacyBridgePrefixes, ASymbolPrefixTakesTheSymbolFontExceptTheThreadPrefi
         ASSERT_EQ(176u, prefixes.size());
         for (int i = 0; i < 22; ++i) EXPECT_EQ(c.first, prefixes[8 * i]) << i;
     }
+}
+
+// The font of such a prefix is the mapping table's legacy font for the value's ratio and spacing from dimension
+// style version 51800 on, and for the ratio 1 and spacing 0.2 before.
+TEST_F(LegacyBridgePrefixes, APrefixFontTakesTheValuesRatioAndSpacingFromVersion51800) {
+    KyrIDrwMappingTable_var mapping(drawing.LegacyContainer().get());
+    ASSERT_TRUE(mapping);
+    mapping->Synchronize(true);
+    ASSERT_EQ(S_OK, Main()->GetText()->SetPSText("<HELIO>", 1));
+    Main()->GetDressUp()->SetRatio(1.5);
+    Main()->GetDressUp()->SetSpacing(0.4);
+    std::vector<int> numbers;
+    for (int version : {51799, 51800}) {
+        SCOPED_TRACE(version);
+        attributes->SetVersion(version);
+        Run();
+        const bool own = version >= 51800;
+        KyrUnicodeString font("Helio");
+        const int expected = mapping->GetLgcDescriptionNumber(font, version, 0, own ? 1.5 : 1.0, own ? 0.4 : 0.2, true);
+        const std::vector<int32_t> fonts = Ints("SPGPRF");
+        ASSERT_EQ(22u, fonts.size());
+        EXPECT_EQ(std::vector<int32_t>(11, expected), std::vector<int32_t>(fonts.begin(), fonts.begin() + 11));
+        numbers.push_back(expected);
+    }
+    EXPECT_NE(numbers[0], numbers[1]);  // the two versions ask for different fonts
 }
 
 TEST_F(LegacyBridgePrefixes, APrefixOfAFontOfItsOwnBecomesItsFirstSymbolCharacter) {
