@@ -174,6 +174,48 @@ TEST_F(LegacyBridgeCurrentState, APrefixLongerThanEightBytesIsCutOnACharacter) {
     EXPECT_EQ(std::vector<int32_t>(22, 2), Ints("SPROSU"));
 }
 
+// A legacy container that does not answer the standard or the font mapping is reported; nothing is written,
+// neither in the store nor in the description.
+class LegacyBridgeUnreachable : public LegacyBridgeCurrentState, public ::testing::WithParamInterface<const KyrIID*> {};
+
+TEST_P(LegacyBridgeUnreachable, TheCurrentStateIsReportedAndWritesNothing) {
+    ASSERT_EQ(S_OK, attributes->SetSymmetryMode(1));
+    const auto before = Snapshot();
+    KyrDictionary::AttachFake(
+        "LgcAnndCont", *GetParam(), [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    drawing.LegacyContainer()->ClearInterfaceCache();  // it answered the interface before
+    ClearChecks();
+    Run();
+    EXPECT_EQ(before, Snapshot());
+    EXPECT_EQ(0, HeadWord(KyrLgcHeadMode));
+    EXPECT_EQ(0, HeadWord(KyrLgcHeadSymmetry));
+    EXPECT_FALSE(Checks().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenInterfaces, LegacyBridgeUnreachable,
+                         ::testing::Values(&IID_KyrIAnnotationStandard, &IID_KyrIDrwMappingTable));
+
+// Without the legacy standard a new dimension keeps the settings the steps before it set, and no others.
+TEST_F(LegacyBridgeCurrentState, WithoutTheLegacyStandardCreationStopsAfterTheChecks) {
+    KyrDictionary::AttachFake(
+        "LgcAnndCont", IID_KyrIAnnotationStandard, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    drawing.LegacyContainer()->ClearInterfaceCache();  // it answered the interface before
+    ClearChecks();
+    object->GetDimensionLine()->SetSymbol(5, 5);
+    const auto before = Snapshot();
+    KyrDrwDimBridgeZeoLgc::InitAtCreation(object, 5, 0);
+    int first = 0, second = 0;
+    object->GetDimensionLine()->GetSymbol(first, second);
+    EXPECT_EQ(5, first);
+    KyrUnicodeString prefix;
+    Main()->GetText()->GetPSText(prefix, 1);
+    EXPECT_TRUE(prefix.IsEmpty());
+    EXPECT_EQ(before, Snapshot());
+    EXPECT_FALSE(Checks().empty());
+}
+
 TEST_F(LegacyBridgeCurrentState, ANullHandleWritesNothing) {
     const auto before = Snapshot();
     KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(KyrIDrwDimDimension_var(), description);
