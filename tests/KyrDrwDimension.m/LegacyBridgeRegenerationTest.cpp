@@ -7,6 +7,9 @@
 
 #include "DistanceDimension.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimClipping.h"
+#include "KyrDictionary.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrIDrwDimDimensionLineLinear.h"
 #include "KyrIAnnDimensionModel.h"
@@ -181,6 +184,27 @@ TEST_F(LegacyBridgeRegeneration, TheFullBuildRunsTheBridge) {
     ASSERT_TRUE(Element());
     Element()->GetExtensionLineNumbers(line1, line2);
     EXPECT_EQ((std::vector<int>{3, 0}), EndSymbols());
+}
+
+// A dimension that does not answer the clipping is reported once the value and texts are on its element; its
+// end symbols, blankings and overruns stay as they were.
+TEST_F(LegacyBridgeRegeneration, WithoutTheClippingTheEndSymbolsAreLeftAlone) {
+    const std::vector<int> symbols = EndSymbols();
+    ASSERT_NE((std::vector<int>{3, 4}), symbols);
+    const KyrLgcGaps gaps = Record()->gaps;
+    object->GetExtensionLine()->SetSideGaps(1.0, 1.5);
+    ASSERT_EQ(S_OK, object->GetValue()->SetDecVal(6.0, 0.0));
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimClipping, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    dimension.feature->ClearInterfaceCache();  // it answered the clipping before
+    ClearChecks();
+    KyrDrwDimBridgeZeoLgc::ModifyLgcObject(object);
+    EXPECT_FALSE(Checks().empty());
+    EXPECT_DOUBLE_EQ(6.0, Record()->value.along);
+    EXPECT_EQ(symbols, EndSymbols());
+    EXPECT_EQ(gaps.d[0], Record()->gaps.d[0]);
+    EXPECT_EQ(gaps.d[1], Record()->gaps.d[1]);
 }
 
 TEST_F(LegacyBridgeRegeneration, ADimensionWithoutElementOrHandleChangesNothing) {
