@@ -7,6 +7,11 @@
 
 #include "DistanceDimension.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwDimFormat.h"
+#include "KyrIDftDimChamfer.h"
+#include "KyrAnnDescription.h"
+#include "DimensionBuilder.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimClipping.h"
 #include "KyrDictionary.h"
@@ -205,6 +210,61 @@ TEST_F(LegacyBridgeRegeneration, WithoutTheClippingTheEndSymbolsAreLeftAlone) {
     EXPECT_EQ(symbols, EndSymbols());
     EXPECT_EQ(gaps.d[0], Record()->gaps.d[0]);
     EXPECT_EQ(gaps.d[1], Record()->gaps.d[1]);
+}
+
+// In value format 4 a chamfer's first format gives the angle and its second format the length. A format whose
+// unit is not of its position's kind, or without a factor, takes its numerical display from its part of the
+// legacy element (parts 1 and 2 without a dual value): a length position given a display of kind 2 reads "NUM.DIMM", an angle position
+// given one of kind 1 "NUM.ADMS", and the format is given what was taken. A number the standard lacks is
+// reported and the position keeps what the format gave.
+TEST_F(LegacyBridgeRegeneration, AChamferFormatOfTheOtherKindTakesItsPartOfTheLegacyElement) {
+    SetDimType(14);
+    DimensionBuilder::CreateAllBlocks(dimension);
+    KyrIDftDimChamfer_var chamfer(dimension.feature.get());
+    ASSERT_TRUE(chamfer);
+    ASSERT_EQ(S_OK, chamfer->SetValueFormat(static_cast<KyrDrwDimChfValFormat>(4)));
+    struct Case {
+        std::vector<int32_t> formats;  // "LNMFOR" of parts 1 and 2
+        std::vector<int32_t> numbers;  // "UNMFAF"
+        std::vector<int32_t> factors;  // "UNUFAC"
+        const char* first;             // the formats' labels afterwards
+        const char* second;
+        bool reported;
+    };
+    // Positions: 1 "NUM.DIMM", 2 "NUM.DINC", 3 "NUM.ADMS" (kind 1), 4 "NUM.ARAD" (kind 1), 5 "OWN" (kind 2).
+    const Case cases[] = {
+        {{99, 5}, {1, 2, 1, 2}, {2, 1, 1, 2, 1, 1}, "NUM.DINC", "NUM.DIMM", true},
+        {{4, 5}, {1, 3, 1, 3}, {2, 3, 1, 2, 3, 1}, "NUM.ADMS", "NUM.DIMM", false},
+        {{5, 3}, {3, 5, 3, 5}, {2, 3, 1, 2, 3, 1}, "OWN", "NUM.ADMS", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.formats[0] << " " << c.formats[1]);
+        KyrIDrwDimValueComponent_var main = object->GetValue()->GetMainComponent();
+        KyrIDrwDimFormat_var first = main->GetFormat(1), second = main->GetFormat(2);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(second);
+        first->SetLabel("NUM.DINC");  // a length display where the angle goes
+        first->SetDisplayFactor(1);
+        second->SetLabel("NUM.DINC");
+        second->SetUnit(10);  // an angle unit where the length goes (the format takes that unit's display)
+        second->SetDisplayFactor(1);
+        KyrLgcElement* record = Record();
+        ASSERT_NE(nullptr, record);
+        record->ints["LNBVAL"] = {2};
+        record->ints["LNMFOR"] = c.formats;
+        record->ints["LNUFAC"] = {3, 2};
+        ClearChecks();
+        KyrAnnDescription description;
+        KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(object, description);
+        EXPECT_EQ(c.numbers, Ints("UNMFAF"));
+        EXPECT_EQ(c.factors, Ints("UNUFAC"));
+        EXPECT_EQ(c.reported, !Checks().empty());
+        KyrUnicodeString label;
+        first->GetLabel(label);
+        EXPECT_EQ(c.first, label.Strip().str());
+        second->GetLabel(label);
+        EXPECT_EQ(c.second, label.Strip().str());
+    }
 }
 
 TEST_F(LegacyBridgeRegeneration, ADimensionWithoutElementOrHandleChangesNothing) {
