@@ -19,11 +19,17 @@ int Num(const int* element) {
     return element ? *element : 0;
 }
 
-void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {},
-             std::vector<std::string> texts = {}) {
+void JournalEntry(const char* name, std::vector<long long> ints, std::vector<double> reals = {},
+                  std::vector<std::string> texts = {}) {
     KyrLgcState& state = S();
     if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), std::move(texts)});
 }
+
+// The arguments are built only while the state journals: most calls run with the journal off.
+#define Journal(...)                                  \
+    do {                                              \
+        if (S().journalling) JournalEntry(__VA_ARGS__); \
+    } while (0)
 
 void SetErr(int* err, const char* name) {
     if (err) *err = S().ErrorOf(name);

@@ -16,10 +16,16 @@ KyrLgcState& S() {
 int Num(const int* value) {
     return value ? *value : 0;
 }
-void Journal(const char* name, std::vector<long long> ints, std::vector<std::string> texts = {}) {
+void JournalEntry(const char* name, std::vector<long long> ints, std::vector<std::string> texts = {}) {
     KyrLgcState& state = S();
     if (state.journalling) state.journal.push_back({name, std::move(ints), {}, std::move(texts)});
 }
+
+// The arguments are built only while the state journals: most calls run with the journal off.
+#define Journal(...)                                  \
+    do {                                              \
+        if (S().journalling) JournalEntry(__VA_ARGS__); \
+    } while (0)
 void SetStatus(int* status, const char* routine, int otherwise = 0) {
     if (!status) return;
     int scripted = S().ErrorOf(routine);
