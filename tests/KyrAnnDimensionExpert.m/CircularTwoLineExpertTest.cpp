@@ -9,6 +9,7 @@
 
 #include "KyrAnn3DElement.h"
 #include "KyrAnnExpert.h"
+#include "KyrAnnLine2D.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
 #include "KyrGkxObject.h"
@@ -20,6 +21,7 @@
 
 namespace {
 const char* const kTorusSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpDimTorus";
+const char* const kCylinderSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpDimCylinder";
 
 class CircularTwoLineExpert : public VelmoraTest {
 protected:
@@ -159,6 +161,52 @@ TEST_F(CircularTwoLineExpert, ARadiusOfTwoDLinesEndsOnTheSecondAtChangeThree) {
         ExpectNear({7, 0}, description.GetPoint(4), "middle");
         ExpectNear(p5, description.GetPoint(5), "second anchor");
         KyrAnnConfiguration::Unforce(3);
+    }
+}
+
+// With a positioning point the anchors are its feet on the silhouettes and the offset is read from it.
+TEST_F(CircularTwoLineExpert, APositioningPointGivesTheAnchorsAndTheOffset) {
+    KyrAnnAnnotable* face[] = {Select(Element3D(Cylinder()), {5, 1})};
+    std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(KyrDrwDimType(11), KyrMathPlane(), 1, face,
+                                                              KyrMathPoint2D(8, 5), AnnPositioningMode(0),
+                                                              KyrAnnConfiguration(64240, 0, 1.0, 0)));
+    ASSERT_EQ(1, expert->Run());
+    const KyrAnnDescription description = DescriptionOf(*expert);
+    ExpectNear({8, 2}, description.GetPoint(4), "P4");
+    ExpectNear({8, -2}, description.GetPoint(5), "P5");
+    KyrMathPoint2D position;
+    ASSERT_EQ(S_OK, expert->GetPositioningPoint(position));
+    ExpectNear({8, 5}, position, "position");
+}
+
+// An unknown positioning mode is reported and the position taken at the origin; the run goes on.
+TEST_F(CircularTwoLineExpert, AnUnknownPositioningModeIsReportedAndTheOriginTaken) {
+    KyrAnnAnnotable* face[] = {Select(Element3D(Cylinder()), {5, 1})};
+    std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(KyrDrwDimType(11), KyrMathPlane(), 1, face, 2.0,
+                                                              KyrDimPositioningDomain(1), AnnPositioningMode(7),
+                                                              KyrAnnConfiguration(64240, 0, 1.0, 0)));
+    ClearChecks();
+    ASSERT_EQ(1, expert->Run());
+    const std::vector<CheckReport> report = {{"BOOL IS FALSE", "InvalidEnumValueError", kCylinderSource}};
+    EXPECT_EQ(report, Checks());
+    ExpectNear({0, 2}, DescriptionOf(*expert).GetPoint(4), "P4 at the origin's foot");
+    ExpectNear({0, -2}, DescriptionOf(*expert).GetPoint(5), "P5 at the origin's foot");
+}
+
+// Infinite lines are anchored at their middles, which need not face each other: such a dimension cannot be
+// slanted, and a slant angle then fails the construction.
+TEST_F(CircularTwoLineExpert, ASlantOnADimensionThatCannotBeSlantedFails) {
+    const KyrAnn2DGeometry upper(KyrAnnLine2D::Infinite({0, 2}, {1, 0}));
+    const KyrAnn2DGeometry lower(KyrAnnLine2D::Infinite({5, -2}, {1, 0}));
+    for (const auto& [angle, run] : {std::pair{0.0, 1}, std::pair{30.0, 0}}) {
+        auto expert = Make(11, {Select(Element2D(upper), {3, 2.1}), Select(Element2D(lower), {3, -2.1})});
+        expert->SetAngle(angle);
+        ASSERT_EQ(run, expert->Run()) << angle;
+        if (!run) continue;
+        const KyrAnnDescription description = DescriptionOf(*expert);
+        ExpectNear({0, 2}, description.GetPoint(4), "middle of the first line");
+        ExpectNear({5, -2}, description.GetPoint(5), "middle of the second line");
+        EXPECT_NEAR(4.0, description.GetValue(), 1e-9);
     }
 }
 
