@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "KyrAnn3D2DSelection.h"
 #include "KyrAnn3DElement.h"
 #include "KyrAnnExpert.h"
 #include "KyrAnnLine2D.h"
@@ -97,6 +98,22 @@ TEST_F(CircularTwoLineExpert, ACylinderFaceIsMeasuredAcrossItsSilhouettes) {
         EXPECT_EQ(c.word1, first.GetInt(1)) << c.what;
         EXPECT_EQ(c.word2, second.GetInt(1)) << c.what;
         EXPECT_EQ(0, first.GetInt(3)) << c.what;
+    }
+}
+
+// A selection of 3D geometry seen in the view gives its own silhouette and record: the one nearest its pick.
+TEST_F(CircularTwoLineExpert, ASelectionSeenInTheViewGivesItsOwnSilhouette) {
+    for (const auto& [pick, p4, word] : {std::tuple{KyrMathPoint2D(5, 1), KyrMathPoint2D(7, 2), 0},
+                                         std::tuple{KyrMathPoint2D(5, -1), KyrMathPoint2D(7, -2), 1}}) {
+        KyrAnn3D2DSelection seen(nullptr, Element3D(Cylinder()), &pick, 0, KyrAnnConfiguration(64240, 0, 1.0, 0));
+        KyrAnnAssociativity own;
+        seen.GetAssociativity(own);
+        EXPECT_EQ(word, own.GetInt(1));
+        auto expert = Make(11, {&seen});
+        ASSERT_EQ(1, expert->Run()) << word;
+        const KyrAnnDescription description = DescriptionOf(*expert);
+        ExpectNear(p4, description.GetPoint(4), "first silhouette");
+        EXPECT_NEAR(4.0, description.GetValue(), 1e-9);
     }
 }
 
