@@ -201,6 +201,35 @@ TEST_F(Ann3DStandIn, ATorusGivesTheEquatorCircleNearestThePick) {
     EXPECT_FALSE(KyrAnn3DGeometry(2, {{0, 0, 0}, {1, 0, 0}}).AsCircle(1));
 }
 
+TEST_F(Ann3DStandIn, WithoutPickATorusGivesItsCentreCircleAndACylinderItsEndCirclesAsLimits) {
+    const KyrAnn3DElement torus = KyrAnn3DElement::TorusFace({0, 0, 0}, {1, 0, 0}, 10.0, 2.0);
+    int word = 0;
+    const KyrAnn3DGeometry equator = torus.Equator(kViewXY, nullptr, word);
+    EXPECT_EQ(2, word);
+    EXPECT_NEAR(10.0, equator.AsCircle(1)->GetRadius(), kClose);
+    word = 0;
+    EXPECT_EQ(0, KyrAnn3DElement::SphereFace({0, 0, 0}, 1.0).Equator(kViewXY, nullptr, word).GetGeometryType());
+    EXPECT_EQ(0, word);
+
+    KyrBaseUnknown_var element = Scripted(KyrAnn3DElement::CylinderFace({0, 0, 0}, {1, 0, 0}, 10.0, 2.0));
+    KyrAnnParent parent(nullptr, element.get());
+    std::vector<KyrAnn2DGeometry> limits;
+    ASSERT_EQ(S_OK, parent.GetLimiting2DGeometries(limits, 1));
+    ASSERT_EQ(2u, limits.size());
+    // Its end circles seen from the side: segments across the axis at x = 0 and x = 10.
+    EXPECT_EQ(2, limits[0].GetGeometryType());
+    EXPECT_NEAR(10.0, limits[1].GetPoints()[0].GetX(), kClose);
+    KyrBaseUnknown_var flat = MarkedElement<KyrEdge>(IID_KyrEdge);
+    KyrAnnAnnotable::ScriptGeometry(flat.get(), KyrAnn2DGeometry(2, {{0, 0}, {1, 1}}), KyrAnn3DGeometry());
+    KyrAnnParent line(nullptr, flat.get());
+    ASSERT_EQ(S_OK, line.GetLimiting2DGeometries(limits, 0));
+    ASSERT_EQ(1u, limits.size());
+    EXPECT_EQ(2, limits[0].GetGeometryType());
+    KyrAnnParent nothing(nullptr, MarkedElement<KyrEdge>(IID_KyrEdge).get());
+    EXPECT_EQ(E_FAIL, nothing.GetLimiting2DGeometries(limits, 0));
+    EXPECT_TRUE(limits.empty());
+}
+
 TEST_F(Ann3DStandIn, APlaneFaceIsItsOwnGeometryOrItsNearestEdgeWhenSeenEdgeOn) {
     KyrBaseUnknown_var face = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrScriptedCell(2)));
     // A face in the plane y = 0: edge-on from above.
@@ -534,6 +563,9 @@ TEST_F(Ann3DStandIn, APointProjectsOnAFaceWithinItsBounds) {
     KyrBaseUnknown_var square = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrScriptedCell(2)));
     KyrAnn3DElement::Script(square.get(), KyrAnn3DElement::PlaneFace({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}));
     KyrBaseUnknown_var cylinder = Scripted(KyrAnn3DElement::CylinderFace({0, 0, 0}, {1, 0, 0}, 10.0, 2.0));
+    KyrBaseUnknown_var cone = Scripted(KyrAnn3DElement::ConeFace({0, 0, 0}, {1, 0, 0}, 10.0, 3.0, 1.0));
+    KyrBaseUnknown_var sphere = Scripted(KyrAnn3DElement::SphereFace({0, 0, 0}, 2.0));
+    KyrBaseUnknown_var torus = Scripted(KyrAnn3DElement::TorusFace({0, 0, 0}, {0, 0, 1}, 10.0, 2.0));
     const KyrMathVector n(0, 0, 1);
     struct Case {
         const char* what;
@@ -548,6 +580,12 @@ TEST_F(Ann3DStandIn, APointProjectsOnAFaceWithinItsBounds) {
         {"over the cylinder", cylinder.get(), {5, 1, 9}, 1},
         {"beyond its end", cylinder.get(), {11, 1, 9}, 0},
         {"beside it", cylinder.get(), {5, 3, 9}, 0},
+        {"over the cone's wide end", cone.get(), {1, 2.5, 9}, 1},
+        {"beside the cone's narrow end", cone.get(), {9, 2.5, 9}, 0},
+        {"over the sphere", sphere.get(), {1, 1, -9}, 1},
+        {"beside the sphere", sphere.get(), {3, 3, -9}, 0},
+        {"over the torus's tube", torus.get(), {10, 0, 9}, 1},
+        {"through the torus's hole", torus.get(), {0, 0, 9}, 0},
     };
     for (const Case& c : cases) {
         KyrListValKyrBaseUnknown_var faces;
@@ -592,5 +630,17 @@ TEST_F(Ann3DStandIn, CanonizeGivesAnEdgeOfCodeFiveTheCircleItCarries) {
     EXPECT_EQ(5, same.GetGeometryType());
     KyrAnnParent nothing(nullptr, MarkedElement<KyrEdge>(IID_KyrEdge).get());
     EXPECT_EQ(E_FAIL, nothing.Canonize());
+
+    // An ellipse wire of equal semi-axes is a circle; one of unequal semi-axes stays an ellipse.
+    for (const auto& [minor, answer] : {std::pair{2.0, S_OK}, std::pair{1.0, S_FALSE}}) {
+        KyrBaseUnknown_var wire = Scripted(
+            KyrAnn3DElement::Wire(KyrAnn3DGeometry::Ellipse({0, 0, 0}, {2, 0, 0}, {0, minor, 0})));
+        ASSERT_EQ(5, KyrAnn3DElement::Find(wire.get())->type3D);
+        KyrAnnParent ellipse(nullptr, wire.get());
+        EXPECT_EQ(answer, ellipse.Canonize()) << minor;
+        KyrAnn3DGeometry read;
+        ellipse.Get3DWFGeometry(read);
+        EXPECT_EQ(answer == S_OK ? 3 : 4, read.GetGeometryType()) << minor;
+    }
 }
 }  // namespace
