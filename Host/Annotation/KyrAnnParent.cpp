@@ -36,7 +36,12 @@ HRESULT KyrAnnParent::Compute2DDataFor3DParent() {
     if (FAILED(GetType(type, 1)) || type != 1) return S_OK;
     const KyrMathPlane plane = GetViewPlane();
     KyrAnn3DGeometry seen;
-    if (const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement()))
+    const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement());
+    int equator = _associativity.GetInt(4);
+    // A torus face whose record names an equator (word 4, 1 to 3) is seen by it.
+    if (element && element->type3D == 11 && element->surfaceType == 5 && equator >= 1 && equator <= 3)
+        seen = element->Equator(plane, nullptr, equator);
+    else if (element)
         seen = element->Seen(plane, nullptr);
     else if (FAILED(KyrAnnAnnotable::Get3DWFGeometry(seen)))
         return E_FAIL;

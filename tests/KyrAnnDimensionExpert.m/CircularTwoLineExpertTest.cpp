@@ -367,6 +367,25 @@ TEST_F(CircularTwoLineExpert, ATorusSeenFromAboveOrCutIsRefused) {
     EXPECT_EQ(1, whole->Run());
 }
 
+// A parent of a torus face is measured on the equator its record names (word 4); a record naming none is refused.
+TEST_F(CircularTwoLineExpert, ATorusParentIsMeasuredOnTheEquatorItsRecordNames) {
+    for (const auto& [word, run] : {std::pair{3, 1}, std::pair{1, 1}, std::pair{0, 0}}) {
+        KyrAnnParent parent(nullptr, Element3D(Torus()));
+        KyrAnnAssociativity record;
+        record.SetInt(4, word);
+        parent.SetAssociativity(record);
+        auto expert = Make(25, {&parent});
+        ClearChecks();
+        ASSERT_EQ(run, expert->Run()) << word;
+        if (!run) {
+            const std::vector<CheckReport> report = {{"BOOL IS FALSE", "", kTorusSource}};
+            EXPECT_EQ(report, Checks());
+            continue;
+        }
+        EXPECT_NEAR(word == 3 ? 24.0 : 16.0, DescriptionOf(*expert).GetValue(), 1e-9) << word;
+    }
+}
+
 // The torus expert takes its type from one selection only: two keep the placeholder, with a report.
 TEST_F(CircularTwoLineExpert, ATorusExpertOfTwoSelectionsKeepsThePlaceholder) {
     ClearChecks();
