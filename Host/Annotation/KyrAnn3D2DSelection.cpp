@@ -21,6 +21,10 @@ KyrAnn3D2DSelection::KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, 
         KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(context), _plane);
         _geometry3D = seen->Seen(_plane, pick);
         if (FAILED(_geometry3D.ProjectOnPlane(_plane, _geometry2D))) _geometry2D = KyrAnn2DGeometry();
+        // A selection of a cylinder or cone face records which of its parts it sees, as the face's extraction does.
+        const int part = seen->SeenPart(_plane, pick);
+        if (seen->type3D == 11 && (seen->surfaceType == 2 || seen->surfaceType == 3) && part >= 0)
+            _associativity.SetInt(1, part);
         return;
     }
     if (KyrAnnAnnotable::ScriptedGeometry(element, _geometry2D, _geometry3D)) return;

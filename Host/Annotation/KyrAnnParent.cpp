@@ -2,22 +2,26 @@
 
 #include "KyrAnn3DElement.h"
 #include "KyrAnnGeomPrivateToolBox.h"
+#include "KyrEdge.h"
 
 KyrAnnParent::KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationContext* view,
                            const KyrAnnConfiguration& configuration)
     : _view(view), _configuration(configuration) {
     _element = element;
+    _cellCount = element ? 1 : 0;
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBaseUnknown* element)
     : _view(view), _configuration(KyrAnnConfiguration::GetCurrentAnnVersion(), 0, 1.0, 0) {
     _element = element;
+    _cellCount = element ? 1 : 0;
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, const KyrListValKyrBaseUnknown_var& cells,
                            const KyrAnnAssociativity& associativity, const KyrAnnConfiguration& configuration)
     : _view(view), _configuration(configuration) {
     if (cells.Size() > 0) _element = cells[1];
+    _cellCount = cells.Size();
     _associativity = associativity;
 }
 
@@ -32,7 +36,12 @@ HRESULT KyrAnnParent::Compute2DDataFor3DParent() {
     if (FAILED(GetType(type, 1)) || type != 1) return S_OK;
     const KyrMathPlane plane = GetViewPlane();
     KyrAnn3DGeometry seen;
-    if (const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement()))
+    const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement());
+    int equator = _associativity.GetInt(4);
+    // A torus face whose record names an equator (word 4, 1 to 3) is seen by it.
+    if (element && element->type3D == 11 && element->surfaceType == 5 && equator >= 1 && equator <= 3)
+        seen = element->Equator(plane, nullptr, equator);
+    else if (element)
         seen = element->Seen(plane, nullptr);
     else if (FAILED(KyrAnnAnnotable::Get3DWFGeometry(seen)))
         return E_FAIL;
@@ -54,7 +63,15 @@ HRESULT KyrAnnParent::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const 
 }
 
 HRESULT KyrAnnParent::Get3DWFGeometry(KyrAnn3DGeometry& geometry) const {
+    if (Canonized(geometry)) return S_OK;
     if (!_computed3D) return KyrAnnAnnotable::Get3DWFGeometry(geometry);
     geometry = *_computed3D;
     return S_OK;
+}
+
+HRESULT KyrAnnParent::GetBoundedFaces(KyrListValKyrBaseUnknown_var& faces) const {
+    faces = KyrListValKyrBaseUnknown_var();
+    KyrEdge_var edge(_element.get());
+    if (!edge || !_body) return E_FAIL;
+    return edge->GetBoundedCells(_body.get(), faces);
 }

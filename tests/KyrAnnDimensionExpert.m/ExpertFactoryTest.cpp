@@ -13,6 +13,7 @@
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpertFactory";
+const char* const kTorusSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpDimTorus";
 
 // How the table answers a count for a type.
 enum Accepts { None, Two, OneOrThree, FromOne };
@@ -108,7 +109,11 @@ TEST_F(ExpertFactoryTest, CreateRefusesUnlistedTypesAndCountsWithAReport) {
             if (byOffset) {
                 EXPECT_EQ(count, byOffset->GetNbSelection()) << "type " << type;
             }
-            EXPECT_EQ(reported ? refused : std::vector<CheckReport>{}, Checks())
+            // The torus expert takes its type from one selection only, and reports any other count.
+            const bool torusCount = made && (type == 24 || type == 25) && count != 1;
+            const std::vector<CheckReport> atMaking =
+                torusCount ? std::vector<CheckReport>{{"BOOL IS FALSE", "", kTorusSource}} : std::vector<CheckReport>{};
+            EXPECT_EQ(reported ? refused : atMaking, Checks())
                 << "type " << type << ", count " << count;
             ClearChecks();
             std::unique_ptr<KyrAnnExpert> byPoint(KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count,
@@ -118,7 +123,7 @@ TEST_F(ExpertFactoryTest, CreateRefusesUnlistedTypesAndCountsWithAReport) {
             if (byPoint) {
                 EXPECT_EQ(count, byPoint->GetNbSelection()) << "type " << type;
             }
-            EXPECT_EQ(reported ? refused : std::vector<CheckReport>{}, Checks())
+            EXPECT_EQ(reported ? refused : atMaking, Checks())
                 << "type " << type << ", count " << count;
         }
     }

@@ -1,5 +1,9 @@
 #include "KyrAnnExpertFactory.h"
 
+#include "KyrAnnExpDimCircleOnEdge.h"
+#include "KyrAnnExpDimCylinder.h"
+#include "KyrAnnExpDimTangent.h"
+#include "KyrAnnExpDimTorus.h"
 #include "KyrAnnExpDistance.h"
 
 #include "KyrError.h"
@@ -26,18 +30,26 @@ const TypedRow kTable[] = {
     {3, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
     {4, {"KyrAnnExpAngle", Counts::Any, false, nullptr, nullptr}},
     {5, {"KyrAnnExpRadius", Counts::Any, false, nullptr, nullptr}},
-    {6, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
-    {7, {"KyrAnnExpDimCylinderRadius", Counts::Any, false, nullptr, nullptr}},
-    {8, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
+    {6, {"KyrAnnExpDimTangent", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByPoint}},
+    {7, {"KyrAnnExpDimCylinderRadius", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDimCylinderRadius>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimCylinderRadius>::ByPoint}},
+    {8, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByPoint}},
     {9, {"KyrAnnExpDiameter", Counts::Any, false, nullptr, nullptr}},
-    {10, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
-    {11, {"KyrAnnExpDimCylinderDiameter", Counts::Any, false, nullptr, nullptr}},
-    {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
+    {10, {"KyrAnnExpDimTangent", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByPoint}},
+    {11, {"KyrAnnExpDimCylinderDiameter", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDimCylinderDiameter>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimCylinderDiameter>::ByPoint}},
+    {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByPoint}},
     {14, {"KyrAnnExpChamfer", Counts::Any, false, nullptr, nullptr}},
     {22, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
     {23, {"KyrAnnExpFillet", Counts::Any, false, nullptr, nullptr}},
-    {24, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
-    {25, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
+    {24, {"KyrAnnExpDimTorus", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByPoint}},
+    {25, {"KyrAnnExpDimTorus", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByPoint}},
     {26, {"KyrAnnExpDistMinMax", Counts::Any, true, nullptr, nullptr}},
 };
 
