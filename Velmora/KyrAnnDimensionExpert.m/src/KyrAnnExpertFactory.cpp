@@ -1,5 +1,6 @@
 #include "KyrAnnExpertFactory.h"
 
+#include "KyrAnnExpChamfer.h"
 #include "KyrAnnExpDistance.h"
 
 #include "KyrError.h"
@@ -33,7 +34,8 @@ const TypedRow kTable[] = {
     {10, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
     {11, {"KyrAnnExpDimCylinderDiameter", Counts::Any, false, nullptr, nullptr}},
     {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
-    {14, {"KyrAnnExpChamfer", Counts::Any, false, nullptr, nullptr}},
+    {14, {"KyrAnnExpChamfer", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpChamfer>::ByOffset,
+           &KyrAnnExpertMaker<KyrAnnExpChamfer>::ByPoint}},
     {22, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
     {23, {"KyrAnnExpFillet", Counts::Any, false, nullptr, nullptr}},
     {24, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
