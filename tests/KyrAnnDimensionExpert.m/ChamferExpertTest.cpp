@@ -8,6 +8,10 @@
 #include <cmath>
 
 #include "ExpertScene.h"
+#include "KyrAnn3D2DSelection.h"
+#include "KyrAnn3DElement.h"
+#include "KyrGkxObject.h"
+#include "KyrSpecObject.h"
 #include "KyrAnnExpChamfer.h"
 #include "PointExpectations.h"
 #include "VelmoraScoped.h"
@@ -29,6 +33,9 @@ public:
     }
     const KyrAnnDescription& Description() const { return _description; }
     KyrAnnAnnotable* Annotable(int i) const { return _annotables[i].get(); }
+    HRESULT Dispatch() { return DispatchOperator3D2D(); }
+    bool HasOperator(int i) const { return _operators[i] != nullptr; }
+    const KyrAnn3DGeometry& Geometry3D(int i) const { return _geometries3D[i]; }
 };
 
 class ChamferExpert : public ExpertScene {
@@ -260,5 +267,56 @@ TEST_F(ChamferExpert, AnArcAmongTheSelectionsIsRefused) {
     ChamferProbe probe(KyrMathPlane(), 2, annotables.data(), KyrMathPoint2D(1, -5), AnnPositioningMode(0),
                        KyrAnnConfiguration::Default);
     EXPECT_EQ(kRefusedEarlier, probe.UpToPoints());
+}
+// 3D elements are seen through operators; a selection seen in a section reads its wireframe geometry as it is,
+// and any other element's cutting profile is set aside for its operator.
+TEST_F(ChamferExpert, ThreeDElementsAndTheirCuttingProfiles) {
+    const KyrAnn3DGeometry segment(2, {KyrMathPoint(2, 0, 0), KyrMathPoint(0, 2, 0)});
+    const KyrAnn2DGeometry projected(KyrAnnLine2D::Segment(KyrMathPoint2D(2, 0), KyrMathPoint2D(0, 2)));
+    auto profile = KyrAdopt(new KyrSpecObject("DrwSectionProfile", "Profile"));
+    auto scripted = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnnAnnotable::ScriptGeometry(scripted.get(), projected, segment);
+    auto wire = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnn3DElement::Script(wire.get(), KyrAnn3DElement::Wire(segment));
+    const KyrMathPoint2D pick(1, 1);
+
+    KyrAnn3D2DSelection inSection(nullptr, scripted.get(), &pick, 0, KyrAnnConfiguration::Default);
+    inSection.SetCuttingProfile(profile.get());
+    KyrAnn3D2DSelection seen(nullptr, scripted.get(), &pick, 0, KyrAnnConfiguration::Default);
+    KyrAnnSelection profiled(nullptr, wire.get(), &pick, 0);
+    profiled.SetCuttingProfile(profile.get());
+    KyrAnnAnnotable* annotables[3] = {&inSection, &seen, &profiled};
+    ChamferProbe probe(KyrMathPlane(), 3, annotables, KyrMathPoint2D(1, -5), AnnPositioningMode(0),
+                       KyrAnnConfiguration::Default);
+    ASSERT_EQ(S_OK, probe.Dispatch());
+
+    EXPECT_FALSE(probe.HasOperator(0));
+    EXPECT_EQ(2, int(probe.Geometry3D(0).GetGeometryType()));
+    KyrISpecObject_var kept;
+    EXPECT_EQ(S_OK, probe.Annotable(0)->GetCuttingProfile(kept, 0));
+
+    EXPECT_TRUE(probe.HasOperator(1));
+
+    EXPECT_TRUE(probe.HasOperator(2));
+    KyrISpecObject_var moved, left;
+    EXPECT_EQ(S_OK, probe.Annotable(2)->GetFalseCuttingProfile(moved));
+    EXPECT_EQ(profile.get(), moved.get());
+    EXPECT_EQ(E_FAIL, probe.Annotable(2)->GetCuttingProfile(left, 0));
+
+    // A 2D line needs no operator; a missing selection is a failed check.
+    KyrAnnAnnotable* lines[3] = {Line({2, 0}, {0, 2}), Line({2, 0}, {10, 0}), nullptr};
+    ChamferProbe flat(KyrMathPlane(), 2, lines, KyrMathPoint2D(1, -5), AnnPositioningMode(0),
+                      KyrAnnConfiguration::Default);
+    ASSERT_EQ(S_OK, flat.Dispatch());
+    EXPECT_FALSE(flat.HasOperator(0));
+    EXPECT_FALSE(flat.HasOperator(1));
+    KyrAnnAnnotable* missing[3] = {Line({2, 0}, {0, 2}), nullptr, nullptr};
+    ChamferProbe short_(KyrMathPlane(), 2, missing, KyrMathPoint2D(1, -5), AnnPositioningMode(0),
+                        KyrAnnConfiguration::Default);
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, short_.Dispatch());
+    const std::vector<CheckReport> expected = {
+        {"ON POINTER ", "", "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpChamfer"}};
+    EXPECT_EQ(expected, Checks());
 }
 }  // namespace
