@@ -319,4 +319,39 @@ TEST_F(ChamferExpert, ThreeDElementsAndTheirCuttingProfiles) {
         {"ON POINTER ", "", "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpChamfer"}};
     EXPECT_EQ(expected, Checks());
 }
+// At construction every edge that crosses the chamfer's line, as the draw items give them, marks its selection
+// with the crossing point; an element that is no 2D line stops the marking.
+TEST_F(ChamferExpert, TheEdgesMarkWhereTheyCrossTheChamfer) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<KyrMathPoint2D, KyrMathPoint2D>> lines;
+        bool arc;
+        std::vector<std::optional<KyrMathPoint2D>> points;
+    };
+    const Case cases[] = {
+        {"a square corner", {{{2, 0}, {0, 2}}, {{2, 0}, {10, 0}}, {{0, 2}, {0, 10}}}, false,
+         {std::nullopt, KyrMathPoint2D(2, 0), KyrMathPoint2D(0, 2)}},
+        {"an edge parallel to the chamfer", {{{2, 0}, {0, 2}}, {{5, 0}, {3, 2}}, {{0, 3}, {0, 10}}}, false,
+         {std::nullopt, std::nullopt, KyrMathPoint2D(0, 2)}},
+        {"an arc among the edges", {{{2, 0}, {0, 2}}, {{2, 0}, {10, 0}}}, true,
+         {std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        std::vector<KyrAnnAnnotable*> annotables;
+        for (const auto& [start, end] : c.lines) annotables.push_back(Line(start, end));
+        if (c.arc) annotables.push_back(Arc({0, 0}, 5.0, 0.0, 1.0, KyrMathPoint2D(5, 0)));
+        annotables.resize(3, nullptr);
+        const int count = c.arc ? 3 : int(c.lines.size());
+        ChamferProbe probe(KyrMathPlane(), count, annotables.data(), KyrMathPoint2D(1, -5), AnnPositioningMode(0),
+                           KyrAnnConfiguration::Default);
+        for (int i = 0; i < count; ++i) {
+            const auto* selection = dynamic_cast<const KyrAnnSelection*>(probe.Annotable(i));
+            ASSERT_TRUE(selection) << c.what;
+            KyrMathPoint2D point;
+            const HRESULT hr = selection->GetAmbiguityPoint(point);
+            EXPECT_EQ(c.points[i].has_value() ? S_OK : E_FAIL, hr) << c.what << ", selection " << i + 1;
+            if (c.points[i] && SUCCEEDED(hr)) ExpectNear(*c.points[i], point, c.what);
+        }
+    }
+}
 }  // namespace

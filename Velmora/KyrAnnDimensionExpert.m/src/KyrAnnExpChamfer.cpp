@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnExpertAnnotables.h"
@@ -10,6 +11,7 @@
 #include "KyrAnnOperator3D2D.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
+#include "IDMLine2D.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrInternalCheck.h"
 #include "KyrSysLog.h"
@@ -63,7 +65,27 @@ HRESULT KyrAnnExpChamfer::SetChamferRepType(int type) {
 
 HRESULT KyrAnnExpChamfer::SetAmbiguityPoints() {
     if (_count != 2 && _count != 3) return E_FAIL;
-    return E_FAIL;
+    // The lines as the selections' draw items give them (a parent has none).
+    std::optional<KyrMathLine2D> lines[3];
+    for (int i = 0; i < _count; ++i) {
+        const auto* selection = dynamic_cast<const KyrAnnSelection*>(_annotables[i].get());
+        if (!selection) continue;
+        KyrBaseUnknown_var item;
+        selection->GetDrawItem(item);
+        const IDMLine2D_var line(item.get());
+        KyrMathPoint2D origin;
+        KyrMathDirection2D direction;
+        if (!line || FAILED(line->GetOrigin(origin)) || FAILED(line->GetDirection(direction))) return E_FAIL;
+        lines[i] = KyrMathLine2D(origin, direction);
+    }
+    bool set = false;
+    for (int i = 1; i < _count; ++i) {
+        KyrMathPoint2D point;
+        if (!lines[0] || !lines[i] || !Meet(*lines[0], *lines[i], point)) continue;
+        static_cast<KyrAnnSelection*>(_annotables[i].get())->SetAmbiguityPoint(point);
+        set = true;
+    }
+    return set ? S_OK : E_FAIL;
 }
 
 HRESULT KyrAnnExpChamfer::CheckLocalRules() {

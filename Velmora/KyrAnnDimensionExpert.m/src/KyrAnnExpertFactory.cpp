@@ -1,6 +1,8 @@
 #include "KyrAnnExpertFactory.h"
 
+#include "KyrAnnExpAngle.h"
 #include "KyrAnnExpChamfer.h"
+#include "KyrAnnExpCurvilinear.h"
 #include "KyrAnnExpDistance.h"
 
 #include "KyrError.h"
@@ -24,8 +26,10 @@ const TypedRow kTable[] = {
     {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, nullptr, nullptr}},
     {2, {"KyrAnnExpDistance", Counts::OneOrThree, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
-    {3, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
-    {4, {"KyrAnnExpAngle", Counts::Any, false, nullptr, nullptr}},
+    {3, {"KyrAnnExpCurvilinear", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByPoint}},
+    {4, {"KyrAnnExpAngle", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpAngle>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpAngle>::ByPoint}},
     {5, {"KyrAnnExpRadius", Counts::Any, false, nullptr, nullptr}},
     {6, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
     {7, {"KyrAnnExpDimCylinderRadius", Counts::Any, false, nullptr, nullptr}},
@@ -36,7 +40,8 @@ const TypedRow kTable[] = {
     {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
     {14, {"KyrAnnExpChamfer", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpChamfer>::ByOffset,
            &KyrAnnExpertMaker<KyrAnnExpChamfer>::ByPoint}},
-    {22, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
+    {22, {"KyrAnnExpCurvilinear", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByPoint}},
     {23, {"KyrAnnExpFillet", Counts::Any, false, nullptr, nullptr}},
     {24, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
     {25, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
