@@ -274,4 +274,16 @@ TEST_F(AngleExpert, AConeSeenAlongItsAxisIsRefused) {
     ASSERT_TRUE(expert);
     EXPECT_EQ(0, expert->Run());
 }
+// One curve seen from 3D: the arc the view shows of a 3D arc, between the normals at its ends.
+TEST_F(AngleExpert, AnArcSeenFromThreeD) {
+    const KyrAnn3DGeometry arc = KyrAnn3DGeometry::Circle(KyrMathPoint(0, 0, 4), KyrMathVector(0, 0, 1),
+                                                          KyrMathVector(1, 0, 0), 10.0, false, 0.0, KyrPI / 3.0);
+    auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnn3DElement::Script(element.get(), KyrAnn3DElement::Wire(arc));
+    const std::optional<KyrAnnDescription> description =
+        Run({Select(element.get(), KyrMathPoint2D(8, 5))}, KyrMathPoint2D(4, 1));
+    ASSERT_TRUE(description);
+    EXPECT_NEAR(KyrPI / 3.0, description->GetValue(), 1e-9);
+    ExpectNear(KyrMathPoint2D(0, 0), description->GetPoint(3), "the vertex at the arc's centre");
+}
 }  // namespace

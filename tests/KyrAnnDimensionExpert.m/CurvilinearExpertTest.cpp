@@ -9,6 +9,7 @@
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnExpCurvilinear.h"
 #include "KyrAnnLimitingPoints.h"
+#include "KyrAnnParent.h"
 #include "KyrGkxObject.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIDrwDimValueProvider.h"
@@ -255,6 +256,69 @@ TEST_F(CurvilinearExpert, RefusedModesAndGeometries) {
         const std::vector<CheckReport> expected =
             c.reported ? std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}} : std::vector<CheckReport>{};
         EXPECT_EQ(expected, Checks()) << c.what;
+    }
+}
+// A parent keeps the end its record codes; a code that is neither end is reported and the start kept.
+TEST_F(CurvilinearExpert, APartialLengthOnAParentKeepsTheEndItsRecordCodes) {
+    const KyrAnn2DGeometry line(KyrAnnLine2D::Segment(KyrMathPoint2D(0, 0), KyrMathPoint2D(10, 0)));
+    struct Case {
+        int code;
+        double value;
+        bool reported;
+    };
+    const Case cases[] = {{0, 4.0, false}, {1, 6.0, false}, {5, 4.0, true}};
+    for (const Case& c : cases) {
+        auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        KyrAnnAnnotable::ScriptGeometry(element.get(), line, {});
+        KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), element.get());
+        KyrAnnAssociativity record;
+        record.SetInt(2, c.code);
+        parent.SetAssociativity(record);
+        const KyrMathPoint2D limit(4, 0);
+        const KyrAnnLimitingPoints limits(&limit, nullptr, nullptr, nullptr);
+        ClearChecks();
+        const std::optional<KyrAnnDescription> description =
+            Run(3, &parent, 3, 3, KyrMathPoint2D(5, 20), 0.0, &limits);
+        ASSERT_TRUE(description) << "code " << c.code;
+        EXPECT_NEAR(c.value, description->GetValue(), 1e-9) << "code " << c.code;
+        const std::vector<CheckReport> expected =
+            c.reported ? std::vector<CheckReport>{{"BOOL IS FALSE",
+                                                   "Bad dimension associativity value in "
+                                                   "KyrAnnExpCurvilinear::Generate2D()",
+                                                   kSource}}
+                       : std::vector<CheckReport>{};
+        EXPECT_EQ(expected, Checks()) << "code " << c.code;
+    }
+}
+
+// A partial true-3D length: the 3D line relimited between its limiting points, or from one to the end nearer the
+// pick as the view shows it, measured along the relimited line.
+TEST_F(CurvilinearExpert, APartialTrueLengthRelimitsTheThreeDCurve) {
+    const KyrAnn3DGeometry line3D(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(10, 0, 5)});
+    const KyrAnn2DGeometry line(KyrAnnLine2D::Segment(KyrMathPoint2D(0, 0), KyrMathPoint2D(10, 0)));
+    const double along = std::sqrt(125.0) / 10.0;  // 3D length per unit of x
+    struct Case {
+        const char* what;
+        KyrMathPoint2D pick;
+        std::vector<KyrMathPoint> limits;
+        double value;
+    };
+    const Case cases[] = {
+        {"between two limiting points", {1, 0}, {{2, 0, 1}, {7, 0, 3.5}}, 5.0 * along},
+        {"to the end nearer the pick", {9, 0}, {{4, 0, 2}}, 6.0 * along},
+        {"to the start nearer the pick", {1, 0}, {{4, 0, 2}}, 4.0 * along},
+    };
+    for (const Case& c : cases) {
+        const KyrMathPoint2D first2D(c.limits[0].GetX(), c.limits[0].GetY());
+        const bool two = c.limits.size() > 1;
+        const KyrMathPoint2D second2D = two ? KyrMathPoint2D(c.limits[1].GetX(), c.limits[1].GetY()) : first2D;
+        const KyrAnnLimitingPoints limits(&first2D, &c.limits[0], two ? &second2D : nullptr,
+                                          two ? &c.limits[1] : nullptr);
+        const std::optional<KyrAnnDescription> description =
+            Run(3, Seen(line, line3D, c.pick), 5, 3, KyrMathPoint2D(5, 20), 0.0, &limits);
+        ASSERT_TRUE(description) << c.what;
+        EXPECT_EQ(3, description->GetMode()) << c.what;
+        EXPECT_NEAR(c.value, description->GetValue(), 1e-9) << c.what;
     }
 }
 }  // namespace
