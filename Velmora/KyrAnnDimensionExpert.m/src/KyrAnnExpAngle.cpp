@@ -213,18 +213,8 @@ HRESULT KyrAnnExpAngle::LinesAtEnds(const KyrAnn2DGeometry& curve) {
 }
 
 HRESULT KyrAnnExpAngle::Generate2D() {
-    if (_count == 2) {
-        for (int i = 0; i < 2; ++i) {
-            if (_operators[i])
-                _operators[i]->Project(_geometries3D[i], _geometries2D[i]);
-            else if (_annotables[i])
-                _annotables[i]->Get2DGeometry(_geometries2D[i], _trueDimension);
-            else
-                continue;
-            if (int(_geometries2D[i].GetGeometryType()) == 0) return E_FAIL;
-        }
-        return S_OK;
-    }
+    // Two elements are projected by their operators or read in the view, as every expert does.
+    if (_count == 2) return KyrAnnExpert::Generate2D();
     if (_count != 1 || !_annotables[0]) return E_FAIL;
     const KyrAnnAnnotable& annotable = *_annotables[0];
     KyrAnn2DType kind{};
