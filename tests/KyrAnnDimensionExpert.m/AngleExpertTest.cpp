@@ -258,22 +258,31 @@ TEST_F(AngleExpert, AConeSeenFromTheSide) {
     }
 }
 
-// A cone seen along its axis shows an end circle, not two generators: with the top seen (word 1 is 3) the word
-// goes back to 0 and both generators are asked, which the circle does not give; the angle is refused.
+// A cone seen along its axis shows an end circle, not two generators: its record's word 1 says which (2 the base,
+// 3 the top); the top's word goes back to 0 and, as for the base, both generators are asked, which the circle does
+// not give: the angle is refused.
 TEST_F(AngleExpert, AConeSeenAlongItsAxisIsRefused) {
-    auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
-    KyrAnn3DElement::Script(element.get(),
-                            KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 0, 1), 10.0, 5.0, 2.0));
-    KyrAnnAnnotable* annotables[3] = {Select(element.get(), KyrMathPoint2D(2, 0)), nullptr, nullptr};
-    AngleProbe probe(KyrMathPlane(), 1, annotables, KyrMathPoint2D(0, 3), AnnPositioningMode(0),
-                     KyrAnnConfiguration::Default);
-    ASSERT_EQ(S_OK, probe.Rules());
-    ASSERT_EQ(S_OK, probe.Generate3DStep());
-    EXPECT_EQ(0, probe.Record(0).GetInt(1));
-    std::unique_ptr<KyrAnnExpert> expert = Make(4, {annotables[0]}, KyrMathPoint2D(0, 3));
-    ASSERT_TRUE(expert);
-    EXPECT_EQ(0, expert->Run());
+    struct Case {
+        const char* what;
+        KyrMathVector axis;
+        int word;
+    };
+    const Case cases[] = {{"its top seen", {0, 0, 1}, 0}, {"its base seen", {0, 0, -1}, 2}};
+    for (const Case& c : cases) {
+        auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        KyrAnn3DElement::Script(element.get(), KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), c.axis, 10.0, 5.0, 2.0));
+        KyrAnnAnnotable* annotables[3] = {Select(element.get(), KyrMathPoint2D(2, 0)), nullptr, nullptr};
+        AngleProbe probe(KyrMathPlane(), 1, annotables, KyrMathPoint2D(0, 3), AnnPositioningMode(0),
+                         KyrAnnConfiguration::Default);
+        ASSERT_EQ(S_OK, probe.Rules()) << c.what;
+        ASSERT_EQ(S_OK, probe.Generate3DStep()) << c.what;
+        EXPECT_EQ(c.word, probe.Record(0).GetInt(1)) << c.what;
+        std::unique_ptr<KyrAnnExpert> expert = Make(4, {annotables[0]}, KyrMathPoint2D(0, 3));
+        ASSERT_TRUE(expert) << c.what;
+        EXPECT_EQ(0, expert->Run()) << c.what;
+    }
 }
+
 // One curve seen from 3D: the arc the view shows of a 3D arc, between the normals at its ends.
 TEST_F(AngleExpert, AnArcSeenFromThreeD) {
     const KyrAnn3DGeometry arc = KyrAnn3DGeometry::Circle(KyrMathPoint(0, 0, 4), KyrMathVector(0, 0, 1),
