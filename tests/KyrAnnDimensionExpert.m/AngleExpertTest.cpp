@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "ExpertScene.h"
+#include "KyrAnn3D2DSelection.h"
+#include "KyrAnnOperator3D2D.h"
 #include "KyrAnn3DElement.h"
 #include "KyrGkxObject.h"
 #include "KyrAnnExpAngle.h"
@@ -24,6 +26,9 @@ public:
     HRESULT Generate3DStep() { return Generate3D(); }
     HRESULT Value() { return ComputeValue(); }
     const KyrAnnAssociativity& Record(int i) const { return _associativities[i]; }
+    HRESULT Dispatch() { return DispatchOperator3D2D(); }
+    const KyrAnnOperator3D2D* Operator(int i) const { return _operators[i].get(); }
+    void SetMeasuringMode(int mode) { _measuringMode = mode; }
     KyrAnnDescription& Description() { return _description; }
     // The sides of the angle and the true-dimension plane the value is measured in.
     void SetSides(const KyrMathDirection2D& dir1, const KyrMathDirection2D& dir2) {
@@ -294,5 +299,43 @@ TEST_F(AngleExpert, AnArcSeenFromThreeD) {
     ASSERT_TRUE(description);
     EXPECT_NEAR(KyrPI / 3.0, description->GetValue(), 1e-9);
     ExpectNear(KyrMathPoint2D(0, 0), description->GetPoint(3), "the vertex at the arc's centre");
+}
+// Two elements: a 3D element gets an operator once, seen anew in a true-3D measure under the measuring-mode
+// switch; 2D elements and selections of 3D geometry seen in a view get none.
+TEST_F(AngleExpert, OperatorsOfTwoElements) {
+    const KyrAnn3DGeometry first(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(10, 0, 0)});
+    auto wire = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnn3DElement::Script(wire.get(), KyrAnn3DElement::Wire(first));
+    auto scripted = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnnAnnotable::ScriptGeometry(scripted.get(),
+                                    KyrAnn2DGeometry(KyrAnnLine2D::Segment(KyrMathPoint2D(0, 0), KyrMathPoint2D(0, 10))),
+                                    KyrAnn3DGeometry(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(0, 10, 0)}));
+    const KyrMathPoint2D pick(0, 5);
+    KyrAnn3D2DSelection seen(nullptr, scripted.get(), &pick, 0, KyrAnnConfiguration::Default);
+    struct Case {
+        const char* what;
+        int mode;
+        bool switched;
+        bool anew;
+    };
+    const Case cases[] = {
+        {"in the view", 3, false, false},
+        {"in true 3D", 5, false, false},
+        {"in true 3D under the switch", 5, true, true},
+    };
+    for (const Case& c : cases) {
+        std::optional<ScopedEnv> env;
+        if (c.switched) env.emplace("Kyr_TDE_LA");
+        KyrAnnAnnotable* annotables[3] = {Select(wire.get(), KyrMathPoint2D(5, 0)), &seen, nullptr};
+        AngleProbe probe(KyrMathPlane(), 2, annotables, KyrMathPoint2D(5, 5), AnnPositioningMode(0),
+                         KyrAnnConfiguration::Default);
+        probe.SetMeasuringMode(c.mode);
+        ASSERT_EQ(S_OK, probe.Dispatch()) << c.what;
+        const KyrAnnOperator3D2D* made = probe.Operator(0);
+        ASSERT_TRUE(made) << c.what;
+        EXPECT_FALSE(probe.Operator(1)) << c.what;
+        ASSERT_EQ(S_OK, probe.Dispatch()) << c.what;
+        EXPECT_EQ(!c.anew, probe.Operator(0) == made) << c.what;
+    }
 }
 }  // namespace
