@@ -59,6 +59,13 @@ public:
     // set; E_FAIL with null without one.
     HRESULT GetCuttingProfile(KyrISpecObject_var& profile, int flag) const;
     void SetCuttingProfile(KyrISpecObject* profile) { _profile = profile; }
+    // A cutting profile set aside (the element is then seen without it): S_OK with the one set; E_FAIL with null
+    // without one.
+    HRESULT GetFalseCuttingProfile(KyrISpecObject_var& profile) const {
+        profile = _falseProfile;
+        return profile ? S_OK : E_FAIL;
+    }
+    void SetFalseCuttingProfile(KyrISpecObject* profile) { _falseProfile = profile; }
     // The element the annotable stands for (no reference added).
     KyrBaseUnknown* GetElement() const { return _element.get(); }
 
@@ -142,6 +149,7 @@ private:
     bool _typeSet = false;
     std::optional<KyrMathTransformation> _aligned, _assembly;
     KyrISpecObject_var _profile;
+    KyrISpecObject_var _falseProfile;
     std::optional<KyrMathPlane> _trueDimPlane;
     int _compute3DType = 0;
     KyrBaseUnknown_var _canonical, _data;

@@ -54,6 +54,11 @@ HRESULT KyrDMLine2D::GetDirection(KyrMathDirection2D& direction) {
     return S_OK;
 }
 
+HRESULT KyrDMLine2D::GetOrigin(KyrMathPoint2D& origin) {
+    origin = _origin;
+    return S_OK;
+}
+
 KyrDMCircle2D::KyrDMCircle2D(const KyrMathPoint2D& center, double radius, double startAngle, double endAngle)
     : KyrDMCurve2D(radius * startAngle, radius * endAngle), _center(center), _radius(radius) {}
 

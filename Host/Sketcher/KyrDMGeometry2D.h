@@ -46,6 +46,8 @@ public:
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
     // The unit direction from start to end; E_FAIL for a null segment.
     HRESULT GetDirection(KyrMathDirection2D& direction) override;
+    // The start. S_OK.
+    HRESULT GetOrigin(KyrMathPoint2D& origin) override;
 
 private:
     KyrMathPoint2D _origin;

@@ -1,5 +1,8 @@
 #include "KyrAnnExpertFactory.h"
 
+#include "KyrAnnExpAngle.h"
+#include "KyrAnnExpChamfer.h"
+#include "KyrAnnExpCurvilinear.h"
 #include "KyrAnnExpDimCircleOnEdge.h"
 #include "KyrAnnExpDimCylinder.h"
 #include "KyrAnnExpDimTangent.h"
@@ -27,8 +30,10 @@ const TypedRow kTable[] = {
     {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, nullptr, nullptr}},
     {2, {"KyrAnnExpDistance", Counts::OneOrThree, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
-    {3, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
-    {4, {"KyrAnnExpAngle", Counts::Any, false, nullptr, nullptr}},
+    {3, {"KyrAnnExpCurvilinear", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByPoint}},
+    {4, {"KyrAnnExpAngle", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpAngle>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpAngle>::ByPoint}},
     {5, {"KyrAnnExpRadius", Counts::Any, false, nullptr, nullptr}},
     {6, {"KyrAnnExpDimTangent", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByPoint}},
@@ -43,8 +48,10 @@ const TypedRow kTable[] = {
           &KyrAnnExpertMaker<KyrAnnExpDimCylinderDiameter>::ByPoint}},
     {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByPoint}},
-    {14, {"KyrAnnExpChamfer", Counts::Any, false, nullptr, nullptr}},
-    {22, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
+    {14, {"KyrAnnExpChamfer", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpChamfer>::ByOffset,
+           &KyrAnnExpertMaker<KyrAnnExpChamfer>::ByPoint}},
+    {22, {"KyrAnnExpCurvilinear", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByPoint}},
     {23, {"KyrAnnExpFillet", Counts::Any, false, nullptr, nullptr}},
     {24, {"KyrAnnExpDimTorus", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByPoint}},
