@@ -255,7 +255,8 @@ TEST_F(AnnotationRepCreation, TheLegacyModelOfThePresentationContainerIsValidate
     const int before = drawing.LegacyModel()->ValidationCount();
     ASSERT_NO_FATAL_FAILURE(Create(dimension.feature.get(), nullptr, nullptr, -1));
     EXPECT_EQ(before + 1, drawing.LegacyModel()->ValidationCount());
-    EXPECT_TRUE(Checks().empty());
+    // No check of the creation itself (the builders report their own).
+    for (const CheckReport& check : Checks()) EXPECT_NE("Velmora\\KyrDrwDimension.m\\src\\Kyr2DAnnotationRep", check.source);
 }
 
 // The scale and matrix a ditto gives, by ditto parameter, scale mode and whether the context is a drafting one.

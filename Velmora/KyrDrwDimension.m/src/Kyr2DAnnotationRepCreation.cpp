@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Kyr2DAnnotationGPBuilder.h"
 #include "Kyr2DAnnotationRep.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -246,11 +247,12 @@ void Kyr2DAnnotationRep::ReadColorTable(KyrBaseUnknown* presentationFeature) {
     model->Validate();
 }
 
-void Kyr2DAnnotationRep::ComputeVisu(float) {
+void Kyr2DAnnotationRep::ComputeVisu(float scale) {
     // The legacy drawing fills the text-block frame.
     float corners[8] = {};
     tcvcop(corners);
     for (int i = 0; i < 4; ++i) _frame[i] = KyrMathPoint2Df(corners[2 * i], corners[2 * i + 1]);
+    Kyr2DAnnotationGPBuilder build(_identificator ? _identificator->GetObject() : nullptr, this, scale);
     ApplyColorStatus();
 }
 
