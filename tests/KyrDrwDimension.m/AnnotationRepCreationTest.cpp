@@ -3,8 +3,8 @@
 // choose; the symbol and system-member forms; a failed allocation.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -23,9 +23,12 @@
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
 #include "KyrMathConstants.h"
+#include "KyrSpecKinds.h"
 #include "KyrTrace.h"
 #include "LgcTextGpVersionner.h"
 #include "VelmoraScoped.h"
@@ -413,4 +416,33 @@ TEST_F(AnnotationRepCreation, TheSystemMemberFormKeepsTheDisplayCodeAndAlwaysClo
     EXPECT_EQ(12, *rep->GetCodeVisuValue());
     EXPECT_EQ(number, rep->GetElementNumber());
     EXPECT_EQ(nullptr, rep->GetModelIdentificator());
+}
+
+TEST_F(AnnotationRepCreation, TheColourTableIsTheOneThePresentationFeatureHoldsLocally) {
+    KyrISpecObject_var view(drawing.view.get());
+    ASSERT_TRUE(view);
+    KyrISpecObject_var table = drawing.MakeFeature("TestColorTable", nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(Create(dimension.feature.get(), nullptr, nullptr, -1));
+    EXPECT_EQ(nullptr, rep->GetColorTable());
+    rep->Destroy();
+    KyrISpecAttribute_var added = KyrAdopt(view->AddAttribute("ColorTable", KyrSpecKindLink));
+    KyrISpecAttrAccess_var access(view.get());
+    KyrISpecAttrKey* key = access->GetAttrKey("ColorTable");
+    ASSERT_NE(nullptr, key);
+    ASSERT_EQ(S_OK, access->SetSpecObject(key, table.get()));
+    key->Release();
+    ASSERT_NO_FATAL_FAILURE(Create(dimension.feature.get(), nullptr, nullptr, -1));
+    ASSERT_NE(nullptr, rep->GetColorTable());
+    EXPECT_EQ(table->GetImpl(), rep->GetColorTable()->GetImpl());
+}
+
+TEST_F(AnnotationRepCreation, APresentationOutsideAnyContainerIsReportedAndTheBuildGoesOn) {
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnPresentation, AnnPresentation>(kAnnotation)));
+    ASSERT_NO_FATAL_FAILURE(Create(Annotation().get(), nullptr, nullptr, -1));
+    bool reported = false;
+    for (const CheckReport& check : Checks())
+        reported |= check.source == "Velmora\\KyrDrwDimension.m\\src\\Kyr2DAnnotationRep" &&
+                    check.detail == "NULL handler";
+    EXPECT_TRUE(reported);
+    EXPECT_NE(nullptr, Find(calls, "v2sco3"));
 }
