@@ -129,12 +129,8 @@ class AnnotationRepCreation : public DistanceDimensionFixture {
   protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DistanceDimensionFixture::SetUp());
-        ASSERT_EQ(0, model->Build(10));
-        KyrILinkableObject_var linked;
-        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
-        KyrILgcDimension_var element(linked.get());
-        ASSERT_TRUE(element);
-        number = element->GetJele();
+        number = BuildLegacyElement();
+        ASSERT_GT(number, 0);
         g_scaleMode = 0;
         g_scaleStatus = S_OK;
         g_kind = 2;

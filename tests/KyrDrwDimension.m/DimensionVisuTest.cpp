@@ -55,12 +55,8 @@ class DimensionVisu : public DistanceDimensionFixture {
         DistanceDimensionFixture::TearDown();
     }
     void Built() {
-        ASSERT_EQ(0, model->Build(10));
-        KyrILinkableObject_var linked;
-        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
-        KyrILgcDimension_var element(linked.get());
-        ASSERT_TRUE(element);
-        number = element->GetJele();
+        number = BuildLegacyElement();
+        ASSERT_GT(number, 0);
     }
     KyrExtIVisu* Base() const { return dynamic_cast<KyrExtIVisu*>(visu.get()); }
 
