@@ -3,6 +3,8 @@
 // recolouring on a status-colour change and the decoding of a pick.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CCPTestDoubles.h"
 #include "DistanceDimensionFixture.h"
 #include "Kyr2DAnnotationRep.h"
@@ -269,4 +271,8 @@ TEST_P(DecodeLeaf, TheIdentifierSplitsIntoItsFourCodes) {
 INSTANTIATE_TEST_SUITE_P(Identifiers, DecodeLeaf,
                          ::testing::Values(LeafCase{1020304, 1, 2, 3, 4}, LeafCase{2000001, 2, 0, 0, 1},
                                            LeafCase{31, 0, 0, 0, 31}, LeafCase{0, 0, 0, 0, 0},
-                                           LeafCase{-5, 0, 0, 0, 0}));
+                                           LeafCase{-5, 0, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<LeafCase>& info) {
+                             const int id = info.param.identifier;
+                             return (id < 0 ? "Minus" : "Id") + std::to_string(id < 0 ? -id : id);
+                         });
