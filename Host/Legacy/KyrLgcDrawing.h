@@ -1,5 +1,5 @@
 // What the drawing routines (KyrLgcDrawRoutines.h) answer: the drawing of a legacy element, scripted by a test
-// per element or derived from a dimension element's content, and the per-session drawing state.
+// per element or derived from a dimension or text element's content, and the per-session drawing state.
 #pragma once
 #include <map>
 #include <set>
@@ -55,6 +55,12 @@ struct KyrLgcDrawnText {
     float width = 0.35f;
     int lineType = 1;
     int colour = 1;
+    // tcvcof: the legacy font name (8 characters, blank padded), the bytes of the text and the length answered
+    // (-1: the number of bytes; a script may answer more than it writes).
+    std::string font = "SSS1    ";
+    std::string bytes;
+    int length = -1;
+    int Length() const { return length >= 0 ? length : static_cast<int>(bytes.size()); }
 };
 
 struct KyrLgcDrawing {
@@ -65,6 +71,10 @@ struct KyrLgcDrawing {
     double anchor[2] = {0.0, 0.0};                          // tcvacc
     int roughness[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // tcbgre
     int codeVisu = 1;                                       // lecivi, and v2sco1's code-visu
+    float textBlock[8] = {0, 0, 0, 0, 0, 0, 0, 0};          // tcvcop: the corners of the text block
+    // tcveli: the box corners scripted for the drawing; without them the open element's legacy box.
+    bool hasBox = false;
+    KyrLgcPoint box[4]{};
 
     // The sub-element (type, index from 1), or null.
     const KyrLgcDrawnSub* Sub(int type, int index) const;
@@ -74,6 +84,8 @@ struct KyrLgcDrawing {
 
     // The drawing a dimension element's content gives (Host/README.md, "the drawn element").
     static KyrLgcDrawing OfDimension(const KyrLgcElement& dimension);
+    // The drawing a text element's content gives: its one text in its legacy box.
+    static KyrLgcDrawing OfText(const KyrLgcElement& text);
 };
 
 struct KyrLgcDrawState : KyrSessionState {

@@ -3,7 +3,11 @@
 #pragma once
 #include "DimensionObjectFixture.h"
 #include "DistanceDimension.h"
+#include "KyrDrwAnnComponentServices.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrILgcDimension.h"
+#include "KyrILinkableObject.h"
 #include "KyrvaModel.h"
 #include "TestElements.h"
 #include "contracts/TestDimRepresentation.h"
@@ -21,6 +25,14 @@ protected:
         DimensionObjectFixture::TearDown();
     }
     void MakeDistance() { constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get()); }
+    // Builds the dimension in mode 10 and answers the number of the legacy element it links (0 when none).
+    int BuildLegacyElement() {
+        if (model->Build(10) != 0) return 0;
+        KyrILinkableObject_var linked;
+        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
+        KyrILgcDimension_var element(linked.get());
+        return element ? element->GetJele() : 0;
+    }
 
     KyrISpecObject_var constraint;
 };

@@ -26,6 +26,7 @@
 #include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDimensionVisu.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -75,6 +76,9 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwSubscriber, KyrDrwDimSubscription, "DrwDimension"),
         // Undo and redo of a dimension's early object, handed on to its dimension.
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcEarlyUndoRedo, "KyrDrwDimensionEarly"),
+        // The visualisation of a dimension, alone and inside a ditto.
+        KyrTIEEntry(KyrI2DGeoVisu, KyrDimensionVisu, "DrwDimension"),
+        KyrTIEEntry(KyrIDftDittoVisu, KyrDimensionVisu, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
