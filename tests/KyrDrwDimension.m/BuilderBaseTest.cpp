@@ -13,6 +13,8 @@
 #include "Kyr2DAnnotationRep.h"
 #include "Kyr2DRepPolyline.h"
 #include "KyrDrwAnnotationStandIn.h"
+#include "KyrIDrwGDT.h"
+#include "LgcAnnotationBuilder.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
@@ -465,4 +467,25 @@ TEST_F(BlankBackgroundSettingsTest, AStandardWithoutAnnotationDataDrawsNoText) {
     EXPECT_EQ(0, rep->GetGPCount());
     ASSERT_EQ(1u, Checks().size());
     EXPECT_EQ("NULL handler", Checks()[0].detail);
+}
+
+TEST_F(BlankBackgroundSettingsTest, AGeometricToleranceTakesModeSixOrSevenFromEitherRoad) {
+    LgcAnnotationBuilder frame(drawing, "DrwGDT", "Frame");
+    annotation = frame.feature;
+    ASSERT_NE(nullptr, KyrIDrwGDT_var(annotation.get()).get());
+    struct Row {
+        const char* extend;
+        const char* leader;
+        int mode;
+    } rows[] = {{"No", "No", 6}, {"Yes", "No", 6}, {"No", "Yes", 7}, {"Yes", "Yes", 7}};
+    for (const Row& row : rows) {
+        TestStandard standard = Full(row.extend, row.leader);
+        Read(standard, 1.0f);
+        EXPECT_EQ(row.mode, builder->GetBlankingMode()) << row.extend << " " << row.leader;
+    }
+    // A failed read gives mode 1, which a geometric tolerance keeps.
+    TestStandard partial("ANSI");
+    partial.Reals("Annotation.BlankBackground.AroundValue.Margin", {2.0});
+    Read(partial, 1.0f);
+    EXPECT_EQ(1, builder->GetBlankingMode());
 }
