@@ -102,6 +102,10 @@ KyrLgcDrawing KyrLgcDrawing::OfText(const KyrLgcElement& text) {
     KyrLgcPoint box[4];
     KyrLgcElementBox(text, box);
     drawing.texts.push_back(BoxText(box, text));
+    for (int i = 0; i < 4; ++i) {
+        drawing.textBlock[2 * i] = static_cast<float>(box[i][0]);
+        drawing.textBlock[2 * i + 1] = static_cast<float>(box[i][1]);
+    }
     return drawing;
 }
 

@@ -12,6 +12,7 @@
 #include "KyrLgcDrawRoutines.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
+#include "KyrvaModel.h"
 #include "LgcTextGpVersionner.h"
 #include "VelmoraTest.h"
 
@@ -152,4 +153,24 @@ TEST(GeometricText, ThePrimitiveKeepsItsArgumentsAndIsATextPrimitive) {
     EXPECT_FLOAT_EQ(180.0f, text->GetCharacterAngle());
     EXPECT_EQ(62160, text->GetTextVersion());
     text->Release();
+}
+
+TEST_F(LegacyTextRoutinesTest, ADrawnTextElementGivesItsBytesAndItsBoxAsTextBlock) {
+    KyrvaModel* model = KyrvaModel::Create("Drawing");
+    KyrLgcElement& text = model->CreateElement(KyrLgcTextType);
+    text.texts = {{1, "AB"}, {2, "\xC3\xA9"}};
+    text.anchor = {10, 20};
+    text.textHeight = 2.0;
+    int number = text.number, word = 0, code = 0, one = 1, count = 0;
+    v2sco1(&number, &word, &code, &one, &count, &one);
+    int k = 1, length = 0;
+    char font[9] = {};
+    char bytes[256] = {};
+    tcvcof(&k, font, &length, bytes, 9, 256);
+    EXPECT_EQ(std::string("AB\n\xC3\xA9"), std::string(bytes, static_cast<size_t>(length)));
+    float frame[8] = {};
+    tcvcop(frame);
+    // Two lines of height 2, two characters at most: 2.4 wide, 4 high from the anchor.
+    EXPECT_EQ((std::vector<float>{10, 20, 12.4f, 20, 12.4f, 24, 10, 24}), std::vector<float>(frame, frame + 8));
+    v2sco4();
 }
