@@ -8,6 +8,7 @@
 
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
+#include "KyrTextMetric.h"
 #include "KyrUnicodeString.h"
 
 namespace {
@@ -97,17 +98,8 @@ void TextBox(const KyrLgcElement& text, KyrLgcPoint corners[4]) {
     }
     double scale = S().visu.scale > 1e-12f ? S().visu.scale : 1.0;
     double height = text.textHeight / scale;
-    std::string joined = text.JoinedText();
-    int lines = 1, widest = 0, current = 0;
-    for (size_t at = 0; at <= joined.size(); ++at) {
-        if (at == joined.size() || joined[at] == '\n') {
-            widest = std::max(widest, current);
-            current = 0;
-            if (at < joined.size()) ++lines;
-            continue;
-        }
-        if ((static_cast<unsigned char>(joined[at]) & 0xC0) != 0x80) ++current;
-    }
+    int lines = 1, widest = 0;
+    KyrTextLineSpans(text.JoinedText(), lines, widest);
     double width = 0.6 * height * widest;
     double angle = text.textAngle + VisuAngle();
     double ux = std::cos(angle), uy = std::sin(angle), vx = -uy, vy = ux;

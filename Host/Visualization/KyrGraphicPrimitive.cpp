@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "KyrMathConstants.h"
+#include "KyrTextMetric.h"
 
 namespace {
 int gLive = 0;
@@ -71,17 +72,8 @@ Kyr2DGeometricTextGP::Kyr2DGeometricTextGP(const KyrMathPoint2Df& anchor, const 
 
 void Kyr2DGeometricTextGP::GetBoundingBox(float corners[8]) const {
     if (!corners) return;
-    const std::string& bytes = _text.str();
-    int lines = 1, widest = 0, current = 0;
-    for (size_t at = 0; at <= bytes.size(); ++at) {
-        if (at == bytes.size() || bytes[at] == '\n') {
-            widest = std::max(widest, current);
-            current = 0;
-            if (at < bytes.size()) ++lines;
-            continue;
-        }
-        if ((static_cast<unsigned char>(bytes[at]) & 0xC0) != 0x80) ++current;
-    }
+    int lines = 1, widest = 0;
+    KyrTextLineSpans(_text.str(), lines, widest);
     const double width = 0.6 * _height * widest, height = static_cast<double>(_height) * lines;
     const double angle = _angle * KyrPI / 180.0;
     const double ux = std::cos(angle), uy = std::sin(angle), vx = -uy, vy = ux;

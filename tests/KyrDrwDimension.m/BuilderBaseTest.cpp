@@ -18,6 +18,7 @@
 #include "KyrGraphicPrimitive.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
+#include "KyrTrace.h"
 #include "TestAnnotations.h"
 #include "TestDrawing.h"
 #include "TestStandard.h"
@@ -488,4 +489,31 @@ TEST_F(BlankBackgroundSettingsTest, AGeometricToleranceTakesModeSixOrSevenFromEi
     partial.Reals("Annotation.BlankBackground.AroundValue.Margin", {2.0});
     Read(partial, 1.0f);
     EXPECT_EQ(1, builder->GetBlankingMode());
+}
+
+TEST_F(BuilderBaseTest, TheExtractionTracesTheCountOfEachTypeWhenItsChannelIsOn) {
+    KyrLgcDrawing drawing;
+    drawing.Add(2) = Sub(3000001);
+    drawing.Add(2) = Sub(3000002);
+    Build(drawing);
+    KyrTrace::SetActive("AnnDimRep", 1);
+    KyrTrace::ClearSessionOutput();
+    builder->_ExtractAllGeomElems();
+    const std::string& printed = KyrTrace::SessionOutput();
+    EXPECT_NE(std::string::npos, printed.find("On a trouv\xC3\xA9 2 element de type taCCV:\n")) << printed;
+    EXPECT_NE(std::string::npos, printed.find("On a trouv\xC3\xA9 0 element de type taFOND:\n"));
+    EXPECT_NE(std::string::npos, printed.find("GeomType=taCCV, elemIndex=2\n"));
+    KyrTrace::SetActive("AnnDimRep", 0);
+}
+
+TEST_F(BlankBackgroundSettingsTest, AnAnnotationComponentKeepsTheViewScaleOfOneAndAnyOtherObjectHasZero) {
+    Build(KyrLgcDrawing(), annotation.get());
+    EXPECT_EQ(1.0, builder->GetViewScale());
+    KyrISpecObject_var plain = drawing.MakeFeature("TestPlainFeature");
+    ASSERT_NE(nullptr, plain.get());
+    ClearChecks();
+    Build(KyrLgcDrawing(), plain.get());
+    EXPECT_EQ(0.0, builder->GetViewScale());
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ("NULL handler", Checks()[0].detail);
 }
