@@ -1,5 +1,8 @@
 // The process-wide objects of the dimension display, made at load in this order and destroyed at unload in the
-// reverse order: the migration switch, the representation's trace channel and the line-thickness table.
+// reverse order: the migration switch, the representation's trace channel, the line-thickness table and the
+// meta class of the colour-status notification.
+#include "KyrAnnColorStatusChanged.h"
+#include "KyrDrwColorStatusClass.h"
 #include "KyrDrwDimDisplayTraces.h"
 #include "KyrDrwLineThicknessTable.h"
 #include "KyrEnvironment.h"
@@ -10,6 +13,7 @@ namespace {
 const bool gAnnotA2XMigration = KyrGetEnv("Kyr_AnnotA2XMigration") != nullptr;
 const KyrTrace gAnnDimRep("AnnDimRep", "Traces for dimension rep", 0, "STDERR", 1024);
 KyrDrwLineThicknessTable gLineThicknessTable(nullptr, nullptr);
+const KyrMetaClass* const gColorStatusClass = KyrAnnColorStatusChanged::MetaObject();
 }  // namespace
 
 bool Kyr_AnnotA2XMigration::IsDefined() {
@@ -22,4 +26,8 @@ const KyrTrace& KyrDrwAnnDimRepTrace() {
 
 KyrDrwLineThicknessTable& KyrDrwGetLineThicknessTable() {
     return gLineThicknessTable;
+}
+
+const KyrMetaClass* KyrDrwColorStatusNotificationClass() {
+    return gColorStatusClass;
 }

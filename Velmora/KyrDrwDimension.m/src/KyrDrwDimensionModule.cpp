@@ -27,6 +27,7 @@
 #include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDimensionVisu.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -78,6 +79,9 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcEarlyUndoRedo, "KyrDrwDimensionEarly"),
         // The colour and line width of a dimension for the host's property tools.
         KyrTIEEntry(KyrIVisProperties, KyrDimExtIVisProperties, "DrwDimension"),
+        // The visualisation of a dimension, alone and inside a ditto.
+        KyrTIEEntry(KyrI2DGeoVisu, KyrDimensionVisu, "DrwDimension"),
+        KyrTIEEntry(KyrIDftDittoVisu, KyrDimensionVisu, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
