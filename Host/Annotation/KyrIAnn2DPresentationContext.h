@@ -11,5 +11,10 @@ public:
     // The kind of context: 2 a view of a drawing sheet, 3 a view outside any sheet, 4 a view of a layout sheet,
     // 6 a detail, 7 a detail of a layout sheet.
     virtual HRESULT GetContextKind(int& kind) = 0;
+    // The context's scale: the scale an annotation is drawn at, then a second factor. E_NOTIMPL, outputs
+    // untouched, unless the context knows it.
+    virtual HRESULT GetScale(double& /*scale*/, double& /*second*/) { return E_NOTIMPL; }
+    // The angle of the context in radians. E_NOTIMPL, output untouched, unless the context knows it.
+    virtual HRESULT GetAngle(double& /*angle*/) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIAnn2DPresentationContext> KyrIAnn2DPresentationContext_var;

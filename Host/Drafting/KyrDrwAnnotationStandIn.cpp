@@ -84,6 +84,10 @@ HRESULT KyrDrwAnnotationStandIn::SetScaleMode(int mode) {
     Record().scaleModeStatus = S_OK;
     return S_OK;
 }
+HRESULT KyrDrwAnnotationStandIn::GetBlankingMode(int& mode) {
+    if (SUCCEEDED(Record().blankingModeStatus)) mode = Record().blankingMode;
+    return Record().blankingModeStatus;
+}
 HRESULT KyrDrwAnnotationStandIn::GetFontSize(double& size) {
     if (SUCCEEDED(Record().fontSizeStatus)) size = Record().fontSize;
     return Record().fontSizeStatus;

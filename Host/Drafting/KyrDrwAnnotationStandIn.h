@@ -30,6 +30,9 @@ struct KyrDrwAnnotationBehaviour {
     // Text properties: each read answers its status and value; writes are kept.
     HRESULT scaleModeStatus = S_OK;
     int scaleMode = 0;
+    // The blanking mode (0 none, 1 the annotation's own, 2 raised) and the status of its read.
+    int blankingMode = 1;
+    HRESULT blankingModeStatus = S_OK;
     std::vector<int> scaleModesSet;
     HRESULT fontSizeStatus = S_OK, setFontSizeStatus = S_OK;
     double fontSize = 3.5;
@@ -132,6 +135,7 @@ public:
     // KyrIDrwTextProperties
     HRESULT GetScaleMode(int& mode) override;
     HRESULT SetScaleMode(int mode) override;
+    HRESULT GetBlankingMode(int& mode) override;
     HRESULT GetFontSize(double& size) override;
     HRESULT SetFontSize(double size) override;
     HRESULT GetLineSpacing(double& spacing) override;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "KyrMathConstants.h"
+#include "KyrMathDirection2Df.h"
 #include "KyrMathPoint2Df.h"
 
 namespace {
@@ -78,4 +80,58 @@ void KyrDrwBlankingToolbox::GetBlankingPolygonFromOblong(const float corners[8],
             polygon[2 * k + 1] = static_cast<float>(cy + corner * std::sin(angle));
         }
     }
+}
+
+namespace {
+// The part of the polygon whose signed distance to the line (along the normal, times sign) is at least margin.
+float* KeepBeyond(int count, const float* points, const double normal[2], const double origin[2], double sign,
+                  double margin, int& kept) {
+    std::vector<double> made;
+    auto distance = [&](int i) {
+        return sign * (normal[0] * (points[2 * i] - origin[0]) + normal[1] * (points[2 * i + 1] - origin[1])) -
+               margin;
+    };
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        const double di = distance(i), dj = distance(j);
+        if (di >= 0.0) {
+            made.push_back(points[2 * i]);
+            made.push_back(points[2 * i + 1]);
+        }
+        if ((di >= 0.0) != (dj >= 0.0)) {
+            const double t = di / (di - dj);
+            made.push_back(points[2 * i] + t * (points[2 * j] - points[2 * i]));
+            made.push_back(points[2 * i + 1] + t * (points[2 * j + 1] - points[2 * i + 1]));
+        }
+    }
+    kept = static_cast<int>(made.size() / 2);
+    if (kept < 3) {
+        kept = 0;
+        return nullptr;
+    }
+    float* piece = new float[made.size()];
+    for (size_t i = 0; i < made.size(); ++i) piece[i] = static_cast<float>(made[i]);
+    return piece;
+}
+}  // namespace
+
+int KyrDrwBlankingToolbox::SliceBlankingPolygon(int count, const float* points, const KyrMathPoint2Df& point,
+                                                const KyrMathDirection2Df& direction, float margin, int& leftCount,
+                                                float*& leftPoints, int& rightCount, float*& rightPoints) {
+    leftCount = rightCount = 0;
+    leftPoints = rightPoints = nullptr;
+    const double dx = direction.GetX(), dy = direction.GetY(), length = std::hypot(dx, dy);
+    if (!points || count < 3 || !(length > 0.0)) return 0;
+    const double normal[2] = {-dy / length, dx / length};
+    const double origin[2] = {point.GetX(), point.GetY()};
+    bool left = false, right = false;
+    for (int i = 0; i < count; ++i) {
+        const double d = normal[0] * (points[2 * i] - origin[0]) + normal[1] * (points[2 * i + 1] - origin[1]);
+        left = left || d > 0.0;
+        right = right || d < 0.0;
+    }
+    if (!left || !right) return 0;
+    leftPoints = KeepBeyond(count, points, normal, origin, 1.0, margin, leftCount);
+    rightPoints = KeepBeyond(count, points, normal, origin, -1.0, margin, rightCount);
+    return 1;
 }

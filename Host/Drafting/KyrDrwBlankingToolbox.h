@@ -3,6 +3,7 @@
 #pragma once
 
 class KyrMathPoint2Df;
+class KyrMathDirection2Df;
 
 class KyrDrwBlankingToolbox {
 public:
@@ -18,4 +19,11 @@ public:
     // 1, 2 and 3, 4 lie at either end): both half circles grown by the margin, 9 corners each of a polygon whose
     // sides touch them (18 points into polygon, 36 floats). The mode is accepted as given.
     static void GetBlankingPolygonFromOblong(const float corners[8], float margin, int mode, float polygon[36]);
+    // Cuts the polygon of count points along the line through point with that direction: the piece on the left
+    // of the direction and the piece on its right, each cut back to margin away from the line (new[] arrays,
+    // freed by the caller; count 0 and null for a piece nothing is left of). Answers 1 when the line crosses
+    // the polygon; 0, with no piece, for a zero direction, a line missing the polygon or fewer than 3 points.
+    static int SliceBlankingPolygon(int count, const float* points, const KyrMathPoint2Df& point,
+                                    const KyrMathDirection2Df& direction, float margin, int& leftCount,
+                                    float*& leftPoints, int& rightCount, float*& rightPoints);
 };

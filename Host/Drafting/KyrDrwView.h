@@ -29,6 +29,16 @@ class KyrDrwView : public KyrSpecObject,
     int ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) override;
     int IsComponent(KyrBaseUnknown* feature) override;
     int GetViewType() override { return _type; }
+    // As a presentation context: the view's scale (second factor 1) and its axis angle.
+    HRESULT GetScale(double& scale, double& second) override {
+        scale = _scale;
+        second = 1.0;
+        return S_OK;
+    }
+    HRESULT GetAngle(double& angle) override {
+        angle = _angle;
+        return S_OK;
+    }
     // The view holds the dimensions transferred into it, in its list "DimensionList".
     KyrBaseUnknown* GetDimensionHolder() override;
     void SetViewType(int type) { _type = type; }

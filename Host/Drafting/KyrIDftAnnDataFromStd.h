@@ -6,6 +6,10 @@
 
 extern const KyrIID IID_KyrIDftAnnDataFromStd;
 
+// Identifiers of the annotation data a standard gives.
+// The diameter sign of a datum target: the font name, then the text of the sign.
+constexpr int DiameterSymbolStruct = 0x00000D1A;
+
 class KyrIDftAnnDataFromStd : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 

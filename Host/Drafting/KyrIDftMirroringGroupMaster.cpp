@@ -1,22 +1,7 @@
 #include "KyrIDftMirroringGroupMaster.h"
 
-#include <algorithm>
-
+const KyrIID IID_KyrIDftMirroringGroup = {0x5b0e7c21, 0x3f4a, 0x4d8e, {0x9a, 0x61, 0x0c, 0x2d, 0x7e, 0x43, 0xb1, 0x58}};
+KyrImplementInterface(KyrIDftMirroringGroup, IID_KyrIDftMirroringGroup);
 const KyrIID IID_KyrIDftMirroringGroupMaster = {
-    0x2f8e4a71, 0x9c3d, 0x4b26, {0xa8, 0x1f, 0x57, 0xe0, 0x3c, 0x94, 0x6b, 0xd2}};
+    0x8c4f2a93, 0x61d0, 0x4b27, {0xb5, 0x3e, 0x92, 0x17, 0xa4, 0x0f, 0x6c, 0xd1}};
 KyrImplementInterface(KyrIDftMirroringGroupMaster, IID_KyrIDftMirroringGroupMaster);
-
-HRESULT KyrDftMirroringGroup::GetMirroringData(double first[4], double second[4], double third[2]) const {
-    if (!_set || !first || !second || !third) return E_FAIL;
-    std::copy(_first, _first + 4, first);
-    std::copy(_second, _second + 4, second);
-    std::copy(_third, _third + 2, third);
-    return S_OK;
-}
-
-void KyrDftMirroringGroup::SetMirroringData(const double first[4], const double second[4], const double third[2]) {
-    std::copy(first, first + 4, _first);
-    std::copy(second, second + 4, _second);
-    std::copy(third, third + 2, _third);
-    _set = true;
-}

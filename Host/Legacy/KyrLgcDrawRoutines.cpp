@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "KyrFont.h"
 #include "KyrGetMMThickness.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
@@ -154,6 +156,11 @@ KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
         double angle =
             width > 0 ? std::atan2(uy, ux) : (height > 0 ? std::atan2(vy, vx) - 3.14159265358979323846 / 2 : 0.0);
         value.angle = static_cast<float>(angle * 180.0 / 3.14159265358979323846);
+        value.bytes = text->JoinedText();
+        for (int i = 0; i < 4; ++i) {
+            drawing.textBlock[2 * i] = static_cast<float>(box[i][0]);
+            drawing.textBlock[2 * i + 1] = static_cast<float>(box[i][1]);
+        }
 
         // The box grown by a quarter of its height on every side.
         double grow = height / 4;
@@ -344,6 +351,27 @@ void tcvcoz(int* text, float position[2], float* height, int* attribute1, int* a
     if (characterAngle) *characterAngle = t->characterAngle;
 }
 
+void tcvcof(int* text, char* fontName, int* length, char* bytes, int fontSize, int bytesSize) {
+    Journal("tcvcof", {Num(text), fontSize, bytesSize});
+    const KyrLgcDrawnText* t = D().current.Text(Num(text));
+    if (!t) return;
+    if (fontName && fontSize > 0) {
+        size_t written = std::min(t->font.size(), static_cast<size_t>(fontSize - 1));
+        std::copy(t->font.begin(), t->font.begin() + static_cast<std::ptrdiff_t>(written), fontName);
+        fontName[written] = '\0';
+    }
+    if (bytes && bytesSize > 0) {
+        size_t written = std::min(t->bytes.size(), static_cast<size_t>(bytesSize));
+        std::copy(t->bytes.begin(), t->bytes.begin() + static_cast<std::ptrdiff_t>(written), bytes);
+    }
+    if (length) *length = t->Length();
+}
+
+void tcvcop(float frame[8]) {
+    Journal("tcvcop", {D().open});
+    if (frame) std::copy(D().current.textBlock, D().current.textBlock + 8, frame);
+}
+
 void tcvacc(double point[2]) {
     Journal("tcvacc", {D().open});
     if (!point) return;
@@ -426,4 +454,44 @@ void ColorLgcToRGB(int* colour, int* red, int* green, int* blue) {
     if (red) *red = rgb[0];
     if (green) *green = rgb[1];
     if (blue) *blue = rgb[2];
+}
+
+// ---- fonts and symbols --------------------------------------------------------------------------------------
+
+void FindPolice(const char* legacyName, KyrUnicodeString* currentName, int nameSize) {
+    std::string name = legacyName ? std::string(legacyName, strnlen(legacyName, std::max(0, nameSize))) : "";
+    Journal("FindPolice", {});
+    if (KyrLgcState::Get().journalling) KyrLgcState::Get().journal.back().texts.push_back(name);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (!currentName) return;
+    static const char* const strokes[] = {"SSS1", "SSS2", "SSS3", "SSS4", "SYM1", "SYM2"};
+    for (const char* stroke : strokes)
+        if (name == stroke) {
+            *currentName = KyrUnicodeString(name + ".font");
+            return;
+        }
+    if (!name.empty() && KyrFont::sGetFont(KyrUnicodeString(name))) {
+        *currentName = KyrUnicodeString(name);
+        return;
+    }
+    if (name == "QMFT")
+        *currentName = KyrUnicodeString("SYM1.font");
+    else if (name == "QMIS")
+        *currentName = KyrUnicodeString("SYM2.font");
+    else
+        *currentName = KyrUnicodeString("SSS1.font");
+}
+
+KyrUnicodeString SymbolToString(const char*, const unsigned char* bytes, int count) {
+    std::u16string characters;
+    for (int i = 0; bytes && i < count; ++i) {
+        switch (bytes[i]) {
+            case 0xEF: characters.push_back(u'\u25CB'); break;
+            case 0xF5: characters.push_back(u'\u2300'); break;
+            default: characters.push_back(static_cast<char16_t>(bytes[i])); break;
+        }
+    }
+    KyrUnicodeString text;
+    text.BuildFromUCS2(characters.data(), characters.size());
+    return text;
 }

@@ -6,6 +6,7 @@
 // journalled. What an element draws is scripted per element (KyrLgcDrawState), else derived from a dimension
 // element's content (Host/README.md).
 #pragma once
+#include "KyrUnicodeString.h"
 
 // Opens the element for drawing; the code-visu output receives the element's display code. The other words
 // are passed on unchanged.
@@ -57,3 +58,19 @@ int GetFirstVisibleThickness(int* index);
 // A legacy colour number to red, green, blue from a fixed palette (numbers 2 to 256); any other number leaves
 // the three outputs untouched.
 void ColorLgcToRGB(int* colour, int* red, int* green, int* blue);
+
+// Text k of the drawn element: its legacy font name (at most fontSize - 1 characters, then a terminator), its
+// length in bytes and its bytes (at most bytesSize of them, not terminated). The length is the text's own,
+// which a script may make larger than the bytes written. Nothing is written for a text that does not exist.
+void tcvcof(int* text, char* fontName, int* length, char* bytes, int fontSize, int bytesSize);
+// The text block of the drawn element: its four corners (x, y) in order around the block, into frame.
+void tcvcop(float frame[8]);
+
+// The current font name of a legacy font name (at most nameSize characters, blank padded): the legacy stroke
+// fonts "SSS1" to "SSS4", "SYM1" and "SYM2" give their ".font"; the symbol fonts "QMFT" and "QMIS" give
+// "SYM1.font" and "SYM2.font"; a name that is itself a font of the host font table (an outline family such as
+// "Helio") gives that font; any other name the default font "SSS1.font".
+void FindPolice(const char* legacyName, KyrUnicodeString* currentName, int nameSize);
+// The host's reading of a legacy symbol text (count bytes) in the legacy font of that name: a small table of
+// symbols (0xEF the all-around sign U+25CB, 0xF5 the diameter sign U+2300); every other byte keeps its code.
+KyrUnicodeString SymbolToString(const char* legacyFontName, const unsigned char* bytes, int count);

@@ -55,6 +55,12 @@ struct KyrLgcDrawnText {
     float width = 0.35f;
     int lineType = 1;
     int colour = 1;
+    // tcvcof: the legacy font name (8 characters, blank padded), the bytes of the text and the length answered
+    // (-1: the number of bytes; a script may answer more than it writes).
+    std::string font = "SSS1    ";
+    std::string bytes;
+    int length = -1;
+    int Length() const { return length >= 0 ? length : static_cast<int>(bytes.size()); }
 };
 
 struct KyrLgcDrawing {
@@ -65,6 +71,7 @@ struct KyrLgcDrawing {
     double anchor[2] = {0.0, 0.0};                          // tcvacc
     int roughness[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // tcbgre
     int codeVisu = 1;                                       // lecivi, and v2sco1's code-visu
+    float textBlock[8] = {0, 0, 0, 0, 0, 0, 0, 0};          // tcvcop: the corners of the text block
 
     // The sub-element (type, index from 1), or null.
     const KyrLgcDrawnSub* Sub(int type, int index) const;

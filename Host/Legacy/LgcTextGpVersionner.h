@@ -11,6 +11,8 @@ public:
 
     // The version in force in the session (0 when none was set).
     static int Current();
+    // The same version, as the text builders ask it.
+    static int GetLgcTextGpVersion() { return Current(); }
 
 private:
     int _previous;

@@ -6,6 +6,9 @@
 
 #include "KyrMathPoint2Df.h"
 #include "KyrMetaClass.h"
+#include "KyrUnicodeString.h"
+
+class KyrFont;
 
 class KyrGraphicPrimitive {
   public:
@@ -98,4 +101,40 @@ class Kyr2DArcCircleGP : public Kyr2DArcEllipseGP {
     Kyr2DArcCircleGP(const KyrMathPoint2Df& center, float radius, float start, float end, int filled = 0,
                      int second = 0);
     float GetRadius() const { return GetXRadius(); }
+};
+
+// A text drawn with a font at an anchor: the text, its height, three integer attributes, the font (not owned),
+// a fourth integer attribute, the text angle in degrees, two real attributes, the character angle in degrees, a
+// further integer and the legacy text-group version it was made for.
+class Kyr2DGeometricTextGP : public KyrGraphicPrimitive {
+    KyrDeclareClass;
+
+  public:
+    Kyr2DGeometricTextGP(const KyrMathPoint2Df& anchor, const KyrUnicodeString& text, float height, int attribute1,
+                         int attribute2, int attribute3, KyrFont* font, int attribute4, float angle, float real1,
+                         float real2, float characterAngle, int further = 0, int textVersion = 0);
+    const KyrMathPoint2Df& GetAnchor() const { return _anchor; }
+    const KyrUnicodeString& GetText() const { return _text; }
+    float GetHeight() const { return _height; }
+    int GetAttribute(int which) const { return which >= 1 && which <= 4 ? _attributes[which - 1] : 0; }
+    KyrFont* GetFont() const { return _font; }
+    float GetAngle() const { return _angle; }
+    float GetReal(int which) const { return which == 1 ? _reals[0] : which == 2 ? _reals[1] : 0.0f; }
+    float GetCharacterAngle() const { return _characterAngle; }
+    int GetFurtherArgument() const { return _further; }
+    int GetTextVersion() const { return _textVersion; }
+
+    // The four corners (x, y) of the text's box by the fixed text metric: lower left (the anchor), lower right,
+    // upper right, upper left. Each character advances 0.6 x height, "\n" starts a new line, a line is one
+    // height; the box turns with the text angle about the anchor.
+    void GetBoundingBox(float corners[8]) const;
+
+  private:
+    KyrMathPoint2Df _anchor;
+    KyrUnicodeString _text;
+    float _height;
+    int _attributes[4];
+    KyrFont* _font;
+    float _angle, _reals[2], _characterAngle;
+    int _further, _textVersion;
 };

@@ -2,6 +2,7 @@
 // of an attribute set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "KyrDibVisuToolbox.h"
 #include "KyrDrwBlankingToolbox.h"
 #include "KyrGraphicAttributeSet.h"
+#include "KyrMathDirection2Df.h"
 #include "KyrMathPoint2Df.h"
 
 namespace {
@@ -85,3 +87,74 @@ TEST(DibVisuToolbox, TheVisualTypeBecomesThePriority) {
     EXPECT_EQ(KyrGraphicAttributeSet::DefaultColor, set.GetColor());
 }
 }  // namespace
+
+namespace {
+// The x, y range of count points.
+std::vector<float> Range(const float* points, int count) {
+    std::vector<float> range{points[0], points[0], points[1], points[1]};
+    for (int i = 1; i < count; ++i) {
+        range[0] = std::min(range[0], points[2 * i]);
+        range[1] = std::max(range[1], points[2 * i]);
+        range[2] = std::min(range[2], points[2 * i + 1]);
+        range[3] = std::max(range[3], points[2 * i + 1]);
+    }
+    return range;
+}
+}  // namespace
+
+TEST(BlankingToolbox, ASliceSplitsThePolygonAlongTheLineEachPieceTheMarginAway) {
+    const float square[8] = {0, 0, 10, 0, 10, 4, 0, 4};
+    int leftCount = -1, rightCount = -1;
+    float *left = nullptr, *right = nullptr;
+    ASSERT_EQ(1, KyrDrwBlankingToolbox::SliceBlankingPolygon(4, square, KyrMathPoint2Df(3, 2),
+                                                              KyrMathDirection2Df(0, 1), 0.5f, leftCount, left,
+                                                              rightCount, right));
+    ASSERT_EQ(4, leftCount);
+    ASSERT_EQ(4, rightCount);
+    // Left of an upward direction lies x < 3.
+    EXPECT_EQ((std::vector<float>{0, 2.5f, 0, 4}), Range(left, leftCount));
+    EXPECT_EQ((std::vector<float>{3.5f, 10, 0, 4}), Range(right, rightCount));
+    delete[] left;
+    delete[] right;
+}
+
+TEST(BlankingToolbox, ASliceLeavesNoPieceWhereTheMarginEatsIt) {
+    const float triangle[6] = {0, 0, 4, 0, 0, 4};
+    int leftCount = -1, rightCount = -1;
+    float *left = nullptr, *right = nullptr;
+    ASSERT_EQ(1, KyrDrwBlankingToolbox::SliceBlankingPolygon(3, triangle, KyrMathPoint2Df(3.5f, 0),
+                                                              KyrMathDirection2Df(0, 1), 1.0f, leftCount, left,
+                                                              rightCount, right));
+    EXPECT_EQ(0, rightCount);
+    EXPECT_EQ(nullptr, right);
+    ASSERT_EQ(4, leftCount);  // the triangle cut back to x = 2.5: (0, 0), (2.5, 0), (2.5, 1.5), (0, 4)
+    EXPECT_EQ((std::vector<float>{0, 2.5f, 0, 4}), Range(left, leftCount));
+    delete[] left;
+}
+
+TEST(BlankingToolbox, NoCutForAZeroDirectionALineMissingThePolygonOrTooFewPoints) {
+    const float square[8] = {0, 0, 10, 0, 10, 4, 0, 4};
+    struct Row {
+        const char* what;
+        int count;
+        KyrMathPoint2Df point;
+        KyrMathDirection2Df direction;
+    } rows[] = {
+        {"zero direction", 4, KyrMathPoint2Df(3, 2), KyrMathDirection2Df(0, 0)},
+        {"line beside the polygon", 4, KyrMathPoint2Df(12, 2), KyrMathDirection2Df(0, 1)},
+        {"line along a side", 4, KyrMathPoint2Df(0, 0), KyrMathDirection2Df(1, 0)},
+        {"two points", 2, KyrMathPoint2Df(3, 2), KyrMathDirection2Df(0, 1)},
+    };
+    for (const Row& row : rows) {
+        int leftCount = -1, rightCount = -1;
+        float stale[1] = {0};  // the outputs start elsewhere, so that clearing them shows
+        float *left = stale, *right = stale;
+        EXPECT_EQ(0, KyrDrwBlankingToolbox::SliceBlankingPolygon(row.count, square, row.point, row.direction, 0.5f,
+                                                                  leftCount, left, rightCount, right))
+            << row.what;
+        EXPECT_EQ(0, leftCount) << row.what;
+        EXPECT_EQ(0, rightCount) << row.what;
+        EXPECT_EQ(nullptr, left) << row.what;
+        EXPECT_EQ(nullptr, right) << row.what;
+    }
+}

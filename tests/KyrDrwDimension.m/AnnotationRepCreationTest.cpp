@@ -100,11 +100,23 @@ class AnnPresentation : public KyrIAnnPresentation {
     }
 };
 
-// The mirroring group the test annotations lead.
+// The mirroring group the test annotations lead: its data once the test gives them.
+bool g_mirroringSet = false;
+class MirroringGroup : public KyrIDftMirroringGroup {
+  public:
+    HRESULT GetMirroringData(double first[4], double second[4], double third[2]) override {
+        if (!g_mirroringSet) return E_NOTIMPL;
+        for (int i = 0; i < 4; ++i) first[i] = 1 + i, second[i] = 5 + i;
+        third[0] = 9, third[1] = 10;
+        return S_OK;
+    }
+};
 class MirroringMaster : public KyrIDftMirroringGroupMaster {
   public:
-    KyrDftMirroringGroup* GetMirroringGroup() override { return &group; }
-    KyrDftMirroringGroup group;
+    HRESULT GetMirroringGroup(KyrIDftMirroringGroup_var& group) override {
+        group = KyrAdopt(static_cast<KyrIDftMirroringGroup*>(new MirroringGroup));
+        return S_OK;
+    }
 };
 
 constexpr const char* kAnnotation = "TestRepAnnotation";
@@ -339,14 +351,14 @@ TEST_F(AnnotationRepCreation, AComponentThatIsNoDimensionWritesItsAngleWhenItsRe
 
 TEST_F(AnnotationRepCreation, AMirroringGroupSwitchesTheMirroringOnWithItsData) {
     ASSERT_EQ(S_OK, (ccp::Attach<KyrIDftMirroringGroupMaster, MirroringMaster>(kAnnotation)));
+    g_mirroringSet = false;
     KyrISpecObject_var feature = Annotation();
     ASSERT_NO_FATAL_FAILURE(Create(feature.get(), nullptr, nullptr, -1));
     // A group without data leaves the mirroring off.
     const std::vector<std::string> names = Names(calls);
     EXPECT_EQ(1, std::count(names.begin(), names.end(), "tcvsmr"));
     rep->Destroy();
-    const double a[4] = {1, 2, 3, 4}, b[4] = {5, 6, 7, 8}, c[2] = {9, 10};
-    ccp::Double<KyrIDftMirroringGroupMaster, MirroringMaster>(feature.get())->group.SetMirroringData(a, b, c);
+    g_mirroringSet = true;
     ASSERT_NO_FATAL_FAILURE(Create(feature.get(), nullptr, nullptr, -1));
     std::vector<KyrLgcCall> mirroring;
     for (const KyrLgcCall& call : calls)

@@ -19,7 +19,6 @@
 #include "KyrIDrwTextProperties.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
-#include "KyrIView.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcDisplayRoutines.h"
 #include "KyrLgcDrawRoutines.h"
@@ -75,8 +74,9 @@ void SetMirroring(KyrBaseUnknown* annotation) {
     double first[4] = {}, second[4] = {}, third[2] = {};
     tcvsmr(&off, first, second, third);
     KyrIDftMirroringGroupMaster_var master(annotation);
-    KyrDftMirroringGroup* group = master ? master->GetMirroringGroup() : nullptr;
-    if (group && group->GetMirroringData(first, second, third) == S_OK) {
+    KyrIDftMirroringGroup_var group;
+    if (master && SUCCEEDED(master->GetMirroringGroup(group)) && group &&
+        SUCCEEDED(group->GetMirroringData(first, second, third))) {
         int on = 1;
         tcvsmr(&on, first, second, third);
     }
@@ -92,16 +92,11 @@ KyrIAnn2DPresentationContext_var PresentationContext(KyrBaseUnknown* annotation)
     }
     return context;
 }
-// The scale and angle (radians) of a presentation context: those of its view; 1 and 0 for a context that is no
-// view.
+// The scale and angle (radians) of a presentation context: 1 and 0 unless it gives them.
 void ContextScaleAndAngle(KyrIAnn2DPresentationContext* presentation, double& scale, double& angle) {
-    scale = 1.0;
-    angle = 0.0;
-    KyrIView_var view(presentation);
-    if (!view) return;
-    double x = 0.0, y = 0.0;
-    scale = view->GetScale();
-    view->GetAxis(x, y, angle);
+    double givenScale = 1.0, second = 1.0, givenAngle = 0.0;
+    scale = SUCCEEDED(presentation->GetScale(givenScale, second)) ? givenScale : 1.0;
+    angle = SUCCEEDED(presentation->GetAngle(givenAngle)) ? givenAngle : 0.0;
 }
 }  // namespace
 
