@@ -1,6 +1,6 @@
 // The VRML export of a 2D annotation representation: its two makers, registered at load, set colours in the
 // export options and hand lines and texts (VRML 1), and lines, texts and arcs (VRML 2), to the host's makers of
-// those primitives.
+// those primitives; polygons are written by neither.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,6 +20,10 @@ namespace {
 KyrGraphicPrimitive* NewLine() {
     const float points[4] = {0, 0, 10, 0};
     return new Kyr2DLineGP(points, 2, 1, 0);
+}
+KyrGraphicPrimitive* NewText() {
+    return new Kyr2DGeometricTextGP(KyrMathPoint2Df(2, 3), KyrUnicodeString("100"), 3.5f, 0, 0, 0, nullptr, 0, 0.0f,
+                                    0.0f, 0.0f, 0.0f);
 }
 KyrGraphicPrimitive* NewPolygon() {
     const float points[6] = {0, 0, 1, 0, 0, 1};
@@ -45,7 +49,7 @@ protected:
         EXPECT_EQ(liveMakers, KyrVizBaseCodeExtension::LiveCount());
         EXPECT_EQ(livePrimitives, KyrGraphicPrimitive::LiveCount());
     }
-    // The line, circle arc, polygon and elliptic arc of the representation, each in its own colour.
+    // The line, circle arc, polygon, elliptic arc, line and text of the representation, each in its own colour.
     void Fill() {
         rep->AddGP(1, NewLine(), Colored(0x11111111u), 2010000);
         rep->AddGP(2, new Kyr2DArcCircleGP(KyrMathPoint2Df(0, 0), 5.0f, 0.0f, 1.0f), Colored(0x22222222u), 2020000);
@@ -53,6 +57,7 @@ protected:
         rep->AddGP(4, new Kyr2DArcEllipseGP(KyrMathPoint2Df(1, 1), 2.0f, 1.0f, 0.0f, 3.0f), Colored(0x44444444u),
                    2030000);
         rep->AddGP(5, NewLine(), Colored(0x55555555u), 31000000);
+        rep->AddGP(6, NewText(), Colored(0x66666666u), 1010000);
     }
     // The maker of the protocol for the representation, found the way the host finds it.
     template <class Maker>
@@ -115,7 +120,8 @@ TEST_F(AnnotationRepVrmlTest, VrmlOneSetsTheRepresentationsColourOnceThenWritesI
     KyrVrmlOptions options;
     EXPECT_EQ(0, maker->Write(&options));
     maker->Release();
-    EXPECT_EQ((std::vector<std::string>{"SetColor", "Kyr2DLineGP", "Kyr2DLineGP"}), Calls(options));
+    EXPECT_EQ((std::vector<std::string>{"SetColor", "Kyr2DLineGP", "Kyr2DLineGP", "Kyr2DGeometricTextGP"}),
+              Calls(options));
     const KyrVrmlJournalEntry& color = options.Journal().front();
     EXPECT_EQ(0xFFu, color.mode);
     EXPECT_EQ(1, color.flag);
@@ -124,6 +130,29 @@ TEST_F(AnnotationRepVrmlTest, VrmlOneSetsTheRepresentationsColourOnceThenWritesI
     EXPECT_EQ(0, color.last);
     EXPECT_EQ(rep->GetGP(1), options.Journal()[1].object);
     EXPECT_EQ(rep->GetGP(5), options.Journal()[2].object);
+    EXPECT_EQ(rep->GetGP(6), options.Journal()[3].object);
+}
+
+TEST_F(AnnotationRepVrmlTest, ALineAnArcAndATextWriteTwoPrimitivesInVrmlOneAndThreeInVrmlTwo) {
+    rep->AddGP(1, NewLine(), Colored(0x11111111u), 2010000);
+    rep->AddGP(2, new Kyr2DArcCircleGP(KyrMathPoint2Df(0, 0), 5.0f, 0.0f, 1.0f), Colored(0x22222222u), 2020000);
+    rep->AddGP(3, NewText(), Colored(0x33333333u), 1010000);
+    auto written = [](const KyrVrmlExportJournal& options) {
+        int count = 0;
+        for (const KyrVrmlJournalEntry& entry : options.Journal()) count += entry.call == "Write";
+        return count;
+    };
+    auto* first = MakerOf<KyrProtocolVrmlMaker>(KyrProtocolVrmlMaker::ClassID());
+    auto* second = MakerOf<KyrProtocolVrml2Maker>(KyrProtocolVrml2Maker::ClassID());
+    ASSERT_TRUE(first && second);
+    KyrVrmlOptions options1;
+    KyrVrml2Options options2;
+    EXPECT_EQ(0, first->Write(&options1));
+    EXPECT_EQ(0, second->Write(&options2));
+    first->Release();
+    second->Release();
+    EXPECT_EQ(2, written(options1));
+    EXPECT_EQ(3, written(options2));
 }
 
 TEST_F(AnnotationRepVrmlTest, VrmlTwoWritesLinesAndArcsEachInItsOwnColour) {
@@ -133,11 +162,12 @@ TEST_F(AnnotationRepVrmlTest, VrmlTwoWritesLinesAndArcsEachInItsOwnColour) {
     KyrVrml2Options options;
     EXPECT_EQ(0, maker->Write(&options));
     maker->Release();
-    EXPECT_EQ((std::vector<std::string>{"SetColor", "Kyr2DLineGP", "SetColor", "Kyr2DArcCircleGP", "SetColor",
-                                        "Kyr2DArcEllipseGP", "SetColor", "Kyr2DLineGP"}),
-              Calls(options));
-    const int positions[] = {1, 2, 4, 5};
-    for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(
+        (std::vector<std::string>{"SetColor", "Kyr2DLineGP", "SetColor", "Kyr2DArcCircleGP", "SetColor",
+                                  "Kyr2DArcEllipseGP", "SetColor", "Kyr2DLineGP", "SetColor", "Kyr2DGeometricTextGP"}),
+        Calls(options));
+    const int positions[] = {1, 2, 4, 5, 6};
+    for (size_t i = 0; i < 5; ++i) {
         const int position = positions[i];
         SCOPED_TRACE(position);
         KyrGraphicAttributeSet set;

@@ -12,6 +12,7 @@
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrIVisProperties.h"
+#include "KyrPathElement.h"
 #include "TestStandard.h"
 
 namespace {
@@ -284,4 +285,23 @@ TEST_F(DimensionVisPropertiesTest, AnExtensionOnNoDimensionAnswersUnexpectedAfte
     const std::vector<CheckReport> expected(
         2, CheckReport{"ON POINTER ", "NULL handler", "Velmora\\KyrDrwDimension.m\\src\\KyrDimExtIVisProperties"});
     EXPECT_EQ(expected, Checks());
+}
+
+TEST_F(DimensionVisPropertiesTest, APathStandsForSubTypeThreeUnderColourAndWidthAndZeroUnderSixToEight) {
+    auto path = KyrAdopt(new KyrPathElement);
+    path->AddChildElement(dimension.feature.get());
+    const struct {
+        int type;
+        HRESULT answer;
+        int subType;
+    } cases[] = {{0, S_OK, 3},    {4, S_OK, 3},    {6, S_OK, 0},     {7, S_OK, 0},    {8, S_OK, 0},
+                 {5, E_FAIL, -1}, {3, E_FAIL, -1}, {12, E_FAIL, -1}, {-1, E_FAIL, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        int subType = -1;
+        unsigned number = 9;
+        EXPECT_EQ(c.answer, properties->GetSubTypeFromPath(*path, c.type, subType, number));
+        EXPECT_EQ(c.subType, subType);
+        EXPECT_EQ(c.answer == S_OK ? 0u : 9u, number);
+    }
 }

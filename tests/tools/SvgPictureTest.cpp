@@ -122,6 +122,35 @@ TEST_F(SvgPictureTest, ArcsRunCounterClockwiseWithTheirLargeFlagAndAWholeTurnIsT
     }
 }
 
+TEST_F(SvgPictureTest, TextsStandOnTheirAnchorWithTheirHeightAngleAndLines) {
+    rep->AddGP(new Kyr2DGeometricTextGP(KyrMathPoint2Df(10, 20), KyrUnicodeString("R<5> & \"a\""), 3.5f, 0, 0, 0,
+                                        nullptr, 0, 30.0f, 0.0f, 0.0f, 0.0f),
+               Set(0x0000FFFFu));
+    rep->AddGP(new Kyr2DGeometricTextGP(KyrMathPoint2Df(0, 0), KyrUnicodeString("12\n+0.1"), 2.0f, 0, 0, 0, nullptr, 0,
+                                        0.0f, 0.0f, 0.0f, 0.0f),
+               Set(0x000000FFu));
+    auto svg = Picture(rep);
+    ASSERT_TRUE(svg);
+    ASSERT_EQ(2u, svg->children.size());
+    const XmlElement& turned = *svg->children[0];
+    EXPECT_EQ("text", turned.name);
+    EXPECT_EQ("10", turned.Attribute("x"));
+    EXPECT_EQ("-20", turned.Attribute("y"));
+    EXPECT_EQ("3.5", turned.Attribute("font-size"));
+    EXPECT_EQ("#0000ff", turned.Attribute("fill"));
+    EXPECT_EQ("rotate(-30 10,-20)", turned.Attribute("transform"));
+    EXPECT_EQ("R<5> & \"a\"", turned.text);
+    // Two lines: the first one height above the anchor, the second on it.
+    const XmlElement& lines = *svg->children[1];
+    EXPECT_EQ("-2", lines.Attribute("y"));
+    EXPECT_EQ("", lines.Attribute("transform"));
+    ASSERT_EQ(2u, lines.children.size());
+    EXPECT_EQ("12", lines.children[0]->text);
+    EXPECT_EQ("0", lines.children[0]->Attribute("dy"));
+    EXPECT_EQ("+0.1", lines.children[1]->text);
+    EXPECT_EQ("2", lines.children[1]->Attribute("dy"));
+}
+
 TEST_F(SvgPictureTest, TheViewBoxHoldsEveryPointWithAMarginAndYUp) {
     const float segment[4] = {-10, 20, 30, 40};
     rep->AddGP(new Kyr2DLineGP(segment, 2), Set(0x000000FFu));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "Kyr2DRep.h"
 #include "KyrGetMMThickness.h"
@@ -101,6 +102,58 @@ std::string Arc(const Kyr2DArcEllipseGP& arc, const KyrGraphicAttributeSet& set,
     return "<path d=\"" + path + "\" fill=\"" + fill + "\" stroke=\"" + Color(set) + "\" stroke-width=\"" +
            Number(Width(set)) + "\"/>";
 }
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// A text stands on its anchor, the lower left corner of its box, turned by its angle (degrees) about it; its
+// lines go down from the top one, each one height.
+std::string Text(const Kyr2DGeometricTextGP& text, const KyrGraphicAttributeSet& set, Extent& extent) {
+    float corners[8];
+    text.GetBoundingBox(corners);
+    for (int i = 0; i < 4; ++i) extent.Add(corners[2 * i], corners[2 * i + 1]);
+    const double x = text.GetAnchor().GetX(), y = text.GetAnchor().GetY(), height = text.GetHeight();
+    std::vector<std::string> lines(1);
+    for (char c : text.GetText().ConvertToUTF8()) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    const double top = y + height * static_cast<double>(lines.size() - 1);
+    std::string element = "<text x=\"" + Number(x) + "\" y=\"" + Number(-top) + "\" font-size=\"" + Number(height) +
+                          "\" fill=\"" + Color(set) + "\"";
+    if (text.GetAngle() != 0.0f)
+        element += " transform=\"rotate(" + Number(-text.GetAngle()) + " " + Point(x, y) + ")\"";
+    element += ">";
+    if (lines.size() == 1) {
+        element += Escaped(lines.front());
+    } else {
+        for (size_t i = 0; i < lines.size(); ++i)
+            element += "<tspan x=\"" + Number(x) + "\" dy=\"" + (i ? Number(height) : std::string("0")) + "\">" +
+                       Escaped(lines[i]) + "</tspan>";
+    }
+    return element + "</text>";
+}
 }  // namespace
 
 namespace SvgPicture {
@@ -119,6 +172,8 @@ void Write(const Kyr2DCustomRep* rep, std::ostream& out) {
             element = Arc(*arc, set, extent);
         } else if (auto* polygon = dynamic_cast<const Kyr2DPolygonGP*>(primitive)) {
             element = Polygon(*polygon, set, extent);
+        } else if (auto* text = dynamic_cast<const Kyr2DGeometricTextGP*>(primitive)) {
+            element = Text(*text, set, extent);
         }
         if (!element.empty()) body += "  " + element + "\n";
     }
