@@ -1,5 +1,5 @@
 // What the drawing routines (KyrLgcDrawRoutines.h) answer: the drawing of a legacy element, scripted by a test
-// per element or derived from a dimension element's content, and the per-session drawing state.
+// per element or derived from a dimension or text element's content, and the per-session drawing state.
 #pragma once
 #include <map>
 #include <set>
@@ -72,6 +72,9 @@ struct KyrLgcDrawing {
     int roughness[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // tcbgre
     int codeVisu = 1;                                       // lecivi, and v2sco1's code-visu
     float textBlock[8] = {0, 0, 0, 0, 0, 0, 0, 0};          // tcvcop: the corners of the text block
+    // tcveli: the box corners scripted for the drawing; without them the open element's legacy box.
+    bool hasBox = false;
+    KyrLgcPoint box[4]{};
 
     // The sub-element (type, index from 1), or null.
     const KyrLgcDrawnSub* Sub(int type, int index) const;
@@ -81,6 +84,8 @@ struct KyrLgcDrawing {
 
     // The drawing a dimension element's content gives (Host/README.md, "the drawn element").
     static KyrLgcDrawing OfDimension(const KyrLgcElement& dimension);
+    // The drawing a text element's content gives: its one text in its legacy box.
+    static KyrLgcDrawing OfText(const KyrLgcElement& text);
 };
 
 struct KyrLgcDrawState : KyrSessionState {
