@@ -53,10 +53,14 @@ void v2sco3(int* a, int* b, int* c, int* d, CodeVisu* codeVisu) {
     if (!found || !found->alive) return;
     KyrLgcDrawState& state = KyrLgcDrawState::Get();
     auto scripted = state.scripted.find({model->GetMnum(), member});
-    state.Draw(scripted != state.scripted.end()
-                   ? scripted->second
-                   : (found->IsDimension() ? KyrLgcDrawing::OfDimension(*found) : KyrLgcDrawing()),
-               member);
+    if (scripted != state.scripted.end())
+        state.Draw(scripted->second, member);
+    else if (found->IsDimension())
+        state.Draw(KyrLgcDrawing::OfDimension(*found), member);
+    else if (found->IsText())
+        state.Draw(KyrLgcDrawing::OfText(*found), member);
+    else
+        state.Draw(KyrLgcDrawing(), member);
 }
 
 void tcvcor3(int* mode, int* code) {

@@ -92,6 +92,7 @@ KyrLgcDrawnText BoxText(const KyrLgcPoint box[4], const KyrLgcElement& text) {
     double angle =
         width > 0 ? std::atan2(uy, ux) : (height > 0 ? std::atan2(vy, vx) - 3.14159265358979323846 / 2 : 0.0);
     value.angle = static_cast<float>(angle * 180.0 / 3.14159265358979323846);
+    value.bytes = text.JoinedText();
     return value;
 }
 }  // namespace
@@ -173,8 +174,7 @@ KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
         double vx = box[3][0] - box[0][0], vy = box[3][1] - box[0][1];
         double ux = box[1][0] - box[0][0], uy = box[1][1] - box[0][1];
         double height = std::hypot(vx, vy), width = std::hypot(ux, uy);
-        KyrLgcDrawnText& value = drawing.texts.emplace_back(BoxText(box, *text));
-        value.bytes = text->JoinedText();
+        drawing.texts.push_back(BoxText(box, *text));
         for (int i = 0; i < 4; ++i) {
             drawing.textBlock[2 * i] = static_cast<float>(box[i][0]);
             drawing.textBlock[2 * i + 1] = static_cast<float>(box[i][1]);

@@ -87,6 +87,10 @@ TEST_F(DimensionVisu, ABuiltDimensionIsDrawnFromItsLegacyElementAndNotifiesTheLa
     EXPECT_EQ(Kyr2DAnnotationRep::Drawing, drawn->GetVisuContext());
     ASSERT_NE(nullptr, drawn->GetModelIdentificator());
     EXPECT_EQ(dimension.feature->GetImpl(), drawn->GetModelIdentificator()->GetObject());
+    // The view-to-model matrix of the dimension's view reached the display context.
+    const KyrLgcCall* mirrorPart = KyrLgcState::Get().LastCall("tcvco3");
+    ASSERT_NE(nullptr, mirrorPart);
+    EXPECT_EQ(1, mirrorPart->ints[1]);
     // The representation closed the legacy visualisation, and the procedural session is closed.
     EXPECT_EQ(1, KyrLgcState::Get().CountCalls("v2sco4"));
     EXPECT_EQ(0, KyrLgcState::Get().prjDepth);

@@ -247,6 +247,10 @@ void Kyr2DAnnotationRep::ReadColorTable(KyrBaseUnknown* presentationFeature) {
 }
 
 void Kyr2DAnnotationRep::ComputeVisu(float) {
+    // The legacy drawing fills the text-block frame.
+    float corners[8] = {};
+    tcvcop(corners);
+    for (int i = 0; i < 4; ++i) _frame[i] = KyrMathPoint2Df(corners[2 * i], corners[2 * i + 1]);
     ApplyColorStatus();
 }
 

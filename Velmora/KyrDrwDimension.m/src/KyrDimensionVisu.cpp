@@ -2,6 +2,7 @@
 
 #include "Kyr2DAnnotationRep.h"
 #include "KyrCleaner.h"
+#include "KyrDrw2DTo3DMatrix.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwAnndDecodeLeaf.h"
 #include "KyrDrwColorStatusClass.h"
@@ -67,8 +68,10 @@ KyrRep* KyrDimensionVisu::BuildRep(const Kyr3x3Matrix* ditto, int dittoParameter
     Kyr2DAnnotationRep* rep = nullptr;
     // The session closes whatever the build raises; a host error ends the build with what was made.
     KyrGuarded([&] {
-        rep = Kyr2DAnnotationRep::CreateRep(identificator, number, Kyr2DAnnotationRep::Drawing, nullptr, 1, ditto,
-                                            dittoParameter);
+        KyrDrw2DTo3DMatrix viewToModel{KyrBaseUnknown_var(object)};
+        // The 1 closes the legacy visualisation after the build.
+        rep = Kyr2DAnnotationRep::CreateRep(identificator, number, Kyr2DAnnotationRep::Drawing,
+                                            viewToModel.Get2DTo3DMatrix(), 1, ditto, dittoParameter);
     });
     EndPRJSession(entity);
     if (rep) NotifyNewRep(object, rep);
