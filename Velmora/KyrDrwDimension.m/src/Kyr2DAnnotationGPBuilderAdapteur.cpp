@@ -222,8 +222,8 @@ void Kyr2DAnnotationGPBuilderAdapteur::_ApplyDimensionClipping() {
     KyrIDrwDimDimension_var dimension(_annotation);
     KyrIDrwDimClipping_var clipping(_annotation);
     if (!_dimensionLine || !dimension || !clipping) return;
-    int mode = 0;
-    clipping->GetClippingMode(mode);
+    // The stored mode: 1 and 2 clip on that side, 3 and 4 on side 1 and 2 as well.
+    const int mode = clipping->GetStoredClippingMode();
     if (mode == 0) return;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine();
