@@ -3,7 +3,9 @@
 // standard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Kyr2DAnnotationGPBuilderAdapteur.h"
@@ -37,7 +39,36 @@ class TestBuilder : public Kyr2DAnnotationGPBuilderAdapteur {
 public:
     using Kyr2DAnnotationGPBuilderAdapteur::Kyr2DAnnotationGPBuilderAdapteur;
     void SetBlankingMode(int mode) { _blankingMode = mode; }
+    void SetBlankingVisualType(int type) { _blankingVisualType = type; }
+    void SetMargins(double value, double leader, double reference) {
+        _valueMargin = value;
+        _leaderMargin = leader;
+        _marginAroundReference = reference;
+    }
 };
+
+// The visual priorities of the representation's primitives, in order.
+std::vector<int> Priorities(const Kyr2DAnnotationRep& rep) {
+    std::vector<int> priorities;
+    for (int k = 1; k <= rep.GetGPCount(); ++k) {
+        KyrGraphicAttributeSet set;
+        rep.GetAttribut(k, set);
+        priorities.push_back(set.GetPriority());
+    }
+    return priorities;
+}
+
+// The x range of a polygon primitive.
+std::pair<float, float> XRange(KyrGraphicPrimitive* primitive) {
+    auto* polygon = dynamic_cast<Kyr2DPolygonGP*>(primitive);
+    if (!polygon || polygon->GetPointCount() == 0) return {0.0f, 0.0f};
+    float low = polygon->GetPoints()[0], high = low;
+    for (int i = 1; i < polygon->GetPointCount(); ++i) {
+        low = std::min(low, polygon->GetPoints()[2 * i]);
+        high = std::max(high, polygon->GetPoints()[2 * i]);
+    }
+    return {low, high};
+}
 
 std::vector<int> Kinds(const KyrRawCollPV& records) {
     std::vector<int> kinds;
@@ -343,4 +374,95 @@ TEST_F(BlankBackgroundSettingsTest, TheAnnotationsOwnModeDecidesFirst) {
         EXPECT_EQ(row.mode, builder->GetBlankingMode()) << row.annotationMode;
         EXPECT_EQ(row.visualType, builder->GetBlankingVisualType()) << row.annotationMode;
     }
+}
+
+namespace {
+// A dimension line from (0, 0) to (10, 0) drawn clipped, and a symbol (kind 41 or 43) of one segment across
+// its start from (-2, 0) to (2, 0).
+KyrLgcDrawing WithSymbol(int symbolId, bool dimensionLine = true) {
+    KyrLgcDrawing drawing;
+    if (dimensionLine) drawing.Add(2) = Sub(2000001, {0, 0, 10, 0}, 1);
+    drawing.Add(2) = Sub(symbolId, {-2, 0, 2, 0});
+    return drawing;
+}
+}  // namespace
+
+TEST_F(BuilderBaseTest, ASymbolPatchIsCutAlongTheDimensionLineEndAtTheRaisedType) {
+    Build(WithSymbol(4000001));
+    builder->SetBlankingMode(4);
+    builder->SetMargins(0.0, 1.0, 0.5);
+    builder->_ExtractAllGeomElems();
+    ASSERT_EQ(1, builder->GetSymbols().Size());
+    builder->_CreateBlankingPatches();
+    // The whole patch at 27, then the two pieces of its cut across the line's start, at 31.
+    EXPECT_EQ((std::vector<int>{27, 31, 31}), Priorities(*rep));
+    EXPECT_EQ((std::vector<int>{4000001, 4000001, 4000001}), Ints(rep->GetIdentifiers()));
+    ASSERT_EQ(3, rep->GetGPCount());
+    const std::pair<float, float> whole = XRange(rep->GetGP(1));
+    EXPECT_FLOAT_EQ(-3.0f, whole.first);
+    EXPECT_FLOAT_EQ(3.0f, whole.second);
+    // The end line at (0, 0) runs along x: the cut is across y, each piece half a margin away from it.
+    std::vector<std::pair<float, float>> pieces{XRange(rep->GetGP(2)), XRange(rep->GetGP(3))};
+    EXPECT_EQ(whole, pieces[0]);
+    EXPECT_EQ(whole, pieces[1]);
+}
+
+TEST_F(BuilderBaseTest, WithTheRaisedTypeOnlyAnArrowOfKindFortyThreeIsDrawnTwice) {
+    struct Row {
+        int id;
+        std::vector<int> priorities;
+    } rows[] = {{4000003, {27, 31}}, {4000001, {27}}};
+    for (const Row& row : rows) {
+        rep->Destroy();
+        rep = new Kyr2DAnnotationRep();
+        Build(WithSymbol(row.id));
+        builder->SetBlankingMode(4);
+        builder->SetBlankingVisualType(31);
+        builder->_ExtractAllGeomElems();
+        builder->_CreateBlankingPatches();
+        EXPECT_EQ(row.priorities, Priorities(*rep)) << row.id;
+    }
+}
+
+TEST_F(BuilderBaseTest, WithoutADimensionLineASymbolGetsOnlyItsOrdinaryPatch) {
+    Build(WithSymbol(4000001, false));
+    builder->SetBlankingMode(5);
+    builder->_ExtractAllGeomElems();
+    ASSERT_EQ(nullptr, builder->GetDimensionLine());
+    builder->_CreateBlankingPatches();
+    EXPECT_EQ((std::vector<int>{27}), Priorities(*rep));
+}
+
+TEST_F(BuilderBaseTest, AFramePatchIsDrawnAndHandedToTheTextsWhoseValuePatchItThenHolds) {
+    KyrLgcDrawing drawing;
+    drawing.Add(5) = Sub(5000001, {-1, -1, 3, -1, 3, 2, -1, 2, -1, -1});
+    KyrLgcDrawnText& text = drawing.texts.emplace_back();
+    text.bytes = "AB";
+    text.height = 1.0f;
+    text.position[1] = 0.5f;  // box (0, 0)-(1.2, 1), inside the frame
+    Build(drawing);
+    builder->SetBlankingMode(3);
+    builder->_ExtractAllGeomElems();
+    ASSERT_EQ(1, builder->GetFrames().Size());
+    builder->_CreateTextBuilder();
+    builder->_CreateBlankingPatches();
+    // The frame's patch only: the frame holds the text block, so no value patch is drawn.
+    ASSERT_EQ(1, rep->GetGPCount());
+    EXPECT_EQ(5000001, rep->GetIdentifiers()[1]);
+    EXPECT_EQ(1, builder->GetTextBuilder()->GetExtraPolygons().Size());
+}
+
+TEST_F(BlankBackgroundSettingsTest, AStandardWithoutAnnotationDataDrawsNoText) {
+    TestStandard standard = Full("No", "No");
+    standard.ApplyTo(drawing);
+    KyrLgcDrawing texts;
+    texts.texts.emplace_back().bytes = "A";
+    Build(texts, annotation.get(), 1.0f);
+    ASSERT_NE(nullptr, builder->GetStandard().get());
+    builder->_CreateTextBuilder();
+    ClearChecks();
+    builder->_CreateTextGPs();
+    EXPECT_EQ(0, rep->GetGPCount());
+    ASSERT_EQ(1u, Checks().size());
+    EXPECT_EQ("NULL handler", Checks()[0].detail);
 }
