@@ -59,10 +59,15 @@ protected:
         rep->AddGP(5, NewLine(), Colored(0x55555555u), 31000000);
         rep->AddGP(6, NewText(), Colored(0x66666666u), 1010000);
     }
-    // The maker of the protocol for the representation, found the way the host finds it.
-    template <class Maker>
-    Maker* MakerOf(const char* protocol) {
-        return dynamic_cast<Maker*>(KyrVizBaseCodeExtension::GetExt(rep, protocol));
+    // Finds the representation's maker of the protocol the way the host finds it, writes into the options (null
+    // for none), expecting 0, and releases it; false when there is no maker.
+    template <class Maker, class Options>
+    bool WriteWith(Options* options) {
+        auto* maker = dynamic_cast<Maker*>(KyrVizBaseCodeExtension::GetExt(rep, Maker::ClassID()));
+        if (!maker) return false;
+        EXPECT_EQ(0, maker->Write(options));
+        maker->Release();
+        return true;
     }
 
     int liveMakers = KyrVizBaseCodeExtension::LiveCount();
@@ -115,11 +120,8 @@ TEST_F(AnnotationRepVrmlTest, VrmlOneSetsTheRepresentationsColourOnceThenWritesI
     Fill();
     KyrGraphicAttributeSet own(0xFF040480u, 0xAB0000FFu);
     rep->SetAttributeSet(own);
-    auto* maker = MakerOf<KyrProtocolVrmlMaker>(KyrProtocolVrmlMaker::ClassID());
-    ASSERT_NE(nullptr, maker);
     KyrVrmlOptions options;
-    EXPECT_EQ(0, maker->Write(&options));
-    maker->Release();
+    ASSERT_TRUE(WriteWith<KyrProtocolVrmlMaker>(&options));
     EXPECT_EQ((std::vector<std::string>{"SetColor", "Kyr2DLineGP", "Kyr2DLineGP", "Kyr2DGeometricTextGP"}),
               Calls(options));
     const KyrVrmlJournalEntry& color = options.Journal().front();
@@ -142,26 +144,18 @@ TEST_F(AnnotationRepVrmlTest, ALineAnArcAndATextWriteTwoPrimitivesInVrmlOneAndTh
         for (const KyrVrmlJournalEntry& entry : options.Journal()) count += entry.call == "Write";
         return count;
     };
-    auto* first = MakerOf<KyrProtocolVrmlMaker>(KyrProtocolVrmlMaker::ClassID());
-    auto* second = MakerOf<KyrProtocolVrml2Maker>(KyrProtocolVrml2Maker::ClassID());
-    ASSERT_TRUE(first && second);
     KyrVrmlOptions options1;
     KyrVrml2Options options2;
-    EXPECT_EQ(0, first->Write(&options1));
-    EXPECT_EQ(0, second->Write(&options2));
-    first->Release();
-    second->Release();
+    ASSERT_TRUE(WriteWith<KyrProtocolVrmlMaker>(&options1));
+    ASSERT_TRUE(WriteWith<KyrProtocolVrml2Maker>(&options2));
     EXPECT_EQ(2, written(options1));
     EXPECT_EQ(3, written(options2));
 }
 
 TEST_F(AnnotationRepVrmlTest, VrmlTwoWritesLinesAndArcsEachInItsOwnColour) {
     Fill();
-    auto* maker = MakerOf<KyrProtocolVrml2Maker>(KyrProtocolVrml2Maker::ClassID());
-    ASSERT_NE(nullptr, maker);
     KyrVrml2Options options;
-    EXPECT_EQ(0, maker->Write(&options));
-    maker->Release();
+    ASSERT_TRUE(WriteWith<KyrProtocolVrml2Maker>(&options));
     EXPECT_EQ(
         (std::vector<std::string>{"SetColor", "Kyr2DLineGP", "SetColor", "Kyr2DArcCircleGP", "SetColor",
                                   "Kyr2DArcEllipseGP", "SetColor", "Kyr2DLineGP", "SetColor", "Kyr2DGeometricTextGP"}),
@@ -178,15 +172,10 @@ TEST_F(AnnotationRepVrmlTest, VrmlTwoWritesLinesAndArcsEachInItsOwnColour) {
 }
 
 TEST_F(AnnotationRepVrmlTest, AnEmptyRepresentationWritesOnlyTheColourInVrmlOneAndNothingInVrmlTwo) {
-    auto* first = MakerOf<KyrProtocolVrmlMaker>(KyrProtocolVrmlMaker::ClassID());
-    auto* second = MakerOf<KyrProtocolVrml2Maker>(KyrProtocolVrml2Maker::ClassID());
-    ASSERT_TRUE(first && second);
     KyrVrmlOptions options1;
     KyrVrml2Options options2;
-    EXPECT_EQ(0, first->Write(&options1));
-    EXPECT_EQ(0, second->Write(&options2));
-    first->Release();
-    second->Release();
+    ASSERT_TRUE(WriteWith<KyrProtocolVrmlMaker>(&options1));
+    ASSERT_TRUE(WriteWith<KyrProtocolVrml2Maker>(&options2));
     EXPECT_EQ((std::vector<std::string>{"SetColor"}), Calls(options1));
     EXPECT_EQ(KyrGraphicAttributeSet::DefaultFlags, options1.Journal().front().set.GetFlags());
     EXPECT_EQ(0xFDu, options1.Journal().front().mode);
@@ -195,13 +184,8 @@ TEST_F(AnnotationRepVrmlTest, AnEmptyRepresentationWritesOnlyTheColourInVrmlOneA
 
 TEST_F(AnnotationRepVrmlTest, WithoutOptionsOrRepresentationNothingIsWrittenAndTheAnswerIsZero) {
     Fill();
-    auto* first = MakerOf<KyrProtocolVrmlMaker>(KyrProtocolVrmlMaker::ClassID());
-    auto* second = MakerOf<KyrProtocolVrml2Maker>(KyrProtocolVrml2Maker::ClassID());
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(0, first->Write(nullptr));
-    EXPECT_EQ(0, second->Write(nullptr));
-    first->Release();
-    second->Release();
+    ASSERT_TRUE(WriteWith<KyrProtocolVrmlMaker>(static_cast<KyrVrmlOptions*>(nullptr)));
+    ASSERT_TRUE(WriteWith<KyrProtocolVrml2Maker>(static_cast<KyrVrml2Options*>(nullptr)));
 
     KyrVizBaseCodeExtension* detached1 = KyrEDrw2DAnnotationRepVrml::Create();
     KyrVizBaseCodeExtension* detached2 = KyrEDrw2DAnnotationRepVrml2::Create();

@@ -52,6 +52,31 @@ KyrIDftStandard_var FatherStandard(KyrISpecObject* feature) {
     if (FAILED(withStandard->GetStandard(&standard))) return nullptr;
     return KyrAdopt(standard);
 }
+// Gives the dimension line, its two symbols and the extension line the colour, the thickness or both (null
+// keeps each part's own); E_FAIL when the dimension line or the extension line is missing, the other still set.
+HRESULT SetLines(KyrIDrwDimDimension* dimension, const int* color, const double* thickness) {
+    HRESULT answer = S_OK;
+    if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine()) {
+        int own = 0, first = 0, second = 0;
+        double ownThickness = 0.0, firstThickness = 0.0, secondThickness = 0.0;
+        line->GetGraphicParameters(own, ownThickness);
+        line->SetGraphicParameters(color ? *color : own, thickness ? *thickness : ownThickness);
+        line->GetSymbolsGraphicParameters(first, firstThickness, second, secondThickness);
+        line->SetSymbolsGraphicParameters(color ? *color : first, thickness ? *thickness : firstThickness,
+                                          color ? *color : second, thickness ? *thickness : secondThickness);
+    } else {
+        answer = E_FAIL;
+    }
+    if (KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine()) {
+        int own = 0;
+        double ownThickness = 0.0;
+        extension->GetGraphicParameters(own, ownThickness);
+        extension->SetGraphicParameters(color ? *color : own, thickness ? *thickness : ownThickness);
+    } else {
+        answer = E_FAIL;
+    }
+    return answer;
+}
 }  // namespace
 
 HRESULT KyrDimExtIVisProperties::CheckGeomType(int& geomType) {
@@ -153,25 +178,8 @@ HRESULT KyrDimExtIVisProperties::WriteColor(KyrIDrwDimDimension* dimension, int 
     } else {
         answer = E_FAIL;
     }
-    if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine()) {
-        int kept = 0, first = 0, second = 0;
-        double thickness = 0.0, firstThickness = 0.0, secondThickness = 0.0;
-        line->GetGraphicParameters(kept, thickness);
-        line->SetGraphicParameters(color, thickness);
-        line->GetSymbolsGraphicParameters(first, firstThickness, second, secondThickness);
-        line->SetSymbolsGraphicParameters(color, firstThickness, color, secondThickness);
-    } else {
-        answer = E_FAIL;
-    }
-    if (KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine()) {
-        int kept = 0;
-        double thickness = 0.0;
-        extension->GetGraphicParameters(kept, thickness);
-        extension->SetGraphicParameters(color, thickness);
-    } else {
-        answer = E_FAIL;
-    }
-    return answer;
+    const HRESULT lines = SetLines(dimension, &color, nullptr);
+    return FAILED(lines) ? lines : answer;
 }
 
 HRESULT KyrDimExtIVisProperties::WriteWidth(KyrIDrwDimDimension* dimension, int width) {
@@ -183,24 +191,5 @@ HRESULT KyrDimExtIVisProperties::WriteWidth(KyrIDrwDimDimension* dimension, int 
         double read = 0.0;
         if (SUCCEEDED(standard->GetRealParameter("LineThickness.mm", width, read))) thickness = read;
     }
-    HRESULT answer = S_OK;
-    if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine()) {
-        int color = 0, first = 0, second = 0;
-        double kept = 0.0, firstKept = 0.0, secondKept = 0.0;
-        line->GetGraphicParameters(color, kept);
-        line->SetGraphicParameters(color, thickness);
-        line->GetSymbolsGraphicParameters(first, firstKept, second, secondKept);
-        line->SetSymbolsGraphicParameters(first, thickness, second, thickness);
-    } else {
-        answer = E_FAIL;
-    }
-    if (KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine()) {
-        int color = 0;
-        double kept = 0.0;
-        extension->GetGraphicParameters(color, kept);
-        extension->SetGraphicParameters(color, thickness);
-    } else {
-        answer = E_FAIL;
-    }
-    return answer;
+    return SetLines(dimension, nullptr, &thickness);
 }
