@@ -1,20 +1,61 @@
 // Demonstration host: starts a host session, loads the library, runs its registration table and prints what
-// it registered.
+// it registered. With "--svg FILE" it instead makes a drawing with a distance dimension, draws the dimension
+// through its 2D visualisation and writes the picture of its primitives to FILE as SVG.
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
+#include "DrawnDimension.h"
+#include "Kyr2DRep.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrLibraryLoader.h"
 #include "KyrSysLog.h"
+#include "SvgPicture.h"
 
 #ifndef VELMORA_LIBRARY_PATH
 #define VELMORA_LIBRARY_PATH "libVelmora.so"
 #endif
 
+namespace {
+// Draws the demonstration's distance dimension and writes its picture; answers the exit status.
+int WritePicture(const char* file) {
+    TestDrawing drawing("Demo");
+    TestDimension dimension = DrawnDimension::MakeDistance(drawing);
+    if (!dimension.feature) {
+        std::fprintf(stderr, "velmora-demo: the distance dimension cannot be made\n");
+        return 1;
+    }
+    KyrRep* rep = DrawnDimension::Draw(dimension.feature.get());
+    auto* drawn = dynamic_cast<Kyr2DCustomRep*>(rep);
+    if (!drawn) std::fprintf(stderr, "velmora-demo: the dimension draws nothing; the picture is empty\n");
+    std::ofstream out(file);
+    if (out) SvgPicture::Write(drawn, out);
+    const int primitives = drawn ? drawn->GetGPCount() : 0;
+    if (rep) rep->Destroy();
+    if (!out) {
+        std::fprintf(stderr, "velmora-demo: cannot write %s\n", file);
+        return 1;
+    }
+    std::printf("Wrote %s: %d primitives\n", file, primitives);
+    return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    const char* picture = nullptr;
+    if (argc > 1 && std::strcmp(argv[1], "--svg") == 0) {
+        if (argc < 3) {
+            std::fprintf(stderr, "usage: velmora-demo [--svg FILE] [library]\n");
+            return 1;
+        }
+        picture = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     const char* path = argc > 1 ? argv[1] : VELMORA_LIBRARY_PATH;
     try {
         KyrHostSession session;
@@ -25,6 +66,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("Loaded %s\n", path);
+        if (picture) return WritePicture(picture);
         size_t total = 0;
         std::printf("Registration entries per module:\n");
         for (const KyrLoadedModule& module : KyrLibraryLoader::LoadedModules()) {

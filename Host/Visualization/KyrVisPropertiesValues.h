@@ -10,6 +10,15 @@ public:
     virtual ~KyrVisPropertiesValues() = default;
     int GetLineType() const { return _lineType; }
     int GetWidth() const { return _width; }
+    // False when no width was set.
+    bool GetWidth(int& width) const {
+        width = _width;
+        return _widthSet;
+    }
+    void SetWidth(int width, int) {
+        _width = width;
+        _widthSet = true;
+    }
     // The colour packed as 0xRRGGBBAA.
     unsigned GetColor() const {
         return (_color[0] & 0xFF) << 24 | (_color[1] & 0xFF) << 16 | (_color[2] & 0xFF) << 8 | (_color[3] & 0xFF);
@@ -35,6 +44,7 @@ protected:
     int _lineType = 0, _width = 0;
     unsigned _color[4] = {0, 0, 0, 0};
     bool _colorSet = false;
+    bool _widthSet = false;
 };
 
 // The writable form the host's own classes use.
@@ -43,5 +53,4 @@ public:
     KyrVisPropertiesPrivateValues() = default;
     explicit KyrVisPropertiesPrivateValues(const KyrVisPropertiesValues& values) : KyrVisPropertiesValues(values) {}
     void SetLineType(int lineType, int) { _lineType = lineType; }
-    void SetWidth(int width, int) { _width = width; }
 };

@@ -1,6 +1,7 @@
 // Registration entries of the module KyrDrwDimension.m.
 #include <iterator>
 
+#include "KyrDimExtIVisProperties.h"
 #include "KyrDrwDimClipping.h"
 #include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionFeat.h"
@@ -76,6 +77,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwSubscriber, KyrDrwDimSubscription, "DrwDimension"),
         // Undo and redo of a dimension's early object, handed on to its dimension.
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcEarlyUndoRedo, "KyrDrwDimensionEarly"),
+        // The colour and line width of a dimension for the host's property tools.
+        KyrTIEEntry(KyrIVisProperties, KyrDimExtIVisProperties, "DrwDimension"),
         // The visualisation of a dimension, alone and inside a ditto.
         KyrTIEEntry(KyrI2DGeoVisu, KyrDimensionVisu, "DrwDimension"),
         KyrTIEEntry(KyrIDftDittoVisu, KyrDimensionVisu, "DrwDimension"),

@@ -1,0 +1,124 @@
+// The demonstration host's picture: "velmora-demo --svg FILE" draws a distance dimension and writes it to SVG;
+// the file reads back as XML holding, kind by kind, the primitives the same dimension draws in this process.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "DrawnDimension.h"
+#include "Kyr2DRep.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrGraphicPrimitive.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrILgcDimension.h"
+#include "KyrILinkableObject.h"
+#include "MiniXml.h"
+#include "VelmoraTest.h"
+
+#ifndef VELMORA_DEMO_PATH
+#error "VELMORA_DEMO_PATH names the demonstration host"
+#endif
+
+namespace {
+std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the demonstration host with the arguments; answers its exit status, its output in out.
+int RunDemo(const std::string& arguments, std::string& out) {
+    const std::string log = ::testing::TempDir() + "velmora-demo-" + std::to_string(::getpid()) + ".out";
+    const int status = std::system((std::string(VELMORA_DEMO_PATH) + " " + arguments + " >" + log + " 2>&1").c_str());
+    out = Read(log);
+    std::remove(log.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The SVG element each drawn primitive becomes.
+const char* ElementOf(const KyrGraphicPrimitive* primitive) {
+    if (primitive->IsAKindOf("Kyr2DLineGP")) return "polyline";
+    if (primitive->IsAKindOf("Kyr2DArcEllipseGP")) return "path";
+    if (primitive->IsAKindOf("Kyr2DPolygonGP")) return "polygon";
+    if (primitive->IsAKindOf("Kyr2DGeometricTextGP")) return "text";
+    return nullptr;
+}
+}  // namespace
+
+class DemoPictureTest : public VelmoraTest {};
+
+TEST_F(DemoPictureTest, TheDistanceDimensionIsMadeWithItsLinesAndItsLegacyElement) {
+    TestDrawing drawing("Picture");
+    TestDimension dimension = DrawnDimension::MakeDistance(drawing);
+    ASSERT_TRUE(dimension.feature);
+    KyrIDrwDimDimension_var object(dimension.feature.get());
+    double p[3][2] = {};
+    object->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+    EXPECT_EQ(0.0, p[0][0]);
+    EXPECT_EQ(10.0, p[0][1]);
+    EXPECT_EQ(100.0, p[1][0]);
+    EXPECT_EQ(10.0, p[1][1]);
+    object->GetExtensionLine()->GetPoints(p[0], p[1], p[2]);
+    EXPECT_EQ(0.0, p[0][1]);
+    EXPECT_EQ(100.0, p[1][0]);
+    KyrILinkableObject_var linked;
+    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
+    KyrILgcDimension_var element(linked.get());
+    ASSERT_TRUE(element);
+    KyrMathPoint2D p1, p2, centre;
+    int flagA = 0, lineA = 0, flagB = 0, lineB = 0, arc = 0;
+    element->GetDimensionLine(p1, flagA, lineA, p2, flagB, lineB, arc, centre);
+    EXPECT_NEAR(0.0, p1.DistanceTo(KyrMathPoint2D(0, 10)), 1e-9);
+    EXPECT_NEAR(0.0, p2.DistanceTo(KyrMathPoint2D(100, 10)), 1e-9);
+}
+
+TEST_F(DemoPictureTest, ThePictureHoldsWhatTheDimensionDrawsKindByKind) {
+    // What the dimension draws here.
+    std::map<std::string, int> drawn;
+    int count = 0;
+    {
+        TestDrawing drawing("Picture");
+        TestDimension dimension = DrawnDimension::MakeDistance(drawing);
+        ASSERT_TRUE(dimension.feature);
+        KyrRep* rep = DrawnDimension::Draw(dimension.feature.get());
+        if (auto* custom = dynamic_cast<Kyr2DCustomRep*>(rep)) {
+            count = custom->GetGPCount();
+            for (int position = 1; position <= custom->GetGPCount(); ++position) {
+                KyrGraphicAttributeSet set;
+                custom->GetAttribut(position, set);
+                const char* element = ElementOf(custom->GetGP(position));
+                if (element && !set.IsDoNotDraw()) ++drawn[element];
+            }
+        }
+        if (rep) rep->Destroy();
+    }
+
+    const std::string file = ::testing::TempDir() + "velmora-picture-" + std::to_string(::getpid()) + ".svg";
+    std::string out;
+    ASSERT_EQ(0, RunDemo("--svg " + file, out)) << out;
+    EXPECT_NE(std::string::npos, out.find("Wrote " + file + ": " + std::to_string(count) + " primitives")) << out;
+    auto svg = MiniXml::Parse(Read(file));
+    std::remove(file.c_str());
+    ASSERT_TRUE(svg);
+    EXPECT_EQ("svg", svg->name);
+    std::map<std::string, int> written;
+    for (const auto& child : svg->children) ++written[child->name];
+    EXPECT_EQ(drawn, written);
+}
+
+TEST_F(DemoPictureTest, AMissingOrUnwritableFileIsRefused) {
+    std::string out;
+    EXPECT_EQ(1, RunDemo("--svg", out));
+    EXPECT_NE(std::string::npos, out.find("usage: velmora-demo")) << out;
+    EXPECT_EQ(1, RunDemo("--svg /nonexistent-directory/picture.svg", out));
+    EXPECT_NE(std::string::npos, out.find("cannot write /nonexistent-directory/picture.svg")) << out;
+}

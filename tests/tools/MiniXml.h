@@ -1,0 +1,150 @@
+// A small XML reader for the pictures the tests read back: a prolog, elements with attributes (double-quoted
+// values, the five predefined entities), character data and comments. Anything else, or tags that do not
+// match, makes the document unreadable.
+#pragma once
+#include <cctype>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct XmlElement {
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::string text;
+    std::vector<std::unique_ptr<XmlElement>> children;
+
+    // The attribute's value, empty when absent.
+    std::string Attribute(const std::string& key) const {
+        auto found = attributes.find(key);
+        return found == attributes.end() ? std::string() : found->second;
+    }
+};
+
+class MiniXml {
+public:
+    // The root element of the document; null when it is not well formed.
+    static std::unique_ptr<XmlElement> Parse(const std::string& document) {
+        MiniXml reader(document);
+        reader.SkipProlog();
+        auto root = reader.Element();
+        reader.SkipMisc();
+        if (!root || reader._at != reader._text.size()) return nullptr;
+        return root;
+    }
+
+private:
+    explicit MiniXml(const std::string& text) : _text(text) {}
+
+    bool Starts(const char* prefix) const {
+        return _text.compare(_at, std::char_traits<char>::length(prefix), prefix) == 0;
+    }
+    void Spaces() {
+        while (_at < _text.size() && std::isspace(static_cast<unsigned char>(_text[_at]))) ++_at;
+    }
+    bool Skip(const char* open, const char* close) {
+        if (!Starts(open)) return false;
+        const size_t end = _text.find(close, _at);
+        _at = end == std::string::npos ? _text.size() + 1 : end + std::char_traits<char>::length(close);
+        return true;
+    }
+    void SkipMisc() {
+        for (;;) {
+            Spaces();
+            if (!Skip("<!--", "-->")) return;
+        }
+    }
+    void SkipProlog() {
+        Spaces();
+        Skip("<?xml", "?>");
+        SkipMisc();
+    }
+    std::string Name() {
+        const size_t start = _at;
+        while (_at < _text.size() && (std::isalnum(static_cast<unsigned char>(_text[_at])) || _text[_at] == '-' ||
+                                      _text[_at] == ':' || _text[_at] == '_' || _text[_at] == '.'))
+            ++_at;
+        return _text.substr(start, _at - start);
+    }
+    // Character data with its entities replaced; false on an unknown entity.
+    bool Decode(const std::string& raw, std::string& decoded) const {
+        static const std::pair<const char*, char> entities[] = {
+            {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+        decoded.clear();
+        for (size_t i = 0; i < raw.size();) {
+            if (raw[i] != '&') {
+                decoded += raw[i++];
+                continue;
+            }
+            bool known = false;
+            for (const auto& entity : entities) {
+                const size_t length = std::char_traits<char>::length(entity.first);
+                if (raw.compare(i, length, entity.first) == 0) {
+                    decoded += entity.second;
+                    i += length;
+                    known = true;
+                    break;
+                }
+            }
+            if (!known) return false;
+        }
+        return true;
+    }
+    std::unique_ptr<XmlElement> Element() {
+        if (_at >= _text.size() || _text[_at] != '<') return nullptr;
+        ++_at;
+        auto element = std::make_unique<XmlElement>();
+        element->name = Name();
+        if (element->name.empty()) return nullptr;
+        for (;;) {
+            Spaces();
+            if (Starts("/>")) {
+                _at += 2;
+                return element;
+            }
+            if (Starts(">")) {
+                ++_at;
+                break;
+            }
+            const std::string key = Name();
+            Spaces();
+            if (key.empty() || !Starts("=")) return nullptr;
+            ++_at;
+            Spaces();
+            if (!Starts("\"")) return nullptr;
+            const size_t end = _text.find('"', ++_at);
+            if (end == std::string::npos) return nullptr;
+            std::string value;
+            if (!Decode(_text.substr(_at, end - _at), value) || element->attributes.count(key)) return nullptr;
+            element->attributes[key] = value;
+            _at = end + 1;
+        }
+        for (;;) {
+            if (_at >= _text.size()) return nullptr;
+            if (Skip("<!--", "-->")) continue;
+            if (Starts("</")) {
+                _at += 2;
+                if (Name() != element->name) return nullptr;
+                Spaces();
+                if (!Starts(">")) return nullptr;
+                ++_at;
+                return element;
+            }
+            if (_text[_at] == '<') {
+                auto child = Element();
+                if (!child) return nullptr;
+                element->children.push_back(std::move(child));
+                continue;
+            }
+            const size_t end = _text.find('<', _at);
+            if (end == std::string::npos) return nullptr;
+            std::string decoded;
+            if (!Decode(_text.substr(_at, end - _at), decoded)) return nullptr;
+            element->text += decoded;
+            _at = end;
+        }
+    }
+
+    const std::string& _text;
+    size_t _at = 0;
+};
