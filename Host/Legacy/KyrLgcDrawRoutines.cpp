@@ -73,7 +73,34 @@ double SideValue(const KyrLgcElement& e, int side, size_t which) {
     const std::vector<double>& values = e.blanking[side];
     return values.size() > which ? values[which] : 0.0;
 }
+
+// The text drawn in a legacy box: at the left-middle point of the box, the height of one of the text's lines,
+// the box's angle in degrees (id main 1, number 1).
+KyrLgcDrawnText BoxText(const KyrLgcPoint box[4], const KyrLgcElement& text) {
+    double vx = box[3][0] - box[0][0], vy = box[3][1] - box[0][1];
+    double ux = box[1][0] - box[0][0], uy = box[1][1] - box[0][1];
+    double height = std::hypot(vx, vy), width = std::hypot(ux, uy);
+    int lines = 1;
+    for (char ch : text.JoinedText()) lines += ch == '\n';
+    KyrLgcDrawnText value;
+    value.id = 1000001;
+    value.position[0] = static_cast<float>((box[0][0] + box[3][0]) / 2);
+    value.position[1] = static_cast<float>((box[0][1] + box[3][1]) / 2);
+    value.height = static_cast<float>(height / lines);
+    double angle =
+        width > 0 ? std::atan2(uy, ux) : (height > 0 ? std::atan2(vy, vx) - 3.14159265358979323846 / 2 : 0.0);
+    value.angle = static_cast<float>(angle * 180.0 / 3.14159265358979323846);
+    return value;
+}
 }  // namespace
+
+KyrLgcDrawing KyrLgcDrawing::OfText(const KyrLgcElement& text) {
+    KyrLgcDrawing drawing;
+    KyrLgcPoint box[4];
+    KyrLgcElementBox(text, box);
+    drawing.texts.push_back(BoxText(box, text));
+    return drawing;
+}
 
 KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
     KyrLgcDrawing drawing;
@@ -144,16 +171,7 @@ KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
         double vx = box[3][0] - box[0][0], vy = box[3][1] - box[0][1];
         double ux = box[1][0] - box[0][0], uy = box[1][1] - box[0][1];
         double height = std::hypot(vx, vy), width = std::hypot(ux, uy);
-        int lines = 1;
-        for (char ch : text->JoinedText()) lines += ch == '\n';
-        KyrLgcDrawnText& value = drawing.texts.emplace_back();
-        value.id = 1000001;
-        value.position[0] = static_cast<float>((box[0][0] + box[3][0]) / 2);
-        value.position[1] = static_cast<float>((box[0][1] + box[3][1]) / 2);
-        value.height = static_cast<float>(height / lines);
-        double angle =
-            width > 0 ? std::atan2(uy, ux) : (height > 0 ? std::atan2(vy, vx) - 3.14159265358979323846 / 2 : 0.0);
-        value.angle = static_cast<float>(angle * 180.0 / 3.14159265358979323846);
+        drawing.texts.push_back(BoxText(box, *text));
 
         // The box grown by a quarter of its height on every side.
         double grow = height / 4;
@@ -206,8 +224,12 @@ void v2sco1(int* element, int* word, int* codeVisu, int* flag1, int* count, int*
     } else {
         KyrvaModel* model = KyrLgcState::Get().current;
         KyrLgcElement* found = model && number > 0 ? model->GetElement(number) : nullptr;
-        state.current =
-            found && found->alive && found->IsDimension() ? KyrLgcDrawing::OfDimension(*found) : KyrLgcDrawing();
+        if (found && found->alive && found->IsDimension())
+            state.current = KyrLgcDrawing::OfDimension(*found);
+        else if (found && found->alive && found->IsText())
+            state.current = KyrLgcDrawing::OfText(*found);
+        else
+            state.current = KyrLgcDrawing();
     }
     state.open = number;
     if (codeVisu) *codeVisu = state.current.codeVisu;
@@ -342,6 +364,24 @@ void tcvcoz(int* text, float position[2], float* height, int* attribute1, int* a
     if (real1) *real1 = t->reals[0];
     if (real2) *real2 = t->reals[1];
     if (characterAngle) *characterAngle = t->characterAngle;
+}
+
+void tcveli(double points[8]) {
+    Journal("tcveli", {D().open});
+    if (!points) return;
+    const KyrLgcDrawing& drawing = D().current;
+    KyrLgcPoint corners[4]{};
+    if (drawing.hasBox) {
+        std::copy(drawing.box, drawing.box + 4, corners);
+    } else {
+        KyrvaModel* model = KyrLgcState::Get().current;
+        KyrLgcElement* open = model && D().open > 0 ? model->GetElement(D().open) : nullptr;
+        if (open && open->alive) KyrLgcElementBox(*open, corners);
+    }
+    for (int i = 0; i < 4; ++i) {
+        points[2 * i] = corners[i][0];
+        points[2 * i + 1] = corners[i][1];
+    }
 }
 
 void tcvacc(double point[2]) {

@@ -4,7 +4,7 @@
 // pairs), a circular arc (kind 2: centre x, centre y, radius, start and end angle in radians) or a curve to
 // discretise (kind 4: three leading values, then x, y pairs). Every argument is passed by pointer; each call is
 // journalled. What an element draws is scripted per element (KyrLgcDrawState), else derived from a dimension
-// element's content (Host/README.md).
+// or text element's content (Host/README.md).
 #pragma once
 
 // Opens the element for drawing; the code-visu output receives the element's display code. The other words
@@ -38,6 +38,10 @@ void tcvcos(int* mode, const double* curve, const double* data, int* precision, 
 // in degrees, two real attributes and the character angle. Nothing is written for a text that does not exist.
 void tcvcoz(int* text, float position[2], float* height, int* attribute1, int* attribute2, int* attribute3,
             int* attribute4, float* angle, float* real1, float* real2, float* characterAngle);
+// The four corners of the drawn element's legacy box as tcvgen gives a visualised element's (lower left, lower
+// right, upper right, upper left; x, y pairs); the scripted corners when the drawing has them, zeros when no
+// element is open.
+void tcveli(double points[8]);
 // Anchor point of the value on the dimension line of the drawn element.
 void tcvacc(double point[2]);
 // The current view axis: a found flag and six floats; not found unless a script gives one.

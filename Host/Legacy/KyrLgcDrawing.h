@@ -1,5 +1,5 @@
 // What the drawing routines (KyrLgcDrawRoutines.h) answer: the drawing of a legacy element, scripted by a test
-// per element or derived from a dimension element's content, and the per-session drawing state.
+// per element or derived from a dimension or text element's content, and the per-session drawing state.
 #pragma once
 #include <map>
 #include <set>
@@ -65,6 +65,9 @@ struct KyrLgcDrawing {
     double anchor[2] = {0.0, 0.0};                          // tcvacc
     int roughness[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // tcbgre
     int codeVisu = 1;                                       // lecivi, and v2sco1's code-visu
+    // tcveli: the box corners scripted for the drawing; without them the open element's legacy box.
+    bool hasBox = false;
+    KyrLgcPoint box[4]{};
 
     // The sub-element (type, index from 1), or null.
     const KyrLgcDrawnSub* Sub(int type, int index) const;
@@ -74,6 +77,8 @@ struct KyrLgcDrawing {
 
     // The drawing a dimension element's content gives (Host/README.md, "the drawn element").
     static KyrLgcDrawing OfDimension(const KyrLgcElement& dimension);
+    // The drawing a text element's content gives: its one text in its legacy box.
+    static KyrLgcDrawing OfText(const KyrLgcElement& text);
 };
 
 struct KyrLgcDrawState : KyrSessionState {

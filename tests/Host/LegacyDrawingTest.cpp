@@ -224,3 +224,99 @@ TEST_F(LegacyDrawingTest, DisplayCodesThicknessesAndPalette) {
         EXPECT_EQ(c.blue, blue) << c.colour;
     }
 }
+
+namespace {
+// The eleven outputs of tcvcoz for text 1, preset to a value no answer gives.
+struct DrawnText {
+    float position[2] = {-99, -99}, height = -99, angle = -99;
+    void Read() {
+        int text = 1, a[4] = {};
+        float r1 = 0, r2 = 0, c = 0;
+        tcvcoz(&text, position, &height, &a[0], &a[1], &a[2], &a[3], &angle, &r1, &r2, &c);
+    }
+};
+
+std::vector<double> Eli() {
+    std::vector<double> points(8, -1.0);
+    tcveli(points.data());
+    return points;
+}
+}  // namespace
+
+TEST_F(LegacyDrawingTest, ATextElementDrawsItsTextAtTheLeftMiddleOfItsBox) {
+    KyrLgcElement& text = model->CreateElement(KyrLgcTextType);
+    text.texts = {{1, "AB"}, {2, "CD"}};
+    text.anchor = {10, 20};
+    text.textHeight = 2.0;
+    text.textAngle = 3.14159265358979323846 / 2;
+    int number = text.number, word = 0, code = 0, one = 1, count = 0;
+    v2sco1(&number, &word, &code, &one, &count, &one);
+    int type = 1;
+    tcvcod(&type, &count);
+    EXPECT_EQ(1, count);
+    DrawnText drawn;
+    drawn.Read();
+    // Two lines of height 2 turned a quarter: the box runs from (10, 20) up x = 10 .. 6; its left side is the
+    // lower side, from (10, 20) to (6, 20).
+    EXPECT_NEAR(8.0f, drawn.position[0], 1e-5);
+    EXPECT_NEAR(20.0f, drawn.position[1], 1e-5);
+    EXPECT_FLOAT_EQ(2.0f, drawn.height);
+    EXPECT_FLOAT_EQ(90.0f, drawn.angle);
+    // Its box, as tcvgen gives a visualised element's: lower left, lower right, upper right, upper left.
+    double width = 0.6 * 2.0 * 2;
+    std::vector<double> expected = {10, 20, 10, 20 + width, 6, 20 + width, 6, 20};
+    std::vector<double> corners = Eli();
+    for (size_t i = 0; i < 8; ++i) EXPECT_NEAR(expected[i], corners[i], 1e-9) << i;
+    int visualised = 0;
+    tcvisu(&number, &visualised);
+    std::vector<double> general(8, -1.0);
+    tcvgen(general.data());
+    tcvend(&visualised);
+    EXPECT_EQ(general, corners);
+}
+
+TEST_F(LegacyDrawingTest, TcveliAnswersTheScriptedCornersElseZerosWithoutAnElement) {
+    // The fixture's element is scripted without corners: its legacy box, as gygenc gives it.
+    Open();
+    std::vector<double> own(8, -1.0);
+    gygenc(nullptr, &element, own.data(), nullptr);
+    EXPECT_NE(std::vector<double>(8, 0.0), own);
+    EXPECT_EQ(own, Eli());
+    v2sco4();
+    EXPECT_EQ(std::vector<double>(8, 0.0), Eli());
+    KyrLgcDrawing drawing;
+    drawing.hasBox = true;
+    drawing.box[0] = {1, 2};
+    drawing.box[1] = {3, 4};
+    drawing.box[2] = {5, 6};
+    drawing.box[3] = {7, 8};
+    KyrLgcDrawState::Get().Draw(drawing);
+    EXPECT_EQ((std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}), Eli());
+    tcveli(nullptr);
+    EXPECT_EQ(4, KyrLgcState::Get().CountCalls("tcveli"));
+}
+
+TEST_F(LegacyDrawingTest, AScriptedTextElementAnswersItsScriptAndADeadOneNothing) {
+    KyrLgcElement& text = model->CreateElement(KyrLgcTextType);
+    text.texts = {{1, "AB"}};
+    int number = text.number, word = 0, code = 0, one = 1, count = 0;
+    KyrLgcDrawing& script = KyrLgcDrawState::Get().Script(number);
+    script.texts.push_back({});
+    script.texts[0].position[0] = 4.0f;
+    script.texts[0].height = 7.0f;
+    script.texts[0].angle = 45.0f;
+    v2sco1(&number, &word, &code, &one, &count, &one);
+    DrawnText drawn;
+    drawn.Read();
+    EXPECT_EQ(4.0f, drawn.position[0]);
+    EXPECT_EQ(7.0f, drawn.height);
+    EXPECT_EQ(45.0f, drawn.angle);
+    v2sco4();
+    KyrLgcDrawState::Get().scripted.clear();
+    model->GetElement(number)->alive = false;
+    v2sco1(&number, &word, &code, &one, &count, &one);
+    DrawnText none;
+    none.Read();
+    EXPECT_EQ(-99.0f, none.height);
+    EXPECT_EQ(std::vector<double>(8, 0.0), Eli());
+}
