@@ -246,3 +246,67 @@ TEST_F(RoughSymbolDisplay, ATextTheLegacyLibraryDoesNotReportKeepsTheInputsItWas
     }
     rep->Destroy();
 }
+
+TEST_F(RoughSymbolDisplay, TheSessionOpensBeforeTheElementNumberAndTheDrawnElementClosesOnce) {
+    const double box[8] = {0, 0, 60, 10, 40, 80, -30, 70};
+    KyrLgcElement& element = Link(5, 7, 4, 0, box);
+    Symbol(4, 2);
+    KyrLgcState& legacy = KyrLgcState::Get();
+    legacy.ClearJournal();
+    int opened = legacy.prjOpened;
+    KyrRep* rep = Build();
+    ASSERT_NE(nullptr, rep);
+    EXPECT_EQ(1, legacy.prjOpened - opened);
+    EXPECT_EQ(0, legacy.prjDepth);
+    EXPECT_EQ(1, legacy.CountCalls("v2sco4"));
+    EXPECT_EQ(1, legacy.CountCalls("tcveli"));
+    // The order of the calls: the session, the element number, the symbol and the drawn element's close, the
+    // session's end.
+    std::vector<std::string> calls = legacy.CallNames();
+    auto at = [&](const char* name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
+    EXPECT_LT(at("BeginPRJSession"), at("rececc"));
+    EXPECT_LT(at("rececc"), at("tcvcoz"));
+    EXPECT_LT(at("tcveli"), at("v2sco4"));
+    EXPECT_LT(at("v2sco4"), at("EndPRJSession"));
+    const KyrLgcCall* tcvcoz = legacy.LastCall("tcvcoz");
+    ASSERT_NE(nullptr, tcvcoz);
+    EXPECT_EQ(1, tcvcoz->ints[0]);
+    auto* symbol = dynamic_cast<Kyr2DRoughSymbolRep*>(rep);
+    ASSERT_NE(nullptr, symbol);
+    EXPECT_EQ(4, symbol->GetRoughType());
+    EXPECT_EQ(2, symbol->GetContactArea());
+    EXPECT_EQ(element.number, symbol->GetLgcElement());
+    EXPECT_EQ(element.number, symbol->GetElementNumber());
+    rep->Destroy();
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(RoughSymbolDisplay, NothingToDrawGivesTheEmptyBagWithoutReport) {
+    const double box[8] = {0, 0, 60, 10, 40, 80, -30, 70};
+    auto expectEmptyBag = [&](const char* why) {
+        SCOPED_TRACE(why);
+        KyrLgcState& legacy = KyrLgcState::Get();
+        int opened = legacy.prjOpened;
+        int primitives = KyrGraphicPrimitive::LiveCount();
+        KyrRep* rep = Build();
+        ASSERT_NE(nullptr, rep);
+        EXPECT_STREQ("Kyr2DBagRep", rep->IsA());
+        EXPECT_TRUE(static_cast<Kyr2DBagRep*>(rep)->GetChildren().empty());
+        EXPECT_EQ(primitives, KyrGraphicPrimitive::LiveCount());
+        EXPECT_EQ(opened, legacy.prjOpened);
+        rep->Destroy();
+        EXPECT_TRUE(Checks().empty());
+    };
+    expectEmptyBag("no legacy element");
+    Link(5, 7, 4, 0, box);
+    ccp::Attach<KyrIActivateInternal, Activity>("DrwRough");
+    g_deactivated = 1;
+    expectEmptyBag("deactivated");
+    g_deactivated = 0;
+    // A legacy element that is no text: a dimension element linked in its place.
+    KyrLgcElement& dimension = model->CreateElement(KyrLgcDimensionType);
+    KyrISpecAttrKey_var link = LgcAnnotationBuilder::Define(
+        rough.feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt()->GetName(), KyrSpecKindLink);
+    KyrISpecAttrAccess_var(rough.feature.get())->SetLink(link, model->GetEntity(dimension.number)->GetPlug());
+    expectEmptyBag("no legacy text");
+}
