@@ -1,8 +1,37 @@
 #include "Kyr2DRep.h"
 
+#include "KyrHostSession.h"
+
 #include <algorithm>
 
 #include "KyrRender.h"
+
+namespace {
+struct RepAllocation : KyrSessionState {
+    int failures = 0;
+};
+}  // namespace
+
+void* KyrRep::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void* KyrRep::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    RepAllocation& allocation = KyrHostSession::State<RepAllocation>();
+    if (allocation.failures > 0) {
+        --allocation.failures;
+        return nullptr;
+    }
+    return ::operator new(size, std::nothrow);
+}
+
+void KyrRep::operator delete(void* memory) noexcept {
+    ::operator delete(memory);
+}
+
+void KyrRep::FailNextAllocations(int count) {
+    KyrHostSession::State<RepAllocation>().failures = count;
+}
 
 KyrMetaClass* KyrRep::MetaObject() {
     static KyrMetaClass* meta =

@@ -2,6 +2,8 @@
 // Release (Destroy is the owner's Release). Its meta class tells its class, so that IsA and IsAKindOf answer by
 // class name; a plain KyrRep carries the meta class it was given (null for none).
 #pragma once
+#include <cstddef>
+#include <new>
 
 class KyrMetaClass;
 
@@ -15,6 +17,14 @@ class KyrRep {
         return *this;
     }
     virtual ~KyrRep() = default;
+
+    // The representations' allocator. The nothrow form answers null while the session's test hook has failures
+    // pending (FailNextAllocations).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* memory) noexcept;
+    // Test hook: the next count nothrow allocations of representations in this session fail.
+    static void FailNextAllocations(int count);
 
     static KyrMetaClass* MetaObject();
     virtual KyrMetaClass* GetMetaObject() const { return _meta; }

@@ -6,12 +6,16 @@
 
 #include "Kyr2DBoundingBox.h"
 #include "Kyr2DRep.h"
+#include "Kyr3x3Matrix.h"
+#include "Kyr4x4Matrix.h"
 #include "KyrGraphicAttributeSet.h"
+#include "KyrLgcDisplayRoutines.h"
 #include "KyrLists.h"
 #include "KyrMathPoint2Df.h"
 #include "KyrModelIdentificator.h"
 #include "KyrSmartPtr.h"
 
+class KyrIAnn2DPresentationContext;
 class KyrRender;
 
 class Kyr2DAnnotationRep : public Kyr2DCustomRep {
@@ -30,6 +34,25 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     ~Kyr2DAnnotationRep() override;
     Kyr2DAnnotationRep(const Kyr2DAnnotationRep&) = delete;
     Kyr2DAnnotationRep& operator=(const Kyr2DAnnotationRep&) = delete;
+
+    // The three creation forms: each sets the legacy display context, runs the build of the graphic primitives
+    // and colours the result by the annotation's status. Null when the allocation fails (no legacy routine runs).
+    // Element form: a legacy element drawn under a view-to-model matrix (may be null) and, inside a ditto, the
+    // ditto's matrix (may be null) and parameter (-1 outside a ditto); a non-zero close flag closes the legacy
+    // visualisation after the build.
+    static Kyr2DAnnotationRep* CreateRep(const KyrModelIdentificator& identificator, int element, VisuContext context,
+                                         const Kyr4x4Matrix* viewToModel, int closeFlag, const Kyr3x3Matrix* ditto,
+                                         int dittoParameter);
+    // Symbol form: a legacy symbol element opened with its 64-bit identifiers and parameter; the two floats, the
+    // three arrays, the character and the matrix are accepted and not used.
+    static Kyr2DAnnotationRep* CreateRep(const KyrModelIdentificator& identificator, int symbolElement,
+                                         long long* identifiers, float first, float second, const float* floats,
+                                         const double* doubles, const int* integers, char character, int parameter,
+                                         VisuContext context, const Kyr4x4Matrix* matrix, int closeFlag);
+    // System-member form: one member of a legacy dimension system (igraCote, numCot, nbrCotes, jGra) with its
+    // display code record, coloured from the annotation's presentation feature; always closes the visualisation.
+    static Kyr2DAnnotationRep* CreateRep(int igraCote, int numCot, int nbrCotes, int jGra, CodeVisu* codeVisu,
+                                         VisuContext context, char character, const KyrBaseUnknown_var& annotation);
 
     const char* IsA() const override;
     int IsAKindOf(const char* className) const override;
@@ -80,6 +103,21 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     bool IsBound() const { return _bound != 0; }
 
   private:
+    // The creation forms: the representation before its context is set, then the steps of its construction.
+    struct CreationTag {};
+    explicit Kyr2DAnnotationRep(CreationTag) {}
+    // Bound flag, frame, feature flag, identificator copy, line-thickness table, colour table and code-visu.
+    void InitContext(const KyrModelIdentificator* identificator);
+    void ConstructElement(const Kyr4x4Matrix* viewToModel, int closeFlag, const Kyr3x3Matrix* ditto,
+                          int dittoParameter);
+    // The view transformation of the legacy drawing (contexts other than 1); answers the scale of the build.
+    float SetViewTransformation(KyrBaseUnknown* annotation, KyrIAnn2DPresentationContext* presentation,
+                                const Kyr3x3Matrix* ditto, int dittoParameter);
+    // The colour table named by the presentation feature, then the legacy model of its container made valid.
+    void ReadColorTable(KyrBaseUnknown* presentationFeature);
+    // Fills the text-block frame, builds the graphic primitives and applies the status colour.
+    void ComputeVisu(float scale);
+
     // Corrects the packed data of a sub-element from the current data generation and fills the colour.
     void ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementType, int kind, int& lineType, int& color,
                        int& thickness, float& width, int& visualType);

@@ -1,0 +1,3 @@
+#include "KyrDrwDimensionNotification.h"
+
+KyrImplementClass(KyrDrwDimensionNotification, Implementation, KyrNotification, KyrNull);

@@ -1,0 +1,73 @@
+#include "KyrLgcDisplayRoutines.h"
+
+#include <string>
+#include <vector>
+
+#include "KyrLgcDrawing.h"
+#include "KyrLgcState.h"
+
+namespace {
+int Num(const int* value) {
+    return value ? *value : 0;
+}
+
+void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {}) {
+    KyrLgcState& state = KyrLgcState::Get();
+    if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), {}});
+}
+
+struct MirroringState : KyrSessionState {
+    KyrLgcMirroring mirroring;
+};
+}  // namespace
+
+const KyrLgcMirroring& KyrLgcCurrentMirroring() {
+    return KyrHostSession::State<MirroringState>().mirroring;
+}
+
+void tcvsmr(int* on, double first[4], double second[4], double third[2]) {
+    std::vector<double> reals;
+    for (const double* values : {first, second}) {
+        for (int i = 0; i < 4; ++i) reals.push_back(values ? values[i] : 0.0);
+    }
+    for (int i = 0; i < 2; ++i) reals.push_back(third ? third[i] : 0.0);
+    Journal("tcvsmr", {Num(on)}, reals);
+    KyrLgcMirroring& mirroring = KyrHostSession::State<MirroringState>().mirroring;
+    mirroring.on = Num(on);
+    for (int i = 0; i < 4; ++i) mirroring.first[i] = reals[i];
+    for (int i = 0; i < 4; ++i) mirroring.second[i] = reals[4 + i];
+    for (int i = 0; i < 2; ++i) mirroring.third[i] = reals[8 + i];
+}
+
+void v2sco2(int* element, int* count, int* words) {
+    Journal("v2sco2", {Num(element), Num(count)});
+    if (!words) return;
+    for (int i = 0; i < Num(count); ++i) words[i] = Num(element);
+}
+
+void v2sco3(int* a, int* b, int* c, int* d, CodeVisu* codeVisu) {
+    Journal("v2sco3", {Num(a), Num(b), Num(c), Num(d), codeVisu ? codeVisu->code : 0});
+    int member = Num(d);
+    KyrvaModel* model = KyrLgcState::Get().current;
+    KyrLgcElement* found = model && member > 0 ? model->GetElement(member) : nullptr;
+    if (!found || !found->alive) return;
+    KyrLgcDrawState& state = KyrLgcDrawState::Get();
+    auto scripted = state.scripted.find({model->GetMnum(), member});
+    state.Draw(scripted != state.scripted.end()
+                   ? scripted->second
+                   : (found->IsDimension() ? KyrLgcDrawing::OfDimension(*found) : KyrLgcDrawing()),
+               member);
+}
+
+void tcvcor3(int* mode, int* code) {
+    Journal("tcvcor3", {Num(mode), Num(code)});
+}
+
+void tcvstc(int* element, long long* identifiers, int* parameter, int* flag) {
+    Journal("tcvstc", {Num(element), identifiers ? *identifiers : 0, Num(parameter), Num(flag)});
+}
+
+void tcgmrf(int* a, int* b, int* c, int* d, int* e, int* f, int* g, double* value, int* err) {
+    Journal("tcgmrf", {Num(a), Num(b), Num(c), Num(d), Num(e), Num(f), Num(g)}, {value ? *value : 0.0});
+    if (err) *err = KyrLgcState::Get().ErrorOf("tcgmrf");
+}

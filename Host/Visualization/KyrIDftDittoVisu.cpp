@@ -1,0 +1,4 @@
+#include "KyrIDftDittoVisu.h"
+
+const KyrIID IID_KyrIDftDittoVisu = {0x6d2c91e4, 0x17a8, 0x4f3b, {0x9e, 0x05, 0x4b, 0xd7, 0x22, 0x8a, 0xc1, 0x6e}};
+KyrImplementInterface(KyrIDftDittoVisu, IID_KyrIDftDittoVisu);

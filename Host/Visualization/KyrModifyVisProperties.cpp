@@ -1,0 +1,3 @@
+#include "KyrModifyVisProperties.h"
+
+KyrImplementClass(KyrModifyVisProperties, Implementation, KyrNotification, KyrNull);
