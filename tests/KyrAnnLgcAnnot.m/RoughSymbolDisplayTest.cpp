@@ -260,12 +260,13 @@ TEST_F(RoughSymbolDisplay, TheSessionOpensBeforeTheElementNumberAndTheDrawnEleme
     EXPECT_EQ(0, legacy.prjDepth);
     EXPECT_EQ(1, legacy.CountCalls("v2sco4"));
     EXPECT_EQ(1, legacy.CountCalls("tcveli"));
-    // The order of the calls: the session, the element number, the symbol and the drawn element's close, the
-    // session's end.
+    // The order of the calls: the session, the element number, the element's drawing, the symbol and the drawn
+    // element's close, the session's end.
     std::vector<std::string> calls = legacy.CallNames();
     auto at = [&](const char* name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
     EXPECT_LT(at("BeginPRJSession"), at("rececc"));
-    EXPECT_LT(at("rececc"), at("tcvcoz"));
+    EXPECT_LT(at("rececc"), at("v2sco1"));
+    EXPECT_LT(at("v2sco1"), at("tcvcoz"));
     EXPECT_LT(at("tcveli"), at("v2sco4"));
     EXPECT_LT(at("v2sco4"), at("EndPRJSession"));
     const KyrLgcCall* tcvcoz = legacy.LastCall("tcvcoz");

@@ -47,9 +47,8 @@ Kyr2DRoughSymbolRep* Kyr2DRoughSymbolRep::CreateRep(const KyrModelIdentificator&
 }
 
 Kyr2DRoughSymbolRep::Kyr2DRoughSymbolRep(const KyrModelIdentificator& identificator, int element, int roughType,
-                                         int contactArea, VisuContext context, Kyr4x4Matrix*)
-    // The bare base: the element's own primitives come with the representation's element form.
-    : Kyr2DAnnotationRep(identificator, element, context),
+                                         int contactArea, VisuContext context, Kyr4x4Matrix* matrix)
+    : Kyr2DAnnotationRep(identificator, element, context, matrix, 0, nullptr, -1),
       _roughType(roughType),
       _contactArea(contactArea),
       _element(element) {

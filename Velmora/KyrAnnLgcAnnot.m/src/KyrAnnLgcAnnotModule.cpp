@@ -65,6 +65,7 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrTIEEntry(KyrI2DGeoVisu, KyrDrwRoughnesVisu, "DrwRough"),
         KyrTIEEntry(KyrI2DGeoVisu, KyrDrwTextVisu, "DrwSimpleText"),
         KyrTIEEntry(KyrI2DGeoVisu, KyrDrwAnnDittoVisu, "DrwDatumTarget"),
+        KyrTIEEntry(KyrIDftDittoVisu, KyrDrwAnnDittoVisu, "DrwDatumTarget"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }

@@ -9,11 +9,13 @@
 #include "KyrIDrwRough.h"
 #include "KyrILgcText.h"
 #include "KyrLgcSession.h"
+#include "KyrModifyVisProperties.h"
 #include "KyrSysLog.h"
+#include "KyrVisManager.h"
 #include "KyrvaModel.h"
 
-KyrImplementExtension(KyrDrwRoughnesVisu, DataExtension, KyrBaseUnknown, "DrwRough");
-KyrImplementExtension(KyrDrwTextVisu, DataExtension, KyrBaseUnknown, "DrwSimpleText", "DrwGDT", "DrwTextBroken");
+KyrImplementExtension(KyrDrwRoughnesVisu, DataExtension, KyrExtIVisu, "DrwRough");
+KyrImplementExtension(KyrDrwTextVisu, DataExtension, KyrExtIVisu, "DrwSimpleText", "DrwGDT", "DrwTextBroken");
 KyrImplementExtension(KyrDrwAnnDittoVisu, DataExtension, KyrDrwTextVisu, "DrwDatumTarget", "DrwDatumFeature",
                       "DrwCoordDimension");
 
@@ -31,6 +33,11 @@ KyrILgcText_var DrawnText(KyrBaseUnknown* annotation, KyrBaseUnknown* asked) {
 
 KyrvaEntity* EntityOf(const KyrILgcText_var& text) {
     return GetKyrvaEntity(text->GetImpl(0));
+}
+
+HRESULT DecodeNext(const KyrPickPath& path, KyrPathElement& element) {
+    KyrVisManager* manager = KyrVisManager::GetVisManager();
+    return manager ? manager->DecodeNextGraphicElement(path, element) : E_FAIL;
 }
 }  // namespace
 
@@ -54,7 +61,18 @@ KyrRep* KyrDrwRoughnesVisu::BuildRep() {
     return rep;
 }
 
-KyrRep* KyrDrwTextVisu::BuildLgcTextRep(KyrBaseUnknown* visu, KyrBaseUnknown* annotation, Kyr3x3Matrix*, int) {
+int KyrDrwRoughnesVisu::ModifyRep(KyrNotification* notification) {
+    KyrExtIVisu::ModifyRep(notification);
+    return 0;
+}
+
+HRESULT KyrDrwRoughnesVisu::DecodeGraphic(const KyrPickPath& path, KyrPathElement& element) {
+    element.AddChildElement(this, 0);
+    return DecodeNext(path, element);
+}
+
+KyrRep* KyrDrwTextVisu::BuildLgcTextRep(KyrBaseUnknown* visu, KyrBaseUnknown* annotation, const Kyr3x3Matrix* ditto,
+                                        int dittoParameter) {
     Kyr2DBagRep* bag = Kyr2DBagRep::CreateRep();
     KyrILgcText_var text = DrawnText(annotation, visu);
     if (!text) return bag;
@@ -64,12 +82,34 @@ KyrRep* KyrDrwTextVisu::BuildLgcTextRep(KyrBaseUnknown* visu, KyrBaseUnknown* an
     BeginPRJSession(entity);
     const KyrDrw2DTo3DMatrix matrix{KyrBaseUnknown_var(annotation)};
     const KyrModelIdentificator identificator(visu);
-    // The bare representation: the element's own primitives come with the representation's element form.
-    KyrRep* rep = new Kyr2DAnnotationRep(identificator, element, Kyr2DAnnotationRep::Drawing);
+    KyrRep* rep = Kyr2DAnnotationRep::CreateRep(identificator, element, Kyr2DAnnotationRep::Drawing,
+                                                matrix.Get2DTo3DMatrix(), 1, ditto, dittoParameter);
     EndPRJSession(entity);
     return rep;
 }
 
 KyrRep* KyrDrwTextVisu::BuildRep() {
     return BuildLgcTextRep(this, this, nullptr, -1);
+}
+
+int KyrDrwTextVisu::ModifyRep(KyrNotification* notification) {
+    if (notification && notification->GetMetaObject()->IsAKindOf(KyrModifyVisProperties::MetaObject())) return 0;
+    return KyrExtIVisu::ModifyRep(notification);
+}
+
+HRESULT KyrDrwTextVisu::DecodeGraphic(const KyrPickPath& path, KyrPathElement& element) {
+    element.AddChildElement(GetImpl(0), 0);
+    return DecodeNext(path, element);
+}
+
+KyrRep* KyrDrwAnnDittoVisu::BuildDittoRep(KyrBaseUnknown*, const Kyr3x3Matrix* matrix, int parameter) {
+    return BuildLgcTextRep(this, this, matrix, parameter);
+}
+
+KyrRep* KyrDrwAnnDittoVisu::GetDittoRep(KyrBaseUnknown*) {
+    return nullptr;
+}
+
+int KyrDrwAnnDittoVisu::UpdateMemberRep(KyrBaseUnknown*, KyrRep*, const Kyr3x3Matrix*, KyrNotification*, int) {
+    return 0;
 }
