@@ -8,6 +8,7 @@
 
 #include "Kyr2DAnnotationRep.h"
 #include "Kyr2DRoughSymbolRep.h"
+#include "KyrExtIVisu.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrI2DGeoVisu.h"
 #include "CCPTestDoubles.h"
@@ -18,6 +19,8 @@
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
 #include "KyrMathConstants.h"
+#include "KyrModifyVisProperties.h"
+#include "KyrVisManager.h"
 #include "KyrvaModel.h"
 #include "LgcAnnotationBuilder.h"
 #include "TestDrawing.h"
@@ -116,7 +119,7 @@ protected:
         EXPECT_TRUE(visu);
         return visu ? visu->BuildRep() : nullptr;
     }
-    // Opens the element for drawing, as a caller that drew it before would have left it.
+    // Opens the element for drawing.
     void Open(int element) {
         int word = 0, code = 0, one = 1, count = 0;
         v2sco1(&element, &word, &code, &one, &count, &one);
@@ -131,7 +134,6 @@ protected:
         return set;
     }
     Kyr2DRoughSymbolRep* Create(int element, int type, int contact) {
-        Open(element);
         return Kyr2DRoughSymbolRep::CreateRep(KyrModelIdentificator(rough.feature.get()), element, type, contact,
                                               Kyr2DAnnotationRep::Drawing, nullptr);
     }
@@ -204,7 +206,6 @@ TEST_F(RoughSymbolDisplay, TheLegacyTextIsReadWithTheInputsItIsGivenAndTheDrawnE
     const double box[8] = {0, 0, 60, 10, 40, 80, -30, 70};
     KyrLgcElement& element = Link(5, 7, 4, 0, box);
     KyrLgcState& legacy = KyrLgcState::Get();
-    Open(element.number);
     legacy.ClearJournal();
     Kyr2DRoughSymbolRep* rep = Kyr2DRoughSymbolRep::CreateRep(KyrModelIdentificator(rough.feature.get()),
                                                               element.number, 4, 2, Kyr2DAnnotationRep::Drawing,
@@ -310,4 +311,36 @@ TEST_F(RoughSymbolDisplay, NothingToDrawGivesTheEmptyBagWithoutReport) {
         rough.feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt()->GetName(), KyrSpecKindLink);
     KyrISpecAttrAccess_var(rough.feature.get())->SetLink(link, model->GetEntity(dimension.number)->GetPlug());
     expectEmptyBag("no legacy text");
+}
+
+TEST_F(RoughSymbolDisplay, ANotificationReachesTheBaseAndIsAnsweredZero) {
+    KyrI2DGeoVisu_var visu(rough.feature.get());
+    auto* extension = dynamic_cast<KyrExtIVisu*>(visu.get());
+    ASSERT_NE(nullptr, extension);
+    EXPECT_STREQ("KyrDrwRoughnesVisu", extension->GetMetaObject()->GetClassName());
+    KyrSmartPtr<KyrNotification> change =
+        KyrAdopt(new KyrModifyVisProperties(rough.feature, 1, 0, KyrVisPropertiesValues()));
+    KyrSmartPtr<KyrNotification> other = KyrAdopt(new KyrNotification);
+    EXPECT_EQ(0, extension->ModifyRep(change.get()));
+    EXPECT_EQ(0, extension->ModifyRep(other.get()));
+    EXPECT_EQ(2, extension->BaseModifyCount());
+}
+
+TEST_F(RoughSymbolDisplay, APickAddsTheExtensionAndTheManagerDecodesTheRest) {
+    KyrI2DGeoVisu_var visu(rough.feature.get());
+    auto* extension = dynamic_cast<KyrExtIVisu*>(visu.get());
+    ASSERT_NE(nullptr, extension);
+    KyrPickPath pick;
+    KyrSmartPtr<KyrPathElement> path = KyrAdopt(new KyrPathElement);
+    EXPECT_EQ(S_OK, extension->DecodeGraphic(pick, *path));
+    ASSERT_EQ(1, path->GetSize());
+    // The extension itself, not the object it extends.
+    EXPECT_EQ(static_cast<KyrBaseUnknown*>(extension), path->GetElement(1));
+    EXPECT_EQ(0, path->GetMode(1));
+    ASSERT_EQ(1u, KyrVisManager::Decodes().size());
+    EXPECT_EQ(1, KyrVisManager::Decodes()[0].elementSize);
+    KyrVisManager::SetPresent(false);
+    EXPECT_EQ(E_FAIL, extension->DecodeGraphic(pick, *path));
+    EXPECT_EQ(2, path->GetSize());
+    EXPECT_EQ(1u, KyrVisManager::Decodes().size());
 }
