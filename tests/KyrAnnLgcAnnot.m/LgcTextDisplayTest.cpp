@@ -21,16 +21,11 @@
 #include "KyrSpecKinds.h"
 #include "KyrvaModel.h"
 #include "LgcAnnotationBuilder.h"
+#include "LgcDisplayChecks.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
 namespace {
-int g_deactivated = 0;
-class Activity : public KyrIActivateInternal {
-public:
-    int IsDeactivated() override { return g_deactivated; }
-};
-
 // The late types drawn through their legacy text, and the visualisation class that draws them.
 struct Kind {
     const char* lateType;
@@ -47,7 +42,6 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
-        g_deactivated = 0;
     }
     static KyrRep* Build(KyrISpecObject* feature) {
         KyrI2DGeoVisu_var visu(feature);
@@ -93,31 +87,7 @@ TEST_F(LgcTextDisplay, EachKindIsDrawnFromItsLegacyTextInASessionOpenedAfterItsE
 
 TEST_F(LgcTextDisplay, NothingToDrawGivesTheEmptyBagWithoutReportOrSession) {
     LgcAnnotationBuilder text(drawing, "DrwSimpleText", "Text");
-    auto expectEmptyBag = [&](const char* why) {
-        SCOPED_TRACE(why);
-        KyrLgcState& legacy = KyrLgcState::Get();
-        const int opened = legacy.prjOpened;
-        const int primitives = KyrGraphicPrimitive::LiveCount();
-        KyrRep* rep = Build(text.feature);
-        ASSERT_NE(nullptr, rep);
-        EXPECT_STREQ("Kyr2DBagRep", rep->IsA());
-        EXPECT_TRUE(static_cast<Kyr2DBagRep*>(rep)->GetChildren().empty());
-        EXPECT_EQ(opened, legacy.prjOpened);
-        EXPECT_EQ(primitives, KyrGraphicPrimitive::LiveCount());
-        rep->Destroy();
-        EXPECT_TRUE(Checks().empty());
-    };
-    expectEmptyBag("no legacy element");
-    text.LinkLegacyText();
-    ccp::Attach<KyrIActivateInternal, Activity>("DrwSimpleText");
-    g_deactivated = 1;
-    expectEmptyBag("deactivated");
-    g_deactivated = 0;
-    KyrLgcElement& dimension = model->CreateElement(KyrLgcDimensionType);
-    KyrISpecAttrKey_var link = LgcAnnotationBuilder::Define(
-        text.feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt()->GetName(), KyrSpecKindLink);
-    KyrISpecAttrAccess_var(text.feature.get())->SetLink(link, model->GetEntity(dimension.number)->GetPlug());
-    expectEmptyBag("no legacy text");
+    lgcdisplay::ExpectEmptyBagWithNothingToDraw(text, model, "DrwSimpleText", [&] { text.LinkLegacyText(); });
 }
 
 TEST_F(LgcTextDisplay, AnElementNumberThatCannotBeReadIsReportedAndTheRepresentationMadeWithZero) {
@@ -230,22 +200,8 @@ TEST_F(LgcTextDisplay, AChangeOfVisualPropertiesKeepsTheRepresentationAndOthersG
 }
 
 TEST_F(LgcTextDisplay, APickAddsTheAnnotationAndTheManagerDecodesTheRest) {
-    LgcAnnotationBuilder text(drawing, "DrwDatumFeature", "Datum");
-    KyrI2DGeoVisu_var visu(text.feature.get());
-    auto* extension = dynamic_cast<KyrExtIVisu*>(visu.get());
+    LgcAnnotationBuilder datum(drawing, "DrwDatumFeature", "Datum");
+    KyrExtIVisu* extension = lgcdisplay::VisuOf(datum.feature);
     ASSERT_NE(nullptr, extension);
-    KyrPickPath pick;
-    KyrVisManager::SetDecodeStatus(S_FALSE);
-    KyrSmartPtr<KyrPathElement> path = KyrAdopt(new KyrPathElement);
-    EXPECT_EQ(S_FALSE, extension->DecodeGraphic(pick, *path));
-    ASSERT_EQ(1, path->GetSize());
-    EXPECT_EQ(text.feature->GetImpl(), path->GetElement(1));
-    EXPECT_EQ(0, path->GetMode(1));
-    ASSERT_EQ(1u, KyrVisManager::Decodes().size());
-    EXPECT_EQ(&pick, KyrVisManager::Decodes()[0].path);
-    EXPECT_EQ(1, KyrVisManager::Decodes()[0].elementSize);
-    KyrVisManager::SetPresent(false);
-    EXPECT_EQ(E_FAIL, extension->DecodeGraphic(pick, *path));
-    EXPECT_EQ(2, path->GetSize());
-    EXPECT_EQ(1u, KyrVisManager::Decodes().size());
+    lgcdisplay::ExpectPickDecoded(*extension, datum.feature->GetImpl(), S_FALSE);
 }

@@ -23,6 +23,7 @@
 #include "KyrVisManager.h"
 #include "KyrvaModel.h"
 #include "LgcAnnotationBuilder.h"
+#include "LgcDisplayChecks.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -79,13 +80,6 @@ std::vector<float> ValuesOf(KyrGraphicPrimitive* primitive, bool& circle) {
     EXPECT_EQ(0, line->GetSecondArgument());
     return std::vector<float>(line->GetPoints(), line->GetPoints() + 4);
 }
-
-// Deactivation of the annotation, as the drafting model answers it.
-int g_deactivated = 0;
-class Activity : public KyrIActivateInternal {
-public:
-    int IsDeactivated() override { return g_deactivated; }
-};
 }  // namespace
 
 class RoughSymbolDisplay : public VelmoraTest {
@@ -94,7 +88,6 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
-        g_deactivated = 0;
     }
     // Links a legacy text whose drawing has one text at (x, y) of height h and angle a, and whose box corners are
     // the given ones.
@@ -285,32 +278,7 @@ TEST_F(RoughSymbolDisplay, TheSessionOpensBeforeTheElementNumberAndTheDrawnEleme
 
 TEST_F(RoughSymbolDisplay, NothingToDrawGivesTheEmptyBagWithoutReport) {
     const double box[8] = {0, 0, 60, 10, 40, 80, -30, 70};
-    auto expectEmptyBag = [&](const char* why) {
-        SCOPED_TRACE(why);
-        KyrLgcState& legacy = KyrLgcState::Get();
-        int opened = legacy.prjOpened;
-        int primitives = KyrGraphicPrimitive::LiveCount();
-        KyrRep* rep = Build();
-        ASSERT_NE(nullptr, rep);
-        EXPECT_STREQ("Kyr2DBagRep", rep->IsA());
-        EXPECT_TRUE(static_cast<Kyr2DBagRep*>(rep)->GetChildren().empty());
-        EXPECT_EQ(primitives, KyrGraphicPrimitive::LiveCount());
-        EXPECT_EQ(opened, legacy.prjOpened);
-        rep->Destroy();
-        EXPECT_TRUE(Checks().empty());
-    };
-    expectEmptyBag("no legacy element");
-    Link(5, 7, 4, 0, box);
-    ccp::Attach<KyrIActivateInternal, Activity>("DrwRough");
-    g_deactivated = 1;
-    expectEmptyBag("deactivated");
-    g_deactivated = 0;
-    // A legacy element that is no text: a dimension element linked in its place.
-    KyrLgcElement& dimension = model->CreateElement(KyrLgcDimensionType);
-    KyrISpecAttrKey_var link = LgcAnnotationBuilder::Define(
-        rough.feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentJeleLgcElt()->GetName(), KyrSpecKindLink);
-    KyrISpecAttrAccess_var(rough.feature.get())->SetLink(link, model->GetEntity(dimension.number)->GetPlug());
-    expectEmptyBag("no legacy text");
+    lgcdisplay::ExpectEmptyBagWithNothingToDraw(rough, model, "DrwRough", [&] { Link(5, 7, 4, 0, box); });
 }
 
 TEST_F(RoughSymbolDisplay, ANotificationReachesTheBaseAndIsAnsweredZero) {
@@ -327,20 +295,8 @@ TEST_F(RoughSymbolDisplay, ANotificationReachesTheBaseAndIsAnsweredZero) {
 }
 
 TEST_F(RoughSymbolDisplay, APickAddsTheExtensionAndTheManagerDecodesTheRest) {
-    KyrI2DGeoVisu_var visu(rough.feature.get());
-    auto* extension = dynamic_cast<KyrExtIVisu*>(visu.get());
+    KyrExtIVisu* extension = lgcdisplay::VisuOf(rough.feature);
     ASSERT_NE(nullptr, extension);
-    KyrPickPath pick;
-    KyrSmartPtr<KyrPathElement> path = KyrAdopt(new KyrPathElement);
-    EXPECT_EQ(S_OK, extension->DecodeGraphic(pick, *path));
-    ASSERT_EQ(1, path->GetSize());
     // The extension itself, not the object it extends.
-    EXPECT_EQ(static_cast<KyrBaseUnknown*>(extension), path->GetElement(1));
-    EXPECT_EQ(0, path->GetMode(1));
-    ASSERT_EQ(1u, KyrVisManager::Decodes().size());
-    EXPECT_EQ(1, KyrVisManager::Decodes()[0].elementSize);
-    KyrVisManager::SetPresent(false);
-    EXPECT_EQ(E_FAIL, extension->DecodeGraphic(pick, *path));
-    EXPECT_EQ(2, path->GetSize());
-    EXPECT_EQ(1u, KyrVisManager::Decodes().size());
+    lgcdisplay::ExpectPickDecoded(*extension, static_cast<KyrBaseUnknown*>(extension), S_OK);
 }
