@@ -12,7 +12,10 @@
 #include "KyrGraphicPrimitive.h"
 #include "KyrI2DGeoVisu.h"
 #include "CCPTestDoubles.h"
+#include "KyrDictionary.h"
 #include "KyrIActivateInternal.h"
+#include "KyrIDrwRough.h"
+#include "KyrSysLog.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecKinds.h"
 #include "KyrLgcDrawRoutines.h"
@@ -299,4 +302,23 @@ TEST_F(RoughSymbolDisplay, APickAddsTheExtensionAndTheManagerDecodesTheRest) {
     ASSERT_NE(nullptr, extension);
     // The extension itself, not the object it extends.
     lgcdisplay::ExpectPickDecoded(*extension, static_cast<KyrBaseUnknown*>(extension), S_OK);
+}
+
+TEST_F(RoughSymbolDisplay, ASymbolWithoutItsRoughnessWrapperIsAFatalCheckAfterItsSessionCloses) {
+    const double box[8] = {0, 0, 60, 10, 40, 80, -30, 70};
+    Link(5, 7, 4, 0, box);
+    // The roughness interface taken away from the late type.
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DrwRough", KyrIDrwRough::ClassId(), [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+                        [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
+    ASSERT_FALSE(KyrIDrwRough_var(rough.feature.get()));
+    KyrFatalErrorRaised raised;
+    try {
+        Build();
+    } catch (const KyrFatalErrorRaised& fatal) {
+        raised = fatal;
+    }
+    EXPECT_EQ("NULL_var!=Rough", raised.expression);
+    EXPECT_EQ(0u, raised.text.find("AssertionFailed:NULL_var!=Rough"));
+    EXPECT_EQ(0, KyrLgcState::Get().prjDepth);
 }

@@ -52,7 +52,11 @@ KyrRep* KyrDrwRoughnesVisu::BuildRep() {
     const KyrModelIdentificator identificator(this);
     bag->Destroy();
     KyrIDrwRough_var rough(annotation);
-    if (!rough) KyrFatalError("NULL_var!=Rough", __FILE__, __LINE__);
+    // Every roughness symbol answers its wrapper; the session is closed before the fatal check all the same.
+    if (!rough) {
+        EndPRJSession(entity);
+        KyrFatalError("NULL_var!=Rough", __FILE__, __LINE__);
+    }
     const int type = rough->GetRoughType();
     const int contact = rough->GetRoughContact();
     KyrRep* rep =
