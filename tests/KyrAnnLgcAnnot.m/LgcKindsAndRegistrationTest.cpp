@@ -80,6 +80,7 @@ TEST_F(LgcKinds, TheModuleRegistersFramesRoughnessSymbolsAndTheirExtensions) {
         {"DrwRough", "KyrI2DGeoVisu", "KyrDrwRoughnesVisu"},
         {"DrwSimpleText", "KyrI2DGeoVisu", "KyrDrwTextVisu"},
         {"DrwDatumTarget", "KyrI2DGeoVisu", "KyrDrwAnnDittoVisu"},
+        {"DrwDatumTarget", "KyrIDftDittoVisu", "KyrDrwAnnDittoVisu"},
     };
     size_t count = 0;
     const KyrRegModule* modules = KyrGetRegistrationModules(&count);

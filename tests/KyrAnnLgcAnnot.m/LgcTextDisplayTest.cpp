@@ -63,6 +63,9 @@ TEST_F(LgcTextDisplay, EachKindIsDrawnFromItsLegacyTextInASessionOpenedAfterItsE
         KyrI2DGeoVisu_var visu(annotation.feature.get());
         ASSERT_TRUE(visu);
         EXPECT_STREQ(kind.visu, visu->GetMetaObject()->GetClassName());
+        // Only datums and coordinate dimensions are shown inside dittos.
+        EXPECT_EQ(std::string(kind.visu) == "KyrDrwAnnDittoVisu",
+                  static_cast<bool>(KyrIDftDittoVisu_var(annotation.feature.get())));
         KyrLgcState& legacy = KyrLgcState::Get();
         legacy.ClearJournal();
         const int opened = legacy.prjOpened;
