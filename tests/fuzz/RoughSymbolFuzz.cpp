@@ -2,7 +2,7 @@
 // angle (infinite and not-a-number ones included), any box corners, any roughness type and contact area. The
 // strokes are the ones the type and contact area call for, each at thickness 1, the top line starting where the
 // long leg ends; the drawn element is closed once and nothing stays allocated.
-#include <cstring>
+#include <cmath>
 #include <vector>
 
 #include "Kyr2DRoughSymbolRep.h"
@@ -24,8 +24,12 @@ int SymbolElement() {
     return element;
 }
 
-bool SameBits(const float* a, const float* b) {
-    return std::memcmp(a, b, 2 * sizeof(float)) == 0;
+// The same point: equal coordinates, or both not a number (whose bits may differ from one computation to
+// another).
+bool SamePoint(const float* a, const float* b) {
+    for (int i = 0; i < 2; ++i)
+        if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) return false;
+    return true;
 }
 }  // namespace
 
@@ -68,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (contact == 1 || contact == 2) {
         auto* top = dynamic_cast<Kyr2DLineGP*>(rep->GetGP(count));
         FUZZ_REQUIRE(top && top->GetPointCount() == 2);
-        FUZZ_REQUIRE(SameBits(top->GetPoints(), longLeg->GetPoints() + 2));
+        FUZZ_REQUIRE(SamePoint(top->GetPoints(), longLeg->GetPoints() + 2));
     }
     KyrLgcState& legacy = KyrLgcState::Get();
     FUZZ_REQUIRE(legacy.CountCalls("v2sco4") == 1);
