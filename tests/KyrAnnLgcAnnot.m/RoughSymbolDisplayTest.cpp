@@ -213,7 +213,11 @@ TEST_F(RoughSymbolDisplay, TheLegacyTextIsReadWithTheInputsItIsGivenAndTheDrawnE
     // Position (0, 0), size 10, a four-byte zero as the angle, 1/7, 1 and a four-byte zero.
     EXPECT_EQ((std::vector<double>{0, 0, 10, 0, 1.0f / 7.0f, 1, 0}), read->reals);
     EXPECT_EQ(0.14285715f, static_cast<float>(read->reals[4]));
-    EXPECT_EQ(1, legacy.CountCalls("tcvcoz"));
+    // The symbol's read is the last of the element's texts, after its drawing opened and before the box.
+    const std::vector<std::string> calls = legacy.CallNames();
+    const auto lastRead = std::find(calls.rbegin(), calls.rend(), "tcvcoz").base() - calls.begin() - 1;
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "v2sco1") - calls.begin(), lastRead);
+    EXPECT_LT(lastRead, std::find(calls.begin(), calls.end(), "tcveli") - calls.begin());
     EXPECT_EQ(1, legacy.CountCalls("tcveli"));
     EXPECT_EQ(1, legacy.CountCalls("v2sco4"));
     EXPECT_EQ("v2sco4", legacy.CallNames().back());
