@@ -360,7 +360,10 @@ void tcvcos(int* mode, const double* curve, const double* data, int* precision, 
 
 void tcvcoz(int* text, float position[2], float* height, int* attribute1, int* attribute2, int* attribute3,
             int* attribute4, float* angle, float* real1, float* real2, float* characterAngle) {
-    Journal("tcvcoz", {Num(text)});
+    auto in = [](const float* value) { return value ? static_cast<double>(*value) : 0.0; };
+    Journal("tcvcoz", {Num(text), Num(attribute1), Num(attribute2), Num(attribute3), Num(attribute4)},
+            {position ? position[0] : 0.0f, position ? position[1] : 0.0f, in(height), in(angle), in(real1), in(real2),
+             in(characterAngle)});
     const KyrLgcDrawnText* t = D().current.Text(Num(text));
     if (!t) return;
     if (position) {

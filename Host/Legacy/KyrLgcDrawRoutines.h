@@ -37,6 +37,7 @@ void tcvcob(int* type, int* index, float* width, int* lineType, int* word, int* 
 void tcvcos(int* mode, const double* curve, const double* data, int* precision, int* count, int* points, float* out);
 // Text k of the drawn element: position, height, three integer attributes, an integer attribute, text angle
 // in degrees, two real attributes and the character angle. Nothing is written for a text that does not exist.
+// The call is journalled with its inputs: the text and the four integers, then the seven reals.
 void tcvcoz(int* text, float position[2], float* height, int* attribute1, int* attribute2, int* attribute3,
             int* attribute4, float* angle, float* real1, float* real2, float* characterAngle);
 // The four corners of the drawn element's legacy box as tcvgen gives a visualised element's (lower left, lower

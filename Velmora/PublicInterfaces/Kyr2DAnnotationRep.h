@@ -102,6 +102,12 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     void SetMirroredFlag(int mirrored) { _mirrored = mirrored; }
     bool IsBound() const { return _bound != 0; }
 
+  protected:
+    // The element form for a representation that adds primitives of its own after the element's: constructed
+    // as CreateRep's element form makes one.
+    Kyr2DAnnotationRep(const KyrModelIdentificator& identificator, int element, VisuContext context,
+                       const Kyr4x4Matrix* viewToModel, int closeFlag, const Kyr3x3Matrix* ditto, int dittoParameter);
+
   private:
     // The creation forms: the representation before its context is set, then the steps of its construction.
     struct CreationTag {};

@@ -8,8 +8,8 @@
 #include "CCPTestDoubles.h"
 #include "KyrAnnLeaderAnchor.h"
 #include "KyrDibVisuEventsToolbox.h"
+#include "KyrGraphicPrimitive.h"
 #include "KyrDrwAnnComponentServices.h"
-#include "KyrI2DGeoVisu.h"
 #include "KyrIAnnLeadersAnchor.h"
 #include "KyrIBuild.h"
 #include "KyrIDftEquivMatrixForExplode.h"
@@ -38,20 +38,6 @@ public:
     }
 };
 
-// The 2D visualisation until the display of legacy annotations lands: counts what it builds and what is destroyed.
-int g_built = 0, g_destroyed = 0;
-class CountedRep : public KyrRep {
-public:
-    ~CountedRep() override { ++g_destroyed; }
-};
-class CountingVisu : public KyrI2DGeoVisu {
-public:
-    KyrRep* BuildRep() override {
-        ++g_built;
-        return new CountedRep;
-    }
-};
-
 // The leader anchors of the annotation, and whether the list can be read.
 HRESULT g_anchorStatus = S_OK;
 class Anchors : public KyrIAnnLeadersAnchor {
@@ -73,7 +59,6 @@ protected:
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
         g_formulaRemovals.clear();
-        g_built = g_destroyed = 0;
         g_anchorStatus = S_OK;
         ccp::Attach<LifeCycleObject, RecordedRemoval>("KyrRelation");
     }
@@ -183,8 +168,11 @@ TEST_F(LgcEditing, AnchorPointsAreTheLegacyTextsAfterItsRepresentationIsBuiltAnd
     EXPECT_EQ(4.0, points[2]->GetY());
     EXPECT_EQ(9, codes[3]);
     KyrFreePoints(points);
-    EXPECT_EQ(0, g_built);  // no 2D visualisation: none built
-    ccp::Attach<KyrI2DGeoVisu, CountingVisu>("DrwSimpleText");
+    // Each read builds the text's 2D representation in a session of its own and destroys it at once, then reads
+    // the points in another session: nothing stays allocated, every session is closed.
+    KyrLgcState& legacy = KyrLgcState::Get();
+    const int opened = legacy.prjOpened;
+    const int primitives = KyrGraphicPrimitive::LiveCount();
     struct Case {
         int index;
         KyrMathPoint2D point;
@@ -195,8 +183,9 @@ TEST_F(LgcEditing, AnchorPointsAreTheLegacyTextsAfterItsRepresentationIsBuiltAnd
         EXPECT_EQ(c.point.GetX(), point.GetX());
         EXPECT_EQ(c.point.GetY(), point.GetY());
     }
-    EXPECT_EQ(4, g_built);
-    EXPECT_EQ(4, g_destroyed);
+    EXPECT_EQ(2 * 4, legacy.prjOpened - opened);
+    EXPECT_EQ(0, legacy.prjDepth);
+    EXPECT_EQ(primitives, KyrGraphicPrimitive::LiveCount());
     EXPECT_TRUE(Checks().empty());
 }
 

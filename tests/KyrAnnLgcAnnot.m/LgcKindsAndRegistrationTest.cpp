@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "KyrAnnIsolateAdapter.h"
 #include "KyrAnnLeaderAnchor.h"
@@ -76,6 +77,10 @@ TEST_F(LgcKinds, TheModuleRegistersFramesRoughnessSymbolsAndTheirExtensions) {
         {"DrwCoordDimension", "KyrIAnnLeadersAnchor", "KyrEDrwCoordDimAnnLeadersAnchor"},
         {"DrwDatumFeature", "KyrIAnnLeadersAnchor", "KyrEDrwDatumFeatureAnnLeadersAnchor"},
         {"DrwDatumTarget", "KyrIAnnLeadersAnchor", "KyrEDrwDatumTargetAnnLeadersAnchor"},
+        {"DrwRough", "KyrI2DGeoVisu", "KyrDrwRoughnesVisu"},
+        {"DrwSimpleText", "KyrI2DGeoVisu", "KyrDrwTextVisu"},
+        {"DrwDatumTarget", "KyrI2DGeoVisu", "KyrDrwAnnDittoVisu"},
+        {"DrwDatumTarget", "KyrIDftDittoVisu", "KyrDrwAnnDittoVisu"},
     };
     size_t count = 0;
     const KyrRegModule* modules = KyrGetRegistrationModules(&count);
@@ -92,6 +97,25 @@ TEST_F(LgcKinds, TheModuleRegistersFramesRoughnessSymbolsAndTheirExtensions) {
         }
     }
     EXPECT_EQ(expected, found);
+    // The visualisation of texts extends frames and broken texts, that of datum targets datum features and
+    // coordinate dimensions; both are extensions of type 2.
+    struct Visu {
+        const char* name;
+        const char* lateType;
+        std::vector<std::string> also;
+    };
+    for (const Visu& visu : {Visu{"KyrDrwRoughnesVisu", "DrwRough", {}},
+                             Visu{"KyrDrwTextVisu", "DrwSimpleText", {"DrwGDT", "DrwTextBroken"}},
+                             Visu{"KyrDrwAnnDittoVisu", "DrwDatumTarget", {"DrwDatumFeature", "DrwCoordDimension"}}}) {
+        KyrMetaClass* meta = KyrMetaClass::Find(visu.name);
+        ASSERT_NE(nullptr, meta) << visu.name;
+        EXPECT_STREQ(visu.lateType, meta->GetLateType()) << visu.name;
+        EXPECT_EQ(2, meta->GetClassType()) << visu.name;
+        for (const std::string& other : visu.also) {
+            const auto& extended = meta->GetExtendedTypes();
+            EXPECT_NE(extended.end(), std::find(extended.begin(), extended.end(), other)) << visu.name << " " << other;
+        }
+    }
     // The editing extensions of texts extend frames as well.
     for (const char* name : {"KyrELgcAnnEltWithLeader", "KyrELgcAnnEquivMatrixForExplode", "KyrELgcAnnLifeCycleObject",
                              "KyrELgcAnnMove2D", "KyrELgcAnnSpecObject"}) {

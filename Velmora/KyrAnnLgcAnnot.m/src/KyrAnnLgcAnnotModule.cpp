@@ -4,6 +4,7 @@
 #include "KyrDrwBalloon.h"
 #include "KyrDrwCoordDimension.h"
 #include "KyrDrwGDT.h"
+#include "KyrDrwLgcAnnVisu.h"
 #include "KyrDrwRough.h"
 #include "KyrDrwSimpleText.h"
 #include "KyrDrwSubText.h"
@@ -59,6 +60,12 @@ KyrRegModule KyrAnnLgcAnnotModule() {
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDatumTextProperties, "DrwDatumTarget"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwRoughTextProperties, "DrwRough"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwGDTTextProperties, "DrwGDT"),
+        // 2D visualisation: roughness symbols, texts (frames and broken texts too), datums and coordinate
+        // dimensions.
+        KyrTIEEntry(KyrI2DGeoVisu, KyrDrwRoughnesVisu, "DrwRough"),
+        KyrTIEEntry(KyrI2DGeoVisu, KyrDrwTextVisu, "DrwSimpleText"),
+        KyrTIEEntry(KyrI2DGeoVisu, KyrDrwAnnDittoVisu, "DrwDatumTarget"),
+        KyrTIEEntry(KyrIDftDittoVisu, KyrDrwAnnDittoVisu, "DrwDatumTarget"),
     };
     return {"KyrAnnLgcAnnot.m", entries, sizeof entries / sizeof entries[0]};
 }

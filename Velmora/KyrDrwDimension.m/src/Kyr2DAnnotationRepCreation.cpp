@@ -299,3 +299,11 @@ Kyr2DAnnotationRep* Kyr2DAnnotationRep::CreateRep(int igraCote, int numCot, int 
     }
     return rep;
 }
+
+Kyr2DAnnotationRep::Kyr2DAnnotationRep(const KyrModelIdentificator& identificator, int element, VisuContext context,
+                                       const Kyr4x4Matrix* viewToModel, int closeFlag, const Kyr3x3Matrix* ditto,
+                                       int dittoParameter)
+    : _context(context), _element(element) {
+    InitContext(&identificator);
+    ConstructElement(viewToModel, closeFlag, ditto, dittoParameter);
+}
