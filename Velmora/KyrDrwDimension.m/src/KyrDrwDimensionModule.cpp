@@ -26,6 +26,7 @@
 #include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrEDrwDimensionEarlySubscriber.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -75,6 +76,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwSubscriber, KyrDrwDimSubscription, "DrwDimension"),
         // Undo and redo of a dimension's early object, handed on to its dimension.
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcEarlyUndoRedo, "KyrDrwDimensionEarly"),
+        // The subscriber of the dimension early object to the geometry the dimension rests on.
+        KyrTIEEntry(KyrIDrwSubscriber, KyrEDrwDimensionEarlySubscriber, "KyrDrwDimensionEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
