@@ -26,6 +26,7 @@
 #include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrEDrwDimensionEarlyLifeCycleObject.h"
 #include "KyrEDrwDimensionEarlySubscriber.h"
 
 KyrRegModule KyrDrwDimensionModule() {
@@ -78,6 +79,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwLgcEarlyUndoRedo, "KyrDrwDimensionEarly"),
         // The subscriber of the dimension early object to the geometry the dimension rests on.
         KyrTIEEntry(KyrIDrwSubscriber, KyrEDrwDimensionEarlySubscriber, "KyrDrwDimensionEarly"),
+        // The removal of the dimension early object.
+        KyrBOAEntry(LifeCycleObject, KyrEDrwDimensionEarlyLifeCycleObject, "KyrDrwDimensionEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
