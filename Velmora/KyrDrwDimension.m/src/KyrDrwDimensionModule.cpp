@@ -26,6 +26,7 @@
 #include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrEDrwDimEarlyCCP.h"
 #include "KyrEDrwDimensionEarlyLifeCycleObject.h"
 #include "KyrEDrwDimensionEarlySubscriber.h"
 
@@ -81,6 +82,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwSubscriber, KyrEDrwDimensionEarlySubscriber, "KyrDrwDimensionEarly"),
         // The removal of the dimension early object.
         KyrBOAEntry(LifeCycleObject, KyrEDrwDimensionEarlyLifeCycleObject, "KyrDrwDimensionEarly"),
+        // The copy and paste of the dimension early object.
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwDimEarlyCCP, "KyrDrwDimensionEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
