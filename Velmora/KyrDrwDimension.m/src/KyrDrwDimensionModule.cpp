@@ -26,6 +26,7 @@
 #include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDrwDimUndoRedo.h"
 #include "KyrEDrwDimEarlyCCP.h"
 #include "KyrEDrwDimensionEarlyLifeCycleObject.h"
 #include "KyrEDrwDimensionEarlySubscriber.h"
@@ -84,6 +85,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(LifeCycleObject, KyrEDrwDimensionEarlyLifeCycleObject, "KyrDrwDimensionEarly"),
         // The copy and paste of the dimension early object.
         KyrBOAEntry(KyrICutAndPastable, KyrEDrwDimEarlyCCP, "KyrDrwDimensionEarly"),
+        // Undo and redo of a dimension.
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimUndoRedo, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
