@@ -45,3 +45,16 @@ TEST_F(DimensionUndoRedoTest, AnUndoLeavesNoLegacyElementBehind) {
     EXPECT_EQ(1, Recorded("Activate"));
     EXPECT_NE(3, model->GetMultiTolStatus());
 }
+
+// An undo on the lines or the value early object reaches its dimension once.
+TEST_F(DimensionUndoRedoTest, AnUndoOnAnEarlyObjectReachesItsDimensionOnce) {
+    for (KyrIEarlySpec* early : {dimension.linesEarly.get(), dimension.valueEarly.get()}) {
+        const int before = Recorded("Activate");
+        KyrIDrwUndoRedo_var undo(early);
+        ASSERT_TRUE(undo != nullptr);
+        undo->UndoRedo();
+        EXPECT_EQ(before + 1, Recorded("Activate"));
+        EXPECT_EQ(before + 1, Recorded("Deactivate"));
+    }
+    EXPECT_TRUE(Checks().empty());
+}

@@ -26,6 +26,7 @@
 #include "KyrDrwLgcEarlyUndoRedo.h"
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDrwDimEarlysUndoRedo.h"
 #include "KyrDrwDimUndoRedo.h"
 #include "KyrEDrwDimEarlyCCP.h"
 #include "KyrEDrwDimensionEarlyLifeCycleObject.h"
@@ -87,6 +88,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrICutAndPastable, KyrEDrwDimEarlyCCP, "KyrDrwDimensionEarly"),
         // Undo and redo of a dimension.
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimUndoRedo, "DrwDimension"),
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimEarlysUndoRedo, "KyrDrwDimLinesEarly"),
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimEarlysUndoRedo, "KyrDrwDimValueEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
