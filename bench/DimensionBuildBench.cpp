@@ -30,9 +30,8 @@ struct BuildSession {
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
         TestDimRepresentation::Attach();
-        // A host's dimensions and their early objects answer a subscriber.
+        // A host's dimensions answer a subscriber; their early objects answer the library's own.
         TestDimSubscriber::AttachToDimension();
-        TestDimSubscriber::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
         // No benchmark reads the legacy routines' journal.

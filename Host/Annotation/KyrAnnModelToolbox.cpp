@@ -54,6 +54,14 @@ HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
 
 HRESULT KyrAnnModelToolbox::DispatchModify(KyrBaseUnknown* object) { return Record("Modify", object); }
 
+HRESULT KyrAnnModelToolbox::DeactivateComponent(KyrBaseUnknown* component) {
+    return Record("Deactivate", component);
+}
+
+HRESULT KyrAnnModelToolbox::ActivateComponent(KyrBaseUnknown* component) {
+    return Record("Activate", component);
+}
+
 HRESULT KyrAnnModelToolbox::DispatchCreate(KyrBaseUnknown* feature) {
     return Record("Create", feature);
 }

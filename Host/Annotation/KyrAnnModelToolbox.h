@@ -26,6 +26,9 @@ public:
     static HRESULT DeleteSpec(KyrBaseUnknown* feature);
     // Tells the drafting observers that the object was modified; recorded.
     static HRESULT DispatchModify(KyrBaseUnknown* object);
+    // Takes the component out of its display and puts it back (recorded as "Deactivate" and "Activate").
+    static HRESULT DeactivateComponent(KyrBaseUnknown* component);
+    static HRESULT ActivateComponent(KyrBaseUnknown* component);
     // Announces the creation of the feature; recorded as "Create".
     static HRESULT DispatchCreate(KyrBaseUnknown* feature);
     // Connects the feature to the model events; recorded as "ConnectME".

@@ -9,5 +9,8 @@ class KyrISpecEvents : public virtual KyrBaseUnknown {
 
 public:
     virtual HRESULT ConnectEvents(KyrISpecEvents* other) = 0;
+    // The event under which the feature publishes its own notifications (KyrModify, KyrDelete); callbacks are
+    // registered on the feature for it.
+    virtual const char* GetEventName() { return "KyrSpecEvent"; }
 };
 typedef KyrSmartPtr<KyrISpecEvents> KyrISpecEvents_var;

@@ -262,13 +262,16 @@ void KyrSpecObject::RemoveNow(int mode) {
     KyrSmartPtr<KyrSpecObject> keep(this);
     OnRemove();
     _removed = true;
-    // The components go with their holder.
+    // The components go with their holder, each detached from it first.
     std::vector<KyrSpecValue*> values;
     CollectValues(values);
     std::vector<KyrSmartPtr<KyrSpecObject>> children;
     for (KyrSpecValue* value : values)
         if (KyrSpecObject* child = FromComponent(value->component)) children.emplace_back(child);
-    for (auto& child : children) child->remove(mode);
+    for (auto& child : children) {
+        if (child->Father() == this) child->_father.Set(nullptr);
+        child->remove(mode);
+    }
     values.clear();
     CollectValues(values);
     for (KyrSpecValue* value : values) ClearValue(*value);

@@ -2,6 +2,7 @@
 #pragma once
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrILinkableObject.h"
+#include "KyrISpecObject.h"
 
 class KyrDrwAnnComponentServices {
 public:
@@ -26,6 +27,18 @@ public:
     // when validate is not 0, then removes the link's value. E_UNEXPECTED after a failed check (another kind of
     // element, an element without life cycle, a component without attribute access).
     static HRESULT DestroyLgcObject(KyrIDrwAnnotationComponent_var component, int validate);
+
+    // Duplicates the source's legacy element into the legacy annotation container of the target's drawing and
+    // links the copy to the target (a null target is the source itself). The flags: destroy the target's own
+    // element first, clear the target's link when no copy is made, rebuild a dimension target (reduced update).
+    // S_FALSE while the target's drawing is the source of a copy; S_OK without an element to copy; E_FAIL when
+    // no copy is made or the copy's description positions do not fit the target's standard (the copy is then
+    // destroyed and the link cleared); E_UNEXPECTED after a failed check.
+    static HRESULT DuplicateLgcObject(KyrIDrwAnnotationComponent_var source, KyrIDrwAnnotationComponent_var target,
+                                      unsigned char destroyFirst, unsigned char unsetOnFailure,
+                                      unsigned char rebuildDimension);
+    // Drops the link of a copied feature and updates it: the unlink's status, E_FAIL for a null feature.
+    static HRESULT AdjustForCopy(KyrISpecObject_var feature);
 
     KyrDrwAnnComponentServices() = delete;
 };

@@ -19,5 +19,7 @@ public:
         annotation = nullptr;
         return E_NOTIMPL;
     }
+    // Empties the connection: it connects no geometry any more. A connection that cannot answers E_NOTIMPL.
+    virtual HRESULT RemoveAllTargets() { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIAnnGeometryConnection> KyrIAnnGeometryConnection_var;

@@ -17,7 +17,10 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimSubscriber.h"
+#include "contracts/TestModelEvents.h"
+#include "KyrDictionary.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrIDrwSubscriber.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestGeometryConnection.h"
 
@@ -33,15 +36,26 @@ protected:
         TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
         data.constraintType = 2;
         data.geometries = {Line(), Line()};
-        data.onBuild = [] { TestDimSubscriber::Journal().push_back("Build"); };
+        // The build records whether the early object's subscriber was subscribed while it ran.
+        data.onBuild = [this] { journal.push_back(EarlySubscribed() ? "Build subscribed" : "Build"); };
         ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
         TestDimensionObjects::SetValues(dimension.feature.get(), {12.5, 3.0});
     }
     void Subscribed(bool subscribed) {
-        TestDimSubscriber::Attach();
-        TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), subscribed);
+        if (subscribed) {
+            ASSERT_NE(0, TestModelEvents::SubscribeEarly(dimension.dimensionEarly.get()));
+        } else {
+            KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->Unsubscribe();
+        }
     }
-    static KyrBaseUnknown_var Line() { return MarkedElement<IDMLine2D>(IID_IDMLine2D); }
+    bool EarlySubscribed() {
+        KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
+        return subscriber && subscriber->IsSubscribed() != 0;
+    }
+    // A 2D line, which the early object's subscriber watches.
+    static KyrBaseUnknown_var Line() {
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))));
+    }
     std::pair<double, double> Values() const {
         std::pair<double, double> values;
         description.GetValue(values.first, values.second);
@@ -50,27 +64,31 @@ protected:
 
     KyrISpecObject_var constraint;
     KyrAnnDescription description;
+    Journal journal;
 };
 
 TEST_F(DimValueFromCst, AFullUpdateBuildsTheConstraintWithTheSubscriberSuspended) {
     Subscribed(true);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
-    EXPECT_EQ(Journal({"Unsubscribe", "Build", "Subscribe"}), TestDimSubscriber::Journal());
+    EXPECT_EQ(Journal({"Build"}), journal);
+    EXPECT_TRUE(EarlySubscribed());
     EXPECT_EQ(std::make_pair(12.5, 3.0), Values());
 }
 
 TEST_F(DimValueFromCst, AnUnsubscribedDimensionStaysSoAndARaisingBuildStillResubscribes) {
     Subscribed(false);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
-    EXPECT_EQ(Journal({"Build"}), TestDimSubscriber::Journal());
+    EXPECT_EQ(Journal({"Build"}), journal);
+    EXPECT_FALSE(EarlySubscribed());
 
-    TestDimSubscriber::Journal().clear();
-    TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), true);
+    journal.clear();
+    Subscribed(true);
     TestGeometryConnection::Of(constraint.get()).onBuild = [] {
         KyrError::ThrowSmartPtr(new KyrError("the constraint cannot be solved"));
     };
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
-    EXPECT_EQ(Journal({"Unsubscribe", "Subscribe"}), TestDimSubscriber::Journal());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(EarlySubscribed());
     EXPECT_EQ(std::make_pair(12.5, 3.0), Values());
 }
 
@@ -85,12 +103,16 @@ TEST_F(DimValueFromCst, TheConstraintIsBuiltOnlyInAFullUpdateOnTwoLinesOutsideTh
     KyrISpecAttrAccess_var access(dimension.feature.get());
     access->SetInteger(access->GetAttrKey("UpdateKO"), 1);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
-    EXPECT_TRUE(TestDimSubscriber::Journal().empty());
+    EXPECT_TRUE(journal.empty());
     EXPECT_EQ(0, TestGeometryConnection::Of(constraint.get()).builds);
     EXPECT_EQ(std::make_pair(12.5, 3.0), Values());
 }
 
 TEST_F(DimValueFromCst, WithoutSubscriberTheBuildIsRefused) {
+    // The early object answers no subscriber in this session.
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "KyrDrwDimensionEarly", IID_KyrIDrwSubscriber, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+                        [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
     EXPECT_EQ(E_FAIL, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
     EXPECT_EQ(0, TestGeometryConnection::Of(constraint.get()).builds);
     EXPECT_EQ(std::make_pair(0.0, 0.0), Values());

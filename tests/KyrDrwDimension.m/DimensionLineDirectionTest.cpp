@@ -17,6 +17,7 @@
 #include "KyrMathConstants.h"
 #include "KyrSpecObject.h"
 #include "contracts/TestDimSubscriber.h"
+#include "contracts/TestModelEvents.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "contracts/TestDimSystem.h"
@@ -31,13 +32,15 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionLineFixture::SetUp());
         TestDrivingDimension::Attach();
-        TestDimSubscriber::Attach();
         TestViewLegacyServices::Attach();
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         ASSERT_TRUE(constraint);
         SetDimensionHolder(dimension.feature.get(), constraint.get());
         Constraint().constraintType = 2;  // a distance between two elements
-        TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), true);
+        // The early object watches the constraint's 2D parents; the parents go again, the watch stays.
+        SetParents({Line({0.0, 0.0}, {0.0, 5.0}), Line({4.0, 0.0}, {4.0, 5.0})});
+        ASSERT_NE(0, TestModelEvents::SubscribeEarly(dimension.dimensionEarly.get()));
+        SetParents({});
     }
     void TearDown() override {
         constraint = nullptr;
@@ -304,13 +307,13 @@ TEST_F(DimensionLineDirection, TheTrueValueWritesNoneWhateverTheType) {
 }
 
 TEST_F(DimensionLineDirection, RepresentationZeroChangesNoAttributeNorSubscription) {
+    SetParents({Line({0.0, 0.0}, {0.0, 5.0}), Line({4.0, 0.0}, {4.0, 5.0})});
     Constraint().attributes[KyrCstAttr_Direction] = KyrCstVal_Direction_2;
     SetByVector(0, 1.0, 0.0);
     EXPECT_EQ(KyrCstVal_Direction_2, DirectionWord());
     KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
     ASSERT_TRUE(subscriber);
     EXPECT_TRUE(subscriber->IsSubscribed());
-    EXPECT_EQ("Subscribe", TestDimSubscriber::Journal().back());
 }
 
 TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {

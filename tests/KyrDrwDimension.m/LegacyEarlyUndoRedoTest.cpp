@@ -30,7 +30,7 @@ TEST_F(LegacyEarlyUndoRedo, TheOwningDimensionUndoesOnce) {
     ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
                         "DrwDimension", IID_KyrIDrwUndoRedo,
                         [] { return static_cast<KyrBaseUnknown*>(new CountingUndoRedo); },
-                        &KyrCastTo<KyrIDrwUndoRedo, CountingUndoRedo>));
+                        &KyrCastTo<KyrIDrwUndoRedo, CountingUndoRedo>, true));
     KyrIDrwUndoRedo_var early(dimension.dimensionEarly.get());
     ASSERT_TRUE(early);
     early->UndoRedo();
@@ -39,6 +39,10 @@ TEST_F(LegacyEarlyUndoRedo, TheOwningDimensionUndoesOnce) {
 }
 
 TEST_F(LegacyEarlyUndoRedo, AnOwnerWithoutUndoOnlyLogsTheFailedCheck) {
+    // The dimension answers no undo in this session.
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DrwDimension", IID_KyrIDrwUndoRedo, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+                        [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
     KyrIDrwUndoRedo_var early(dimension.dimensionEarly.get());
     ASSERT_TRUE(early);
     early->UndoRedo();

@@ -6,6 +6,7 @@
 
 #include "CCPTestDoubles.h"
 #include "KyrAnnServices.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwDimSubscription.h"
 #include "KyrHostSession.h"
 #include "KyrIDrwEltAssocOnGeom.h"
@@ -14,6 +15,7 @@
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimensionFixture.h"
+#include "contracts/TestModelEvents.h"
 
 namespace {
 constexpr const char* kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
@@ -74,11 +76,17 @@ public:
 class ReferencesSubscriptionTest : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimSubscriber::Attach();
         TestDimSubscriber::AttachToDimension();
         ccp::Attach<KyrIDrwEltAssocOnGeom, AssociatedElements>("DrwDimension");
         ASSERT_EQ(S_OK, TestLimitingElements::Attach());
         TestDimensionFixture::SetUp();
+        // The dimension's own constraint rests on 2D geometry and publishes model events: once its early
+        // object's subscriber is subscribed, it watches them.
+        ASSERT_EQ(S_OK, TestModelEvents::Attach("TestGeometryConnection"));
+        KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        TestGeometryConnection::Of(constraint.get()).geometries = {
+            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))};
+        SetHolder(constraint.get());
         TestDimSubscriber::Journal().clear();
     }
 
@@ -129,7 +137,7 @@ TEST_F(ReferencesSubscriptionTest, AnExternalParentSubscribesTheEarlyObject) {
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_TRUE(EarlySubscribed());
-    EXPECT_EQ((std::vector<std::string>{"Subscribe", "Subscribe"}), Journal());
+    EXPECT_EQ((std::vector<std::string>{"Subscribe"}), Journal());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -157,11 +165,13 @@ TEST_F(ReferencesSubscriptionTest, APartialDimensionOnA2DPointSubscribesTheEarly
 
 TEST_F(ReferencesSubscriptionTest, SubscribedObjectsAreNotSubscribedAgain) {
     KyrIDrwSubscriber_var(dimension.feature.get())->Subscribe();
-    TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), true);
+    ASSERT_NE(0, TestModelEvents::SubscribeEarly(dimension.dimensionEarly.get()));
+    const int watching = KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed();
     TestDimSubscriber::Journal().clear();
     KyrISpecObject_var connection = ForeignConnection(true);
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(watching, KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed());
 }
 
 TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription) {
@@ -177,7 +187,7 @@ TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription
         Subscribe(connection.get(), mode);
         const std::vector<std::string> expected =
             mode == 17 ? std::vector<std::string>{"first Unsubscribe", "first Subscribe", "second Subscribe"}
-                       : std::vector<std::string>{"Subscribe", "Subscribe"};
+                       : std::vector<std::string>{"Subscribe"};
         EXPECT_EQ(expected, Journal()) << mode;
     }
 }

@@ -15,7 +15,8 @@
 #include "KyrDrwDimDimensionLine.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
-#include "contracts/TestDimSubscriber.h"
+#include "KyrIDrwSubscriber.h"
+#include "contracts/TestModelEvents.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestDrivingDimension.h"
@@ -51,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
-        TestDimSubscriber::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (angleValued & 1) dimension.linesEarly->SetDouble(storedAngle, angleSlot);
         KyrIDrwDimDimensionLine_var line(dimension.linesEarly.get());
         FUZZ_REQUIRE(line);
-        TestDimSubscriber::SetSubscribed(dimension.dimensionEarly.get(), true);
+        FUZZ_REQUIRE(TestModelEvents::SubscribeEarly(dimension.dimensionEarly.get()) != 0);
 
         // The read answers by the representation it finds.
         KyrDrwDimRepresentation read{};

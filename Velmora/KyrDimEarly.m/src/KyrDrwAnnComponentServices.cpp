@@ -1,16 +1,24 @@
 #include "KyrDrwAnnComponentServices.h"
 
+#include <memory>
+
 #include "KyrAnnVersionServices.h"
+#include "KyrDrwDimCCPServices.h"
 #include "KyrDrwEarlyServices.h"
 #include "KyrDrwOldDimServices.h"
+#include "KyrIContainer.h"
+#include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIEarlySpec.h"
 #include "KyrILgcDimension.h"
 #include "KyrILgcDimensionSystem.h"
 #include "KyrILgcText.h"
+#include "KyrINewDuplicate.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrSpecClipSource.h"
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
 
@@ -107,4 +115,69 @@ HRESULT KyrDrwAnnComponentServices::DestroyLgcObject(KyrIDrwAnnotationComponent_
     if (!access) return E_UNEXPECTED;
     access->UnsetAttributeValue(LinkKey());
     return S_OK;
+}
+
+HRESULT KyrDrwAnnComponentServices::DuplicateLgcObject(KyrIDrwAnnotationComponent_var source,
+                                                       KyrIDrwAnnotationComponent_var target,
+                                                       unsigned char destroyFirst, unsigned char unsetOnFailure,
+                                                       unsigned char rebuildDimension) {
+    constexpr int kReducedUpdate = 22;
+    if (!target) target = source;
+    KyrISpecObject_var sourceFeature(source.get());
+    if (!KyrCheckPointer(sourceFeature.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!AccessOf(source.get()) || !KyrCheckPointer(LinkKey(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecObject_var targetFeature(target.get());
+    if (!KyrCheckPointer(targetFeature.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecAttrAccess_var targetAccess = AccessOf(target.get());
+    if (!targetAccess) return E_UNEXPECTED;
+    KyrISpecAttrKey* key = LinkKey();
+    if (!KyrCheckPointer(key, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    KyrBaseUnknown_var container = KyrAdopt(targetFeature->GetFeatContainer());
+    KyrIDrwAccessContainer_var drawing(container.get());
+    if (!KyrCheckPointer(drawing.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIContainer_var asContainer(drawing.get());
+    if (asContainer && (KyrSpecIsClipSource(asContainer.get()) || KyrSpecIsLightClipSource(asContainer.get())))
+        return S_FALSE;
+
+    KyrILinkableObject_var element;
+    GetLgcObject(source, element);
+    if (!element) return S_OK;
+    KyrvaEntity* entity = KyrvaPlug::GetEntity(element.get());
+    if (!KyrCheckPointer(entity, "")) return E_UNEXPECTED;
+    KyrINewDuplicate_var duplicate(entity->GetPlug());
+    if (!KyrCheckPointer(duplicate.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    void* answered = nullptr;
+    drawing->GetLgcContainer(IID_KyrIContainer, &answered);
+    KyrBaseUnknown_var legacyContainer = KyrAdopt(static_cast<KyrIContainer*>(answered));
+    if (!KyrCheckPointer(legacyContainer.get(), "")) return E_UNEXPECTED;
+
+    // The duplication's list is the caller's: it goes on every way out.
+    std::unique_ptr<KyrListValKyrBaseUnknown_var> made(duplicate->Duplicate(legacyContainer));
+    KyrILinkableObject_var copy = made && made->Size() >= 1 ? KyrILinkableObject_var((*made)[1].get()) : nullptr;
+    if (!copy) {
+        if (unsetOnFailure) targetAccess->UnsetAttributeValue(key);
+        return E_FAIL;
+    }
+    if (destroyFirst) DestroyLgcObject(target, 1);
+    if (!KyrCheckBool(SUCCEEDED(targetAccess->SetLink(key, copy)), "")) return E_UNEXPECTED;
+
+    if (KyrIDrwDimDimensionMdl_var model{targetFeature.get()}) {
+        if (FAILED(KyrDrwDimCCPServices::CheckDescriptions(targetFeature.get(), nullptr))) {
+            DestroyLgcObject(target, 1);
+            targetAccess->UnsetAttributeValue(key);
+            return E_FAIL;
+        }
+        if (rebuildDimension) model->Build(kReducedUpdate);
+        return S_OK;
+    }
+    targetFeature->Build();
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnComponentServices::AdjustForCopy(KyrISpecObject_var feature) {
+    if (!feature) return E_FAIL;
+    const HRESULT status = UnsetLinkToLgcObject(KyrIDrwAnnotationComponent_var(feature.get()));
+    feature->Update(nullptr);
+    return status;
 }

@@ -28,6 +28,11 @@
 #include "KyrVelmoraModules.h"
 #include "KyrDrwDimSubscription.h"
 #include "KyrDimensionVisu.h"
+#include "KyrDrwDimEarlysUndoRedo.h"
+#include "KyrDrwDimUndoRedo.h"
+#include "KyrEDrwDimEarlyCCP.h"
+#include "KyrEDrwDimensionEarlyLifeCycleObject.h"
+#include "KyrEDrwDimensionEarlySubscriber.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -82,6 +87,16 @@ KyrRegModule KyrDrwDimensionModule() {
         // The visualisation of a dimension, alone and inside a ditto.
         KyrTIEEntry(KyrI2DGeoVisu, KyrDimensionVisu, "DrwDimension"),
         KyrTIEEntry(KyrIDftDittoVisu, KyrDimensionVisu, "DrwDimension"),
+        // The subscriber of the dimension early object to the geometry the dimension rests on.
+        KyrTIEEntry(KyrIDrwSubscriber, KyrEDrwDimensionEarlySubscriber, "KyrDrwDimensionEarly"),
+        // The removal of the dimension early object.
+        KyrBOAEntry(LifeCycleObject, KyrEDrwDimensionEarlyLifeCycleObject, "KyrDrwDimensionEarly"),
+        // The copy and paste of the dimension early object.
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwDimEarlyCCP, "KyrDrwDimensionEarly"),
+        // Undo and redo of a dimension.
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimUndoRedo, "DrwDimension"),
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimEarlysUndoRedo, "KyrDrwDimLinesEarly"),
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimEarlysUndoRedo, "KyrDrwDimValueEarly"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

@@ -33,21 +33,10 @@ int TestDimSubscriber::IsSubscribed() {
     return State().subscribed[GetImpl()] ? 1 : 0;
 }
 
-void TestDimSubscriber::Attach() {
-    KyrDictionary::AttachFake(
-        "KyrDrwDimensionEarly", IID_KyrIDrwSubscriber,
-        [] { return static_cast<KyrBaseUnknown*>(new TestDimSubscriber); },
-        &KyrCastTo<KyrIDrwSubscriber, TestDimSubscriber>);
-}
-
 void TestDimSubscriber::AttachToDimension() {
     KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDrwSubscriber, [] { return static_cast<KyrBaseUnknown*>(new TestDimSubscriber); },
         &KyrCastTo<KyrIDrwSubscriber, TestDimSubscriber>, true);
-}
-
-void TestDimSubscriber::SetSubscribed(KyrBaseUnknown* early, bool subscribed) {
-    if (early) State().subscribed[early->GetImpl()] = subscribed;
 }
 
 std::vector<std::string>& TestDimSubscriber::Journal() {

@@ -30,10 +30,17 @@ HRESULT TestDimSystem::GetSystemType(int& type) {
     return record.typeStatus;
 }
 
+HRESULT TestDimSystem::LineUp(int mode) {
+    Of(GetImpl()).lineUps.push_back(mode);
+    return S_OK;
+}
+
 void TestDimSystem::Attach() {
-    KyrDictionary::AttachFake(
-        "DrwDimSystem", KyrIDrwDimSystem::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new TestDimSystem); },
-        &KyrCastTo<KyrIDrwDimSystem, TestDimSystem>);
+    auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimSystem*>(new TestDimSystem)); };
+    KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimSystem::ClassId(), make,
+                              &KyrCastTo<KyrIDrwDimSystem, TestDimSystem>);
+    KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,
+                              &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>);
 }
 
 TestDimSystemMembers& TestDimSystem::Of(KyrBaseUnknown* system) {

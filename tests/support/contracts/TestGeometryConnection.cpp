@@ -25,6 +25,10 @@ public:
         connection = SUCCEEDED(status) ? KyrBaseUnknown_var(GetImpl()) : nullptr;
         return status;
     }
+    HRESULT RemoveAllTargets() override {
+        TestGeometryConnection::Of(this).geometries.clear();
+        return S_OK;
+    }
 };
 
 // The handler of the connection's constraint: its type, elements (the connected geometries) and parent check.

@@ -1,0 +1,3 @@
+#include "ObjectCCP_EARLYSPEC.h"
+
+KyrImplementClass(ObjectCCP_EARLYSPEC, Implementation, ObjectCCP_SPEC, KyrNull);

@@ -1,0 +1,4 @@
+#include "KyrISketchEditor.h"
+
+const KyrIID IID_KyrISketchEditor = {0x7a583d2a, 0x03d7, 0x48bc, {0xbe, 0xb3, 0x79, 0x64, 0x3d, 0xa7, 0x08, 0xcb}};
+KyrImplementInterface(KyrISketchEditor, IID_KyrISketchEditor);

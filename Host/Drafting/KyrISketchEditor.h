@@ -1,0 +1,25 @@
+// The sketch edition of a view: whether an edition is running, and the refresh of the view's sketch after its
+// constrained geometry moved (ended, solved, then redrawn).
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrISketchEditor;
+
+class KyrISketchEditor : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // 0 when no edition of the view's sketch is running.
+    virtual int GetEditionState() { return 0; }
+    // The refresh sequence, in this order.
+    virtual HRESULT EndEdition(int mode) {
+        (void)mode;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT Solve() { return E_NOTIMPL; }
+    virtual HRESULT Redraw(int first, int second) {
+        (void)first, (void)second;
+        return E_NOTIMPL;
+    }
+};
+typedef KyrSmartPtr<KyrISketchEditor> KyrISketchEditor_var;

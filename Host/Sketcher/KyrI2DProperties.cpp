@@ -1,0 +1,4 @@
+#include "KyrI2DProperties.h"
+
+const KyrIID IID_KyrI2DProperties = {0x080faf64, 0xc8e1, 0x44f7, {0xa7, 0x91, 0x41, 0xce, 0xa2, 0xfc, 0x6e, 0x52}};
+KyrImplementInterface(KyrI2DProperties, IID_KyrI2DProperties);

@@ -1,0 +1,4 @@
+#include "KyrIDrwDimLineUp.h"
+
+const KyrIID IID_KyrIDrwDimLineUp = {0x056bacc9, 0x8f21, 0x4449, {0x8f, 0xcd, 0xcf, 0x05, 0x3a, 0xcd, 0x56, 0x43}};
+KyrImplementInterface(KyrIDrwDimLineUp, IID_KyrIDrwDimLineUp);
