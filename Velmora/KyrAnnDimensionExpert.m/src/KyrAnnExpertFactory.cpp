@@ -1,6 +1,8 @@
 #include "KyrAnnExpertFactory.h"
 
+#include "KyrAnnExpDiameter.h"
 #include "KyrAnnExpDistance.h"
+#include "KyrAnnExpRadius.h"
 
 #include "KyrError.h"
 #include "KyrInternalCheck.h"
@@ -25,11 +27,13 @@ const TypedRow kTable[] = {
           &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
     {3, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
     {4, {"KyrAnnExpAngle", Counts::Any, false, nullptr, nullptr}},
-    {5, {"KyrAnnExpRadius", Counts::Any, false, nullptr, nullptr}},
+    {5, {"KyrAnnExpRadius", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpRadius>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpRadius>::ByPoint}},
     {6, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
     {7, {"KyrAnnExpDimCylinderRadius", Counts::Any, false, nullptr, nullptr}},
     {8, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
-    {9, {"KyrAnnExpDiameter", Counts::Any, false, nullptr, nullptr}},
+    {9, {"KyrAnnExpDiameter", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDiameter>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDiameter>::ByPoint}},
     {10, {"KyrAnnExpDimTangent", Counts::Any, true, nullptr, nullptr}},
     {11, {"KyrAnnExpDimCylinderDiameter", Counts::Any, false, nullptr, nullptr}},
     {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
