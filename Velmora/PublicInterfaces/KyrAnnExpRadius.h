@@ -7,8 +7,8 @@ class KyrAnnExpRadius : public KyrAnnExpert {
 public:
     KyrAnnExpRadius(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables, double offset,
                     KyrDimPositioningDomain domain, AnnPositioningMode mode, const KyrAnnConfiguration& configuration);
-    KyrAnnExpRadius(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables,
-                    const KyrMathPoint2D& point, AnnPositioningMode mode, const KyrAnnConfiguration& configuration);
+    KyrAnnExpRadius(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables, const KyrMathPoint2D& point,
+                    AnnPositioningMode mode, const KyrAnnConfiguration& configuration);
     ~KyrAnnExpRadius() override;
 
     // The offset (the curve parameter of the position) alone; the domain is left untouched. S_OK.

@@ -14,8 +14,8 @@ TEST_F(AnnLocalCircle, CentresAndStartPointsByKindAndPlace) {
     // (b^2 - a^2) / b = -6 (radius a^2 / b = 8).
     const KyrAnn2DGeometry ellipse(4, {KyrMathPoint2D(0, 0), KyrMathPoint2D(4, 0), KyrMathPoint2D(0, 2)});
     // Four points of the circle of radius 5 about (1, 1), and a curve turning at (10, 0).
-    const KyrAnn2DGeometry round(5, {KyrMathPoint2D(6, 1), KyrMathPoint2D(4, 5), KyrMathPoint2D(1, 6),
-                                     KyrMathPoint2D(-2, 5)});
+    const KyrAnn2DGeometry round(
+        5, {KyrMathPoint2D(6, 1), KyrMathPoint2D(4, 5), KyrMathPoint2D(1, 6), KyrMathPoint2D(-2, 5)});
     const KyrAnn2DGeometry corner(5, {KyrMathPoint2D(0, 0), KyrMathPoint2D(10, 0), KyrMathPoint2D(10, 10)});
     struct Case {
         const char* what;

@@ -18,8 +18,7 @@ protected:
         KyrBaseUnknown_var element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
         KyrAnnAnnotable::ScriptGeometry(element.get(), geometry, geometry3D);
         elements.push_back(element);
-        selections.push_back(
-            std::make_unique<KyrAnnSelection>(nullptr, element.get(), pick ? &*pick : nullptr, 0));
+        selections.push_back(std::make_unique<KyrAnnSelection>(nullptr, element.get(), pick ? &*pick : nullptr, 0));
         return selections.back().get();
     }
     // The expert of the type on the selections made so far, with the positioning point or, without one, the
@@ -32,11 +31,11 @@ protected:
         for (size_t i = 0; i < selections.size() && i < 3; ++i) annotables[i] = selections[i].get();
         const int count = int(selections.size());
         std::unique_ptr<KyrAnnExpert> expert(
-            position ? KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count, annotables, *position,
-                                            AnnPositioningMode(positioningMode), configuration)
-                     : KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count, annotables, offset,
-                                            KyrDimPositioningDomain(2), AnnPositioningMode(positioningMode),
-                                            configuration));
+            position
+                ? KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count, annotables, *position,
+                                       AnnPositioningMode(positioningMode), configuration)
+                : KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count, annotables, offset,
+                                       KyrDimPositioningDomain(2), AnnPositioningMode(positioningMode), configuration));
         if (expert && FAILED(expert->SetLineDirection(mode, mode, direction, nullptr))) expert.reset();
         return expert;
     }

@@ -49,24 +49,32 @@ TEST_F(RadiusDiameter, SceneTable) {
         double value;
     };
     // Points on the circle of radius 5 about the origin: the curve's local circle is that circle.
-    const KyrAnn2DGeometry curve(5, {KyrMathPoint2D(5, 0), KyrMathPoint2D(3, 4), KyrMathPoint2D(0, 5),
-                                     KyrMathPoint2D(-3, 4)});
+    const KyrAnn2DGeometry curve(
+        5, {KyrMathPoint2D(5, 0), KyrMathPoint2D(3, 4), KyrMathPoint2D(0, 5), KyrMathPoint2D(-3, 4)});
     const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0, 0), KyrMathPoint2D(6, 8)});
     const Case cases[] = {
         {"radius of a circle along x", 5, {Circle(4)}, 1, {9.5, 3}, 1, centre, {9, 2}, {9, 2}, 2, 2, 4.0},
-        {"radius of a circle towards the position", 5, {Circle(4)}, 3, {5, 9}, 1, centre, {5, 6}, {5, 6}, 2, 2,
-         4.0},
+        {"radius of a circle towards the position", 5, {Circle(4)}, 3, {5, 9}, 1, centre, {5, 6}, {5, 6}, 2, 2, 4.0},
         // From 160 to 210 degrees, aimed along (1, 0) away from the arc: the opposite point, nearer its ends.
-        {"radius of an arc aiming away", 5, {Arc(4, 160, 210)}, 1, {9, 3}, 1, centre, {1, 2}, OnCircle(4, 160),
-         1, 1, 4.0},
+        {"radius of an arc aiming away",
+         5,
+         {Arc(4, 160, 210)},
+         1,
+         {9, 3},
+         1,
+         centre,
+         {1, 2},
+         OnCircle(4, 160),
+         1,
+         1,
+         4.0},
         // The osculating circle at the end of the major axis: centre (a^2 - b^2) / a = 3, radius b^2 / a = 1.
         {"radius of an ellipse", 5, {Ellipse()}, 3, {4.5, 0}, 1, {3, 0}, {4, 0}, {4, 0}, 2, 2, 1.0},
         {"radius of a curve", 5, {curve}, 3, {3.3, 4.4}, 1, {0, 0}, {3, 4}, {3, 4}, 2, 2, 5.0},
         {"radius of a segment", 5, {segment}, 3, {3, 4}, 0, {}, {}, {}, 0, 0, 0.0},
         {"radius of two circles", 5, {Circle(4), Circle(2)}, 3, {5, 9}, 0, {}, {}, {}, 0, 0, 0.0},
         {"diameter of a circle along x", 9, {Circle(4)}, 1, {7, 9}, 1, {1, 2}, {9, 2}, {9, 2}, 2, 2, 8.0},
-        {"diameter of a circle towards the position", 9, {Circle(4)}, 3, {5, 9}, 1, {5, -2}, {5, 6}, {5, 6}, 2,
-         2, 8.0},
+        {"diameter of a circle towards the position", 9, {Circle(4)}, 3, {5, 9}, 1, {5, -2}, {5, 6}, {5, 6}, 2, 2, 8.0},
         {"diameter of an ellipse", 9, {Ellipse()}, 3, {4.5, 0}, 0, {}, {}, {}, 0, 0, 0.0},
         {"diameter of a curve", 9, {curve}, 3, {3.3, 4.4}, 0, {}, {}, {}, 0, 0, 0.0},
     };

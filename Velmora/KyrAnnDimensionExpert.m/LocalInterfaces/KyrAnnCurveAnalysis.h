@@ -12,17 +12,17 @@
 #include "KyrMathVector2D.h"
 
 struct KyrAnnCurveAnalysis {
-    int count = 0;
-    const KyrAnn2DGeometry* geometries = nullptr;
-    const std::optional<KyrMathPoint2D>* selectionPoints = nullptr;
-    KyrAnnAssociativity* associativities = nullptr;
-    const KyrAnnConfiguration* configuration = nullptr;
-    const std::optional<KyrMathPoint2D>* positioningPoint = nullptr;
-    int positioningMode = 0;
-    int measuringMode = 3, representationMode = 3;
-    KyrMathVector2D direction;
+    int count;
+    const KyrAnn2DGeometry* geometries;
+    const std::optional<KyrMathPoint2D>* selectionPoints;
+    KyrAnnAssociativity* associativities;
+    const KyrAnnConfiguration& configuration;
+    const std::optional<KyrMathPoint2D>& positioningPoint;
+    int positioningMode;
+    int measuringMode, representationMode;
+    const double* direction;
     // The curve parameter in and out; null when the analyser is run without it.
-    double* parameter = nullptr;
+    double* parameter;
 };
 
 // The analyser's status; the associativities and description are written by it.
@@ -31,13 +31,14 @@ HRESULT KyrAnnRunCurveAnalysis(const KyrAnnCurveAnalysis& run, KyrAnnDescription
     const KyrMathPoint2D* points[3] = {nullptr, nullptr, nullptr};
     for (int i = 0; i < run.count && i < 3; ++i)
         if (run.selectionPoints[i]) points[i] = &*run.selectionPoints[i];
-    Analyser analyser(run.count, run.geometries, points, run.associativities, *run.configuration);
-    if (*run.positioningPoint) analyser.SetPositioningPoint(**run.positioningPoint);
+    Analyser analyser(run.count, run.geometries, points, run.associativities, run.configuration);
+    if (run.positioningPoint) analyser.SetPositioningPoint(*run.positioningPoint);
     if (run.parameter) {
         analyser.SetParameter(*run.parameter);
         analyser.SetPositioningMode(run.positioningMode);
     }
-    analyser.SetMeasuringMode(run.measuringMode, run.representationMode, run.direction);
+    analyser.SetMeasuringMode(run.measuringMode, run.representationMode,
+                              KyrMathVector2D(run.direction[0], run.direction[1]));
     const HRESULT hr = analyser.Compute(run.count, run.associativities, description);
     if (run.parameter) analyser.GetParameter(*run.parameter);
     return hr;

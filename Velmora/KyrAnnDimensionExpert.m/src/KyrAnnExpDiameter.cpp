@@ -30,17 +30,8 @@ HRESULT KyrAnnExpDiameter::CheckLocalRules() {
 
 HRESULT KyrAnnExpDiameter::Compute2DPoints() {
     if (_count != 1 || _geometries2D[0].GetGeometryType() != 3) return E_FAIL;
-    KyrAnnCurveAnalysis run;
-    run.count = _count;
-    run.geometries = _geometries2D;
-    run.selectionPoints = _selectionPoints;
-    run.associativities = _associativities;
-    run.configuration = &_configuration;
-    run.positioningPoint = &_positioningPoint;
-    run.positioningMode = _positioningMode;
-    run.measuringMode = _measuringMode;
-    run.representationMode = _representationMode;
-    run.direction = KyrMathVector2D(_measuringDirection[0], _measuringDirection[1]);
-    run.parameter = &_offset;
+    const KyrAnnCurveAnalysis run{
+        _count,           _geometries2D,  _selectionPoints,    _associativities,    _configuration, _positioningPoint,
+        _positioningMode, _measuringMode, _representationMode, _measuringDirection, &_offset};
     return KyrAnnRunCurveAnalysis<KyrAnnCircleDiameter>(run, _description);
 }

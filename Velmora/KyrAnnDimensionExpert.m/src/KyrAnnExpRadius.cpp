@@ -3,8 +3,8 @@
 #include "KyrAnnCurveAnalysis.h"
 #include "KyrAnnRadiusCurve.h"
 
-KyrAnnExpRadius::KyrAnnExpRadius(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables,
-                                 double offset, KyrDimPositioningDomain domain, AnnPositioningMode mode,
+KyrAnnExpRadius::KyrAnnExpRadius(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables, double offset,
+                                 KyrDimPositioningDomain domain, AnnPositioningMode mode,
                                  const KyrAnnConfiguration& configuration)
     : KyrAnnExpert(viewPlane, count, annotables, offset, domain, mode, configuration) {
     _description.SetMode(5);
@@ -35,17 +35,16 @@ HRESULT KyrAnnExpRadius::Compute2DPoints() {
 }
 
 HRESULT KyrAnnExpRadius::AnalyseRadius(bool withParameter) {
-    KyrAnnCurveAnalysis run;
-    run.count = _count;
-    run.geometries = _geometries2D;
-    run.selectionPoints = _selectionPoints;
-    run.associativities = _associativities;
-    run.configuration = &_configuration;
-    run.positioningPoint = &_positioningPoint;
-    run.positioningMode = _positioningMode;
-    run.measuringMode = _measuringMode;
-    run.representationMode = _representationMode;
-    run.direction = KyrMathVector2D(_measuringDirection[0], _measuringDirection[1]);
-    run.parameter = withParameter ? &_offset : nullptr;
+    const KyrAnnCurveAnalysis run{_count,
+                                  _geometries2D,
+                                  _selectionPoints,
+                                  _associativities,
+                                  _configuration,
+                                  _positioningPoint,
+                                  _positioningMode,
+                                  _measuringMode,
+                                  _representationMode,
+                                  _measuringDirection,
+                                  withParameter ? &_offset : nullptr};
     return KyrAnnRunCurveAnalysis<KyrAnnRadiusCurve>(run, _description);
 }
