@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "KyrAnnMathToolbox.h"
+#include "KyrGeoDistance2D.h"
+#include "KyrGeoFactory.h"
+#include "KyrPCircle.h"
+#include "KyrPLine.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
@@ -393,6 +397,8 @@ HRESULT KyrAnn2DGeometry::GetAnchorPoint(int type, const KyrAnnAssociativity& re
 
 HRESULT KyrAnn2DGeometry::GetRefPoint(int, const KyrMathPoint2D& anchor, const KyrMathVector2D& direction,
                                       double offset, int, const KyrAnnAssociativity&, KyrMathPoint2D& point) const {
+    // An empty geometry has no positioning point.
+    if (!_element) return E_FAIL;
     point = anchor + direction * offset;
     return S_OK;
 }
@@ -405,4 +411,128 @@ HRESULT KyrAnn2DGeometry::GetPositioningData(int, const KyrMathPoint2D& point, c
     offset = (point - anchor).Dot(direction);
     domain = offset >= 0.0 ? 1 : 2;
     return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::ProjectPoint(const KyrMathPoint2D& point, const KyrMathVector2D* direction,
+                                       KyrMathPoint2D& foot, KyrMathVector2D& tangent, double& offset) const {
+    if (!_element) return E_FAIL;
+    const KyrGeoCurve2D& curve = _element->GetCurve();
+    if (!direction) {
+        double length = 0.0;
+        foot = curve.Foot(point, length);
+        tangent = curve.TangentAt(length);
+        offset = (point - foot).Norm();
+        return S_OK;
+    }
+    KyrMathPoint2D hit;
+    const int found =
+        KyrGeoDistance2D::HitAlong(curve, point, *direction, _element->GetConfiguration().GetTolerance(1), hit);
+    if (found == 0) return E_FAIL;
+    KyrMathVector2D unit = *direction;
+    unit.Normalize();
+    foot = hit;
+    tangent = KyrGeoDistance2D::SupportTangent(curve, hit);
+    offset = (point - hit).Dot(unit);
+    return found == 2 ? S_OK : S_FALSE;
+}
+
+int KyrAnn2DGeometry::SideSign(const KyrMathPoint2D& point, const KyrMathVector& normal) const {
+    if (!_element) return 0;
+    const KyrGeoCurve2D& curve = _element->GetCurve();
+    double length = 0.0;
+    const KyrMathPoint2D foot = curve.Foot(point, length);
+    const KyrMathVector2D away = point - foot;
+    if (away.Norm() <= _element->GetConfiguration().GetTolerance(1)) return 0;
+    const KyrMathVector2D tangent = curve.TangentAt(length);
+    const double side = (tangent.GetX() * away.GetY() - tangent.GetY() * away.GetX()) * normal.GetZ();
+    return side > 0.0 ? 1 : side < 0.0 ? -1 : 0;
+}
+
+HRESULT KyrAnn2DGeometry::GetTheTwoExtremums(const KyrMathVector2D& u, KyrMathPoint2D& least,
+                                             KyrMathPoint2D& greatest) const {
+    if (!_element || u.SquareNorm() == 0.0) return E_FAIL;
+    _element->GetCurve().Extremes(u, least, greatest);
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetExtremitiesNormals(KyrMathVector2D& startNormal, KyrMathVector2D& endNormal) const {
+    if (!_element || _type == 1) return E_FAIL;
+    const KyrGeoCurve2D& curve = _element->GetCurve();
+    const KyrMathVector2D start = curve.TangentAt(0.0), end = curve.TangentAt(curve.GetLength());
+    startNormal = KyrMathVector2D(start.GetY(), -start.GetX());
+    endNormal = KyrMathVector2D(end.GetY(), -end.GetX());
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetLength(double& length) const {
+    if (!_element) return E_FAIL;
+    length = _element->GetLength();
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetMinDistance(const KyrAnn2DGeometry& other, KyrMathPoint2D& onThis,
+                                         KyrMathPoint2D& onOther, double& distance) const {
+    if (!_element || !other._element) return E_FAIL;
+    KyrMathPoint2D a, b;
+    const double d = KyrGeoDistance2D::MinDistance(_element->GetCurve(), other._element->GetCurve(),
+                                                   _element->GetConfiguration().GetTolerance(1), a, b);
+    if (d < 0.0) return E_FAIL;
+    onThis = a;
+    onOther = b;
+    distance = d;
+    return S_OK;
+}
+
+namespace {
+// A p-curve as the modeler's bounded 2D element, in its plane's parameters.
+KyrGeoCurve2D FromPCurve(const KyrPCurve& curve) {
+    KyrCrvLimits limits;
+    curve.GetLimits(limits);
+    const double low = limits.GetLow().GetParam(), high = limits.GetHigh().GetParam();
+    if (const auto* circle = dynamic_cast<const KyrPCircle*>(&curve)) {
+        KyrSurParam centre;
+        circle->GetCenter(centre);
+        const double r = circle->GetRadius();
+        return KyrGeoCurve2D::MakeCircle(KyrMathPoint2D(centre.GetU(), centre.GetV()), r, low / r, (high - low) / r);
+    }
+    return KyrGeoCurve2D::MakeLine(curve.PointAt(low), curve.PointAt(high));
+}
+}  // namespace
+
+HRESULT KyrAnn2DGeometry::GetMinDistance(KyrPCurve* first, KyrPCurve* second, KyrMathPoint2D& onFirst,
+                                         KyrMathPoint2D& onSecond, double& distance) {
+    if (!first || !second || !first->GetSurface() || !second->GetSurface()) return E_FAIL;
+    KyrMathPoint2D a, b;
+    const double d = KyrGeoDistance2D::MinDistance(FromPCurve(*first), FromPCurve(*second),
+                                                   KyrAnnConfiguration::Default.GetTolerance(1), a, b);
+    if (d < 0.0) return E_FAIL;
+    onFirst = a;
+    onSecond = b;
+    distance = d;
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetPCurve(KyrGeoFactory* factory, KyrPlane* plane, KyrPCurve*& curve) const {
+    curve = nullptr;
+    if (!_element || !factory || !plane) return E_FAIL;
+    const KyrGeoCurve2D& own = _element->GetCurve();
+    switch (own.GetKind()) {
+        case KyrGeoCurve2D::Point:
+            return S_FALSE;
+        case KyrGeoCurve2D::Line: {
+            const KyrMathPoint2D start = own.GetStart(), end = own.GetEnd();
+            curve = factory->CreatePLine(KyrSurParam(start.GetX(), start.GetY()), KyrSurParam(end.GetX(), end.GetY()),
+                                         plane);
+            break;
+        }
+        case KyrGeoCurve2D::Circle: {
+            const KyrMathPoint2D centre = own.GetCenter();
+            curve = factory->CreatePCircle(own.GetRadius(), KyrSurParam(centre.GetX(), centre.GetY()),
+                                           own.GetStartAngle(), own.GetStartAngle() + own.GetSweep(), plane);
+            break;
+        }
+        default:
+            break;
+    }
+    return curve ? S_OK : E_FAIL;
 }

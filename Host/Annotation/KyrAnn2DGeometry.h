@@ -20,6 +20,11 @@
 #include "KyrAnnMathServices.h"
 #include "KyrMathLine2D.h"
 #include "KyrMathPoint2D.h"
+#include "KyrMathVector.h"
+
+class KyrGeoFactory;
+class KyrPCurve;
+class KyrPlane;
 
 class KyrAnn2DGeometry {
 public:
@@ -95,6 +100,41 @@ public:
     // for no element.
     HRESULT GetPositioningData(int type, const KyrMathPoint2D& point, const KyrMathVector2D& direction,
                                const KyrAnnAssociativity& record, double& offset, int& domain) const;
+
+    // The foot of the point on the element, the unit tangent there (in the element's sense) and the offset.
+    // Without direction: the nearest point, offset its distance; S_OK. Along the direction v: the hit of the
+    // line through the point along v nearest the point, offset (P - F) . v / |v|; S_OK on the element, S_FALSE
+    // on its support only (a line's infinite line, an arc's whole conic), E_FAIL, outputs untouched, for none,
+    // a null v or no element.
+    HRESULT ProjectPoint(const KyrMathPoint2D& point, const KyrMathVector2D* direction, KyrMathPoint2D& foot,
+                         KyrMathVector2D& tangent, double& offset) const;
+    // The side of the element's sense the point lies on, looking along -normal (normal (0, 0, 1): the view's
+    // own): +1 left, -1 right, 0 on the element (within t1) or for no element.
+    int SideSign(const KyrMathPoint2D& point, const KyrMathVector& normal) const;
+    // The points of the element with the least and the greatest x . u. E_FAIL, untouched, for no element or a
+    // null u.
+    HRESULT GetTheTwoExtremums(const KyrMathVector2D& u, KyrMathPoint2D& least, KyrMathPoint2D& greatest) const;
+    // The outward unit normals at the start and at the end: the tangent turned by -90 degrees (away from the
+    // centre of a counter-clockwise arc). E_FAIL, untouched, for no element or a point.
+    HRESULT GetExtremitiesNormals(KyrMathVector2D& startNormal, KyrMathVector2D& endNormal) const;
+    // The length of the element (0 for a point). E_FAIL, untouched, for no element.
+    HRESULT GetLength(double& length) const;
+    // The point at an annotation parameter (an arc length from the start), as GetPointAtParam.
+    HRESULT GetPointAtAnnParam(double param, KyrMathPoint2D& point) const { return GetPointAtParam(param, point); }
+    // The shortest distance between the two elements and its two ends (on this, on the other), by the geometric
+    // modeler's distance operator: exact for points, segments, circles and arcs, polylines segment by segment,
+    // ellipses sampled and refined to t1. E_FAIL, outputs untouched, when either has no element.
+    HRESULT GetMinDistance(const KyrAnn2DGeometry& other, KyrMathPoint2D& onThis, KyrMathPoint2D& onOther,
+                           double& distance) const;
+    // The same operator between two p-curves of one plane, ends in the plane's coordinates. E_FAIL, outputs
+    // untouched, for a null curve or one without its plane.
+    static HRESULT GetMinDistance(KyrPCurve* first, KyrPCurve* second, KyrMathPoint2D& onFirst,
+                                  KyrMathPoint2D& onSecond, double& distance);
+    // The element as a p-curve of the factory on the plane (its view coordinates the plane's parameters): a line
+    // a p-line, a circle or arc a p-circle. S_OK with the curve; S_FALSE, null, for a point (no curve made);
+    // E_FAIL, null, for an ellipse or curve (the stand-in's modeler has no such p-curve), no element, or a
+    // missing factory or plane.
+    HRESULT GetPCurve(KyrGeoFactory* factory, KyrPlane* plane, KyrPCurve*& curve) const;
 
 private:
     void Derive();

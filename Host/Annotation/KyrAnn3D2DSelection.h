@@ -52,7 +52,9 @@ public:
     void Set2DGeometry(const KyrAnn2DGeometry& geometry) { _geometry2D = geometry; }
     // The 3D wireframe geometry; E_FAIL, untouched, when none was given.
     HRESULT Get3DWireframeGeometry(KyrAnn3DGeometry& geometry) const;
-    HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const override { return Get3DWireframeGeometry(geometry); }
+    HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const override {
+        return Canonized(geometry) ? S_OK : Get3DWireframeGeometry(geometry);
+    }
     void Set3DWireframeGeometry(const KyrAnn3DGeometry& geometry) { _geometry3D = geometry; }
 
     // The plane of the view (the XY plane until set).

@@ -5,6 +5,7 @@
 
 #include "KyrAnnAnnotable.h"
 #include "KyrDibTolerances.h"
+#include "KyrFace.h"
 #include "KyrHostSession.h"
 
 namespace {
@@ -128,7 +129,11 @@ KyrAnn3DElement KyrAnn3DElement::TorusFace(const KyrMathPoint& centre, const Kyr
 }
 
 int KyrAnn3DElement::GetTorusOrientation(const KyrMathPlane& plane) const {
-    if (type3D != 11 || surfaceType != 5) return -1;
+    return surfaceType == 5 ? GetRevolutionOrientation(plane) : -1;
+}
+
+int KyrAnn3DElement::GetRevolutionOrientation(const KyrMathPlane& plane) const {
+    if (type3D != 11 || (surfaceType != 2 && surfaceType != 3 && surfaceType != 5)) return -1;
     const KyrMathVector normal = plane.GetNormal();
     const double tolerance = KyrDibTolerances::GetTolerance(4);
     if (axisDirection.Cross(normal).Norm() < tolerance) return 0;
@@ -156,6 +161,24 @@ KyrAnn3DGeometry FacingCircle(const KyrMathPlane& plane, const KyrMathPoint& cen
     return KyrAnn3DGeometry::Circle(centre, plane.GetNormal(), plane.GetFirstDirection(), radius);
 }
 }  // namespace
+
+KyrAnn3DGeometry KyrAnn3DElement::Equator(const KyrMathPlane& plane, const KyrMathPoint2D* pick, int& word) const {
+    if (type3D != 11 || surfaceType != 5) return {};
+    const double radii[] = {radius - secondRadius, radius, radius + secondRadius};
+    int chosen = word >= 1 && word <= 3 ? word : 2;
+    if ((word < 1 || word > 3) && pick) {
+        const KyrMathPoint2D a = plane.To2D(axisOrigin);
+        KyrMathVector2D along = plane.To2D(axisOrigin + axisDirection) - a;
+        // The pick's distance from the axis as seen (from its centre when the axis is seen end-on).
+        const double away = along.Normalize() ? std::fabs((*pick - a).Cross(along)) : pick->DistanceTo(a);
+        for (int i = 1; i <= 3; ++i)
+            if (std::fabs(away - radii[i - 1]) < std::fabs(away - radii[chosen - 1])) chosen = i;
+    }
+    word = chosen;
+    KyrMathVector start = axisDirection.Cross(plane.GetNormal());
+    if (start.Norm() < KyrDibTolerances::GetTolerance(4)) start = plane.GetFirstDirection();
+    return KyrAnn3DGeometry::Circle(axisOrigin, axisDirection, start, radii[chosen - 1]);
+}
 
 double KyrAnn3DElement::TopRadius() const {
     return surfaceType == 3 ? secondRadius : radius;
@@ -203,8 +226,52 @@ HRESULT KyrAnn3DElement::GetGenerator(const KyrMathPlane& plane, int right, KyrA
     return S_OK;
 }
 
+namespace {
+// The unit normal of a plane face's boundary polygon (Newell's sum); null for a degenerate one.
+KyrMathVector PolygonNormal(const std::vector<KyrMathPoint>& corners) {
+    KyrMathVector normal(0.0, 0.0, 0.0);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const KyrMathPoint& a = corners[i];
+        const KyrMathPoint& b = corners[(i + 1) % corners.size()];
+        normal = normal + KyrMathVector((a.GetY() - b.GetY()) * (a.GetZ() + b.GetZ()),
+                                        (a.GetZ() - b.GetZ()) * (a.GetX() + b.GetX()),
+                                        (a.GetX() - b.GetX()) * (a.GetY() + b.GetY()));
+    }
+    normal.Normalize();
+    return normal;
+}
+}  // namespace
+
+int KyrAnn3DElement::IsSeenEdgeOn(const KyrMathPlane& plane) const {
+    if (type3D != 11 || surfaceType != 1) return 0;
+    const KyrMathVector normal = PolygonNormal(geometry.GetPoints());
+    return normal.SquareNorm() > 0.0 && std::fabs(normal.Dot(plane.GetNormal())) < KyrDibTolerances::GetTolerance(4)
+               ? 1
+               : 0;
+}
+
 KyrAnn3DGeometry KyrAnn3DElement::Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const {
     KyrAnn3DGeometry seen;
+    if (IsSeenEdgeOn(plane)) {
+        // Edge-on: the boundary edge nearest the pick (the first without pick).
+        const std::vector<KyrAnn3DGeometry> edges = GetBoundaryEdges();
+        if (edges.empty()) return geometry;
+        size_t nearest = 0;
+        double best = -1.0;
+        for (size_t i = 0; pick && i < edges.size(); ++i) {
+            KyrAnn2DGeometry flat;
+            if (FAILED(edges[i].ProjectOnPlane(plane, flat)) || !flat.GetElement()) continue;
+            KyrMathPoint2D foot;
+            KyrMathVector2D tangent;
+            double away = 0.0;
+            if (FAILED(flat.ProjectPoint(*pick, nullptr, foot, tangent, away))) continue;
+            if (best < 0.0 || away < best) {
+                best = away;
+                nearest = i;
+            }
+        }
+        return edges[nearest];
+    }
     const int part = SeenPart(plane, pick);
     const KyrMathVector side = Unit(axisDirection.Cross(plane.GetNormal())) * radius;
     switch (part) {
@@ -233,6 +300,15 @@ KyrAnn3DGeometry KyrAnn3DElement::Seen(const KyrMathPlane& plane, const KyrMathP
 
 std::vector<KyrAnn3DGeometry> KyrAnn3DElement::GetBoundaryEdges() const {
     if (boundaryGiven) return boundary;
+    if (type3D == 11 && surfaceType == 1) {
+        // A plane face: the sides of its boundary polygon, in order.
+        const std::vector<KyrMathPoint>& corners = geometry.GetPoints();
+        std::vector<KyrAnn3DGeometry> sides;
+        for (size_t i = 0; corners.size() > 1 && i < corners.size(); ++i)
+            if (i + 1 < corners.size() || corners.size() > 2)
+                sides.emplace_back(2, std::vector<KyrMathPoint>{corners[i], corners[(i + 1) % corners.size()]});
+        return sides;
+    }
     if (!IsRuled(*this)) return {};
     std::vector<KyrAnn3DGeometry> ends = {EndCircle(axisOrigin, axisDirection, radius)};
     // A cone closing to its apex has no top circle.
@@ -244,11 +320,14 @@ std::vector<KyrAnn3DGeometry> KyrAnn3DElement::GetBoundaryEdges() const {
 
 void KyrAnn3DElement::Script(KyrBaseUnknown* element, const KyrAnn3DElement& data) {
     if (!element) return;
-    KyrHostSession::State<Recorded>().elements[element->GetImpl()] = {KyrBaseUnknown_var(element), data};
+    KyrAnn3DElement recorded = data;
+    // A plane face's geometry stands for the face itself.
+    if (recorded.type3D == 11 && recorded.surfaceType == 1 && KyrFace_var(element)) recorded.geometry.SetFace(element);
+    KyrHostSession::State<Recorded>().elements[element->GetImpl()] = {KyrBaseUnknown_var(element), recorded};
     KyrAnn2DGeometry flat;
     KyrAnn3DGeometry ignored;
     KyrAnnAnnotable::ScriptedGeometry(element, flat, ignored);
-    KyrAnnAnnotable::ScriptGeometry(element, flat, data.geometry);
+    KyrAnnAnnotable::ScriptGeometry(element, flat, recorded.geometry);
 }
 
 const KyrAnn3DElement* KyrAnn3DElement::Find(KyrBaseUnknown* element) {

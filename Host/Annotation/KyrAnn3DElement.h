@@ -53,8 +53,20 @@ struct KyrAnn3DElement {
     // How a torus face lies against the plane: 0 its axis along the plane's normal (the sine below t4), 1 its
     // axis in the plane (the cosine below t4), 2 otherwise; -1 for another element.
     int GetTorusOrientation(const KyrMathPlane& plane) const;
+    // How a face of revolution (cylinder, cone or torus face) lies against the plane, as the torus above; -1 for
+    // another element.
+    int GetRevolutionOrientation(const KyrMathPlane& plane) const;
+    // A torus face's equator circle, in its own plane about its axis, of radius R - r (word 1), R (2) or R + r
+    // (3): the one the word names when 1 to 3, else the one whose radius is nearest the pick's distance from the
+    // seen axis (R without pick); the word written back. A geometry of no kind, word untouched, for another
+    // element.
+    KyrAnn3DGeometry Equator(const KyrMathPlane& plane, const KyrMathPoint2D* pick, int& word) const;
 
-    // The element seen in the plane: SeenPart's part of a face; its geometry for every other element.
+    // 1 for a plane face whose plane contains the plane's normal (seen edge-on, within t4), else 0.
+    int IsSeenEdgeOn(const KyrMathPlane& plane) const;
+    // The element seen in the plane: SeenPart's part of a face; a plane face seen edge-on, its boundary edge
+    // nearest the pick (the first without pick); its geometry for every other element (a plane face's carries
+    // the face, KyrAnn3DGeometry::GetFace).
     KyrAnn3DGeometry Seen(const KyrMathPlane& plane, const KyrMathPoint2D* pick) const;
     // What of a face is seen, looking along the plane's normal n. A cylinder or cone face with the axis a: 0 its
     // left generator, 1 its right one (at +r·(a × n)/|a × n| from the axis; the one nearer the pick, the right one
@@ -68,7 +80,7 @@ struct KyrAnn3DElement {
     // A cylinder or cone face's right (1) or left (0) generator, base to top (a cone's from its base radius to its
     // top radius); E_FAIL, untouched, for another element or an axis along the plane's normal.
     HRESULT GetGenerator(const KyrMathPlane& plane, int right, KyrAnn3DGeometry& generator) const;
-    // A face's boundary edges: those given, else a cylinder's or cone's end circles (base first; a cone closing to
+    // A face's boundary edges: those given, else a plane face's polygon sides, else a cylinder's or cone's end circles (base first; a cone closing to
     // its apex, its top radius below t1, has only its base), else none.
     std::vector<KyrAnn3DGeometry> GetBoundaryEdges() const;
 

@@ -246,3 +246,81 @@ KyrAnn3DGeometry KyrAnn3DGeometry::Transformed(const KyrMathTransformation& tran
     if (moved.GetLine()) moved._line = KyrMathLine(moved._points[0], moved._points[1] - moved._points[0]);
     return moved;
 }
+
+namespace {
+// The geometry as a polyline: a conic on kPiecesPerTurn pieces a turn, a closed curve back to its start.
+std::vector<KyrMathPoint> Polyline(const KyrAnn3DGeometry& geometry) {
+    const std::vector<KyrMathPoint>& points = geometry.GetPoints();
+    switch (geometry.GetGeometryType()) {
+        case 2:
+            return points.size() >= 2 ? std::vector<KyrMathPoint>{points[0], points[1]} : std::vector<KyrMathPoint>{};
+        case 3:
+        case 4: {
+            if (points.size() < 3) return {};
+            const double span = geometry.IsClosed() ? Kyr2PI : std::clamp(geometry.GetEnd() - geometry.GetStart(), 0.0, Kyr2PI);
+            const int pieces = std::max(1, static_cast<int>(std::ceil(kPiecesPerTurn * span / Kyr2PI)));
+            std::vector<KyrMathPoint> polyline;
+            for (int i = 0; i <= pieces; ++i) {
+                const double t = geometry.GetStart() + span * i / pieces;
+                polyline.push_back(points[0] + geometry.GetFirstAxis() * std::cos(t) +
+                                   geometry.GetSecondAxis() * std::sin(t));
+            }
+            return polyline;
+        }
+        case 5: {
+            std::vector<KyrMathPoint> polyline = points;
+            if (geometry.IsClosed() && polyline.size() > 2) polyline.push_back(polyline[0]);
+            return polyline;
+        }
+        default:
+            return points.empty() ? std::vector<KyrMathPoint>{} : std::vector<KyrMathPoint>{points[0]};
+    }
+}
+}  // namespace
+
+double KyrAnn3DGeometry::DistanceToPoint(const KyrMathPoint& point, int& position) const {
+    const double distance = DistanceToPoint(point);
+    if (distance < 0.0) return distance;
+    const std::vector<KyrMathPoint> polyline = Polyline(*this);
+    // The arc length of the foot along the polyline, against the whole length.
+    double along = 0.0, total = 0.0, best = -1.0, footAt = 0.0;
+    for (size_t i = 1; i < polyline.size(); ++i) {
+        const KyrMathVector piece = polyline[i] - polyline[i - 1];
+        const double length = Length(piece);
+        const double t = length > 0.0 ? std::clamp((point - polyline[i - 1]).Dot(piece) / (length * length), 0.0, 1.0) : 0.0;
+        const double away = Length(point - (polyline[i - 1] + piece * t));
+        if (best < 0.0 || away < best) {
+            best = away;
+            footAt = along + t * length;
+        }
+        along += length;
+    }
+    total = along;
+    position = total > 0.0 && footAt > 0.5 * total ? 2 : 1;
+    return distance;
+}
+
+HRESULT KyrAnn3DGeometry::GetLength(double& length) const {
+    if (_type < 1 || _type > 5) return E_FAIL;
+    if (_type == 3 && _points.size() >= 3) {
+        const double span = _closed ? Kyr2PI : std::clamp(_end - _start, 0.0, Kyr2PI);
+        length = Length(_u) * span;
+        return S_OK;
+    }
+    const std::vector<KyrMathPoint> polyline = Polyline(*this);
+    double total = 0.0;
+    for (size_t i = 1; i < polyline.size(); ++i) total += Length(polyline[i] - polyline[i - 1]);
+    length = total;
+    return S_OK;
+}
+
+std::unique_ptr<KyrAnnCircle3D> KyrAnn3DGeometry::AsCircle(int) const {
+    if (_type != 3 || _points.size() < 3) return nullptr;
+    KyrMathVector normal = _u.Cross(_v);
+    normal.Normalize();
+    return std::make_unique<KyrAnnCircle3D>(_points[0], normal, Length(_u));
+}
+
+int KyrAnnCircle3D::IsValid() const {
+    return _radius > KyrDibTolerances::GetTolerance(1) ? 1 : 0;
+}

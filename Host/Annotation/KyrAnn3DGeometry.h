@@ -4,6 +4,7 @@
 // between its counter-clockwise limits, u and v its two conjugate semi-diameters (a circle's: perpendicular, of
 // its radius; an ellipse's: its two semi-axes); its points are the centre, then the ends of u and of v.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "KyrAnn2DGeometry.h"
@@ -14,6 +15,23 @@
 #include "KyrMathProjection.h"
 #include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
+
+// A circle of annotation 3D geometry: its centre, unit normal and radius; valid when its radius is above t1.
+class KyrAnnCircle3D {
+public:
+    KyrAnnCircle3D(const KyrMathPoint& centre, const KyrMathVector& normal, double radius)
+        : _centre(centre), _normal(normal), _radius(radius) {}
+    const KyrMathPoint& GetCenter() const { return _centre; }
+    const KyrMathVector& GetNormal() const { return _normal; }
+    double GetRadius() const { return _radius; }
+    // 1 when the radius is above t1 (tolerances of KyrDibTolerances), else 0.
+    int IsValid() const;
+
+private:
+    KyrMathPoint _centre;
+    KyrMathVector _normal;
+    double _radius;
+};
 
 class KyrAnn3DGeometry {
 public:
@@ -47,6 +65,20 @@ public:
     // its limits), to the nearest point of a curve's polyline. -1 for a geometry of no kind or without its
     // points.
     double DistanceToPoint(const KyrMathPoint& point) const;
+    // The same, with where the foot lies: position 1 in the first half of the geometry's length, else 2.
+    double DistanceToPoint(const KyrMathPoint& point, int& position) const;
+    // The length of a line, conic (between its limits) or curve; 0 for a point. E_FAIL, untouched, for a
+    // geometry of no kind.
+    HRESULT GetLength(double& length) const;
+    // The circle of a circle geometry (the flag selects nothing here), a new object the caller owns; null for
+    // another kind.
+    std::unique_ptr<KyrAnnCircle3D> AsCircle(int flag) const;
+    // The face (KyrFace) a plane face's geometry stands for: S_OK; E_FAIL, null, for a geometry of no face.
+    HRESULT GetFace(KyrBaseUnknown_var& face) const {
+        face = _face;
+        return _face ? S_OK : E_FAIL;
+    }
+    void SetFace(KyrBaseUnknown* face) { _face = face; }
     // The line element of a line geometry, from its first end point to its second; null for another kind or a
     // line without its two end points.
     const KyrMathLine* GetLine() const { return _type == 2 && _points.size() >= 2 ? &_line : nullptr; }
@@ -96,4 +128,5 @@ private:
     bool _hasPlane = false;
     KyrMathPlane _plane;
     bool _raises = false;
+    KyrBaseUnknown_var _face;
 };

@@ -1,11 +1,14 @@
 #include "KyrAnnAnnotable.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
 #include "KyrAnn3DElement.h"
 #include "KyrAnnGeomToolBox.h"
 #include "KyrCntrTopoUtilities.h"
+#include "KyrDibTolerances.h"
 #include "KyrHostSession.h"
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrI2DWFGeometry.h"
@@ -82,6 +85,7 @@ HRESULT KyrAnnAnnotable::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) con
 }
 
 HRESULT KyrAnnAnnotable::Get3DGeometry(KyrAnn3DGeometry& geometry) const {
+    if (Canonized(geometry)) return S_OK;
     const Scripted* scripted = Resolve(DataElement());
     if (!scripted || scripted->geometry3D.GetGeometryType() == 0) return E_FAIL;
     geometry = scripted->geometry3D;
@@ -162,7 +166,7 @@ HRESULT KyrAnnAnnotable::GetTrueDimPlane(KyrMathPlane& plane) const {
 
 HRESULT KyrAnnAnnotable::GetOrientation(const KyrMathPlane& plane, int& orientation) const {
     const KyrAnn3DElement* face = KyrAnn3DElement::Find(DataElement());
-    const int lying = face ? face->GetTorusOrientation(plane) : -1;
+    const int lying = face ? face->GetRevolutionOrientation(plane) : -1;
     if (lying < 0) return E_FAIL;
     orientation = lying;
     return S_OK;
@@ -190,4 +194,91 @@ HRESULT KyrAnnAnnotable::InTrueDimPlane(KyrAnn2DGeometry& geometry, int flag) co
     KyrAnn3DGeometry geometry3D;
     if (FAILED(Get3DWFGeometry(geometry3D))) return E_FAIL;
     return SUCCEEDED(geometry3D.ProjectOnPlane(*_trueDimPlane, geometry)) ? S_OK : E_FAIL;
+}
+
+namespace {
+double Length(const KyrMathVector& v) {
+    return std::sqrt(v.SquareNorm());
+}
+
+// The circle through three points (null radius when they lie on one line): centre and unit normal.
+bool CircleThrough(const KyrMathPoint& a, const KyrMathPoint& b, const KyrMathPoint& c, KyrMathPoint& centre,
+                   KyrMathVector& normal) {
+    const KyrMathVector ab = b - a, ac = c - a;
+    normal = ab.Cross(ac);
+    const double square = normal.SquareNorm();
+    if (square == 0.0) return false;
+    centre = a + (normal.Cross(ab) * ac.SquareNorm() + ac.Cross(normal) * ab.SquareNorm()) / (2.0 * square);
+    normal.Normalize();
+    return true;
+}
+
+// The circle a geometry carries read another way: an ellipse of equal, perpendicular semi-axes, or a curve whose
+// vertices lie on one circle (a closed curve the whole circle, an open one the arc through its vertices).
+bool CarriedCircle(const KyrAnn3DGeometry& geometry, double tolerance, KyrAnn3DGeometry& circle) {
+    const std::vector<KyrMathPoint>& points = geometry.GetPoints();
+    if (geometry.GetGeometryType() == 4 && points.size() >= 3) {
+        const KyrMathVector u = geometry.GetFirstAxis(), v = geometry.GetSecondAxis();
+        const double r = Length(u);
+        if (std::fabs(r - Length(v)) > tolerance || std::fabs(u.Dot(v)) > tolerance * std::max(r, 1.0)) return false;
+        circle = KyrAnn3DGeometry::Circle(points[0], u.Cross(v), u, r, geometry.IsClosed() == 1, geometry.GetStart(),
+                                          geometry.GetEnd());
+        return true;
+    }
+    if (geometry.GetGeometryType() != 5 || points.size() < 3) return false;
+    KyrMathPoint centre;
+    KyrMathVector normal;
+    if (!CircleThrough(points.front(), points[points.size() / 2], points.back(), centre, normal)) return false;
+    const KyrMathVector start = points.front() - centre;
+    const double r = Length(start);
+    for (const KyrMathPoint& point : points) {
+        const KyrMathVector offset = point - centre;
+        if (std::fabs(Length(offset) - r) > tolerance || std::fabs(offset.Dot(normal)) > tolerance) return false;
+    }
+    if (geometry.IsClosed()) {
+        circle = KyrAnn3DGeometry::Circle(centre, normal, start, r);
+        return true;
+    }
+    // The arc runs from the first vertex through the others: turn the normal so that they follow counter-clockwise.
+    const KyrMathVector second = points[1] - centre;
+    if (start.Cross(second).Dot(normal) < 0.0) normal = normal * -1.0;
+    const KyrMathVector across = normal.Cross(start);
+    const KyrMathVector last = points.back() - centre;
+    double end = std::atan2(last.Dot(across) / r, last.Dot(start) / r);
+    if (end <= 0.0) end += 2.0 * 3.14159265358979323846;
+    circle = KyrAnn3DGeometry::Circle(centre, normal, start, r, false, 0.0, end);
+    return true;
+}
+}  // namespace
+
+HRESULT KyrAnnAnnotable::Canonize() {
+    const KyrAnn3DElement* data = KyrAnn3DElement::Find(DataElement());
+    KyrAnn3DGeometry geometry;
+    if (FAILED(Get3DWFGeometry(geometry))) return E_FAIL;
+    if (!data || (data->type3D != 5 && data->edgeType != 5) || geometry.GetGeometryType() == 3) return S_FALSE;
+    KyrAnn3DGeometry circle;
+    if (!CarriedCircle(geometry, KyrDibTolerances::GetTolerance(1), circle)) return S_FALSE;
+    _canonized = circle;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetGeomListSize(int& size) const {
+    size = 0;
+    return S_OK;
+}
+
+HRESULT KyrAnnAnnotable::GetLimiting2DGeometries(std::vector<KyrAnn2DGeometry>& geometries, int) const {
+    geometries.clear();
+    const KyrAnn3DElement* face = KyrAnn3DElement::Find(DataElement());
+    if (face && face->type3D == 11) {
+        const KyrMathPlane plane = GetSeeingPlane();
+        for (const KyrAnn3DGeometry& edge : face->GetBoundaryEdges()) {
+            KyrAnn2DGeometry projected;
+            if (SUCCEEDED(edge.ProjectOnPlane(plane, projected))) geometries.push_back(projected);
+        }
+    } else {
+        KyrAnn2DGeometry own;
+        if (SUCCEEDED(Get2DGeometry(own, 0))) geometries.push_back(own);
+    }
+    return geometries.empty() ? E_FAIL : S_OK;
 }

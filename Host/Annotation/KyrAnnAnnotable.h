@@ -4,6 +4,7 @@
 // element with nothing scripted has the geometry built from it (KyrAnnGeomToolBox::Build2DGeometry).
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
@@ -81,8 +82,9 @@ public:
         _compute3DType = type;
         return S_OK;
     }
-    // How a torus face lies against the plane (KyrAnn3DElement::GetTorusOrientation): 0 seen along its axis, 1
-    // its axis in the plane, 2 otherwise. E_FAIL, orientation untouched, for an element that is no torus face.
+    // How a face of revolution (cylinder, cone, torus) lies against the plane (KyrAnn3DElement::
+    // GetRevolutionOrientation): 0 its axis along the normal, 1 its axis in the plane, 2 otherwise (within t4).
+    // E_FAIL, orientation untouched, for any other element.
     virtual HRESULT GetOrientation(const KyrMathPlane& plane, int& orientation) const;
     // The canonical geometry of the element (index -1 the element's own; the flag selects nothing here): the
     // one a test gave; E_FAIL, null, without one.
@@ -96,6 +98,20 @@ public:
     // sub-expert) selects nothing here. S_OK; E_FAIL for an element that is no connector or wraps none.
     virtual HRESULT FillDataForAnnApplicativeConnector(int mode);
 
+    // Makes the element canonical: an edge or wire curve of code 5 (3D type or edge type) whose 3D geometry is
+    // a circle read another way (an ellipse of equal semi-axes, a curve whose vertices lie on one circle, all
+    // within t1) has that circle as its 3D geometry from then on (Get3DGeometry, Get3DWFGeometry). S_OK when
+    // made canonical; S_FALSE, nothing changed, for an element already canonical or of another code; E_FAIL,
+    // nothing changed, for one without 3D geometry.
+    virtual HRESULT Canonize();
+    // The number of geometric elements the annotable stands on beside its own: 0 for a selection of one element,
+    // else its faces (KyrAnnSelection::AppendFace); for a parent the cells it is made of (0 when none). S_OK.
+    virtual HRESULT GetGeomListSize(int& size) const;
+    // The 2D geometries that bound the element in its view (emptied first): a face's boundary edges projected into
+    // the view plane, any other element its own 2D geometry. The performance mode selects nothing here. S_OK with
+    // at least one; E_FAIL, empty, with none.
+    virtual HRESULT GetLimiting2DGeometries(std::vector<KyrAnn2DGeometry>& geometries, int perfoMode) const;
+
     // Test hook: the 2D and 3D geometry of the element, in every view.
     static void ScriptGeometry(KyrBaseUnknown* element, const KyrAnn2DGeometry& geometry2D,
                                const KyrAnn3DGeometry& geometry3D);
@@ -104,6 +120,14 @@ public:
     static bool ScriptedGeometry(KyrBaseUnknown* element, KyrAnn2DGeometry& geometry2D, KyrAnn3DGeometry& geometry3D);
 
 protected:
+    // The canonical 3D geometry Canonize made, into the output: true; false, output untouched, before.
+    bool Canonized(KyrAnn3DGeometry& geometry) const {
+        if (!_canonized) return false;
+        geometry = *_canonized;
+        return true;
+    }
+    // The plane the element is seen in: the XY plane here; a selection's or parent's view plane.
+    virtual KyrMathPlane GetSeeingPlane() const { return KyrMathPlane(); }
     // With flag 1 and a true-dimension plane: the 3D wireframe geometry projected into the plane (S_OK, or E_FAIL
     // without one); S_FALSE, geometry untouched, otherwise.
     HRESULT InTrueDimPlane(KyrAnn2DGeometry& geometry, int flag) const;
@@ -121,4 +145,5 @@ private:
     std::optional<KyrMathPlane> _trueDimPlane;
     int _compute3DType = 0;
     KyrBaseUnknown_var _canonical, _data;
+    std::optional<KyrAnn3DGeometry> _canonized;
 };

@@ -14,11 +14,24 @@ HRESULT KyrAnnOperator3D2D::View(KyrAnn3DGeometry& geometry, KyrAnnAssociativity
     int cellIndex = 1;
     const KyrAnn3DElement* element = KyrAnn3DElement::Find(_annotable.GetElement());
     if (element) cellIndex = element->cellIndex;
-    if (element && !_updated) {
+    // A face is seen by its part the plane shows; any other element is its 3D wireframe geometry (made canonical).
+    if (element && !_updated && element->type3D == 11) {
         KyrMathPoint2D pick;
         const auto* selection = dynamic_cast<const KyrAnnSelection*>(&_annotable);
         const bool picked = selection && SUCCEEDED(selection->GetPoint(pick));
-        seen = element->Seen(_plane, picked ? &pick : nullptr);
+        int second = 0;
+        if (selection) selection->GetSecondInfo(second);
+        KyrAnnAssociativity record;
+        _annotable.GetAssociativity(record);
+        // A torus face asked for its equator (second information 1, or a parent's record naming one in word 4).
+        const bool parentEquator = !selection && record.GetInt(4) >= 1 && record.GetInt(4) <= 3;
+        if (element->surfaceType == 5 && element->type3D == 11 && (second == 1 || parentEquator)) {
+            int word = selection ? 0 : record.GetInt(4);
+            seen = element->Equator(_plane, picked ? &pick : nullptr, word);
+            associativity.SetInt(4, word);
+        } else {
+            seen = element->Seen(_plane, picked ? &pick : nullptr);
+        }
     }
     geometry = seen;
     associativity.SetInt(6, cellIndex);

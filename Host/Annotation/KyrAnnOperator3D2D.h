@@ -19,7 +19,9 @@ public:
         : _plane(plane), _annotable(annotable), _configuration(configuration) {}
 
     // The annotable's 3D geometry as seen in the plane (a cylinder face: the silhouette nearest a selection's
-    // pick, the right one without pick, or the end circle when the axis runs along the plane's normal), with its
+    // pick, the right one without pick, or the end circle when the axis runs along the plane's normal; a torus
+    // face of a selection of second information 1, or of a parent whose record names one in word 4, its equator
+    // circle (KyrAnn3DElement::Equator), word 4 of the record saying which), with its
     // associativity (word 6 the cell index of the element, real 1 the annotation version of the configuration)
     // and its cell (the element). E_FAIL when it has no 3D geometry; an element made to raise host errors raises
     // one.

@@ -2,22 +2,26 @@
 
 #include "KyrAnn3DElement.h"
 #include "KyrAnnGeomPrivateToolBox.h"
+#include "KyrEdge.h"
 
 KyrAnnParent::KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationContext* view,
                            const KyrAnnConfiguration& configuration)
     : _view(view), _configuration(configuration) {
     _element = element;
+    _cellCount = element ? 1 : 0;
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBaseUnknown* element)
     : _view(view), _configuration(KyrAnnConfiguration::GetCurrentAnnVersion(), 0, 1.0, 0) {
     _element = element;
+    _cellCount = element ? 1 : 0;
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, const KyrListValKyrBaseUnknown_var& cells,
                            const KyrAnnAssociativity& associativity, const KyrAnnConfiguration& configuration)
     : _view(view), _configuration(configuration) {
     if (cells.Size() > 0) _element = cells[1];
+    _cellCount = cells.Size();
     _associativity = associativity;
 }
 
@@ -54,7 +58,15 @@ HRESULT KyrAnnParent::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const 
 }
 
 HRESULT KyrAnnParent::Get3DWFGeometry(KyrAnn3DGeometry& geometry) const {
+    if (Canonized(geometry)) return S_OK;
     if (!_computed3D) return KyrAnnAnnotable::Get3DWFGeometry(geometry);
     geometry = *_computed3D;
     return S_OK;
+}
+
+HRESULT KyrAnnParent::GetBoundedFaces(KyrListValKyrBaseUnknown_var& faces) const {
+    faces = KyrListValKyrBaseUnknown_var();
+    KyrEdge_var edge(_element.get());
+    if (!edge || !_body) return E_FAIL;
+    return edge->GetBoundedCells(_body.get(), faces);
 }

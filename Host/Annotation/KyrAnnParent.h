@@ -35,7 +35,22 @@ public:
     HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) const override;
     HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const override;
 
+    // The faces the parent's edge bounds in its body (KyrEdge::GetBoundedCells with the body given by
+    // SetBody), emptied first: S_OK with at least one; E_FAIL with none (no edge, no body).
+    HRESULT GetBoundedFaces(KyrListValKyrBaseUnknown_var& faces) const;
+    void SetBody(KyrBaseUnknown* body) { _body = body; }
+    // The cells the parent is made of (0 when none). S_OK.
+    HRESULT GetGeomListSize(int& size) const override {
+        size = _cellCount;
+        return S_OK;
+    }
+
+protected:
+    KyrMathPlane GetSeeingPlane() const override { return GetViewPlane(); }
+
 private:
+    int _cellCount = 0;
+    KyrBaseUnknown_var _body;
     std::optional<KyrAnn2DGeometry> _computed2D;
     std::optional<KyrAnn3DGeometry> _computed3D;
     KyrIAnn2DPresentationContext_var _view;

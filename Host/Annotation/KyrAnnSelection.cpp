@@ -1,6 +1,7 @@
 #include "KyrAnnSelection.h"
 
 #include "KyrAnn3DElement.h"
+#include "KyrAnnGeomPrivateToolBox.h"
 
 KyrAnnSelection::KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnknown* element,
                                  const KyrMathPoint2D* pick, int info)
@@ -53,4 +54,21 @@ HRESULT KyrAnnSelection::GetCellIndex(int& index) const {
     const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement());
     index = _cellIndexSet ? _cellIndex : element ? element->cellIndex : 1;
     return S_OK;
+}
+
+HRESULT KyrAnnSelection::GetDrawItem(KyrBaseUnknown_var& item) const {
+    KyrAnnType type{};
+    if (_drawItem)
+        item = _drawItem;
+    else if (_element && SUCCEEDED(GetType(type, 0)) && type == 0)
+        item = _element;
+    else
+        item = nullptr;
+    return item ? S_OK : E_FAIL;
+}
+
+KyrMathPlane KyrAnnSelection::GetSeeingPlane() const {
+    KyrMathPlane plane;
+    KyrAnnGeomPrivateToolBox::GetMathPlane(_view, plane);
+    return plane;
 }

@@ -95,6 +95,31 @@ public:
     HRESULT GetListDittoLgc(KyrListValKyrBaseUnknown_var& dittos) const;
     void AppendDittoLgc(KyrBaseUnknown* ditto) { _dittos.Append(KyrBaseUnknown_var(ditto)); }
 
+    // The draw item of the selection: a 2D element is its own; a 3D one the generated item attached
+    // (SetDrawItem). S_OK; E_FAIL, null, with none.
+    HRESULT GetDrawItem(KyrBaseUnknown_var& item) const;
+    void SetDrawItem(KyrBaseUnknown* item) { _drawItem = item; }
+    // The point where the selected line meets another of the same dimension (a chamfer's): S_OK; E_FAIL,
+    // untouched, before one is set.
+    HRESULT SetAmbiguityPoint(const KyrMathPoint2D& point) {
+        _ambiguity = point;
+        _hasAmbiguity = true;
+        return S_OK;
+    }
+    HRESULT GetAmbiguityPoint(KyrMathPoint2D& point) const {
+        if (!_hasAmbiguity) return E_FAIL;
+        point = _ambiguity;
+        return S_OK;
+    }
+    // Its faces' count when made of faces, else 0.
+    HRESULT GetGeomListSize(int& size) const override {
+        size = _faces.Size();
+        return S_OK;
+    }
+
+protected:
+    KyrMathPlane GetSeeingPlane() const override;
+
 private:
     KyrIAnn2DPresentationContext_var _view;
     KyrMathPoint2D _pick;
@@ -111,4 +136,7 @@ private:
     KyrBaseUnknown_var _body, _linkTo3D;
     KyrIDrwConnector_var _connector;
     KyrListValKyrBaseUnknown_var _dittos;
+    KyrBaseUnknown_var _drawItem;
+    KyrMathPoint2D _ambiguity;
+    bool _hasAmbiguity = false;
 };

@@ -45,3 +45,8 @@ bool KyrDrawItemStandIn::IsNear(const KyrMathPoint2D& point, double distance) co
     t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
     return point.DistanceTo(start + along * t) <= distance;
 }
+
+HRESULT KyrDrawItemStandIn::GetElements(KyrListValKyrBaseUnknown_var& answer) {
+    answer = elements;
+    return S_OK;
+}

@@ -22,6 +22,8 @@ public:
     HRESULT GetLinkableObject(KyrIDftLinkableObject_var& linkable) override;
     int IsDrawn() override;
     HRESULT GetLinkableObjectWithFlag(KyrIDftLinkableObject_var& linkable, unsigned char flag) override;
+    // The elements given (S_OK, null ones included as given).
+    HRESULT GetElements(KyrListValKyrBaseUnknown_var& answer) override;
 
     // Whether the geometry passes within the distance of the point.
     bool IsNear(const KyrMathPoint2D& point, double distance) const;
@@ -32,6 +34,8 @@ public:
     std::vector<unsigned char> flagsAsked;
     KyrMathPoint2D start, end;
     std::vector<KyrIDrawItem_var> generated;
+    // The 3D elements the item was generated from.
+    KyrListValKyrBaseUnknown_var elements;
 
 private:
     const char* _lateType;

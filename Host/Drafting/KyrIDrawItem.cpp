@@ -9,3 +9,8 @@ int KyrIDrawItem::IsDrawn() {
 HRESULT KyrIDrawItem::GetLinkableObjectWithFlag(KyrIDftLinkableObject_var&, unsigned char) {
     return E_NOTIMPL;
 }
+
+HRESULT KyrIDrawItem::GetElements(KyrListValKyrBaseUnknown_var& elements) {
+    elements = KyrListValKyrBaseUnknown_var();
+    return E_NOTIMPL;
+}

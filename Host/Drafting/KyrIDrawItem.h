@@ -14,6 +14,8 @@ public:
     virtual int IsDrawn();
     // The linkable object, the flag telling the host how to reach it. By default E_NOTIMPL, nothing written.
     virtual HRESULT GetLinkableObjectWithFlag(KyrIDftLinkableObject_var& linkable, unsigned char flag);
+    // The 3D elements the item was generated from (emptied first; a fillet's faces ...). By default E_NOTIMPL.
+    virtual HRESULT GetElements(KyrListValKyrBaseUnknown_var& elements);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

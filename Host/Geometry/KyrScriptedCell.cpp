@@ -21,6 +21,11 @@ HRESULT KyrScriptedCell::GetCurve(KyrBaseUnknown_var& curve) {
     return _curve ? S_OK : E_FAIL;
 }
 
+HRESULT KyrScriptedCell::GetSurface(KyrBaseUnknown_var& surface) {
+    surface = _dimension == 2 ? _surface : nullptr;
+    return surface ? S_OK : E_FAIL;
+}
+
 void* KyrScriptedCircle::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrCircle) return static_cast<KyrCircle*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);

@@ -20,12 +20,20 @@ public:
     int GetDimension() override { return _dimension; }
     HRESULT GetPoint(KyrMathPoint& point) override;
     HRESULT GetCurve(KyrBaseUnknown_var& curve) override;
+    HRESULT GetSurface(KyrBaseUnknown_var& surface) override;
+    const char* GetUnderlyingKind(int flag) override { return (void)flag, _underlyingKind; }
+
+    // A face's surface (null: none) and the kind of object it was made by ("KyrElement" for a legacy face).
+    void SetSurface(KyrBaseUnknown* surface) { _surface = surface; }
+    void SetUnderlyingKind(const char* kind) { _underlyingKind = kind ? kind : ""; }
 
 private:
     int _dimension;
     KyrMathPoint _point;
     bool _hasPoint = false;
     KyrBaseUnknown_var _curve;
+    KyrBaseUnknown_var _surface;
+    const char* _underlyingKind = "";
 };
 
 // The stand-in's circle curve.

@@ -361,7 +361,8 @@ TEST_F(AnnCylinderFace, ItsBoundaryEdgesAreItsEndCirclesUnlessGivenOthers) {
     face.boundary = {KyrAnn3DGeometry(2, {{0, 0, 0}, {1, 0, 0}})};
     face.boundaryGiven = true;
     ASSERT_EQ(1u, face.GetBoundaryEdges().size());
-    EXPECT_TRUE(KyrAnn3DElement::PlaneFace({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}).GetBoundaryEdges().empty());
+    // A plane face is bounded by the sides of its polygon.
+    EXPECT_EQ(3u, KyrAnn3DElement::PlaneFace({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}).GetBoundaryEdges().size());
 
     KyrBaseUnknown_var element = MarkedElement<KyrEdge>(IID_KyrEdge);
     KyrAnn3DElement::Script(element.get(), face);

@@ -1,0 +1,15 @@
+#include "KyrIBRepAccess.h"
+
+const KyrIID IID_KyrIBRepAccess = {0x41d7e2b0, 0x6c58, 0x49a3, {0x8f, 0x2e, 0x13, 0xb4, 0x90, 0x7d, 0xc6, 0x35}};
+KyrImplementInterface(KyrIBRepAccess, IID_KyrIBRepAccess);
+KyrImplementClass(KyrBRepAccessStandIn, Implementation, KyrBaseUnknown, KyrNull);
+
+void* KyrBRepAccessStandIn::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIBRepAccess) return static_cast<KyrIBRepAccess*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+HRESULT KyrBRepAccessStandIn::GetSelectingFeature(KyrBaseUnknown_var& feature) {
+    feature = _feature;
+    return _feature ? S_OK : E_FAIL;
+}
