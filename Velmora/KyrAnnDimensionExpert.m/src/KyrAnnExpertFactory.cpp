@@ -1,7 +1,10 @@
 #include "KyrAnnExpertFactory.h"
 
 #include "KyrAnnExpDiameter.h"
+#include "KyrAnnExpDistMinMax.h"
 #include "KyrAnnExpDistance.h"
+#include "KyrAnnExpDistanceOffset.h"
+#include "KyrAnnExpFillet.h"
 #include "KyrAnnExpRadius.h"
 
 #include "KyrError.h"
@@ -22,7 +25,8 @@ struct TypedRow {
 const TypedRow kTable[] = {
     {0, {"KyrAnnExpDistance", Counts::ExactlyTwo, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
-    {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, nullptr, nullptr}},
+    {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDistanceOffset>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDistanceOffset>::ByPoint}},
     {2, {"KyrAnnExpDistance", Counts::OneOrThree, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
     {3, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
@@ -39,10 +43,12 @@ const TypedRow kTable[] = {
     {12, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, nullptr, nullptr}},
     {14, {"KyrAnnExpChamfer", Counts::Any, false, nullptr, nullptr}},
     {22, {"KyrAnnExpCurvilinear", Counts::Any, true, nullptr, nullptr}},
-    {23, {"KyrAnnExpFillet", Counts::Any, false, nullptr, nullptr}},
+    {23, {"KyrAnnExpFillet", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpFillet>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpFillet>::ByPoint}},
     {24, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
     {25, {"KyrAnnExpDimTorus", Counts::Any, true, nullptr, nullptr}},
-    {26, {"KyrAnnExpDistMinMax", Counts::Any, true, nullptr, nullptr}},
+    {26, {"KyrAnnExpDistMinMax", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDistMinMax>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDistMinMax>::ByPoint}},
 };
 
 // The row of the type that accepts the count: null, after the report, for a refused type or count; null
