@@ -263,4 +263,12 @@ TEST_F(OffsetDistanceOfParents, SceneTable) {
         EXPECT_NEAR(c.parameter, first.GetReal(3), 1e-9) << c.what;
     }
 }
+// A parent's offset in a fixed direction takes the concentric computation whatever its geometry; on lines there
+// are no circles to measure across, and the run is refused.
+TEST_F(OffsetDistanceOfParents, AParentOnLinesInAFixedDirectionIsRefused) {
+    std::unique_ptr<KyrAnnExpert> expert = MakeOnParents(Segment({0, 4}, {10, 4}), 3.0, KyrMathPoint2D(3, 1), 0);
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetLineDirection(1, 1, nullptr, nullptr));
+    EXPECT_EQ(0, expert->Run());
+}
 }  // namespace
