@@ -4,11 +4,8 @@
 
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
-#include "KyrInternalCheck.h"
 #include "KyrMathLine2D.h"
 #include "KyrSysLog.h"
-
-KyrCheckSource("Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpDistanceOffset");
 
 namespace {
 constexpr int kOriginForParameter = 15;
