@@ -171,6 +171,48 @@ HRESULT KyrAnn2DGeometry::GetPointAtParam(double param, KyrMathPoint2D& point) c
     return S_OK;
 }
 
+HRESULT KyrAnn2DGeometry::GetLocalCircle(const KyrMathPoint2D& point, KyrMathPoint2D& centre,
+                                         KyrMathPoint2D& start) const {
+    if (!_element) return E_FAIL;
+    const KyrMathPoint2D foot = _element->ProjectPoint(point);
+    if (const KyrAnnEllipse2D* ellipse = AsEllipse()) {
+        // At the ellipse's own angle t of the foot, the centre of curvature lies at
+        // ((a^2 - b^2) / a cos^3 t, (b^2 - a^2) / b sin^3 t) in the ellipse's axes.
+        const double a = ellipse->GetMajorRadius(), b = ellipse->GetMinorRadius();
+        if (!(a > 0.0) || !(b > 0.0)) return E_FAIL;
+        const KyrMathVector2D u = ellipse->GetMajorAxis(), v(-u.GetY(), u.GetX());
+        const KyrMathVector2D relative = foot - ellipse->GetCenter();
+        const double t = std::atan2(relative.Dot(v) / b, relative.Dot(u) / a);
+        const double c = std::cos(t), s = std::sin(t);
+        centre = ellipse->GetCenter() + u * ((a * a - b * b) / a * c * c * c) + v * ((b * b - a * a) / b * s * s * s);
+        start = foot;
+        return S_OK;
+    }
+    const KyrAnnCurve2D* curve = AsCurve();
+    if (!curve || curve->GetPoints().size() < 3) return E_FAIL;
+    const std::vector<KyrMathPoint2D>& points = curve->GetPoints();
+    size_t nearest = 1;
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        if (points[i].DistanceTo(foot) < points[nearest].DistanceTo(foot)) nearest = i;
+    const KyrMathPoint2D& p = points[nearest - 1];
+    const KyrMathPoint2D& q = points[nearest];
+    const KyrMathPoint2D& r = points[nearest + 1];
+    // The circumcentre of p, q, r; three points whose middle lies within t1 of the chord count as in line.
+    const KyrMathVector2D pq = q - p, pr = r - p;
+    const double cross = pq.Cross(pr);
+    const double chord = pr.Norm();
+    const double t1 = _element->GetConfiguration().GetTolerance(1);
+    if (!(chord > 0.0) || std::fabs(cross) / chord < t1) return E_FAIL;
+    const double pq2 = pq.Dot(pq), pr2 = pr.Dot(pr);
+    const KyrMathVector2D offset((pr.GetY() * pq2 - pq.GetY() * pr2) / (2.0 * cross),
+                                 (pq.GetX() * pr2 - pr.GetX() * pq2) / (2.0 * cross));
+    centre = p + offset;
+    const KyrMathVector2D towards = foot - centre;
+    const double length = towards.Norm();
+    start = length > 0.0 ? centre + towards * (offset.Norm() / length) : q;
+    return S_OK;
+}
+
 HRESULT KyrAnn2DGeometry::Relimit(const KyrMathPoint2D& first, const KyrMathPoint2D& second, int flag) {
     if (!_element) return E_FAIL;
     // The element may be shared with copies of this geometry: relimit a copy of it.

@@ -60,6 +60,12 @@ public:
     HRESULT GetPointAtParam(double param, KyrMathPoint2D& point) const;
     // As KyrAnn2DElement::Relimit; E_FAIL for no element.
     HRESULT Relimit(const KyrMathPoint2D& first, const KyrMathPoint2D& second, int flag);
+    // The local circle of an ellipse or a curve at the foot of a point: an ellipse's osculating circle there; a
+    // curve's circle through its vertex nearest the foot and that vertex's two neighbours (the first and last
+    // interior vertices at the ends). Its centre, and its start point: the point of the circle nearest the foot
+    // (an ellipse's foot itself). E_FAIL, outputs untouched, for another kind, a curve of fewer than three
+    // points, or three points in line within t1 (an ellipse is never so flat at a vertex of its own).
+    HRESULT GetLocalCircle(const KyrMathPoint2D& point, KyrMathPoint2D& centre, KyrMathPoint2D& start) const;
 
     // The normal of the geometry for a dimension type: a line's direction for types 0, 1, 6, 7, 10, 11 and 26,
     // else the direction turned by +90 degrees; an open curve's chord turned by +90 degrees for type 2. S_OK;

@@ -15,7 +15,13 @@ public:
         if (position >= 1 && position <= 4) _reals[position - 1] = value;
     }
 
+    // Whether the selection the record is for was made on a draw item (1) or not (0, until set); a mark of the
+    // record beside its words, not stored with them.
+    int GetDrawItemMark() const { return _drawItemMark; }
+    void SetDrawItemMark(int mark) { _drawItemMark = mark; }
+
 private:
     int _ints[6] = {0, 4, 0, 0, 3, 1};
+    int _drawItemMark = 0;
     double _reals[4] = {0.0, 0.0, 0.0, 0.0};
 };

@@ -55,3 +55,7 @@ KyrGeoContainer* GkxCreateRootContainer(const char* factoryClassName, double res
     if (!factoryClassName || std::strcmp(factoryClassName, "KyrGeoFactory") != 0) return nullptr;
     return new KyrGeoContainer(resolution > 0.0 ? resolution : 0.001);
 }
+
+KyrGeoContainer* KyrCreateGkxContainer(double tolerance) {
+    return new KyrGeoContainer(tolerance > 0.0 ? tolerance : 0.001);
+}

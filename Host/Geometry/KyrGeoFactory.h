@@ -60,6 +60,7 @@ public:
 
 private:
     friend KyrGeoContainer* GkxCreateRootContainer(const char* factoryClassName, double resolution);
+    friend KyrGeoContainer* KyrCreateGkxContainer(double tolerance);
     explicit KyrGeoContainer(double resolution) : _factory(this), _resolution(resolution) {}
     ~KyrGeoContainer() = default;
 
@@ -70,3 +71,6 @@ private:
 // A new root container whose factory is of the named class ("KyrGeoFactory"), with the resolution (a
 // resolution not above 0 takes 0.001); null for another factory class.
 KyrGeoContainer* GkxCreateRootContainer(const char* factoryClassName, double resolution);
+// A new temporary container of the geometric modeler's own factory with the tolerance as its resolution (a
+// tolerance not above 0 takes 0.001); the caller closes it.
+KyrGeoContainer* KyrCreateGkxContainer(double tolerance);

@@ -187,8 +187,9 @@ TEST_F(CircleCase, ARadiusPointingAwayFromItsArcTakesTheOppositePoint) {
 
 TEST_F(CircleCase, ARadiusOnACurveWithoutLocalCircleFailsButKeepsTheParameter) {
     const KyrMathPoint2D pick(1.0, 0.0);
+    // Points in line: the curve has no local circle.
     auto analyser = Make<KyrAnnRadiusCurve>(
-        KyrAnn2DGeometry(5, {KyrMathPoint2D(), KyrMathPoint2D(2.0, 0.0), KyrMathPoint2D(2.0, 2.0)}), &pick);
+        KyrAnn2DGeometry(5, {KyrMathPoint2D(), KyrMathPoint2D(2.0, 0.0), KyrMathPoint2D(4.0, 0.0)}), &pick);
     analyser->SetParameter(-1.0);
     EXPECT_EQ(E_FAIL, analyser->Compute(1, out, description));
     double parameter = 0.0;

@@ -101,6 +101,16 @@ TEST_F(ExpertFactoryTest, CreateRefusesUnlistedTypesAndCountsWithAReport) {
             const bool reported = count >= 1 && !Takes(accepts, count);
             const KyrAnnExpertFactoryRow* row = KyrAnnExpertFactoryRowOf(type);
             const bool made = !reported && count >= 1 && row && row->byOffset;
+            // The minimum distance's constructor reports a count other than two, and a missing second selection.
+            std::vector<CheckReport> constructed;
+            if (made && type == 26 && count != 2) {
+                const char* const minMax = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpDistMinMax";
+                constructed.push_back({"BOOL IS FALSE", "", minMax});
+                if (count == 1) constructed.push_back({"ON POINTER ", "", minMax});
+            }
+            // The torus expert takes its type from one selection only, and reports any other count.
+            if (made && (type == 24 || type == 25) && count != 1)
+                constructed.push_back({"BOOL IS FALSE", "", kTorusSource});
             ClearChecks();
             std::unique_ptr<KyrAnnExpert> byOffset(KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count,
                                                                         annotables, 7.0, KyrDimPositioningDomain(1),
@@ -109,12 +119,7 @@ TEST_F(ExpertFactoryTest, CreateRefusesUnlistedTypesAndCountsWithAReport) {
             if (byOffset) {
                 EXPECT_EQ(count, byOffset->GetNbSelection()) << "type " << type;
             }
-            // The torus expert takes its type from one selection only, and reports any other count.
-            const bool torusCount = made && (type == 24 || type == 25) && count != 1;
-            const std::vector<CheckReport> atMaking =
-                torusCount ? std::vector<CheckReport>{{"BOOL IS FALSE", "", kTorusSource}} : std::vector<CheckReport>{};
-            EXPECT_EQ(reported ? refused : atMaking, Checks())
-                << "type " << type << ", count " << count;
+            EXPECT_EQ(reported ? refused : constructed, Checks()) << "type " << type << ", count " << count;
             ClearChecks();
             std::unique_ptr<KyrAnnExpert> byPoint(KyrAnnExpert::Create(KyrDrwDimType(type), KyrMathPlane(), count,
                                                                        annotables, KyrMathPoint2D(1.0, 2.0),
@@ -123,8 +128,7 @@ TEST_F(ExpertFactoryTest, CreateRefusesUnlistedTypesAndCountsWithAReport) {
             if (byPoint) {
                 EXPECT_EQ(count, byPoint->GetNbSelection()) << "type " << type;
             }
-            EXPECT_EQ(reported ? refused : atMaking, Checks())
-                << "type " << type << ", count " << count;
+            EXPECT_EQ(reported ? refused : constructed, Checks()) << "type " << type << ", count " << count;
         }
     }
 }

@@ -13,8 +13,8 @@ int Intersect(const KyrMathLine2D& first, const KyrMathLine2D& second, double& f
 // S_OK when the two infinite lines count as one under the configuration's resolution (t1), else S_FALSE.
 HRESULT AreIdenticalLines(const KyrMathLine2D& first, const KyrMathLine2D& second,
                           const KyrAnnConfiguration& configuration);
-// The circle that best fits an ellipse or a curve at a point: its centre and its start point. The host geometry
-// answers none yet: E_FAIL.
+// The circle that best fits an ellipse or a curve at a point (the host geometry's local circle): its centre and
+// its start point; E_FAIL without one.
 HRESULT LocalCircle(const KyrAnn2DGeometry& geometry, const KyrMathPoint2D& point, KyrMathPoint2D& centre,
                     KyrMathPoint2D& start);
 }  // namespace KyrAnnCaseGeometry

@@ -18,7 +18,8 @@ HRESULT AreIdenticalLines(const KyrMathLine2D& first, const KyrMathLine2D& secon
                                                                                                         : S_FALSE;
 }
 
-HRESULT LocalCircle(const KyrAnn2DGeometry&, const KyrMathPoint2D&, KyrMathPoint2D&, KyrMathPoint2D&) {
-    return E_FAIL;
+HRESULT LocalCircle(const KyrAnn2DGeometry& geometry, const KyrMathPoint2D& point, KyrMathPoint2D& centre,
+                    KyrMathPoint2D& start) {
+    return geometry.GetLocalCircle(point, centre, start);
 }
 }  // namespace KyrAnnCaseGeometry

@@ -3,11 +3,16 @@
 #include "KyrAnnExpAngle.h"
 #include "KyrAnnExpChamfer.h"
 #include "KyrAnnExpCurvilinear.h"
+#include "KyrAnnExpDiameter.h"
 #include "KyrAnnExpDimCircleOnEdge.h"
 #include "KyrAnnExpDimCylinder.h"
 #include "KyrAnnExpDimTangent.h"
 #include "KyrAnnExpDimTorus.h"
+#include "KyrAnnExpDistMinMax.h"
 #include "KyrAnnExpDistance.h"
+#include "KyrAnnExpDistanceOffset.h"
+#include "KyrAnnExpFillet.h"
+#include "KyrAnnExpRadius.h"
 
 #include "KyrError.h"
 #include "KyrInternalCheck.h"
@@ -27,21 +32,24 @@ struct TypedRow {
 const TypedRow kTable[] = {
     {0, {"KyrAnnExpDistance", Counts::ExactlyTwo, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
-    {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, nullptr, nullptr}},
+    {1, {"KyrAnnExpDistanceOffset", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDistanceOffset>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDistanceOffset>::ByPoint}},
     {2, {"KyrAnnExpDistance", Counts::OneOrThree, false, &KyrAnnExpertMaker<KyrAnnExpDistance>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDistance>::ByPoint}},
     {3, {"KyrAnnExpCurvilinear", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByPoint}},
     {4, {"KyrAnnExpAngle", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpAngle>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpAngle>::ByPoint}},
-    {5, {"KyrAnnExpRadius", Counts::Any, false, nullptr, nullptr}},
+    {5, {"KyrAnnExpRadius", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpRadius>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpRadius>::ByPoint}},
     {6, {"KyrAnnExpDimTangent", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByPoint}},
     {7, {"KyrAnnExpDimCylinderRadius", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDimCylinderRadius>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimCylinderRadius>::ByPoint}},
     {8, {"KyrAnnExpDimCircleOnEdge", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimCircleOnEdge>::ByPoint}},
-    {9, {"KyrAnnExpDiameter", Counts::Any, false, nullptr, nullptr}},
+    {9, {"KyrAnnExpDiameter", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDiameter>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDiameter>::ByPoint}},
     {10, {"KyrAnnExpDimTangent", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimTangent>::ByPoint}},
     {11, {"KyrAnnExpDimCylinderDiameter", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpDimCylinderDiameter>::ByOffset,
@@ -52,12 +60,14 @@ const TypedRow kTable[] = {
            &KyrAnnExpertMaker<KyrAnnExpChamfer>::ByPoint}},
     {22, {"KyrAnnExpCurvilinear", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpCurvilinear>::ByPoint}},
-    {23, {"KyrAnnExpFillet", Counts::Any, false, nullptr, nullptr}},
+    {23, {"KyrAnnExpFillet", Counts::Any, false, &KyrAnnExpertMaker<KyrAnnExpFillet>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpFillet>::ByPoint}},
     {24, {"KyrAnnExpDimTorus", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByPoint}},
     {25, {"KyrAnnExpDimTorus", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByOffset,
           &KyrAnnExpertMaker<KyrAnnExpDimTorus>::ByPoint}},
-    {26, {"KyrAnnExpDistMinMax", Counts::Any, true, nullptr, nullptr}},
+    {26, {"KyrAnnExpDistMinMax", Counts::Any, true, &KyrAnnExpertMaker<KyrAnnExpDistMinMax>::ByOffset,
+          &KyrAnnExpertMaker<KyrAnnExpDistMinMax>::ByPoint}},
 };
 
 // The row of the type that accepts the count: null, after the report, for a refused type or count; null
