@@ -23,6 +23,7 @@
 #include "LgcAnnotationBuilder.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 const char* const kLeaderSource = "Velmora\\KyrAnnLgcAnnot.m\\src\\KyrELgcAnnEltWithLeader";
@@ -58,6 +59,7 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
+        AttachEmptyAnnotationData();  // the texts' standard, as a host's answers
         g_formulaRemovals.clear();
         g_anchorStatus = S_OK;
         ccp::Attach<LifeCycleObject, RecordedRemoval>("KyrRelation");

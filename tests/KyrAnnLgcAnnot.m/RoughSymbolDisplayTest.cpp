@@ -29,6 +29,7 @@
 #include "LgcDisplayChecks.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 // One stroke as the symbol's formulas give it: a line (x1, y1, x2, y2) or a circle (x, y, radius).
@@ -91,6 +92,7 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
+        AttachEmptyAnnotationData();  // the texts' standard, as a host's answers
     }
     // Links a legacy text whose drawing has one text at (x, y) of height h and angle a, and whose box corners are
     // the given ones.
@@ -238,8 +240,10 @@ TEST_F(RoughSymbolDisplay, ATextTheLegacyLibraryDoesNotReportKeepsTheInputsItWas
     Kyr2DRoughSymbolRep* rep = Create(element.number, 2, 0);
     ASSERT_NE(nullptr, rep);
     std::vector<Stroke> expected = Expected(2, 0, 0, 0, 10, 0, box);
-    const int first = FirstStroke(*rep);
-    ASSERT_EQ(3, rep->GetGPCount() - first + 1);
+    // The symbol's three strokes close the representation, after the element's own blanking patch.
+    const int first = rep->GetGPCount() - 2;
+    ASSERT_GE(first, 2);
+    EXPECT_TRUE(dynamic_cast<Kyr2DPolygonGP*>(rep->GetGP(first - 1)));
     for (int i = 0; i < 3; ++i) {
         bool circle = true;
         EXPECT_EQ(expected[static_cast<size_t>(i)].values, ValuesOf(rep->GetGP(first + i), circle)) << i;
