@@ -20,9 +20,10 @@ KyrAnnWRevolution::KyrAnnWRevolution(int surfaceType, const KyrMathPlane& plane,
     // A parent's stored record (one computed under an annotation data version, real 1) names its generator.
     KyrAnnAssociativity record;
     annotable.GetAssociativity(record);
-    if (dynamic_cast<const KyrAnnParent*>(&annotable) && record.GetReal(1) > 0.0 &&
-        (record.GetInt(1) == 0 || record.GetInt(1) == 1))
+    if (dynamic_cast<const KyrAnnParent*>(&annotable) && record.GetReal(1) > 0.0) {
+        _hasRecord = true;
         _recorded = record.GetInt(1);
+    }
     const KyrAnn3DElement* element = KyrAnn3DElement::Find(annotable.GetElement());
     if (element && element->type3D == 11 && element->surfaceType == surfaceType) _face = element;
 }
@@ -50,9 +51,12 @@ HRESULT KyrAnnWRevolution::Extract(KyrAnn3DGeometry& geometry, KyrAnnAssociativi
     const KyrMathPoint2D* pick = _hasPick ? &_pick : nullptr;
     int part = _face->SeenPart(_plane, pick);
     KyrAnn3DGeometry seen = _face->Seen(_plane, pick);
-    // Without pick a record naming its generator keeps it.
-    if (!pick && _recorded >= 0 && (part == 0 || part == 1) && SUCCEEDED(_face->GetGenerator(_plane, _recorded, seen)))
-        part = _recorded;
+    // Without pick a record seen from the side keeps its word: the generator it names (0 or 1), or for any other
+    // word (2 both generators) the right one seen.
+    if (!pick && _hasRecord && (part == 0 || part == 1)) {
+        if (_recorded != 0 && _recorded != 1) part = _recorded;
+        else if (SUCCEEDED(_face->GetGenerator(_plane, _recorded, seen))) part = _recorded;
+    }
     geometry = seen;
     associativity.SetInt(1, part);
     associativity.SetInt(6, _face->cellIndex);

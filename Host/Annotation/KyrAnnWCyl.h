@@ -23,9 +23,10 @@ public:
     HRESULT GetLeftEdge(KyrAnn3DGeometry& edge) const;
     // What the face gives as seen: the generator nearest the pick (a selection's own pick when none is given),
     // its record's word 1 being 0 for the left edge and 1 for the right one; without pick, the generator a
-    // parent's stored record (real 1 above 0) names in word 1 (0 or 1), else the right one; seen along its axis, the end circle
-    // facing the view, word 1 being 2 for the base and 3 for the top; word 6 is the face's cell index. E_FAIL,
-    // outputs untouched, for an element of another kind.
+    // parent's stored record (real 1 above 0) names in word 1 (0 or 1), else the right one, a stored record's
+    // other word 1 (2 both generators) being kept; seen along its axis, the end circle facing the view, word 1
+    // being 2 for the base and 3 for the top; word 6 is the face's cell index. E_FAIL, outputs untouched, for an
+    // element of another kind.
     HRESULT Extract(KyrAnn3DGeometry& geometry, KyrAnnAssociativity& associativity) const;
 
 protected:
@@ -36,7 +37,8 @@ protected:
     const KyrAnn3DElement* _face = nullptr;
     bool _hasPick = false;
     KyrMathPoint2D _pick;
-    int _recorded = -1;
+    bool _hasRecord = false;
+    int _recorded = 0;
 };
 
 class KyrAnnWCyl : public KyrAnnWRevolution {

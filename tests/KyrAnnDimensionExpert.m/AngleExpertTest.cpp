@@ -8,6 +8,7 @@
 #include "ExpertScene.h"
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnOperator3D2D.h"
+#include "KyrAnnParent.h"
 #include "KyrAnn3DElement.h"
 #include "KyrGkxObject.h"
 #include "KyrAnnExpAngle.h"
@@ -26,6 +27,7 @@ public:
     HRESULT Generate3DStep() { return Generate3D(); }
     HRESULT Value() { return ComputeValue(); }
     const KyrAnnAssociativity& Record(int i) const { return _associativities[i]; }
+    const KyrAnn3DGeometry& Geometry3D(int i) const { return _geometries3D[i]; }
     HRESULT Dispatch() { return DispatchOperator3D2D(); }
     const KyrAnnOperator3D2D* Operator(int i) const { return _operators[i].get(); }
     void SetMeasuringMode(int mode) { _measuringMode = mode; }
@@ -336,6 +338,102 @@ TEST_F(AngleExpert, OperatorsOfTwoElements) {
         EXPECT_FALSE(probe.Operator(1)) << c.what;
         ASSERT_EQ(S_OK, probe.Dispatch()) << c.what;
         EXPECT_EQ(!c.anew, probe.Operator(0) == made) << c.what;
+    }
+}
+
+// A cone seen from the side as a parent: its stored record's word 1 picks the generators. 2 measures the left one
+// against the right one (against the axis in half-dimension mode) and is kept; any other word measures against an
+// empty line, or in half-dimension mode the axis against itself.
+TEST_F(AngleExpert, AConeParentsRecordPicksItsGenerators) {
+    // Base radius 5 at the origin, apex 10 up the y axis, seen along z.
+    const KyrMathPoint apex(0, 10, 0), baseCentre(0, 0, 0);
+    const KyrMathVector a(0, 1, 0), n(0, 0, 1);
+    const double alpha = std::atan(5.0 / 10.0);
+    KyrMathVector s = n.Cross(a);
+    s.Normalize();
+    // From the apex towards the base, on the side +s (the left one) or -s (the right one).
+    const KyrMathVector left = a * -std::cos(alpha) + s * std::sin(alpha);
+    const KyrMathVector right = a * -std::cos(alpha) - s * std::sin(alpha);
+    enum Expected { kLeft, kRight, kAxis, kEmpty };
+    struct Case {
+        const char* what;
+        int word;
+        unsigned char halfMode;
+        Expected first, second;
+    };
+    const Case cases[] = {
+        {"both generators", 2, 0, kLeft, kRight},
+        {"half: the left generator against the axis", 2, 1, kAxis, kLeft},
+        {"a word the table lacks: an empty line", 4, 0, kRight, kEmpty},
+        {"half, a word the table lacks: the axis against itself", 4, 1, kAxis, kAxis},
+    };
+    auto expectLine = [&](Expected expected, const KyrAnn3DGeometry& line, const std::string& what) {
+        ASSERT_EQ(2, int(line.GetGeometryType())) << what;
+        if (expected == kEmpty) {
+            EXPECT_TRUE(line.GetPoints().empty()) << what;
+            return;
+        }
+        ASSERT_EQ(2u, line.GetPoints().size()) << what;
+        const KyrMathPoint through = expected == kAxis ? baseCentre : apex;
+        const KyrMathVector along = expected == kAxis ? a : expected == kLeft ? left : right;
+        for (const KyrMathPoint& p : line.GetPoints())
+            EXPECT_NEAR(0.0, (p - through).Cross(along).Norm(), 1e-9) << what;
+        EXPECT_GT((line.GetPoints()[1] - line.GetPoints()[0]).Norm(), 1.0) << what;
+    };
+    for (const Case& c : cases) {
+        auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        KyrAnn3DElement::Script(element.get(), KyrAnn3DElement::ConeFace(baseCentre, a, 10.0, 5.0, 0.0));
+        KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), element.get());
+        KyrAnnAssociativity stored;
+        stored.SetReal(1, 62100);
+        stored.SetInt(1, c.word);
+        stored.SetInt(3, 5);
+        parent.SetAssociativity(stored);
+        KyrAnnAnnotable* annotables[3] = {&parent, nullptr, nullptr};
+        AngleProbe probe(KyrMathPlane(), 1, annotables, KyrMathPoint2D(0, 3), AnnPositioningMode(0),
+                         KyrAnnConfiguration::Default);
+        probe.SetHalfDimMode(c.halfMode);
+        ASSERT_EQ(S_OK, probe.Rules()) << c.what;
+        ASSERT_EQ(S_OK, probe.Dispatch()) << c.what;
+        ASSERT_EQ(S_OK, probe.Generate3DStep()) << c.what;
+        EXPECT_EQ(c.word, probe.Record(0).GetInt(1)) << c.what;
+        EXPECT_EQ(0, probe.Record(0).GetInt(3)) << c.what;
+        expectLine(c.first, probe.Geometry3D(0), std::string(c.what) + ": the first line");
+        expectLine(c.second, probe.Geometry3D(1), std::string(c.what) + ": the second line");
+    }
+}
+
+// Both generators of a cone parent measured: the full angle 2 alpha at the apex, from the left generator round to
+// the right one; in half-dimension mode the left generator against the axis, alpha the other way round.
+TEST_F(AngleExpert, AConeParentsBothGeneratorsGiveItsAngle) {
+    const double alpha = std::atan(5.0 / 10.0);
+    struct Case {
+        const char* what;
+        unsigned char halfMode;
+        double value;
+    };
+    const Case cases[] = {
+        {"both generators", 0, 2.0 * alpha},
+        {"half: the left generator against the axis", 1, 2.0 * KyrPI - alpha},
+    };
+    for (const Case& c : cases) {
+        auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        KyrAnn3DElement::Script(element.get(),
+                                KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0), 10.0, 5.0, 0.0));
+        KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), element.get());
+        KyrAnnAssociativity stored;
+        stored.SetReal(1, 62100);
+        stored.SetInt(1, 2);
+        parent.SetAssociativity(stored);
+        std::unique_ptr<KyrAnnExpert> expert = Make(4, {&parent}, KyrMathPoint2D(0, 3));
+        ASSERT_TRUE(expert) << c.what;
+        expert->SetHalfDimMode(c.halfMode);
+        ASSERT_EQ(1, expert->Run()) << c.what;
+        EXPECT_NEAR(c.value, DescriptionOf(*expert).GetValue(), 1e-9) << c.what;
+        ExpectNear(KyrMathPoint2D(0, 10), DescriptionOf(*expert).GetPoint(3), c.what);
+        KyrAnnAssociativity after;
+        expert->GetAssociativity(1, after);
+        EXPECT_EQ(2, after.GetInt(1)) << c.what;
     }
 }
 }  // namespace

@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "ScriptedExpertScene.h"
+#include "KyrAnn3DElement.h"
+#include "KyrAnnExpFillet.h"
 #include "KyrAnnParent.h"
 #include "KyrBody.h"
 #include "KyrDftFurtiveCircle.h"
@@ -346,6 +348,49 @@ TEST_F(Fillet, AFurtiveCircleOfAParentGivesItsRadius) {
             ASSERT_EQ(1u, Checks().size());
             EXPECT_EQ("AssertionFailed:NULL_var!=Circle", Checks()[0].detail);
         }
+    }
+}
+
+// The fillet's rule on what it sees in the view, on the geometry given.
+class FilletRulesProbe : public KyrAnnExpFillet {
+public:
+    using KyrAnnExpFillet::KyrAnnExpFillet;
+    HRESULT Rules2D(const KyrAnn2DGeometry& seen) {
+        _geometries2D[0] = seen;
+        return CheckLocal2DRules();
+    }
+};
+
+// A fillet seen as a curve passes for a parent or for a face seen in the view (3D type 11), for no other element.
+TEST_F(Fillet, AFilletSeenAsACurvePassesForAParentOrAFace) {
+    const KyrAnn2DGeometry curve(5, {KyrMathPoint2D(4, 0), KyrMathPoint2D(3, 3), KyrMathPoint2D(0, 4)});
+    auto face = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnn3DElement::Script(face.get(),
+                            KyrAnn3DElement::CylinderFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 0, 1), 2.0, 4.0));
+    auto edge = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnn3DElement::Script(edge.get(), KyrAnn3DElement::Edge(KyrAnn3DGeometry(2, {{0, 0, 0}, {4, 0, 0}})));
+    auto drawn = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnnAnnotable::ScriptGeometry(drawn.get(), curve, {});
+    KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), drawn.get());
+    KyrAnnSelection ofFace(nullptr, face.get(), nullptr, 0);
+    KyrAnnSelection ofEdge(nullptr, edge.get(), nullptr, 0);
+    KyrAnnSelection ofDrawing(nullptr, drawn.get(), nullptr, 0);
+    struct Case {
+        const char* what;
+        KyrAnnAnnotable* annotable;
+        HRESULT rules;
+    };
+    const Case cases[] = {
+        {"a parent", &parent, S_OK},
+        {"a face seen in the view", &ofFace, S_OK},
+        {"an edge seen in the view", &ofEdge, E_FAIL},
+        {"a 2D element", &ofDrawing, E_FAIL},
+    };
+    for (const Case& c : cases) {
+        KyrAnnAnnotable* annotables[3] = {c.annotable, nullptr, nullptr};
+        FilletRulesProbe probe(KyrMathPlane(), 1, annotables, KyrMathPoint2D(5, 1), AnnPositioningMode(0),
+                               KyrAnnConfiguration::Default);
+        EXPECT_EQ(c.rules, probe.Rules2D(curve)) << c.what;
     }
 }
 }  // namespace
