@@ -101,6 +101,14 @@ TEST_F(Ann3DStandIn, ASelectionExtractsTheSilhouetteNearestItsOwnPickAndAStoredR
     ASSERT_EQ(S_OK, KyrAnnWCyl(kViewXY, parent).Extract(seen, record));
     EXPECT_EQ(0, record.GetInt(1));
     EXPECT_EQ(2.0, seen.GetPoints()[0].GetY());
+    // Any other stored word (2: both generators) is kept, the right edge seen.
+    for (int word : {2, 4}) {
+        stored.SetInt(1, word);
+        parent.SetAssociativity(stored);
+        ASSERT_EQ(S_OK, KyrAnnWCyl(kViewXY, parent).Extract(seen, record));
+        EXPECT_EQ(word, record.GetInt(1));
+        EXPECT_EQ(-2.0, seen.GetPoints()[0].GetY()) << word;
+    }
 }
 
 TEST_F(Ann3DStandIn, AConeHasItsApexHalfAngleAndGenerators) {
