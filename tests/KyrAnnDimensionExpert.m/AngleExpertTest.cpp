@@ -436,4 +436,20 @@ TEST_F(AngleExpert, AConeParentsBothGeneratorsGiveItsAngle) {
         EXPECT_EQ(2, after.GetInt(1)) << c.what;
     }
 }
+
+// A cone parent whose record names no generators measures against an empty line, which the view does not show:
+// the angle is refused.
+TEST_F(AngleExpert, AConeParentNamingNoGeneratorsIsRefused) {
+    auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+    KyrAnn3DElement::Script(element.get(),
+                            KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0), 10.0, 5.0, 0.0));
+    KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), element.get());
+    KyrAnnAssociativity stored;
+    stored.SetReal(1, 62100);
+    stored.SetInt(1, 4);
+    parent.SetAssociativity(stored);
+    std::unique_ptr<KyrAnnExpert> expert = Make(4, {&parent}, KyrMathPoint2D(0, 3));
+    ASSERT_TRUE(expert);
+    EXPECT_EQ(0, expert->Run());
+}
 }  // namespace
