@@ -16,6 +16,7 @@
 #include "KyrI2DGeoVisu.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimValue.h"
 #include "KyrLgcDrawing.h"
 
 namespace {
@@ -66,11 +67,11 @@ std::vector<float> Corners(const KyrLgcPoint box[4]) {
 
 // The mask of the value: its box grown by a quarter of its height on every side.
 struct Mask {
-    float left, right, bottom;
+    float left, right, bottom, top;
 };
 Mask MaskOf(const KyrLgcPoint box[4]) {
     const float grow = F(box[3][1] - box[0][1]) / 4;
-    return {F(box[0][0]) - grow, F(box[1][0]) + grow, F(box[0][1]) - grow};
+    return {F(box[0][0]) - grow, F(box[1][0]) + grow, F(box[0][1]) - grow, F(box[3][1]) + grow};
 }
 
 // The line colours the dimension is given (alpha 0, which the drawing makes opaque).
@@ -175,6 +176,53 @@ TEST_F(DimensionDrawnEndToEnd, AHundredLongDistanceOnItsMeasuredPoints) {
         {"Kyr2DLineGP",
          2,
          {mask.right, F(element.lineA[1]), F(element.lineB[0]), F(element.lineB[1])},
+         Opaque(kDimensionLineColour)},
+    };
+    ExpectPrimitives(*drawn, expected);
+    drawn->Destroy();
+}
+
+// The same distance with its value placed at (50, 15): the dimension line moves up to it and runs above the mask of
+// the value's text box (which stays at the origin, where its text element puts it), so it is drawn whole; the
+// first extension line starts inside the mask and is drawn from its top.
+TEST_F(DimensionDrawnEndToEnd, AHundredLongDistanceWithItsValuePlacedAboveIt) {
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    ASSERT_NO_FATAL_FAILURE(MakeDistance(DistanceLayout{KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(100.0, 0.0), 15.0}));
+    const KyrMathPoint2D place(50.0, 15.0);
+    object->GetValue()->SetPosition(&place);
+    int number = 0;
+    Kyr2DAnnotationRep* drawn = BuildAndDraw(number);
+    ASSERT_NE(nullptr, drawn);
+
+    const KyrLgcElement& element = *drawing.LegacyModel()->GetElement(number);
+    EXPECT_NEAR(100.0, element.lineB[0] - element.lineA[0], 1e-9);
+    KyrLgcPoint box[4];
+    KyrLgcElementBox(element, box);
+    ASSERT_GT(box[3][1] - box[0][1], 0.0);
+    const Mask mask = MaskOf(box);
+    const KyrLgcSide& first = element.sides[0];
+    const KyrLgcSide& second = element.sides[1];
+    // The first extension line starts inside the mask and ends above it; the line runs above the mask.
+    ASSERT_GT(F(first.first[0]), mask.left);
+    ASSERT_LT(F(first.first[0]), mask.right);
+    ASSERT_GT(F(first.first[1]), mask.bottom);
+    ASSERT_LT(F(first.first[1]), mask.top);
+    ASSERT_GT(F(first.end[1]), mask.top);
+    ASSERT_GT(F(element.lineA[1]), mask.top);
+
+    const std::vector<Expected> expected = {
+        {"Kyr2DLineGP",
+         31,
+         {F(first.first[0]), mask.top, F(first.end[0]), F(first.end[1])},
+         Opaque(kExtensionLineColour)},
+        {"Kyr2DLineGP",
+         32,
+         {F(second.first[0]), F(second.first[1]), F(second.end[0]), F(second.end[1])},
+         Opaque(kExtensionLineColour)},
+        {"Kyr2DPolygonGP", 1, Corners(box), patchColour},
+        {"Kyr2DLineGP",
+         2,
+         {F(element.lineA[0]), F(element.lineA[1]), F(element.lineB[0]), F(element.lineB[1])},
          Opaque(kDimensionLineColour)},
     };
     ExpectPrimitives(*drawn, expected);
