@@ -1,5 +1,5 @@
-// The distance dimension the build tests make: the fixture's dimension measuring two points 50 apart, on a
-// constraint of two parents whose representation measures the distance.
+// The distance dimension the build tests make: the fixture's dimension measuring two points (by default 50 apart at
+// y = -10, its dimension line at y = 5), on a constraint of two parents whose representation measures the distance.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,9 +9,17 @@
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionFixture.h"
 
+// The measured points of a horizontal distance and the height of its dimension line.
+struct DistanceLayout {
+    KyrMathPoint2D first{0.0, -10.0};
+    KyrMathPoint2D second{50.0, -10.0};
+    double lineY = 5.0;
+};
+
 // Makes the dimension a distance and answers the constraint that holds its references.
 inline KyrISpecObject_var MakeDistanceDimension(TestDrawing& drawing, const TestDimension& dimension,
-                                                KyrIDrwDimDimensionMdl* model, KyrIDrwDimDimension* object) {
+                                                KyrIDrwDimDimensionMdl* model, KyrIDrwDimDimension* object,
+                                                const DistanceLayout& layout = {}) {
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
     connection.constraintType = 2;
@@ -24,11 +32,13 @@ inline KyrISpecObject_var MakeDistanceDimension(TestDrawing& drawing, const Test
     EXPECT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
     TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
     representation.measuresDistance = true;
-    representation.measured[0] = KyrMathPoint2D(0.0, -10.0);
-    representation.measured[1] = KyrMathPoint2D(50.0, -10.0);
-    double d1[2] = {0.0, 5.0}, d2[2] = {50.0, 5.0}, d3[2] = {25.0, 5.0};
+    representation.measured[0] = layout.first;
+    representation.measured[1] = layout.second;
+    const double x1 = layout.first.GetX(), x2 = layout.second.GetX(), middle = (x1 + x2) / 2;
+    double d1[2] = {x1, layout.lineY}, d2[2] = {x2, layout.lineY}, d3[2] = {middle, layout.lineY};
     object->GetDimensionLine()->SetPoints(d1, d2, d3);
-    double e1[2] = {0.0, -10.0}, e2[2] = {50.0, -10.0}, ec[2] = {25.0, -10.0};
+    double e1[2] = {x1, layout.first.GetY()}, e2[2] = {x2, layout.second.GetY()},
+           ec[2] = {middle, (layout.first.GetY() + layout.second.GetY()) / 2};
     object->GetExtensionLine()->SetPoints(e1, e2, ec);
     return constraint;
 }

@@ -1,5 +1,5 @@
-// The fixture's dimension made a distance over two points 50 apart measured at y = -10, its dimension line at
-// y = 5, on a constraint of two parents holding the representation that measures them.
+// The fixture's dimension made a distance (by default over two points 50 apart measured at y = -10, its dimension
+// line at y = 5), on a constraint of two parents holding the representation that measures them.
 #pragma once
 #include "DimensionObjectFixture.h"
 #include "DistanceDimension.h"
@@ -24,7 +24,9 @@ protected:
         constraint = nullptr;
         DimensionObjectFixture::TearDown();
     }
-    void MakeDistance() { constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get()); }
+    void MakeDistance(const DistanceLayout& layout = {}) {
+        constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get(), layout);
+    }
     // Builds the dimension in mode 10 and answers the number of the legacy element it links (0 when none).
     int BuildLegacyElement() {
         if (model->Build(10) != 0) return 0;
