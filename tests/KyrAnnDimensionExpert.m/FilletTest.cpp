@@ -48,7 +48,7 @@ protected:
     KyrBaseUnknown_var MakeFace(const FaceSpec& spec) {
         if (spec.kind == FaceSpec::NotAFace) return KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrScriptedCell(1)));
         auto* face = new KyrScriptedCell(2);
-        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrFace*>(face)));
+        KyrBaseUnknown_var held = KyrAdopt(&static_cast<KyrBaseUnknown&>(static_cast<KyrFace&>(*face)));
         auto* surface = new KyrScriptedSurface;
         KyrBaseUnknown_var surfaceHeld = KyrAdopt(static_cast<KyrBaseUnknown*>(surface));
         if (spec.kind == FaceSpec::Legacy) {
@@ -280,7 +280,7 @@ TEST_F(Fillet, FacesOfAnEdgeInItsBodyAndOfAParent) {
     auto* body = new KyrScriptedBody;
     KyrBaseUnknown_var bodyHeld = KyrAdopt(static_cast<KyrBaseUnknown*>(body));
     auto* edge = new KyrScriptedCell(1);
-    KyrBaseUnknown_var edgeHeld = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrEdge*>(edge)));
+    KyrBaseUnknown_var edgeHeld = KyrAdopt(&static_cast<KyrBaseUnknown&>(static_cast<KyrEdge&>(*edge)));
     KyrListValKyrBaseUnknown_var faces;
     faces.Append(MakeFace({FaceSpec::FilletRadius, 2.0}));
     faces.Append(MakeFace({FaceSpec::FilletRadius, 2.0}));
