@@ -9,39 +9,27 @@
 #include "KyrSpecDocument.h"
 
 namespace {
-// One stored value, its link and component held weakly.
+// One stored value: its plain value and link as stored, its component held weakly.
 struct SavedValue {
-    bool valued = false;
-    int i = 0;
-    double d = 0.0;
-    KyrUnicodeString s;
-    KyrBaseUnknown_WR link, component;
+    KyrSpecValue plain;  // without its component
+    KyrBaseUnknown_WR component;
 };
 
 SavedValue Save(const KyrSpecValue& value) {
-    SavedValue saved;
-    saved.valued = value.valued;
-    saved.i = value.i;
-    saved.d = value.d;
-    saved.s = value.s;
-    saved.link = value.link;
-    saved.component.Set(value.component.get());
+    SavedValue saved{value, KyrBaseUnknown_WR(value.component.get())};
+    saved.plain.component = nullptr;
     return saved;
 }
 
 bool Same(const SavedValue& saved, const KyrSpecValue& value) {
-    const bool sameDouble = saved.d == value.d || (std::isnan(saved.d) && std::isnan(value.d));
-    return saved.valued == value.valued && saved.i == value.i && sameDouble && saved.s == value.s &&
-           saved.link.Raw() == value.link.Raw() && saved.component.Raw() == value.component.get();
+    const KyrSpecValue& plain = saved.plain;
+    const bool sameDouble = plain.d == value.d || (std::isnan(plain.d) && std::isnan(value.d));
+    return plain.valued == value.valued && plain.i == value.i && sameDouble && plain.s == value.s &&
+           plain.link.Raw() == value.link.Raw() && saved.component.Raw() == value.component.get();
 }
 
 KyrSpecValue Restored(const SavedValue& saved) {
-    KyrSpecValue value;
-    value.valued = saved.valued;
-    value.i = saved.i;
-    value.d = saved.d;
-    value.s = saved.s;
-    value.link = saved.link;
+    KyrSpecValue value = saved.plain;
     value.component = saved.component.Get();
     return value;
 }
