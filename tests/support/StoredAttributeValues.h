@@ -40,8 +40,11 @@ void AddStoredAttributeDescriptions(KyrBaseUnknown* legacyContainer);
 bool IsWrittenByRoundTrips(const ExpectedAttribute& row);
 
 // The value of one place in a variant (1, 2, ...). Integers, doubles and texts differ from every other place's
-// and from the same place's in every other variant; octets too, except for the settings a distance dimension
-// builds with in a few values only, which take one of those values, another in each next variant.
+// and from the same place's in every other variant; octets too among variants 1 to 3 (an octet has 255 values
+// besides 0). The settings a distance dimension builds with in a few values only take one of those values, the
+// next in each next variant and on the dual side: the dimension type stays 0 (a distance), the creation type is
+// 1 or 2, the foreshortened line's modes 0 or 1 and its move behaviour 1 or 2, and the description positions lie
+// within the families AddStoredAttributeDescriptions gives the standard.
 ModelValue StoredAttributeVariant(const ExpectedAttribute& row, bool main, int index, int variant);
 
 // Writes the variant's value of every place the round trips write, through the model. Answers the names of the
