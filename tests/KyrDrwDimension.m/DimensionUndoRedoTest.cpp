@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "KyrAnnModelToolbox.h"
-#include "KyrDrwDimDimensionMdl.h"
-#include "KyrRegistration.h"
-#include "KyrDictionary.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrIDrwUndoRedo.h"
 #include "KyrvaModel.h"
+#include "RecordedBuildModel.h"
 #include "contracts/TestDimensionFixture.h"
 
 class DimensionUndoRedoTest : public TestDimensionFixture {
@@ -65,23 +63,6 @@ TEST_F(DimensionUndoRedoTest, AnUndoOnAnEarlyObjectReachesItsDimensionOnce) {
 }
 
 namespace {
-// The dimension model with its builds recorded: the modes asked, answering a status the test sets.
-class UndoRecordedBuildModel : public KyrDrwDimDimensionMdl {
-public:
-    HRESULT Build(int mode) override {
-        Modes().push_back(mode);
-        return Answer();
-    }
-    static std::vector<int>& Modes() {
-        static std::vector<int> modes;
-        return modes;
-    }
-    static HRESULT& Answer() {
-        static HRESULT answer = S_OK;
-        return answer;
-    }
-};
-
 struct UndoBuildRow {
     HRESULT fullUpdate;  // what the build in mode 10 answers
     std::vector<int> modes;
@@ -91,12 +72,7 @@ struct UndoBuildRow {
 class DimensionUndoRebuildTest : public DimensionUndoRedoTest, public ::testing::WithParamInterface<UndoBuildRow> {
 protected:
     void SetUp() override {
-        UndoRecordedBuildModel::Modes().clear();
-        UndoRecordedBuildModel::Answer() = GetParam().fullUpdate;
-        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                            "DrwDimension", IID_KyrIDrwDimDimensionMdl,
-                            [] { return static_cast<KyrBaseUnknown*>(new UndoRecordedBuildModel); },
-                            &KyrCastTo<KyrIDrwDimDimensionMdl, UndoRecordedBuildModel>, true));
+        ASSERT_EQ(S_OK, AttachRecordedBuildModel(GetParam().fullUpdate));
         ASSERT_NO_FATAL_FAILURE(DimensionUndoRedoTest::SetUp());
     }
 };
@@ -107,7 +83,7 @@ TEST_P(DimensionUndoRebuildTest, TheDimensionIsBuiltOnceAndRebuiltOnlyWhenTheFul
     KyrIDrwUndoRedo_var undo(dimension.valueEarly.get());
     ASSERT_TRUE(undo != nullptr);
     undo->UndoRedo();
-    EXPECT_EQ(GetParam().modes, UndoRecordedBuildModel::Modes());
+    EXPECT_EQ(GetParam().modes, RecordedBuildModel::Modes());
     EXPECT_EQ(1, Recorded("Deactivate"));
     EXPECT_EQ(1, Recorded("Activate"));
 }
