@@ -9,5 +9,12 @@ class KyrIDrwForLocalRef : public virtual KyrBaseUnknown {
 
 public:
     virtual HRESULT AdjustForLocalRef() = 0;
+    // The same slot as the host calls it on a copy that needs its context object and source element (a
+    // dimension); an element that needs neither adjusts itself.
+    virtual HRESULT CompleteLocalCopy(KyrBaseUnknown* context, KyrBaseUnknown* source) {
+        (void)context;
+        (void)source;
+        return AdjustForLocalRef();
+    }
 };
 typedef KyrSmartPtr<KyrIDrwForLocalRef> KyrIDrwForLocalRef_var;

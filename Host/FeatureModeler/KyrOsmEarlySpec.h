@@ -54,6 +54,8 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     static bool IsEarlyCatalogue(const char* catalogue);
 
     void ReleaseContents() override;
+    std::unique_ptr<SavedData> SaveData() const override;
+    bool RestoreData(const SavedData& saved) override;
     // Calls a hook of the emulator registered for the object's type, if any.
     void RunEmulator(void (KyrOsmEarlyEmulator::*hook)(KyrBaseUnknown*));
 
@@ -87,4 +89,5 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     }
     std::vector<Block> _blocks;
     int _current = -1;  // index in _blocks, -1 for none
+    friend struct KyrSpecSavedAccess;
 };

@@ -40,6 +40,8 @@ class KyrSpecContainer : public KyrIContainer, public KyrI2DbSettings {
     // Lets a removed feature go.
     void ForgetFeature(KyrSpecObject* feature);
     int FeatureCount() const { return static_cast<int>(_features.size()); }
+    // The features held, in the order they were made.
+    const std::vector<KyrBaseUnknown_var>& Features() const { return _features; }
     // Releases every feature, first dropping what they hold (session end).
     void Close();
 

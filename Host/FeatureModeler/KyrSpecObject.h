@@ -3,6 +3,7 @@
 // feature and have it as father.
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,17 @@ class KyrSpecObject : public KyrISpecObject,
     // Drops every held value (session end): components lose their father and are released.
     virtual void ReleaseContents();
 
+    // The stored data of the feature as the session's undo keeps them: its attributes (an early object adds its
+    // blocks), components and links by identity, holding no reference.
+    class SavedData {
+      public:
+        virtual ~SavedData() = default;
+    };
+    virtual std::unique_ptr<SavedData> SaveData() const;
+    // Gives the feature saved data back (components taken back get this feature as father again, those let go
+    // lose it); false, changing nothing, when the feature holds them already or they are another feature's kind.
+    virtual bool RestoreData(const SavedData& saved);
+
   protected:
     // The stored values of this object that may hold components (attributes; early objects add their slots).
     virtual void CollectValues(std::vector<KyrSpecValue*>& values);
@@ -198,4 +210,5 @@ class KyrSpecObject : public KyrISpecObject,
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0, _modifications = 0;
     friend class KyrSpecAttributeView;
+    friend struct KyrSpecSavedAccess;
 };

@@ -37,6 +37,7 @@
 #include "KyrSpecObject.h"
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
+#include "RecordedBuildModel.h"
 #include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDraftingContext.h"
 #include "contracts/TestDimensionFixture.h"
@@ -46,32 +47,10 @@
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionFeat";
 
-// The dimension model with its build recorded: the modes asked, answering a status the test sets.
-class RecordedBuildModel : public KyrDrwDimDimensionMdl {
-public:
-    HRESULT Build(int mode) override {
-        Modes().push_back(mode);
-        return Answer();
-    }
-    static std::vector<int>& Modes() {
-        static std::vector<int> modes;
-        return modes;
-    }
-    static HRESULT& Answer() {
-        static HRESULT answer = S_OK;
-        return answer;
-    }
-};
-
 class DimensionFeature : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        RecordedBuildModel::Modes().clear();
-        RecordedBuildModel::Answer() = S_OK;
-        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                            "DrwDimension", IID_KyrIDrwDimDimensionMdl,
-                            [] { return static_cast<KyrBaseUnknown*>(new RecordedBuildModel); },
-                            &KyrCastTo<KyrIDrwDimDimensionMdl, RecordedBuildModel>, true));
+        ASSERT_EQ(S_OK, AttachRecordedBuildModel());
         TestDimSubscriber::AttachToDimension();
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         model->SetCreationType(1);

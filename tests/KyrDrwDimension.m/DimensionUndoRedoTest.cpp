@@ -1,9 +1,12 @@
 // Undo and redo of a dimension: refreshed as a component, its legacy element destroyed rather than left behind,
 // its multiple-tolerance state forgotten, rebuilt in a full update.
+#include <vector>
+
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrIDrwUndoRedo.h"
 #include "KyrvaModel.h"
+#include "RecordedBuildModel.h"
 #include "contracts/TestDimensionFixture.h"
 
 class DimensionUndoRedoTest : public TestDimensionFixture {
@@ -58,3 +61,33 @@ TEST_F(DimensionUndoRedoTest, AnUndoOnAnEarlyObjectReachesItsDimensionOnce) {
     }
     EXPECT_TRUE(Checks().empty());
 }
+
+namespace {
+struct UndoBuildRow {
+    HRESULT fullUpdate;  // what the build in mode 10 answers
+    std::vector<int> modes;
+};
+}  // namespace
+
+class DimensionUndoRebuildTest : public DimensionUndoRedoTest, public ::testing::WithParamInterface<UndoBuildRow> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(S_OK, AttachRecordedBuildModel(GetParam().fullUpdate));
+        ASSERT_NO_FATAL_FAILURE(DimensionUndoRedoTest::SetUp());
+    }
+};
+
+// An undo on the value early object ends in one deactivation and activation and one build of its dimension in a
+// full update, and a rebuild only when that build does not answer S_OK.
+TEST_P(DimensionUndoRebuildTest, TheDimensionIsBuiltOnceAndRebuiltOnlyWhenTheFullUpdateFails) {
+    KyrIDrwUndoRedo_var undo(dimension.valueEarly.get());
+    ASSERT_TRUE(undo != nullptr);
+    undo->UndoRedo();
+    EXPECT_EQ(GetParam().modes, RecordedBuildModel::Modes());
+    EXPECT_EQ(1, Recorded("Deactivate"));
+    EXPECT_EQ(1, Recorded("Activate"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DimensionUndoRebuildTest,
+                         ::testing::Values(UndoBuildRow{S_OK, {10}}, UndoBuildRow{S_FALSE, {10, 20}},
+                                           UndoBuildRow{E_FAIL, {10, 20}}));

@@ -33,6 +33,7 @@
 #include "KyrEDrwDimEarlyCCP.h"
 #include "KyrEDrwDimensionEarlyLifeCycleObject.h"
 #include "KyrEDrwDimensionEarlySubscriber.h"
+#include "KyrDrwDimForLocalRef.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -97,6 +98,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimUndoRedo, "DrwDimension"),
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimEarlysUndoRedo, "KyrDrwDimLinesEarly"),
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimEarlysUndoRedo, "KyrDrwDimValueEarly"),
+        // A dimension copied as a local reference.
+        KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwDimForLocalRef, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
