@@ -198,4 +198,5 @@ class KyrSpecObject : public KyrISpecObject,
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0, _modifications = 0;
     friend class KyrSpecAttributeView;
+    friend class KyrSpecCopyEngine;  // copy and paste copies features whole
 };
