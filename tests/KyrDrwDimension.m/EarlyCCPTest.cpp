@@ -12,6 +12,7 @@
 #include "KyrSpecContainer.h"
 #include "KyrSpecContainerCCP.h"
 #include "KyrSpecCopyEngine.h"
+#include "KyrTrace.h"
 #include "PLMContextualLinkServices.h"
 #include "PLMVirtualObjectDescriptor.h"
 #include "contracts/TestBuildDoubles.h"
@@ -90,6 +91,25 @@ TEST_F(EarlyCCPTest, WithoutFormatNothingRuns) {
     EXPECT_TRUE(KyrOmxAreCOMEqual(Linked(), elsewhere));
     const std::vector<CheckReport> expected{{KYR_CHECK_ON_POINTER, "", kSource}};
     EXPECT_EQ(expected, Checks());
+}
+
+TEST_F(EarlyCCPTest, TheUpdateIsTracedWhenTheChannelIsOn) {
+    KyrISpecObject_var elsewhere = other.MakeFeature("TestGeometryConnection", nullptr, false);
+    SetHolder(elsewhere.get());
+    KyrTrace::ClearSessionOutput();
+    EXPECT_EQ(1, Update());
+    EXPECT_EQ("", KyrTrace::SessionOutput());
+
+    SetHolder(elsewhere.get());
+    KyrTrace::SetActive("DRW_AnnCCP", 1);
+    EXPECT_EQ(1, Update());
+    const std::string& output = KyrTrace::SessionOutput();
+    EXPECT_NE(std::string::npos, output.find("Format= \"KyrPrtCont\"")) << output;
+    EXPECT_NE(std::string::npos, output.find("iIsInClipboard = 0")) << output;
+    EXPECT_NE(std::string::npos, output.find("Pasted Dim Early: ")) << output;
+    EXPECT_NE(std::string::npos, output.find("is not the same as its associated constraint. Link must be unset."))
+        << output;
+    KyrTrace::SetActive("DRW_AnnCCP", 0);
 }
 
 TEST_F(EarlyCCPTest, ADimensionLinkedToADataSetKeepsItsLink) {

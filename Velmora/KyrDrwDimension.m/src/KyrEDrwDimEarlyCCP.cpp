@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwAnnCCPTrace.h"
 #include "KyrDrwDimLocalServices.h"
 #include "KyrExtensionClass.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -117,9 +118,15 @@ int KyrEDrwDimEarlyCCP::Update(KyrBaseUnknown_Associations& associations, const 
     KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
     if (!KyrCheckPointer(container.get(), KYR_CHECK_NULL_HANDLER)) return 0;
     const bool inClipboard = KyrSpecIsClipSource(container.get()) != 0;
+    KyrDibTraAutoInOutAndIndent scope(g_drwAnnCCP, "KyrEDrwDimEarlyCCP::Update");
+    g_drwAnnCCP.TraPrint("Impl= %p Format= \"%s\"\n", static_cast<void*>(GetImpl()), format->Name());
+    g_drwAnnCCP.TraPrint("%sContainer impl= %p container type= %s iIsInClipboard = %d\n", scope.Indentation(),
+                         static_cast<void*>(container->GetImpl()), container->ClassName(), inClipboard ? 1 : 0);
 
     const int result = ObjectCCP_EARLYSPEC::Update(associations, format, objects);
-    associations.WasAssociatedTo(GetImpl());
+    KyrBaseUnknown_var source = associations.WasAssociatedTo(GetImpl());
+    g_drwAnnCCP.TraPrint("%sPasted Dim Early: %p Source Dim Early: %p\n", scope.Indentation(),
+                         static_cast<void*>(GetImpl()), static_cast<void*>(source ? source->GetImpl() : nullptr));
     // While it sits in the copy buffer, the host default is all.
     if (inClipboard) return result;
 
@@ -136,6 +143,9 @@ int KyrEDrwDimEarlyCCP::Update(KyrBaseUnknown_Associations& associations, const 
     if (!KyrCheckPointer(linkedContainer.get(), KYR_CHECK_NULL_HANDLER)) return 0;
     if (!linkedContainer->IsEqual(container.get()) && handler) {
         // A constraint left in another container does not follow the copy.
+        g_drwAnnCCP.TraPrint(
+            "%sPasted Dim Early Container is not the same as its associated constraint. Link must be unset.\n",
+            scope.Indentation());
         early->SelectBlock("DimInst");
         early->Unvaluate(kLinkKind, slot);
     }
