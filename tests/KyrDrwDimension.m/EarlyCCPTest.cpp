@@ -274,3 +274,17 @@ TEST_F(GeometryConnectionPasteTest, AFailureAfterThePasteLeavesTheDimensionOnIts
         KyrSetComponentFactory("PLMContextualLinkServices", &PLMContextualLinks::NewServices);
     }
 }
+
+// Without the drawing update the dimension cannot be bound to the copy: reported, and it stays on its connection.
+TEST_F(EarlyCCPTest, ADimensionThatCannotBeBoundToTheCopyStaysOnItsConnection) {
+    KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", "Connection", true);
+    TestGeometryConnection::Of(connection.get()).handler = false;
+    TestGeometryConnection::SetProxyLink(connection.get(), nullptr, nullptr);
+    SetHolder(connection.get());
+    EXPECT_EQ(1, Update());
+    EXPECT_TRUE(KyrOmxAreCOMEqual(Linked(), connection));
+    const std::vector<CheckReport> expected{
+        {KYR_CHECK_ON_POINTER, "", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimLocalServices"},
+        {KYR_CHECK_BOOL_IS_FALSE, "", kSource}};
+    EXPECT_EQ(expected, Checks());
+}
