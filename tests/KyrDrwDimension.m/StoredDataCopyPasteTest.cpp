@@ -51,23 +51,72 @@ protected:
         DimensionBuilder::CreateAllBlocks(dimension);
         ASSERT_NO_FATAL_FAILURE(AddStoredAttributeDescriptions(drawing.LegacyContainer().get()));
     }
-    // Pastes the dimension in its drawing's container and puts the copy in the view, as a paste into the view
+    // Pastes the dimension into the view of the destination drawing (its own by default), as a paste into a view
     // does; answers the copy and fills the paste table.
-    KyrISpecObject_var Paste(KyrBaseUnknown_Associations& associations, KyrListValKyrBaseUnknown_var& pasted) {
+    KyrISpecObject_var Paste(KyrBaseUnknown_Associations& associations, KyrListValKyrBaseUnknown_var& pasted,
+                             TestDrawing* destination = nullptr) {
+        TestDrawing& into = destination ? *destination : drawing;
         KyrICutAndPastable_var pastable(drawing.container.get());
         EXPECT_TRUE(pastable != nullptr);
         if (!pastable) return nullptr;
         KyrListValKyrBaseUnknown_var objects = {KyrBaseUnknown_var(dimension.feature.get())};
         KyrListValKyrBaseUnknown_var boundary;
         EXPECT_GT(pastable->BoundaryExtract(boundary, &objects, Format()), 0);
-        std::unique_ptr<KyrListValKyrBaseUnknown_var> made(pastable->Paste(boundary, nullptr, Format()));
+        KyrListValKyrBaseUnknown_var target = {KyrBaseUnknown_var(into.view.get())};
+        std::unique_ptr<KyrListValKyrBaseUnknown_var> made(pastable->Paste(boundary, &target, Format()));
         EXPECT_TRUE(made != nullptr);
         if (!made) return nullptr;
         pasted = *made;
         KyrSpecCopyEngine::Associate(pasted, associations);
         KyrISpecObject_var copy(pasted[1].get());
-        EXPECT_EQ(S_OK, drawing.view->AddComponent(copy));
+        EXPECT_EQ(S_OK, into.view->AddComponent(copy));
         return copy;
+    }
+    // The hooks of the paste, in order: the pasted early object's update, the descriptions, the duplication of
+    // the legacy element (which gives the copy a reduced build); then the same reduced build of the source.
+    void CompletePaste(KyrBaseUnknown* copy, KyrBaseUnknown_Associations& associations,
+                       KyrListValKyrBaseUnknown_var& pasted) {
+        KyrISpecAttrAccess_var copyAccess(copy);
+        KyrISpecObject_var copyEarly =
+            KyrAdopt(copyAccess->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
+        ASSERT_TRUE(copyEarly != nullptr);
+        EXPECT_FALSE(KyrOmxAreCOMEqual(copyEarly, dimension.dimensionEarly));
+        KyrICutAndPastable_var earlyPaste(copyEarly.get());
+        ASSERT_TRUE(earlyPaste != nullptr);
+        EXPECT_EQ(1, earlyPaste->Update(associations, Format(), &pasted));
+        KyrDrwDimCCPServices::ApplyDescriptions(KyrIDrwDimDimension_var(dimension.feature.get()),
+                                                KyrIDrwDimDimension_var(copy));
+        ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::DuplicateLgcObject(
+                            KyrIDrwAnnotationComponent_var(dimension.feature.get()),
+                            KyrIDrwAnnotationComponent_var(copy), 0, 1, 1));
+        KyrIDrwDimDimensionMdl_var(dimension.feature.get())->Build(22);
+    }
+    // Expects the copy to read what the source reads (but for the constraint link when it was left behind), and
+    // what was written where the build computes nothing (the points and value of "DimMath", the foreshortened
+    // line's centre).
+    void ExpectSameStoredData(KyrBaseUnknown* copy, int variant, bool constraintFollows = true) {
+        KyrIAnnDimensionModel_var copyModel(copy);
+        ASSERT_TRUE(copyModel != nullptr);
+        StoredAttributeReading expected =
+            ReadStoredAttributes(KyrIAnnDimensionModel_var(dimension.feature.get()).get());
+        StoredAttributeReading actual = ReadStoredAttributes(copyModel.get());
+        auto isConstraint = [](const StoredAttributeValue& read) {
+            return std::string(read.row->structure) == "DimensionInstance" &&
+                   std::string(read.row->attribute) == "Constraint";
+        };
+        if (!constraintFollows) {
+            std::erase_if(expected, isConstraint);
+            std::erase_if(actual, isConstraint);
+        }
+        ExpectSameStoredAttributes(expected, actual, false);
+        for (const StoredAttributeValue& read : actual) {
+            const std::string structure = read.row->structure, attribute = read.row->attribute;
+            if (!IsWrittenByRoundTrips(*read.row) || structure == "DimMath" ||
+                (structure == "ForshortenedLine" && attribute.rfind("CenterPoint", 0) == 0))
+                continue;
+            SCOPED_TRACE(read.Name());
+            EXPECT_TRUE(StoredAttributeVariant(*read.row, read.main, read.index, variant) == read.value);
+        }
     }
     static const KyrFormat* Format() { return KyrFormat::Get("KyrPrtCont"); }
 };
@@ -87,38 +136,8 @@ TEST_F(StoredDataCopyPasteTest, APastedCopyReadsEveryStoredAttributeOfItsSourceA
     EXPECT_FALSE(KyrOmxAreCOMEqual(copy, dimension.feature));
     EXPECT_TRUE(KyrOmxAreCOMEqual(associations.WasAssociatedTo(copy), dimension.feature));
 
-    // The hooks of the paste, in order: the pasted early object, the descriptions, the legacy element.
-    KyrISpecAttrAccess_var copyAccess(copy.get());
-    KyrISpecObject_var copyEarly =
-        KyrAdopt(copyAccess->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
-    ASSERT_TRUE(copyEarly != nullptr);
-    EXPECT_FALSE(KyrOmxAreCOMEqual(copyEarly, dimension.dimensionEarly));
-    KyrICutAndPastable_var earlyPaste(copyEarly.get());
-    ASSERT_TRUE(earlyPaste != nullptr);
-    EXPECT_EQ(1, earlyPaste->Update(associations, Format(), &pasted));
-    KyrDrwDimCCPServices::ApplyDescriptions(KyrIDrwDimDimension_var(dimension.feature.get()),
-                                            KyrIDrwDimDimension_var(copy.get()));
-    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::DuplicateLgcObject(
-                        KyrIDrwAnnotationComponent_var(dimension.feature.get()),
-                        KyrIDrwAnnotationComponent_var(copy.get()), 0, 1, 1));
-    // The source gets the reduced build the duplication gave the copy.
-    KyrIDrwDimDimensionMdl_var(dimension.feature.get())->Build(22);
-
-    KyrIAnnDimensionModel_var copyModel(copy.get());
-    ASSERT_TRUE(copyModel != nullptr);
-    const StoredAttributeReading expected = ReadStoredAttributes(sourceModel);
-    const StoredAttributeReading actual = ReadStoredAttributes(copyModel);
-    ExpectSameStoredAttributes(expected, actual, false);
-    // What the copy reads is what was written, where the build computes nothing (the points and value of
-    // "DimMath", the foreshortened line's centre).
-    for (const StoredAttributeValue& read : actual) {
-        const std::string structure = read.row->structure, attribute = read.row->attribute;
-        if (!IsWrittenByRoundTrips(*read.row) || structure == "DimMath" ||
-            (structure == "ForshortenedLine" && attribute.rfind("CenterPoint", 0) == 0))
-            continue;
-        SCOPED_TRACE(read.Name());
-        EXPECT_TRUE(StoredAttributeVariant(*read.row, read.main, read.index, 1) == read.value);
-    }
+    ASSERT_NO_FATAL_FAILURE(CompletePaste(copy, associations, pasted));
+    ExpectSameStoredData(copy, 1);
 
     // A constraint beside the paste stays the copy's constraint.
     EXPECT_TRUE(KyrOmxAreCOMEqual(ConstraintOf(copy), constraint));
@@ -132,4 +151,30 @@ TEST_F(StoredDataCopyPasteTest, APastedCopyReadsEveryStoredAttributeOfItsSourceA
     std::vector<int> linked{copyElement, rebuiltElement};
     std::sort(linked.begin(), linked.end());
     EXPECT_EQ(linked, LiveDimensionElements(legacy));
+}
+
+// Pasted into another drawing, the copy leaves its source's constraint behind (unlinked) and keeps the rest.
+TEST_F(StoredDataCopyPasteTest, ACopyPastedIntoAnotherDrawingLeavesTheConstraintAndKeepsTheRest) {
+    TestDrawing destination{"Destination"};
+    ASSERT_NO_FATAL_FAILURE(AddStoredAttributeDescriptions(destination.LegacyContainer().get()));
+    KyrIAnnDimensionModel_var sourceModel(dimension.feature.get());
+    ASSERT_EQ(std::vector<std::string>(), WriteStoredAttributeVariant(sourceModel, 2));
+    const int sourceElement = BuildLegacyElement();
+    ASSERT_NE(0, sourceElement);
+
+    KyrBaseUnknown_Associations associations;
+    KyrListValKyrBaseUnknown_var pasted;
+    KyrISpecObject_var copy = Paste(associations, pasted, &destination);
+    ASSERT_TRUE(copy != nullptr);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(KyrAdopt(copy->GetFeatContainer()), destination.container));
+    ASSERT_NO_FATAL_FAILURE(CompletePaste(copy, associations, pasted));
+
+    EXPECT_EQ(nullptr, ConstraintOf(copy).get());
+    EXPECT_TRUE(KyrOmxAreCOMEqual(ConstraintOf(dimension.feature), constraint));
+    ExpectSameStoredData(copy, 2, false);
+    // The copy's element is one of the destination's legacy model, alone there.
+    const int copyElement = LinkedElement(copy);
+    EXPECT_NE(0, copyElement);
+    EXPECT_EQ(std::vector<int>{copyElement}, LiveDimensionElements(destination.LegacyModel()));
+    EXPECT_EQ(std::vector<int>{LinkedElement(dimension.feature)}, LiveDimensionElements(drawing.LegacyModel()));
 }
