@@ -90,4 +90,5 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     std::vector<Block> _blocks;
     int _current = -1;  // index in _blocks, -1 for none
     friend struct KyrSpecSavedAccess;
+    friend class KyrSpecCopyEngine;  // copy and paste copies every block and slot
 };

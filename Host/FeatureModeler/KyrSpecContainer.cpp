@@ -1,6 +1,7 @@
 #include "KyrSpecContainer.h"
 
 #include "KyrComponentCast.h"
+#include "KyrSpecContainerCCP.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
 
@@ -17,6 +18,8 @@ void* KyrSpecContainer::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIContainer) return static_cast<KyrIContainer*>(this);
     if (iid == IID_KyrI2DbSettings && (_type == "KyrDrwCont" || _type == "KyrDrwMirrorCont" || _type == "KyrTlvCont"))
         return static_cast<KyrI2DbSettings*>(this);
+    // A container copies and pastes its features.
+    if (iid == IID_KyrICutAndPastable) return KyrSpecContainerPastable(this);
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "KyrComponentCast.h"
 #include "KyrDictionary.h"
 #include "KyrIBuild.h"
+#include "KyrIDescendants.h"
 #include "KyrMetaClass.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
@@ -69,6 +70,8 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     if (iid == IID_KyrIProperty) return static_cast<KyrIProperty*>(this);
     if (iid == IID_KyrISpecEvents) return static_cast<KyrISpecEvents*>(this);
+    // A feature that keeps a list of children answers its descendants.
+    if (iid == IID_KyrIDescendants) return KyrSpecDescendantsOf(this);
     return nullptr;
 }
 

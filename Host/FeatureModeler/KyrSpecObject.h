@@ -211,4 +211,5 @@ class KyrSpecObject : public KyrISpecObject,
     int _builds = 0, _updates = 0, _modifications = 0;
     friend class KyrSpecAttributeView;
     friend struct KyrSpecSavedAccess;
+    friend class KyrSpecCopyEngine;  // copy and paste copies features whole
 };

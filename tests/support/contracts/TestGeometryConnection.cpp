@@ -4,14 +4,42 @@
 
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIBuild.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttrKey.h"
+#include "KyrISpecAttribute.h"
+#include "KyrISpecObject.h"
 #include "KyrRegistration.h"
+#include "KyrSpecCopyEngine.h"
+#include "KyrSpecKinds.h"
+#include "PLMContextualLinkServices.h"
 #include "TestNeutralConstraintHandler.h"
 
 namespace {
 struct ConnectionState : KyrSessionState {
     std::map<KyrBaseUnknown*, TestConnectionData> connections;
 };
+
+const char* const kProxyRole = "IsAProxyOf";
+
+// The contextual link the connection keeps: S_OK; S_FALSE when its attribute holds none; E_UNEXPECTED when the
+// connection has no such attribute.
+HRESULT ProxyLinkOf(KyrBaseUnknown* connection, PLMIContextualLink_var& link) {
+    KyrISpecAttrAccess_var access(connection);
+    KyrISpecAttrKey_var key = access ? KyrAdopt(access->GetAttrKey(kProxyRole)) : nullptr;
+    if (!key) return E_UNEXPECTED;
+    KyrBaseUnknown_var value = KyrAdopt(access->GetLink(key));
+    if (!value) return S_FALSE;
+    link = PLMIContextualLink_var(value.get());
+    return link ? S_OK : E_UNEXPECTED;
+}
+
+bool IsProxy(KyrBaseUnknown* connection) {
+    KyrISpecAttrAccess_var access(connection);
+    KyrISpecAttrKey_var key = access ? KyrAdopt(access->GetAttrKey(kProxyRole)) : nullptr;
+    return key != nullptr;
+}
 
 class Connection : public KyrIAnnGeometryConnection {
 public:
@@ -21,6 +49,18 @@ public:
         return S_OK;
     }
     HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        connection = nullptr;
+        // A proxy resolves to the connection its contextual link points at.
+        if (IsProxy(GetImpl())) {
+            PLMIContextualLink_var link;
+            if (ProxyLinkOf(GetImpl(), link) != S_OK) return E_FAIL;
+            void* pointed = nullptr;
+            HRESULT status = link->GetPointedObject(IID_KyrIAnnGeometryConnection, &pointed);
+            KyrIAnnGeometryConnection_var target = KyrAdopt(static_cast<KyrIAnnGeometryConnection*>(pointed));
+            if (!target) return S_FALSE;
+            connection = KyrBaseUnknown_var(target.get());
+            return status;
+        }
         HRESULT status = TestGeometryConnection::Of(this).resolved;
         connection = SUCCEEDED(status) ? KyrBaseUnknown_var(GetImpl()) : nullptr;
         return status;
@@ -75,6 +115,17 @@ public:
     }
 };
 
+// The services of a proxy connection: its contextual link.
+class ConnectionServices : public KyrIAnnGeometryConnectionServices {
+public:
+    HRESULT GetProxyLink(PLMIContextualLink_var& link) override {
+        PLMIContextualLink_var kept;
+        HRESULT status = ProxyLinkOf(GetImpl(), kept);
+        if (status == S_OK) link = kept;
+        return status;
+    }
+};
+
 class ConnectionBuild : public KyrIBuild {
 public:
     HRESULT Build() override {
@@ -102,11 +153,43 @@ void Attach() {
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new Handler)); },
         &CastHandler);
     KyrDictionary::AttachFake(
+        "TestGeometryConnection", IID_KyrIAnnGeometryConnectionServices,
+        [] { return static_cast<KyrBaseUnknown*>(new ConnectionServices); },
+        &KyrCastTo<KyrIAnnGeometryConnectionServices, ConnectionServices>);
+    KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new ConnectionBuild); },
         &KyrCastTo<KyrIBuild, ConnectionBuild>);
 }
 
 TestConnectionData& Of(KyrBaseUnknown* connection) {
-    return KyrHostSession::State<ConnectionState>().connections[connection ? connection->GetImpl() : nullptr];
+    auto& connections = KyrHostSession::State<ConnectionState>().connections;
+    KyrBaseUnknown* impl = connection ? connection->GetImpl() : nullptr;
+    auto found = connections.find(impl);
+    if (found != connections.end()) return found->second;
+    // A pasted connection starts from what its source answered (its own counts start at zero).
+    TestConnectionData data;
+    KyrBaseUnknown_var source = KyrSpecCopyEngine::SourceOf(impl);
+    auto original = source ? connections.find(source->GetImpl()) : connections.end();
+    if (original != connections.end()) {
+        data = original->second;
+        data.builds = 0;
+        data.parentWrites = 0;
+        data.sectorsGiven.clear();
+    }
+    return connections.emplace(impl, std::move(data)).first->second;
+}
+
+PLMIContextualLink_var SetProxyLink(KyrBaseUnknown* connection, PLMIOmbVirtualObjectDescriptor* pointed,
+                                    PLMIOmbVirtualObjectDescriptor* context) {
+    KyrISpecObject_var feature(connection);
+    if (!feature) return nullptr;
+    KyrSmartPtr<KyrISpecAttribute> attribute = KyrAdopt(feature->AddAttribute(kProxyRole, KyrSpecKindLink));
+    if (!attribute) return nullptr;
+    if (!pointed) return nullptr;
+    PLMIContextualLink_var link = KyrAdopt(PLMContextualLinks::NewLink(pointed, context));
+    KyrISpecAttrAccess_var access(connection);
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kProxyRole));
+    access->SetLink(key, link.get());
+    return link;
 }
 }  // namespace TestGeometryConnection

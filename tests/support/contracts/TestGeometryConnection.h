@@ -1,7 +1,9 @@
 // A geometry connection as the geometry-connection services give it, with the constraint-geometry handler of its
 // constraint: both answer from data a test sets per feature of late type "TestGeometryConnection". The handler's
 // parents 1 to 3 are the connected geometries, which setting a parent replaces (growing the list as needed); its
-// text attributes are kept by name.
+// text attributes are kept by name. A connection given the attribute "IsAProxyOf" (SetProxyLink) is a proxy: its
+// services answer the contextual link kept there and its resolved connection is the link's pointed object. A
+// pasted connection starts from the data of the connection it was copied from.
 #pragma once
 #include <functional>
 #include <map>
@@ -10,6 +12,7 @@
 
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "PLMIContextualLink.h"
 
 struct TestConnectionData {
     std::vector<KyrBaseUnknown_var> geometries;  // the connected geometries, in order
@@ -32,4 +35,8 @@ namespace TestGeometryConnection {
 void Attach();
 // The data a connection answers (set by the test).
 TestConnectionData& Of(KyrBaseUnknown* connection);
+// Gives the connection the link attribute "IsAProxyOf" and, with a pointed descriptor, keeps there a new contextual
+// link to it seen from the context descriptor; answers the link (null when none was made).
+PLMIContextualLink_var SetProxyLink(KyrBaseUnknown* connection, PLMIOmbVirtualObjectDescriptor* pointed,
+                                    PLMIOmbVirtualObjectDescriptor* context);
 }  // namespace TestGeometryConnection
