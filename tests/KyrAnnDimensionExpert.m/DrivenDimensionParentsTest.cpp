@@ -1,0 +1,422 @@
+// The parents of a constraint-driven dimension rebuilt from its constraint-geometry handler, the records of a
+// distance constraint matched to its sides, and the record that a dimension has driven its 3D.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KyrAnn2DGeometry.h"
+#include "CCPTestDoubles.h"
+#include "KyrAnnParent.h"
+#include "KyrCstAttributes.h"
+#include "KyrDimDefinition.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrError.h"
+#include "KyrI2DDirection.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIActivateInternal.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrInternalCheck.h"
+#include "KyrSpecKinds.h"
+#include "TestElements.h"
+#include "contracts/TestDimensionFixture.h"
+#include "contracts/TestNeutralConstraintHandler.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox";
+
+// A constraint-geometry handler of a mode and type over up to three elements, with text attributes.
+class DrivenParentsHandler : public TestNeutralConstraintHandler {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnDimConstraintGeomHandler) return static_cast<KyrIAnnDimConstraintGeomHandler*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetConstraintMode(int& value) override {
+        value = mode;
+        return S_OK;
+    }
+    KyrBaseUnknown* GetConstrainedElement(int index) override {
+        if (index < 1 || index > int(elements.size()) || !elements[index - 1]) return nullptr;
+        KyrBaseUnknown* element = elements[index - 1].get();
+        element->AddRef();
+        return element;
+    }
+    int GetConstraintType() override { return type; }
+    KyrString GetConstraintAttribute(const KyrString& name) override {
+        auto found = attributes.find(KyrUnicodeString(name).ConvertToChar());
+        return found == attributes.end() ? KyrString() : KyrString(found->second.c_str());
+    }
+
+    int mode = 1, type = 0;
+    std::vector<KyrBaseUnknown_var> elements;
+    std::map<std::string, std::string> attributes;
+};
+
+// An annotable standing on a 2D geometry of the view.
+class SideTestAnnotable : public KyrAnnAnnotable {
+public:
+    explicit SideTestAnnotable(const KyrAnn2DGeometry& geometry) : _geometry(geometry) { SetType(0); }
+    HRESULT Get2DGeometry(KyrAnn2DGeometry& geometry, int) const override {
+        geometry = _geometry;
+        return S_OK;
+    }
+
+private:
+    KyrAnn2DGeometry _geometry;
+};
+
+KyrAnn2DGeometry Circle(double cx, double cy, double radius) {
+    return KyrAnn2DGeometry(3, {KyrMathPoint2D(cx, cy), KyrMathPoint2D(cx + radius, cy)});
+}
+
+KyrAnnAssociativity Coded(int code, int side) {
+    KyrAnnAssociativity record;
+    record.SetInt(2, code);
+    record.SetInt(5, side);
+    return record;
+}
+
+class DrivenDimensionParents : public TestDimensionFixture {
+protected:
+    KyrSmartPtr<DrivenParentsHandler> NewHandler(int mode, int type, std::vector<KyrBaseUnknown_var> elements) {
+        auto handler = KyrAdopt(new DrivenParentsHandler);
+        handler->mode = mode;
+        handler->type = type;
+        handler->elements = std::move(elements);
+        return handler;
+    }
+    static KyrBaseUnknown_var Wireframe() { return MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry); }
+    static KyrBaseUnknown_var Direction() { return MarkedElement<KyrI2DDirection>(IID_KyrI2DDirection); }
+    // A connector on real geometry whose record carries the annotation data version.
+    static KyrBaseUnknown_var Connector(double version) {
+        auto* connector = new KyrDrwConnector(1);
+        connector->SetConnectorFeature(true);
+        connector->AppendPointed(Wireframe().get());
+        KyrAnnAssociativity record;
+        record.SetReal(1, version);
+        connector->SetAssociativity(record);
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+    }
+    // A connector pointing at nothing: an unavailable parent.
+    static KyrBaseUnknown_var Dangling() {
+        auto* connector = new KyrDrwConnector(1);
+        connector->SetConnectorFeature(true);
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+    }
+    HRESULT Parents(KyrBaseUnknown* handler, int dimensionType) {
+        KyrDimDefinition definition;
+        definition.type = KyrDrwDimType(dimensionType);
+        const double direction[2] = {1.0, 0.0};
+        const double points[10] = {};
+        KyrAnnAnnotable* made[3] = {nullptr, nullptr, nullptr};
+        count = -1;
+        HRESULT status = KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(
+            handler, drawing.view.get(), &definition, 1, 30.0, count, made, KyrAnnConfiguration::Default, direction,
+            points);
+        parents.clear();
+        for (KyrAnnAnnotable* parent : made) parents.emplace_back(parent);
+        return status;
+    }
+    // The element each parent stands for, in order (null for none).
+    std::vector<KyrBaseUnknown*> Elements() const {
+        std::vector<KyrBaseUnknown*> list;
+        for (const auto& parent : parents)
+            if (parent) list.push_back(parent->GetElement() ? parent->GetElement()->GetImpl() : nullptr);
+        return list;
+    }
+
+    int count = -1;
+    std::vector<std::unique_ptr<KyrAnnAnnotable>> parents;
+};
+}  // namespace
+
+TEST_F(DrivenDimensionParents, AvailableParentsStandForTheHandlersElements) {
+    KyrBaseUnknown_var first = Wireframe(), second = Wireframe();
+    auto handler = NewHandler(1, 0, {first, second});
+    ASSERT_EQ(S_OK, Parents(handler.get(), 0));
+    EXPECT_EQ(2, count);
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), second->GetImpl()}), Elements());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DrivenDimensionParents, OnlyTheExpectedParentsAreMade) {
+    // A constraint of type 6 expects one parent; a driving one leaves out its second element when that is a
+    // direction, a measured one keeps it but it is not expected either.
+    KyrBaseUnknown_var wireframe = Wireframe();
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        auto handler = NewHandler(mode, 6, {wireframe, Direction()});
+        ASSERT_EQ(S_OK, Parents(handler.get(), 0));
+        EXPECT_EQ(1, count);
+        EXPECT_EQ((std::vector<KyrBaseUnknown*>{wireframe->GetImpl()}), Elements());
+    }
+}
+
+TEST_F(DrivenDimensionParents, AConnectorParentTakesTheVersionOfItsRecord) {
+    struct Case {
+        double version;
+        int expected;
+    };
+    const KyrAnnConfiguration& given = KyrAnnConfiguration::Default;
+    const Case cases[] = {{51800.0, 51800}, {62135.9, 62135}, {0.0, given.GetVersion()}, {0.7, given.GetVersion()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        KyrBaseUnknown_var connector = Connector(c.version);
+        auto handler = NewHandler(1, 6, {connector});
+        ASSERT_EQ(S_OK, Parents(handler.get(), 0));
+        ASSERT_EQ(1, count);
+        auto* parent = dynamic_cast<KyrAnnParent*>(parents[0].get());
+        ASSERT_NE(nullptr, parent);
+        EXPECT_EQ(c.expected, parent->GetConfiguration().GetVersion());
+        EXPECT_EQ(connector->GetImpl(), Elements()[0]);
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DrivenDimensionParents, TooFewAvailableParentsAreAllRebuiltFromTheFurtiveGeometry) {
+    // The furtive geometry is not computed yet: every road through it fails, leaving no parent.
+    struct Case {
+        const char* what;
+        std::vector<KyrBaseUnknown_var> elements;
+    };
+    Case cases[] = {
+        {"an unavailable second parent", {Wireframe(), Dangling()}},
+        {"one parent for two expected", {Wireframe()}},
+        {"no parent", {}},
+        {"a made first parent and a missing second", {Wireframe(), nullptr, Wireframe()}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto handler = NewHandler(1, 0, c.elements);
+        EXPECT_EQ(E_FAIL, Parents(handler.get(), 0));
+        EXPECT_EQ(0, count);
+        EXPECT_EQ((std::vector<KyrBaseUnknown*>{}), Elements());
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DrivenDimensionParents, TheFurtiveElementIsNotComputedYet) {
+    KyrDimDefinition definition;
+    const double points[10] = {};
+    KyrBaseUnknown_var element = Wireframe();
+    EXPECT_EQ(E_NOTIMPL, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, &definition, 30.0, points, element));
+    EXPECT_FALSE(element);
+    EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, nullptr, 30.0, points, element));
+    EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, &definition, 30.0, nullptr, element));
+}
+
+TEST_F(DrivenDimensionParents, NullArgumentsAndAnObjectThatIsNoHandlerAreReported) {
+    auto handler = NewHandler(1, 0, {Wireframe(), Wireframe()});
+    KyrDimDefinition definition;
+    KyrAnnAnnotable* made[3] = {nullptr, nullptr, nullptr};
+    const double direction[2] = {1.0, 0.0};
+    int written = -1;
+    const auto call = [&](KyrBaseUnknown* h, KyrBaseUnknown* view, const KyrDimDefinition* d, KyrAnnAnnotable** p) {
+        return KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(h, view, d, 1, 30.0, written, p,
+                                                                    KyrAnnConfiguration::Default, direction, nullptr);
+    };
+    EXPECT_EQ(E_UNEXPECTED, call(nullptr, drawing.view.get(), &definition, made));
+    EXPECT_EQ(E_UNEXPECTED, call(handler.get(), nullptr, &definition, made));
+    EXPECT_EQ(E_UNEXPECTED, call(handler.get(), drawing.view.get(), nullptr, made));
+    EXPECT_EQ(E_UNEXPECTED, call(handler.get(), drawing.view.get(), &definition, nullptr));
+    EXPECT_EQ(std::vector<CheckReport>(4, CheckReport{KYR_CHECK_ON_POINTER, "", kSource}), Checks());
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, call(Wireframe().get(), drawing.view.get(), &definition, made));
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+    EXPECT_EQ(-1, written);
+    EXPECT_EQ(nullptr, made[0]);
+}
+
+TEST_F(DrivenDimensionParents, ADistanceConstraintsRecordsAreMatchedToItsSides) {
+    // Two circles of radius 5 at (0, 0) and (30, 0), measured horizontally, value 20. The candidates (far sides,
+    // word 5 = 2, passed over while no side is chosen): C1 + r u = (5, 0) code 9, centre (0, 0) code 7; C2 +
+    // r u = (35, 0) code 9, centre (30, 0) code 7. By hand: (9, 9) same and positive, (9, 7) undefined and
+    // positive, (7, 9) undefined and negative, (7, 7) both undefined.
+    struct Case {
+        const char* what;
+        const char* side;
+        const char* orientation;
+        KyrAnnAssociativity own;  // the first parent's own record
+        int code1, side1, code2, side2;
+    };
+    const Case cases[] = {
+        {"same and positive", KyrCstVal_Side_Positive, KyrCstVal_Orient_Same, KyrAnnAssociativity(), 9, 1, 9, 1},
+        {"undefined and positive", KyrCstVal_Side_Positive, KyrCstVal_Orient_Undefined, KyrAnnAssociativity(), 9, 1, 7,
+         0},
+        {"undefined and negative", KyrCstVal_Side_Negative, KyrCstVal_Orient_Undefined, KyrAnnAssociativity(), 7, 0, 9,
+         1},
+        {"a first parent held on its far side", KyrCstVal_Side_Negative, KyrCstVal_Orient_Opposite, Coded(4, 2), 8, 2,
+         9, 1},
+        {"a first parent of a chosen point code", KyrCstVal_Side_Negative, KyrCstVal_Orient_Undefined, Coded(9, 3), 9,
+         1, 7, 0},
+        {"an undefined side passes the records through", KyrCstVal_Side_Undefined, KyrCstVal_Orient_Same,
+         KyrAnnAssociativity(), 4, 3, 4, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto handler = NewHandler(2, 2, {});
+        handler->attributes[KyrCstAttr_Side] = c.side;
+        handler->attributes[KyrCstAttr_Orientation] = c.orientation;
+        SideTestAnnotable first(Circle(0, 0, 5)), second(Circle(30, 0, 5));
+        first.SetAssociativity(c.own);
+        KyrAnnAnnotable* parents[2] = {&first, &second};
+        const double direction[2] = {0.0, 0.0};
+        ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::MatchDistanceCstSides(
+                            KyrIAnnDimConstraintGeomHandler_var(handler.get()), 1, 2, parents, 20.0, direction,
+                            KyrAnnConfiguration::Default));
+        KyrAnnAssociativity record1, record2;
+        first.GetAssociativity(record1);
+        second.GetAssociativity(record2);
+        EXPECT_EQ(c.code1, record1.GetInt(2));
+        EXPECT_EQ(c.side1, record1.GetInt(5));
+        EXPECT_EQ(c.code2, record2.GetInt(2));
+        EXPECT_EQ(c.side2, record2.GetInt(5));
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DrivenDimensionParents, SideMatchingRefusesWhatIsNoTwoParentDistance) {
+    auto handler = NewHandler(2, 2, {});
+    KyrIAnnDimConstraintGeomHandler_var asHandler(handler.get());
+    SideTestAnnotable first(Circle(0, 0, 5)), second(Circle(30, 0, 5));
+    KyrAnnAnnotable* parents[3] = {&first, &second, nullptr};
+    KyrAnnAnnotable* missing[2] = {&first, nullptr};
+    const double direction[2] = {1.0, 0.0};
+    const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default;
+    using Toolbox = KyrDrwDimExpertToolbox;
+    EXPECT_EQ(E_INVALIDARG, Toolbox::MatchDistanceCstSides(nullptr, 1, 2, parents, 20.0, direction, configuration));
+    EXPECT_EQ(E_INVALIDARG, Toolbox::MatchDistanceCstSides(asHandler, 1, 2, nullptr, 20.0, direction, configuration));
+    EXPECT_EQ(E_FAIL, Toolbox::MatchDistanceCstSides(asHandler, 1, 1, parents, 20.0, direction, configuration));
+    EXPECT_EQ(E_FAIL, Toolbox::MatchDistanceCstSides(asHandler, 1, 4, parents, 20.0, direction, configuration));
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(E_UNEXPECTED, Toolbox::MatchDistanceCstSides(asHandler, 1, 2, missing, 20.0, direction, configuration));
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, "", kSource}}), Checks());
+    handler->type = 6;
+    EXPECT_EQ(E_UNEXPECTED, Toolbox::MatchDistanceCstSides(asHandler, 1, 2, parents, 20.0, direction, configuration));
+    // A count of three counts as two.
+    handler->type = 2;
+    EXPECT_EQ(S_OK, Toolbox::MatchDistanceCstSides(asHandler, 1, 3, parents, 20.0, direction, configuration));
+}
+
+namespace {
+// The activity of a driven dimension: deactivated, so that its build stops at once, each build counted.
+class DrivenActivity : public KyrIActivateInternal {
+public:
+    int IsDeactivated() override {
+        ++builds;
+        if (raises) KyrError::ThrowSmartPtr(new KyrError("the build raises"));
+        return 1;
+    }
+    int builds = 0;
+    bool raises = false;
+};
+
+class Driven3D : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        TestDimensionFixture::SetUp();
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIActivateInternal, DrivenActivity>("DrwDimension")));
+    }
+    int Builds() const {
+        DrivenActivity* activity = ccp::Double<KyrIActivateInternal, DrivenActivity>(dimension.feature.get());
+        return activity ? activity->builds : -1;
+    }
+    void Store(const std::vector<int>& list) const {
+        const KyrISpecObject_var& feature = dimension.feature;
+        KyrISpecAttribute_var status = KyrAdopt(feature->GetAttribute("StatusAttr"));
+        if (!status) KyrAdopt(feature->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
+        KyrISpecAttrKey* key = access->GetAttrKey("StatusAttr");
+        access->UnsetAttributeValue(key);
+        for (int value : list) access->SetInteger(key, value);
+    }
+    std::vector<int> Stored() const {
+        std::vector<int> list;
+        KyrISpecAttribute_var status = KyrAdopt(dimension.feature->GetAttribute("StatusAttr"));
+        if (status)
+            for (int i = 1; i <= status->GetListSize(); ++i) list.push_back(status->GetInteger(i));
+        return list;
+    }
+};
+}  // namespace
+
+TEST_F(Driven3D, StatusEightFollowsSevenOnceAndTheDimensionIsRebuilt) {
+    struct Case {
+        std::vector<int> before, after;
+    };
+    const Case cases[] = {
+        {{1, 7}, {2, 7, 8}},
+        {{2, 7, 8}, {2, 7, 8}},
+        {{2, 3, 7}, {3, 3, 7, 8}},
+        {{1, 7, 99}, {2, 7, 8}},  // what follows the counted values is not kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.before));
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        Store(c.before);
+        EXPECT_EQ(S_OK, KyrDrwDimExpertToolbox::Set3DHasBeenDriven(dimension.feature));
+        EXPECT_EQ(c.after, Stored());
+        EXPECT_EQ(1, Builds());
+    }
+}
+
+TEST_F(Driven3D, WithoutStatusSevenOrAReadableCountNothingIsWrittenNorBuilt) {
+    const std::vector<int> lists[] = {{1, 3}, {0, 7}, {-1}, {}, {3, 7}};
+    for (const std::vector<int>& list : lists) {
+        SCOPED_TRACE(testing::PrintToString(list));
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        Store(list);
+        EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::Set3DHasBeenDriven(dimension.feature));
+        EXPECT_EQ(list, Stored());
+        EXPECT_EQ(0, Builds());
+    }
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::Set3DHasBeenDriven(dimension.feature));  // no list at all
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(Driven3D, AnObjectThatIsNoFeatureOrHasNoModelIsReported) {
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimExpertToolbox::Set3DHasBeenDriven(KyrBaseUnknown_var()));
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+    ClearChecks();
+    KyrISpecObject_var feature = drawing.MakeFeature("DrwText");
+    KyrAdopt(feature->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
+    KyrISpecAttrAccess_var featureAccess(feature.get());
+    KyrISpecAttrKey* key = featureAccess->GetAttrKey("StatusAttr");
+    featureAccess->SetInteger(key, 1);
+    featureAccess->SetInteger(key, 7);
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimExpertToolbox::Set3DHasBeenDriven(KyrBaseUnknown_var(feature.get())));
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+}
+
+TEST_F(Driven3D, AHostErrorOfTheBuildIsAFailure) {
+    Store({1, 7});
+    DrivenActivity* activity = ccp::Double<KyrIActivateInternal, DrivenActivity>(dimension.feature.get());
+    ASSERT_NE(nullptr, activity);
+    activity->raises = true;
+    EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::Set3DHasBeenDriven(dimension.feature));
+    EXPECT_EQ(1, Builds());
+    EXPECT_EQ((std::vector<int>{2, 7, 8}), Stored());
+    EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
+}
+
+TEST_F(Driven3D, AHostErrorOpeningTheCompatibilityContextPassesOn) {
+    Store({1, 7});
+    GkxTkCompatCtx::RaiseOnOpen(1);
+    bool raised = false;
+    try {
+        KyrDrwDimExpertToolbox::Set3DHasBeenDriven(dimension.feature);
+    } catch (KyrError* error) {
+        raised = true;
+        error->Release();
+    }
+    GkxTkCompatCtx::RaiseOnOpen(0);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ((std::vector<int>{2, 7, 8}), Stored());
+    EXPECT_EQ(0, Builds());
+    EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
+}
