@@ -10,10 +10,12 @@
 #include "KyrAnn2DGeometry.h"
 #include "CCPTestDoubles.h"
 #include "KyrAnnParent.h"
+#include "KyrBody.h"
 #include "KyrCstAttributes.h"
 #include "KyrDimDefinition.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
+#include "KyrEdge.h"
 #include "KyrError.h"
 #include "KyrI2DDirection.h"
 #include "KyrI2DWFGeometry.h"
@@ -21,6 +23,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
+#include "KyrScriptedCell.h"
 #include "KyrSpecKinds.h"
 #include "TestElements.h"
 #include "contracts/TestDimensionFixture.h"
@@ -301,6 +304,75 @@ TEST_F(DrivenDimensionParents, SideMatchingRefusesWhatIsNoTwoParentDistance) {
     // A count of three counts as two.
     handler->type = 2;
     EXPECT_EQ(S_OK, Toolbox::MatchDistanceCstSides(asHandler, 1, 3, parents, 20.0, direction, configuration));
+}
+
+namespace {
+// A connector on an edge of a fillet, seen as that edge; asking it for the faces it bounds may raise.
+class FilletEdgeConnector : public KyrDrwConnector, public KyrEdge {
+public:
+    FilletEdgeConnector() : KyrDrwConnector(1) { SetConnectorFeature(true); }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrEdge) return static_cast<KyrEdge*>(this);
+        return KyrDrwConnector::QueryOwnInterface(iid);
+    }
+    HRESULT GetBoundedCells(KyrBaseUnknown* body, KyrListValKyrBaseUnknown_var& cells) override {
+        if (raises) KyrError::ThrowSmartPtr(new KyrError("the edge cannot be asked"));
+        return KyrEdge::GetBoundedCells(body, cells);
+    }
+    bool raises = false;
+};
+
+KyrBaseUnknown_var Face() {
+    return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrFace*>(new KyrScriptedCell(2))));
+}
+}  // namespace
+
+TEST_F(DrivenDimensionParents, AFilletsFirstParentGetsTheFacesOfItsEdgeOrOfItsConnector) {
+    // The edge bounds two faces of the body; the connector itself points at the edge, a third face and a vertex.
+    const KyrBaseUnknown_var bounded1 = Face(), bounded2 = Face(), pointedFace = Face();
+    const KyrBaseUnknown_var vertex =
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrFace*>(new KyrScriptedCell(0))));
+    struct Case {
+        const char* what;
+        bool inBody, raises, withBody;
+        int type;
+        std::vector<KyrBaseUnknown*> faces;  // none when the parent is given none
+    };
+    const Case cases[] = {
+        {"the edge's faces in the body", true, false, true, 23, {bounded1->GetImpl(), bounded2->GetImpl()}},
+        {"an edge bounding nothing", false, false, true, 23, {pointedFace->GetImpl()}},
+        {"an edge raising a host error", true, true, true, 23, {pointedFace->GetImpl()}},
+        {"a connector without body", true, false, false, 23, {}},
+        {"a radius", true, false, true, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* edge = new FilletEdgeConnector;
+        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(edge)));
+        auto* body = new KyrScriptedBody;
+        KyrBaseUnknown_var bodyHeld = KyrAdopt(static_cast<KyrBaseUnknown*>(body));
+        KyrListValKyrBaseUnknown_var faces;
+        faces.Append(bounded1);
+        faces.Append(bounded2);
+        if (c.inBody) body->AddEdge(static_cast<KyrEdge*>(edge), faces);
+        edge->AppendPointed(static_cast<KyrEdge*>(edge));
+        edge->AppendPointed(pointedFace.get());
+        edge->AppendPointed(vertex.get());
+        if (c.withBody) edge->SetBody(bodyHeld.get());
+        edge->raises = c.raises;
+        auto handler = NewHandler(1, 0, {held});
+        ASSERT_EQ(S_OK, Parents(handler.get(), c.type));
+        ASSERT_EQ(1, count);
+        auto* parent = dynamic_cast<KyrAnnParent*>(parents[0].get());
+        ASSERT_NE(nullptr, parent);
+        KyrListValKyrBaseUnknown_var given;
+        const HRESULT status = parent->GetBoundedFaces(given);
+        std::vector<KyrBaseUnknown*> read;
+        for (int i = 1; i <= given.Size(); ++i) read.push_back(given[i]->GetImpl());
+        EXPECT_EQ(c.faces, read);
+        EXPECT_EQ(c.faces.empty() ? E_FAIL : S_OK, status);
+    }
+    EXPECT_TRUE(Checks().empty());
 }
 
 namespace {

@@ -6,23 +6,54 @@
 #include "KyrDrwDimExpertToolbox.h"
 
 #include "KyrAnnParent.h"
+#include "KyrCntrTopoUtilities.h"
 #include "KyrDimDefinition.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
 #include "KyrI2DDirection.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnAnnotableElt.h"
+#include "KyrIConnector.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
+#include "KyrEdge.h"
+#include "KyrFace.h"
 
 namespace {
 KyrCheckSource("Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox");
 
 bool IsDirection(const KyrBaseUnknown_var& parent) {
     return static_cast<bool>(KyrI2DDirection_var(parent.get()));
+}
+
+// The faces a fillet's first parent stands between: those its edge bounds in the connector's body, else the
+// connector's own faces (also when asking the edge raises a host error). Given to the parent with the body.
+void GiveFilletFaces(KyrAnnAnnotable& first, KyrIDrwConnector* connector) {
+    auto* parent = dynamic_cast<KyrAnnParent*>(&first);
+    KyrBaseUnknown_var body;
+    if (!parent || FAILED(KyrCntrTopoUtilities::GetBodyFromConnector(connector, body)) || !body) return;
+    KyrListValKyrBaseUnknown_var faces;
+    const HRESULT asked = KyrGuarded([&] {
+        KyrBaseUnknown_var geometry;
+        first.GetGeometry(geometry, -1);
+        KyrEdge_var edge(geometry.get());
+        KyrListValKyrBaseUnknown_var cells;
+        if (edge && SUCCEEDED(edge->GetBoundedCells(body.get(), cells)))
+            for (int i = 1; i <= cells.Size(); ++i)
+                if (cells[i]) faces.Append(cells[i]);
+    });
+    if (FAILED(asked) || faces.Size() == 0) {
+        faces = KyrListValKyrBaseUnknown_var();
+        KyrListValKyrBaseUnknown_var elements;
+        KyrCntrTopoUtilities::GetFacesFromElem(connector, elements);
+        for (int i = 1; i <= elements.Size(); ++i)
+            if (KyrFace_var(elements[i].get())) faces.Append(elements[i]);
+    }
+    parent->SetBoundedFaces(faces);
+    parent->SetBody(body.get());
 }
 }  // namespace
 
@@ -105,6 +136,7 @@ HRESULT KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(KyrBaseUnknown* han
         for (int i = 0; i < expected && i < 3; ++i) read[i] = nullptr;
 
     std::vector<std::unique_ptr<KyrAnnAnnotable>> made;
+    KyrIDrwConnector_var firstConnector;
     for (int i = 0; i < expected && i < 3; ++i) {
         KyrAnnAnnotable* parent = nullptr;
         KyrIDrwConnector_var connector;
@@ -114,12 +146,16 @@ HRESULT KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(KyrBaseUnknown* han
             delete parent;
             return E_FAIL;  // the parents made so far go with the vector
         }
+        if (i == 0) firstConnector = connector;
         if (parent) made.emplace_back(parent);
     }
     int appended = 0;
     for (auto& parent : made) parents[appended++] = parent.release();
     count = appended;
     if (constraintType == 2) MatchDistanceCstSides(handler, mode, count, parents, value, direction, configuration);
+    // A fillet's first parent stands between faces, which its expert reads.
+    if (definition->type == 23 && count >= 1 && parents[0] && firstConnector && KyrIConnector_var(firstConnector.get()))
+        GiveFilletFaces(*parents[0], firstConnector.get());
     return S_OK;
 }
 
