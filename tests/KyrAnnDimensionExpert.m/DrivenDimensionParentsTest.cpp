@@ -283,6 +283,36 @@ TEST_F(DrivenDimensionParents, ADistanceConstraintsRecordsAreMatchedToItsSides) 
     EXPECT_TRUE(Checks().empty());
 }
 
+TEST_F(DrivenDimensionParents, TheMeasuringDirectionOfTheModeDecidesTheSides) {
+    // Circles of radius 5 at (0, 0) and (0, 30), stored positive and same, value 20. Measured vertically (mode
+    // 2, or mode 4 along (0, 1)) the near sides (0, 5) and (0, 35) face alike: a match. Measured horizontally
+    // (mode 1, or mode 4 along (1, 0)) every pair has V across the normals: no match, and the pair nearest the
+    // value by the horizontal measure wins, the last of equals: centre and (5, 30).
+    struct Case {
+        int mode;
+        double direction[2];
+        int code1, side1, code2, side2;
+    };
+    const Case cases[] = {
+        {2, {0, 0}, 9, 1, 9, 1}, {4, {0, 1}, 9, 1, 9, 1}, {1, {0, 0}, 7, 0, 9, 1}, {4, {1, 0}, 7, 0, 9, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        auto handler = NewHandler(2, 2, {});
+        handler->attributes[KyrCstAttr_Side] = KyrCstVal_Side_Positive;
+        handler->attributes[KyrCstAttr_Orientation] = KyrCstVal_Orient_Same;
+        SideTestAnnotable first(Circle(0, 0, 5)), second(Circle(0, 30, 5));
+        KyrAnnAnnotable* parents[2] = {&first, &second};
+        ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::MatchDistanceCstSides(
+                            KyrIAnnDimConstraintGeomHandler_var(handler.get()), c.mode, 2, parents, 20.0, c.direction,
+                            KyrAnnConfiguration::Default));
+        KyrAnnAssociativity record1, record2;
+        first.GetAssociativity(record1);
+        second.GetAssociativity(record2);
+        EXPECT_EQ((std::vector<int>{c.code1, c.side1, c.code2, c.side2}),
+                  (std::vector<int>{record1.GetInt(2), record1.GetInt(5), record2.GetInt(2), record2.GetInt(5)}));
+    }
+}
+
 TEST_F(DrivenDimensionParents, SideMatchingRefusesWhatIsNoTwoParentDistance) {
     auto handler = NewHandler(2, 2, {});
     KyrIAnnDimConstraintGeomHandler_var asHandler(handler.get());
