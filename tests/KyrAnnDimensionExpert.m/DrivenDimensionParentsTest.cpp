@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KyrAnn2DGeometry.h"
+#include "KyrAnn3DElement.h"
 #include "CCPTestDoubles.h"
 #include "KyrAnnParent.h"
 #include "KyrBody.h"
@@ -17,6 +18,7 @@
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrEdge.h"
 #include "KyrError.h"
+#include "KyrGkxObject.h"
 #include "KyrI2DDirection.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIActivateInternal.h"
@@ -311,6 +313,43 @@ TEST_F(DrivenDimensionParents, TheMeasuringDirectionOfTheModeDecidesTheSides) {
         EXPECT_EQ((std::vector<int>{c.code1, c.side1, c.code2, c.side2}),
                   (std::vector<int>{record1.GetInt(2), record1.GetInt(5), record2.GetInt(2), record2.GetInt(5)}));
     }
+}
+
+TEST_F(DrivenDimensionParents, ThreeDimensionalParentsAreSeenInTheViewPlane) {
+    // Two wire circles of radius 5 about the z axis at (0, 0, 0) and (30, 0, 0), seen in the view's plane: the
+    // circles of the first case of the two 2D circles, stored positive and same.
+    KyrBaseUnknown_var wires[2];
+    std::unique_ptr<KyrAnnParent> parents3D[2];
+    for (int k = 0; k < 2; ++k) {
+        wires[k] = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        KyrAnn3DElement::Script(
+            wires[k].get(), KyrAnn3DElement::Wire(KyrAnn3DGeometry::Circle(
+                                KyrMathPoint(30.0 * k, 0, 0), KyrMathVector(0, 0, 1), KyrMathVector(1, 0, 0), 5.0)));
+        parents3D[k] =
+            std::make_unique<KyrAnnParent>(KyrIAnn2DPresentationContext_var(drawing.view.get()), wires[k].get());
+        parents3D[k]->SetType(1);
+    }
+    auto handler = NewHandler(2, 2, {});
+    handler->attributes[KyrCstAttr_Side] = KyrCstVal_Side_Positive;
+    handler->attributes[KyrCstAttr_Orientation] = KyrCstVal_Orient_Same;
+    KyrAnnAnnotable* parents[2] = {parents3D[0].get(), parents3D[1].get()};
+    const double direction[2] = {0.0, 0.0};
+    ASSERT_EQ(S_OK,
+              KyrDrwDimExpertToolbox::MatchDistanceCstSides(KyrIAnnDimConstraintGeomHandler_var(handler.get()), 1, 2,
+                                                            parents, 20.0, direction, KyrAnnConfiguration::Default));
+    KyrAnnAssociativity record1, record2;
+    parents[0]->GetAssociativity(record1);
+    parents[1]->GetAssociativity(record2);
+    EXPECT_EQ((std::vector<int>{9, 1, 9, 1}),
+              (std::vector<int>{record1.GetInt(2), record1.GetInt(5), record2.GetInt(2), record2.GetInt(5)}));
+    // Without 3D geometry a parent gives no geometry to match on.
+    auto bare = std::make_unique<KyrAnnParent>(KyrIAnn2DPresentationContext_var(drawing.view.get()),
+                                               KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject)).get());
+    bare->SetType(1);
+    parents[1] = bare.get();
+    EXPECT_EQ(E_FAIL,
+              KyrDrwDimExpertToolbox::MatchDistanceCstSides(KyrIAnnDimConstraintGeomHandler_var(handler.get()), 1, 2,
+                                                            parents, 20.0, direction, KyrAnnConfiguration::Default));
 }
 
 TEST_F(DrivenDimensionParents, SideMatchingRefusesWhatIsNoTwoParentDistance) {
