@@ -135,6 +135,23 @@ protected:
         return list;
     }
 
+    // Matches the two parents' records to a distance constraint of the stored side and orientation (value 20):
+    // the status, then the point code and side word of each record.
+    std::vector<int> Matched(const char* side, const char* orientation, int mode, const double direction[2],
+                             KyrAnnAnnotable* first, KyrAnnAnnotable* second) {
+        auto handler = NewHandler(2, 2, {});
+        handler->attributes[KyrCstAttr_Side] = side;
+        handler->attributes[KyrCstAttr_Orientation] = orientation;
+        KyrAnnAnnotable* both[2] = {first, second};
+        const HRESULT status =
+            KyrDrwDimExpertToolbox::MatchDistanceCstSides(KyrIAnnDimConstraintGeomHandler_var(handler.get()), mode, 2,
+                                                          both, 20.0, direction, KyrAnnConfiguration::Default);
+        KyrAnnAssociativity record1, record2;
+        first->GetAssociativity(record1);
+        second->GetAssociativity(record2);
+        return {int(status), record1.GetInt(2), record1.GetInt(5), record2.GetInt(2), record2.GetInt(5)};
+    }
+
     int count = -1;
     std::vector<std::unique_ptr<KyrAnnAnnotable>> parents;
 };
@@ -264,23 +281,11 @@ TEST_F(DrivenDimensionParents, ADistanceConstraintsRecordsAreMatchedToItsSides) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto handler = NewHandler(2, 2, {});
-        handler->attributes[KyrCstAttr_Side] = c.side;
-        handler->attributes[KyrCstAttr_Orientation] = c.orientation;
         SideTestAnnotable first(Circle(0, 0, 5)), second(Circle(30, 0, 5));
         first.SetAssociativity(c.own);
-        KyrAnnAnnotable* parents[2] = {&first, &second};
         const double direction[2] = {0.0, 0.0};
-        ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::MatchDistanceCstSides(
-                            KyrIAnnDimConstraintGeomHandler_var(handler.get()), 1, 2, parents, 20.0, direction,
-                            KyrAnnConfiguration::Default));
-        KyrAnnAssociativity record1, record2;
-        first.GetAssociativity(record1);
-        second.GetAssociativity(record2);
-        EXPECT_EQ(c.code1, record1.GetInt(2));
-        EXPECT_EQ(c.side1, record1.GetInt(5));
-        EXPECT_EQ(c.code2, record2.GetInt(2));
-        EXPECT_EQ(c.side2, record2.GetInt(5));
+        EXPECT_EQ((std::vector<int>{S_OK, c.code1, c.side1, c.code2, c.side2}),
+                  Matched(c.side, c.orientation, 1, direction, &first, &second));
     }
     EXPECT_TRUE(Checks().empty());
 }
@@ -299,19 +304,9 @@ TEST_F(DrivenDimensionParents, TheMeasuringDirectionOfTheModeDecidesTheSides) {
         {2, {0, 0}, 9, 1, 9, 1}, {4, {0, 1}, 9, 1, 9, 1}, {1, {0, 0}, 7, 0, 9, 1}, {4, {1, 0}, 7, 0, 9, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
-        auto handler = NewHandler(2, 2, {});
-        handler->attributes[KyrCstAttr_Side] = KyrCstVal_Side_Positive;
-        handler->attributes[KyrCstAttr_Orientation] = KyrCstVal_Orient_Same;
         SideTestAnnotable first(Circle(0, 0, 5)), second(Circle(0, 30, 5));
-        KyrAnnAnnotable* parents[2] = {&first, &second};
-        ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::MatchDistanceCstSides(
-                            KyrIAnnDimConstraintGeomHandler_var(handler.get()), c.mode, 2, parents, 20.0, c.direction,
-                            KyrAnnConfiguration::Default));
-        KyrAnnAssociativity record1, record2;
-        first.GetAssociativity(record1);
-        second.GetAssociativity(record2);
-        EXPECT_EQ((std::vector<int>{c.code1, c.side1, c.code2, c.side2}),
-                  (std::vector<int>{record1.GetInt(2), record1.GetInt(5), record2.GetInt(2), record2.GetInt(5)}));
+        EXPECT_EQ((std::vector<int>{S_OK, c.code1, c.side1, c.code2, c.side2}),
+                  Matched(KyrCstVal_Side_Positive, KyrCstVal_Orient_Same, c.mode, c.direction, &first, &second));
     }
 }
 
@@ -329,27 +324,15 @@ TEST_F(DrivenDimensionParents, ThreeDimensionalParentsAreSeenInTheViewPlane) {
             std::make_unique<KyrAnnParent>(KyrIAnn2DPresentationContext_var(drawing.view.get()), wires[k].get());
         parents3D[k]->SetType(1);
     }
-    auto handler = NewHandler(2, 2, {});
-    handler->attributes[KyrCstAttr_Side] = KyrCstVal_Side_Positive;
-    handler->attributes[KyrCstAttr_Orientation] = KyrCstVal_Orient_Same;
-    KyrAnnAnnotable* parents[2] = {parents3D[0].get(), parents3D[1].get()};
     const double direction[2] = {0.0, 0.0};
-    ASSERT_EQ(S_OK,
-              KyrDrwDimExpertToolbox::MatchDistanceCstSides(KyrIAnnDimConstraintGeomHandler_var(handler.get()), 1, 2,
-                                                            parents, 20.0, direction, KyrAnnConfiguration::Default));
-    KyrAnnAssociativity record1, record2;
-    parents[0]->GetAssociativity(record1);
-    parents[1]->GetAssociativity(record2);
-    EXPECT_EQ((std::vector<int>{9, 1, 9, 1}),
-              (std::vector<int>{record1.GetInt(2), record1.GetInt(5), record2.GetInt(2), record2.GetInt(5)}));
-    // Without 3D geometry a parent gives no geometry to match on.
+    EXPECT_EQ((std::vector<int>{S_OK, 9, 1, 9, 1}), Matched(KyrCstVal_Side_Positive, KyrCstVal_Orient_Same, 1,
+                                                            direction, parents3D[0].get(), parents3D[1].get()));
+    // Without 3D geometry a parent gives no geometry to match on: its record stays as it was.
     auto bare = std::make_unique<KyrAnnParent>(KyrIAnn2DPresentationContext_var(drawing.view.get()),
                                                KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject)).get());
     bare->SetType(1);
-    parents[1] = bare.get();
-    EXPECT_EQ(E_FAIL,
-              KyrDrwDimExpertToolbox::MatchDistanceCstSides(KyrIAnnDimConstraintGeomHandler_var(handler.get()), 1, 2,
-                                                            parents, 20.0, direction, KyrAnnConfiguration::Default));
+    EXPECT_EQ((std::vector<int>{E_FAIL, 9, 1, 4, 3}),
+              Matched(KyrCstVal_Side_Positive, KyrCstVal_Orient_Same, 1, direction, parents3D[0].get(), bare.get()));
 }
 
 TEST_F(DrivenDimensionParents, SideMatchingRefusesWhatIsNoTwoParentDistance) {
