@@ -380,8 +380,11 @@ KyrBaseUnknown_var Face() {
 }  // namespace
 
 TEST_F(DrivenDimensionParents, AFilletsFirstParentGetsTheFacesOfItsEdgeOrOfItsConnector) {
-    // The edge bounds two faces of the body; the connector itself points at the edge, a third face and a vertex.
+    // The edge bounds two faces of the body; the connector itself points at another edge, a third face and a
+    // vertex.
     const KyrBaseUnknown_var bounded1 = Face(), bounded2 = Face(), pointedFace = Face();
+    const KyrBaseUnknown_var otherEdge =
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrEdge*>(new KyrScriptedCell(1))));
     const KyrBaseUnknown_var vertex =
         KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrFace*>(new KyrScriptedCell(0))));
     struct Case {
@@ -407,7 +410,7 @@ TEST_F(DrivenDimensionParents, AFilletsFirstParentGetsTheFacesOfItsEdgeOrOfItsCo
         faces.Append(bounded1);
         faces.Append(bounded2);
         if (c.inBody) body->AddEdge(static_cast<KyrEdge*>(edge), faces);
-        edge->AppendPointed(static_cast<KyrEdge*>(edge));
+        edge->AppendPointed(otherEdge.get());
         edge->AppendPointed(pointedFace.get());
         edge->AppendPointed(vertex.get());
         if (c.withBody) edge->SetBody(bodyHeld.get());
@@ -423,6 +426,8 @@ TEST_F(DrivenDimensionParents, AFilletsFirstParentGetsTheFacesOfItsEdgeOrOfItsCo
         for (int i = 1; i <= given.Size(); ++i) read.push_back(given[i]->GetImpl());
         EXPECT_EQ(c.faces, read);
         EXPECT_EQ(c.faces.empty() ? E_FAIL : S_OK, status);
+        // The body lists the connector as its edge: the connector lets it go.
+        edge->SetBody(nullptr);
     }
     EXPECT_TRUE(Checks().empty());
 }
