@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrAnn3DElement.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDbiDrwConnectorFact.h"
@@ -284,5 +285,29 @@ TEST_F(ReadDimensionDefinition, AConnectorElementIsSelectedThroughItsAnnotableEl
     KyrBaseUnknown_var element;
     ASSERT_EQ(S_OK, read->selections[1]->GetGeometry(element, -1));
     EXPECT_EQ(connector->GetImpl(), element->GetImpl());
+}
+}  // namespace
+
+namespace {
+TEST_F(ReadDimensionDefinition, ThreeDimensionalElementsThatDoNotSupportTheTypeGiveNoSelection) {
+    // A body edge and a line: the edge is neither 2D geometry nor a connector, so both are read again through
+    // the decision expert, which offers nothing on them here.
+    KyrBaseUnknown_var edge = KyrAdopt(new KyrBaseUnknown);
+    KyrAnn3DElement::Script(edge.get(), KyrAnn3DElement::Edge(KyrAnn3DGeometry(
+                                            2, {KyrMathPoint(0.0, 0.0, 0.0), KyrMathPoint(10.0, 0.0, 0.0)})));
+    KyrBaseUnknown_var line = Line({0.0, 4.0}, {10.0, 4.0});
+    definition.AddDimElement(line.get(), {5.0, 4.0}, 0);
+    definition.AddDimElement(edge.get(), {5.0, 0.0}, 0);
+    definition.SetCumulateMode(1);
+    auto read = Run();
+    ASSERT_EQ(S_OK, read->status);
+    EXPECT_EQ(0, read->selections.Size());
+    EXPECT_EQ(2, read->count);
+    EXPECT_EQ(0, read->type);
+    EXPECT_EQ(1, read->cumulate);
+    ASSERT_EQ(2, read->connectors.Size());
+    EXPECT_FALSE(read->connectors[1]);
+    EXPECT_FALSE(read->connectors[2]);
+    EXPECT_TRUE(Checks().empty());
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "TestDrawing.h"
 #include "contracts/TestViewConnectionProvider.h"
+#include "contracts/TestViewPresentationContext.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -151,5 +152,26 @@ TEST_F(SelectionSetFacade, FourSelectionsMakeASetButNoDimensionConnection) {
     EXPECT_EQ(-1, flag);
     EXPECT_TRUE(TestViewConnectionProvider::Data().calls.empty());
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
+}
+}  // namespace
+
+namespace {
+TEST_F(SelectionSetFacade, AViewThatProvidesNoConnectionIsUnexpected) {
+    // A presentation context of its own over the view: it is the selections' view but provides nothing.
+    KyrIAnn2DPresentationContext_var bare = TestViewPresentationContext::Over(drawing.view.get());
+    auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {1, 0}))));
+    KyrAnnSelection selection(bare.get(), line.get(), nullptr, 0);
+    selections.Append(&selection);
+    KyrIAnnSelectionSetFacade_var facade = Facade();
+    ASSERT_TRUE(facade);
+    KyrAnnDescription description(0);
+    KyrIDrwConnector_var connectors[3];
+    int flag = 0;
+    KyrIAnnGeometryConnection_var connection;
+    EXPECT_EQ(E_UNEXPECTED,
+              facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection));
+    EXPECT_EQ(-1, flag);
+    EXPECT_FALSE(connection);
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KyrAnn3D2DSelection.h"
+#include "KyrAnnDecisionExpert.h"
 #include "KyrAnnSelection.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrI2DPointOnCurve.h"
@@ -36,6 +37,29 @@ std::unique_ptr<KyrAnnSelection> PlainSelection(KyrIAnn2DPresentationContext* co
                                                      &defined.point, defined.info);
     }
     return nullptr;
+}
+
+// A copy of the selection, of its own kind.
+std::unique_ptr<KyrAnnSelection> CopyOf(const KyrAnnSelection& selection) {
+    if (auto* seen = dynamic_cast<const KyrAnn3D2DSelection*>(&selection))
+        return std::make_unique<KyrAnn3D2DSelection>(*seen);
+    return std::make_unique<KyrAnnSelection>(selection);
+}
+
+// Whether the decision expert offers the type on the selections (a curvilinear length also as an arc length).
+bool SupportsType(const KyrIAnn2DPresentationContext_var& context, const KyrListPtrKyrAnnSelection& selections,
+                  const KyrAnnConfiguration& configuration, KyrDrwDimType type, KyrDrwDimMeasuringMode measuringMode,
+                  KyrDrwDimDirection* direction, bool associative) {
+    std::unique_ptr<KyrAnnDecisionExpert> expert(
+        KyrAnnDecisionExpert::sCreateInstance(context, selections, configuration));
+    if (!expert) return false;
+    expert->SetMeasuringMode(measuringMode, direction);
+    int preferred = -1;
+    KyrRawCollint types;
+    expert->GetTypeList(preferred, types, associative ? 0 : 1, 0);
+    for (int i = 1; i <= types.Size(); ++i)
+        if (types[i] == type || (type == 3 && types[i] == 22)) return true;
+    return false;
 }
 }  // namespace
 
@@ -137,9 +161,30 @@ HRESULT KyrDrwDimExpertToolbox::ReadDimensionDefinition(
         made.push_back(std::move(selection));
     }
     if (!plain) {
-        // 3D elements: validated through the decision expert, which is not available here yet.
+        // 3D elements: the selections are made again, 3D ones seen in the context, and kept only when the decision
+        // expert offers the type on them.
         made.clear();
         madeConnectors = KyrListValKyrBaseUnknown_var();
+        OwnedSelections working;
+        KyrListPtrKyrAnnSelection workingList;
+        for (const DefinedElement& defined : elements) {
+            KyrIDrwConnector_var connector(defined.element.get());
+            madeConnectors.Append(connector ? KyrBaseUnknown_var(static_cast<KyrBaseUnknown*>(connector.get()))
+                                            : KyrBaseUnknown_var());
+            std::unique_ptr<KyrAnnSelection> selection = PlainSelection(presentation.get(), defined);
+            if (!selection)
+                selection = std::make_unique<KyrAnn3D2DSelection>(presentation.get(), defined.element.get(),
+                                                                  &defined.point, defined.info, configuration);
+            workingList.Append(selection.get());
+            working.push_back(std::move(selection));
+        }
+        if (SupportsType(presentation, workingList, configuration, definedType, definedMeasuring,
+                         madeDirection.get(), isAssociative)) {
+            for (const auto& selection : working) {
+                if (!KyrCheckPointer(selection, "")) continue;
+                made.push_back(CopyOf(*selection));
+            }
+        }
     }
 
     double location[2] = {0.0, 0.0};
