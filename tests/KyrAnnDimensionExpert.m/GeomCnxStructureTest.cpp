@@ -61,12 +61,12 @@ protected:
         return owned.back().get();
     }
     Created Create(int type, int measuringMode = 3, const KyrIDrwConnector_var* given = nullptr,
-                   KyrBaseUnknown* view = nullptr) {
+                   KyrBaseUnknown* view = nullptr, KyrDrwDimDirection* direction = nullptr) {
         Created made;
         const KyrIDrwConnector_var none[3];
         made.status = KyrDrwDimExpertToolbox::CreateGeomCnxStructure(
             KyrDrwDimType(type), view ? view : static_cast<KyrBaseUnknown*>(drawing.view.get()), selections,
-            nullptr, KyrDrwDimMeasuringMode(measuringMode), KyrDrwDimRepresentationMode(3), nullptr, 5.0, 0, 1,
+            nullptr, KyrDrwDimMeasuringMode(measuringMode), KyrDrwDimRepresentationMode(measuringMode), direction, 5.0, 0, 1,
             given ? given : none, made.typeMade, made.kind, made.strength, made.connection, made.limiting,
             made.description, made.domain, made.offset, made.sector, false);
         return made;
@@ -238,3 +238,48 @@ TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError)
     EXPECT_EQ(0, Provider().editionState);
 }
 }  // namespace
+
+namespace {
+TEST_F(GeomCnxStructure, AlongADirectionTheConnectionNeedsTheDirectionsVector) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    Provider().kind = 0;
+    // Across the lines: the distance 4.
+    KyrDrwDimDirection across(90.0, 0, KyrAnnConfiguration::Default);
+    Created made = Create(0, 4, nullptr, nullptr, &across);
+    ASSERT_EQ(S_OK, made.status);
+    EXPECT_NEAR(4.0, made.description.GetValue(), 1e-9);
+    // The direction took the creation's associativity mode.
+    EXPECT_EQ(1, across.IsDirectionAssociative());
+
+    // A direction that gives no vector: the expert measures in mode 3 instead, and the connection made on it is
+    // not proved for the measuring mode asked, so it is deleted.
+    auto point = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMPoint2D*>(new KyrDMPoint2D({1.0, 1.0}))));
+    KyrDrwDimDirection none(point.get(), 0.0, 1, KyrAnnConfiguration::Default);
+    const int before = Features();
+    const size_t asked = Provider().calls.size();
+    made = Create(0, 4, nullptr, nullptr, &none);
+    EXPECT_EQ(asked + 1, Provider().calls.size());
+    EXPECT_EQ(E_FAIL, made.status);
+    EXPECT_FALSE(made.connection);
+    EXPECT_EQ(before, Features());
+}
+
+TEST_F(GeomCnxStructure, ACompatibilityContextThatCannotOpenPassesItsErrorOn) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    GkxTkCompatCtx::RaiseOnOpen(1);
+    bool raised = false;
+    try {
+        Create(0);
+    } catch (KyrError* error) {
+        raised = true;
+        error->Release();
+    }
+    GkxTkCompatCtx::RaiseOnOpen(0);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
+    EXPECT_TRUE(Provider().calls.empty());
+}
+}  // namespace
+

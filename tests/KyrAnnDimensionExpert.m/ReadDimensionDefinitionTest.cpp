@@ -311,3 +311,23 @@ TEST_F(ReadDimensionDefinition, ThreeDimensionalElementsThatDoNotSupportTheTypeG
     EXPECT_TRUE(Checks().empty());
 }
 }  // namespace
+
+namespace {
+TEST_F(ReadDimensionDefinition, ALocationPointOrSupportPlaneThatCannotBeReadIsLeftOut) {
+    KyrBaseUnknown_var line = Line({0.0, 0.0}, {10.0, 0.0});
+    definition.AddDimElement(line.get(), {5.0, 0.0}, 0);
+    definition.SetLocationPoint(2.0, 3.0);
+    definition.SetSupportPlane(KyrMathPlane());
+    definition.SetFailing(KyrDimensionDefinition::LocationPoint, true);
+    definition.SetFailing(KyrDimensionDefinition::SupportPlane, true);
+    auto propagating = KyrAdopt(new PropagatingContext);
+    auto read = Run(&definition, KyrBaseUnknown_var(static_cast<KyrIAnn2DPresentationContext*>(propagating.get())));
+    ASSERT_EQ(S_OK, read->status);
+    EXPECT_EQ(nullptr, read->location);
+    EXPECT_FALSE(read->propagated);
+    EXPECT_TRUE(propagating->planes.empty());
+    EXPECT_EQ(1, read->selections.Size());
+    EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
+
