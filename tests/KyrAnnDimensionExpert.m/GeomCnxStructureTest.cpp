@@ -283,3 +283,18 @@ TEST_F(GeomCnxStructure, ACompatibilityContextThatCannotOpenPassesItsErrorOn) {
 }
 }  // namespace
 
+
+namespace {
+TEST_F(GeomCnxStructure, AnInvalidPartialLengthIsReportedAndTheCreationGoesOn) {
+    ScopedEnv trueDimension("Kyr_TDE_LA");
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Point({4.0, 0.0});
+    Point({4.0, 0.0});
+    Provider().kind = 0;
+    Create(2);
+    ASSERT_FALSE(Checks().empty());
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Unexpected situation", kSource}), Checks().front());
+    // The creation went on past the report.
+    EXPECT_EQ(1u, Provider().calls.size());
+}
+}  // namespace
