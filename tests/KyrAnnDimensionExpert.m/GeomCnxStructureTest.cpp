@@ -71,6 +71,16 @@ protected:
             made.description, made.domain, made.offset, made.sector, false);
         return made;
     }
+    // Whether the creation raised a host error (released here).
+    bool CreationRaises(int type) {
+        try {
+            Create(type);
+        } catch (KyrError* error) {
+            error->Release();
+            return true;
+        }
+        return false;
+    }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
     TestViewConnectionData& Provider() { return TestViewConnectionProvider::Data(); }
 
@@ -226,13 +236,7 @@ TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError)
     Provider().editionState = 0;
     Provider().sketchCalls.clear();
     Provider().onCreate = [] { KyrError::ThrowSmartPtr(new KyrError("the connection cannot be made")); };
-    bool raised = false;
-    try {
-        Create(0);
-    } catch (KyrError* error) {
-        raised = true;
-        error->Release();
-    }
+    const bool raised = CreationRaises(0);
     EXPECT_TRUE(raised);
     EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), Provider().sketchCalls);
     EXPECT_EQ(0, Provider().editionState);
@@ -269,13 +273,7 @@ TEST_F(GeomCnxStructure, ACompatibilityContextThatCannotOpenPassesItsErrorOn) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     GkxTkCompatCtx::RaiseOnOpen(1);
-    bool raised = false;
-    try {
-        Create(0);
-    } catch (KyrError* error) {
-        raised = true;
-        error->Release();
-    }
+    const bool raised = CreationRaises(0);
     GkxTkCompatCtx::RaiseOnOpen(0);
     EXPECT_TRUE(raised);
     EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());

@@ -44,6 +44,13 @@ protected:
         selections.Append(owned.back().get());
         return owned.back().get();
     }
+    // The facade's connection of a distance dimension with no connectors given.
+    static HRESULT CreateForDistance(const KyrIAnnSelectionSetFacade_var& facade, int& flag,
+                                     KyrIAnnGeometryConnection_var& connection) {
+        const KyrAnnDescription description(0);
+        const KyrIDrwConnector_var connectors[3];
+        return facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection);
+    }
     KyrIAnnSelectionSetFacade_var Facade() const {
         return KyrAdopt(KyrAnnSelectionSetFacade::s_CreateInstance(selections));
     }
@@ -67,13 +74,10 @@ TEST_F(SelectionSetFacade, SelectionsOfOneViewMakeALocalSetWhoseViewMakesTheConn
         KyrIAnnSelectionSetFacade_var facade = Facade();
         ASSERT_TRUE(facade) << count;
         EXPECT_EQ(SelectionSetLocal, facade->GetSelectionSetType());
-        KyrAnnDescription description(0);
-        KyrIDrwConnector_var connectors[3];
         int flag = 0;
         KyrIAnnGeometryConnection_var connection;
         TestViewConnectionProvider::Data().kind = count;
-        ASSERT_EQ(S_OK, facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag,
-                                                          connection));
+        ASSERT_EQ(S_OK, CreateForDistance(facade, flag, connection));
         EXPECT_EQ(count, flag);
         ASSERT_TRUE(connection);
         const TestViewConnectionCall& call = TestViewConnectionProvider::Data().calls.back();
@@ -125,12 +129,10 @@ TEST_F(SelectionSetFacade, AProviderThatFailsOrAViewThatProvidesNothing) {
     Select(drawing, 0.0);
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);
-    KyrAnnDescription description(0);
-    KyrIDrwConnector_var connectors[3];
     int flag = 0;
     KyrIAnnGeometryConnection_var connection;
     TestViewConnectionProvider::Data().status = E_INVALIDARG;
-    EXPECT_EQ(E_FAIL, facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection));
+    EXPECT_EQ(E_FAIL, CreateForDistance(facade, flag, connection));
     EXPECT_EQ(-1, flag);
     EXPECT_FALSE(connection);
     // Connections by annotation type name are not made by views.
@@ -143,12 +145,10 @@ TEST_F(SelectionSetFacade, FourSelectionsMakeASetButNoDimensionConnection) {
     for (int i = 0; i < 4; ++i) Select(drawing, i * 2.0);
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);
-    KyrAnnDescription description(0);
-    KyrIDrwConnector_var connectors[3];
     int flag = 0;
     KyrIAnnGeometryConnection_var connection;
     EXPECT_EQ(E_UNEXPECTED,
-              facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection));
+              CreateForDistance(facade, flag, connection));
     EXPECT_EQ(-1, flag);
     EXPECT_TRUE(TestViewConnectionProvider::Data().calls.empty());
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
@@ -164,12 +164,10 @@ TEST_F(SelectionSetFacade, AViewThatProvidesNoConnectionIsUnexpected) {
     selections.Append(&selection);
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);
-    KyrAnnDescription description(0);
-    KyrIDrwConnector_var connectors[3];
     int flag = 0;
     KyrIAnnGeometryConnection_var connection;
     EXPECT_EQ(E_UNEXPECTED,
-              facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection));
+              CreateForDistance(facade, flag, connection));
     EXPECT_EQ(-1, flag);
     EXPECT_FALSE(connection);
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
