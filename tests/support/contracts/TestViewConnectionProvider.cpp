@@ -43,7 +43,8 @@ public:
         if (data.onCreate) data.onCreate();
         if (FAILED(data.status)) return data.status;
         KyrISpecObject_var view(GetImpl());
-        KyrSpecContainer* holder = view ? KyrSpecContainer::FromComponent(view->GetFeatContainer()) : nullptr;
+        KyrBaseUnknown_var container = view ? KyrAdopt(view->GetFeatContainer()) : nullptr;
+        KyrSpecContainer* holder = KyrSpecContainer::FromComponent(container.get());
         if (!holder) return E_FAIL;
         auto feature = KyrAdopt(new KyrSpecObject("TestGeometryConnection", "TestGeometryConnection"));
         holder->AddFeature(feature.get());
