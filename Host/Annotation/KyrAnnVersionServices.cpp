@@ -18,6 +18,7 @@ struct Versions : KyrSessionState {
 }  // namespace
 
 const KyrAnnConfiguration KyrAnnConfiguration::Default(64240, 0, 1.0, 0);
+const KyrAnnConfiguration KyrAnnConfiguration::ZeroValueDefault(64240, 0, 1.0, 1);
 
 KyrAnnConfiguration::KyrAnnConfiguration(int version, int, double scale, int nullDimension)
     : _version(version), _scale(scale), _nullDimension(nullDimension) {}

@@ -32,6 +32,8 @@ public:
 
     // The host's default configuration: the current version at load (64240), scale 1, no null dimensions.
     static const KyrAnnConfiguration Default;
+    // The same admitting dimensions of value zero.
+    static const KyrAnnConfiguration ZeroValueDefault;
 
     // The tolerance of a kind (tk) the annotation geometry measures with under this configuration: the drafting
     // tolerance of that kind (KyrDibTolerances) unless set for this configuration (and its copies).

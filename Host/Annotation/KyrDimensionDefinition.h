@@ -1,9 +1,18 @@
-// The definition of a dimension of one type, as the annotation modeler checks it: which measuring and
-// representation modes its dimension line may take.
+// The definition of a dimension as a host command hands it over: its elements (each with the point it was
+// picked at and what the pick means), associativity, type, measuring and representation modes with the
+// direction, location point, cumulate mode, null activation and support plane; and, as the annotation modeler
+// checks it, which measuring and representation modes its dimension line may take. The stand-in holds what a
+// test gives it; every getter can be made to fail (SetFailing), answering E_FAIL with its outputs untouched.
 #pragma once
+#include <vector>
+
 #include "KyrBaseUnknown.h"
 #include "KyrDrwDimMeasuringMode.h"
 #include "KyrDrwDimRepresentationMode.h"
+#include "KyrDrwDimType.h"
+#include "KyrMathPlane.h"
+#include "KyrMathPoint2D.h"
+#include "KyrSmartPtr.h"
 
 class KyrDimensionDefinition {
 public:
@@ -13,7 +22,7 @@ public:
     // Gives the dimension line the modes, along the element or the angle where the modes need a direction. S_OK
     // when the dimension type accepts the pair, E_FAIL when it does not: by default measuring modes 1 to 5 with
     // representation modes 1 to 7 are accepted and every other pair refused, unless the session decided the pair
-    // for the type (SetAccepted).
+    // for the type (SetAccepted). An accepted pair is kept with its element and angle (GetDimLineOrientation).
     HRESULT SetDimLineOrientation(KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
                                   KyrBaseUnknown* element, double angle);
 
@@ -21,6 +30,71 @@ public:
     static void SetAccepted(int dimensionType, int measuringMode, int representationMode, bool accepted);
     static void Forget(int dimensionType, int measuringMode, int representationMode);
 
+    // The getters a command's definition is read through.
+    enum Getter {
+        DimElement,
+        AssociativityMode,
+        DimensionType,
+        DimLineOrientation,
+        SupportPlane,
+        LocationPoint,
+        CumulateMode,
+    };
+    // Element index (0 to 2): the element, its pick point and what the pick means. E_FAIL beyond the elements.
+    HRESULT GetDimElement(int index, KyrBaseUnknown_var& element, KyrMathPoint2D& point, int& info) const;
+    HRESULT GetAssociativityMode(int& mode) const;
+    HRESULT GetDimensionType(KyrDrwDimType& type) const;
+    HRESULT GetDimLineOrientation(KyrDrwDimMeasuringMode& measuringMode,
+                                  KyrDrwDimRepresentationMode& representationMode, KyrBaseUnknown_var& element,
+                                  double& angle) const;
+    // E_FAIL, plane untouched, before one is given.
+    HRESULT GetSupportPlane(KyrMathPlane& plane) const;
+    // E_FAIL, point untouched, before one is given.
+    HRESULT GetLocationPoint(double point[2]) const;
+    HRESULT GetCumulateMode(int& mode) const;
+    // Whether a new dimension may be associated on approximated geometry (1 until set), and whether it may
+    // have the value zero (0 until set).
+    int GetAssocOnApprox() const { return _assocOnApprox; }
+    int GetDimNullActivation() const { return _nullActivation; }
+
+    void AddDimElement(KyrBaseUnknown* element, const KyrMathPoint2D& point, int info);
+    void SetAssociativityMode(int mode) { _associativityMode = mode; }
+    void SetSupportPlane(const KyrMathPlane& plane) {
+        _plane = plane;
+        _hasPlane = true;
+    }
+    void SetLocationPoint(double x, double y) {
+        _location[0] = x;
+        _location[1] = y;
+        _hasLocation = true;
+    }
+    void SetCumulateMode(int mode) { _cumulate = mode; }
+    void SetAssocOnApprox(int flag) { _assocOnApprox = flag; }
+    void SetDimNullActivation(int flag) { _nullActivation = flag; }
+    // Test hook: the getter answers E_FAIL (true) or reads again (false).
+    void SetFailing(Getter getter, bool failing);
+
 private:
+    bool Fails(Getter getter) const { return (_failing >> getter) & 1U; }
+
+    struct Element {
+        KyrBaseUnknown_var element;
+        KyrMathPoint2D point;
+        int info = 0;
+    };
     int _type;
+    std::vector<Element> _elements;
+    int _associativityMode = 1;
+    KyrDrwDimMeasuringMode _measuringMode{};
+    KyrDrwDimRepresentationMode _representationMode{};
+    KyrBaseUnknown_var _direction;
+    double _angle = 0.0;
+    KyrMathPlane _plane;
+    bool _hasPlane = false;
+    double _location[2] = {0.0, 0.0};
+    bool _hasLocation = false;
+    int _cumulate = 0;
+    int _assocOnApprox = 1;
+    int _nullActivation = 0;
+    unsigned _failing = 0;
 };

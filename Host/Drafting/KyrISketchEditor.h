@@ -11,6 +11,8 @@ class KyrISketchEditor : public virtual KyrBaseUnknown {
 public:
     // 0 when no edition of the view's sketch is running.
     virtual int GetEditionState() { return 0; }
+    // Puts the view's sketch into edition (EndEdition takes it out again).
+    virtual HRESULT BeginEdition() { return E_NOTIMPL; }
     // The refresh sequence, in this order.
     virtual HRESULT EndEdition(int mode) {
         (void)mode;

@@ -11,3 +11,4 @@ KyrRegModule KyrAnnLgcContainerModule();
 KyrRegModule KyrAnnLgcAnnotModule();
 KyrRegModule KyrAnnBrokenModule();
 KyrRegModule KyrAnnDftLegacyModule();
+KyrRegModule KyrDrwAnnGeomLinkModule();

@@ -3,8 +3,18 @@
 #include <vector>
 
 #include "KyrAnnAssociativity.h"
-#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrAnnDescription.h"
+#include "KyrDimensionDefinition.h"
+#include "KyrDrwDimAngleSector.h"
+#include "KyrDrwDimDirection.h"
+#include "KyrDrwDimMeasuringMode.h"
+#include "KyrDrwDimRepresentationMode.h"
+#include "KyrDrwDimType.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "KyrIDrwConnector.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrISpecObject.h"
 #include "KyrMathPoint2D.h"
 #include "KyrSmartPtr.h"
@@ -36,6 +46,55 @@ public:
     static HRESULT PutTwoAssoDataToCst(const KyrAnnAssociativity& first, const KyrAnnAssociativity& second,
                                        KyrBaseUnknown* constraint);
 
+    // The creation of a new dimension's geometry connection.
+    // The default position of a new dimension's value from its description points 1 to 6 (view coordinates)
+    // by type: the middle of points 1 and 2, point 1 (curvilinear and arc lengths), the bisector point of an
+    // angle (point 3 its vertex), point 2 (radius, diameter, fillet); a chamfer (14) as a distance when its
+    // representation is 3, else as a radius. Any other type leaves the output as it was.
+    static void ComputeDefaultPositioningPoint(const double p1[2], const double p2[2], const double p3[2],
+                                               const double p4[2], const double p5[2], const double p6[2], int type,
+                                               double point[2], KyrBaseUnknown* dimension);
+    // S_OK when the two descriptions give one dimension within the drafting resolution: points 1 and 2 (and,
+    // except for radius, diameter and fillet, points 4 and 5) match, straight or crossed; else E_FAIL.
+    static HRESULT CompareDescriptions(int type, const KyrAnnDescription& first, const KyrAnnDescription& second);
+    // The geometry connection of a new dimension of the type on one to three selections of the view: the
+    // expert of the type is run on them (a length, curvilinear or arc length on more than one selection is
+    // partial, its first selection measured and the others limiting it), its associativity is handed back to
+    // the selections, the connection made through the selection-set facade is checked against the expert's
+    // description, and the outputs receive the type made, the connection kind, the strength (1 for kind 0, 8 for
+    // 4, 7 for 5, else 3), the connection, the limiting elements, the description, the positioning domain and
+    // offset and the angle sector. The view's sketch, when it was not in edition, is put into edition while the
+    // connection is made and taken out on every way out, a host error included (which passes on). S_OK; E_FAIL
+    // when no expert fits or runs, no connection is made, or the check rejects it (the connection is then
+    // deleted); E_UNEXPECTED (reported) for a missing view.
+    static HRESULT CreateGeomCnxStructure(KyrDrwDimType type, KyrBaseUnknown* view,
+                                          const KyrListPtrKyrAnnSelection& selections, const double* positioningPoint,
+                                          KyrDrwDimMeasuringMode measuringMode,
+                                          KyrDrwDimRepresentationMode representationMode,
+                                          KyrDrwDimDirection* direction, double offset, int chamferRepresentation,
+                                          int associativityMode, const KyrIDrwConnector_var connectors[3],
+                                          KyrDrwDimType& typeMade, int& connectionKind, int& strength,
+                                          KyrIAnnGeometryConnection_var& connection,
+                                          KyrListValKyrBaseUnknown_var& limitingElements,
+                                          KyrAnnDescription& description, KyrDimPositioningDomain& domain,
+                                          double& positioningOffset, KyrDrwDimAngleSector& angleSector,
+                                          bool zeroValue);
+    // Decodes a dimension definition given in a context (a presentation context) into the dimension's type,
+    // new selections (one per element, the caller owns and deletes them), a new location point (the caller
+    // frees it with delete[]), its modes, a new direction in measuring mode 4 (the caller deletes it), whether it
+    // is associative and cumulated, its single element, the elements as connectors (null for the others), the
+    // element count and the support plane, handed to the context when it propagates support planes. Elements
+    // that are neither 2D geometry nor connectors are validated through the decision expert: when they do not
+    // support the type, the selections stay empty with S_OK. E_UNEXPECTED (reported) for a null definition or
+    // context, E_FAIL (reported with the getter's message) when a getter fails, E_INVALIDARG when the direction
+    // gives no vector; on failure every object made is released.
+    static HRESULT ReadDimensionDefinition(const KyrBaseUnknown_var& context, const KyrDimensionDefinition* definition,
+                                           KyrDrwDimType& type, KyrListPtrKyrAnnSelection& selections,
+                                           double*& locationPoint, KyrDrwDimMeasuringMode& measuringMode,
+                                           KyrDrwDimRepresentationMode& representationMode,
+                                           KyrDrwDimDirection*& direction, int& associative, int& cumulate,
+                                           KyrBaseUnknown_var& singleElement, KyrListValKyrBaseUnknown_var& connectors,
+                                           int& elementCount, KyrMathPlane& supportPlane, bool& planePropagated);
     // The orientation (KyrCstVal_Orient_Same, _Opposite or _Undefined) and side (KyrCstVal_Side_Positive,
     // _Negative or _Undefined) of a distance constraint between two 2D geometries at a point on each, the
     // dimension measuring along the direction. Both lists must hold two entries (else E_INVALIDARG, nothing

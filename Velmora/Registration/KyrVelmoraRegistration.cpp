@@ -15,6 +15,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrAnnLgcAnnotModule(),
         KyrAnnBrokenModule(),
         KyrAnnDftLegacyModule(),
+        KyrDrwAnnGeomLinkModule(),
     };
     return modules;
 }

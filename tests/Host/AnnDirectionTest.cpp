@@ -4,6 +4,7 @@
 #include "KyrAnnDirection.h"
 #include "KyrAnnLine2D.h"
 #include "KyrAnnMathToolbox.h"
+#include "KyrAnnSelection.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
@@ -96,5 +97,48 @@ TEST_F(AnnDirectionTest, AConnectorReferencesTheGeometryScriptedForIt) {
     ASSERT_NE(nullptr, geometry.AsLine());
     EXPECT_EQ(KyrMathPoint2D(0.0, 4.0), geometry.GetPoints()[1]);
     EXPECT_EQ(E_INVALIDARG, KyrCntrUtilities::GetReference(nullptr, geometry));
+}
+}  // namespace
+
+namespace {
+class AnnDirectionForms : public VelmoraTest {
+protected:
+    const KyrAnnConfiguration configuration{64240, 0, 1.0, 0};
+};
+
+TEST_F(AnnDirectionForms, AnAngleAloneTurnsTheViewsXAxisAndANewAngleComputesAgain) {
+    KyrAnnDirection direction(90.0, 1, configuration);
+    EXPECT_FALSE(direction.HasComputedDirection());
+    KyrMathVector2D along;
+    ASSERT_EQ(S_OK, direction.GetDirection(along));
+    EXPECT_TRUE(direction.HasComputedDirection());
+    EXPECT_NEAR(0.0, along.GetX(), 1e-12);
+    EXPECT_NEAR(1.0, along.GetY(), 1e-12);
+    ASSERT_EQ(S_OK, direction.SetRefAngle(180.0));
+    EXPECT_FALSE(direction.HasComputedDirection());
+    ASSERT_EQ(S_OK, direction.GetDirection(along));
+    EXPECT_NEAR(-1.0, along.GetX(), 1e-12);
+    double angle = 0.0;
+    direction.GetRefAngle(angle);
+    EXPECT_EQ(180.0, angle);
+    EXPECT_FALSE(direction.GetStoredConstraintElt());
+    EXPECT_EQ(nullptr, direction.GetSelection());
+}
+
+TEST_F(AnnDirectionForms, ASelectionGivesItsLineInTheView) {
+    auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 2}))));
+    KyrAnnSelection selection(nullptr, line.get(), nullptr, 0);
+    KyrAnnDirection direction(&selection, -90.0, 0);
+    EXPECT_EQ(0, direction.IsDirectionAssociative());
+    KyrMathVector2D along;
+    ASSERT_EQ(S_OK, direction.GetDirection(along));
+    EXPECT_NEAR(1.0, along.GetX(), 1e-12);
+    EXPECT_NEAR(0.0, along.GetY(), 1e-12);
+    EXPECT_EQ(&selection, direction.GetSelection());
+    EXPECT_FALSE(direction.GetStoredConstraintElt());
+    // An element form keeps its element as the constraint element.
+    KyrAnnDirection fromElement(line.get(), 0.0, 1, configuration);
+    ASSERT_TRUE(fromElement.GetStoredConstraintElt());
+    EXPECT_EQ(line->GetImpl(), fromElement.GetStoredConstraintElt()->GetImpl());
 }
 }  // namespace
