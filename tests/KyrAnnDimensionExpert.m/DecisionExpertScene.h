@@ -29,11 +29,11 @@ protected:
         held.push_back(std::make_unique<KyrAnnSelection>(View().get(), Element(geometry).get(), nullptr, info));
         return held.back().get();
     }
-    // An element seen in the view from 3D data: that 2D and wireframe geometry.
+    // An element seen in the view from 3D data: that 2D and wireframe geometry, scripted for its element too.
     KyrAnn3D2DSelection* Seen(const KyrAnn2DGeometry& geometry2D, const KyrAnn3DGeometry& geometry3D = {},
                               int info = 2) {
         auto selection = std::make_unique<KyrAnn3D2DSelection>();
-        selection->SetGeometry(Element({}, {}).get());
+        selection->SetGeometry(Element(geometry2D, geometry3D).get());
         selection->SetInfo(info);
         selection->Set2DGeometry(geometry2D);
         selection->Set3DWireframeGeometry(geometry3D);
@@ -52,6 +52,29 @@ protected:
     }
 
     static KyrAnn2DGeometry Point(double x, double y) { return KyrAnn2DGeometry(1, {KyrMathPoint2D(x, y)}); }
+    static KyrAnn3DGeometry Point3D(double x, double y, double z) {
+        return KyrAnn3DGeometry(1, {KyrMathPoint(x, y, z)});
+    }
+    static KyrAnn3DGeometry Segment3D(const KyrMathPoint& a, const KyrMathPoint& b) {
+        return KyrAnn3DGeometry(2, {a, b});
+    }
+    // The formats asked for the selection's element so far.
+    static std::vector<KyrAnn3D2DSelection::FormatRequest> Formats(const KyrAnnSelection* selection) {
+        return KyrAnn3D2DSelection::GetFormatRequests(selection->GetElement());
+    }
+    // One pass of the expert's analysis: its answer, the preferred position and the types.
+    struct Pass {
+        HRESULT result = S_OK;
+        int preferred = 0;
+        std::vector<int> types;
+    };
+    static Pass Analyse(KyrAnnDecisionExpert& expert, unsigned char secondPass = 0, unsigned char formatOption = 0) {
+        Pass pass;
+        KyrRawCollint types;
+        pass.result = expert.GetTypeList(pass.preferred, types, secondPass, formatOption);
+        for (int type : types) pass.types.push_back(type);
+        return pass;
+    }
     static KyrAnn2DGeometry Segment(double x1, double y1, double x2, double y2) {
         return KyrAnn2DGeometry(2, {KyrMathPoint2D(x1, y1), KyrMathPoint2D(x2, y2)});
     }
