@@ -1,6 +1,8 @@
 // The measuring mode of the decision expert: modes along the view's axes, along a direction, and true 3D with its
 // reference plane, seen through what the expert formats its 3D selections with.
 #include "DecisionExpertScene.h"
+#include "DecisionExpertTrace.h"
+#include "KyrTrace.h"
 #include "KyrAnnDirection.h"
 #include "KyrDMGeometry2D.h"
 #include "VelmoraScoped.h"
@@ -141,5 +143,48 @@ TEST_F(DecisionMeasuringMode, TrueDimensionRefusesA2DElementInTheAnalysis) {
     ASSERT_EQ(S_OK, both->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr));
     Analyse(*both);
     EXPECT_EQ(1u, Formats(seen).size()) << "both 3D: the data are computed in the plane";
+}
+// In true 3D each element of a pair must lie in the measuring plane brought into its own space: an element whose
+// view is placed off the plane is outside it.
+TEST_F(DecisionMeasuringMode, TrueDimensionRefusesAnElementOutsideTheMeasuringPlane) {
+    ScopedTrace on("Ann_DecisionExpert");
+    struct Case {
+        const char* what;
+        double shift;
+        int status;
+        size_t analyses;
+    } cases[] = {
+        {"in the plane", 0.0, 0, 1},
+        {"placed off the plane", 5.0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        KyrAnn3D2DSelection* a = SeenSegment(0.0);
+        KyrAnn3D2DSelection* b = SeenSegment(4.0);
+        if (c.shift != 0.0) b->SetAlignedTransfo(KyrMathTransformation::Translation(KyrMathVector(0, 0, c.shift)));
+        auto expert = Expert({a, b});
+        ASSERT_TRUE(expert) << c.what;
+        ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr)) << c.what;
+        KyrTrace::ClearSessionOutput();
+        const Pass pass = Analyse(*expert);
+        EXPECT_EQ(c.status, expert->GetStatus()) << c.what;
+        // Only a pass that goes on reaches the case analysis.
+        EXPECT_EQ(c.analyses, TracedDecisionCandidates().size()) << c.what;
+        if (c.status < 0) {
+            EXPECT_EQ(E_FAIL, pass.result) << c.what;
+        }
+    }
+}
+
+TEST_F(DecisionMeasuringMode, TrueDimensionRefusesASelectionSeenInASection) {
+    KyrAnn3D2DSelection* seen = SeenSegment();
+    KyrISpecObject_var profile = drawing.MakeFeature("KyrTestProfile", nullptr, false);
+    ASSERT_TRUE(profile);
+    seen->SetCuttingProfile(profile.get(), 1);
+    auto expert = Expert({seen});
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr));
+    const Pass pass = Analyse(*expert);
+    EXPECT_EQ(E_FAIL, pass.result);
+    EXPECT_EQ(0, expert->GetStatus());
 }
 }  // namespace
