@@ -6,7 +6,9 @@
 
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnAnnotable.h"
+#include "KyrAnn2DElement.h"
 #include "KyrAnnDecisionExpert.h"
+#include "KyrAnnExpert.h"
 #include "KyrAnnSelection.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -24,9 +26,9 @@ protected:
         elements.push_back(element);
         return element;
     }
-    // A 2D element of the view with that geometry, selected with that info.
-    KyrAnnSelection* Select(const KyrAnn2DGeometry& geometry, int info = 2) {
-        held.push_back(std::make_unique<KyrAnnSelection>(View().get(), Element(geometry).get(), nullptr, info));
+    // A 2D element of the view with that geometry, selected with that info (at the point, when given).
+    KyrAnnSelection* Select(const KyrAnn2DGeometry& geometry, int info = 2, const KyrMathPoint2D* pick = nullptr) {
+        held.push_back(std::make_unique<KyrAnnSelection>(View().get(), Element(geometry).get(), pick, info));
         return held.back().get();
     }
     // An element seen in the view from 3D data: that 2D and wireframe geometry, scripted for its element too.
@@ -75,6 +77,38 @@ protected:
         for (int type : types) pass.types.push_back(type);
         return pass;
     }
+    // An arc of circle from angle start over the sweep (radians, counter-clockwise).
+    static KyrAnn2DGeometry Arc(const KyrMathPoint2D& centre, double radius, double start, double sweep) {
+        return KyrAnn2DGeometry(KyrAnnCircle2D(centre, radius, start, sweep));
+    }
+
+    // The expert of the type run on the selections as a feasibility test runs it (offset 5, positioning domain 1,
+    // mode 1, performance mode, the measuring mode as representation mode too, along x): null when it is not
+    // made, or when its run fails.
+    static std::unique_ptr<KyrAnnExpert> ProvedRun(int type, const std::vector<KyrAnnSelection*>& selections,
+                                                   int measuringMode = 3) {
+        const KyrMathPlane viewPlane;
+        KyrAnnAnnotable* annotables[3] = {nullptr, nullptr, nullptr};
+        for (size_t i = 0; i < selections.size() && i < 3; ++i) annotables[i] = selections[i];
+        std::unique_ptr<KyrAnnExpert> expert(
+            KyrAnnExpert::Create(KyrDrwDimType(type), viewPlane, int(selections.size()), annotables, 5.0,
+                                 KyrDimPositioningDomain(1), AnnPositioningMode(1), KyrAnnConfiguration::Default));
+        if (!expert) return nullptr;
+        expert->SetPerfoMode();
+        const double direction[2] = {1.0, 0.0};
+        if (FAILED(expert->SetLineDirection(measuringMode, measuringMode, direction, nullptr)) || !expert->Run())
+            return nullptr;
+        return expert;
+    }
+    // The types among the candidates whose expert run succeeds, in order.
+    static std::vector<int> ProvedAmong(const std::vector<int>& candidates,
+                                        const std::vector<KyrAnnSelection*>& selections, int measuringMode = 3) {
+        std::vector<int> proved;
+        for (int type : candidates)
+            if (ProvedRun(type, selections, measuringMode)) proved.push_back(type);
+        return proved;
+    }
+
     static KyrAnn2DGeometry Segment(double x1, double y1, double x2, double y2) {
         return KyrAnn2DGeometry(2, {KyrMathPoint2D(x1, y1), KyrMathPoint2D(x2, y2)});
     }
