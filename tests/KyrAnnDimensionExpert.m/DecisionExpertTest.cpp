@@ -3,6 +3,8 @@
 
 #include "DecisionExpertScene.h"
 #include "DecisionExpertTrace.h"
+#include "KyrDbiUpdateToolbox.h"
+#include "KyrDrwView.h"
 #include "KyrTrace.h"
 #include "VelmoraScoped.h"
 
@@ -139,5 +141,35 @@ TEST_F(DecisionExpertEntries, APassThatReachesItsEndResetsTheCounter) {
     for (int i = 1; i <= 30; ++i) ASSERT_EQ(E_FAIL, EarlyStop()) << i;
     // The full pass formats the selection twice: for the host's mark, and for its view (no update status).
     EXPECT_EQ(29u + 2u + 30u, Formats());
+}
+}  // namespace
+
+namespace {
+// A 2D element seen from 3D data is formatted again before it is read unless its view's update status is 0, 3 or 6;
+// a view without a status counts as 1.
+TEST_F(DecisionExpert, A2DElementIsFormattedAgainUnlessItsViewIsUpToDate) {
+    struct Case {
+        int status;  // -1: none set
+        size_t formats;
+    } cases[] = {{-1, 1}, {0, 0}, {1, 1}, {2, 1}, {3, 0}, {4, 1}, {6, 0}, {7, 1}};
+    for (const Case& c : cases) {
+        KyrDrwView* view = nullptr;
+        KyrBaseUnknown_var owner =
+            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(view = new KyrDrwView("View"))));
+        if (c.status >= 0) KyrDbiUpdateToolbox::SetViewUpdateStatus(view, c.status);
+        const KyrMathPoint2D pick(2, 3);
+        KyrBaseUnknown_var element = Element(Point(2, 3));
+        KyrIAnn2DPresentationContext_var context(owner.get());
+        auto selection =
+            std::make_unique<KyrAnn3D2DSelection>(context.get(), element.get(), &pick, 2, KyrAnnConfiguration::Default);
+        selection->SetType(0);
+        KyrListPtrKyrAnnSelection list;
+        list.Append(selection.get());
+        std::unique_ptr<KyrAnnDecisionExpert> expert(
+            KyrAnnDecisionExpert::sCreateInstance(View(), list, KyrAnnConfiguration::Default));
+        ASSERT_TRUE(expert) << c.status;
+        Analyse(*expert);
+        EXPECT_EQ(c.formats, Formats(selection.get()).size()) << c.status;
+    }
 }
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "DecisionExpertScene.h"
 #include "DecisionExpertTrace.h"
+#include "KyrDimensionDefinition.h"
+#include "KyrDrwView.h"
 #include "KyrMathConstants.h"
 #include "KyrTrace.h"
 #include "VelmoraScoped.h"
@@ -167,6 +169,65 @@ TEST_F(DecisionValidation, TheAngleSectorFollowsTheAnglesOwnValue) {
         int expected = angle->GetComputedAngleSector();
         if (measured.GetValue() > KyrPI) expected = (expected + 4) % 8;
         EXPECT_EQ(expected, expert->GetAngleSector()) << measured.GetValue();
+    }
+}
+}  // namespace
+
+namespace {
+class DecisionFilter : public DecisionValidation {};
+
+// A dimension definition that refuses the modes drops its type before any run; a curvilinear or arc length along
+// an axis of the view is checked as a true length in the view.
+TEST_F(DecisionFilter, TheDefinitionOfEachTypeMustAcceptTheModes) {
+    struct Case {
+        const char* what;
+        int measuringMode;
+        int refusedType, refusedMeasuring, refusedRepresentation;
+        bool dropped;
+    } cases[] = {
+        {"diameter refused in the view", 3, 9, 3, 3, true},
+        {"diameter refused along x only", 3, 9, 1, 1, false},
+        {"arc length along x is checked in the view", 1, 22, 3, 1, true},
+        {"arc length refused along x is still offered", 1, 22, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        KyrDimensionDefinition::SetAccepted(c.refusedType, c.refusedMeasuring, c.refusedRepresentation, false);
+        KyrAnnSelection* arc = QuarterArc();
+        auto expert = Expert({arc});
+        ASSERT_TRUE(expert) << c.what;
+        ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(c.measuringMode), nullptr)) << c.what;
+        KyrTrace::ClearSessionOutput();
+        const Pass pass = Analyse(*expert);
+        KyrDimensionDefinition::Forget(c.refusedType, c.refusedMeasuring, c.refusedRepresentation);
+        std::vector<int> expected;
+        for (int type : ProvedAmong(FirstCandidates(), {arc}, c.measuringMode))
+            if (!(c.dropped && type == c.refusedType)) expected.push_back(type);
+        ASSERT_FALSE(expected.empty()) << c.what;
+        EXPECT_EQ(expected, pass.types) << c.what;
+    }
+}
+
+// In true 3D, a view outside any sheet keeps only curvilinear and arc lengths.
+TEST_F(DecisionFilter, TrueDimensionInAViewOutsideASheetKeepsOnlyLengthsAlongTheCurve) {
+    for (int kind : {2, 3}) {
+        KyrAnn3D2DSelection* arc =
+            Seen(Arc(KyrMathPoint2D(0, 0), 10.0, 0.0, KyrPIBY2),
+                 KyrAnn3DGeometry::Circle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 10.0, false, 0.0, KyrPIBY2));
+        auto* view = dynamic_cast<KyrDrwView*>(drawing.view.get());
+        ASSERT_TRUE(view);
+        view->SetContextKind(kind);
+        auto expert = Expert({arc});
+        ASSERT_TRUE(expert);
+        ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr));
+        KyrTrace::ClearSessionOutput();
+        const Pass pass = Analyse(*expert);
+        std::vector<int> expected;
+        for (int type : ProvedAmong(FirstCandidates(), {arc}, 5))
+            if (kind != 3 || type == 3 || type == 22) expected.push_back(type);
+        EXPECT_EQ(expected, pass.types) << kind;
+        if (kind == 3) {
+            EXPECT_EQ(std::vector<int>{22}, pass.types);
+        }
     }
 }
 }  // namespace
