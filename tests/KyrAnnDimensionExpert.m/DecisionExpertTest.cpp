@@ -173,3 +173,36 @@ TEST_F(DecisionExpert, A2DElementIsFormattedAgainUnlessItsViewIsUpToDate) {
     }
 }
 }  // namespace
+
+namespace {
+std::vector<int> Hints(const std::vector<KyrAnn3D2DSelection::FormatRequest>& requests) {
+    std::vector<int> hints;
+    for (const auto& request : requests) hints.push_back(request.hint);
+    return hints;
+}
+
+// 3D elements of a pair that show no 2D type once their data are computed are formatted once more as edges (hint 7)
+// with the format option; three 3D elements are computed as edges from the start.
+TEST_F(DecisionExpert, ThreeDElementsWithoutA2DTypeAreFormattedAsEdges) {
+    KyrAnn3D2DSelection* a = Seen({}, {});
+    KyrAnn3D2DSelection* b = Seen({}, {});
+    a->SetType(1);
+    b->SetType(1);
+    auto pair = Expert({a, b});
+    ASSERT_TRUE(pair);
+    Analyse(*pair, 0, 1);
+    // The data computed (hint 0), the pair's format (hint 7), then the second pass's data (hint 0).
+    EXPECT_EQ((std::vector<int>{0, 7, 0}), Hints(Formats(a)));
+    EXPECT_EQ((std::vector<int>{0, 7, 0}), Hints(Formats(b)));
+    ASSERT_EQ(3u, Formats(a).size());
+    EXPECT_EQ(1, Formats(a)[1].formatOption);
+    EXPECT_EQ(1, Formats(a)[2].secondPass);
+
+    KyrAnn3D2DSelection* c = Seen({}, {});
+    c->SetType(1);
+    auto triple = Expert({a, b, c});
+    ASSERT_TRUE(triple);
+    Analyse(*triple, 1);
+    EXPECT_EQ(std::vector<int>{7}, Hints(Formats(c)));
+}
+}  // namespace
