@@ -231,3 +231,34 @@ TEST_F(DecisionFilter, TrueDimensionInAViewOutsideASheetKeepsOnlyLengthsAlongThe
     }
 }
 }  // namespace
+
+namespace {
+// The limiting points of a partial dimension go to every expert run: a length limited to a stretch of a segment
+// measures the stretch. A null set of points keeps the points set before.
+TEST_F(DecisionValidation, TheLimitingPointsGoToTheRuns) {
+    const KyrMathPoint2D first(2, 0), second(7, 0), far(9, 0);
+    KyrAnnLimitingPoints stretch(&first, nullptr, &second, nullptr);
+    KyrAnnLimitingPoints longer(&first, nullptr, &far, nullptr);
+    struct Case {
+        const char* what;
+        std::vector<KyrAnnLimitingPoints*> given;
+        double length;
+    } cases[] = {
+        {"none", {}, 10.0},
+        {"a stretch", {&stretch}, 5.0},
+        {"a stretch, then null", {&stretch, nullptr}, 5.0},
+        {"a longer stretch replacing it", {&stretch, &longer}, 7.0},
+    };
+    for (const Case& c : cases) {
+        auto expert = Expert({Select(Segment(0, 0, 10, 0))});
+        ASSERT_TRUE(expert) << c.what;
+        expert->SetDimTypeToCheck(KyrDrwDimType(2));
+        for (KyrAnnLimitingPoints* points : c.given) EXPECT_EQ(S_OK, expert->SetLimitingPoints(points)) << c.what;
+        const Pass pass = Analyse(*expert);
+        ASSERT_EQ(std::vector<int>{2}, pass.types) << c.what;
+        KyrAnnDescription kept;
+        ASSERT_EQ(S_OK, expert->GetDescriptionOfPreferencial(kept)) << c.what;
+        EXPECT_NEAR(c.length, kept.GetValue(), 1e-9) << c.what;
+    }
+}
+}  // namespace
