@@ -262,3 +262,22 @@ TEST_F(DecisionValidation, TheLimitingPointsGoToTheRuns) {
     }
 }
 }  // namespace
+
+namespace {
+// A curve with no plane of its own, measured in true 3D under the switch, is measured in the view plane: its
+// curvilinear length proves feasible there.
+TEST_F(DecisionValidation, ACurveWithoutAPlaneUnderTheSwitchHasItsCurvilinearLengthInTheViewPlane) {
+    ScopedEnv on("Kyr_TDE_LA");
+    const KyrAnn2DGeometry curve(5, {KyrMathPoint2D(0, 0), KyrMathPoint2D(5, 5), KyrMathPoint2D(10, 0)});
+    const KyrAnn3DGeometry skew = KyrAnn3DGeometry::Curve({{0, 0, 0}, {5, 5, 0}, {10, 0, 0}, {10, 0, 5}});
+    KyrAnn3D2DSelection* seen = Seen(curve, skew);
+    auto expert = Expert({seen});
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr));
+    KyrTrace::ClearSessionOutput();
+    const Pass pass = Analyse(*expert);
+    ASSERT_EQ((std::vector<int>{5, 3}), FirstCandidates());
+    EXPECT_EQ(std::vector<int>{3}, pass.types);
+    EXPECT_EQ(1, pass.preferred);
+}
+}  // namespace
