@@ -3,6 +3,8 @@
 
 #include "DecisionExpertScene.h"
 #include "DecisionExpertTrace.h"
+#include "KyrDbiUpdateToolbox.h"
+#include "KyrDrwView.h"
 #include "KyrTrace.h"
 #include "VelmoraScoped.h"
 
@@ -139,5 +141,68 @@ TEST_F(DecisionExpertEntries, APassThatReachesItsEndResetsTheCounter) {
     for (int i = 1; i <= 30; ++i) ASSERT_EQ(E_FAIL, EarlyStop()) << i;
     // The full pass formats the selection twice: for the host's mark, and for its view (no update status).
     EXPECT_EQ(29u + 2u + 30u, Formats());
+}
+}  // namespace
+
+namespace {
+// A 2D element seen from 3D data is formatted again before it is read unless its view's update status is 0, 3 or 6;
+// a view without a status counts as 1.
+TEST_F(DecisionExpert, A2DElementIsFormattedAgainUnlessItsViewIsUpToDate) {
+    struct Case {
+        int status;  // -1: none set
+        size_t formats;
+    } cases[] = {{-1, 1}, {0, 0}, {1, 1}, {2, 1}, {3, 0}, {4, 1}, {6, 0}, {7, 1}};
+    for (const Case& c : cases) {
+        KyrDrwView* view = nullptr;
+        KyrBaseUnknown_var owner =
+            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(view = new KyrDrwView("View"))));
+        if (c.status >= 0) KyrDbiUpdateToolbox::SetViewUpdateStatus(view, c.status);
+        const KyrMathPoint2D pick(2, 3);
+        KyrBaseUnknown_var element = Element(Point(2, 3));
+        KyrIAnn2DPresentationContext_var context(owner.get());
+        auto selection =
+            std::make_unique<KyrAnn3D2DSelection>(context.get(), element.get(), &pick, 2, KyrAnnConfiguration::Default);
+        selection->SetType(0);
+        KyrListPtrKyrAnnSelection list;
+        list.Append(selection.get());
+        std::unique_ptr<KyrAnnDecisionExpert> expert(
+            KyrAnnDecisionExpert::sCreateInstance(View(), list, KyrAnnConfiguration::Default));
+        ASSERT_TRUE(expert) << c.status;
+        Analyse(*expert);
+        EXPECT_EQ(c.formats, Formats(selection.get()).size()) << c.status;
+    }
+}
+}  // namespace
+
+namespace {
+std::vector<int> Hints(const std::vector<KyrAnn3D2DSelection::FormatRequest>& requests) {
+    std::vector<int> hints;
+    for (const auto& request : requests) hints.push_back(request.hint);
+    return hints;
+}
+
+// 3D elements of a pair that show no 2D type once their data are computed are formatted once more as edges (hint 7)
+// with the format option; three 3D elements are computed as edges from the start.
+TEST_F(DecisionExpert, ThreeDElementsWithoutA2DTypeAreFormattedAsEdges) {
+    KyrAnn3D2DSelection* a = Seen({}, {});
+    KyrAnn3D2DSelection* b = Seen({}, {});
+    a->SetType(1);
+    b->SetType(1);
+    auto pair = Expert({a, b});
+    ASSERT_TRUE(pair);
+    Analyse(*pair, 0, 1);
+    // The data computed (hint 0), the pair's format (hint 7), then the second pass's data (hint 0).
+    EXPECT_EQ((std::vector<int>{0, 7, 0}), Hints(Formats(a)));
+    EXPECT_EQ((std::vector<int>{0, 7, 0}), Hints(Formats(b)));
+    ASSERT_EQ(3u, Formats(a).size());
+    EXPECT_EQ(1, Formats(a)[1].formatOption);
+    EXPECT_EQ(1, Formats(a)[2].secondPass);
+
+    KyrAnn3D2DSelection* c = Seen({}, {});
+    c->SetType(1);
+    auto triple = Expert({a, b, c});
+    ASSERT_TRUE(triple);
+    Analyse(*triple, 1);
+    EXPECT_EQ(std::vector<int>{7}, Hints(Formats(c)));
 }
 }  // namespace

@@ -256,7 +256,8 @@ HRESULT KyrAnnDecisionExpert::RetryWithOtherInfos(int& preferred, KyrRawCollint&
                 _records[i].info = remembered[i];
             }
     }
-    if (SUCCEEDED(result)) _status = 1;
+    // A retry that answered with a type found is the expert's second-pass result.
+    if (SUCCEEDED(result) && preferred > 0) _status = 1;
     return result;
 }
 

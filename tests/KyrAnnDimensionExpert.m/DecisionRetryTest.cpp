@@ -1,0 +1,98 @@
+// The decision expert's retries when nothing proves feasible: along the other axis of the view, then with the
+// selections' infos cleared (and given back when that fails too), then with the 3D selections formatted anew.
+#include <vector>
+
+#include "DecisionExpertScene.h"
+#include "DecisionExpertTrace.h"
+#include "KyrTrace.h"
+
+namespace {
+class DecisionRetry : public DecisionExpertScene {
+protected:
+    void SetUp() override { KyrTrace::SetActive("Ann_DecisionExpert", 1); }
+    void TearDown() override { KyrTrace::SetActive("Ann_DecisionExpert", 0); }
+
+    static std::vector<std::vector<int>> Analyses() {
+        std::vector<std::vector<int>> lists;
+        for (const DecisionExpertCandidates& analysis : TracedDecisionCandidates()) lists.push_back(analysis.types);
+        return lists;
+    }
+    // An infinite line along the view's x axis: along x (mode 1) it offers no distance, along y (mode 2) it does.
+    static KyrAnn2DGeometry HorizontalInfiniteLine() {
+        return KyrAnn2DGeometry(KyrAnnLine2D::Infinite(KyrMathPoint2D(0, 30), KyrMathVector2D(1, 0)));
+    }
+    static KyrAnn2DGeometry Circle() { return KyrAnn2DGeometry(KyrAnnCircle2D(KyrMathPoint2D(0, 0), 10.0)); }
+};
+
+// A circle picked at its centre (info 1) beside a line that offers nothing along x: the expert analyses again along
+// y (which retries once more with the infos cleared), then along x with the infos cleared; nothing is feasible, so
+// every info is given back.
+TEST_F(DecisionRetry, ACirclePickedAtItsCentreIsAnalysedAlongTheOtherAxisThenWithoutItsInfo) {
+    KyrAnnSelection* line = Select(HorizontalInfiniteLine(), 2);
+    KyrAnnSelection* circle = Select(Circle(), 1);
+    auto expert = Expert({line, circle});
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(1), nullptr));
+    KyrTrace::ClearSessionOutput();
+    const Pass pass = Analyse(*expert);
+    const std::vector<std::vector<int>> expected{{}, {0}, {0}, {}};
+    EXPECT_EQ(expected, Analyses());
+    EXPECT_EQ(-1, pass.preferred);
+    EXPECT_TRUE(pass.types.empty());
+    EXPECT_EQ(0, expert->GetStatus()) << "no retry found a type";
+    KyrAnnInfo info{};
+    circle->GetInfo(info);
+    EXPECT_EQ(1, info) << "given back";
+    line->GetInfo(info);
+    EXPECT_EQ(2, info) << "given back";
+
+    // The measuring mode is back to 1: a second call analyses along x first again.
+    KyrTrace::ClearSessionOutput();
+    Analyse(*expert);
+    ASSERT_FALSE(Analyses().empty());
+    EXPECT_TRUE(Analyses().front().empty());
+}
+
+// Without an info meaning the centre, nothing is retried.
+TEST_F(DecisionRetry, NoRetryWithoutACentrePick) {
+    auto expert = Expert({Select(HorizontalInfiniteLine(), 2), Select(Circle(), 2)});
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(1), nullptr));
+    KyrTrace::ClearSessionOutput();
+    const Pass pass = Analyse(*expert);
+    EXPECT_EQ(std::vector<std::vector<int>>{{}}, Analyses());
+    EXPECT_EQ(-1, pass.preferred);
+}
+
+// A 3D element for which nothing proves feasible is formatted anew and analysed in a second pass.
+TEST_F(DecisionRetry, A3DElementIsFormattedAnewForASecondPass) {
+    KyrAnn3D2DSelection* seen = Seen(Point(3, 4), Point3D(3, 4, 0));
+    auto expert = Expert({seen});
+    ASSERT_TRUE(expert);
+    KyrTrace::ClearSessionOutput();
+    const Pass pass = Analyse(*expert);
+    EXPECT_EQ(-1, pass.preferred);
+    EXPECT_EQ(2u, Analyses().size()) << "the first pass and the second";
+    std::vector<int> secondPasses;
+    for (const auto& format : Formats(seen)) secondPasses.push_back(format.secondPass);
+    EXPECT_EQ((std::vector<int>{0, 1}), secondPasses);
+
+    // A second pass asked for by the caller does not retry.
+    KyrTrace::ClearSessionOutput();
+    Analyse(*expert, 1);
+    EXPECT_EQ(1u, Analyses().size());
+}
+
+// The format option, once asked for, stays for every later format.
+TEST_F(DecisionRetry, TheFormatOptionOnceSetStays) {
+    KyrAnn3D2DSelection* seen = Seen(Point(3, 4), Point3D(3, 4, 0));
+    auto expert = Expert({seen});
+    ASSERT_TRUE(expert);
+    Analyse(*expert, 1, 0);
+    Analyse(*expert, 1, 1);
+    Analyse(*expert, 1, 0);
+    std::vector<int> options;
+    for (const auto& format : Formats(seen)) options.push_back(format.formatOption);
+    EXPECT_EQ((std::vector<int>{0, 1, 1}), options);
+}
+}  // namespace
