@@ -51,6 +51,10 @@ public:
     // 1 for a closed curve, else 0.
     int IsClosed() const { return _closed ? 1 : 0; }
     void SetClosed(bool closed);
+    // 1 when the element can be offset in its plane (a line, a conic or a curve unless a test says otherwise), 0
+    // for a point or no element.
+    int IsOffsetable() const { return _type >= 2 && _type <= 5 && _offsetable ? 1 : 0; }
+    void SetOffsetable(bool offsetable) { _offsetable = offsetable; }
 
     // 1 when the point lies within t1 of the element (flag 1) or of its support (flag 0); 0 for no element.
     int IsIncluded(const KyrMathPoint2D& point, int flag) const;
@@ -146,4 +150,5 @@ private:
     std::vector<KyrMathPoint2D> _points;
     std::shared_ptr<KyrAnn2DElement> _element;
     bool _closed = false;
+    bool _offsetable = true;
 };

@@ -39,6 +39,11 @@ HRESULT KyrAnn3D2DSelection::FormatReliantData(int measuringMode, unsigned char 
     KyrBaseUnknown* element = _element ? _element->GetImpl() : nullptr;
     KyrHostSession::State<FormatJournal>().requests[element].push_back(
         {measuringMode, secondPass, hint, formatOption, plane != nullptr, last});
+    SetFormatPending(false);
+    if (plane)
+        ComputeDataSeenFrom(*plane);
+    else
+        Compute2DDataFor3DSelection();
     return S_OK;
 }
 
@@ -69,6 +74,10 @@ HRESULT KyrAnn3D2DSelection::Compute2DDataFor3DSelection() {
         plane = KyrMathPlane(inverse * plane.GetOrigin(), inverse * KyrMathVector(plane.GetFirstDirection()),
                              inverse * KyrMathVector(plane.GetSecondDirection()));
     }
+    return ComputeDataSeenFrom(plane);
+}
+
+HRESULT KyrAnn3D2DSelection::ComputeDataSeenFrom(const KyrMathPlane& plane) {
     KyrAnn3DGeometry seen = _geometry3D;
     if (const KyrAnn3DElement* element = KyrAnn3DElement::Find(DataElement())) {
         KyrMathPoint2D pick;

@@ -33,8 +33,10 @@ public:
         bool withPlane = false;
         unsigned char last = 0;
     };
-    // Recomputes the data of the element for the measuring mode: here it keeps what a test gave and records the
-    // request against the selected element (per session, whichever copy of the selection is formatted). S_OK.
+    // Recomputes the data of the element for the measuring mode: records the request against the selected element
+    // (per session, whichever copy of the selection is formatted), clears the pending-format mark and computes the
+    // 2D data again from the 3D data, seen from the given plane or, without one, as Compute2DDataFor3DSelection
+    // does (a selection without 3D data keeps the 2D data it was given). S_OK.
     HRESULT FormatReliantData(int measuringMode, unsigned char secondPass, KyrAnn3DType hint,
                               unsigned char formatOption, const KyrMathPlane* plane, unsigned char last);
     // The requests made for selections of the element so far, oldest first.
@@ -75,6 +77,10 @@ public:
     void SetAssemblyTransformation(const KyrMathTransformation& transformation) { _assembly = transformation; }
 
 private:
+    // The 3D data seen from the plane (a 3D element seen anew from the pick) and its projection as the 2D data:
+    // S_OK; E_FAIL, both untouched, without 3D data or when the projection fails.
+    HRESULT ComputeDataSeenFrom(const KyrMathPlane& plane);
+
     KyrAnn2DGeometry _geometry2D;
     KyrAnn3DGeometry _geometry3D;
     KyrMathPlane _plane;

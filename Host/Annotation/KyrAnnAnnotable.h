@@ -59,6 +59,12 @@ public:
     // set; E_FAIL with null without one.
     HRESULT GetCuttingProfile(KyrISpecObject_var& profile, int flag) const;
     void SetCuttingProfile(KyrISpecObject* profile) { _profile = profile; }
+    // The flag the host answers with the cutting profile (how the section cuts the element: 0 until set).
+    int GetCuttingProfileFlag() const { return _profileFlag; }
+    void SetCuttingProfile(KyrISpecObject* profile, int flag) {
+        _profile = profile;
+        _profileFlag = flag;
+    }
     // A cutting profile set aside (the element is then seen without it): S_OK with the one set; E_FAIL with null
     // without one.
     HRESULT GetFalseCuttingProfile(KyrISpecObject_var& profile) const {
@@ -149,6 +155,7 @@ private:
     bool _typeSet = false;
     std::optional<KyrMathTransformation> _aligned, _assembly;
     KyrISpecObject_var _profile;
+    int _profileFlag = 0;
     KyrISpecObject_var _falseProfile;
     std::optional<KyrMathPlane> _trueDimPlane;
     int _compute3DType = 0;

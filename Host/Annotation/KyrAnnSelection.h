@@ -36,6 +36,11 @@ public:
         return S_OK;
     }
     void SetInfo(int info) { _info = info; }
+    // The same as the host hands it back (the flag selects nothing here). S_OK.
+    HRESULT SetInfo(KyrAnnInfo info, int /*flag*/) {
+        _info = info;
+        return S_OK;
+    }
     // What the selection's second information says of the element (KyrAnnExpert's torus path: 0 to 3; 0 until
     // set). S_OK.
     HRESULT SetSecondInfo(int info) {
@@ -64,6 +69,10 @@ public:
     void AppendFace(KyrBaseUnknown* face) { _faces.Append(KyrBaseUnknown_var(face)); }
     // The view the selection was made in (null when made without; no reference added).
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
+    // The host's mark on a selection whose reliant data are to be formatted before use: set by a test, cleared
+    // when the data are formatted (KyrAnn3D2DSelection::FormatReliantData).
+    bool IsFormatPending() const { return _formatPending; }
+    void SetFormatPending(bool pending) { _formatPending = pending; }
 
     // Formats a record of the selection for a section view: when asked (forSection not 0) and the selection
     // lies in a section, gives the section feature and its index (from 1) and turns the record into the
@@ -126,6 +135,7 @@ private:
     bool _picked = false;
     int _info = 0;
     int _secondInfo = 0;
+    bool _formatPending = false;
     int _cellIndex = 1;
     bool _cellIndexSet = false;
     KyrListValKyrBaseUnknown_var _faces;
@@ -140,3 +150,6 @@ private:
     KyrMathPoint2D _ambiguity;
     bool _hasAmbiguity = false;
 };
+
+// Selections handed over by pointer (not owned), numbered from 1.
+typedef KyrListVal<KyrAnnSelection*> KyrListPtrKyrAnnSelection;
