@@ -30,6 +30,8 @@ struct DecisionCandidates {
     bool traced = false;
     std::vector<int> candidates;
     int preferred = 0;
+    // What GetTypeList answered.
+    HRESULT result = S_OK;
 };
 
 class DecisionCaseScene : public VelmoraTest {
@@ -149,10 +151,11 @@ public:
         if (FAILED(expert->SetMeasuringMode(KyrDrwDimMeasuringMode(mode), &direction))) return traced;
         int preferred = 0;
         KyrRawCollint types;
-        expert->GetTypeList(preferred, types, 0, 0);
+        const HRESULT result = expert->GetTypeList(preferred, types, 0, 0);
         const std::vector<DecisionExpertCandidates> analyses = TracedDecisionCandidates();
         if (analyses.empty()) return traced;
         traced.traced = true;
+        traced.result = result;
         traced.candidates = analyses.front().types;
         traced.preferred = analyses.front().preferred;
         return traced;

@@ -78,6 +78,30 @@ TEST_F(DecisionCasesOne, PointAnd2DLines) {
     });
 }
 
+// With one 2D selection the case's answer is the expert's: an axis proposes nothing and succeeds, a line that is
+// not a segment fails, as do a point and a circle that cannot be read; a curve succeeds whatever its runs prove.
+TEST_F(DecisionCasesOne, OneSelectionAnswersItsCase) {
+    struct Answer {
+        const char* what;
+        KyrAnn2DGeometry geometry;
+        HRESULT result;
+    };
+    const std::vector<Answer> answers = {
+        {"an axis", S::Axis(O, {40, 0}), S_OK},
+        {"a line with one end infinite", S::HalfLine(O, {1, 0}), E_FAIL},
+        {"a point", S::Point(1, 2), E_FAIL},
+        {"a circle without a point on it", KyrAnn2DGeometry(3, {O}), E_FAIL},
+        {"an open curve", S::Curve(O, false), S_OK},
+        {"a full circle", FullCircle(), S_OK},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        const DecisionCandidates traced = Analyse(Flats({answer.geometry}), 3);
+        ASSERT_TRUE(traced.traced);
+        EXPECT_EQ(answer.result, traced.result);
+    }
+}
+
 TEST_F(DecisionCasesOne, LinesOf3DWiresAndEdges) {
     Run({
         {"a wire line on a circle", 3, One3D(Horizontal(), 2, 0, 0, Circle3D()), {12, 8, 3, 2}, 1},

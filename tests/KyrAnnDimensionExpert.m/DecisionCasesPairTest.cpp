@@ -158,12 +158,24 @@ TEST_F(DecisionCasesPair, OneCurveSelectedTwiceProposesNothing) {
     EXPECT_EQ(-1, traced.preferred);
 }
 
-// A line, circle or ellipse whose geometry gives no element: nothing is proposed; two lines report it.
+// A line, circle or ellipse whose geometry gives no element: nothing is proposed (a conic beside a line still
+// has its minimum distance); two lines report it; an element without 2D geometry pairs with nothing.
 TEST_F(DecisionCasesPair, GeometriesThatCannotBeRead) {
     const KyrMathPoint2D O(0, 0);
     Run({
         {"a circle without a point on it", 3, Elements({KyrAnn2DGeometry(3, {O}), S::Circle({50, 0}, 5)}), {}, -1},
         {"an ellipse without its axes", 3, Elements({S::Ellipse({50, 0}), KyrAnn2DGeometry(4, {O})}), {}, -1},
+        {"a line and a circle without a point on it",
+         3,
+         Elements({S::Segment(O, {10, 0}), KyrAnn2DGeometry(3, {KyrMathPoint2D(50, 0)})}),
+         {0, 26},
+         1},
+        {"a line and an ellipse without its axes",
+         3,
+         Elements({KyrAnn2DGeometry(4, {KyrMathPoint2D(50, 0)}), S::Segment(O, {10, 0})}),
+         {0, 26},
+         1},
+        {"a point and an element without 2D geometry", 3, Elements({S::Point(5, 5), KyrAnn2DGeometry()}), {}, -1},
         {"a line without its end and a circle", 3, Elements({KyrAnn2DGeometry(2, {O}), S::Circle({50, 0}, 5)}), {}, -1},
     });
     ClearChecks();
