@@ -44,21 +44,7 @@ KyrAnn3DGeometry Arc3D() {
     return KyrAnn3DGeometry::Circle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 10, false, 0, KyrPIBY2);
 }
 
-class DecisionCasesOne : public DecisionCaseScene {
-protected:
-    void Run(const std::vector<DecisionCaseRow>& rows) {
-        for (const DecisionCaseRow& row : rows) {
-            SCOPED_TRACE(row.what);
-            UseView(row.contextKind);
-            std::unique_ptr<ScopedEnv> torus;
-            if (row.torus) torus = std::make_unique<ScopedEnv>("TORUSDIMR17");
-            const DecisionCandidates traced = Analyse(row.select(*this), row.mode);
-            ASSERT_TRUE(traced.traced);
-            EXPECT_EQ(row.candidates, traced.candidates);
-            EXPECT_EQ(row.preferred, traced.preferred);
-        }
-    }
-};
+class DecisionCasesOne : public DecisionCaseScene {};
 
 TEST_F(DecisionCasesOne, PointAnd2DLines) {
     Run({

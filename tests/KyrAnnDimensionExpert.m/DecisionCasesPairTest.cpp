@@ -16,19 +16,7 @@ std::function<Selections(S&)> Elements(std::vector<KyrAnn2DGeometry> geometries)
     return [geometries](S& s) { return s.Flats(geometries); };
 }
 
-class DecisionCasesPair : public DecisionCaseScene {
-protected:
-    void Run(const std::vector<DecisionCaseRow>& rows) {
-        for (const DecisionCaseRow& row : rows) {
-            SCOPED_TRACE(row.what);
-            UseView(row.contextKind);
-            const DecisionCandidates traced = Analyse(row.select(*this), row.mode);
-            ASSERT_TRUE(traced.traced);
-            EXPECT_EQ(row.candidates, traced.candidates);
-            EXPECT_EQ(row.preferred, traced.preferred);
-        }
-    }
-};
+class DecisionCasesPair : public DecisionCaseScene {};
 
 // Two elements of each 2D kind, apart from each other and from every other: the second of a kind differs from
 // the first (a secant line, a shifted conic or curve).
