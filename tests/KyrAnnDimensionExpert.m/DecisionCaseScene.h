@@ -10,6 +10,7 @@
 
 #include "DecisionExpertTrace.h"
 #include "KyrAnn2DGeometry.h"
+#include "KyrAnn3D2DSelection.h"
 #include "KyrAnn3DElement.h"
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnDecisionExpert.h"
@@ -193,4 +194,5 @@ public:
     TestDrawing drawing;
     std::vector<KyrBaseUnknown_var> views, elements;
     std::vector<std::unique_ptr<KyrAnnSelection>> selections;
+    std::vector<std::unique_ptr<KyrAnn3D2DSelection>> seenSelections;
 };
