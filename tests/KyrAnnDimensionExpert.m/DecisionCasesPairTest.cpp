@@ -124,6 +124,7 @@ TEST_F(DecisionCasesPair, ConicsAndCurves) {
         {"concentric circles of one radius", 3, Elements({circle, same}), {0}, 1},
         {"concentric circles of two radii", 3, Elements({circle, larger}), {1}, 1},
         {"concentric circles of two radii along x", 1, Elements({circle, larger}), {1}, 1},
+        {"concentric circles of two radii along a direction", 4, Elements({circle, larger}), {1}, 1},
         {"circles apart", 3, Elements({circle, apart}), {0, 26}, 1},
         {"circles apart along x", 1, Elements({circle, apart}), {0}, 1},
         {"ellipses apart", 3, Elements({ellipse, shifted}), {0, 26}, 1},
@@ -134,6 +135,7 @@ TEST_F(DecisionCasesPair, ConicsAndCurves) {
         {"an ellipse and a curve along a direction", 4, Elements({ellipse, S::Curve({0, -60}, true)}), {0}, 1},
         {"two curves along x", 1, Elements({S::Curve({0, 0}, false), S::Curve({0, 50}, true)}), {0}, 1},
         {"two points along x", 1, Elements({S::Point(0, 0), S::Point(5, 5)}), {0}, 1},
+        {"two points along a direction", 4, Elements({S::Point(0, 0), S::Point(5, 5)}), {0}, 1},
         {"a point and a circle along y", 2, Elements({S::Point(0, 0), apart}), {0}, 1},
     });
 }
@@ -189,6 +191,11 @@ TEST_F(DecisionCasesPair, ThreeSelections) {
          1},
         {"three lines along x",
          1,
+         Elements({S::Segment({0, 0}, {10, 0}), S::Segment({0, 5}, {10, 8}), S::Segment({20, 0}, {20, 10})}),
+         {14},
+         1},
+        {"three lines along a direction",
+         4,
          Elements({S::Segment({0, 0}, {10, 0}), S::Segment({0, 5}, {10, 8}), S::Segment({20, 0}, {20, 10})}),
          {14},
          1},
