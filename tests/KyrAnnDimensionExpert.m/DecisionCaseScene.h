@@ -10,6 +10,7 @@
 
 #include "DecisionExpertTrace.h"
 #include "KyrAnn2DGeometry.h"
+#include "KyrAnn3D2DSelection.h"
 #include "KyrAnn3DElement.h"
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnDecisionExpert.h"
@@ -30,6 +31,22 @@ struct DecisionCandidates {
     bool traced = false;
     std::vector<int> candidates;
     int preferred = 0;
+    // What GetTypeList answered.
+    HRESULT result = S_OK;
+};
+
+class DecisionCaseScene;
+
+// One row of a candidate table: the selections the scene makes, the measuring mode and the view's context kind,
+// whether the torus switch is on, and the candidates and preferred index the first case analysis proposes.
+struct DecisionCaseRow {
+    const char* what;
+    int mode;
+    std::function<std::vector<KyrAnnSelection*>(DecisionCaseScene&)> select;
+    std::vector<int> candidates;
+    int preferred;
+    int contextKind = 2;
+    bool torus = false;
 };
 
 class DecisionCaseScene : public VelmoraTest {
@@ -149,28 +166,33 @@ public:
         if (FAILED(expert->SetMeasuringMode(KyrDrwDimMeasuringMode(mode), &direction))) return traced;
         int preferred = 0;
         KyrRawCollint types;
-        expert->GetTypeList(preferred, types, 0, 0);
+        const HRESULT result = expert->GetTypeList(preferred, types, 0, 0);
         const std::vector<DecisionExpertCandidates> analyses = TracedDecisionCandidates();
         if (analyses.empty()) return traced;
         traced.traced = true;
+        traced.result = result;
         traced.candidates = analyses.front().types;
         traced.preferred = analyses.front().preferred;
         return traced;
     }
 
+    // Each row in a view of its context kind (with the torus switch when asked): the first analysis proposes its
+    // candidates and preferred index.
+    void Run(const std::vector<DecisionCaseRow>& rows) {
+        for (const DecisionCaseRow& row : rows) {
+            SCOPED_TRACE(row.what);
+            UseView(row.contextKind);
+            std::unique_ptr<ScopedEnv> torus;
+            if (row.torus) torus = std::make_unique<ScopedEnv>("TORUSDIMR17");
+            const DecisionCandidates traced = Analyse(row.select(*this), row.mode);
+            ASSERT_TRUE(traced.traced);
+            EXPECT_EQ(row.candidates, traced.candidates);
+            EXPECT_EQ(row.preferred, traced.preferred);
+        }
+    }
+
     TestDrawing drawing;
     std::vector<KyrBaseUnknown_var> views, elements;
     std::vector<std::unique_ptr<KyrAnnSelection>> selections;
-};
-
-// One row of a candidate table: the selections the scene makes, the measuring mode and the view's context kind,
-// whether the torus switch is on, and the candidates and preferred index the first case analysis proposes.
-struct DecisionCaseRow {
-    const char* what;
-    int mode;
-    std::function<std::vector<KyrAnnSelection*>(DecisionCaseScene&)> select;
-    std::vector<int> candidates;
-    int preferred;
-    int contextKind = 2;
-    bool torus = false;
+    std::vector<std::unique_ptr<KyrAnn3D2DSelection>> seenSelections;
 };

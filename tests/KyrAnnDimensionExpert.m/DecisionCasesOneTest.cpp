@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DecisionCaseScene.h"
+#include "KyrAnn3D2DSelection.h"
+#include "KyrScriptedCell.h"
 
 namespace {
 using S = DecisionCaseScene;
@@ -44,21 +46,7 @@ KyrAnn3DGeometry Arc3D() {
     return KyrAnn3DGeometry::Circle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 10, false, 0, KyrPIBY2);
 }
 
-class DecisionCasesOne : public DecisionCaseScene {
-protected:
-    void Run(const std::vector<DecisionCaseRow>& rows) {
-        for (const DecisionCaseRow& row : rows) {
-            SCOPED_TRACE(row.what);
-            UseView(row.contextKind);
-            std::unique_ptr<ScopedEnv> torus;
-            if (row.torus) torus = std::make_unique<ScopedEnv>("TORUSDIMR17");
-            const DecisionCandidates traced = Analyse(row.select(*this), row.mode);
-            ASSERT_TRUE(traced.traced);
-            EXPECT_EQ(row.candidates, traced.candidates);
-            EXPECT_EQ(row.preferred, traced.preferred);
-        }
-    }
-};
+class DecisionCasesOne : public DecisionCaseScene {};
 
 TEST_F(DecisionCasesOne, PointAnd2DLines) {
     Run({
@@ -76,6 +64,30 @@ TEST_F(DecisionCasesOne, PointAnd2DLines) {
         {"an axis", 3, One2D(S::Axis(O, {40, 0})), {}, -1},
         {"a line without its end", 3, One2D(KyrAnn2DGeometry(2, {O})), {}, -1},
     });
+}
+
+// With one 2D selection the case's answer is the expert's: an axis proposes nothing and succeeds, a line that is
+// not a segment fails, as do a point and a circle that cannot be read; a curve succeeds whatever its runs prove.
+TEST_F(DecisionCasesOne, OneSelectionAnswersItsCase) {
+    struct Answer {
+        const char* what;
+        KyrAnn2DGeometry geometry;
+        HRESULT result;
+    };
+    const std::vector<Answer> answers = {
+        {"an axis", S::Axis(O, {40, 0}), S_OK},
+        {"a line with one end infinite", S::HalfLine(O, {1, 0}), E_FAIL},
+        {"a point", S::Point(1, 2), E_FAIL},
+        {"a circle without a point on it", KyrAnn2DGeometry(3, {O}), E_FAIL},
+        {"an open curve", S::Curve(O, false), S_OK},
+        {"a full circle", FullCircle(), S_OK},
+    };
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        const DecisionCandidates traced = Analyse(Flats({answer.geometry}), 3);
+        ASSERT_TRUE(traced.traced);
+        EXPECT_EQ(answer.result, traced.result);
+    }
 }
 
 TEST_F(DecisionCasesOne, LinesOf3DWiresAndEdges) {
@@ -244,6 +256,48 @@ TEST_F(DecisionCasesOne, TrueDimensionOfOneElement) {
          true},
         {"an ellipse", 5, One3D(S::Ellipse(O), 5, 0, 0, ellipse3D), {5, 3}, 1},
         {"an open curve", 5, One3D(S::Curve(O, false), 6, 0, 0, curve3D), {5, 3}, 1},
+    });
+}
+// Faces of a body seen in the view by the stand-in itself (a selection of 3D geometry picked in the view): the
+// silhouette of a cylinder or cone lying along the view, the end circle of a cylinder seen along its axis, the
+// outline of a sphere, the rim of a torus, the edge of a plane seen edge-on.
+TEST_F(DecisionCasesOne, FacesSeenInTheView) {
+    const auto seen = [](KyrAnn3DElement data, KyrMathPoint2D pick) {
+        return [=](S& s) {
+            KyrBaseUnknown_var face = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(2));
+            KyrAnn3DElement::Script(face.get(), data);
+            s.elements.push_back(face);
+            s.seenSelections.push_back(
+                std::make_unique<KyrAnn3D2DSelection>(s.View(), face.get(), &pick, 0, KyrAnnConfiguration::Default));
+            return Selections{s.seenSelections.back().get()};
+        };
+    };
+    const KyrMathVector X(1, 0, 0), Z(0, 0, 1);
+    Run({
+        {"a cylinder along the view",
+         3,
+         seen(KyrAnn3DElement::CylinderFace({0, 0, 0}, X, 40, 5), {20, 6}),
+         {11, 7, 2},
+         1},
+        {"a cylinder seen along its axis",
+         3,
+         seen(KyrAnn3DElement::CylinderFace({0, 0, 0}, Z, 40, 5), {5, 0}),
+         {9, 5, 4, 22},
+         1},
+        {"a cone along the view", 3, seen(KyrAnn3DElement::ConeFace({0, 0, 0}, X, 40, 5, 2), {20, 4}), {4, 2}, 1},
+        {"a sphere", 3, seen(KyrAnn3DElement::SphereFace({0, 0, 0}, 5), {5, 0}), {9, 5, 4, 22}, 1},
+        {"a torus seen along its axis",
+         3,
+         seen(KyrAnn3DElement::TorusFace({0, 0, 0}, Z, 20, 4), {24, 0}),
+         {9, 5, 4, 22, 25, 24},
+         1,
+         2,
+         true},
+        {"a plane seen edge-on",
+         3,
+         seen(KyrAnn3DElement::PlaneFace({{0, 0, 0}, {40, 0, 0}, {40, 0, 10}, {0, 0, 10}}), {20, 0}),
+         {},
+         -1},
     });
 }
 }  // namespace

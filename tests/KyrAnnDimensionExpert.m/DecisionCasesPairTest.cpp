@@ -16,19 +16,7 @@ std::function<Selections(S&)> Elements(std::vector<KyrAnn2DGeometry> geometries)
     return [geometries](S& s) { return s.Flats(geometries); };
 }
 
-class DecisionCasesPair : public DecisionCaseScene {
-protected:
-    void Run(const std::vector<DecisionCaseRow>& rows) {
-        for (const DecisionCaseRow& row : rows) {
-            SCOPED_TRACE(row.what);
-            UseView(row.contextKind);
-            const DecisionCandidates traced = Analyse(row.select(*this), row.mode);
-            ASSERT_TRUE(traced.traced);
-            EXPECT_EQ(row.candidates, traced.candidates);
-            EXPECT_EQ(row.preferred, traced.preferred);
-        }
-    }
-};
+class DecisionCasesPair : public DecisionCaseScene {};
 
 // Two elements of each 2D kind, apart from each other and from every other: the second of a kind differs from
 // the first (a secant line, a shifted conic or curve).
@@ -136,6 +124,7 @@ TEST_F(DecisionCasesPair, ConicsAndCurves) {
         {"concentric circles of one radius", 3, Elements({circle, same}), {0}, 1},
         {"concentric circles of two radii", 3, Elements({circle, larger}), {1}, 1},
         {"concentric circles of two radii along x", 1, Elements({circle, larger}), {1}, 1},
+        {"concentric circles of two radii along a direction", 4, Elements({circle, larger}), {1}, 1},
         {"circles apart", 3, Elements({circle, apart}), {0, 26}, 1},
         {"circles apart along x", 1, Elements({circle, apart}), {0}, 1},
         {"ellipses apart", 3, Elements({ellipse, shifted}), {0, 26}, 1},
@@ -146,6 +135,7 @@ TEST_F(DecisionCasesPair, ConicsAndCurves) {
         {"an ellipse and a curve along a direction", 4, Elements({ellipse, S::Curve({0, -60}, true)}), {0}, 1},
         {"two curves along x", 1, Elements({S::Curve({0, 0}, false), S::Curve({0, 50}, true)}), {0}, 1},
         {"two points along x", 1, Elements({S::Point(0, 0), S::Point(5, 5)}), {0}, 1},
+        {"two points along a direction", 4, Elements({S::Point(0, 0), S::Point(5, 5)}), {0}, 1},
         {"a point and a circle along y", 2, Elements({S::Point(0, 0), apart}), {0}, 1},
     });
 }
@@ -158,12 +148,24 @@ TEST_F(DecisionCasesPair, OneCurveSelectedTwiceProposesNothing) {
     EXPECT_EQ(-1, traced.preferred);
 }
 
-// A line, circle or ellipse whose geometry gives no element: nothing is proposed; two lines report it.
+// A line, circle or ellipse whose geometry gives no element: nothing is proposed (a conic beside a line still
+// has its minimum distance); two lines report it; an element without 2D geometry pairs with nothing.
 TEST_F(DecisionCasesPair, GeometriesThatCannotBeRead) {
     const KyrMathPoint2D O(0, 0);
     Run({
         {"a circle without a point on it", 3, Elements({KyrAnn2DGeometry(3, {O}), S::Circle({50, 0}, 5)}), {}, -1},
         {"an ellipse without its axes", 3, Elements({S::Ellipse({50, 0}), KyrAnn2DGeometry(4, {O})}), {}, -1},
+        {"a line and a circle without a point on it",
+         3,
+         Elements({S::Segment(O, {10, 0}), KyrAnn2DGeometry(3, {KyrMathPoint2D(50, 0)})}),
+         {0, 26},
+         1},
+        {"a line and an ellipse without its axes",
+         3,
+         Elements({KyrAnn2DGeometry(4, {KyrMathPoint2D(50, 0)}), S::Segment(O, {10, 0})}),
+         {0, 26},
+         1},
+        {"a point and an element without 2D geometry", 3, Elements({S::Point(5, 5), KyrAnn2DGeometry()}), {}, -1},
         {"a line without its end and a circle", 3, Elements({KyrAnn2DGeometry(2, {O}), S::Circle({50, 0}, 5)}), {}, -1},
     });
     ClearChecks();
@@ -189,6 +191,11 @@ TEST_F(DecisionCasesPair, ThreeSelections) {
          1},
         {"three lines along x",
          1,
+         Elements({S::Segment({0, 0}, {10, 0}), S::Segment({0, 5}, {10, 8}), S::Segment({20, 0}, {20, 10})}),
+         {14},
+         1},
+        {"three lines along a direction",
+         4,
          Elements({S::Segment({0, 0}, {10, 0}), S::Segment({0, 5}, {10, 8}), S::Segment({20, 0}, {20, 10})}),
          {14},
          1},

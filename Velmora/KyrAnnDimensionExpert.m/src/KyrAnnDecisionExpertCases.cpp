@@ -136,11 +136,12 @@ HRESULT KyrAnnDecisionExpert::CaseOne2DEllipse(int& preferred, KyrRawCollint& ca
     const SelectionRecord& record = _records[0];
     const KyrAnnEllipse2D* ellipse = record.geometry2D.AsEllipse();
     if (!ellipse) return E_FAIL;
+    // Along a view axis or a direction an ellipse has a length; in the view's true value it has none, only the
+    // radius of a fillet where it may be one.
     const int mode = int(_measuringMode);
     if (mode == 1 || mode == 2 || mode == 4)
         candidates.Append(2);
     else if (mode == 3 && IsFilletCondition(int(record.type3D), bool(record.cuttingProfile), ellipse->IsClosed()))
-        // An ellipse gets no length in the view's true value.
         candidates.Append(23);
     Propose(candidates, {5, 3});
     preferred = 1;
