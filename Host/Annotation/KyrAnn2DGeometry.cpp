@@ -536,3 +536,42 @@ HRESULT KyrAnn2DGeometry::GetPCurve(KyrGeoFactory* factory, KyrPlane* plane, Kyr
     }
     return curve ? S_OK : E_FAIL;
 }
+
+HRESULT KyrAnn2DGeometry::GetListOfAnchorPoint(int, const KyrMathVector2D& direction,
+                                               std::vector<KyrMathPoint2D>& anchors,
+                                               std::vector<KyrAnnAssociativity>& records) const {
+    anchors.clear();
+    records.clear();
+    if (!_element) return E_FAIL;
+    const auto add = [&](const KyrMathPoint2D& point, int code) {
+        KyrAnnAssociativity record;
+        SetCode(record, code);
+        anchors.push_back(point);
+        records.push_back(record);
+    };
+    if (const KyrAnnPoint2D* point = AsAnnPoint()) {
+        add(point->GetPoint(), 0);
+        return S_OK;
+    }
+    KyrMathPoint2D minus, plus;
+    const KyrMathVector2D u = KyrAnnMathServices::AnnOrientNormal(Normal(direction), _element->GetConfiguration());
+    if (ConicSides(u, minus, plus)) {
+        add(plus, 9);
+        add(minus, 8);
+        add(_element->GetCurve().GetCenter(), 7);
+        return S_OK;
+    }
+    add(_element->GetStartPoint(), 0);
+    add(_element->GetEndPoint(), 1);
+    return S_OK;
+}
+
+HRESULT KyrAnn2DGeometry::GetReferencePt(KyrMathPoint2D& point) const {
+    if (!_element) return E_FAIL;
+    if (const KyrAnnPoint2D* own = AsAnnPoint()) {
+        point = own->GetPoint();
+        return S_OK;
+    }
+    point = _element->GetPointAtParam(_element->GetLength() / 2.0);
+    return S_OK;
+}

@@ -92,6 +92,16 @@ public:
     HRESULT GetAnchorPoint(int type, const KyrMathPoint2D& pick, const KyrMathVector2D* direction,
                            KyrMathPoint2D& anchor, KyrAnnAssociativity& record,
                            const KyrAnn2DGeometry* other = nullptr, KyrMathPoint2D* second = nullptr) const;
+    // The reference point of the element: a point's own point, another element's point halfway along it. S_OK;
+    // E_FAIL, point untouched, for no element.
+    HRESULT GetReferencePt(KyrMathPoint2D& point) const;
+    // The anchors a dimension may hold on the element, each with the record coding it (a new record with its
+    // point code and side, word 5): a point (0, 0); a line's or curve's start (0, 0) and end (1, 0); a circle's or
+    // ellipse's C + r u (9, 1), C - r u (8, 2) and centre (7, 0), u the oriented normal of the direction given
+    // as extension direction. Both lists emptied first; the type selects nothing here. S_OK; E_FAIL, both
+    // empty, for no element.
+    HRESULT GetListOfAnchorPoint(int type, const KyrMathVector2D& direction, std::vector<KyrMathPoint2D>& anchors,
+                                 std::vector<KyrAnnAssociativity>& records) const;
     // The anchor a record codes (both anchors of a two-anchor type as above); E_FAIL when it codes none.
     HRESULT GetAnchorPoint(int type, const KyrAnnAssociativity& record, const KyrMathVector2D* direction,
                            KyrMathPoint2D& anchor, const KyrAnn2DGeometry* other = nullptr,

@@ -71,6 +71,10 @@ HRESULT KyrAnnParent::Get3DWFGeometry(KyrAnn3DGeometry& geometry) const {
 
 HRESULT KyrAnnParent::GetBoundedFaces(KyrListValKyrBaseUnknown_var& faces) const {
     faces = KyrListValKyrBaseUnknown_var();
+    if (_boundedFaces) {
+        faces = *_boundedFaces;
+        return faces.Size() > 0 ? S_OK : E_FAIL;
+    }
     KyrEdge_var edge(_element.get());
     if (!edge || !_body) return E_FAIL;
     return edge->GetBoundedCells(_body.get(), faces);

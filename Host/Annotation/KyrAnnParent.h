@@ -37,7 +37,9 @@ public:
 
     // The faces the parent's edge bounds in its body (KyrEdge::GetBoundedCells with the body given by
     // SetBody), emptied first: S_OK with at least one; E_FAIL with none (no edge, no body).
+    // Once faces are given (SetBoundedFaces), those faces.
     HRESULT GetBoundedFaces(KyrListValKyrBaseUnknown_var& faces) const;
+    void SetBoundedFaces(const KyrListValKyrBaseUnknown_var& faces) { _boundedFaces = faces; }
     void SetBody(KyrBaseUnknown* body) { _body = body; }
     // The cells the parent is made of (0 when none). S_OK.
     HRESULT GetGeomListSize(int& size) const override {
@@ -51,6 +53,7 @@ protected:
 private:
     int _cellCount = 0;
     KyrBaseUnknown_var _body;
+    std::optional<KyrListValKyrBaseUnknown_var> _boundedFaces;
     std::optional<KyrAnn2DGeometry> _computed2D;
     std::optional<KyrAnn3DGeometry> _computed3D;
     KyrIAnn2DPresentationContext_var _view;

@@ -1,5 +1,6 @@
 #include "KyrCntrTopoUtilities.h"
 
+#include "KyrDrwConnector.h"
 #include "KyrError.h"
 #include "KyrIConnector.h"
 
@@ -12,4 +13,14 @@ HRESULT KyrCntrTopoUtilities::GetTopology(KyrIDrwConnector* connector, KyrListVa
     for (int position = 1; position <= pointed.Size(); ++position)
         if (pointed[position]) cells.Append(pointed[position]);
     return S_OK;
+}
+
+HRESULT KyrCntrTopoUtilities::GetBodyFromConnector(KyrIDrwConnector* connector, KyrBaseUnknown_var& body) {
+    auto* standIn = connector ? dynamic_cast<KyrDrwConnector*>(connector->GetImpl()) : nullptr;
+    body = standIn ? standIn->GetBody() : nullptr;
+    return body ? S_OK : E_FAIL;
+}
+
+HRESULT KyrCntrTopoUtilities::GetFacesFromElem(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& faces) {
+    return GetTopology(connector, faces, 0);
 }

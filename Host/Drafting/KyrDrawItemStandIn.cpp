@@ -20,6 +20,7 @@ KyrDrawItemStandIn::KyrDrawItemStandIn(const char* lateType) : _lateType(DrawIte
 
 void* KyrDrawItemStandIn::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrawItem) return static_cast<KyrIDrawItem*>(this);
+    if (iid == IID_KyrIAnnEltInContext && context) return static_cast<KyrIAnnEltInContext*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 
@@ -49,4 +50,24 @@ bool KyrDrawItemStandIn::IsNear(const KyrMathPoint2D& point, double distance) co
 HRESULT KyrDrawItemStandIn::GetElements(KyrListValKyrBaseUnknown_var& answer) {
     answer = elements;
     return S_OK;
+}
+
+HRESULT KyrDrawItemStandIn::GetGeneratedCells(KyrListValKyrBaseUnknown_var& answer) {
+    answer = cells;
+    return S_OK;
+}
+
+HRESULT KyrDrawItemStandIn::GetGeneratedBody(KyrBaseUnknown_var& answer) {
+    answer = body;
+    return S_OK;
+}
+
+HRESULT KyrDrawItemStandIn::GetTarget(PLMIOmbVirtualObjectDescriptor_var& answer) {
+    answer = target;
+    return target ? S_OK : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetPresentationContext(KyrIAnn2DPresentationContext_var& answer) {
+    answer = context;
+    return answer ? S_OK : E_FAIL;
 }

@@ -3,14 +3,17 @@
 // "KyrEarlyGenPoint", "DrwGenHybridItem") answering KyrIDrawItem. What it answers is set by the test: whether it
 // was drawn, its linkable object and the status of that read (the flags asked with are kept), the segment its
 // geometry covers (a point item: both ends equal) and the items generated from it, which the generative toolbox
-// searches.
+// searches. An item given a presentation context answers KyrIAnnEltInContext with it; its generated cells, body
+// and target are those given (a target of none answers E_FAIL).
 #pragma once
 #include <vector>
 
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnnEltInContext.h"
 #include "KyrIDrawItem.h"
 #include "KyrMathPoint2D.h"
 
-class KyrDrawItemStandIn : public KyrIDrawItem {
+class KyrDrawItemStandIn : public KyrIDrawItem, public KyrIAnnEltInContext {
     KyrDeclareClass;
 
 public:
@@ -25,6 +28,13 @@ public:
     // The elements given (S_OK, null ones included as given).
     HRESULT GetElements(KyrListValKyrBaseUnknown_var& answer) override;
 
+    // The cells given (S_OK, emptied first), the body (S_OK, null when none) and the target (E_FAIL without).
+    HRESULT GetGeneratedCells(KyrListValKyrBaseUnknown_var& answer) override;
+    HRESULT GetGeneratedBody(KyrBaseUnknown_var& answer) override;
+    HRESULT GetTarget(PLMIOmbVirtualObjectDescriptor_var& answer) override;
+    // KyrIAnnEltInContext, once a context is given: S_OK with it.
+    HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
+
     // Whether the geometry passes within the distance of the point.
     bool IsNear(const KyrMathPoint2D& point, double distance) const;
 
@@ -36,6 +46,11 @@ public:
     std::vector<KyrIDrawItem_var> generated;
     // The 3D elements the item was generated from.
     KyrListValKyrBaseUnknown_var elements;
+    // The presentation context (none: the item answers no KyrIAnnEltInContext), cells, body and target.
+    KyrIAnn2DPresentationContext_var context;
+    KyrListValKyrBaseUnknown_var cells;
+    KyrBaseUnknown_var body;
+    PLMIOmbVirtualObjectDescriptor_var target;
 
 private:
     const char* _lateType;

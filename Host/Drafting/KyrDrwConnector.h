@@ -70,6 +70,9 @@ public:
     // The section data of a connector on a section view's cut (KyrCntrUtilities::GetSectionData); null when none.
     void SetSectionData(KyrBaseUnknown* data) { _sectionData = data; }
     KyrBaseUnknown* GetSectionData() const { return _sectionData.get(); }
+    // The body the connector's cells belong to (KyrCntrTopoUtilities::GetBodyFromConnector); null when none.
+    void SetBody(KyrBaseUnknown* body) { _body = body; }
+    KyrBaseUnknown* GetBody() const { return _body.get(); }
 
 private:
     int _type;
@@ -84,4 +87,5 @@ private:
     std::vector<KyrBaseUnknown_var> _genItems;
     HRESULT _genItemsStatus = S_OK;
     KyrBaseUnknown_var _sectionData;
+    KyrBaseUnknown_var _body;
 };

@@ -14,3 +14,15 @@ HRESULT KyrIDrawItem::GetElements(KyrListValKyrBaseUnknown_var& elements) {
     elements = KyrListValKyrBaseUnknown_var();
     return E_NOTIMPL;
 }
+
+HRESULT KyrIDrawItem::GetGeneratedCells(KyrListValKyrBaseUnknown_var&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrawItem::GetGeneratedBody(KyrBaseUnknown_var&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrawItem::GetTarget(PLMIOmbVirtualObjectDescriptor_var&) {
+    return E_NOTIMPL;
+}

@@ -2,6 +2,7 @@
 #pragma once
 #include "KyrIDftLinkableObject.h"
 #include "KyrLists.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 
 extern const KyrIID IID_KyrIDrawItem;
 
@@ -16,6 +17,11 @@ public:
     virtual HRESULT GetLinkableObjectWithFlag(KyrIDftLinkableObject_var& linkable, unsigned char flag);
     // The 3D elements the item was generated from (emptied first; a fillet's faces ...). By default E_NOTIMPL.
     virtual HRESULT GetElements(KyrListValKyrBaseUnknown_var& elements);
+    // The topology cells of the 3D result the item was generated from (emptied first), the body they belong
+    // to, and the item's target in the 3D (an object descriptor). By default E_NOTIMPL, nothing written.
+    virtual HRESULT GetGeneratedCells(KyrListValKyrBaseUnknown_var& cells);
+    virtual HRESULT GetGeneratedBody(KyrBaseUnknown_var& body);
+    virtual HRESULT GetTarget(PLMIOmbVirtualObjectDescriptor_var& target);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

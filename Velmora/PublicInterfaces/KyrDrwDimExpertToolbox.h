@@ -1,5 +1,7 @@
 // Services of the dimension expert shared with other subsystems.
 #pragma once
+#include <vector>
+
 #include "KyrAnnAssociativity.h"
 #include "KyrAnnDescription.h"
 #include "KyrDimensionDefinition.h"
@@ -12,7 +14,17 @@
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrISpecObject.h"
+#include "KyrMathPoint2D.h"
 #include "KyrSmartPtr.h"
+#include "KyrUnicodeString.h"
+
+class KyrAnn2DGeometry;
+class KyrAnnAnnotable;
+class KyrAnnConfiguration;
+class KyrIDrawItem;
+struct KyrDimDefinition;
 
 class KyrDrwDimExpertToolbox {
 public:
@@ -83,4 +95,69 @@ public:
                                            KyrDrwDimDirection*& direction, int& associative, int& cumulate,
                                            KyrBaseUnknown_var& singleElement, KyrListValKyrBaseUnknown_var& connectors,
                                            int& elementCount, KyrMathPlane& supportPlane, bool& planePropagated);
+    // The orientation (KyrCstVal_Orient_Same, _Opposite or _Undefined) and side (KyrCstVal_Side_Positive,
+    // _Negative or _Undefined) of a distance constraint between two 2D geometries at a point on each, the
+    // dimension measuring along the direction. Both lists must hold two entries (else E_INVALIDARG, nothing
+    // written); a geometry of no known kind answers E_FAIL, nothing written. With fewer than two distinct
+    // points to go from one geometry to the other (a missing geometry, coincident points) the side cannot be
+    // told: E_INVALIDARG with both undefined.
+    static HRESULT ComputeCstSide(const std::vector<const KyrAnn2DGeometry*>& geometries,
+                                  const std::vector<KyrMathPoint2D>& points, const double direction[2],
+                                  KyrUnicodeString& orientation, KyrUnicodeString& side);
+    // Whether a dimension or a leader lies inside the clipping of its view: S_OK inside or without clipping,
+    // S_FALSE outside. A circle holds a radius, diameter or fillet dimension by its dimension-line points and
+    // any other by its extension-line points (outside when both lie at the radius or beyond); a box always by
+    // the extension-line points (outside when it holds neither); a leader by its first point. E_FAIL for an
+    // element that is neither, a view without view specification or a dimension without its lines;
+    // E_UNEXPECTED (reported) for an element in no context; a failed clipping read answers its failure.
+    static HRESULT IsInsideClip(const KyrISpecObject_var& element);
+    // Completes the records of the two parents of a distance constraint (type 2) so that the dimension lands on
+    // the constraint's stored side and orientation: the stored point codes are read first; with a stored side
+    // positive or negative the anchors of both geometries (2D parents their own, 3D ones seen in the reference
+    // plane) are searched for the pair matching the stored side and orientation whose measure along the
+    // direction of the mode is nearest the value; a side (word 5) of 3 and a point code of 4 take the pair's.
+    // Each parent then gets its record. E_INVALIDARG for a null handler or parents, E_UNEXPECTED for another
+    // constraint type or a missing parent (reported), E_FAIL for a count other than 2 or 3 or a geometry that
+    // cannot be had.
+    static HRESULT MatchDistanceCstSides(const KyrIAnnDimConstraintGeomHandler_var& handler, int mode, int count,
+                                         KyrAnnAnnotable** parents, double value, const double direction[2],
+                                         const KyrAnnConfiguration& configuration);
+    // Rebuilds the annotation parents of a constraint-driven dimension from its constraint-geometry handler: the
+    // handler's elements (a driving constraint's measuring direction left out), those that are unavailable
+    // dropped, all rebuilt when fewer than expected remain; then a distance constraint's records matched to its
+    // sides (MatchDistanceCstSides). The caller owns and deletes the count parents written. E_UNEXPECTED
+    // (reported) for a null argument or an object that is no handler; E_FAIL when a parent cannot be made, the
+    // parents made before it deleted and none written.
+    static HRESULT GetAnnParentsFromGeomHandler(KyrBaseUnknown* handler, KyrBaseUnknown* view,
+                                                const KyrDimDefinition* definition, int mode, double value,
+                                                int& count, KyrAnnAnnotable** parents,
+                                                const KyrAnnConfiguration& configuration, const double direction[2],
+                                                const double* points);
+    // One parent: a connector's under the configuration of its record's version (reported, and still made,
+    // when it stands on no geometry); another element's, or without one the element of the furtive geometry
+    // equivalent to the dimension, with the constraint's stored record (a distance constraint's are matched
+    // later). The connector out is the parent as a connector. E_UNEXPECTED (reported) for a null handler or view;
+    // E_FAIL when no element is had.
+    static HRESULT CreateParentFromHandler(const KyrIAnnDimConstraintGeomHandler_var& handler,
+                                           const KyrBaseUnknown_var& parent, KyrBaseUnknown* view, int index,
+                                           const KyrDimDefinition* definition, double value, const double* points,
+                                           const KyrAnnConfiguration& configuration, KyrAnnAnnotable*& made,
+                                           KyrIDrwConnector_var& connector);
+    // The element at the index of the furtive geometry equivalent to the dimension. E_FAIL without definition
+    // or points; E_NOTIMPL otherwise, that geometry not being computed yet (element null).
+    static HRESULT GetFurtiveParentElement(int index, const KyrDimDefinition* definition, double value,
+                                           const double* points, KyrBaseUnknown_var& element);
+    // Records on a dimension that its 3D has been driven: status 8 appended to its "StatusAttr" (count first)
+    // when status 7 is there and 8 is not, then the dimension's model builds in mode 25. E_FAIL without the
+    // list, with a count below 1 or beyond the values, without status 7, or when the build raises a host error;
+    // E_UNEXPECTED (reported) for a dimension that is no feature or has no model.
+    static HRESULT Set3DHasBeenDriven(const KyrBaseUnknown_var& dimension);
+    // The drafting connector of a generated item, under the default configuration: a selection of the item in
+    // its context at the point (or the item's reference point, or (0, 0)) formatted for a true measure; a
+    // selection seen as geometry gives its connector (KyrDrwDimServices::CreateConnectorFromSelection),
+    // otherwise the item's first generated cell does (current or legacy topology). The record of either is
+    // stamped with the current annotation data version. S_FALSE, nothing made, for an item drawn in the view;
+    // E_UNEXPECTED (reported) for a null item or one in no context; E_FAIL without cells or connector.
+    static HRESULT CreateCntrFromGenItem(KyrIDrawItem* item, const KyrMathPoint2D* point, KyrBaseUnknown* container,
+                                         KyrIDrwConnector_var& connector);
 };

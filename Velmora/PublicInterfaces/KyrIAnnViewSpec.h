@@ -2,6 +2,7 @@
 // generation and the hidden-line view it was generated with.
 #pragma once
 #include "KyrISpecObject.h"
+#include "KyrMathBox2D.h"
 #include "KyrMathPoint2D.h"
 #include "KyrMathTransformation.h"
 #include "KyrMathVector2D.h"
@@ -40,5 +41,12 @@ public:
     // 1 when the two points of the shown view are moved apart by the breaks (their shifts to the unbroken
     // view differ by at least the drafting resolution), else 0.
     virtual unsigned char ArePointsSeparatedByBreak(const KyrMathPoint2D&, const KyrMathPoint2D&) { return 0; }
+    // The clipping of the view: its kind (0 none, 1 a circle of the centre and radius, 2 the box; the kind
+    // starts at -1), the radius (1.0 when not set), the centre and the box (which may be empty). By default
+    // E_FAIL, the kind -1 and the rest untouched: no clipping profile can be read.
+    virtual HRESULT GetClipping(int& kind, double& /*radius*/, KyrMathPoint2D& /*centre*/, KyrMathBox2D& /*box*/) {
+        kind = -1;
+        return E_FAIL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnViewSpec> KyrIAnnViewSpec_var;

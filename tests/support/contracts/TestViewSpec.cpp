@@ -103,6 +103,16 @@ public:
         const KyrMathVector2D shiftQ = UnbreakPoint(q, unbrokenQ) == S_OK ? q - unbrokenQ : KyrMathVector2D();
         return (shiftP - shiftQ).Norm() >= KyrDibTolerances(GetImpl()).GetDibTolerance(1) ? 1 : 0;
     }
+    HRESULT GetClipping(int& kind, double& radius, KyrMathPoint2D& centre, KyrMathBox2D& box) override {
+        const TestViewSpecData& data = TestViewSpec::Of(this);
+        kind = -1;
+        if (FAILED(data.clipStatus)) return data.clipStatus;
+        kind = data.clipKind;
+        radius = data.clipRadius;
+        centre = data.clipCentre;
+        box = data.clipBox;
+        return data.clipStatus;
+    }
 };
 }  // namespace
 

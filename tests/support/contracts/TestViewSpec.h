@@ -22,6 +22,13 @@ struct TestViewSpecData {
     // The defining object GetViewKind answers, and the break definition of the view's generation (or none).
     KyrISpecObject_var definition;
     KyrSmartPtr<KyrDrwBreakViewStandIn> breaks;
+    // The clipping the view answers (GetClipping): its status, kind, radius, centre and box; a plain view
+    // answers S_OK without clipping (kind 0).
+    HRESULT clipStatus = S_OK;
+    int clipKind = 0;
+    double clipRadius = 1.0;
+    KyrMathPoint2D clipCentre;
+    KyrMathBox2D clipBox;
 };
 
 namespace TestViewSpec {
