@@ -1,6 +1,8 @@
 // The geometry connection of a new dimension made from selections of a view, checked against its expert.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrError.h"
 #include "KyrDbiDrwConnectorFact.h"
+#include "KyrDftGVSToolbox.h"
 #include "KyrI2DWFGeometry.h"
 #include "VelmoraScoped.h"
 #include "KyrIAnn2DPresentationContext.h"
@@ -80,6 +83,16 @@ protected:
             return true;
         }
         return false;
+    }
+    // The connection made keeps on its constraint the record the expert gave the first selection, as the
+    // build of a new dimension stores it; then, when given, the change a test makes to it.
+    void StoreFirstRecord(std::function<void(KyrBaseUnknown*)> then = {}) {
+        Provider().onMade = [this, then](KyrBaseUnknown* connection) {
+            KyrAnnAssociativity record;
+            owned.front()->GetAssociativity(record);
+            KyrDrwDimExpertToolbox::PutAssoDataToCst(record, connection);
+            if (then) then(connection);
+        };
     }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
     TestViewConnectionData& Provider() { return TestViewConnectionProvider::Data(); }
@@ -294,5 +307,97 @@ TEST_F(GeomCnxStructure, AnInvalidPartialLengthIsReportedAndTheCreationGoesOn) {
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Unexpected situation", kSource}), Checks().front());
     // The creation went on past the report.
     EXPECT_EQ(1u, Provider().calls.size());
+}
+}  // namespace
+
+namespace {
+// A connection of kind 1 or 2 answers the constraint-geometry handler: the expert runs again on the parents its
+// handler gives back and must find the same description.
+TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParents) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    StoreFirstRecord();
+    for (int kind : {1, 2}) {
+        Provider().kind = kind;
+        const int before = Features();
+        Created made = Create(0);
+        ASSERT_EQ(S_OK, made.status) << kind;
+        EXPECT_EQ(kind, made.kind);
+        EXPECT_EQ(3, made.strength) << kind;
+        ASSERT_TRUE(made.connection);
+        EXPECT_NEAR(4.0, made.description.GetValue(), 1e-9);
+        EXPECT_EQ(before + 1, Features());
+        EXPECT_EQ(1, TestGeometryConnection::Of(made.connection.get()).builds);
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(GeomCnxStructure, AnAngleOfKindTwoIsProvedAtItsBisectorPoint) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 0.0}, {0.0, 10.0});
+    Provider().kind = 2;
+    Created made = Create(4);
+    ASSERT_EQ(S_OK, made.status);
+    EXPECT_EQ(4, made.typeMade);
+    // A right angle, in radians.
+    EXPECT_NEAR(std::acos(0.0), made.description.GetValue(), 1e-9);
+    EXPECT_EQ(3, made.strength);
+    EXPECT_TRUE(made.connection);
+}
+
+// The connection's handler stands on a line 6 away instead of 4: the second run measures 6, another
+// description, and the connection is deleted.
+void MoveSecondParent(KyrBaseUnknown* connection, std::vector<KyrBaseUnknown_var>& elements) {
+    auto moved = KyrAdopt(static_cast<KyrBaseUnknown*>(
+        static_cast<IDMCurve2D*>(new KyrDMLine2D(KyrMathPoint2D(0.0, 6.0), KyrMathPoint2D(10.0, 6.0)))));
+    elements.push_back(moved);
+    TestGeometryConnection::Of(connection).geometries[1] = moved;
+}
+
+TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAndLeavesNoFeature) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    for (int kind : {1, 2}) {
+        Provider().kind = kind;
+        StoreFirstRecord([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+        const int before = Features();
+        const size_t asked = Provider().made.size();
+        Created made = Create(0);
+        EXPECT_EQ(E_FAIL, made.status) << kind;
+        EXPECT_FALSE(made.connection);
+        EXPECT_EQ(3, made.strength);
+        ASSERT_EQ(asked + 1, Provider().made.size());
+        EXPECT_EQ(before, Features());
+        EXPECT_EQ(nullptr, Provider().made.back()->GetFather());
+    }
+}
+
+TEST_F(GeomCnxStructure, AWeldExtractionViewTakesTheSecondRunsDescription) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    Provider().kind = 2;
+    StoreFirstRecord([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+    KyrDftGVSToolbox::SetWeldExtractionContext(drawing.view.get(), 1);
+    const int before = Features();
+    Created made = Create(0);
+    ASSERT_EQ(S_OK, made.status);
+    EXPECT_TRUE(made.connection);
+    EXPECT_EQ(before + 1, Features());
+}
+
+TEST_F(GeomCnxStructure, AHandlerThatLostAParentCannotBeProved) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    Provider().kind = 1;
+    // One parent left of the two a distance needs: both would be rebuilt from the dimension's equivalent
+    // geometry, which the check does not give.
+    Provider().onMade = [](KyrBaseUnknown* connection) {
+        TestGeometryConnection::Of(connection).geometries[1] = nullptr;
+    };
+    const int before = Features();
+    Created made = Create(0);
+    EXPECT_EQ(E_FAIL, made.status);
+    EXPECT_FALSE(made.connection);
+    EXPECT_EQ(before, Features());
 }
 }  // namespace

@@ -13,7 +13,9 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrAnnPartialDimManager.h"
 #include "KyrAnnSelectionSetFacade.h"
+#include "KyrDftGVSToolbox.h"
 #include "KyrDibTolerances.h"
+#include "KyrDimDefinition.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
@@ -63,6 +65,15 @@ KyrMathPlane ViewPlaneOf(KyrAnnSelection* selection) {
     return plane;
 }
 
+// The settings an expert takes before it runs: the chamfer representation (type 14), the modes and direction,
+// the limiting points.
+void Prepare(KyrAnnExpert& expert, KyrDrwDimType type, int measuringMode, int representationMode,
+             const Direction& direction, int chamferRepresentation, const KyrAnnLimitingPoints* limits) {
+    if (type == 14) expert.SetChamferRepType(chamferRepresentation);
+    expert.SetLineDirection(measuringMode, representationMode, direction ? direction->data() : nullptr, nullptr);
+    expert.SetLimitingPoints(limits);
+}
+
 // The expert of the type on the selections, prepared with the modes, direction and limiting points; null when
 // none can be made.
 std::unique_ptr<KyrAnnExpert> CreateExpert(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections,
@@ -86,25 +97,91 @@ std::unique_ptr<KyrAnnExpert> CreateExpert(KyrDrwDimType type, const KyrListPtrK
             : KyrAnnExpert::Create(type, plane, count, annotables.data(), offset, KyrDimPositioningDomain(1),
                                    AnnPositioningMode(1), configuration));
     if (!expert) return nullptr;
-    if (type == 14) expert->SetChamferRepType(chamferRepresentation);
-    expert->SetLineDirection(measuringMode, representationMode, direction ? direction->data() : nullptr, nullptr);
-    expert->SetLimitingPoints(limits);
+    Prepare(*expert, type, measuringMode, representationMode, direction, chamferRepresentation, limits);
     return expert;
 }
 
-// Whether the new connection gives back the dimension the expert computed: S_OK, else E_FAIL.
-HRESULT CheckGeomCnxAgainstExpert(int connectionKind, int measuringMode, const Direction& direction,
-                                  KyrIAnnGeometryConnection* connection, const KyrIDrwConnector_var connectors[3]) {
+// What the check of a new connection compares it with: the creation's settings and the first run's results.
+struct FirstRun {
+    KyrBaseUnknown* view = nullptr;
+    int count = 0;  // the working selections
+    int measuringMode = 0, representationMode = 0;
+    const KyrAnnDescription* description = nullptr;
+    int angleSector = -1;
+    KyrDimPositioningDomain domain{};
+    double offset = 0.0;
+    const double* positioningPoint = nullptr;
+    Direction direction;
+    const KyrAnnLimitingPoints* limits = nullptr;
+    KyrDrwDimType typeMade{};
+    int chamferRepresentation = 0;
+};
+
+// Angles, radii, diameters and fillets are placed by a point: the one given, else their default point from the
+// first run's description.
+bool PlacedByPoint(int type) { return type == 4 || type == 5 || type == 9 || type == 23; }
+
+KyrMathPoint2D PlacingPoint(const FirstRun& first) {
+    if (first.positioningPoint) return KyrMathPoint2D(first.positioningPoint[0], first.positioningPoint[1]);
+    KyrMathPoint2D points[7];
+    first.description->GetPoints(points);
+    double p[6][2];
+    for (int i = 0; i < 6; ++i) {
+        p[i][0] = points[i].GetX();
+        p[i][1] = points[i].GetY();
+    }
+    double at[2] = {0.0, 0.0};
+    KyrDrwDimExpertToolbox::ComputeDefaultPositioningPoint(p[0], p[1], p[2], p[3], p[4], p[5], first.typeMade, at,
+                                                           nullptr);
+    return KyrMathPoint2D(at[0], at[1]);
+}
+
+// Whether the new connection gives back the dimension the expert computed: S_OK, else E_FAIL. A connection of
+// kind 1 or 2 is proved by a second run of the expert on the parents its handler gives back, which must find
+// the first run's description again (a weld-extraction view takes any description the run finds).
+HRESULT CheckGeomCnxAgainstExpert(int connectionKind, const FirstRun& first, KyrIAnnGeometryConnection* connection,
+                                  const KyrIDrwConnector_var connectors[3]) {
     if (connectionKind == -1) return E_FAIL;
-    if (measuringMode == 4 && !direction) return E_FAIL;
+    if (first.measuringMode == 4 && !first.direction) return E_FAIL;
     for (int i = 0; i < 3 && connectors; ++i)
         if (connectors[i]) return S_OK;
     if (!KyrIAnnDimConstraintGeomHandler_var(connection)) return S_OK;
-    if ((connectionKind != 1 && connectionKind != 2) || measuringMode == 5)
+    if ((connectionKind != 1 && connectionKind != 2) || first.measuringMode == 5)
         return KyrDrwDimExpertToolbox::AreParentsAvailable(connection, 0) >= 2 ? S_OK : E_FAIL;
-    // Kinds 1 and 2 are checked by a second run of the expert on the parents the connection's handler gives
-    // back; until that reconstruction is available such a connection cannot be proved.
-    return E_FAIL;
+
+    const KyrAnnConfiguration& configuration = KyrAnnConfiguration::ZeroValueDefault;
+    KyrMathPlane plane;
+    KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(first.view), plane);
+    KyrDimDefinition definition;
+    definition.type = first.typeMade;
+    const double along[2] = {first.direction ? (*first.direction)[0] : 1.0,
+                             first.direction ? (*first.direction)[1] : 0.0};
+    KyrAnnAnnotable* rebuilt[3] = {nullptr, nullptr, nullptr};
+    int count = 0;
+    const HRESULT read = KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(
+        connection, first.view, &definition, first.measuringMode, first.description->GetValue(), count, rebuilt,
+        configuration, along, nullptr);
+    std::vector<std::unique_ptr<KyrAnnAnnotable>> parents;
+    for (int i = 0; i < count && i < 3; ++i) parents.emplace_back(rebuilt[i]);
+    if (FAILED(read) || count != first.count) return E_FAIL;
+
+    const KyrDrwDimType type = first.typeMade;
+    std::unique_ptr<KyrAnnExpert> expert(
+        PlacedByPoint(type)
+            ? KyrAnnExpert::Create(type, plane, count, rebuilt, PlacingPoint(first), AnnPositioningMode(0),
+                                   configuration)
+            : KyrAnnExpert::Create(type, plane, count, rebuilt, first.offset, first.domain, AnnPositioningMode(1),
+                                   configuration));
+    if (!expert) return E_FAIL;
+    Prepare(*expert, type, first.measuringMode, first.representationMode, first.direction,
+            first.chamferRepresentation, first.limits);
+    if (type == 4) expert->SetAngleCreationMode(first.angleSector);
+    if (expert->Run() != 1) return E_FAIL;
+    KyrAnnDescription again(20, configuration);
+    expert->GetDescription(again);
+    unsigned char weld = 0;
+    if (SUCCEEDED(KyrDftGVSToolbox::GetWeldExtractionContext(first.view, weld)) && weld) return S_OK;
+    return KyrDrwDimExpertToolbox::CompareDescriptions(type, *first.description, again);
 }
 
 int StrengthOfKind(int kind) {
@@ -270,9 +347,23 @@ HRESULT KyrDrwDimExpertToolbox::CreateGeomCnxStructure(
         SketchEdition edition(view);
         KyrIAnnSelectionSetFacade_var facade = KyrAdopt(KyrAnnSelectionSetFacade::s_CreateInstance(working));
         if (facade && SUCCEEDED(facade->CreateGeometryConnection(typeMade, connectors, description, connectionKind,
-                                                                   connection)))
-            checked = CheckGeomCnxAgainstExpert(connectionKind, measuringMode, coordinates, connection.get(),
-                                                connectors);
+                                                                   connection))) {
+            FirstRun first;
+            first.view = view;
+            first.count = working.Size();
+            first.measuringMode = measuringMode;
+            first.representationMode = representationMode;
+            first.description = &description;
+            first.angleSector = angleSector;
+            first.domain = domain;
+            first.offset = positioningOffset;
+            first.positioningPoint = positioningPoint;
+            first.direction = coordinates;
+            first.limits = limits.get();
+            first.typeMade = typeMade;
+            first.chamferRepresentation = chamferRepresentation;
+            checked = CheckGeomCnxAgainstExpert(connectionKind, first, connection.get(), connectors);
+        }
     }
     if (!connection) return E_FAIL;
     if (FAILED(checked)) {

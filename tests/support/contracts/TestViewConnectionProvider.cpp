@@ -57,6 +57,7 @@ public:
             connected.geometries.push_back(element);
         }
         data.made.push_back(KyrISpecObject_var(made));
+        if (data.onMade) data.onMade(made);
         connection = KyrIAnnGeometryConnection_var(made);
         flag = data.kind;
         return connection ? S_OK : E_FAIL;

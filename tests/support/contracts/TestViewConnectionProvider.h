@@ -27,6 +27,7 @@ struct TestViewConnectionData {
     std::vector<TestViewConnectionCall> calls;
     std::vector<KyrISpecObject_var> made;  // the connections made, in order
     std::function<void()> onCreate;        // run when a connection is asked for (may raise a host error)
+    std::function<void(KyrBaseUnknown*)> onMade;  // run with each connection made, before it is answered
     bool sketch = false;                   // whether the view answers its sketch editor
     int editionState = 0;
     std::vector<std::string> sketchCalls;  // "BeginEdition", "EndEdition", in order
