@@ -1,6 +1,7 @@
 #include "KyrvaModel.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "KyrDictionary.h"
 #include "KyrIDrwAccessContainer.h"
@@ -88,8 +89,10 @@ KyrBaseUnknown* KyrvaPlug::GetDocument() {
 
 KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
     if (!component) return nullptr;
-    auto* plug = dynamic_cast<KyrvaPlug*>(component->GetImpl(0));
-    if (plug) return plug->Entity();
+    // Plugs are made by their model only, always of this very class: the exact type tells a plug at once, and
+    // its full object is the plug (a cast through the class hierarchy costs far more on every call).
+    KyrBaseUnknown* impl = component->GetImpl(0);
+    if (typeid(*impl) == typeid(KyrvaPlug)) return static_cast<KyrvaPlug*>(dynamic_cast<void*>(impl))->Entity();
     KyrvaModel* model = KyrvaModel::OfContainer(component);
     // A drawing container stands for its drawing's legacy model.
     if (!model) {
