@@ -116,6 +116,7 @@ KyrSpecObject* KyrSpecCopyEngine::CopyTree(KyrSpecObject* source, KyrSpecContain
                     if (!copyValue(value, made.slots[kind][slot])) made.slots[kind].erase(slot);
             copyEarly->_blocks.push_back(std::move(made));
         }
+        copyEarly->ForgetFound();
     }
     return copy;
 }

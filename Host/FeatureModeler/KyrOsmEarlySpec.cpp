@@ -69,6 +69,7 @@ HRESULT KyrOsmEarlySpec::CreateBlock(const char* catalogue, const char* blockNam
     block.catalogue = catalogue;
     block.size = size;
     block.count = blockCount;
+    ForgetFound();
     _blocks.push_back(std::move(block));
     _current = static_cast<int>(_blocks.size()) - 1;
     return S_OK;
@@ -118,12 +119,15 @@ int KyrOsmEarlySpec::ListBlocks(KyrListValKyrString& names) {
 
 KyrSpecValue* KyrOsmEarlySpec::Read(int kind, int slot) {
     if (_current < 0 || slot < 1 || !IsSlotKind(kind)) return nullptr;
+    if (_found.block == _current && _found.kind == kind && _found.slot == slot)
+        return _found.value->valued ? _found.value : nullptr;
     auto& slots = _blocks[_current].slots;
     auto ofKind = slots.find(kind);
     if (ofKind == slots.end()) return nullptr;
     auto found = ofKind->second.find(slot);
-    if (found == ofKind->second.end() || !found->second.valued) return nullptr;
-    return &found->second;
+    if (found == ofKind->second.end()) return nullptr;
+    _found = {_current, kind, slot, &found->second};
+    return found->second.valued ? &found->second : nullptr;
 }
 
 KyrSpecValue* KyrOsmEarlySpec::WriteSlot(int kind, int slot, HRESULT* status) {
@@ -216,7 +220,10 @@ HRESULT KyrOsmEarlySpec::SetComponent(KyrBaseUnknown_var value, int slot, int, i
     KyrSpecValue* stored = WriteSlot(KyrSpecKindComponent, slot, &hr);
     if (!stored) return hr;
     hr = StoreComponent(*stored, value.get());
-    if (FAILED(hr) && !existed) slots.erase(slot);
+    if (FAILED(hr) && !existed) {
+        ForgetFound();
+        slots.erase(slot);
+    }
     return hr;
 }
 
@@ -229,6 +236,7 @@ HRESULT KyrOsmEarlySpec::Unvaluate(int kind, int slot) {
     auto found = ofKind->second.find(slot);
     if (found == ofKind->second.end()) return S_OK;
     ClearValue(found->second);
+    ForgetFound();
     ofKind->second.erase(found);
     return S_OK;
 }
@@ -246,6 +254,7 @@ void KyrOsmEarlySpec::CollectValues(std::vector<KyrSpecValue*>& values) {
 
 void KyrOsmEarlySpec::ForgetComponent(KyrSpecObject* child) {
     KyrSpecObject::ForgetComponent(child);
+    ForgetFound();
     for (Block& block : _blocks) {
         auto ofKind = block.slots.find(KyrSpecKindComponent);
         if (ofKind == block.slots.end()) continue;
@@ -257,6 +266,7 @@ void KyrOsmEarlySpec::ForgetComponent(KyrSpecObject* child) {
 
 void KyrOsmEarlySpec::ReleaseContents() {
     KyrSpecObject::ReleaseContents();
+    ForgetFound();
     _blocks.clear();
     _current = -1;
 }

@@ -87,8 +87,16 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
         stored->valued = true;
         return S_OK;
     }
+    // The slot found last (a read usually asks again what a valuation test just asked): its block, kind, slot
+    // and value. Slots stay where they are until one is taken out, which forgets it.
+    struct FoundSlot {
+        int block = -1, kind = 0, slot = 0;
+        KyrSpecValue* value = nullptr;
+    };
+    void ForgetFound() { _found = FoundSlot(); }
     std::vector<Block> _blocks;
     int _current = -1;  // index in _blocks, -1 for none
     friend struct KyrSpecSavedAccess;
     friend class KyrSpecCopyEngine;  // copy and paste copies every block and slot
+    FoundSlot _found;
 };

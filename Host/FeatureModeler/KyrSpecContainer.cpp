@@ -28,8 +28,8 @@ KyrSpecContainer* KyrSpecContainer::FromComponent(KyrBaseUnknown* component) {
 }
 
 KyrSpecDocument* KyrSpecContainer::Document() const {
-    KyrBaseUnknown* document = _document.Raw();
-    return document ? dynamic_cast<KyrSpecDocument*>(document) : nullptr;
+    // Only SetDocument writes the reference, with a document.
+    return static_cast<KyrSpecDocument*>(_document.Raw());
 }
 
 void KyrSpecContainer::SetDocument(KyrSpecDocument* document) {

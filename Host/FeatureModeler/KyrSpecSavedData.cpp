@@ -146,6 +146,7 @@ struct KyrSpecSavedAccess {
         }
         early._blocks = std::move(blocks);
         early._current = data.current;
+        early.ForgetFound();  // the slot it found last went with the blocks replaced
     }
 
     // The components the feature holds, by host feature.

@@ -33,15 +33,21 @@ void JournalEntry(const char* name, std::vector<long long> ints, std::vector<dou
     } while (0)
 
 void SetErr(int* err, const char* name) {
-    if (err) *err = S().ErrorOf(name);
+    if (!err) return;
+    // Most sessions script no error: the name is looked up only when one is.
+    const KyrLgcState& state = S();
+    *err = state.errors.empty() ? 0 : state.ErrorOf(name);
 }
 
-// A live element of the current model.
-KyrLgcElement* Live(int number) {
-    KyrvaModel* model = S().current;
+// A live element of the current model (of a state already at hand).
+KyrLgcElement* LiveIn(const KyrLgcState& state, int number) {
+    KyrvaModel* model = state.current;
     if (!model || number <= 0) return nullptr;
     KyrLgcElement* element = model->GetElement(number);
     return element && element->alive ? element : nullptr;
+}
+KyrLgcElement* Live(int number) {
+    return LiveIn(S(), number);
 }
 
 // Names are compared on their first 6 characters without trailing blanks.
@@ -165,8 +171,9 @@ void tcbinl() {
 }
 
 void rececc(int* element, int* flag) {
-    Journal("rececc", {Num(element)});
-    if (flag) *flag = Live(Num(element)) ? 1 : 0;
+    const KyrLgcState& state = S();
+    if (state.journalling) JournalEntry("rececc", {Num(element)});
+    if (flag) *flag = LiveIn(state, Num(element)) ? 1 : 0;
 }
 
 void giucnz(int* element, int* text, int* err) {
@@ -183,8 +190,9 @@ void giucnz(int* element, int* text, int* err) {
 }
 
 void tcbcx01(int* mode, int* one, int* element) {
-    Journal("tcbcx01", {Num(mode), Num(one), Num(element)});
-    if (Live(Num(element))) S().creationContext = Num(element);
+    KyrLgcState& state = S();
+    if (state.journalling) JournalEntry("tcbcx01", {Num(mode), Num(one), Num(element)});
+    if (LiveIn(state, Num(element))) state.creationContext = Num(element);
 }
 
 void tcbect(int* err) {
@@ -194,16 +202,20 @@ void tcbect(int* err) {
 
 void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
             const double* curve1, const double* curve2, int* further, int* newElement) {
-    std::vector<long long> ints;
-    if (head) ints.assign(head->words, head->words + KyrLgcBlockWords);
-    ints.push_back(Num(curveFlag));
-    ints.push_back(curve1 != nullptr);
-    ints.push_back(curve2 != nullptr);
-    ints.push_back(Num(further));
-    Journal("tczcot", std::move(ints));
-    KyrvaModel* model = S().current;
+    KyrLgcState& state = S();
+    if (state.journalling) {
+        std::vector<long long> ints;
+        if (head) ints.assign(head->words, head->words + KyrLgcBlockWords);
+        ints.push_back(Num(curveFlag));
+        ints.push_back(curve1 != nullptr);
+        ints.push_back(curve2 != nullptr);
+        ints.push_back(Num(further));
+        JournalEntry("tczcot", std::move(ints));
+    }
+    KyrvaModel* model = state.current;
     if (!newElement) return;
-    if (!model || !head || !sel || !val || !geo || !visu || S().ErrorOf("tczcot")) return;
+    if (!model || !head || !sel || !val || !geo || !visu || (!state.errors.empty() && state.ErrorOf("tczcot")))
+        return;
 
     KyrLgcElement& made = model->CreateElement(KyrLgcDimensionType);
     made.hasBlocks = true;

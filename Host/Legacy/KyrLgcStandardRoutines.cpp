@@ -28,7 +28,9 @@ void JournalEntry(const char* name, std::vector<long long> ints, std::vector<std
     } while (0)
 void SetStatus(int* status, const char* routine, int otherwise = 0) {
     if (!status) return;
-    int scripted = S().ErrorOf(routine);
+    // Most sessions script no error: the name is looked up only when one is.
+    const KyrLgcState& state = S();
+    int scripted = state.errors.empty() ? 0 : state.ErrorOf(routine);
     *status = scripted ? scripted : otherwise;
 }
 std::string Text(const char* text, int length) {
@@ -718,8 +720,9 @@ const std::vector<unsigned char>& KyrvaProject::GetBlock(int which) const {
 // ------------------------------------------------------------------------------------------------ model
 
 void KyrvaModel::PrepareForAccess(KyrvaEntity* entity) {
-    Journal("KyrvaModel::PrepareForAccess", {_mnum, entity ? entity->GetJele() : 0});
-    KyrvaModel::SetCurrent(this);
+    KyrLgcState& state = KyrLgcState::Get();
+    if (state.journalling) JournalEntry("KyrvaModel::PrepareForAccess", {_mnum, entity ? entity->GetJele() : 0});
+    state.current = this;
 }
 
 void KyrvaModel::GarbageCollector(int mode) {

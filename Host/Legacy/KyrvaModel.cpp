@@ -1,6 +1,7 @@
 #include "KyrvaModel.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "KyrDictionary.h"
 #include "KyrIDrwAccessContainer.h"
@@ -88,8 +89,10 @@ KyrBaseUnknown* KyrvaPlug::GetDocument() {
 
 KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
     if (!component) return nullptr;
-    auto* plug = dynamic_cast<KyrvaPlug*>(component->GetImpl(0));
-    if (plug) return plug->Entity();
+    // Plugs are made by their model only, always of this very class: the exact type tells a plug at once, and
+    // its full object is the plug (a cast through the class hierarchy costs far more on every call).
+    KyrBaseUnknown* impl = component->GetImpl(0);
+    if (typeid(*impl) == typeid(KyrvaPlug)) return static_cast<KyrvaPlug*>(dynamic_cast<void*>(impl))->Entity();
     KyrvaModel* model = KyrvaModel::OfContainer(component);
     // A drawing container stands for its drawing's legacy model.
     if (!model) {
@@ -120,7 +123,24 @@ KyrvaModel* KyrvaModel::OfContainer(KyrBaseUnknown* container) {
     return nullptr;
 }
 
+namespace {
+// Slots found lately, by the low bits of their number: a model's slots are never taken out while it lives and
+// stay where they are as others are added, so an entry holds until its model goes.
+struct FoundSlot {
+    const KyrvaModel* model = nullptr;
+    int number = 0;
+    void* slot = nullptr;
+};
+FoundSlot g_found[8];
+
+void ForgetFoundSlots(const KyrvaModel* model) {
+    for (FoundSlot& found : g_found)
+        if (found.model == model) found = FoundSlot();
+}
+}  // namespace
+
 KyrvaModel::~KyrvaModel() {
+    ForgetFoundSlots(this);
     for (auto& slot : _slots) {
         if (!slot.second.plug) continue;
         slot.second.plug->Detach();
@@ -175,14 +195,27 @@ KyrLgcElement& KyrvaModel::CreateElement(const char* lateType) {
     return slot.element;
 }
 
+namespace {
+// The slot of an element number in a model's slots, or null.
+template <class Slots>
+typename Slots::mapped_type* FindSlot(const KyrvaModel* model, Slots& slots, int number) {
+    FoundSlot& found = g_found[static_cast<unsigned>(number) & 7u];
+    if (found.model == model && found.number == number) return static_cast<typename Slots::mapped_type*>(found.slot);
+    auto slot = slots.find(number);
+    if (slot == slots.end()) return nullptr;
+    found = {model, number, &slot->second};
+    return &slot->second;
+}
+}  // namespace
+
 KyrLgcElement* KyrvaModel::GetElement(int number) {
-    auto slot = _slots.find(number);
-    return slot == _slots.end() ? nullptr : &slot->second.element;
+    auto* slot = FindSlot(this, _slots, number);
+    return slot ? &slot->element : nullptr;
 }
 
 KyrvaEntity* KyrvaModel::GetEntity(int number) {
-    auto slot = _slots.find(number);
-    return slot == _slots.end() ? nullptr : slot->second.entity.get();
+    auto* slot = FindSlot(this, _slots, number);
+    return slot ? slot->entity.get() : nullptr;
 }
 
 std::vector<int> KyrvaModel::Numbers() const {

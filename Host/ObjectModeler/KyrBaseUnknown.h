@@ -1,5 +1,6 @@
 // The root component of the object modeler: reference count, QueryInterface by identifier, GetImpl, meta class.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -26,18 +27,23 @@ public:
     // Answers the interface with a reference for the caller, or E_NOINTERFACE and null. Lookup order: the
     // object's own interfaces, then the dictionary (late type, its parents, then the class and its bases),
     // then the session's test fakes. An extension answers for the object it extends.
-    // The cached answers are looked up inline; the rest goes to the dictionary.
+    // The cached answers are looked up inline (an extension's in the object it extends), an answer found moving
+    // one place ahead so that the interfaces asked most are found first; the rest goes to the dictionary.
     HRESULT QueryInterface(const KyrIID& iid, void** out) {
-        if (out && !_extended) {
-            for (const CacheEntry& entry : _cache) {
-                if (entry.iid == iid) {
-                    *out = entry.itf;
-                    ++_refs;
+        KyrBaseUnknown* const self = _extended ? _extended : this;
+        if (out) {
+            std::vector<CacheEntry>& cache = self->_cache;
+            for (std::size_t i = 0; i < cache.size(); ++i) {
+                if (cache[i].iid == iid) {
+                    void* const itf = cache[i].itf;
+                    if (i > 0) std::swap(cache[i], cache[i - 1]);
+                    *out = itf;
+                    ++self->_refs;
                     return S_OK;
                 }
             }
         }
-        return QueryInterfaceSlow(iid, out);
+        return self->QueryInterfaceSlow(iid, out);
     }
     ULONG AddRef() { return _extended ? _extended->AddRef() : ++_refs; }
     ULONG Release() {

@@ -5,11 +5,12 @@
 #include "KyrDictionary.h"
 
 namespace {
-KyrHostSession* g_current = nullptr;
 KyrHostSession* g_implicit = nullptr;
 }  // namespace
 
-KyrHostSession::KyrHostSession() : _previous(g_current) { g_current = this; }
+KyrHostSession* KyrHostSession::s_current = nullptr;
+
+KyrHostSession::KyrHostSession() : _previous(s_current) { s_current = this; }
 
 KyrHostSession::~KyrHostSession() {
     for (auto hook = _endHooks.rbegin(); hook != _endHooks.rend(); ++hook) (*hook)();
@@ -22,11 +23,10 @@ KyrHostSession::~KyrHostSession() {
         state.reset();
     }
     KyrDictionary::ClearFakes();
-    g_current = _previous;
+    s_current = _previous;
 }
 
-KyrHostSession& KyrHostSession::Current() {
-    if (g_current) return *g_current;
+KyrHostSession& KyrHostSession::Implicit() {
     if (!g_implicit) g_implicit = new KyrHostSession();  // lives to process end
     return *g_implicit;
 }
@@ -36,7 +36,7 @@ std::size_t KyrHostSession::NewSlot() {
     return next++;
 }
 
-bool KyrHostSession::IsOpen() { return g_current != nullptr; }
+bool KyrHostSession::IsOpen() { return s_current != nullptr; }
 
 void KyrHostSession::AddEndHook(void (*hook)()) {
     for (auto existing : _endHooks)

@@ -19,7 +19,7 @@ public:
     KyrHostSession& operator=(const KyrHostSession&) = delete;
 
     // The session in force; one is made on demand when none was opened (the demonstration host, statics).
-    static KyrHostSession& Current();
+    static KyrHostSession& Current() { return s_current ? *s_current : Implicit(); }
     static bool IsOpen();
 
     // The per-session state of one role. Each role type draws a slot number once, so a lookup is an index.
@@ -41,6 +41,10 @@ public:
 
 private:
     static std::size_t NewSlot();
+    // The session opened last and still open, null when none is.
+    static KyrHostSession* s_current;
+    // The session made on demand when none is open.
+    static KyrHostSession& Implicit();
 
     std::vector<std::unique_ptr<KyrSessionState>> _slots;  // by role slot
     std::vector<std::size_t> _order;                       // slots in the order their states were made

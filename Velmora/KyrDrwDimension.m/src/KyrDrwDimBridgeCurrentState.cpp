@@ -36,6 +36,7 @@
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcDimBlocks.h"
+#include "KyrSysLog.h"
 #include "UnicarToSymbol.h"
 
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimBridgeZeoLgc");
@@ -242,10 +243,26 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     }
     int styleVersion = model->GetDimStyleVersion();
     if (styleVersion == 0) styleVersion = 1;
+    // Without a dual value the dual part is the main one: its dress-up is read again only when the first read
+    // reported something (so that every report stays), and each part's font is still resolved in turn.
+    struct FontRead {
+        KyrUnicodeString name;
+        double ratio = 0.0, spacing = 0.0;
+    };
+    auto readFont = [](const Component& c) {
+        FontRead read;
+        read.name = c.dressUp->GetFontName();
+        read.ratio = c.dressUp->GetRatio();
+        read.spacing = c.dressUp->GetSpacing();
+        return read;
+    };
+    const size_t logged = KyrSysLogRecords().size();
+    const FontRead mainFont = readFont(main);
+    const bool readQuietly = KyrSysLogRecords().size() == logged;
     for (Component* c : {&main, &dual}) {
-        KyrUnicodeString font = c->dressUp->GetFontName();
-        c->font = mapping->GetLgcDescriptionNumber(font, styleVersion, 0, c->dressUp->GetRatio(),
-                                                   c->dressUp->GetSpacing(), false);
+        const FontRead read = c == &main || (!hasDual && readQuietly) ? mainFont : readFont(*c);
+        KyrUnicodeString font = read.name;
+        c->font = mapping->GetLgcDescriptionNumber(font, styleVersion, 0, read.ratio, read.spacing, false);
     }
     const double height = main.dressUp->GetSize();
 
