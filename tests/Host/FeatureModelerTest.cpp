@@ -13,7 +13,6 @@
 #include "KyrSpecDocument.h"
 #include "KyrSpecKinds.h"
 #include "KyrSpecObject.h"
-#include "contracts/TestDimSubscriber.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -291,8 +290,6 @@ TEST_F(FeatureModelerTest, AComponentAttributeMakesTheHolderItsFather) {
 }
 
 TEST_F(FeatureModelerTest, LinksAreWeakAndComponentsGoWithTheirHolder) {
-    // A dimension leaves its subscription before it goes.
-    TestDimSubscriber::AttachToDimension();
     KyrISpecObject_var dimension = Make("DrwDimension");
     KyrISpecObject_var target = Make("DrwStandard", "Target");
     KyrISpecObject_var part = Make("DrwStandard", "Part");

@@ -161,6 +161,6 @@ TEST_F(BeginPoint, IsolatingClearsTheReferenceWhileTheSubscriptionIsSuspended) {
     EXPECT_TRUE(IsRemoved(connector));
     KyrBaseUnknown_var read;
     EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
-    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), Subscriptions());
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
     EXPECT_EQ(1, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
 }

@@ -23,6 +23,7 @@
 #include "KyrIAnnAnnotation.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIBuild.h"
+#include "KyrIDrwSubscriber.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -37,7 +38,6 @@
 #include "KyrSpecObject.h"
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
-#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDraftingContext.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
@@ -72,7 +72,6 @@ protected:
                             "DrwDimension", IID_KyrIDrwDimDimensionMdl,
                             [] { return static_cast<KyrBaseUnknown*>(new RecordedBuildModel); },
                             &KyrCastTo<KyrIDrwDimDimensionMdl, RecordedBuildModel>, true));
-        TestDimSubscriber::AttachToDimension();
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         model->SetCreationType(1);
         feature = KyrISpecObject_var(dimension.feature.get());
@@ -227,12 +226,15 @@ TEST_F(DimensionFeature, RemovalOutOfItsViewDestroysTheLegacyElement) {
     KyrILinkableObject_var element(legacy->GetEntity(legacy->CreateElement(KyrLgcDimensionType).number)->GetPlug());
     ASSERT_EQ(S_OK,
               KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(loose.feature.get()), element));
+    KyrIDrwSubscriber_var subscriber(loose.feature.get());
+    ASSERT_EQ(S_OK, subscriber->Subscribe());
+    ASSERT_EQ(1, subscriber->IsSubscribed());
     ClearChecks();
-    TestDimSubscriber::Journal().clear();
     KyrISpecObject_var(loose.feature.get())->remove(0);
     EXPECT_TRUE(KyrSpecObject::FromComponent(loose.feature.get())->IsRemoved());
     EXPECT_FALSE(Alive(element));
-    EXPECT_EQ(std::vector<std::string>{"Unsubscribe"}, TestDimSubscriber::Journal());
+    // It left its subscription before it went.
+    EXPECT_EQ(0, subscriber->IsSubscribed());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -249,7 +251,7 @@ TEST_F(DimensionFeature, RemovalWithAFatherIsAnInvalidSequenceAndKeepsTheElement
 TEST_F(DimensionFeature, WithoutASubscriberNothingIsRemoved) {
     ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
                         "DrwDimension", IID_KyrIDrwSubscriber,
-                        [] { return static_cast<KyrBaseUnknown*>(new TestDimSubscriber); },
+                        [] { return new KyrBaseUnknown; },
                         [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
     KyrILinkableObject_var element = LinkLegacyElement();
     ClearChecks();

@@ -243,10 +243,6 @@ TEST_F(DimensionSubscription, TheBeginPointReferenceIsObservedByKind) {
         bool deletion;
         const char* strategy;
     };
-    KyrDictionary::AttachFake(
-        "DrwConnector", IID_KyrIDrwConnector,
-        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
-        &KyrCastTo<KyrIDrwConnector, KyrDrwConnector>);
     TestModelEvents::Attach("2DLine");
     TestModelEvents::Attach("DrwConnector");
     AttachBeginPointReferenceElements();

@@ -91,9 +91,8 @@ TEST_F(ForeshortenedReferencePreconditions, TheLateTypesOfReferencesAnswerTheMar
         bool marked;
     };
     for (const Case& c : {Case{"2DLine", true}, Case{"WqsCGLine", true}, Case{"WqsCGPlane", true},
-                          Case{"KyrBorderREdgeImpl", true}, Case{"KyrREdgeImpl", true},
-                          Case{"KyrWireREdgeImpl", true}, Case{"DrwConnector", false}, Case{"DrwDimension", false},
-                          Case{"2DPoint", false}}) {
+                          Case{"KyrBorderREdgeImpl", true}, Case{"KyrREdgeImpl", true}, Case{"KyrWireREdgeImpl", true},
+                          Case{"DrwConnector", false}, Case{"DrwDimension", false}, Case{"2DPoint", false}}) {
         SCOPED_TRACE(c.lateType);
         auto element = KyrAdopt(new KyrSpecObject(c.lateType, c.lateType));
         KyrBaseUnknown* object = static_cast<KyrISpecObject*>(element.get());
@@ -114,10 +113,14 @@ TEST_F(ForeshortenedReferencePreconditions, APathCountsByTheElementItEndsOn) {
     };
     auto make = [](Element element) -> KyrBaseUnknown_var {
         switch (element) {
-            case Axis: return MarkedElement<KyrIDrwAxisLine>(IID_KyrIDrwAxisLine);
-            case Centre: return MarkedElement<KyrIDrwCenterLine>(IID_KyrIDrwCenterLine);
-            case Other: return KyrAdopt(new KyrBaseUnknown);
-            case Gone: return nullptr;
+            case Axis:
+                return MarkedElement<KyrIDrwAxisLine>(IID_KyrIDrwAxisLine);
+            case Centre:
+                return MarkedElement<KyrIDrwCenterLine>(IID_KyrIDrwCenterLine);
+            case Other:
+                return KyrAdopt(new KyrBaseUnknown);
+            case Gone:
+                return nullptr;
         }
         return nullptr;
     };
@@ -141,14 +144,13 @@ TEST_F(ForeshortenedReferencePreconditions, ASurfaceCountsWhenItDesignatesOnePla
         int answer;
     };
     auto curved = KyrAdopt(static_cast<KyrBaseUnknown*>(new TestCurvedSurface));
-    for (const Case& c : {Case{"one planar face", {Face(PlaneSurface().get())}, 1},
-                          Case{"two planar faces", {Face(PlaneSurface().get()), Face(PlaneSurface().get())}, 0},
-                          Case{"one curved face", {Face(curved.get())}, 0}, Case{"no cell", {}, 0},
-                          Case{"a face without surface", {Face(nullptr)}, 0},
-                          Case{"an edge", {KyrAdopt(static_cast<KyrBaseUnknown*>(
-                                               static_cast<KyrEdge*>(new KyrScriptedCell(1))))},
-                               0},
-                          Case{"no cell at all", {KyrAdopt(new KyrBaseUnknown)}, 0}}) {
+    for (const Case& c :
+         {Case{"one planar face", {Face(PlaneSurface().get())}, 1},
+          Case{"two planar faces", {Face(PlaneSurface().get()), Face(PlaneSurface().get())}, 0},
+          Case{"one curved face", {Face(curved.get())}, 0}, Case{"no cell", {}, 0},
+          Case{"a face without surface", {Face(nullptr)}, 0},
+          Case{"an edge", {KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrEdge*>(new KyrScriptedCell(1))))}, 0},
+          Case{"no cell at all", {KyrAdopt(new KyrBaseUnknown)}, 0}}) {
         SCOPED_TRACE(c.name);
         auto surface = KyrAdopt(new KyrBRepAccessStandIn(nullptr, "KyrRSurImpl"));
         for (const KyrBaseUnknown_var& cell : c.cells) surface->AppendCell(cell.get());
@@ -177,10 +179,6 @@ protected:
     void SetUp() override {
         TestDimensionFixture::SetUp();
         AttachBeginPointReferenceElements();
-        KyrDictionary::AttachFake(
-            "DrwConnector", IID_KyrIDrwConnector,
-            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector(1))); },
-            &KyrCastTo<KyrIDrwConnector, KyrDrwConnector>);
         ClearChecks();
     }
 
@@ -201,7 +199,7 @@ protected:
         for (const auto& notification : TestDimensionObservers::Notifications()) {
             EXPECT_EQ(dimension.feature->GetImpl(), notification.dimension);
             told.push_back(notification.strategy == KyrAnnObserverUpdateStrategy::GetLinkStrategy() ? "link"
-                                                                                                     : "connector");
+                                                                                                    : "connector");
         }
         return told;
     }
@@ -210,7 +208,8 @@ protected:
             return line->GetCallback();
         if (auto* deletion = dynamic_cast<KyrE2DLineAnnForeShortenedReferenceDeletionObservable*>(observable))
             return deletion->GetCallback();
-        if (auto* connector = dynamic_cast<KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable*>(observable))
+        if (auto* connector =
+                dynamic_cast<KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable*>(observable))
             return connector->GetCallback();
         ADD_FAILURE() << "not an observable of a reference";
         return 0;
@@ -270,8 +269,7 @@ TEST_F(ForeshortenedReferenceObservables, ALineWithoutDispatcherIsObservedAndNev
     EXPECT_TRUE(Checks().empty());
     // Its modification observable has nothing to stop.
     EXPECT_EQ(S_OK, StopObserving());
-    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "Never been activated", kLineModificationSource}}),
-              Checks());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "Never been activated", kLineModificationSource}}), Checks());
     EXPECT_TRUE(Told().empty());
 }
 

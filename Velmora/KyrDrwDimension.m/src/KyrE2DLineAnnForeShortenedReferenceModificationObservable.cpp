@@ -5,8 +5,8 @@
 #include "KyrInternalCheck.h"
 #include "KyrNotificationDispatcher.h"
 
-KyrImplementExtension(KyrE2DLineAnnForeShortenedReferenceModificationObservable, DataExtension,
-                      KyrAnnObservableAdapter, "2DLine");
+KyrImplementExtension(KyrE2DLineAnnForeShortenedReferenceModificationObservable, DataExtension, KyrAnnObservableAdapter,
+                      "2DLine");
 
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrE2DLineAnnForeShortenedReferenceModificationObservable");
@@ -21,11 +21,12 @@ HRESULT KyrE2DLineAnnForeShortenedReferenceModificationObservable::StartObservin
     if (!KyrCheckPointer(events.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     // A line that publishes no model events is observed all the same, and never notifies.
     if (KyrNotificationDispatcher* dispatcher = events->GetDispatcher())
-        _callback = AddCallback(static_cast<KyrIAnnModificationObservable*>(this), dispatcher,
-                                dispatcher->GetConnexion(),
-                                [this](KyrCallbackEvent, void*, KyrNotification* notification, KyrSubscriberData,
-                                       KyrCallback id) { OnModelEvent(notification, id); },
-                                nullptr);
+        _callback = AddCallback(
+            static_cast<KyrIAnnModificationObservable*>(this), dispatcher, dispatcher->GetConnexion(),
+            [this](KyrCallbackEvent, void*, KyrNotification* notification, KyrSubscriberData, KyrCallback id) {
+                OnModelEvent(notification, id);
+            },
+            nullptr);
     return S_OK;
 }
 

@@ -3,5 +3,5 @@
 #include "KyrExtensionClass.h"
 
 KyrImplementExtension(KyrEAnnForeshortenedBeginingPointReference, CacheExtension,
-                      KyrIAnnForeshortenedBeginingPointReference, "2DLine", "KyrRSurImpl", "KyrPath2DLine",
-                      "WqsCGLine", "WqsCGPlane", "KyrBorderREdgeImpl", "KyrREdgeImpl", "KyrWireREdgeImpl");
+                      KyrIAnnForeshortenedBeginingPointReference, "2DLine", "KyrRSurImpl", "KyrPath2DLine", "WqsCGLine",
+                      "WqsCGPlane", "KyrBorderREdgeImpl", "KyrREdgeImpl", "KyrWireREdgeImpl");

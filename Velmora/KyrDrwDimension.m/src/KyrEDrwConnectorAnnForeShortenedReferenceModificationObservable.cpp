@@ -58,7 +58,7 @@ HRESULT KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable::StopObs
 }
 
 void KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable::OnEvent(KyrNotification* notification,
-                                                                               KyrCallback callback) {
+                                                                              KyrCallback callback) {
     if (!KyrCheckBool(callback == _callback, "")) return;
     if (!notification || !notification->IsAKindOf("KyrModify")) return;
     SetChanged();
