@@ -82,6 +82,24 @@ struct ObservablePeer : Observable {
     static HRESULT Start(Observable& observable) { return (observable.*(&ObservablePeer::StartObserving))(); }
     static HRESULT Stop(Observable& observable) { return (observable.*(&ObservablePeer::StopObserving))(); }
 };
+struct DeletionPeer : KyrE2DLineAnnForeShortenedReferenceDeletionObservable {
+    static void Hear(KyrE2DLineAnnForeShortenedReferenceDeletionObservable& observable, KyrNotification*,
+                     KyrCallback callback) {
+        (observable.*(&DeletionPeer::OnDeletion))(callback);
+    }
+};
+struct LineModificationPeer : KyrE2DLineAnnForeShortenedReferenceModificationObservable {
+    static void Hear(KyrE2DLineAnnForeShortenedReferenceModificationObservable& observable,
+                     KyrNotification* notification, KyrCallback callback) {
+        (observable.*(&LineModificationPeer::OnModelEvent))(notification, callback);
+    }
+};
+struct ConnectorModificationPeer : KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable {
+    static void Hear(KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable& observable,
+                     KyrNotification* notification, KyrCallback callback) {
+        (observable.*(&ConnectorModificationPeer::OnEvent))(notification, callback);
+    }
+};
 
 class ForeshortenedReferencePreconditions : public VelmoraTest {};
 
@@ -385,5 +403,39 @@ TEST_F(ForeshortenedReferenceObservables, AnObservableThatGoesTakesItsCallbacksW
     }
     EXPECT_FALSE(KyrSysIsCallbackRegistered(modified));
     EXPECT_FALSE(KyrSysIsCallbackRegistered(deleted));
+}
+// An event brought with another callback's identifier is reported and tells nobody; with the observable's own it
+// tells the observers.
+TEST_F(ForeshortenedReferenceObservables, AnEventOfAForeignCallbackIsReportedAndDoesNothing) {
+    TestModelEvents::Attach("2DLine");
+    KyrISpecObject_var line = Observed("2DLine");
+    auto* deletion = dynamic_cast<KyrE2DLineAnnForeShortenedReferenceDeletionObservable*>(
+        KyrIAnnDeletionObservable_var(line.get()).get());
+    auto* modification = dynamic_cast<KyrE2DLineAnnForeShortenedReferenceModificationObservable*>(
+        KyrIAnnModificationObservable_var(line.get()).get());
+    ASSERT_TRUE(deletion && modification);
+    KyrISpecObject_var connector = drawing.MakeFeature("DrwConnector");
+    ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), connector.get()));
+    ASSERT_EQ(S_OK, KyrDrwDimSubscription::ObserveBeginingPointReference(dimension.feature.get()));
+    auto* followed = dynamic_cast<KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable*>(
+        KyrIAnnModificationObservable_var(connector.get()).get());
+    ASSERT_NE(nullptr, followed);
+    ClearChecks();
+
+    auto modify = KyrAdopt(new KyrModify(IID_KyrISpecObject));
+    DeletionPeer::Hear(*deletion, modify.get(), deletion->GetCallback() + 1000);
+    LineModificationPeer::Hear(*modification, modify.get(), modification->GetCallback() + 1000);
+    ConnectorModificationPeer::Hear(*followed, modify.get(), followed->GetCallback() + 1000);
+    EXPECT_TRUE(Told().empty());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kDeletionSource},
+                                        {"BOOL IS FALSE", "", kLineModificationSource},
+                                        {"BOOL IS FALSE", "", kConnectorSource}}),
+              Checks());
+
+    ClearChecks();
+    DeletionPeer::Hear(*deletion, modify.get(), deletion->GetCallback());
+    LineModificationPeer::Hear(*modification, modify.get(), modification->GetCallback());
+    ConnectorModificationPeer::Hear(*followed, modify.get(), followed->GetCallback());
+    EXPECT_EQ((std::vector<std::string>{"link", "link", "connector"}), Told());
 }
 }  // namespace

@@ -15,7 +15,6 @@ public:
 protected:
     HRESULT StartObserving() override;
     HRESULT StopObserving() override;
-
-private:
+    // What the host's event brings, with the identifier of the callback it reached.
     void OnEvent(KyrNotification* notification, KyrCallback callback);
 };
