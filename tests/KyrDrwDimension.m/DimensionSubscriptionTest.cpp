@@ -13,6 +13,7 @@
 #include "KyrDrwActivitySubscription.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDrwDimensionObserverStandIn.h"
 #include "ForeshortenFixture.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrI2DLine.h"
@@ -29,7 +30,6 @@
 #include "KyrSpecObject.h"
 #include "TestElements.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestDimensionObservers.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestModelEvents.h"
 #include "contracts/TestViewLegacyServices.h"
@@ -249,7 +249,7 @@ TEST_F(DimensionSubscription, TheBeginPointReferenceIsObservedByKind) {
     for (const Case& c : {Case{"2DLine", false, true, "link"}, Case{"DrwConnector", false, false, "connector"},
                           Case{"DrwConnector", true, false, "link"}}) {
         SCOPED_TRACE(std::string(c.lateType) + (c.technoLink ? " link" : ""));
-        TestDimensionObservers::Notifications().clear();
+        KyrDrwDimensionNotifications().clear();
         KyrISpecObject_var reference = drawing.MakeFeature(c.lateType);
         if (c.technoLink) KyrAnnServices::SetTechnoLinkCntr(reference.get(), 1);
         ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
@@ -273,8 +273,8 @@ TEST_F(DimensionSubscription, TheBeginPointReferenceIsObservedByKind) {
         } else {
             TestModelEvents::Send(reference.get(), modify.get());
         }
-        ASSERT_EQ(1u, TestDimensionObservers::Notifications().size());
-        EXPECT_EQ(c.strategy, StrategyName(TestDimensionObservers::Notifications()[0].strategy));
+        ASSERT_EQ(1u, KyrDrwDimensionNotifications().size());
+        EXPECT_EQ(c.strategy, StrategyName(KyrDrwDimensionNotifications()[0].strategy));
 
         ASSERT_EQ(S_OK, subscriber->Unsubscribe());
         EXPECT_EQ(0, modification->GetCallback());

@@ -13,6 +13,7 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDrwDimensionObserverStandIn.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrE2DLineAnnForeShortenedReferenceDeletionObservable.h"
 #include "KyrE2DLineAnnForeShortenedReferenceModificationObservable.h"
@@ -39,7 +40,6 @@
 #include "ForeshortenFixture.h"
 #include "TestElements.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestDimensionObservers.h"
 #include "contracts/TestModelEvents.h"
 
 namespace {
@@ -191,7 +191,7 @@ TEST_F(ForeshortenedReferencePreconditions, NothingAnswersZeroAndAnObjectOfAnoth
 }
 
 // A dimension in a drawing observing the reference of its foreshortened line: the dimension's observer (the
-// host's, TestDimensionObservers) records the strategy each notification brings and applies it.
+// host's stand-in) records the strategy each notification brings and applies it.
 class ForeshortenedReferenceObservables : public TestDimensionFixture {
 protected:
     void SetUp() override {
@@ -214,7 +214,7 @@ protected:
     // The strategies the dimension was notified with, by name.
     std::vector<std::string> Told() const {
         std::vector<std::string> told;
-        for (const auto& notification : TestDimensionObservers::Notifications()) {
+        for (const auto& notification : KyrDrwDimensionNotifications()) {
             EXPECT_EQ(dimension.feature->GetImpl(), notification.dimension);
             told.push_back(notification.strategy == KyrAnnObserverUpdateStrategy::GetLinkStrategy() ? "link"
                                                                                                     : "connector");
@@ -324,7 +324,7 @@ TEST_F(ForeshortenedReferenceObservables, AConnectorIsFollowedThroughItsUpdatesO
     EXPECT_EQ(0, CallbackOf(followed.get()));
 
     // A technological link: through its model events, with the link strategy.
-    TestDimensionObservers::Notifications().clear();
+    KyrDrwDimensionNotifications().clear();
     TestModelEvents::Attach("DrwConnector");
     KyrISpecObject_var link = drawing.MakeFeature("DrwConnector");
     KyrAnnServices::SetTechnoLinkCntr(link.get(), 1);
@@ -399,7 +399,7 @@ TEST_F(ForeshortenedReferenceObservables, AnObservableThatGoesTakesItsCallbacksW
         ASSERT_TRUE(KyrSysIsCallbackRegistered(modified) && KyrSysIsCallbackRegistered(deleted));
         ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), nullptr));
         line->remove();
-        TestDimensionObservers::Notifications().clear();
+        KyrDrwDimensionNotifications().clear();
     }
     EXPECT_FALSE(KyrSysIsCallbackRegistered(modified));
     EXPECT_FALSE(KyrSysIsCallbackRegistered(deleted));
