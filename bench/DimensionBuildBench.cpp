@@ -19,7 +19,6 @@
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimRepresentation.h"
-#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimensionContracts.h"
 
 namespace {
@@ -30,8 +29,6 @@ struct BuildSession {
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
         TestDimRepresentation::Attach();
-        // A host's dimensions answer a subscriber; their early objects answer the library's own.
-        TestDimSubscriber::AttachToDimension();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
         // No benchmark reads the legacy routines' journal.

@@ -12,5 +12,7 @@ public:
     // The event under which the feature publishes its own notifications (KyrModify, KyrDelete); callbacks are
     // registered on the feature for it.
     virtual const char* GetEventName() { return "KyrSpecEvent"; }
+    // The event of the feature's deletion: a removed feature sends a KyrDelete under it, once its removal is done.
+    virtual const char* GetDeletionEventName() { return "KyrSpecDeletionEvent"; }
 };
 typedef KyrSmartPtr<KyrISpecEvents> KyrISpecEvents_var;

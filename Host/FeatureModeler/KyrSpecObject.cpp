@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "KyrComponentCast.h"
+#include "KyrDelete.h"
 #include "KyrDictionary.h"
+#include "KyrEventSubscriber.h"
 #include "KyrIBuild.h"
 #include "KyrIDescendants.h"
 #include "KyrMetaClass.h"
@@ -283,6 +285,9 @@ void KyrSpecObject::RemoveNow(int mode) {
     _father.Set(nullptr);
     if (KyrSpecContainer* container = Container()) container->ForgetFeature(this);
     _container.Set(nullptr);
+    // Those who follow the feature's deletion hear of it once it is gone.
+    auto deleted = KyrAdopt(new KyrDelete);
+    KyrDispatchCallbacks(static_cast<KyrBaseUnknown*>(this), GetDeletionEventName(), deleted.get());
 }
 
 void KyrSpecObject::ForgetComponent(KyrSpecObject* child) {

@@ -13,3 +13,8 @@ HRESULT KyrBRepAccessStandIn::GetSelectingFeature(KyrBaseUnknown_var& feature) {
     feature = _feature;
     return _feature ? S_OK : E_FAIL;
 }
+
+HRESULT KyrBRepAccessStandIn::GetCells(KyrListValKyrBaseUnknown_var& cells) {
+    for (const KyrBaseUnknown_var& cell : _cells) cells.Append(cell);
+    return S_OK;
+}

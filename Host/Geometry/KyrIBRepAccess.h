@@ -1,5 +1,8 @@
 // Access to the topological element a 3D selection designates, and to the feature that selects it.
 #pragma once
+#include <vector>
+
+#include "KyrLists.h"
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrIBRepAccess;
@@ -10,18 +13,30 @@ class KyrIBRepAccess : public virtual KyrBaseUnknown {
 public:
     // The feature the element was selected through: S_OK; E_FAIL, null, with none.
     virtual HRESULT GetSelectingFeature(KyrBaseUnknown_var& feature) = 0;
+    // The cells the selection designates, appended to the list; an access that designates none answers E_NOTIMPL.
+    virtual HRESULT GetCells(KyrListValKyrBaseUnknown_var& cells) {
+        (void)cells;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIBRepAccess> KyrIBRepAccess_var;
 
-// The stand-in's access: the selecting feature a test gives (null: none).
+// The stand-in's access: the selecting feature a test gives (null: none), and the cells it designates, as set; an
+// access may carry a late type of its own (a surface reference, "KyrRSurImpl").
 class KyrBRepAccessStandIn : public KyrIBRepAccess {
     KyrDeclareClass;
 
 public:
-    explicit KyrBRepAccessStandIn(KyrBaseUnknown* feature = nullptr) : _feature(feature) {}
+    explicit KyrBRepAccessStandIn(KyrBaseUnknown* feature = nullptr, const char* lateType = nullptr)
+        : _feature(feature), _lateType(lateType) {}
+    const char* GetLateType() const override { return _lateType; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetSelectingFeature(KyrBaseUnknown_var& feature) override;
+    HRESULT GetCells(KyrListValKyrBaseUnknown_var& cells) override;
+    void AppendCell(KyrBaseUnknown* cell) { _cells.emplace_back(cell); }
 
 private:
     KyrBaseUnknown_var _feature;
+    const char* _lateType;
+    std::vector<KyrBaseUnknown_var> _cells;
 };

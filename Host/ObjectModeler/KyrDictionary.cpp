@@ -54,6 +54,8 @@ const KyrDictionaryEntry* EntryFor(DictionaryData& data, const std::string& key,
     for (auto& registered : data.entries) {
         auto found = registered.second.find(iid);
         if (found == registered.second.end() || !found->second.meta) continue;
+        // A guard bound to one late type is that type's alone.
+        if (!found->second.precondition.empty()) continue;
         KyrMetaClass* meta = found->second.meta();
         if (!meta || meta->GetClassType() == Implementation) continue;
         for (const std::string& extended : meta->GetExtendedTypes())
@@ -293,9 +295,21 @@ void KyrDictionary::AddPreCondition(const char* name, KyrPreCondition condition)
 
 void KyrDictionary::BindPreCondition(const char* lateType, const KyrIID& iid, const char* preconditionName) {
     Changed();
-    auto& byIid = Data().entries[lateType];
+    DictionaryData& data = Data();
+    auto& byIid = data.entries[lateType];
     auto found = byIid.find(iid);
-    if (found != byIid.end()) found->second.precondition = preconditionName;
+    if (found != byIid.end()) {
+        found->second.precondition = preconditionName;
+        return;
+    }
+    // A late type reached through an extension class that declares it one more it extends gets an entry of its
+    // own, so that the precondition guards that late type alone.
+    const KyrDictionaryEntry* extended = EntryFor(data, lateType, iid);
+    if (!extended) return;
+    KyrDictionaryEntry guarded = *extended;
+    guarded.lateType = lateType;
+    guarded.precondition = preconditionName ? preconditionName : "";
+    byIid.emplace(iid, guarded);
 }
 
 void KyrDictionary::SetLateTypeParent(const char* lateType, const char* parent) {

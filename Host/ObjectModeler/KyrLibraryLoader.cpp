@@ -5,6 +5,8 @@
 #include <mutex>
 #include <set>
 
+#include "KyrPreConditionBindings.h"
+
 namespace {
 struct LoaderData {
     std::mutex lock;
@@ -29,6 +31,7 @@ HRESULT Run(const std::string& libraryName, KyrGetRegistrationModulesFn entry) {
         data.modules.push_back(loaded);
     }
     data.libraries.insert(libraryName);
+    KyrBindNamedPreConditions();
     return S_OK;
 }
 }  // namespace

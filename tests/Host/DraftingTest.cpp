@@ -10,7 +10,6 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
-#include "contracts/TestDimSubscriber.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -84,8 +83,6 @@ TEST_F(DraftingTest, ViewScaleAndAxisReadBack) {
 }
 
 TEST_F(DraftingTest, AFeaturePutInAViewIsFoundBack) {
-    // A dimension leaves its subscription before it goes.
-    TestDimSubscriber::AttachToDimension();
     TestDrawing test;
     KyrISpecObject_var dimension = test.Instanciate("DrwDimension", "Dimension.1");
     ASSERT_TRUE(dimension != nullptr);

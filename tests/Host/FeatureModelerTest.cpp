@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "KyrIBuild.h"
+#include "KyrEventSubscriber.h"
 #include "KyrIContainer.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
@@ -13,7 +15,6 @@
 #include "KyrSpecDocument.h"
 #include "KyrSpecKinds.h"
 #include "KyrSpecObject.h"
-#include "contracts/TestDimSubscriber.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -291,8 +292,6 @@ TEST_F(FeatureModelerTest, AComponentAttributeMakesTheHolderItsFather) {
 }
 
 TEST_F(FeatureModelerTest, LinksAreWeakAndComponentsGoWithTheirHolder) {
-    // A dimension leaves its subscription before it goes.
-    TestDimSubscriber::AttachToDimension();
     KyrISpecObject_var dimension = Make("DrwDimension");
     KyrISpecObject_var target = Make("DrwStandard", "Target");
     KyrISpecObject_var part = Make("DrwStandard", "Part");
@@ -462,4 +461,43 @@ TEST_F(FeatureModelerTest, SessionEndReleasesEveryFeature) {
         EXPECT_GT(KyrBaseUnknown::LiveCount(), before);
     }
     EXPECT_EQ(before, KyrBaseUnknown::LiveCount());
+}
+
+// A feature's deletion event is sent once, when its removal is done: it has left its father and reads removed.
+TEST_F(FeatureModelerTest, ARemovedFeatureSendsItsDeletionEventOnceItIsGone) {
+    KyrISpecObject_var holder = Make("DrwDimension", "Holder");
+    KyrISpecObject_var part = Make("DrwStandard", "Part");
+    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(holder.get())
+                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly(), part));
+    KyrISpecEvents_var events(part.get());
+    ASSERT_TRUE(events);
+    struct Heard {
+        std::string notification;
+        bool removed;
+        bool fatherless;
+    };
+    std::vector<Heard> heard;
+    auto listener = KyrAdopt(new KyrBaseUnknown);
+    KyrSpecObject* feature = KyrSpecObject::FromComponent(part.get());
+    ASSERT_NE(0, AddCallback(
+                     listener.get(), events.get(), events->GetDeletionEventName(),
+                     [&](KyrCallbackEvent, void*, KyrNotification* notification, KyrSubscriberData, KyrCallback) {
+                         heard.push_back({notification ? notification->GetMetaObject()->GetClassName() : "",
+                                          feature->IsRemoved(), KyrAdopt(part->GetFather()).get() == nullptr});
+                     },
+                     nullptr));
+    // Its events of another name hear nothing of it.
+    int other = 0;
+    AddCallback(
+        listener.get(), events.get(), events->GetEventName(),
+        [&](KyrCallbackEvent, void*, KyrNotification*, KyrSubscriberData, KyrCallback) { ++other; }, nullptr);
+
+    part->remove();
+    part->remove();
+    ASSERT_EQ(1u, heard.size());
+    EXPECT_EQ("KyrDelete", heard[0].notification);
+    EXPECT_TRUE(heard[0].removed);
+    EXPECT_TRUE(heard[0].fatherless);
+    EXPECT_EQ(0, other);
+    KyrSysRemoveAllRemainingCallbacks(listener.get());
 }

@@ -94,7 +94,8 @@ TEST_F(BeginPoint, TheStoredReferenceIsReadAndMakesTheBeginPointAssociative) {
 
 TEST_F(BeginPoint, SettingAReferenceChecksTheElementAndStoresNothingYet) {
     EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(nullptr));
-    KyrISpecObject_var plain = NewLine();
+    // A connector is no reference of itself: the line makes its own for the geometry it is given.
+    KyrISpecObject_var plain = NewConnector();
     EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(plain));
     KyrBaseUnknown_var marked =
         MarkedElement<KyrIAnnForeshortenedBeginingPointReference>(IID_KyrIAnnForeshortenedBeginingPointReference);
@@ -160,6 +161,6 @@ TEST_F(BeginPoint, IsolatingClearsTheReferenceWhileTheSubscriptionIsSuspended) {
     EXPECT_TRUE(IsRemoved(connector));
     KyrBaseUnknown_var read;
     EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
-    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), Subscriptions());
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
     EXPECT_EQ(1, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
 }

@@ -30,7 +30,6 @@
 #include "KyrIDrwAnnotation.h"
 #include "KyrIProperty.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSpec.h"
@@ -523,7 +522,6 @@ class BuildServicesForeshortened : public BuildServices {
 protected:
     void SetUp() override {
         BuildServices::SetUp();
-        TestDimSubscriber::AttachToDimension();
         line = KyrIAnnDimensionLineForeshortened_var(dimension.linesEarly.get());
         ASSERT_TRUE(line);
         ASSERT_EQ(S_OK, line->SetForeshorten(1));

@@ -6,7 +6,6 @@
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIDrwDimClipping.h"
 #include "KyrKeySetDraftCatalog.h"
-#include "contracts/TestDimSubscriber.h"
 
 namespace {
 constexpr int kNone = -1000;  // the mode attribute holds no value
@@ -193,7 +192,6 @@ TEST_F(Clipping, AClippedForeshortenedDimensionIsNotShownClipped) {
 }
 
 TEST_F(Clipping, ARefusedWriteIsAnswered) {
-    TestDimSubscriber::AttachToDimension();
     // A removed dimension refuses every write of its attributes.
     dimension.feature->remove();
     const double point[2] = {1.0, 2.0};

@@ -23,6 +23,7 @@
 #include "KyrIAnnAnnotation.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIBuild.h"
+#include "KyrIDrwSubscriber.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -38,7 +39,6 @@
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
 #include "RecordedBuildModel.h"
-#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDraftingContext.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
@@ -51,7 +51,6 @@ class DimensionFeature : public TestDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(S_OK, AttachRecordedBuildModel());
-        TestDimSubscriber::AttachToDimension();
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         model->SetCreationType(1);
         feature = KyrISpecObject_var(dimension.feature.get());
@@ -206,12 +205,15 @@ TEST_F(DimensionFeature, RemovalOutOfItsViewDestroysTheLegacyElement) {
     KyrILinkableObject_var element(legacy->GetEntity(legacy->CreateElement(KyrLgcDimensionType).number)->GetPlug());
     ASSERT_EQ(S_OK,
               KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(loose.feature.get()), element));
+    KyrIDrwSubscriber_var subscriber(loose.feature.get());
+    ASSERT_EQ(S_OK, subscriber->Subscribe());
+    ASSERT_EQ(1, subscriber->IsSubscribed());
     ClearChecks();
-    TestDimSubscriber::Journal().clear();
     KyrISpecObject_var(loose.feature.get())->remove(0);
     EXPECT_TRUE(KyrSpecObject::FromComponent(loose.feature.get())->IsRemoved());
     EXPECT_FALSE(Alive(element));
-    EXPECT_EQ(std::vector<std::string>{"Unsubscribe"}, TestDimSubscriber::Journal());
+    // It left its subscription before it went.
+    EXPECT_EQ(0, subscriber->IsSubscribed());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -228,7 +230,7 @@ TEST_F(DimensionFeature, RemovalWithAFatherIsAnInvalidSequenceAndKeepsTheElement
 TEST_F(DimensionFeature, WithoutASubscriberNothingIsRemoved) {
     ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
                         "DrwDimension", IID_KyrIDrwSubscriber,
-                        [] { return static_cast<KyrBaseUnknown*>(new TestDimSubscriber); },
+                        [] { return new KyrBaseUnknown; },
                         [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
     KyrILinkableObject_var element = LinkLegacyElement();
     ClearChecks();

@@ -13,10 +13,10 @@
 #include "KyrCstAttributes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
+#include "KyrIDrwSubscriber.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrMathConstants.h"
 #include "KyrSpecObject.h"
-#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestModelEvents.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
@@ -286,7 +286,6 @@ TEST_F(DimensionLineDirection, RadiiAndDiametersChangeTypeWithTheProjection) {
 }
 
 TEST_F(DimensionLineDirection, ARadiusMadeProjectedLosesItsForeshortening) {
-    TestDimSubscriber::AttachToDimension();  // switching foreshortening off isolates the begin point
     SetDimType(5);
     ASSERT_EQ(S_OK, impl->SetForeshorten(1));
     ASSERT_EQ(1, impl->IsForshorten());

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "KyrAnnObserverUpdateStrategy.h"
+#include "KyrAnnReferenceObservable.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrAnnServices.h"
 #include "KyrDictionary.h"
 #include "KyrDrwActivitySubscription.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDrwDimensionObserverStandIn.h"
 #include "ForeshortenFixture.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrI2DLine.h"
@@ -20,13 +22,16 @@
 #include "KyrIDrwSubscriber.h"
 #include "KyrIViewOperatorsObservable.h"
 #include "KyrIViewPlaneObservable.h"
+#include "KyrModify.h"
 #include "KyrParmNotification.h"
 #include "KyrPnxParm.h"
 #include "KyrRegistration.h"
+#include "KyrSpecNewEvents.h"
 #include "KyrSpecObject.h"
 #include "TestElements.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestModelEvents.h"
 #include "contracts/TestViewLegacyServices.h"
 
 namespace {
@@ -70,31 +75,15 @@ private:
     std::string _name;
 };
 
-// The observables of a reference or of a view's legacy services: each attach and detach recorded.
-class RecordingObservables : public KyrIAnnModificationObservable,
-                             public KyrIAnnDeletionObservable,
-                             public KyrIViewPlaneObservable,
-                             public KyrIViewOperatorsObservable {
+// The observables of a view's legacy services: each attach and detach recorded.
+class RecordingObservables : public KyrIViewPlaneObservable, public KyrIViewOperatorsObservable {
 public:
-    HRESULT AttachObserver(KyrBaseUnknown*, KyrAnnObserverUpdateStrategy* strategy) override {
-        return Record("attach", strategy);
-    }
-    HRESULT DetachObserver(KyrBaseUnknown*, KyrAnnObserverUpdateStrategy* strategy) override {
-        return Record("detach", strategy);
-    }
-    HRESULT SetChanged() override { return S_OK; }
-    HRESULT ClearChanged() override { return S_OK; }
-    HRESULT NotifyObservers() override { return S_OK; }
     HRESULT AttachObserver(KyrIViewPlaneObserver*) override { return RecordView("plane attach"); }
     HRESULT DetachObserver(KyrIViewPlaneObserver*) override { return RecordView("plane detach"); }
     HRESULT AttachObserver(KyrIViewOperatorsObserver*) override { return RecordView("operators attach"); }
     HRESULT DetachObserver(KyrIViewOperatorsObserver*) override { return RecordView("operators detach"); }
 
 private:
-    HRESULT Record(const char* what, KyrAnnObserverUpdateStrategy* strategy) {
-        Journal().push_back(std::string(what) + " " + StrategyName(strategy));
-        return S_OK;
-    }
     HRESULT RecordView(const char* what) {
         Journal().push_back(what);
         return S_OK;
@@ -245,35 +234,60 @@ TEST_F(DimensionSubscription, TheViewsPlaneAndOperatorsAreObservedThroughItsLega
               Journal());
 }
 
+// The observables of the reference, started while the dimension is subscribed: a 2D line's two, a connector's
+// modification observable alone; a modification then reaches the dimension with the strategy of its kind.
 TEST_F(DimensionSubscription, TheBeginPointReferenceIsObservedByKind) {
     struct Case {
         const char* lateType;
         bool technoLink;
-        std::vector<std::string> journal;
+        bool deletion;
+        const char* strategy;
     };
-    AttachObservable<KyrIAnnModificationObservable>("2DLine");
-    AttachObservable<KyrIAnnDeletionObservable>("2DLine");
-    AttachObservable<KyrIAnnModificationObservable>("TestConnectorFeature");
-    AttachObservable<KyrIAnnDeletionObservable>("TestConnectorFeature");
+    TestModelEvents::Attach("2DLine");
+    TestModelEvents::Attach("DrwConnector");
     AttachBeginPointReferenceElements();
-    for (const Case& c : {Case{"2DLine", false, {"attach link", "attach link", "detach link", "detach link"}},
-                          Case{"TestConnectorFeature", false, {"attach connector", "detach connector"}},
-                          Case{"TestConnectorFeature", true, {"attach link", "detach link"}}}) {
+    for (const Case& c : {Case{"2DLine", false, true, "link"}, Case{"DrwConnector", false, false, "connector"},
+                          Case{"DrwConnector", true, false, "link"}}) {
         SCOPED_TRACE(std::string(c.lateType) + (c.technoLink ? " link" : ""));
-        Journal().clear();
+        KyrDrwDimensionNotifications().clear();
         KyrISpecObject_var reference = drawing.MakeFeature(c.lateType);
         if (c.technoLink) KyrAnnServices::SetTechnoLinkCntr(reference.get(), 1);
         ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
         ASSERT_EQ(S_OK, subscriber->Subscribe());
+        auto* modification = dynamic_cast<KyrAnnReferenceObservable<KyrIAnnModificationObservable>*>(
+            KyrIAnnModificationObservable_var(reference.get()).get());
+        ASSERT_NE(nullptr, modification);
+        EXPECT_NE(0, modification->GetCallback());
+        auto* deletion = dynamic_cast<KyrAnnReferenceObservable<KyrIAnnDeletionObservable>*>(
+            KyrIAnnDeletionObservable_var(reference.get()).get());
+        EXPECT_EQ(c.deletion, deletion != nullptr);
+        if (deletion) {
+            EXPECT_NE(0, deletion->GetCallback());
+        }
+
+        // A plain connector is modified through its updates, the others through their model events.
+        auto modify = KyrAdopt(new KyrModify(IID_KyrISpecObject));
+        if (!c.technoLink && !c.deletion) {
+            KyrDispatchCallbacks(static_cast<KyrBaseUnknown*>(reference.get()), KyrSpecNewEvents::UpdateEvent(),
+                                 modify.get());
+        } else {
+            TestModelEvents::Send(reference.get(), modify.get());
+        }
+        ASSERT_EQ(1u, KyrDrwDimensionNotifications().size());
+        EXPECT_EQ(c.strategy, StrategyName(KyrDrwDimensionNotifications()[0].strategy));
+
         ASSERT_EQ(S_OK, subscriber->Unsubscribe());
-        EXPECT_EQ(c.journal, Journal());
+        EXPECT_EQ(0, modification->GetCallback());
+        if (deletion) {
+            EXPECT_EQ(0, deletion->GetCallback());
+        }
     }
     EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(DimensionSubscription, AReferenceWithoutModificationObservableFailsTheSubscription) {
     AttachBeginPointReferenceElements();
-    KyrISpecObject_var reference = drawing.MakeFeature("2DLine");
+    KyrISpecObject_var reference = drawing.MakeFeature("TestConnectorFeature");
     ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
     EXPECT_EQ(E_UNEXPECTED, subscriber->Subscribe());
     EXPECT_EQ(0, subscriber->IsSubscribed());

@@ -70,7 +70,7 @@ TEST_F(ForeshortenedLine, SwitchingOffKeepsTheBlockAndDropsTheReferenceAndItsPos
     ASSERT_EQ(S_OK, line->SetForeShortenAngle(30.0));
     ASSERT_EQ(S_OK, line->SetBeginingPointReferencePosition(KyrMathPoint2D(4.0, 5.0)));
     KyrISpecObject_var reference = NewConnector();
-    ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature, reference));
+    ASSERT_EQ(S_OK, StoreWhileSuspended(reference));
 
     LinearLine()->SetForshorten(0);
     EXPECT_EQ(0, LinearLine()->IsForshorten());
@@ -82,7 +82,7 @@ TEST_F(ForeshortenedLine, SwitchingOffKeepsTheBlockAndDropsTheReferenceAndItsPos
     KyrBaseUnknown_var read;
     EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
     EXPECT_TRUE(IsRemoved(reference));
-    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), Subscriptions());
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
 
     // On again: the parameters are found as they were.
     LinearLine()->SetForshorten(5);
@@ -193,7 +193,7 @@ TEST_F(ForeshortenedLine, WithoutTheBlockEveryParameterFailsAndTheOlderFormsAnsw
 TEST_F(ForeshortenedLine, TheSameMoveBehaviourChangesNothingAnotherDropsTheReference) {
     SwitchOn();
     KyrISpecObject_var reference = NewLine();
-    ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature, reference));
+    ASSERT_EQ(S_OK, StoreWhileSuspended(reference));
     ASSERT_EQ(S_OK, line->SetBeginingPointReferencePosition(KyrMathPoint2D(4.0, 5.0)));
     KyrBaseUnknown_var read;
 
@@ -214,7 +214,8 @@ TEST_F(ForeshortenedLine, TheSameMoveBehaviourChangesNothingAnotherDropsTheRefer
     // Back to 1: the position goes too.
     EXPECT_EQ(S_OK, line->SetMoveBehavior(static_cast<KyrAnnDimMoveBehavior>(1)));
     EXPECT_FALSE(ReferencePosition(x, y));
-    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe", "Unsubscribe", "Subscribe"}), Subscriptions());
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach", "plane detach", "plane attach"}),
+              Subscriptions());
     EXPECT_TRUE(Checks().empty());
 }
 

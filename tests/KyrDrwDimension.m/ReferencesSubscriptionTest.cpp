@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCPTestDoubles.h"
+#include "DimSubscriptionJournal.h"
 #include "KyrAnnServices.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwDimSubscription.h"
@@ -13,7 +14,6 @@
 #include "KyrInternalCheck.h"
 #include "TestLimitingElements.h"
 #include "contracts/TestDimRepresentation.h"
-#include "contracts/TestDimSubscriber.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestModelEvents.h"
 
@@ -45,12 +45,12 @@ public:
     }
     HRESULT Subscribe() override {
         _subscribed = true;
-        TestDimSubscriber::Journal().push_back(_name + " Subscribe");
+        DimSubscriptionViewPlane::Journal().push_back(_name + " Subscribe");
         return S_OK;
     }
     HRESULT Unsubscribe() override {
         _subscribed = false;
-        TestDimSubscriber::Journal().push_back(_name + " Unsubscribe");
+        DimSubscriptionViewPlane::Journal().push_back(_name + " Unsubscribe");
         return S_OK;
     }
     int IsSubscribed() override { return _subscribed ? 1 : 0; }
@@ -67,7 +67,7 @@ public:
         return iid == IID_KyrIDrwSubscriber ? static_cast<KyrIDrwSubscriber*>(this) : nullptr;
     }
     HRESULT Subscribe() override {
-        TestDimSubscriber::Journal().push_back("loose Subscribe");
+        DimSubscriptionViewPlane::Journal().push_back("loose Subscribe");
         return S_OK;
     }
     HRESULT Unsubscribe() override { return S_OK; }
@@ -76,7 +76,7 @@ public:
 class ReferencesSubscriptionTest : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimSubscriber::AttachToDimension();
+        DimSubscriptionViewPlane::Attach();
         ccp::Attach<KyrIDrwEltAssocOnGeom, AssociatedElements>("DrwDimension");
         ASSERT_EQ(S_OK, TestLimitingElements::Attach());
         TestDimensionFixture::SetUp();
@@ -87,7 +87,7 @@ protected:
         TestGeometryConnection::Of(constraint.get()).geometries = {
             KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))};
         SetHolder(constraint.get());
-        TestDimSubscriber::Journal().clear();
+        DimSubscriptionViewPlane::Journal().clear();
     }
 
     // A geometry connection of another drawing; with a parent marked as a technological-link connector when
@@ -108,7 +108,8 @@ protected:
     }
     bool FeatureSubscribed() { return KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed() != 0; }
     bool EarlySubscribed() { return KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed() != 0; }
-    std::vector<std::string> Journal() { return TestDimSubscriber::Journal(); }
+    // The connectors' subscriptions and the attaches of the dimension's view-plane observer, in order.
+    std::vector<std::string> Journal() { return DimSubscriptionViewPlane::Journal(); }
 
     TestDrawing other{"Drawing2"};
 };
@@ -127,7 +128,7 @@ TEST_F(ReferencesSubscriptionTest, LocalReferencesSubscribeOnlyTheFeature) {
     KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
     TestGeometryConnection::Of(local.get()).geometries = {parent};
     Subscribe(local.get(), 10);
-    EXPECT_EQ((std::vector<std::string>{"Subscribe"}), Journal());
+    EXPECT_EQ((std::vector<std::string>{"plane attach"}), Journal());
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
 }
@@ -137,7 +138,7 @@ TEST_F(ReferencesSubscriptionTest, AnExternalParentSubscribesTheEarlyObject) {
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_TRUE(EarlySubscribed());
-    EXPECT_EQ((std::vector<std::string>{"Subscribe"}), Journal());
+    EXPECT_EQ((std::vector<std::string>{"plane attach"}), Journal());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -157,7 +158,7 @@ TEST_F(ReferencesSubscriptionTest, APartialDimensionOnA2DPointSubscribesTheEarly
     KyrListValKyrBaseUnknown_var limits;
     limits.Append(KyrBaseUnknown_var(drawing.MakeFeature(TestLimitingElements::kPoint, nullptr, false).get()));
     ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 1));
-    TestDimSubscriber::Journal().clear();
+    DimSubscriptionViewPlane::Journal().clear();
     Subscribe(representation.get(), 5);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_TRUE(EarlySubscribed());
@@ -167,7 +168,7 @@ TEST_F(ReferencesSubscriptionTest, SubscribedObjectsAreNotSubscribedAgain) {
     KyrIDrwSubscriber_var(dimension.feature.get())->Subscribe();
     ASSERT_NE(0, TestModelEvents::SubscribeEarly(dimension.dimensionEarly.get()));
     const int watching = KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed();
-    TestDimSubscriber::Journal().clear();
+    DimSubscriptionViewPlane::Journal().clear();
     KyrISpecObject_var connection = ForeignConnection(true);
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(Journal().empty());
@@ -183,11 +184,11 @@ TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription
             static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))};
     KyrISpecObject_var connection = ForeignConnection(true);
     for (int mode : {10, 17}) {
-        TestDimSubscriber::Journal().clear();
+        DimSubscriptionViewPlane::Journal().clear();
         Subscribe(connection.get(), mode);
         const std::vector<std::string> expected =
             mode == 17 ? std::vector<std::string>{"first Unsubscribe", "first Subscribe", "second Subscribe"}
-                       : std::vector<std::string>{"Subscribe"};
+                       : std::vector<std::string>{"plane attach"};
         EXPECT_EQ(expected, Journal()) << mode;
     }
 }
@@ -198,7 +199,10 @@ TEST_F(ReferencesSubscriptionTest, AMissingPresentationContextStopsAfterTheFeatu
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
-    const std::vector<CheckReport> expected{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}};
+    // The feature's subscription finds no view to observe; the references' subscription stops after it.
+    const std::vector<CheckReport> expected{
+        {KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimension"},
+        {KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}};
     EXPECT_EQ(expected, Checks());
 }
 

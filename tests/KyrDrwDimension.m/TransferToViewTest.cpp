@@ -12,7 +12,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrIModelEvents.h"
 #include "KyrIView.h"
-#include "contracts/TestDimSubscriber.h"
+#include "KyrIViewPlaneObservable.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestDimensionFixture.h"
 
@@ -25,6 +25,7 @@ struct TransferState : KyrSessionState {
     std::vector<KyrBaseUnknown*> askedFor;  // the objects they were asked about (not held)
     std::vector<int> descriptionModes;      // the type of the descriptions they were given
     std::vector<std::string> events;        // the model-event calls of the dimension, with their object
+    std::vector<std::string> planes;        // the attaches and detaches of observers of a view's plane, with it
 };
 TransferState& State() {
     return KyrHostSession::State<TransferState>();
@@ -39,6 +40,19 @@ public:
         State().descriptionModes.push_back(description.GetMode());
         for (int k = 1; k <= 7; ++k) description.SetPoint(k, State().points[k - 1]);
         *status = static_cast<KyrDrwDimStatus>(State().status);
+    }
+};
+
+// The plane of a view, observed by the dimensions subscribed in it.
+class ViewPlane : public KyrIViewPlaneObservable {
+public:
+    HRESULT AttachObserver(KyrIViewPlaneObserver*) override { return Record("attach "); }
+    HRESULT DetachObserver(KyrIViewPlaneObserver*) override { return Record("detach "); }
+
+private:
+    HRESULT Record(const char* what) {
+        State().planes.push_back(what + std::string(KyrISpecObject_var(GetImpl())->GetName().ConvertToChar()));
+        return S_OK;
     }
 };
 
@@ -57,14 +71,14 @@ public:
 class TransferToViewTest : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimSubscriber::AttachToDimension();
         ccp::Attach<KyrIModelEvents, ModelEvents>("DrwDimension");
         ccp::Attach<KyrIAnnViewLegacyServices, ViewServices>("View", true);
+        ccp::Attach<KyrIViewPlaneObservable, ViewPlane>("View");
         TestDimensionFixture::SetUp();
         KyrIDrwSubscriber_var(dimension.feature.get())->Subscribe();
         target = KyrAdopt(drawing.sheet->CreateView("Target"));
         for (int k = 1; k <= 7; ++k) State().points[k - 1] = KyrMathPoint2D(10.0 * k, k + 0.5);
-        TestDimSubscriber::Journal().clear();
+        State().planes.clear();
     }
 
     KyrISpecObject_var Father() { return KyrAdopt(dimension.feature->GetFather()); }
@@ -73,7 +87,7 @@ protected:
     void ExpectUntouched(int buildsBefore) {
         EXPECT_TRUE(KyrOmxAreCOMEqual(Father().get(), drawing.view.get()));
         EXPECT_TRUE(Subscribed());
-        EXPECT_TRUE(TestDimSubscriber::Journal().empty());
+        EXPECT_TRUE(State().planes.empty());
         EXPECT_TRUE(State().events.empty());
         EXPECT_TRUE(KyrDibVisuEventsToolbox::Deleted().empty());
         EXPECT_EQ(buildsBefore, KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount());
@@ -100,9 +114,11 @@ TEST_F(TransferToViewTest, ADimensionMovesIntoTheViewWithItsPoints) {
         EXPECT_DOUBLE_EQ(10.0 * (k + 1), p[k][0]) << k;
         EXPECT_DOUBLE_EQ(k + 1.5, p[k][1]) << k;
     }
-    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), TestDimSubscriber::Journal());
-    EXPECT_TRUE(Subscribed());
+    // Unsubscribed in its view, subscribed again in the target.
     const std::string viewName = KyrISpecObject_var(drawing.view.get())->GetName().ConvertToChar();
+    const std::string targetName = KyrISpecObject_var(target.get())->GetName().ConvertToChar();
+    EXPECT_EQ((std::vector<std::string>{"detach " + viewName, "attach " + targetName}), State().planes);
+    EXPECT_TRUE(Subscribed());
     EXPECT_EQ((std::vector<std::string>{"disconnect " + viewName}), State().events);
     EXPECT_EQ((std::vector<KyrBaseUnknown*>{dimension.feature->GetImpl()}), KyrDibVisuEventsToolbox::Deleted());
     EXPECT_EQ((std::vector<KyrBaseUnknown*>{dimension.feature->GetImpl()}), KyrDibVisuEventsToolbox::Created());
@@ -144,9 +160,14 @@ TEST_F(TransferToViewTest, WhatIsNoViewIsRefused) {
 
 // A dimension that lost its lines is refused before anything moves: it stays subscribed under its view.
 TEST_F(TransferToViewTest, ADimensionWithoutLinesStaysWhereItWas) {
-    const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
+    // A new dimension that never reached its lines, subscribed once they are gone.
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
     dimension.linesEarly = nullptr;
     ASSERT_EQ(S_OK, access->UnsetAttributeValue(KyrAdopt(access->GetAttrKey("DrwDimensionDimensionEarly")).get()));
+    KyrIDrwSubscriber_var(dimension.feature.get())->Subscribe();
+    State().planes.clear();
+    ClearChecks();
+    const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
     EXPECT_EQ(E_UNEXPECTED, drwModel->TransferToView(target.get()));
     ExpectUntouched(builds);
     EXPECT_FALSE(Checks().empty());

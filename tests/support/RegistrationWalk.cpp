@@ -57,7 +57,7 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     for (const char* hostType : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
                                  "AnnVectorImageStream", "DrwSimpleText", "DrwGDT", "DrwDatumTarget",
                                  "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough", "DrwTextBroken",
-                                 "DrwSubText", "DrwTextStyle"})
+                                 "DrwSubText", "DrwTextStyle", "2DLine", "DrwConnector"})
         if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }

@@ -34,6 +34,10 @@
 #include "KyrEDrwDimensionEarlyLifeCycleObject.h"
 #include "KyrEDrwDimensionEarlySubscriber.h"
 #include "KyrDrwDimForLocalRef.h"
+#include "KyrE2DLineAnnForeShortenedReferenceDeletionObservable.h"
+#include "KyrE2DLineAnnForeShortenedReferenceModificationObservable.h"
+#include "KyrEAnnForeshortenedBeginingPointReference.h"
+#include "KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -100,6 +104,14 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimEarlysUndoRedo, "KyrDrwDimValueEarly"),
         // A dimension copied as a local reference.
         KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwDimForLocalRef, "DrwDimension"),
+        // What may carry the begin point of a foreshortened dimension line, and the observables of such a
+        // reference: deletion and modification of a 2D line, modification of a connector.
+        KyrBOAEntry(KyrIAnnForeshortenedBeginingPointReference, KyrEAnnForeshortenedBeginingPointReference, "2DLine"),
+        KyrTIEEntry(KyrIAnnDeletionObservable, KyrE2DLineAnnForeShortenedReferenceDeletionObservable, "2DLine"),
+        KyrTIEEntry(KyrIAnnModificationObservable, KyrE2DLineAnnForeShortenedReferenceModificationObservable,
+                    "2DLine"),
+        KyrTIEEntry(KyrIAnnModificationObservable, KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable,
+                    "DrwConnector"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

@@ -1,9 +1,9 @@
 // What a dimension on the library's own dimension object and model needs of the doubles: its drafting annotation
 // and standard, its driving state and its view (or a drafting context), and the geometry connections holding
-// its references.
+// its references; and the host's own dimension observers.
 #pragma once
+#include "KyrDrwDimensionObserverStandIn.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDimensionObservers.h"
 #include "contracts/TestDraftingContext.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
@@ -13,5 +13,5 @@ inline void AttachDimensionContracts() {
     TestDrivingDimension::Attach();
     TestDraftingContext::Attach();
     TestGeometryConnection::Attach();
-    TestDimensionObservers::Attach();
+    KyrDrwDimensionObserverStandIn::Attach();
 }

@@ -1,0 +1,5 @@
+#include "KyrSpecNewEvents.h"
+
+KyrCallbackEvent KyrSpecNewEvents::UpdateEvent() {
+    return "KyrSpecUpdateEvent";
+}
