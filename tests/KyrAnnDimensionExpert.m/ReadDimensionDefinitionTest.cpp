@@ -289,26 +289,35 @@ TEST_F(ReadDimensionDefinition, AConnectorElementIsSelectedThroughItsAnnotableEl
 }  // namespace
 
 namespace {
-TEST_F(ReadDimensionDefinition, ThreeDimensionalElementsThatDoNotSupportTheTypeGiveNoSelection) {
-    // A body edge and a line: the edge is neither 2D geometry nor a connector, so both are read again through
-    // the decision expert, which offers nothing on them here.
-    KyrBaseUnknown_var edge = KyrAdopt(new KyrBaseUnknown);
-    KyrAnn3DElement::Script(edge.get(), KyrAnn3DElement::Edge(KyrAnn3DGeometry(
-                                            2, {KyrMathPoint(0.0, 0.0, 0.0), KyrMathPoint(10.0, 0.0, 0.0)})));
-    KyrBaseUnknown_var line = Line({0.0, 4.0}, {10.0, 4.0});
-    definition.AddDimElement(line.get(), {5.0, 4.0}, 0);
-    definition.AddDimElement(edge.get(), {5.0, 0.0}, 0);
-    definition.SetCumulateMode(1);
-    auto read = Run();
-    ASSERT_EQ(S_OK, read->status);
-    EXPECT_EQ(0, read->selections.Size());
-    EXPECT_EQ(2, read->count);
-    EXPECT_EQ(0, read->type);
-    EXPECT_EQ(1, read->cumulate);
-    ASSERT_EQ(2, read->connectors.Size());
-    EXPECT_FALSE(read->connectors[1]);
-    EXPECT_FALSE(read->connectors[2]);
-    EXPECT_TRUE(Checks().empty());
+TEST_F(ReadDimensionDefinition, ThreeDimensionalElementsAreKeptOnlyWhenTheDecisionExpertOffersTheType) {
+    // A body edge and a line parallel to it: the edge is neither 2D geometry nor a connector, so both are read
+    // again through the decision expert, which offers a distance on them and no angle.
+    struct Case {
+        int type;
+        int selections;
+    };
+    for (const Case c : {Case{0, 2}, Case{4, 0}}) {
+        SCOPED_TRACE(c.type);
+        ClearChecks();
+        KyrBaseUnknown_var edge = KyrAdopt(new KyrBaseUnknown);
+        KyrAnn3DElement::Script(edge.get(), KyrAnn3DElement::Edge(KyrAnn3DGeometry(
+                                                2, {KyrMathPoint(0.0, 0.0, 0.0), KyrMathPoint(10.0, 0.0, 0.0)})));
+        KyrBaseUnknown_var line = Line({0.0, 4.0}, {10.0, 4.0});
+        KyrDimensionDefinition defined{c.type};
+        defined.AddDimElement(line.get(), {5.0, 4.0}, 0);
+        defined.AddDimElement(edge.get(), {5.0, 0.0}, 0);
+        defined.SetCumulateMode(1);
+        auto read = Run(&defined, context);
+        ASSERT_EQ(S_OK, read->status);
+        EXPECT_EQ(c.selections, read->selections.Size());
+        EXPECT_EQ(2, read->count);
+        EXPECT_EQ(c.type, read->type);
+        EXPECT_EQ(1, read->cumulate);
+        ASSERT_EQ(2, read->connectors.Size());
+        EXPECT_FALSE(read->connectors[1]);
+        EXPECT_FALSE(read->connectors[2]);
+        EXPECT_TRUE(Checks().empty());
+    }
 }
 }  // namespace
 
