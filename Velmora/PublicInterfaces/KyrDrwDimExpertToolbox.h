@@ -108,7 +108,7 @@ public:
     // S_FALSE outside. A circle holds a radius, diameter or fillet dimension by its dimension-line points and
     // any other by its extension-line points (outside when both lie at the radius or beyond); a box always by
     // the extension-line points (outside when it holds neither); a leader by its first point. E_FAIL for an
-    // element that is neither, a view without view specification or a dimension without its lines;
+    // element that is neither, a view without `KyrIAnnViewSpec` or a dimension without its lines;
     // E_UNEXPECTED (reported) for an element in no context; a failed clipping read answers its failure.
     static HRESULT IsInsideClip(const KyrISpecObject_var& element);
     // Completes the records of the two parents of a distance constraint (type 2) so that the dimension lands on

@@ -13,7 +13,7 @@
 namespace {
 KyrCheckSource("Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox");
 
-// The clipping of a view as its view specification gives it.
+// The clipping of a view as its `KyrIAnnViewSpec` gives it.
 struct ViewClipping {
     int kind = -1;
     double radius = 1.0;
