@@ -110,10 +110,7 @@ protected:
         }
         ExpectSameStoredAttributes(expected, actual, false);
         for (const StoredAttributeValue& read : actual) {
-            const std::string structure = read.row->structure, attribute = read.row->attribute;
-            if (!IsWrittenByRoundTrips(*read.row) || structure == "DimMath" ||
-                (structure == "ForshortenedLine" && attribute.rfind("CenterPoint", 0) == 0))
-                continue;
+            if (!KeepsWhatRoundTripsWrite(*read.row)) continue;
             SCOPED_TRACE(read.Name());
             EXPECT_TRUE(StoredAttributeVariant(*read.row, read.main, read.index, variant) == read.value);
         }

@@ -80,12 +80,7 @@ TEST_F(StoredDataUndoRedoTest, TheDistanceBuildsWithEveryVariant) {
         EXPECT_DOUBLE_EQ(50.0, object->GetValue()->GetValue());
         EXPECT_EQ(S_OK, KyrDrwDimCCPServices::CheckDescriptions(dimension.feature.get(), nullptr));
         for (const StoredAttributeValue& read : ReadStoredAttributes(attributes.get())) {
-            // The build computes the points and value of "DimMath" and the foreshortened line's centre.
-            const std::string structure = read.row->structure;
-            const std::string attribute = read.row->attribute;
-            if (!IsWrittenByRoundTrips(*read.row) || structure == "DimMath" ||
-                (structure == "ForshortenedLine" && attribute.rfind("CenterPoint", 0) == 0))
-                continue;
+            if (!KeepsWhatRoundTripsWrite(*read.row)) continue;
             SCOPED_TRACE(read.Name());
             EXPECT_EQ(S_OK, read.status);
             EXPECT_TRUE(StoredAttributeVariant(*read.row, read.main, read.index, variant) == read.value);

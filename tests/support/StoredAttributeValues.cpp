@@ -98,6 +98,12 @@ bool IsWrittenByRoundTrips(const ExpectedAttribute& row) {
     return row.kind != kLink && row.kind != kComponent;
 }
 
+bool KeepsWhatRoundTripsWrite(const ExpectedAttribute& row) {
+    const std::string structure = row.structure, attribute = row.attribute;
+    if (!IsWrittenByRoundTrips(row) || structure == "DimMath") return false;
+    return !(structure == "ForshortenedLine" && attribute.rfind("CenterPoint", 0) == 0);
+}
+
 ModelValue StoredAttributeVariant(const ExpectedAttribute& row, bool main, int index, int variant) {
     auto bound = BoundSettings().find(Key(row));
     if (bound != BoundSettings().end()) {

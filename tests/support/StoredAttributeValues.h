@@ -39,6 +39,10 @@ void AddStoredAttributeDescriptions(KyrBaseUnknown* legacyContainer);
 // components are the dimension's structure, which copy, paste, undo and redo keep by their own rules.
 bool IsWrittenByRoundTrips(const ExpectedAttribute& row);
 
+// Whether a round trip reads back what it wrote: not where the build computes the value (the points and value of
+// "DimMath", the foreshortened line's centre).
+bool KeepsWhatRoundTripsWrite(const ExpectedAttribute& row);
+
 // The value of one place in a variant (1, 2, ...). Integers, doubles and texts differ from every other place's
 // and from the same place's in every other variant; octets too among variants 1 to 3 (an octet has 255 values
 // besides 0). The settings a distance dimension builds with in a few values only take one of those values, the
