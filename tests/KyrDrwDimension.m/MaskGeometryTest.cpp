@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Kyr2DRepGomette.h"
 #include "Kyr2DRepInfoIntersect.h"
@@ -88,6 +89,16 @@ TEST_F(MaskGeometryTest, AZeroLengthEdgeDrivesTheToleranceToZero) {
     sides->Append(Line(0, 0, 10, 0));
     Kyr2DRepGomette degenerate(points, sides, 64240, 1.0);
     EXPECT_EQ(0.0, degenerate.GetTolerance());
+}
+
+TEST_F(MaskGeometryTest, AnInfiniteScaleLeavesAnInfiniteToleranceInsteadOfShrinkingForever) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isinf(Square(10.0, 64240, infinity)->GetTolerance()));
+    auto* list = new KyrRawCollPV;
+    list->Append(Circle(0, 0, 5.0, 0.0, 2.0 * Pi));
+    Kyr2DRepGomette circle(nullptr, list, 64240, infinity);
+    EXPECT_TRUE(std::isinf(circle.GetTolerance()));
+    EXPECT_EQ(2, circle.ComputePointStatus(1.0, 1.0));  // everything lies on an infinitely thick boundary
 }
 
 TEST_F(MaskGeometryTest, TheCircleToleranceFollowsTheRadius) {

@@ -100,6 +100,9 @@ Kyr2DRepGomette::Kyr2DRepGomette(KyrMathSetOfPointsND* polygon, KyrRawCollPV* ge
     else
         _tolerance = version == 64240 && scale != 1.0 ? std::max(2.0 * scale, 10.0) * t1 : t1;
 
+    // The tolerance shrinks by tenths below an edge or radius; a scale out of range (infinite) makes it
+    // infinite, which no tenth would ever bring down: such a tolerance is left as it is.
+    auto shrinkable = [this] { return std::isfinite(_tolerance) && _tolerance > 0.0; };
     if (polygon) {
         // No edge may be shorter than ten tolerances (older masks take a tiny one below a hundred T1).
         for (int i = 1; i < polygon->GetNumberOfPoints(); ++i) {
@@ -109,7 +112,7 @@ Kyr2DRepGomette::Kyr2DRepGomette(KyrMathSetOfPointsND* polygon, KyrRawCollPV* ge
             if (version >= 1 && version <= 51999) {
                 if (length < 100.0 * t1) _tolerance = 0.001 * t1;
             } else {
-                while (10.0 * _tolerance > length) _tolerance *= 0.1;
+                while (shrinkable() && 10.0 * _tolerance > length) _tolerance *= 0.1;
             }
         }
     } else if (geometries->Size() == 1) {
@@ -120,7 +123,7 @@ Kyr2DRepGomette::Kyr2DRepGomette(KyrMathSetOfPointsND* polygon, KyrRawCollPV* ge
             if (version < 64190) {
                 if (radius < 100.0 * t1) _tolerance = 0.001 * t1;
             } else {
-                while (1000.0 * _tolerance > radius) _tolerance *= 0.1;
+                while (shrinkable() && 1000.0 * _tolerance > radius) _tolerance *= 0.1;
             }
         }
     }
