@@ -15,6 +15,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrSpecKinds.h"
+#include "StoredStatus.h"
 #include "TestDrawing.h"
 #include "contracts/TestDimensionContracts.h"
 
@@ -24,14 +25,6 @@ class DrivenStatusActivity : public KyrIActivateInternal {
 public:
     int IsDeactivated() override { return 1; }
 };
-
-std::vector<int> Stored(const KyrISpecObject_var& feature) {
-    std::vector<int> list;
-    KyrISpecAttribute_var status = KyrAdopt(feature->GetAttribute("StatusAttr"));
-    if (status)
-        for (int i = 1; i <= status->GetListSize(); ++i) list.push_back(status->GetInteger(i));
-    return list;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -74,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         const HRESULT answer = KyrDrwDimExpertToolbox::Set3DHasBeenDriven(KyrBaseUnknown_var(feature.get()));
         FUZZ_REQUIRE(answer == (!driven ? E_FAIL : (setup & 1) ? S_OK : E_UNEXPECTED));
-        FUZZ_REQUIRE(Stored(feature) == expected);
+        FUZZ_REQUIRE(StoredStatus(feature) == expected);
     }
     return 0;
 }

@@ -12,18 +12,9 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrSpecKinds.h"
+#include "StoredStatus.h"
 #include "TestDrawing.h"
 #include "contracts/TestDimensionContracts.h"
-
-namespace {
-std::vector<int> Stored(const KyrISpecObject_var& feature) {
-    std::vector<int> list;
-    KyrISpecAttribute_var status = KyrAdopt(feature->GetAttribute("StatusAttr"));
-    if (status)
-        for (int i = 1; i <= status->GetListSize(); ++i) list.push_back(status->GetInteger(i));
-    return list;
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();
@@ -57,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(static_cast<int>(seen.size()) == codes.Size());
         for (int code : codes)
             FUZZ_REQUIRE(std::find(list.begin() + (list.empty() ? 0 : 1), list.end(), code) != list.end());
-        FUZZ_REQUIRE(Stored(feature) == list);
+        FUZZ_REQUIRE(StoredStatus(feature) == list);
 
         if (setup & 2) {
             FUZZ_REQUIRE(KyrDrwDimServices::GetAnalysisType(feature, codes, 1) == S_OK);
-            const std::vector<int> rewritten = Stored(feature);
+            const std::vector<int> rewritten = StoredStatus(feature);
             FUZZ_REQUIRE(!rewritten.empty() && rewritten[0] == codes.Size());
             FUZZ_REQUIRE(std::vector<int>(rewritten.begin() + 1, rewritten.end()) ==
                          std::vector<int>(codes.begin(), codes.end()));
