@@ -53,6 +53,49 @@ TEST_F(DecisionRetry, ACirclePickedAtItsCentreIsAnalysedAlongTheOtherAxisThenWit
     EXPECT_TRUE(Analyses().front().empty());
 }
 
+// A point beside a circle of radius 10 about the origin picked at its centre (info 1), measured along y. The
+// distance from the point to the centre is the difference of their y: for the point (30, 0) it is 0, which no
+// distance may be, so the first analysis proves nothing; the retry with the infos cleared measures to the circle
+// itself, whose nearest extreme along y lies 10 from the point's level, and proves it: the call answers it, the
+// status tells that a retry found it, and the cleared infos stay. For the point (30, 20) the first analysis
+// proves the distance 20 to the centre at once.
+TEST_F(DecisionRetry, ARetryThatFindsATypeAnswersItWithStatusOne) {
+    struct Case {
+        const char* what;
+        double pointY;
+        size_t analyses;
+        double value;
+        int status, circleInfo, pointInfo;
+    } cases[] = {
+        {"the centre level with the point is refused, the circle is found", 0.0, 2, 10.0, 1, 0, 0},
+        {"the centre is taken at once", 20.0, 1, 20.0, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KyrAnnSelection* point = Select(Point(30, c.pointY), 2);
+        KyrAnnSelection* circle = Select(Circle(), 1);
+        auto expert = Expert({point, circle});
+        ASSERT_TRUE(expert);
+        ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(2), nullptr));
+        KyrTrace::ClearSessionOutput();
+        const Pass pass = Analyse(*expert);
+        EXPECT_EQ(std::vector<std::vector<int>>(c.analyses, std::vector<int>{0}), Analyses());
+        EXPECT_EQ(S_OK, pass.result);
+        EXPECT_EQ(std::vector<int>{0}, pass.types);
+        EXPECT_EQ(1, pass.preferred);
+        EXPECT_EQ(c.status, expert->GetStatus());
+        KyrAnnDescription kept;
+        ASSERT_EQ(S_OK, expert->GetDescriptionOfPreferencial(kept));
+        EXPECT_EQ(0, kept.GetMode());
+        EXPECT_NEAR(c.value, kept.GetValue(), 1e-9);
+        KyrAnnInfo info{};
+        circle->GetInfo(info);
+        EXPECT_EQ(c.circleInfo, info);
+        point->GetInfo(info);
+        EXPECT_EQ(c.pointInfo, info);
+    }
+}
+
 // Without an info meaning the centre, nothing is retried.
 TEST_F(DecisionRetry, NoRetryWithoutACentrePick) {
     auto expert = Expert({Select(HorizontalInfiniteLine(), 2), Select(Circle(), 2)});
