@@ -4,6 +4,7 @@
 
 #include "DecisionExpertScene.h"
 #include "DecisionExpertTrace.h"
+#include "KyrDimensionDefinition.h"
 #include "KyrTrace.h"
 
 namespace {
@@ -24,10 +25,11 @@ protected:
     static KyrAnn2DGeometry Circle() { return KyrAnn2DGeometry(KyrAnnCircle2D(KyrMathPoint2D(0, 0), 10.0)); }
 };
 
-// A circle picked at its centre (info 1) beside a line that offers nothing along x: the expert analyses again along
-// y (which retries once more with the infos cleared), then along x with the infos cleared; nothing is feasible, so
-// every info is given back.
-TEST_F(DecisionRetry, ACirclePickedAtItsCentreIsAnalysedAlongTheOtherAxisThenWithoutItsInfo) {
+// A circle picked at its centre (info 1) beside the line y = 30 that offers nothing along x: the expert
+// analyses again along y, the representation mode with the measuring mode, and proves the distance from the line
+// to the centre, 30. A retry found it: status 1; the infos stay as they were, and no expert was handed modes it
+// refuses.
+TEST_F(DecisionRetry, ACirclePickedAtItsCentreIsFoundAlongTheOtherAxis) {
     KyrAnnSelection* line = Select(HorizontalInfiniteLine(), 2);
     KyrAnnSelection* circle = Select(Circle(), 1);
     auto expert = Expert({line, circle});
@@ -35,7 +37,43 @@ TEST_F(DecisionRetry, ACirclePickedAtItsCentreIsAnalysedAlongTheOtherAxisThenWit
     ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(1), nullptr));
     KyrTrace::ClearSessionOutput();
     const Pass pass = Analyse(*expert);
-    const std::vector<std::vector<int>> expected{{}, {0}, {0}, {}};
+    const std::vector<std::vector<int>> expected{{}, {0}};
+    EXPECT_EQ(expected, Analyses());
+    EXPECT_EQ(S_OK, pass.result);
+    EXPECT_EQ(std::vector<int>{0}, pass.types);
+    EXPECT_EQ(1, pass.preferred);
+    EXPECT_EQ(1, expert->GetStatus());
+    KyrAnnDescription kept;
+    ASSERT_EQ(S_OK, expert->GetDescriptionOfPreferencial(kept));
+    EXPECT_NEAR(30.0, kept.GetValue(), 1e-9);
+    KyrAnnInfo info{};
+    circle->GetInfo(info);
+    EXPECT_EQ(1, info);
+    line->GetInfo(info);
+    EXPECT_EQ(2, info);
+    EXPECT_TRUE(Checks().empty());
+
+    // The modes are back along x: a second call analyses along x first again.
+    KyrTrace::ClearSessionOutput();
+    Analyse(*expert);
+    ASSERT_FALSE(Analyses().empty());
+    EXPECT_TRUE(Analyses().front().empty());
+}
+
+// The same pick beside a point, with the distance refused along both axes: the expert analyses along x, along y
+// (which retries once more with the infos cleared), then along x with the infos cleared; nothing is kept, so
+// every info is given back.
+TEST_F(DecisionRetry, WhenNoRetryFindsATypeEveryInfoIsGivenBack) {
+    KyrDimensionDefinition::SetAccepted(0, 1, 1, false);
+    KyrDimensionDefinition::SetAccepted(0, 2, 2, false);
+    KyrAnnSelection* point = Select(Point(20, 30), 2);
+    KyrAnnSelection* circle = Select(Circle(), 1);
+    auto expert = Expert({point, circle});
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(1), nullptr));
+    KyrTrace::ClearSessionOutput();
+    const Pass pass = Analyse(*expert);
+    const std::vector<std::vector<int>> expected{{0}, {0}, {0}, {0}};
     EXPECT_EQ(expected, Analyses());
     EXPECT_EQ(-1, pass.preferred);
     EXPECT_TRUE(pass.types.empty());
@@ -43,14 +81,10 @@ TEST_F(DecisionRetry, ACirclePickedAtItsCentreIsAnalysedAlongTheOtherAxisThenWit
     KyrAnnInfo info{};
     circle->GetInfo(info);
     EXPECT_EQ(1, info) << "given back";
-    line->GetInfo(info);
+    point->GetInfo(info);
     EXPECT_EQ(2, info) << "given back";
-
-    // The measuring mode is back to 1: a second call analyses along x first again.
-    KyrTrace::ClearSessionOutput();
-    Analyse(*expert);
-    ASSERT_FALSE(Analyses().empty());
-    EXPECT_TRUE(Analyses().front().empty());
+    KyrDimensionDefinition::Forget(0, 1, 1);
+    KyrDimensionDefinition::Forget(0, 2, 2);
 }
 
 // A point beside a circle of radius 10 about the origin picked at its centre (info 1), measured along y. The
