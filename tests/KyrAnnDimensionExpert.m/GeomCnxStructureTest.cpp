@@ -228,7 +228,7 @@ TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasured
     ASSERT_EQ(1u, Provider().calls.size());
     EXPECT_EQ(1, Provider().calls.back().selections);
     EXPECT_EQ(2, made.typeMade);
-    // This view answers no view specification, so the two limiting points cannot be had: reported, and the
+    // This view does not answer KyrIAnnViewSpec, so the two limiting points cannot be had: reported, and the
     // creation goes on.
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "Unexpected situation", kSource}}), Checks());
     ClearChecks();
