@@ -103,6 +103,32 @@ TEST_F(AngleExpert, AnArcAloneIsTheAngleAtItsCentre) {
     EXPECT_EQ(2, computed);
 }
 
+// One arc alone with the offset and no positioning point, as a feasibility test runs it: the lines along the
+// normals at its ends are infinite, so no end of theirs anchors the arc; the view origin does, which here is the
+// arc's centre, and the arc of the angle lies the offset (5) from the centre. Arcs whose ends lie on the view's
+// axes are among them.
+TEST_F(AngleExpert, AnArcAloneWithTheOffsetMeasuresItsSweep) {
+    struct Case {
+        double start, end;
+    };
+    const Case cases[] = {{0.0, KyrPI / 2.0}, {KyrPI / 2.0, KyrPI}, {0.3, 1.2}, {4.0, 5.5}};
+    for (const Case& c : cases) {
+        const double middle = (c.start + c.end) / 2.0;
+        const KyrMathPoint2D pick(10.0 * std::cos(middle), 10.0 * std::sin(middle));
+        std::unique_ptr<KyrAnnExpert> expert =
+            Make(4, {Arc(KyrMathPoint2D(), 10.0, c.start, c.end, pick)}, std::nullopt, 5.0);
+        ASSERT_TRUE(expert) << c.start;
+        ASSERT_EQ(1, expert->Run()) << c.start;
+        const KyrAnnDescription description = DescriptionOf(*expert);
+        EXPECT_NEAR(c.end - c.start, description.GetValue(), 1e-9) << c.start;
+        ExpectNear(KyrMathPoint2D(), description.GetPoint(3), "the vertex");
+        ExpectNear(KyrMathPoint2D(5.0 * std::cos(c.start), 5.0 * std::sin(c.start)), description.GetPoint(1),
+                   "P1 along the start normal");
+        ExpectNear(KyrMathPoint2D(5.0 * std::cos(c.end), 5.0 * std::sin(c.end)), description.GetPoint(2),
+                   "P2 along the end normal");
+    }
+}
+
 // The creation mode: -1 lets the analyser compute the sector, any other sector is imposed (here the one across
 // the start normal, which reads the other way round).
 TEST_F(AngleExpert, TheSectorIsComputedOrImposed) {

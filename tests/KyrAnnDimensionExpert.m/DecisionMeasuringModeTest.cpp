@@ -1,5 +1,7 @@
 // The measuring mode of the decision expert: modes along the view's axes, along a direction, and true 3D with its
 // reference plane, seen through what the expert formats its 3D selections with.
+#include <cmath>
+
 #include "DecisionExpertScene.h"
 #include "DecisionExpertTrace.h"
 #include "KyrTrace.h"
@@ -73,6 +75,39 @@ TEST_F(DecisionMeasuringMode, TrueDimensionFindsThePlaneOfOneOrTwoElements) {
     Analyse(*two);
     EXPECT_TRUE(LastFormat(a).withPlane);
     EXPECT_TRUE(LastFormat(b).withPlane);
+}
+
+// Two segments seen from 3D, from (0, 0, 0) to (0, 10, 0) and from (10, 0, 10) to (10, 10, 10): true 3D
+// measures them in their common plane z = x, of normal (-1, 0, 1) / sqrt 2 (the one facing the view, +z) and
+// origin the first end. The selections' data are computed in that plane: the first end lies at its origin, every
+// distance between the four ends is kept (the plane holds them all), and the turn from the first segment to the
+// second's start keeps its sense about the normal: ((0, 10, 0) x (10, 0, 10)) . n = -200 / sqrt 2.
+TEST_F(DecisionMeasuringMode, TrueDimensionOfTwoElementsComputesTheirDataInTheirCommonPlane) {
+    const KyrMathPoint ends[4] = {KyrMathPoint(0, 0, 0), KyrMathPoint(0, 10, 0), KyrMathPoint(10, 0, 10),
+                                  KyrMathPoint(10, 10, 10)};
+    KyrAnn3D2DSelection* a = Seen(Segment(0, 0, 0, 10), Segment3D(ends[0], ends[1]));
+    KyrAnn3D2DSelection* b = Seen(Segment(10, 0, 10, 10), Segment3D(ends[2], ends[3]));
+    auto expert = Expert({a, b});
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr));
+    Analyse(*expert);
+    ASSERT_TRUE(LastFormat(a).withPlane);
+    ASSERT_TRUE(LastFormat(b).withPlane);
+
+    KyrAnn2DGeometry first, second;
+    ASSERT_EQ(S_OK, a->Get2DGeometry(first, 0));
+    ASSERT_EQ(S_OK, b->Get2DGeometry(second, 0));
+    ASSERT_EQ(2u, first.GetPoints().size());
+    ASSERT_EQ(2u, second.GetPoints().size());
+    const KyrMathPoint2D seen[4] = {first.GetPoints()[0], first.GetPoints()[1], second.GetPoints()[0],
+                                    second.GetPoints()[1]};
+    EXPECT_NEAR(0.0, seen[0].GetX(), 1e-9);
+    EXPECT_NEAR(0.0, seen[0].GetY(), 1e-9);
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NEAR(ends[i].DistanceTo(ends[j]), seen[i].DistanceTo(seen[j]), 1e-9) << i << " " << j;
+    const KyrMathVector2D along = seen[1] - seen[0], across = seen[2] - seen[0];
+    EXPECT_NEAR(-200.0 / std::sqrt(2.0), along.GetX() * across.GetY() - along.GetY() * across.GetX(), 1e-9);
 }
 
 TEST_F(DecisionMeasuringMode, TrueDimensionIsRefusedForThreeSelectionsOrElementsWithoutACommonPlane) {

@@ -1,5 +1,6 @@
 // Validation of the candidate types: the filter by dimension mode and type to check, the run of each candidate's
 // expert, the preferred index after validation, and what is kept of the first feasible type.
+#include <cmath>
 #include <vector>
 
 #include "DecisionExpertScene.h"
@@ -77,32 +78,39 @@ TEST_F(DecisionValidation, ADimensionModeAboveSixKeepsNothing) {
     EXPECT_EQ(E_FAIL, expert->GetDescriptionOfPreferencial(description));
 }
 
-// What is kept is the first feasible type's description and associativities: an arc's diameter. Its angle does
-// not prove feasible here, so fewer types than candidates are feasible and the first is preferred.
-TEST_F(DecisionValidation, AnArcKeepsItsDiametersDescriptionAndAssociativity) {
+// An arc in measuring mode 3 whose four candidates all prove feasible: the case's preferred index stands (2, the
+// radius), while what is kept is the first type's, the diameter. The quarter arc of radius 10 about the origin is
+// picked at 45 degrees, so the diameter runs through the centre from the far side to the pick's side and measures
+// 20; the arc is selected as itself (info 2), so each record chooses no point of it (code 4, side 3) on the first
+// cell.
+TEST_F(DecisionValidation, AnArcWithAllCandidatesFeasibleKeepsTheRadiusPreferredAndTheDiametersDescription) {
     KyrAnnSelection* arc = QuarterArc();
     auto expert = Expert({arc});
     ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(3), nullptr));
     const Pass pass = Analyse(*expert);
     ASSERT_EQ((std::vector<int>{9, 5, 4, 22}), FirstCandidates());
-    const std::vector<int> proved = ProvedAmong({9, 5, 4, 22}, {arc});
-    ASSERT_LT(proved.size(), 4u);
-    ASSERT_FALSE(proved.empty());
-    ASSERT_EQ(9, proved.front());
-    EXPECT_EQ(proved, pass.types);
-    EXPECT_EQ(1, pass.preferred);
+    ASSERT_EQ((std::vector<int>{9, 5, 4, 22}), ProvedAmong({9, 5, 4, 22}, {arc}));
+    EXPECT_EQ(S_OK, pass.result);
+    ASSERT_EQ((std::vector<int>{9, 5, 4, 22}), pass.types);
+    ASSERT_EQ(2, pass.preferred);
+    EXPECT_EQ(5, pass.types[pass.preferred - 1]) << "the radius is preferred";
 
     KyrAnnDescription kept;
     ASSERT_EQ(S_OK, expert->GetDescriptionOfPreferencial(kept));
     EXPECT_EQ(9, kept.GetMode());
     EXPECT_NEAR(20.0, kept.GetValue(), 1e-9);
-    auto diameter = ProvedRun(9, {arc});
-    ASSERT_TRUE(diameter);
-    KyrAnnAssociativity expected, associativity;
-    diameter->GetAssociativity(1, expected);
+    const double half = 5.0 * std::sqrt(2.0);
+    EXPECT_NEAR(-half, kept.GetPoint(1).GetX(), 1e-9);
+    EXPECT_NEAR(-half, kept.GetPoint(1).GetY(), 1e-9);
+    EXPECT_NEAR(half, kept.GetPoint(2).GetX(), 1e-9);
+    EXPECT_NEAR(half, kept.GetPoint(2).GetY(), 1e-9);
+
+    KyrAnnAssociativity associativity;
     ASSERT_EQ(S_OK, expert->GetAssociativityOfPreferencial(associativity, 1));
+    const int words[6] = {0, 4, 0, 0, 3, 1};
     for (int position = 1; position <= 6; ++position)
-        EXPECT_EQ(expected.GetInt(position), associativity.GetInt(position)) << position;
+        EXPECT_EQ(words[position - 1], associativity.GetInt(position)) << position;
     for (int index : {0, 2}) EXPECT_EQ(E_FAIL, expert->GetAssociativityOfPreferencial(associativity, index)) << index;
 }
 

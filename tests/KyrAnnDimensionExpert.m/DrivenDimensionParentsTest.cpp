@@ -2,6 +2,7 @@
 // distance constraint matched to its sides, and the record that a dimension has driven its 3D.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "KyrDimDefinition.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimSideMatchingPlane.h"
 #include "KyrEdge.h"
 #include "KyrError.h"
 #include "KyrGkxObject.h"
@@ -333,6 +335,86 @@ TEST_F(DrivenDimensionParents, ThreeDimensionalParentsAreSeenInTheViewPlane) {
     bare->SetType(1);
     EXPECT_EQ((std::vector<int>{E_FAIL, 9, 1, 4, 3}),
               Matched(KyrCstVal_Side_Positive, KyrCstVal_Orient_Same, 1, direction, parents3D[0].get(), bare.get()));
+}
+
+namespace {
+// A 3D parent of the view on a wire of that geometry.
+std::unique_ptr<KyrAnnParent> WireParent(KyrBaseUnknown* view, const KyrAnn3DGeometry& geometry,
+                                         std::vector<KyrBaseUnknown_var>& wires) {
+    wires.push_back(KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject)));
+    KyrAnn3DElement::Script(wires.back().get(), KyrAnn3DElement::Wire(geometry));
+    auto parent = std::make_unique<KyrAnnParent>(KyrIAnn2DPresentationContext_var(view), wires.back().get());
+    parent->SetType(1);
+    return parent;
+}
+}  // namespace
+
+// In true 3D the sides are matched in the plane of both parents. Two wire segments, the first (0, 0, 0) to
+// (0, 10, 0) placed by its assembly at (2, 0, 2), so from (2, 0, 2) to (2, 10, 2), the second from (10, 0, 10)
+// to (10, 10, 10): all four ends lie in the plane z = x. By hand: its origin the first end (2, 0, 2), its
+// normal (-1, 0, 1) / sqrt 2, the one of the two facing the view (+z). Along the view's axes, and when the
+// parents share no plane, the plane is the first parent's view plane.
+TEST_F(DrivenDimensionParents, TheTrueDimensionPlaneIsThePlaneOfBothParentsAsPlaced) {
+    std::vector<KyrBaseUnknown_var> wires;
+    auto first = WireParent(drawing.view.get(),
+                            KyrAnn3DGeometry(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(0, 10, 0)}), wires);
+    first->SetAssemblyTransfo(KyrMathTransformation::Translation(KyrMathVector(2, 0, 2)));
+    auto second = WireParent(drawing.view.get(),
+                             KyrAnn3DGeometry(2, {KyrMathPoint(10, 0, 10), KyrMathPoint(10, 10, 10)}), wires);
+    auto skew = WireParent(drawing.view.get(),
+                           KyrAnn3DGeometry(2, {KyrMathPoint(10, 0, 3), KyrMathPoint(20, 0, 3)}), wires);
+
+    const KyrMathPlane plane = KyrDrwDimSideMatchingPlane(5, *first, *second, KyrAnnConfiguration::Default);
+    const KyrMathPoint origin = plane.GetOrigin();
+    EXPECT_NEAR(2.0, origin.GetX(), 1e-9);
+    EXPECT_NEAR(0.0, origin.GetY(), 1e-9);
+    EXPECT_NEAR(2.0, origin.GetZ(), 1e-9);
+    const KyrMathVector normal(plane.GetNormal());
+    const double half = std::sqrt(0.5);
+    EXPECT_NEAR(-half, normal.GetX(), 1e-9);
+    EXPECT_NEAR(0.0, normal.GetY(), 1e-9);
+    EXPECT_NEAR(half, normal.GetZ(), 1e-9);
+    for (const KyrMathPoint& end : {KyrMathPoint(2, 0, 2), KyrMathPoint(2, 10, 2), KyrMathPoint(10, 0, 10),
+                                    KyrMathPoint(10, 10, 10)})
+        EXPECT_NEAR(0.0, plane.DistanceTo(end), 1e-9);
+
+    const KyrMathPlane view = first->GetViewPlane();
+    for (const KyrMathPlane& other :
+         {KyrDrwDimSideMatchingPlane(1, *first, *second, KyrAnnConfiguration::Default),
+          KyrDrwDimSideMatchingPlane(5, *first, *skew, KyrAnnConfiguration::Default)}) {
+        EXPECT_LT(other.GetOrigin().DistanceTo(view.GetOrigin()), 1e-9);
+        EXPECT_NEAR(1.0, KyrMathVector(other.GetNormal()).Dot(KyrMathVector(view.GetNormal())), 1e-9);
+    }
+}
+
+// Two wire circles of radius 5 about the y axis, at (0, 0, 0) and (30, 0, 0): the view (looking along z) sees
+// them edge-on. Their own plane y = 0 has its origin at the first centre and its first direction along x, so in
+// it they are the circles of radius 5 about (0, 0) and (30, 0): in true 3D their records are matched as those of
+// two 2D parents of these circles are, and not as the segments the view shows.
+TEST_F(DrivenDimensionParents, TrueDimensionSidesAreMatchedInThePlaneOfBothParents) {
+    std::vector<KyrBaseUnknown_var> wires;
+    std::unique_ptr<KyrAnnParent> circles[2];
+    for (int k = 0; k < 2; ++k)
+        circles[k] = WireParent(drawing.view.get(),
+                                KyrAnn3DGeometry::Circle(KyrMathPoint(30.0 * k, 0, 0), KyrMathVector(0, 1, 0),
+                                                         KyrMathVector(1, 0, 0), 5.0),
+                                wires);
+    const double direction[2] = {0.0, 0.0};
+    struct Stored {
+        const char* side;
+        const char* orientation;
+    };
+    for (const Stored& stored : {Stored{KyrCstVal_Side_Positive, KyrCstVal_Orient_Same},
+                                 Stored{KyrCstVal_Side_Negative, KyrCstVal_Orient_Undefined}}) {
+        SCOPED_TRACE(stored.side);
+        SideTestAnnotable first(Circle(0, 0, 5)), second(Circle(30, 0, 5));
+        const std::vector<int> inOwnPlane = Matched(stored.side, stored.orientation, 5, direction, &first, &second);
+        ASSERT_EQ(S_OK, inOwnPlane.front());
+        for (auto& circle : circles) circle->SetAssociativity(KyrAnnAssociativity());
+        EXPECT_EQ(inOwnPlane,
+                  Matched(stored.side, stored.orientation, 5, direction, circles[0].get(), circles[1].get()));
+    }
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(DrivenDimensionParents, SideMatchingRefusesWhatIsNoTwoParentDistance) {

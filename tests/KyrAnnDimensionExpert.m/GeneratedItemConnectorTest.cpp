@@ -143,3 +143,45 @@ TEST_F(GeneratedItemConnector, ANullItemOrOneInNoContextIsReported) {
     EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
     EXPECT_TRUE(Created().empty());
 }
+
+// The view shows the item's 3D data, an edge along the view's normal from (5, 0, 0) to (5, 0, 20), end-on: as the
+// point (5, 0). An item that is no point itself is then formatted a second time, as an edge (3D type 7), and its
+// 2D kind read again; still a point, it gets the connector of its selection. An item that is a point is
+// formatted once.
+TEST_F(GeneratedItemConnector, AnItemSeenAsAPointThoughItIsNoneIsFormattedAgainAsAnEdge) {
+    struct Case {
+        const char* what;
+        KyrAnn2DGeometry own;
+        std::vector<int> hints;
+    };
+    const Case cases[] = {
+        {"a line of the view", KyrAnn2DGeometry(2, {KyrMathPoint2D(5, 0), KyrMathPoint2D(5, 10)}), {10, 7}},
+        {"a point of the view", KyrAnn2DGeometry(1, {KyrMathPoint2D(5, 0)}), {10}},
+    };
+    size_t made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto wireframe = KyrAdopt(new WireframeGenItem);
+        wireframe->context = item->context;
+        KyrIDrawItem* asItem = wireframe.get();
+        KyrAnnAnnotable::ScriptGeometry(
+            asItem, c.own, KyrAnn3DGeometry(2, {KyrMathPoint(5, 0, 0), KyrMathPoint(5, 0, 20)}));
+        ASSERT_EQ(S_OK, Create(asItem));
+        ASSERT_TRUE(connector);
+        ASSERT_EQ(++made, Created().size());
+        EXPECT_EQ(3, Created().back().road);  // the selection's own connector: 2D wireframe geometry in the view
+        EXPECT_EQ(63200.0, ConnectorVersion());
+        const auto requests = KyrAnn3D2DSelection::GetFormatRequests(asItem);
+        std::vector<int> hints;
+        for (const auto& request : requests) {
+            hints.push_back(int(request.hint));
+            EXPECT_EQ(3, request.measuringMode);
+            EXPECT_EQ(0, request.secondPass);
+            EXPECT_EQ(1, request.formatOption);
+            EXPECT_FALSE(request.withPlane);
+            EXPECT_EQ(0, request.last);
+        }
+        EXPECT_EQ(c.hints, hints);
+    }
+    EXPECT_TRUE(Checks().empty());
+}

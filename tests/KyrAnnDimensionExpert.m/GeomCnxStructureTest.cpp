@@ -213,6 +213,36 @@ TEST_F(GeomCnxStructure, APartialLengthOnOneLimitingElementNeedsTheTrueDimension
     EXPECT_EQ(1, Provider().calls.back().selections);
 }
 
+// A length limited by two points of its line needs no switch: the measured line alone goes to the expert and
+// the facade. Measured in true 3D, a partial
+// dimension needs the switch whatever its limits: without it the creation stops before its limiting elements
+// are even taken; with it they are, and the expert is tried.
+TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasuredInTrue3D) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Point({2.0, 0.0});
+    Point({7.0, 0.0});
+    Provider().kind = 0;
+    Created made = Create(2);
+    ASSERT_EQ(S_OK, made.status);
+    EXPECT_EQ(2, made.limiting.Size());
+    ASSERT_EQ(1u, Provider().calls.size());
+    EXPECT_EQ(1, Provider().calls.back().selections);
+    EXPECT_EQ(2, made.typeMade);
+    // This view does not answer KyrIAnnViewSpec, so the two limiting points cannot be had: reported, and the
+    // creation goes on.
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "Unexpected situation", kSource}}), Checks());
+    ClearChecks();
+
+    made = Create(2, 5);
+    EXPECT_EQ(E_FAIL, made.status);
+    EXPECT_EQ(0, made.limiting.Size());
+    EXPECT_EQ(1u, Provider().calls.size()) << "no new connection";
+    ClearChecks();
+    ScopedEnv trueDimension("Kyr_TDE_LA");
+    made = Create(2, 5);
+    EXPECT_EQ(2, made.limiting.Size());
+}
+
 TEST_F(GeomCnxStructure, AMissingViewIsUnexpected) {
     Line({0.0, 0.0}, {10.0, 0.0});
     const KyrIDrwConnector_var none[3];

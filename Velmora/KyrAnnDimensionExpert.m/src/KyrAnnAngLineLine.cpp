@@ -261,14 +261,19 @@ HRESULT KyrAnnAngLineLine::Compute(const int&, KyrAnnAssociativity* associativit
     if (_positioningPoint) {
         _radius = _vertex.DistanceTo(*_positioningPoint);
     } else if (_buildOrigin != 10 && _buildOrigin != 17) {
+        // The arc passes the given radius beyond the nearest end of a side. An infinite end lies at the
+        // coordinate bound, so anchoring there would put the arc out of bounds: such an end is no anchor.
         const KyrMathPoint2D* ends[4] = {&_s1, &_e1, &_s2, &_e2};
+        const bool finite[4] = {_l1->GetPointCharacteristics(0) == 0, _l1->GetPointCharacteristics(1) == 0,
+                                _l2->GetPointCharacteristics(0) == 0, _l2->GetPointCharacteristics(1) == 0};
         const double distances[4] = {_p1.DistanceTo(_s1), _p1.DistanceTo(_e1), _p2.DistanceTo(_s2),
                                      _p2.DistanceTo(_e2)};
         double smallest = Tolerance(0);
-        for (double distance : distances) smallest = std::fmin(smallest, distance);
+        for (int i = 0; i < 4; ++i)
+            if (finite[i]) smallest = std::fmin(smallest, distances[i]);
         int found = -1;
         for (int i = 0; i < 4 && found < 0; ++i)
-            if (distances[i] == smallest) found = i;
+            if (finite[i] && distances[i] == smallest) found = i;
         const KyrMathPoint2D anchor = found >= 0 ? *ends[found] : KyrMathPoint2D();
         KyrMathVector2D direction;
         if (found == 0 || found == 1)

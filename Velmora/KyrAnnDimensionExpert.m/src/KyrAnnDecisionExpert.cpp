@@ -232,9 +232,14 @@ HRESULT KyrAnnDecisionExpert::RetryWithOtherInfos(int& preferred, KyrRawCollint&
     };
     if (_measuringMode == 1) {
         remember();
+        // Along the view's y axis, the representation mode with it: an expert refuses a measuring mode along an
+        // axis that its representation mode does not share.
+        const KyrDrwDimRepresentationMode representation = _representationMode;
         _measuringMode = KyrDrwDimMeasuringMode(2);
+        _representationMode = KyrDrwDimRepresentationMode(2);
         result = GetTypeList(preferred, types, 0, 0);
         _measuringMode = KyrDrwDimMeasuringMode(1);
+        _representationMode = representation;
         for (int i = 0; i < count; ++i) {
             Selection(i + 1)->GetInfo(_records[i].info);
             if (_records[i].info != remembered[i]) {

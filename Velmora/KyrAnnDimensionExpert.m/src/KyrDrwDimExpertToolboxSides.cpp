@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimSideMatchingPlane.h"
 
 #include "KyrAnn2DGeometry.h"
+#include "KyrAnn3DPlanes.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnMathServices.h"
 #include "KyrAnnOperator3D2D.h"
@@ -113,7 +115,6 @@ HRESULT KyrDrwDimExpertToolbox::ComputeCstSide(const std::vector<const KyrAnn2DG
 namespace {
 // One parent of a constraint-driven distance as the side matching reads it.
 struct SideParent {
-    KyrMathPlane viewPlane;
     KyrAnnAssociativity record;
     KyrAnnType type = KyrAnnType(0);
     std::optional<KyrMathTransformation> assembly, aligned;
@@ -121,8 +122,6 @@ struct SideParent {
 };
 
 void ReadSideParent(const KyrAnnAnnotable& parent, SideParent& read) {
-    const auto* asParent = dynamic_cast<const KyrAnnParent*>(&parent);
-    read.viewPlane = asParent ? asParent->GetViewPlane() : KyrMathPlane();
     parent.GetAssociativity(read.record);
     parent.GetType(read.type, 0);
     KyrMathTransformation transformation;
@@ -153,6 +152,44 @@ bool SideGeometry(const KyrAnnAnnotable& parent, const SideParent& read, const K
     return SUCCEEDED(seeing.View(seen, record, cell)) && SUCCEEDED(seeing.Project(seen, geometry));
 }
 
+// The parent's view plane, as the parent itself gives it.
+KyrMathPlane ViewPlaneOf(const KyrAnnAnnotable& parent) {
+    const auto* asParent = dynamic_cast<const KyrAnnParent*>(&parent);
+    return asParent ? asParent->GetViewPlane() : KyrMathPlane();
+}
+}  // namespace
+
+KyrMathPlane KyrDrwDimSideMatchingPlane(int measuringMode, const KyrAnnAnnotable& first,
+                                        const KyrAnnAnnotable& second, const KyrAnnConfiguration& configuration) {
+    const KyrMathPlane viewPlane = ViewPlaneOf(first);
+    KyrMathPlane plane = viewPlane;
+    if (measuringMode != 5) return plane;
+    // Each geometry as its placements put it: the aligned transformation first, then the assembly one (the
+    // inverse of InParentSpace, which brings the plane back into each parent's space).
+    struct Placed {
+        KyrBaseUnknown_var element;
+        std::optional<KyrMathTransformation> placement;
+    } placed[2];
+    const KyrAnnAnnotable* parents[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        parents[i]->GetGeometry(placed[i].element, -1);
+        KyrMathTransformation assembly, aligned;
+        const bool hasAssembly = SUCCEEDED(parents[i]->GetAssemblyTransfo(assembly));
+        const bool hasAligned = SUCCEEDED(parents[i]->GetAlignedTransfo(aligned));
+        if (hasAssembly && hasAligned)
+            placed[i].placement = assembly * aligned;
+        else if (hasAssembly)
+            placed[i].placement = assembly;
+        else if (hasAligned)
+            placed[i].placement = aligned;
+    }
+    auto placement = [](const Placed& p) { return p.placement ? &*p.placement : nullptr; };
+    KyrAnn3DPlanes::GetRefPlane(viewPlane, placed[0].element.get(), placement(placed[0]), placed[1].element.get(),
+                                placement(placed[1]), configuration, plane);
+    return plane;
+}
+
+namespace {
 // The normal (dy, -dx) of a line geometry; false for another kind.
 bool LineNormal(const KyrAnn2DGeometry& geometry, KyrMathVector2D& normal) {
     const KyrAnnLine2D* line = geometry.GetGeometryType() == 2 ? geometry.AsLine() : nullptr;
@@ -187,13 +224,7 @@ HRESULT KyrDrwDimExpertToolbox::MatchDistanceCstSides(const KyrIAnnDimConstraint
 
     if (storedSide == KyrUnicodeString(KyrCstVal_Side_Positive) ||
         storedSide == KyrUnicodeString(KyrCstVal_Side_Negative)) {
-        KyrMathPlane plane = read[0].viewPlane;
-        if (mode == 5) {
-            KyrAnn2DGeometry first, second;
-            parents[0]->Get2DGeometry(first, 0);
-            parents[1]->Get2DGeometry(second, 0);
-            KyrAnnMathServices::GetRefPlane(read[0].viewPlane, first, &second, configuration, plane);
-        }
+        const KyrMathPlane plane = KyrDrwDimSideMatchingPlane(mode, *parents[0], *parents[1], configuration);
         KyrAnn2DGeometry geometries[2];
         for (int i = 0; i < 2; ++i)
             if (!SideGeometry(*parents[i], read[i], plane, configuration, geometries[i])) return E_FAIL;
