@@ -13,6 +13,7 @@
 #include "KyrDbiDrwConnectorFact.h"
 #include "KyrDftGVSToolbox.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "VelmoraScoped.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrSpecContainer.h"
@@ -44,7 +45,8 @@ struct Created {
 };
 
 // The views make the connections themselves: on the connectors of the selections, by their legacy services (a
-// connection answering the constraint-geometry handler on the connected elements) or as a dimensional data set.
+// constraint of the kind asked on the connected elements, whose handler answers that kind as its constraint
+// type) or as a dimensional data set.
 class GeomCnxStructure : public VelmoraTest {
 protected:
     GeomCnxStructure() {
@@ -98,16 +100,22 @@ protected:
         return false;
     }
     // The connection made stands on the selected elements themselves (the handler gives them back as its
-    // parents) and keeps on its constraint the record the expert gave the first selection, as the build of a new
-    // dimension stores it; then, when given, the change a test makes to it.
-    void StoreFirstRecord(std::function<void(KyrBaseUnknown*)> then = {}) {
+    // parents) and keeps on its constraint the records the expert gave the selections, as the build of a new
+    // dimension stores them (a distance on two selections keeps both records, anything else the first); then,
+    // when given, the change a test makes to it.
+    void StoreRecords(std::function<void(KyrBaseUnknown*)> then = {}) {
         TestViewLegacyServices::OnMade() = [this, then](KyrBaseUnknown* connection) {
             auto& geometries = TestGeometryConnection::Of(connection).geometries;
             geometries.clear();
             for (int i = 1; i <= selections.Size(); ++i) geometries.emplace_back(selections[i]->GetElement());
-            KyrAnnAssociativity record;
-            owned.front()->GetAssociativity(record);
-            KyrDrwDimExpertToolbox::PutAssoDataToCst(record, connection);
+            KyrAnnAssociativity first, second;
+            owned.front()->GetAssociativity(first);
+            if (TestGeometryConnection::Of(connection).constraintType == 2 && owned.size() >= 2) {
+                owned[1]->GetAssociativity(second);
+                KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, connection);
+            } else {
+                KyrDrwDimExpertToolbox::PutAssoDataToCst(first, connection);
+            }
             if (then) then(connection);
         };
     }
@@ -118,12 +126,6 @@ protected:
     }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
     static std::vector<TestConstraintRequest>& Requests() { return TestViewLegacyServices::ConstraintRequests(); }
-    // The connections made answer no constraint-geometry handler.
-    static void WithoutHandler() {
-        TestViewLegacyServices::OnMade() = [](KyrBaseUnknown* connection) {
-            TestGeometryConnection::Of(connection).handler = false;
-        };
-    }
 
     TestDrawing drawing;
     KyrIAnn2DPresentationContext_var context;
@@ -133,9 +135,9 @@ protected:
 };
 
 // Two 2D lines are linked through themselves (connector result 3): the legacy services make a distance's
-// connection (kind 2) on the two lines, and the strength of that result is 3.
+// connection (kind 2) on the two lines, and the strength of that result is 3. Its handler answers a distance
+// constraint on two 2D lines, whose parents are all available as 2D geometry: the check takes it.
 TEST_F(GeomCnxStructure, TwoLinesInAViewGiveAConnectionOnTheLinesADescriptionAndTheStrengthOfTheirResult) {
-    WithoutHandler();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     Created made = Create(0);
@@ -161,6 +163,11 @@ TEST_F(GeomCnxStructure, TwoLinesInAViewGiveAConnectionOnTheLinesADescriptionAnd
     ASSERT_EQ(2u, geometries.size());
     EXPECT_EQ(elements[0]->GetImpl(), geometries[0]->GetImpl());
     EXPECT_EQ(elements[1]->GetImpl(), geometries[1]->GetImpl());
+    KyrIAnnDimConstraintGeomHandler_var handler(made.connection.get());
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(2, handler->GetConstraintType());
+    // Two parents expected, both of availability 1.
+    EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(made.connection.get(), 0));
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -225,7 +232,7 @@ TEST_F(GeomCnxStructure, AConnectorAlreadyGivenSkipsTheCheck) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     // The connection's handler stands on a line 6 away: proved, it would be rejected.
-    StoreFirstRecord([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+    StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrIDrwConnector_var given[3];
     ASSERT_EQ(S_OK, KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry_var(elements[0].get()).get(),
                                                                 drawing.view.get(), given[1]));
@@ -238,7 +245,6 @@ TEST_F(GeomCnxStructure, AConnectorAlreadyGivenSkipsTheCheck) {
 TEST_F(GeomCnxStructure, APartialLengthOnOneLimitingElementNeedsTheTrueDimensionSwitch) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Point({4.0, 0.0});
-    WithoutHandler();
     Created made = Create(2);
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_TRUE(Requests().empty());
@@ -269,7 +275,6 @@ TEST_F(GeomCnxStructure, AMissingViewIsUnexpected) {
 }
 
 TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError) {
-    WithoutHandler();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     TestViewSketchData& sketch = TestViewSketch::Data();
@@ -298,7 +303,6 @@ TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError)
 
 namespace {
 TEST_F(GeomCnxStructure, AlongADirectionTheConnectionNeedsTheDirectionsVector) {
-    WithoutHandler();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     // Across the lines: the distance 4.
@@ -341,7 +345,6 @@ TEST_F(GeomCnxStructure, AnInvalidPartialLengthIsReportedAndTheCreationGoesOn) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Point({4.0, 0.0});
     Point({4.0, 0.0});
-    WithoutHandler();
     Create(2);
     ASSERT_FALSE(Checks().empty());
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Unexpected situation", kSource}), Checks().front());
@@ -359,7 +362,7 @@ TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParen
         Reset();
         Line({0.0, 0.0}, {10.0, 0.0}, kind);
         Line({0.0, 4.0}, {10.0, 4.0}, kind);
-        StoreFirstRecord();
+        StoreRecords();
         const int before = Features();
         Created made = Create(0);
         ASSERT_EQ(S_OK, made.status) << kind;
@@ -372,11 +375,11 @@ TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParen
     }
 }
 
-// An angle between two 2D lines: the view's legacy services make an angle's connection (kind 7).
+// An angle between two 2D lines: the view's legacy services make an angle's connection (kind 7), whose handler
+// answers an angle constraint.
 TEST_F(GeomCnxStructure, AnAngleBetweenTwoLinesIsConnectedAsAnAngle) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 0.0}, {0.0, 10.0});
-    WithoutHandler();
     Created made = Create(4);
     ASSERT_EQ(S_OK, made.status);
     EXPECT_EQ(3, made.kind);
@@ -387,6 +390,11 @@ TEST_F(GeomCnxStructure, AnAngleBetweenTwoLinesIsConnectedAsAnAngle) {
     EXPECT_TRUE(made.connection);
     ASSERT_EQ(1u, Requests().size());
     EXPECT_EQ(7, Requests()[0].kind);
+    // An angle constraint on the two lines, proved by the availability of both.
+    KyrIAnnDimConstraintGeomHandler_var handler(made.connection.get());
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(7, handler->GetConstraintType());
+    EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(made.connection.get(), 0));
 }
 
 // The connection's handler stands on a line 6 away instead of 4: the second run measures 6, another
@@ -403,7 +411,7 @@ TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAnd
         Reset();
         Line({0.0, 0.0}, {10.0, 0.0}, kind);
         Line({0.0, 4.0}, {10.0, 4.0}, kind);
-        StoreFirstRecord([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+        StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
         const int before = Features();
         const size_t asked = Requests().size();
         Created made = Create(0);
@@ -419,7 +427,7 @@ TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAnd
 TEST_F(GeomCnxStructure, AWeldExtractionViewTakesTheSecondRunsDescription) {
     Line({0.0, 0.0}, {10.0, 0.0}, 1);
     Line({0.0, 4.0}, {10.0, 4.0}, 1);
-    StoreFirstRecord([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+    StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrDftGVSToolbox::SetWeldExtractionContext(drawing.view.get(), 1);
     const int before = Features();
     Created made = Create(0);
@@ -433,7 +441,7 @@ TEST_F(GeomCnxStructure, AHandlerThatLostAParentCannotBeProved) {
     Line({0.0, 4.0}, {10.0, 4.0}, 1);
     // One parent left of the two a distance needs: both would be rebuilt from the dimension's equivalent
     // geometry, which the check does not give.
-    StoreFirstRecord([](KyrBaseUnknown* connection) { TestGeometryConnection::Of(connection).geometries[1] = nullptr; });
+    StoreRecords([](KyrBaseUnknown* connection) { TestGeometryConnection::Of(connection).geometries[1] = nullptr; });
     const int before = Features();
     Created made = Create(0);
     EXPECT_EQ(E_FAIL, made.status);

@@ -59,6 +59,8 @@ KyrIDimCst_var TestViewLegacyServices::CreateDimensionalConstraint(int kind, Kyr
         holder->AddFeature(made.get());
         KyrBaseUnknown* connection = static_cast<KyrISpecObject*>(made.get());
         TestConnectionData& connected = TestGeometryConnection::Of(connection);
+        // A constraint of the kind asked: its handler answers that kind as its constraint type.
+        connected.constraintType = kind;
         for (int i = 0; i < selections.Size() && i < 3; ++i)
             connected.geometries.push_back(elements ? elements[i] : KyrBaseUnknown_var());
         state.constraints.back().made = connection;
