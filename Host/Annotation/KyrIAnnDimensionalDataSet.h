@@ -20,5 +20,10 @@ public:
         (void)connector;
         return E_NOTIMPL;
     }
+    // Adds the item (a connector pointing at measured geometry) as the set's last component; its father stays.
+    virtual HRESULT AddComponent(KyrBaseUnknown* item) {
+        (void)item;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnDimensionalDataSet> KyrIAnnDimensionalDataSet_var;

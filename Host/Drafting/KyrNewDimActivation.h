@@ -6,4 +6,7 @@ public:
     // On when the drawings of the session have no legacy annotation container to treat.
     static bool NoLgcContCreation();
     static void SetNoLgcContCreation(bool on);
+    // On when the session creates dimensions of the new generation (their connections as dimensional data sets).
+    static bool IsNewDimActivated();
+    static void SetNewDimActivated(bool on);
 };

@@ -13,16 +13,23 @@
 #include "KyrDbiDrwConnectorFact.h"
 #include "KyrDftGVSToolbox.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "VelmoraScoped.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrSpecContainer.h"
 #include "TestDrawing.h"
+#include "KyrNewDimActivation.h"
+#include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewConnectionProvider.h"
+#include "contracts/TestViewLegacyServices.h"
+#include "contracts/TestViewPresentationContext.h"
+#include "contracts/TestViewSketch.h"
 #include "VelmoraTest.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox";
+
+void MoveSecondParent(KyrBaseUnknown* connection, std::vector<KyrBaseUnknown_var>& elements);
 
 // What a creation gives back.
 struct Created {
@@ -37,18 +44,26 @@ struct Created {
     KyrDrwDimAngleSector sector{};
 };
 
+// The views make the connections themselves: on the connectors of the selections, by their legacy services (a
+// constraint of the kind asked on the connected elements, whose handler answers that kind as its constraint
+// type) or as a dimensional data set.
 class GeomCnxStructure : public VelmoraTest {
 protected:
     GeomCnxStructure() {
-        TestViewConnectionProvider::Attach();
+        TestViewPresentationContext::Attach();
+        TestViewLegacyServices::Attach();
+        TestDimensionalDataSet::Attach();
+        TestViewSketch::Attach();
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());
     }
-    // A segment of the view, selected at its middle.
-    KyrAnnSelection* Line(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+    // A segment of the view, selected at its middle; of the annotable type given (a 2D element, linked through
+    // itself as its draw item, when none is given).
+    KyrAnnSelection* Line(const KyrMathPoint2D& start, const KyrMathPoint2D& end, int type = -1) {
         auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(start, end))));
         elements.push_back(line);
         const KyrMathPoint2D pick = start + (end - start) * 0.5;
         owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), line.get(), &pick, 0));
+        if (type >= 0) owned.back()->SetType(type);
         selections.Append(owned.back().get());
         return owned.back().get();
     }
@@ -84,18 +99,33 @@ protected:
         }
         return false;
     }
-    // The connection made keeps on its constraint the record the expert gave the first selection, as the
-    // build of a new dimension stores it; then, when given, the change a test makes to it.
-    void StoreFirstRecord(std::function<void(KyrBaseUnknown*)> then = {}) {
-        Provider().onMade = [this, then](KyrBaseUnknown* connection) {
-            KyrAnnAssociativity record;
-            owned.front()->GetAssociativity(record);
-            KyrDrwDimExpertToolbox::PutAssoDataToCst(record, connection);
+    // The connection made stands on the selected elements themselves (the handler gives them back as its
+    // parents) and keeps on its constraint the records the expert gave the selections, as the build of a new
+    // dimension stores them (a distance on two selections keeps both records, anything else the first); then,
+    // when given, the change a test makes to it.
+    void StoreRecords(std::function<void(KyrBaseUnknown*)> then = {}) {
+        TestViewLegacyServices::OnMade() = [this, then](KyrBaseUnknown* connection) {
+            auto& geometries = TestGeometryConnection::Of(connection).geometries;
+            geometries.clear();
+            for (int i = 1; i <= selections.Size(); ++i) geometries.emplace_back(selections[i]->GetElement());
+            KyrAnnAssociativity first, second;
+            owned.front()->GetAssociativity(first);
+            if (TestGeometryConnection::Of(connection).constraintType == 2 && owned.size() >= 2) {
+                owned[1]->GetAssociativity(second);
+                KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, connection);
+            } else {
+                KyrDrwDimExpertToolbox::PutAssoDataToCst(first, connection);
+            }
             if (then) then(connection);
         };
     }
+    // Forgets the selections made so far.
+    void Reset() {
+        owned.clear();
+        selections = KyrListPtrKyrAnnSelection();
+    }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
-    TestViewConnectionData& Provider() { return TestViewConnectionProvider::Data(); }
+    static std::vector<TestConstraintRequest>& Requests() { return TestViewLegacyServices::ConstraintRequests(); }
 
     TestDrawing drawing;
     KyrIAnn2DPresentationContext_var context;
@@ -104,39 +134,59 @@ protected:
     KyrListPtrKyrAnnSelection selections;
 };
 
-TEST_F(GeomCnxStructure, TwoLinesInAViewGiveAConnectionADescriptionAndTheStrengthOfItsKind) {
+// Two 2D lines are linked through themselves (connector result 3): the legacy services make a distance's
+// connection (kind 2) on the two lines, and the strength of that result is 3. Its handler answers a distance
+// constraint on two 2D lines, whose parents are all available as 2D geometry: the check takes it.
+TEST_F(GeomCnxStructure, TwoLinesInAViewGiveAConnectionOnTheLinesADescriptionAndTheStrengthOfTheirResult) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
-    struct Case {
-        int kind, strength;
-    };
-    const Case cases[] = {{0, 1}, {4, 8}, {5, 7}, {3, 3}, {6, 3}};
-    for (const Case& c : cases) {
-        Provider().kind = c.kind;
-        const size_t before = Provider().made.size();
-        Created made = Create(0);
-        ASSERT_EQ(S_OK, made.status) << c.kind;
-        EXPECT_EQ(c.kind, made.kind);
-        EXPECT_EQ(c.strength, made.strength) << c.kind;
-        EXPECT_EQ(0, made.typeMade);
-        EXPECT_EQ(0, made.description.GetMode());
-        // Two parallel lines 4 apart.
-        EXPECT_NEAR(4.0, made.description.GetValue(), 1e-9);
-        ASSERT_EQ(before + 1, Provider().made.size());
-        ASSERT_TRUE(made.connection);
-        EXPECT_EQ(Provider().made.back()->GetImpl(), made.connection->GetImpl());
-        // The provider was asked for the type made on both selections; the connection was brought up to date.
-        const TestViewConnectionCall& call = Provider().calls.back();
-        EXPECT_EQ(0, call.type);
-        EXPECT_EQ(2, call.selections);
-        EXPECT_EQ(0, call.descriptionMode);
-        EXPECT_EQ(drawing.view->GetImpl(), call.view->GetImpl());
-        EXPECT_EQ(1, TestGeometryConnection::Of(made.connection.get()).builds);
-        const auto& geometries = TestGeometryConnection::Of(made.connection.get()).geometries;
-        ASSERT_EQ(2u, geometries.size());
-        EXPECT_EQ(elements[0]->GetImpl(), geometries[0]->GetImpl());
-        EXPECT_EQ(elements[1]->GetImpl(), geometries[1]->GetImpl());
-    }
+    Created made = Create(0);
+    ASSERT_EQ(S_OK, made.status);
+    EXPECT_EQ(3, made.kind);
+    EXPECT_EQ(3, made.strength);
+    EXPECT_EQ(0, made.typeMade);
+    EXPECT_EQ(0, made.description.GetMode());
+    // Two parallel lines 4 apart.
+    EXPECT_NEAR(4.0, made.description.GetValue(), 1e-9);
+    ASSERT_EQ(1u, Requests().size());
+    const TestConstraintRequest& request = Requests().back();
+    EXPECT_EQ(2, request.kind);
+    EXPECT_EQ(0, request.type);
+    EXPECT_EQ(2, request.selections);
+    EXPECT_EQ(0, request.descriptionMode);
+    EXPECT_EQ(drawing.view->GetImpl(), request.view);
+    ASSERT_TRUE(made.connection);
+    EXPECT_EQ(request.made, made.connection->GetImpl());
+    // The connection was brought up to date.
+    EXPECT_EQ(1, TestGeometryConnection::Of(made.connection.get()).builds);
+    const auto& geometries = TestGeometryConnection::Of(made.connection.get()).geometries;
+    ASSERT_EQ(2u, geometries.size());
+    EXPECT_EQ(elements[0]->GetImpl(), geometries[0]->GetImpl());
+    EXPECT_EQ(elements[1]->GetImpl(), geometries[1]->GetImpl());
+    KyrIAnnDimConstraintGeomHandler_var handler(made.connection.get());
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(2, handler->GetConstraintType());
+    // Two parents expected, both of availability 1.
+    EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(made.connection.get(), 0));
+    EXPECT_TRUE(Checks().empty());
+}
+
+// With the new dimension generation the view makes a data set, which answers no handler: nothing to prove.
+TEST_F(GeomCnxStructure, TheNewGenerationConnectsADataSetOfTheLines) {
+    KyrNewDimActivation::SetNewDimActivated(true);
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    Created made = Create(0);
+    ASSERT_EQ(S_OK, made.status);
+    EXPECT_EQ(3, made.kind);
+    EXPECT_EQ(3, made.strength);
+    ASSERT_TRUE(made.connection);
+    KyrListValKyrBaseUnknown_var geometries;
+    made.connection->GetGeometries(geometries);
+    ASSERT_EQ(2, geometries.Size());
+    EXPECT_EQ(elements[0]->GetImpl(), geometries[1]->GetImpl());
+    EXPECT_EQ(elements[1]->GetImpl(), geometries[2]->GetImpl());
+    EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -163,54 +213,49 @@ TEST_F(GeomCnxStructure, TheOutputsStartAsTheyAreWhenNothingIsMade) {
     EXPECT_EQ(1, made.domain);
     EXPECT_EQ(6.5, made.offset);
     EXPECT_EQ(-1, made.sector);
-    EXPECT_TRUE(Provider().calls.empty());
+    EXPECT_TRUE(Requests().empty());
 }
 
-TEST_F(GeomCnxStructure, AConnectionOfNoKindIsRejectedAndLeavesNoFeature) {
+TEST_F(GeomCnxStructure, AViewThatMakesNoConnectionFailsTheCreationAndLeavesNoFeature) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
-    Provider().kind = -1;
+    TestViewLegacyServices::Refuse(true);
     const int before = Features();
     Created made = Create(0);
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_FALSE(made.connection);
-    ASSERT_EQ(1u, Provider().made.size());
+    EXPECT_EQ(1u, Requests().size());
     EXPECT_EQ(before, Features());
-    EXPECT_EQ(nullptr, Provider().made[0]->GetFather());
 }
 
 TEST_F(GeomCnxStructure, AConnectorAlreadyGivenSkipsTheCheck) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
-    // Kind 2 answers the constraint-geometry handler: without a given connector the check runs the expert on
-    // the rebuilt parents.
-    Provider().kind = 2;
+    // The connection's handler stands on a line 6 away: proved, it would be rejected.
+    StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrIDrwConnector_var given[3];
     ASSERT_EQ(S_OK, KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry_var(elements[0].get()).get(),
                                                                 drawing.view.get(), given[1]));
     Created made = Create(0, 3, given);
     ASSERT_EQ(S_OK, made.status);
-    EXPECT_EQ(2, made.kind);
     EXPECT_EQ(3, made.strength);
     EXPECT_TRUE(made.connection);
-    EXPECT_EQ(1, Provider().calls.back().connectors);
 }
 
 TEST_F(GeomCnxStructure, APartialLengthOnOneLimitingElementNeedsTheTrueDimensionSwitch) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Point({4.0, 0.0});
-    Provider().kind = 0;
     Created made = Create(2);
     EXPECT_EQ(E_FAIL, made.status);
-    EXPECT_TRUE(Provider().calls.empty());
+    EXPECT_TRUE(Requests().empty());
     ClearChecks();
     ScopedEnv trueDimension("Kyr_TDE_LA");
     made = Create(2);
     EXPECT_EQ(S_OK, made.status);
     EXPECT_EQ(1, made.limiting.Size());
     // With the switch the creation goes on to the expert and the facade, on the measured line alone.
-    ASSERT_EQ(1u, Provider().calls.size());
-    EXPECT_EQ(1, Provider().calls.back().selections);
+    ASSERT_EQ(1u, Requests().size());
+    EXPECT_EQ(1, Requests().back().selections);
 }
 
 // A length limited by two points of its line needs no switch: the measured line alone goes to the expert and
@@ -262,27 +307,27 @@ TEST_F(GeomCnxStructure, AMissingViewIsUnexpected) {
 TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
-    Provider().sketch = true;
-    Provider().kind = 0;
+    TestViewSketchData& sketch = TestViewSketch::Data();
+    sketch.sketch = true;
     ASSERT_EQ(S_OK, Create(0).status);
-    EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), Provider().sketchCalls);
-    EXPECT_EQ(0, Provider().editionState);
+    EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), sketch.calls);
+    EXPECT_EQ(0, sketch.editionState);
 
     // A sketch already in edition is left alone.
-    Provider().sketchCalls.clear();
-    Provider().editionState = 1;
+    sketch.calls.clear();
+    sketch.editionState = 1;
     ASSERT_EQ(S_OK, Create(0).status);
-    EXPECT_TRUE(Provider().sketchCalls.empty());
-    EXPECT_EQ(1, Provider().editionState);
+    EXPECT_TRUE(sketch.calls.empty());
+    EXPECT_EQ(1, sketch.editionState);
 
     // A host error raised while the connection is made passes on, the sketch out of edition again.
-    Provider().editionState = 0;
-    Provider().sketchCalls.clear();
-    Provider().onCreate = [] { KyrError::ThrowSmartPtr(new KyrError("the connection cannot be made")); };
+    sketch.editionState = 0;
+    sketch.calls.clear();
+    TestViewLegacyServices::OnCreate() = [] { KyrError::ThrowSmartPtr(new KyrError("the connection cannot be made")); };
     const bool raised = CreationRaises(0);
     EXPECT_TRUE(raised);
-    EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), Provider().sketchCalls);
-    EXPECT_EQ(0, Provider().editionState);
+    EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), sketch.calls);
+    EXPECT_EQ(0, sketch.editionState);
 }
 }  // namespace
 
@@ -290,7 +335,6 @@ namespace {
 TEST_F(GeomCnxStructure, AlongADirectionTheConnectionNeedsTheDirectionsVector) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
-    Provider().kind = 0;
     // Across the lines: the distance 4.
     KyrDrwDimDirection across(90.0, 0, KyrAnnConfiguration::Default);
     Created made = Create(0, 4, nullptr, nullptr, &across);
@@ -304,9 +348,9 @@ TEST_F(GeomCnxStructure, AlongADirectionTheConnectionNeedsTheDirectionsVector) {
     auto point = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMPoint2D*>(new KyrDMPoint2D({1.0, 1.0}))));
     KyrDrwDimDirection none(point.get(), 0.0, 1, KyrAnnConfiguration::Default);
     const int before = Features();
-    const size_t asked = Provider().calls.size();
+    const size_t asked = Requests().size();
     made = Create(0, 4, nullptr, nullptr, &none);
-    EXPECT_EQ(asked + 1, Provider().calls.size());
+    EXPECT_EQ(asked + 1, Requests().size());
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_FALSE(made.connection);
     EXPECT_EQ(before, Features());
@@ -320,7 +364,7 @@ TEST_F(GeomCnxStructure, ACompatibilityContextThatCannotOpenPassesItsErrorOn) {
     GkxTkCompatCtx::RaiseOnOpen(0);
     EXPECT_TRUE(raised);
     EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
-    EXPECT_TRUE(Provider().calls.empty());
+    EXPECT_TRUE(Requests().empty());
 }
 }  // namespace
 
@@ -331,24 +375,24 @@ TEST_F(GeomCnxStructure, AnInvalidPartialLengthIsReportedAndTheCreationGoesOn) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Point({4.0, 0.0});
     Point({4.0, 0.0});
-    Provider().kind = 0;
     Create(2);
     ASSERT_FALSE(Checks().empty());
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Unexpected situation", kSource}), Checks().front());
     // The creation went on past the report.
-    EXPECT_EQ(1u, Provider().calls.size());
+    EXPECT_EQ(1u, Requests().size());
 }
 }  // namespace
 
 namespace {
-// A connection of kind 1 or 2 answers the constraint-geometry handler: the expert runs again on the parents its
-// handler gives back and must find the same description.
+// Connector results 1 (3D elements) and 2 (elements of the annotable type 2) make the toolbox prove the connection
+// its handler stands on: the expert runs again on the parents the handler gives back and must find the same
+// description.
 TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParents) {
-    Line({0.0, 0.0}, {10.0, 0.0});
-    Line({0.0, 4.0}, {10.0, 4.0});
-    StoreFirstRecord();
     for (int kind : {1, 2}) {
-        Provider().kind = kind;
+        Reset();
+        Line({0.0, 0.0}, {10.0, 0.0}, kind);
+        Line({0.0, 4.0}, {10.0, 4.0}, kind);
+        StoreRecords();
         const int before = Features();
         Created made = Create(0);
         ASSERT_EQ(S_OK, made.status) << kind;
@@ -359,20 +403,28 @@ TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParen
         EXPECT_EQ(before + 1, Features());
         EXPECT_EQ(1, TestGeometryConnection::Of(made.connection.get()).builds);
     }
-    EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(GeomCnxStructure, AnAngleOfKindTwoIsProvedAtItsBisectorPoint) {
+// An angle between two 2D lines: the view's legacy services make an angle's connection (kind 7), whose handler
+// answers an angle constraint.
+TEST_F(GeomCnxStructure, AnAngleBetweenTwoLinesIsConnectedAsAnAngle) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 0.0}, {0.0, 10.0});
-    Provider().kind = 2;
     Created made = Create(4);
     ASSERT_EQ(S_OK, made.status);
+    EXPECT_EQ(3, made.kind);
     EXPECT_EQ(4, made.typeMade);
     // A right angle, in radians.
     EXPECT_NEAR(std::acos(0.0), made.description.GetValue(), 1e-9);
     EXPECT_EQ(3, made.strength);
     EXPECT_TRUE(made.connection);
+    ASSERT_EQ(1u, Requests().size());
+    EXPECT_EQ(7, Requests()[0].kind);
+    // An angle constraint on the two lines, proved by the availability of both.
+    KyrIAnnDimConstraintGeomHandler_var handler(made.connection.get());
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(7, handler->GetConstraintType());
+    EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(made.connection.get(), 0));
 }
 
 // The connection's handler stands on a line 6 away instead of 4: the second run measures 6, another
@@ -385,28 +437,27 @@ void MoveSecondParent(KyrBaseUnknown* connection, std::vector<KyrBaseUnknown_var
 }
 
 TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAndLeavesNoFeature) {
-    Line({0.0, 0.0}, {10.0, 0.0});
-    Line({0.0, 4.0}, {10.0, 4.0});
     for (int kind : {1, 2}) {
-        Provider().kind = kind;
-        StoreFirstRecord([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+        Reset();
+        Line({0.0, 0.0}, {10.0, 0.0}, kind);
+        Line({0.0, 4.0}, {10.0, 4.0}, kind);
+        StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
         const int before = Features();
-        const size_t asked = Provider().made.size();
+        const size_t asked = Requests().size();
         Created made = Create(0);
         EXPECT_EQ(E_FAIL, made.status) << kind;
         EXPECT_FALSE(made.connection);
         EXPECT_EQ(3, made.strength);
-        ASSERT_EQ(asked + 1, Provider().made.size());
+        ASSERT_EQ(asked + 1, Requests().size());
+        ASSERT_NE(nullptr, Requests().back().made);
         EXPECT_EQ(before, Features());
-        EXPECT_EQ(nullptr, Provider().made.back()->GetFather());
     }
 }
 
 TEST_F(GeomCnxStructure, AWeldExtractionViewTakesTheSecondRunsDescription) {
-    Line({0.0, 0.0}, {10.0, 0.0});
-    Line({0.0, 4.0}, {10.0, 4.0});
-    Provider().kind = 2;
-    StoreFirstRecord([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+    Line({0.0, 0.0}, {10.0, 0.0}, 1);
+    Line({0.0, 4.0}, {10.0, 4.0}, 1);
+    StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrDftGVSToolbox::SetWeldExtractionContext(drawing.view.get(), 1);
     const int before = Features();
     Created made = Create(0);
@@ -416,14 +467,11 @@ TEST_F(GeomCnxStructure, AWeldExtractionViewTakesTheSecondRunsDescription) {
 }
 
 TEST_F(GeomCnxStructure, AHandlerThatLostAParentCannotBeProved) {
-    Line({0.0, 0.0}, {10.0, 0.0});
-    Line({0.0, 4.0}, {10.0, 4.0});
-    Provider().kind = 1;
+    Line({0.0, 0.0}, {10.0, 0.0}, 1);
+    Line({0.0, 4.0}, {10.0, 4.0}, 1);
     // One parent left of the two a distance needs: both would be rebuilt from the dimension's equivalent
     // geometry, which the check does not give.
-    Provider().onMade = [](KyrBaseUnknown* connection) {
-        TestGeometryConnection::Of(connection).geometries[1] = nullptr;
-    };
+    StoreRecords([](KyrBaseUnknown* connection) { TestGeometryConnection::Of(connection).geometries[1] = nullptr; });
     const int before = Features();
     Created made = Create(0);
     EXPECT_EQ(E_FAIL, made.status);

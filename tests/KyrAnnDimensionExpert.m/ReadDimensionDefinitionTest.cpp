@@ -14,7 +14,7 @@
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnotationSupportPlanePropagation.h"
 #include "TestDrawing.h"
-#include "contracts/TestViewConnectionProvider.h"
+#include "contracts/TestViewPresentationContext.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -64,7 +64,7 @@ public:
 class ReadDimensionDefinition : public VelmoraTest {
 protected:
     ReadDimensionDefinition() {
-        TestViewConnectionProvider::Attach();
+        TestViewPresentationContext::Attach();
         context = KyrBaseUnknown_var(drawing.view.get());
     }
     KyrBaseUnknown_var Line(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {

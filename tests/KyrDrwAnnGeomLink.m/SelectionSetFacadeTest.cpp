@@ -12,7 +12,7 @@
 #include "KyrTrace.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "TestDrawing.h"
-#include "contracts/TestViewConnectionProvider.h"
+#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewPresentationContext.h"
 #include "VelmoraTest.h"
 
@@ -33,7 +33,12 @@ public:
 
 class SelectionSetFacade : public VelmoraTest {
 protected:
-    SelectionSetFacade() { TestViewConnectionProvider::Attach(); }
+    // The views are their own presentation context, and their connections of distances are made by their legacy
+    // services.
+    SelectionSetFacade() {
+        TestViewPresentationContext::Attach();
+        TestViewLegacyServices::Attach();
+    }
     KyrAnnSelection* Select(const TestDrawing& in, double y) {
         auto line = KyrAdopt(
             static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0.0, y}, {10.0, y}))));
@@ -41,6 +46,8 @@ protected:
         const KyrMathPoint2D pick(5.0, y);
         owned.push_back(std::make_unique<KyrAnnSelection>(
             KyrIAnn2DPresentationContext_var(in.view.get()).get(), line.get(), &pick, 0));
+        // Taken as 3D elements, whose connector result is 1.
+        owned.back()->SetType(1);
         selections.Append(owned.back().get());
         return owned.back().get();
     }
@@ -76,14 +83,15 @@ TEST_F(SelectionSetFacade, SelectionsOfOneViewMakeALocalSetWhoseViewMakesTheConn
         EXPECT_EQ(SelectionSetLocal, facade->GetSelectionSetType());
         int flag = 0;
         KyrIAnnGeometryConnection_var connection;
-        TestViewConnectionProvider::Data().kind = count;
         ASSERT_EQ(S_OK, CreateForDistance(facade, flag, connection));
-        EXPECT_EQ(count, flag);
+        EXPECT_EQ(1, flag);
         ASSERT_TRUE(connection);
-        const TestViewConnectionCall& call = TestViewConnectionProvider::Data().calls.back();
-        EXPECT_EQ(count, call.selections);
-        EXPECT_EQ(drawing.view->GetImpl(), call.view->GetImpl());
-        EXPECT_EQ(TestViewConnectionProvider::Data().made.back()->GetImpl(), connection->GetImpl());
+        ASSERT_EQ(static_cast<size_t>(count), TestViewLegacyServices::ConstraintRequests().size());
+        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
+        EXPECT_EQ(count, request.selections);
+        EXPECT_EQ(2, request.kind);
+        EXPECT_EQ(drawing.view->GetImpl(), request.view);
+        EXPECT_EQ(request.made, connection->GetImpl());
     }
     EXPECT_TRUE(Checks().empty());
 }
@@ -131,9 +139,10 @@ TEST_F(SelectionSetFacade, AProviderThatFailsOrAViewThatProvidesNothing) {
     ASSERT_TRUE(facade);
     int flag = 0;
     KyrIAnnGeometryConnection_var connection;
-    TestViewConnectionProvider::Data().status = E_INVALIDARG;
+    TestViewLegacyServices::Refuse(true);
     EXPECT_EQ(E_FAIL, CreateForDistance(facade, flag, connection));
-    EXPECT_EQ(-1, flag);
+    // The connector result the view wrote stays.
+    EXPECT_EQ(1, flag);
     EXPECT_FALSE(connection);
     // Connections by annotation type name are not made by views.
     EXPECT_EQ(E_NOTIMPL, facade->CreateGeometryConnection("Text", connection));
@@ -150,7 +159,7 @@ TEST_F(SelectionSetFacade, FourSelectionsMakeASetButNoDimensionConnection) {
     EXPECT_EQ(E_UNEXPECTED,
               CreateForDistance(facade, flag, connection));
     EXPECT_EQ(-1, flag);
-    EXPECT_TRUE(TestViewConnectionProvider::Data().calls.empty());
+    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
 }
 }  // namespace

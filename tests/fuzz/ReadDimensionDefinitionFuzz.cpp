@@ -15,7 +15,7 @@
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrI2DWFGeometry.h"
 #include "TestDrawing.h"
-#include "contracts/TestViewConnectionProvider.h"
+#include "contracts/TestViewPresentationContext.h"
 
 namespace {
 KyrBaseUnknown_var Element(int kind, double x, double y, const TestDrawing& drawing) {
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();
     KyrHostSession session;
     {
-        TestViewConnectionProvider::Attach();
+        TestViewPresentationContext::Attach();
         TestDrawing drawing;
         FuzzInput input(data, size);
         KyrDimensionDefinition definition(input.Take<int8_t>());

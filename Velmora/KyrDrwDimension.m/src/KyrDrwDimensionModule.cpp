@@ -2,6 +2,9 @@
 #include <iterator>
 
 #include "KyrDimExtIVisProperties.h"
+#include "KyrEDrwSettingsProvider.h"
+#include "KyrEDrwViewLegacyServices.h"
+#include "KyrEViewAnnGeometryConnectionProvider.h"
 #include "KyrDrwDimClipping.h"
 #include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionFeat.h"
@@ -112,6 +115,11 @@ KyrRegModule KyrDrwDimensionModule() {
                     "2DLine"),
         KyrTIEEntry(KyrIAnnModificationObservable, KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable,
                     "DrwConnector"),
+        // The view legacy services, published with their identifier, and what views and containers provide.
+        KyrInterfaceEntry(KyrIDrwViewLegacyServices),
+        KyrBOAEntry(KyrIDrwViewLegacyServices, KyrEDrwViewLegacyServices, "View"),
+        KyrBOAEntry(KyrIAnnSettingsProvider, KyrEDrwSettingsProvider, "KyrDrwCont"),
+        KyrBOAEntry(KyrIAnnGeometryConnectionProvider, KyrEViewAnnGeometryConnectionProvider, "View"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

@@ -1,7 +1,11 @@
 // The legacy services of the drafting views ("View") as their neighbours use them: points made on curves, each
 // a point-on-curve feature that keeps its curve, parameter and ratio; the descriptions asked of them recorded;
-// the other services answer nothing.
+// dimensional constraints made as features of the view's container that answer KyrIDimCst and, as connections of
+// late type "TestGeometryConnection" (TestGeometryConnection), the elements they were made on by position, their
+// handler answering the kind asked as its constraint type, every request recorded with that kind; the other
+// services answer nothing.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "KyrI2DPointOnCurve.h"
@@ -29,6 +33,17 @@ public:
     KyrBaseUnknown_var curve;
     double parameter;
     double ratio = -1.0;  // until set
+};
+
+// One request for a dimensional constraint.
+struct TestConstraintRequest {
+    int kind = 0;
+    int type = 0;
+    KyrBaseUnknown* view = nullptr;
+    int selections = 0;
+    std::vector<KyrBaseUnknown*> elements;  // the three elements given, null ones included
+    int descriptionMode = 0;
+    KyrBaseUnknown* made = nullptr;         // the constraint answered (null when refused)
 };
 
 class TestViewLegacyServices : public KyrIAnnViewLegacyServices {
@@ -69,4 +84,11 @@ public:
     // The build modes the session's descriptions were asked in, in order, and the source of each.
     static std::vector<int>& ComputedModes();
     static std::vector<KyrBaseUnknown*>& ComputedSources();
+    // The constraint requests of the session, in order; with Refuse set, requests make nothing and answer null.
+    static std::vector<TestConstraintRequest>& ConstraintRequests();
+    static void Refuse(bool refuse);
+    // Run when a constraint is asked for (it may raise a host error), and with each constraint made before it
+    // is answered.
+    static std::function<void()>& OnCreate();
+    static std::function<void(KyrBaseUnknown*)>& OnMade();
 };

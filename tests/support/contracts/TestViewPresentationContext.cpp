@@ -1,9 +1,11 @@
 #include "TestViewPresentationContext.h"
 
+#include "KyrDictionary.h"
 #include "KyrI2DDetail.h"
 #include "KyrITlvSheet.h"
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
+#include "KyrRegistration.h"
 
 namespace {
 KyrCheckSource("tests\\support\\contracts\\TestViewPresentationContext");
@@ -37,6 +39,14 @@ public:
 private:
     KyrBaseUnknown_var _object;
 };
+
+// The view as its own context, an extension of it.
+class OwnContext : public KyrIAnn2DPresentationContext {
+public:
+    HRESULT GetContextKind(int& kind) override {
+        return TestViewPresentationContext::Over(GetImpl())->GetContextKind(kind);
+    }
+};
 }  // namespace
 
 namespace TestViewPresentationContext {
@@ -44,3 +54,9 @@ KyrIAnn2DPresentationContext_var Over(KyrBaseUnknown* object) {
     return KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(new ViewContext(object)));
 }
 }  // namespace TestViewPresentationContext
+
+void TestViewPresentationContext::Attach() {
+    KyrDictionary::AttachFake(
+        "View", IID_KyrIAnn2DPresentationContext, [] { return static_cast<KyrBaseUnknown*>(new OwnContext); },
+        &KyrCastTo<KyrIAnn2DPresentationContext, OwnContext>);
+}

@@ -9,4 +9,6 @@
 namespace TestViewPresentationContext {
 // A presentation context over the object (a view, or anything a test wants refused).
 KyrIAnn2DPresentationContext_var Over(KyrBaseUnknown* object);
+// Makes the session's views ("View") their own presentation context, of the kind above.
+void Attach();
 }  // namespace TestViewPresentationContext

@@ -1,0 +1,41 @@
+#include "TestViewSketch.h"
+
+#include "KyrDictionary.h"
+#include "KyrHostSession.h"
+#include "KyrISketchEditor.h"
+#include "KyrRegistration.h"
+
+namespace {
+struct SketchState : KyrSessionState {
+    TestViewSketchData data;
+};
+
+class ViewSketch : public KyrISketchEditor {
+public:
+    int GetEditionState() override { return TestViewSketch::Data().editionState; }
+    HRESULT BeginEdition() override {
+        TestViewSketch::Data().calls.push_back("BeginEdition");
+        TestViewSketch::Data().editionState = 1;
+        return S_OK;
+    }
+    HRESULT EndEdition(int) override {
+        TestViewSketch::Data().calls.push_back("EndEdition");
+        TestViewSketch::Data().editionState = 0;
+        return S_OK;
+    }
+};
+
+void* CastSketch(KyrBaseUnknown* object) {
+    if (!TestViewSketch::Data().sketch) return nullptr;
+    return KyrCastTo<KyrISketchEditor, ViewSketch>(object);
+}
+}  // namespace
+
+namespace TestViewSketch {
+void Attach() {
+    KyrDictionary::AttachFake(
+        "View", IID_KyrISketchEditor, [] { return static_cast<KyrBaseUnknown*>(new ViewSketch); }, &CastSketch);
+}
+
+TestViewSketchData& Data() { return KyrHostSession::State<SketchState>().data; }
+}  // namespace TestViewSketch
