@@ -5,6 +5,7 @@
 namespace {
 struct KyrNewDimActivationState : KyrSessionState {
     bool noLgcContCreation = false;
+    bool newDimActivated = false;
 };
 }  // namespace
 
@@ -14,4 +15,12 @@ bool KyrNewDimActivation::NoLgcContCreation() {
 
 void KyrNewDimActivation::SetNoLgcContCreation(bool on) {
     KyrHostSession::State<KyrNewDimActivationState>().noLgcContCreation = on;
+}
+
+bool KyrNewDimActivation::IsNewDimActivated() {
+    return KyrHostSession::State<KyrNewDimActivationState>().newDimActivated;
+}
+
+void KyrNewDimActivation::SetNewDimActivated(bool on) {
+    KyrHostSession::State<KyrNewDimActivationState>().newDimActivated = on;
 }

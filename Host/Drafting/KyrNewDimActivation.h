@@ -6,4 +6,7 @@ public:
     // On when the drawings of the session have no legacy annotation container to treat.
     static bool NoLgcContCreation();
     static void SetNoLgcContCreation(bool on);
+    // On when new dimensions are made by the host's annotation dimension generation.
+    static bool IsNewDimActivated();
+    static void SetNewDimActivated(bool on);
 };
