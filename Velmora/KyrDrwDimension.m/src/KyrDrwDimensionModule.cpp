@@ -38,6 +38,7 @@
 #include "KyrE2DLineAnnForeShortenedReferenceModificationObservable.h"
 #include "KyrEAnnForeshortenedBeginingPointReference.h"
 #include "KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable.h"
+#include "KyrEDrwDimElementWithStyle.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -112,6 +113,8 @@ KyrRegModule KyrDrwDimensionModule() {
                     "2DLine"),
         KyrTIEEntry(KyrIAnnModificationObservable, KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable,
                     "DrwConnector"),
+        // The drafting style of a dimension.
+        KyrBOAEntry(KyrIDftElementWithStyle, KyrEDrwDimElementWithStyle, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
