@@ -1,5 +1,6 @@
 // The first building and styling of a new dimension: its creation type, points, value, style family, the
 // settings of a definition, its builds and the answer the impossible-update state gives.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrInternalCheck.h"
+#include "KyrSpecObject.h"
 #include "RecordedBuildModel.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -138,6 +140,25 @@ TEST_F(NewDimensionBuild, StrengthsOtherThanZeroAndSixBuildTwiceWithTheValuePlac
         const std::vector<std::pair<double, double>> placed(c.placements, {7.0, -3.0});
         EXPECT_EQ(placed, Positions(dimension));
     }
+}
+
+TEST_F(NewDimensionBuild, WithoutTheBuildFlagTheFeatureUpdatesItself) {
+    TestDimension dimension = Make(0);
+    KyrSpecObject* object = KyrSpecObject::FromComponent(dimension.feature.get());
+    ASSERT_TRUE(object);
+    const int updates = object->UpdateCount();
+    RecordedBuildModel::Modes().clear();
+    KyrAnnDescription description = Description(0);
+    double point[2] = {1.0, 2.0};
+    // The feature's own update finds a dimension without references it can build from and gives it the
+    // impossible-update state, which the step answers as a failure.
+    EXPECT_EQ(E_FAIL, Build(dimension, 0, 3, description, point, nullptr, 0, 0));
+    EXPECT_TRUE(KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.feature.get(), nullptr));
+    EXPECT_EQ(updates + 1, object->UpdateCount());
+    const std::vector<int>& modes = RecordedBuildModel::Modes();
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(15, modes.back());
+    EXPECT_EQ(0, std::count(modes.begin(), modes.end(), 5));
 }
 
 TEST_F(NewDimensionBuild, OnlyRadiusDiameterAndFilletModesResetThePositioningMode) {
