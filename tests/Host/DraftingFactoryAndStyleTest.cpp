@@ -68,8 +68,10 @@ TEST_F(DraftingFactoryAndStyle, ANewFeatureIsMadeInTheTargetsContainerAndOnlyAgg
 }
 
 TEST_F(DraftingFactoryAndStyle, AnUnknownOrEmptyStartupOrCatalogueMakesNothing) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "DraftCatalog.feat"}, {"DrwDimension", ""}, {"DrwDimension", "Other.feat"}, {"NoSuchStartup", "DraftCatalog.feat"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "DraftCatalog.feat"},
+                                                         {"DrwDimension", ""},
+                                                         {"DrwDimension", "Other.feat"},
+                                                         {"NoSuchStartup", "DraftCatalog.feat"}};
     for (const auto& [startup, catalogue] : cases) {
         SCOPED_TRACE(std::string(startup) + "/" + catalogue);
         NamedFactory factory(drawing.view.get(), startup, catalogue);
@@ -118,12 +120,12 @@ TEST_F(DraftingFactoryAndStyle, StylesReadTypedParametersByDottedName) {
 
 TEST_F(DraftingFactoryAndStyle, TheToolboxRefusesWhatTakesNoStyleAndRecordsNothingThen) {
     KyrISpecObject_var text = drawing.Instanciate("DfDrwText");
-    EXPECT_EQ(E_INVALIDARG, KyrDftStyleToolbox::ApplyStyle(nullptr, KyrUnicodeString("AngleDimension"),
-                                                           KyrUnicodeString(), DftStyleApplyMode(0),
-                                                           DftStyleApplyContext(0), KyrUnicodeString()));
-    EXPECT_EQ(E_NOINTERFACE, KyrDftStyleToolbox::ApplyStyle(text.get(), KyrUnicodeString("Text"), KyrUnicodeString(),
-                                                            DftStyleApplyMode(0), DftStyleApplyContext(0),
-                                                            KyrUnicodeString()));
+    EXPECT_EQ(E_INVALIDARG,
+              KyrDftStyleToolbox::ApplyStyle(nullptr, KyrUnicodeString("AngleDimension"), KyrUnicodeString(),
+                                             DftStyleApplyMode(0), DftStyleApplyContext(0), KyrUnicodeString()));
+    EXPECT_EQ(E_NOINTERFACE,
+              KyrDftStyleToolbox::ApplyStyle(text.get(), KyrUnicodeString("Text"), KyrUnicodeString(),
+                                             DftStyleApplyMode(0), DftStyleApplyContext(0), KyrUnicodeString()));
     EXPECT_TRUE(KyrDftStyleToolbox::Applications().empty());
 }
 

@@ -39,8 +39,7 @@ class EffectBuildModel : public RecordedBuildModel {
 public:
     HRESULT Build(int mode) override {
         HRESULT hr = RecordedBuildModel::Build(mode);
-        if (BuildEffect() == OnBuild::Impossible)
-            KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(GetImpl(0), 0, 1);
+        if (BuildEffect() == OnBuild::Impossible) KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(GetImpl(0), 0, 1);
         if (BuildEffect() == OnBuild::Raise)
             KyrError::ThrowSmartPtr(new KyrError("build refused", "Build", "KyrSystem"));
         return hr;
@@ -79,10 +78,9 @@ protected:
     HRESULT Build(const TestDimension& dimension, int type, int strength, KyrAnnDescription& description,
                   double* point = nullptr, KyrDimensionDefinition* definition = nullptr, int representationMode = 0,
                   int buildFlag = 1, unsigned char cumulate = 0) {
-        return DimFactorySteps::BuildDimension(Dim(dimension).get(), KyrDrwDimType(type), drawing.view.get(),
-                                               definition, KyrDrwDimStrength(strength),
-                                               KyrDrwDimRepresentationMode(representationMode), description, point,
-                                               buildFlag, cumulate);
+        return DimFactorySteps::BuildDimension(
+            Dim(dimension).get(), KyrDrwDimType(type), drawing.view.get(), definition, KyrDrwDimStrength(strength),
+            KyrDrwDimRepresentationMode(representationMode), description, point, buildFlag, cumulate);
     }
     static std::vector<std::pair<double, double>> Positions(const TestDimension& dimension) {
         std::vector<std::pair<double, double>> positions;
@@ -104,9 +102,11 @@ TEST_F(NewDimensionBuild, ADistanceGetsItsCreationTypePointsValueAndOneBuild) {
     EXPECT_EQ(6, model->GetCreationType());
     double p1[2], p2[2], p3[2];
     Dim(dimension)->GetDimensionLine()->GetPoints(p1, p2, p3);
-    EXPECT_EQ((std::vector<double>{11, 12, 21, 22, 31, 32}), (std::vector<double>{p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]}));
+    EXPECT_EQ((std::vector<double>{11, 12, 21, 22, 31, 32}),
+              (std::vector<double>{p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]}));
     Dim(dimension)->GetExtensionLine()->GetPoints(p1, p2, p3);
-    EXPECT_EQ((std::vector<double>{41, 42, 51, 52, 61, 62}), (std::vector<double>{p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]}));
+    EXPECT_EQ((std::vector<double>{41, 42, 51, 52, 61, 62}),
+              (std::vector<double>{p1[0], p1[1], p2[0], p2[1], p3[0], p3[1]}));
     int left = -1, right = -1;
     model->GetExtLinesVisibility(left, right);
     EXPECT_EQ(1, left);
@@ -166,8 +166,8 @@ TEST_F(NewDimensionBuild, OnlyRadiusDiameterAndFilletModesResetThePositioningMod
         int mode, representationMode;
         bool reset;
     };
-    for (const Case& c : {Case{5, 0, true}, Case{9, 0, true}, Case{23, 0, true}, Case{1, 3, true},
-                          Case{1, 2, false}, Case{0, 3, false}}) {
+    for (const Case& c : {Case{5, 0, true}, Case{9, 0, true}, Case{23, 0, true}, Case{1, 3, true}, Case{1, 2, false},
+                          Case{0, 3, false}}) {
         SCOPED_TRACE(c.mode);
         TestDimension dimension = Make(c.mode);
         KyrIDrwDimDimensionLine_var line = Dim(dimension)->GetDimensionLine();
@@ -217,10 +217,10 @@ TEST_F(NewDimensionBuild, ADefinitionsValueOrientationGivesReferenceOrientationA
         int reference, orientation;
         double angle;
     };
-    for (const Case& c : {Case{5, 1, 2, 30.0}, Case{4, 1, 1, leftAngle}, Case{0, 2, 0, leftAngle},
-                          Case{8, 0, 2, 30.0}, Case{6, 0, 0, leftAngle}, Case{2, 2, 2, 30.0},
-                          Case{9, leftReference, leftOrientation, leftAngle},
-                          Case{-1, leftReference, leftOrientation, leftAngle}}) {
+    for (const Case& c :
+         {Case{5, 1, 2, 30.0}, Case{4, 1, 1, leftAngle}, Case{0, 2, 0, leftAngle}, Case{8, 0, 2, 30.0},
+          Case{6, 0, 0, leftAngle}, Case{2, 2, 2, 30.0}, Case{9, leftReference, leftOrientation, leftAngle},
+          Case{-1, leftReference, leftOrientation, leftAngle}}) {
         SCOPED_TRACE(c.code);
         TestDimension dimension = Make(0);
         KyrDimensionDefinition definition(0);
@@ -307,10 +307,9 @@ TEST_F(NewDimensionBuild, ANullDimensionOrOneWithoutLinesIsAFailedCheck) {
     KyrISpecObject_var bare = drawing.Instanciate("DrwDimension");
     ClearChecks();
     double point[2] = {1.0, 1.0};
-    EXPECT_EQ(E_UNEXPECTED, DimFactorySteps::BuildDimension(KyrIDrwDimDimension_var(bare.get()).get(),
-                                                            KyrDrwDimType(0), drawing.view.get(), nullptr,
-                                                            KyrDrwDimStrength(3), KyrDrwDimRepresentationMode(0),
-                                                            description, point, 1, 0));
+    EXPECT_EQ(E_UNEXPECTED, DimFactorySteps::BuildDimension(KyrIDrwDimDimension_var(bare.get()).get(), KyrDrwDimType(0),
+                                                            drawing.view.get(), nullptr, KyrDrwDimStrength(3),
+                                                            KyrDrwDimRepresentationMode(0), description, point, 1, 0));
     bool reported = false;
     for (const CheckReport& report : Checks()) reported |= report.source == kSource;
     EXPECT_TRUE(reported);

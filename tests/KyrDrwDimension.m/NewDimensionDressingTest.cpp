@@ -53,24 +53,24 @@ void ExpectStored(KyrIEarlySpec* early, const std::vector<Stored>& rows, const c
         ASSERT_EQ(S_OK, early->SelectBlock(row.block));
         const int slot = row.attribute.SlotIndex + row.element;
         switch (row.attribute.ValueType) {
-        case 1:
-            EXPECT_TRUE(early->IsValuated(KyrSpecKindInteger, slot));
-            EXPECT_EQ(std::get<int>(row.value), early->GetInt(slot));
-            break;
-        case 6:
-            EXPECT_TRUE(early->IsValuated(KyrSpecKindEarlyOctet, slot));
-            EXPECT_EQ(std::get<int>(row.value), early->GetOctet(slot));
-            break;
-        case 2:
-            EXPECT_TRUE(early->IsValuated(KyrSpecKindDouble, slot));
-            EXPECT_DOUBLE_EQ(std::get<double>(row.value), early->GetDouble(slot));
-            break;
-        case 3:
-            EXPECT_TRUE(early->IsValuated(KyrSpecKindString, slot));
-            EXPECT_EQ(std::get<std::string>(row.value), early->GetString(slot).ConvertToChar());
-            break;
-        default:
-            ADD_FAILURE() << "no value type";
+            case 1:
+                EXPECT_TRUE(early->IsValuated(KyrSpecKindInteger, slot));
+                EXPECT_EQ(std::get<int>(row.value), early->GetInt(slot));
+                break;
+            case 6:
+                EXPECT_TRUE(early->IsValuated(KyrSpecKindEarlyOctet, slot));
+                EXPECT_EQ(std::get<int>(row.value), early->GetOctet(slot));
+                break;
+            case 2:
+                EXPECT_TRUE(early->IsValuated(KyrSpecKindDouble, slot));
+                EXPECT_DOUBLE_EQ(std::get<double>(row.value), early->GetDouble(slot));
+                break;
+            case 3:
+                EXPECT_TRUE(early->IsValuated(KyrSpecKindString, slot));
+                EXPECT_EQ(std::get<std::string>(row.value), early->GetString(slot).ConvertToChar());
+                break;
+            default:
+                ADD_FAILURE() << "no value type";
         }
     }
 }
@@ -78,10 +78,17 @@ void ExpectStored(KyrIEarlySpec* early, const std::vector<Stored>& rows, const c
 // The value component rows of one block (main or dual): the same twelve values in both.
 std::vector<Stored> ComponentRows(const char* block) {
     std::vector<Stored> rows = {
-        {block, Comp.TextColor(), 0, 0},       {block, Comp.Angle(), 0, 0.0},      {block, Comp.Spacing(), 0, 0.2},
-        {block, Comp.Ratio(), 0, 1.0},         {block, Comp.Size(), 0, 3.5},       {block, Comp.Precision(), 0, 0.01},
-        {block, Comp.PoliceName(), 0, std::string("SSS1.font")}, {block, Comp.Type(), 0, 1},
-        {block, Comp.Unit(), 0, 0},            {block, Comp.NumDescrFmt(), 0, 0},  {block, Comp.DisplayFact(), 0, 1},
+        {block, Comp.TextColor(), 0, 0},
+        {block, Comp.Angle(), 0, 0.0},
+        {block, Comp.Spacing(), 0, 0.2},
+        {block, Comp.Ratio(), 0, 1.0},
+        {block, Comp.Size(), 0, 3.5},
+        {block, Comp.Precision(), 0, 0.01},
+        {block, Comp.PoliceName(), 0, std::string("SSS1.font")},
+        {block, Comp.Type(), 0, 1},
+        {block, Comp.Unit(), 0, 0},
+        {block, Comp.NumDescrFmt(), 0, 0},
+        {block, Comp.DisplayFact(), 0, 1},
     };
     for (int text = 0; text < 8; ++text) rows.push_back({block, Comp.Texts(), text, std::string()});
     return rows;
@@ -89,10 +96,14 @@ std::vector<Stored> ComponentRows(const char* block) {
 
 std::vector<Stored> ToleranceRows(const char* block) {
     return {
-        {block, Tol.DisplayMode(), 0, 0},   {block, Tol.UpperValue(), 0, 0.0},
-        {block, Tol.LowerValue(), 0, 0.0},  {block, Tol.SecondAlphaTol(), 0, std::string()},
-        {block, Tol.FirstAlphaTol(), 0, std::string()}, {block, Tol.NoDescr(), 0, 0},
-        {block, Tol.ConvertMode(), 0, 0},   {block, Tol.ToleranceType(), 0, 0},
+        {block, Tol.DisplayMode(), 0, 0},
+        {block, Tol.UpperValue(), 0, 0.0},
+        {block, Tol.LowerValue(), 0, 0.0},
+        {block, Tol.SecondAlphaTol(), 0, std::string()},
+        {block, Tol.FirstAlphaTol(), 0, std::string()},
+        {block, Tol.NoDescr(), 0, 0},
+        {block, Tol.ConvertMode(), 0, 0},
+        {block, Tol.ToleranceType(), 0, 0},
     };
 }
 
@@ -137,9 +148,7 @@ protected:
         KyrISpecAttrAccess_var access(feature.get());
         return access->IsValuated(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()) != 0;
     }
-    static std::vector<CheckReport> Failed(const char* kind, const char* detail) {
-        return {{kind, detail, kSource}};
-    }
+    static std::vector<CheckReport> Failed(const char* kind, const char* detail) { return {{kind, detail, kSource}}; }
 
     TestDrawing drawing;
 };
@@ -192,8 +201,8 @@ TEST_F(NewDimensionDressing, TheDimensionEarlyObjectHoldsItsStyleTypeAndLinks) {
     EXPECT_FALSE(dimension.dimensionEarly->IsValuated(KyrSpecKindEarlyOctet, Style.DimensionNullFlag().SlotIndex));
     EXPECT_FALSE(dimension.dimensionEarly->IsValuated(KyrSpecKindEarlyOctet, Style.ExtLine3DFlag().SlotIndex));
     dimension.dimensionEarly->SelectBlock("DimInst");
-    EXPECT_FALSE(dimension.dimensionEarly->IsValuated(KyrSpecKindInteger,
-                                                      DimensionInstanceBlock.CreationType().SlotIndex));
+    EXPECT_FALSE(
+        dimension.dimensionEarly->IsValuated(KyrSpecKindInteger, DimensionInstanceBlock.CreationType().SlotIndex));
     EXPECT_FALSE(dimension.dimensionEarly->HasBlock("DimCumul"));
     // The value and lines objects are components of the dimension early object.
     EXPECT_TRUE(KyrOmxAreCOMEqual(KyrAdopt(dimension.valueEarly->GetOwner()).get(), dimension.dimensionEarly.get()));
@@ -271,7 +280,8 @@ TEST_F(NewDimensionDressing, TheGeneratedRoadKeepsTheConstraintOrParameterByCont
             KyrAdopt(father->AddAttribute("Parm", KyrSpecKindComponent));
             KyrISpecAttrAccess_var access(father.get());
             KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("Parm"));
-            EXPECT_EQ(S_OK, access->SetSpecObject(key.get(), KyrISpecObject_var(static_cast<KyrISpecObject*>(made.get())).get()));
+            EXPECT_EQ(S_OK, access->SetSpecObject(key.get(),
+                                                  KyrISpecObject_var(static_cast<KyrISpecObject*>(made.get())).get()));
         }
         return KyrISpecObject_var(static_cast<KyrISpecObject*>(made.get()));
     };
@@ -325,9 +335,10 @@ TEST_F(NewDimensionDressing, TheGeneratedRoadKeepsTheConstraintOrParameterByCont
 TEST_F(NewDimensionDressing, TheCumulationBlockComesOnlyOnADressedDimension) {
     TestDimension dimension = DimensionBuilder::NewDressedDimension(drawing, 0);
     ASSERT_EQ(S_OK, DimFactorySteps::CreateCumulateBlock(dimension.feature.get()));
-    ExpectStored(dimension.dimensionEarly,
-                 {{"DimCumul", DimCumulateBlock.ZeroDisplay(), 0, 1}, {"DimCumul", DimCumulateBlock.NegativeValue(), 0, 1}},
-                 "cumulated");
+    ExpectStored(
+        dimension.dimensionEarly,
+        {{"DimCumul", DimCumulateBlock.ZeroDisplay(), 0, 1}, {"DimCumul", DimCumulateBlock.NegativeValue(), 0, 1}},
+        "cumulated");
 
     KyrISpecObject_var bare = Bare();
     ClearChecks();

@@ -19,23 +19,52 @@
 #include "contracts/TestDimensionContracts.h"
 
 namespace {
-const char* const kTexts[] = {"View", "Dimension line", "Screen", "Inside", "Outside", "Auto", "Yes", "No",
-                              "Below", "Fractional", "Side-by-side", "No dual value", "Decimal", "None",
-                              "Numerical", "Alphanumerical", "Length", "Length * Length", "Length * Angle",
-                              "Angle * Length", "1 extension line", "2 extension lines", ""};
-const char* const kTextParameters[] = {
-    "Value.OrientationReference", "Value.Position", "Value.BrokenDistance", "DualValueDisplay",
-    "ValueDisplayFormat.MainValue.Name", "ValueDisplayFormat.DualValue.Name",
-    "ValueDisplayFormat.MainValue.PrecisionMode", "ValueDisplayFormat.DualValue.PrecisionMode", "Driving",
-    "Fake.Mode", "Fake.MainValue", "Fake.DualValue", "Chamfer.ValueFormat", "Chamfer.DisplayType",
-    "Chamfer.SecondaryValueDisplayFormat.MainValue.Name", "Chamfer.SecondaryValueDisplayFormat.DualValue.Name"};
+const char* const kTexts[] = {"View",
+                              "Dimension line",
+                              "Screen",
+                              "Inside",
+                              "Outside",
+                              "Auto",
+                              "Yes",
+                              "No",
+                              "Below",
+                              "Fractional",
+                              "Side-by-side",
+                              "No dual value",
+                              "Decimal",
+                              "None",
+                              "Numerical",
+                              "Alphanumerical",
+                              "Length",
+                              "Length * Length",
+                              "Length * Angle",
+                              "Angle * Length",
+                              "1 extension line",
+                              "2 extension lines",
+                              ""};
+const char* const kTextParameters[] = {"Value.OrientationReference",
+                                       "Value.Position",
+                                       "Value.BrokenDistance",
+                                       "DualValueDisplay",
+                                       "ValueDisplayFormat.MainValue.Name",
+                                       "ValueDisplayFormat.DualValue.Name",
+                                       "ValueDisplayFormat.MainValue.PrecisionMode",
+                                       "ValueDisplayFormat.DualValue.PrecisionMode",
+                                       "Driving",
+                                       "Fake.Mode",
+                                       "Fake.MainValue",
+                                       "Fake.DualValue",
+                                       "Chamfer.ValueFormat",
+                                       "Chamfer.DisplayType",
+                                       "Chamfer.SecondaryValueDisplayFormat.MainValue.Name",
+                                       "Chamfer.SecondaryValueDisplayFormat.DualValue.Name"};
 const char* const kRealParameters[] = {"Value.Angle", "Value.OffsetX", "Value.OffsetY",
                                        "ValueDisplayFormat.MainValue.Precision",
                                        "ValueDisplayFormat.DualValue.Precision"};
-const char* const kIntegerParameters[] = {
-    "ValueDisplayFormat.MainValue.DisplayedFactorNumber", "ValueDisplayFormat.DualValue.DisplayedFactorNumber",
-    "Chamfer.SecondaryValueDisplayFormat.MainValue.DisplayedFactorNumber",
-    "Chamfer.SecondaryValueDisplayFormat.DualValue.DisplayedFactorNumber"};
+const char* const kIntegerParameters[] = {"ValueDisplayFormat.MainValue.DisplayedFactorNumber",
+                                          "ValueDisplayFormat.DualValue.DisplayedFactorNumber",
+                                          "Chamfer.SecondaryValueDisplayFormat.MainValue.DisplayedFactorNumber",
+                                          "Chamfer.SecondaryValueDisplayFormat.DualValue.DisplayedFactorNumber"};
 const int kTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 22, 23, 24, 25, 26};
 }  // namespace
 

@@ -62,7 +62,8 @@ TestDimension DimensionOf(const KyrISpecObject_var& feature) {
     dimension.feature = feature;
     KyrISpecAttrAccess_var access(feature.get());
     if (!access) return dimension;
-    KyrISpecObject_var early = KyrAdopt(access->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
+    KyrISpecObject_var early =
+        KyrAdopt(access->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
     dimension.dimensionEarly = KyrIEarlySpec_var(early.get());
     if (!dimension.dimensionEarly || FAILED(dimension.dimensionEarly->SelectBlock("DimInst"))) return dimension;
     dimension.linesEarly = KyrIEarlySpec_var(KyrAdopt(dimension.dimensionEarly->GetComponent(1)).get());

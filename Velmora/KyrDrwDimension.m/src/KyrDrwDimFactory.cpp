@@ -41,7 +41,7 @@ constexpr int kBlockSize = 1024;
 constexpr int kChamfer = 14;
 const char* const kGenDimAttribute = "GenDimCstOrParameter";
 
-// A new early object of the type in the container, as the early-spec interface; null after a failed check.
+// A new early object of the type in the container, as KyrIEarlySpec; null after a failed check.
 KyrIEarlySpec_var NewEarly(KyrBaseUnknown* container, const char* type) {
     if (!KyrCheckPointer(container, KYR_CHECK_NULL_HANDLER)) return nullptr;
     KyrIEarlySpec_var made = KyrCreateEarlySpec(type, type, container);
@@ -153,25 +153,25 @@ void KyrDrwDimFactory::GetInitSUH(KyrString& type, KyrString& client, KyrString&
 
 const char* KyrDrwDimFactory::StyleFamilyOfNewDimension(int type) {
     switch (type) {
-    case 4:
-        return "AngleDimension";
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 23:
-    case 24:
-        return "RadiusDimension";
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 25:
-        return "DiameterDimension";
-    case kChamfer:
-        return "ChamferDimension";
-    default:
-        return "DistanceLengthDimension";
+        case 4:
+            return "AngleDimension";
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 23:
+        case 24:
+            return "RadiusDimension";
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 25:
+            return "DiameterDimension";
+        case kChamfer:
+            return "ChamferDimension";
+        default:
+            return "DistanceLengthDimension";
     }
 }
 
@@ -247,9 +247,9 @@ HRESULT KyrDrwDimFactory::CreateCumulateBlock(KyrBaseUnknown* feature) {
 HRESULT KyrDrwDimFactory::Dress(KyrBaseUnknown* feature, KyrBaseUnknown* measured, KyrDrwDimType type,
                                 unsigned char road, KyrDrwDimStrength strength) {
     if (!KyrCheckPointer(feature, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    KyrISpecObject_var spec(feature);
-    if (!KyrCheckPointer(spec.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    KyrBaseUnknown_var container = KyrAdopt(spec->GetFeatContainer());
+    KyrISpecObject_var featureObject(feature);
+    if (!KyrCheckPointer(featureObject.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrBaseUnknown_var container = KyrAdopt(featureObject->GetFeatContainer());
     if (!KyrCheckPointer(container.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     KyrISpecAttrAccess_var access(feature);
     if (!KyrCheckPointer(access.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
@@ -284,14 +284,13 @@ HRESULT KyrDrwDimFactory::Dress(KyrBaseUnknown* feature, KyrBaseUnknown* measure
     if (type == kChamfer) WriteChamferFormat(valueEarly.get());
 
     if (road == 0) return KyrDrwDimLocalServices::AssociateDimToGeometryConnection(model.get(), connection.get());
-    return TieToGenerated(spec.get(), access.get(), measured, strength);
+    return TieToGenerated(featureObject.get(), access.get(), measured, strength);
 }
 
 HRESULT KyrDrwDimFactory::BuildDimension(KyrIDrwDimDimension* dimension, KyrDrwDimType type, KyrBaseUnknown* view,
                                          KyrDimensionDefinition* definition, KyrDrwDimStrength strength,
-                                         KyrDrwDimRepresentationMode representationMode,
-                                         KyrAnnDescription& description, double* point, int buildFlag,
-                                         unsigned char cumulate) {
+                                         KyrDrwDimRepresentationMode representationMode, KyrAnnDescription& description,
+                                         double* point, int buildFlag, unsigned char cumulate) {
     if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     KyrIDrwDimDimensionMdl_var model(dimension);
     if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
@@ -340,9 +339,8 @@ HRESULT KyrDrwDimFactory::BuildDimension(KyrIDrwDimDimension* dimension, KyrDrwD
     model->SetExtLinesVisibility(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
 
     // A chamfer takes its value from its driving constraint; without it nothing more is done.
-    if (mode == kChamfer &&
-        FAILED(KyrDrwDimServices::GetValueFromCst(KyrIDrwDimDimension_var(dimension), description,
-                                                  KyrDrwDimBuildOrigin(5))))
+    if (mode == kChamfer && FAILED(KyrDrwDimServices::GetValueFromCst(KyrIDrwDimDimension_var(dimension), description,
+                                                                      KyrDrwDimBuildOrigin(5))))
         return E_FAIL;
 
     KyrIDrwDimValue_var value = dimension->GetValue();
@@ -374,7 +372,8 @@ HRESULT KyrDrwDimFactory::BuildDimension(KyrIDrwDimDimension* dimension, KyrDrwD
         KyrIDrwDimDimensionLine_var definedLine = dimension->GetDimensionLine();
         if (!KyrCheckPointer(definedLine.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
         int representation = 0;
-        if (definition->GetDimLineRepresentation(representation) == S_OK) definedLine->SetRepresentation(representation);
+        if (definition->GetDimLineRepresentation(representation) == S_OK)
+            definedLine->SetRepresentation(representation);
     }
 
     HRESULT built = KyrGuarded([&] {

@@ -161,7 +161,8 @@ HRESULT KyrEDrwDimElementWithStyle::ApplyValueStyle(KyrIDftStyle* style, int fla
     double offsetX = 0.0, offsetY = 0.0;
     value->GetDecVal(offsetX, offsetY);
     if (flag == 0) {
-        if (ReadText(style, "Value.Position", text)) SetInOutValueMode(Decode(text, {{"Inside", 1}, {"Outside", 2}}, 0));
+        if (ReadText(style, "Value.Position", text))
+            SetInOutValueMode(Decode(text, {{"Inside", 1}, {"Outside", 2}}, 0));
         if (SUCCEEDED(style->GetRealParameter("Value.OffsetX", 1, real))) offsetX = real;
     }
     if (SUCCEEDED(style->GetRealParameter("Value.OffsetY", 1, real))) offsetY = real;
