@@ -200,6 +200,20 @@ TEST_F(DimensionStyle, ValueParametersAreDecodedAndOnlyThoseReadApply) {
     EXPECT_TRUE(Checks().empty());
 }
 
+TEST_F(DimensionStyle, ADualDisplayOnAValueWithoutDualMakesItAndStylesItsFormat) {
+    // A dimension whose value early object holds only the blocks its emulator gives: no dual component.
+    TestDimension dimension = DimensionBuilder::NewDimension(drawing);
+    ClearChecks();
+    ASSERT_FALSE(Value(dimension)->GetDualComponent());
+    KyrSmartPtr<KyrDftStyle> style = NewStyle();
+    style->SetText("DualValueDisplay", "Side-by-side");
+    style->SetReal("ValueDisplayFormat.DualValue.Precision", 0.125);
+    EXPECT_EQ(S_OK, Styled(dimension)->ApplyValueStyle(style.get(), 0));
+    EXPECT_EQ(3, Value(dimension)->GetDualValueDisplay());
+    ASSERT_TRUE(Value(dimension)->GetDualComponent());
+    EXPECT_DOUBLE_EQ(0.125, Format(dimension, false, 1)->GetPrecision());
+}
+
 TEST_F(DimensionStyle, ANonZeroFlagKeepsPositionAndFirstOffsetAndACumulatedDimensionItsAngle) {
     TestDimension dimension = Make(0);
     KyrIDrwDimValue_var value = Value(dimension);
