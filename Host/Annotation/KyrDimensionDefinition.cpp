@@ -98,3 +98,51 @@ void KyrDimensionDefinition::SetFailing(Getter getter, bool failing) {
     else
         _failing &= ~(1U << getter);
 }
+
+HRESULT KyrDimensionDefinition::GetChamferParameters(int& representationType, int& valueFormat) const {
+    if (!_settings.chamfer) return E_FAIL;
+    representationType = _settings.chamferRepresentation;
+    valueFormat = _settings.chamferFormat;
+    return S_OK;
+}
+
+HRESULT KyrDimensionDefinition::GetHalfDimMode(int& mode) const {
+    if (!_settings.half) return E_FAIL;
+    mode = _settings.halfMode;
+    return S_OK;
+}
+
+HRESULT KyrDimensionDefinition::GetValueOrientation(int& code, double& angle) const {
+    if (!_settings.orientation) return E_FAIL;
+    code = _settings.orientationCode;
+    angle = _settings.orientationAngle;
+    return S_OK;
+}
+
+HRESULT KyrDimensionDefinition::GetDimLineRepresentation(int& representation) const {
+    if (!_settings.representation) return E_FAIL;
+    representation = _settings.lineRepresentation;
+    return S_OK;
+}
+
+void KyrDimensionDefinition::SetChamferParameters(int representationType, int valueFormat) {
+    _settings.chamfer = true;
+    _settings.chamferRepresentation = representationType;
+    _settings.chamferFormat = valueFormat;
+}
+
+void KyrDimensionDefinition::SetHalfDimMode(int mode) {
+    _settings.half = true;
+    _settings.halfMode = mode;
+}
+
+void KyrDimensionDefinition::SetValueOrientation(int code, double angle) {
+    _settings.orientation = true;
+    _settings.orientationCode = code;
+    _settings.orientationAngle = angle;
+}
+
+void KyrDimensionDefinition::SetDimLineRepresentation(int representation) {
+    _settings.representation = true;
+    _settings.lineRepresentation = representation;
+}

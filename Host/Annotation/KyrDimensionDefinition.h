@@ -74,6 +74,19 @@ public:
     // Test hook: the getter answers E_FAIL (true) or reads again (false).
     void SetFailing(Getter getter, bool failing);
 
+    // The settings a definition may carry for the dimension it makes; each getter answers E_FAIL, outputs
+    // untouched, until its setting is given. Chamfer: representation type (2 or 3) and value format (1 to 4);
+    // half-dimension mode (the symmetry mode); value orientation code (0 to 8 as given) with its angle; the
+    // dimension line's representation.
+    HRESULT GetChamferParameters(int& representationType, int& valueFormat) const;
+    HRESULT GetHalfDimMode(int& mode) const;
+    HRESULT GetValueOrientation(int& code, double& angle) const;
+    HRESULT GetDimLineRepresentation(int& representation) const;
+    void SetChamferParameters(int representationType, int valueFormat);
+    void SetHalfDimMode(int mode);
+    void SetValueOrientation(int code, double angle);
+    void SetDimLineRepresentation(int representation);
+
 private:
     bool Fails(Getter getter) const { return (_failing >> getter) & 1U; }
 
@@ -97,4 +110,9 @@ private:
     int _assocOnApprox = 1;
     int _nullActivation = 0;
     unsigned _failing = 0;
+    struct Settings {
+        bool chamfer = false, half = false, orientation = false, representation = false;
+        int chamferRepresentation = 0, chamferFormat = 0, halfMode = 0, orientationCode = 0, lineRepresentation = 0;
+        double orientationAngle = 0.0;
+    } _settings;
 };

@@ -25,6 +25,7 @@ KyrISpecObject_var KyrDrwGenericFactory::GetStartup() {
 }
 
 HRESULT KyrDrwGenericFactory::SetInContext(KyrBaseUnknown* feature, int mode) {
+    RecordHook("SetInContext");
     if (!feature) return E_INVALIDARG;
     if (mode == 0) return S_OK;
     KyrIView_var view(_target.get());
@@ -38,18 +39,22 @@ KyrBaseUnknown_var KyrDrwGenericFactory::GetContextContainer() {
 }
 
 HRESULT KyrDrwGenericFactory::ApplyStyle(KyrBaseUnknown*) {
+    RecordHook("ApplyStyle");
     return S_OK;
 }
 
 HRESULT KyrDrwGenericFactory::Aggregate(KyrBaseUnknown* feature) {
+    RecordHook("Aggregate");
     return SetInContext(feature, 1);
 }
 
 HRESULT KyrDrwGenericFactory::ManageModelEvents(KyrBaseUnknown* feature) {
+    RecordHook("ManageModelEvents");
     return KyrAnnModelToolbox::ConnectME(feature);
 }
 
 HRESULT KyrDrwGenericFactory::ManageEventsAndSubscription(KyrBaseUnknown* feature) {
+    RecordHook("ManageEventsAndSubscription");
     HRESULT hr = ManageModelEvents(feature);
     KyrIDrwSubscriber_var subscriber(feature);
     if (subscriber) subscriber->Subscribe();
@@ -61,10 +66,12 @@ void KyrDrwGenericFactory::GetInitSUH(KyrString& type, KyrString& client, KyrStr
 }
 
 HRESULT KyrDrwGenericFactory::DeclareInViewUpdateDependency(KyrBaseUnknown*) {
+    RecordHook("DeclareInViewUpdateDependency");
     return S_OK;
 }
 
 KyrISpecObject_var KyrDrwGenericFactory::CreateNewFeatInstance() {
+    RecordHook("CreateNewFeatInstance");
     KyrString type, client, catalogue;
     GetInitSUH(type, client, catalogue);
     KyrOsmSUHandler handler(type, client, catalogue);

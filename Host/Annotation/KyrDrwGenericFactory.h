@@ -1,6 +1,9 @@
 // The annotation modeler's base of the per-type annotation factories: built over the object it creates for (a
 // view), it instantiates its startup in the context container and puts new features in the view.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "KyrISpecObject.h"
 #include "KyrString.h"
 
@@ -35,6 +38,14 @@ public:
     // dimension startup "DrwDimension", whose style is the dimension factory's own) its style; null on failure.
     KyrISpecObject_var CreateNewFeatInstance();
 
+    // The hooks of this base that ran, in order: each base hook records its name, CreateNewFeatInstance records
+    // itself first.
+    const std::vector<std::string>& GetHookRecord() const { return _hooks; }
+
+protected:
+    void RecordHook(const char* name) { _hooks.push_back(name); }
+
 private:
     KyrBaseUnknown_var _target;
+    std::vector<std::string> _hooks;
 };

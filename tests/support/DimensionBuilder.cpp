@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DimFactorySteps.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecObject.h"
@@ -54,6 +55,26 @@ TestDimension NewDimension(TestDrawing& drawing, bool inView) {
     dimension.dimensionEarly->SetComponent(dimension.linesEarly.get(), 1, 0, 0);
     dimension.dimensionEarly->SetComponent(dimension.valueEarly.get(), 2, 0, 0);
     return dimension;
+}
+
+TestDimension DimensionOf(const KyrISpecObject_var& feature) {
+    TestDimension dimension;
+    dimension.feature = feature;
+    KyrISpecAttrAccess_var access(feature.get());
+    if (!access) return dimension;
+    KyrISpecObject_var early =
+        KyrAdopt(access->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
+    dimension.dimensionEarly = KyrIEarlySpec_var(early.get());
+    if (!dimension.dimensionEarly || FAILED(dimension.dimensionEarly->SelectBlock("DimInst"))) return dimension;
+    dimension.linesEarly = KyrIEarlySpec_var(KyrAdopt(dimension.dimensionEarly->GetComponent(1)).get());
+    dimension.valueEarly = KyrIEarlySpec_var(KyrAdopt(dimension.dimensionEarly->GetComponent(2)).get());
+    return dimension;
+}
+
+TestDimension NewDressedDimension(TestDrawing& drawing, int type, bool inView) {
+    KyrISpecObject_var feature = drawing.Instanciate("DrwDimension", nullptr, inView);
+    DimFactorySteps::Dress(feature.get(), nullptr, KyrDrwDimType(type), 1, KyrDrwDimStrength(3));
+    return DimensionOf(feature);
 }
 
 void SetReference(KyrIEarlySpec* early, KyrBaseUnknown* reference) {

@@ -25,6 +25,11 @@ TestDimension NewDimension();
 TestDimension NewDimension(TestDrawing& drawing);
 // The same, left out of the drawing's view when inView is false (to be put in a dimension system, say).
 TestDimension NewDimension(TestDrawing& drawing, bool inView);
+// A new dimension of the type dressed by the dimension factory's dressing step, on the road of a generated
+// dimension without measured object (so without geometry connection), created with strength 3.
+TestDimension NewDressedDimension(TestDrawing& drawing, int type, bool inView = true);
+// The early objects of a dimension feature, as its attributes link them (null where there is none).
+TestDimension DimensionOf(const KyrISpecObject_var& feature);
 // A new early object of the type, made the way the host makes one.
 KyrIEarlySpec_var NewEarly(const char* typeName);
 // Every block name of the early objects of a dimension, per early object.

@@ -1,19 +1,148 @@
 #include "KyrDrwDimFactory.h"
 
-#include "KyrDimensionDefinition.h"
+#include "KyrDftStyleToolbox.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwBrokenViewServices.h"
+#include "KyrDrwDimBridgeZeoLgc.h"
+#include "KyrDrwDimBuildOrigin.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimLocalServices.h"
+#include "KyrDrwDimServices.h"
+#include "KyrError.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrIConnection.h"
+#include "KyrIDftDimChamfer.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIPnxParm.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrPnx.h"
+#include "KyrSpecKinds.h"
 
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory");
 
+const KyrDrwDimensionStyleBlock& Style = DimensionStyleBlock;
+const KyrDrwDimensionInstanceBlock& Inst = DimensionInstanceBlock;
+const KyrDrwDimCumulateBlock& Cumul = DimCumulateBlock;
+const KyrDrwDimValueInstanceBlock& ValInst = DimValueInstanceBlock;
+const KyrDrwDimValueStyleBlock& ValStyle = DimValueStyleBlock;
+const KyrDrwDimValueComponentBlock& Comp = DimValueComponentBlock;
+const KyrDrwDimToleranceBlock& Tol = DimToleranceBlock;
+const KyrDrwDimChamfValueBlock& Chamf = DimChamfValueBlock;
+
+constexpr int kBlockSize = 1024;
+constexpr int kChamfer = 14;
+const char* const kGenDimAttribute = "GenDimCstOrParameter";
 const char* const kNotAvailable = "Dimension creation is not available";
+
+// A new early object of the type in the container, as KyrIEarlySpec; null after a failed check.
+KyrIEarlySpec_var NewEarly(KyrBaseUnknown* container, const char* type) {
+    if (!KyrCheckPointer(container, KYR_CHECK_NULL_HANDLER)) return nullptr;
+    KyrIEarlySpec_var made = KyrCreateEarlySpec(type, type, container);
+    if (!KyrCheckPointer(made.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+    return made;
+}
+
+// The twelve initial values of a value component block (main or dual), in the order they are written.
+void WriteComponent(KyrIEarlySpec* early) {
+    early->SetInt(0, Comp.TextColor().SlotIndex);
+    early->SetDouble(0.0, Comp.Angle().SlotIndex);
+    early->SetDouble(0.2, Comp.Spacing().SlotIndex);
+    early->SetDouble(1.0, Comp.Ratio().SlotIndex);
+    early->SetDouble(3.5, Comp.Size().SlotIndex);
+    early->SetDouble(0.01, Comp.Precision().SlotIndex);
+    for (int element = Comp.Texts().SlotCount - 1; element >= 0; --element)
+        early->SetString(KyrUnicodeString(), Comp.Texts().SlotIndex + element);
+    early->SetString(KyrUnicodeString("SSS1.font"), Comp.PoliceName().SlotIndex);
+    early->SetOctet(1, Comp.Type().SlotIndex);
+    early->SetOctet(0, Comp.Unit().SlotIndex);
+    early->SetOctet(0, Comp.NumDescrFmt().SlotIndex);
+    early->SetOctet(1, Comp.DisplayFact().SlotIndex);
+}
+
+// The eight initial values of a tolerance block (main or dual), in the order they are written.
+void WriteTolerance(KyrIEarlySpec* early) {
+    early->SetInt(0, Tol.DisplayMode().SlotIndex);
+    early->SetDouble(0.0, Tol.UpperValue().SlotIndex);
+    early->SetDouble(0.0, Tol.LowerValue().SlotIndex);
+    early->SetString(KyrUnicodeString(), Tol.SecondAlphaTol().SlotIndex);
+    early->SetString(KyrUnicodeString(), Tol.FirstAlphaTol().SlotIndex);
+    early->SetOctet(0, Tol.NoDescr().SlotIndex);
+    early->SetOctet(0, Tol.ConvertMode().SlotIndex);
+    early->SetOctet(0, Tol.ToleranceType().SlotIndex);
+}
+
+// The chamfer format block of a new chamfer's value.
+void WriteChamferFormat(KyrIEarlySpec* value) {
+    value->CreateBlock("BasicEasy", "DimValChfFmt", kBlockSize, 1, 0);
+    value->SelectBlock("DimValChfFmt");
+    value->SetOctet(0, Chamf.DualNumDescrFmt().SlotIndex);
+    value->SetOctet(0, Chamf.MainNumDescrFmt().SlotIndex);
+    value->SetDouble(0.01, Chamf.DualPrecision().SlotIndex);
+    value->SetOctet(1, Chamf.DualType().SlotIndex);
+    value->SetOctet(0, Chamf.DualUnit().SlotIndex);
+    value->SetDouble(0.01, Chamf.MainPrecision().SlotIndex);
+    value->SetOctet(1, Chamf.MainType().SlotIndex);
+    value->SetOctet(0, Chamf.MainUnit().SlotIndex);
+}
+
+// The generated-dimension road: the constraint or parameter a generated dimension comes from, kept in the
+// attribute "GenDimCstOrParameter" (a component when it lies in the dimension's own container and the strength
+// is 6, else a link left without value; a new literal parameter as a knowledge parameter).
+HRESULT TieToGenerated(KyrISpecObject* feature, KyrISpecAttrAccess* access, KyrBaseUnknown* measured,
+                       KyrDrwDimStrength strength) {
+    KyrISpecObject_var object(measured);
+    KyrIPnxParm_var parameter(measured);
+    if (!object) {
+        if (parameter && KyrPnx_IsNewLitt(parameter.get())) {
+            KyrAdopt(feature->AddAttribute(kGenDimAttribute, KyrSpecKindParameter));
+            KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kGenDimAttribute));
+            KyrISpecObject_var parameterObject(parameter.get());
+            KyrPnx_SetSpecObject(access, key.get(), parameterObject.get(), 0);
+        }
+        return S_OK;
+    }
+
+    int kind = KyrSpecKindLink;
+    if (strength == 6 && parameter) {
+        KyrBaseUnknown_var own = KyrAdopt(feature->GetFeatContainer());
+        KyrBaseUnknown_var its = KyrAdopt(object->GetFeatContainer());
+        if (own && its && own->IsEqual(its.get())) kind = KyrSpecKindComponent;
+    }
+    KyrISpecObject_var value = object;
+    KyrISpecObject_var father = KyrAdopt(object->GetFather());
+    KyrIConnection_var constraint(father.get());
+    if (constraint) {
+        KyrISpecObject_var constraintObject(constraint.get());
+        if (constraintObject) value = constraintObject;
+    }
+    KyrAdopt(feature->AddAttribute(kGenDimAttribute, kind));
+    if (kind == KyrSpecKindComponent) {
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(kGenDimAttribute));
+        access->SetSpecObject(key.get(), value.get());
+    }
+    return S_OK;
+}
+
+// The value's reference and orientation from a definition's orientation code (0 to 8).
+void ApplyValueOrientation(const KyrIDrwDimValue_var& value, int code, double angle) {
+    const int reference = 2 - code / 3;
+    const int orientation = code % 3;
+    value->SetReference(reference);
+    value->SetOrientation(orientation);
+    if (orientation == 2) value->SetAngle(angle);
+}
 }  // namespace
 
 KyrDrwDimFactory::KyrDrwDimFactory(KyrBaseUnknown* target)
-    : KyrDrwGenericFactory(target),
-      _startupType("DrwDimension"),
-      _clientId(""),
-      _catalogue("DraftCatalog.feat") {}
+    : KyrDrwGenericFactory(target), _startupType("DrwDimension"), _clientId(""), _catalogue("DraftCatalog.feat") {}
 
 KyrDrwDimFactory::~KyrDrwDimFactory() = default;
 
@@ -21,6 +150,246 @@ void KyrDrwDimFactory::GetInitSUH(KyrString& type, KyrString& client, KyrString&
     type = KyrString(_startupType.ConvertToChar());
     client = KyrString(_clientId.ConvertToChar());
     catalogue = KyrString(_catalogue.ConvertToChar());
+}
+
+const char* KyrDrwDimFactory::StyleFamilyOfNewDimension(int type) {
+    switch (type) {
+        case 4:
+            return "AngleDimension";
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 23:
+        case 24:
+            return "RadiusDimension";
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 25:
+            return "DiameterDimension";
+        case kChamfer:
+            return "ChamferDimension";
+        default:
+            return "DistanceLengthDimension";
+    }
+}
+
+KyrIEarlySpec_var KyrDrwDimFactory::CreateDimensionEarly(KyrBaseUnknown* container) {
+    KyrIEarlySpec_var early = NewEarly(container, "KyrDrwDimensionEarly");
+    if (!early) return nullptr;
+    early->SelectBlock("DimStyle");
+    early->SetInt(0, Style.RepMode().SlotIndex);
+    // The version stamp selects "DimStyle" itself and leaves it selected.
+    KyrDrwAnnComponentServices::SetCurrentVersionNumber(early.get());
+    early->SelectBlock("DimStyle");
+    early->SetInt(2, Style.ChamferValFormat().SlotIndex);
+    early->SetInt(2, Style.ChamferRepType().SlotIndex);
+    early->SetOctet(1, Style.ValueSide().SlotIndex);
+    early->SetOctet(0, Style.SymmetryMode().SlotIndex);
+    early->SetOctet(0, Style.ViewMode().SlotIndex);
+    early->SetOctet(2, Style.AutoMode().SlotIndex);
+    early->SetInt(0, Style.GeometricAngleMode().SlotIndex);
+    return early;
+}
+
+KyrIEarlySpec_var KyrDrwDimFactory::CreateValueEarly(KyrBaseUnknown* container) {
+    KyrIEarlySpec_var early = NewEarly(container, "KyrDrwDimValueEarly");
+    if (!early) return nullptr;
+    early->SelectBlock("DimValInst");
+    early->SetDouble(0.0, ValInst.DecValY().SlotIndex);
+    early->SetDouble(0.0, ValInst.DecValX().SlotIndex);
+    early->SetString(KyrUnicodeString("*Fake*"), ValInst.FakeDualValue().SlotIndex);
+    early->SetString(KyrUnicodeString("*Fake*"), ValInst.FakeMainValue().SlotIndex);
+    early->SetOctet(0, ValInst.FakeMode().SlotIndex);
+    early->SetOctet(0, ValInst.HaveDimDualValue().SlotIndex);
+    early->SetOctet(1, ValInst.HaveDimMainValue().SlotIndex);
+
+    early->SelectBlock("DimValStyle");
+    early->SetInt(1, ValStyle.Version().SlotIndex);
+    early->SetDouble(0.0, ValStyle.Angle().SlotIndex);
+    early->SetOctet(0, ValStyle.DualValueDisplay().SlotIndex);
+    for (int element = ValStyle.FrameDescription().SlotCount - 1; element >= 0; --element)
+        early->SetOctet(0, ValStyle.FrameDescription().SlotIndex + element);
+    early->SetOctet(2, ValStyle.Reference().SlotIndex);
+    early->SetOctet(0, ValStyle.Orientation().SlotIndex);
+    early->SetOctet(0, ValStyle.ScoringDescription().SlotIndex + 2);
+    early->SetOctet(2, ValStyle.ScoringDescription().SlotIndex + 1);
+    early->SetOctet(0, ValStyle.ScoringDescription().SlotIndex);
+
+    early->SelectBlock("DimValCompMain");
+    WriteComponent(early.get());
+    early->SelectBlock("DimTolMain");
+    WriteTolerance(early.get());
+    // A created block is the selected one.
+    early->CreateBlock("BasicEasy", "DimValCompDual", kBlockSize, 1, 0);
+    WriteComponent(early.get());
+    early->CreateBlock("BasicEasy", "DimTolDual", kBlockSize, 1, 0);
+    WriteTolerance(early.get());
+    return early;
+}
+
+HRESULT KyrDrwDimFactory::CreateCumulateBlock(KyrBaseUnknown* feature) {
+    KyrISpecAttrAccess_var access(feature);
+    if (!KyrCheckPointer(access.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecObject_var stored =
+        KyrAdopt(access->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly(), 0));
+    if (!KyrCheckPointer(stored.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIEarlySpec_var early(stored.get());
+    if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    early->CreateBlock("BasicEasy", "DimCumul", kBlockSize, 1, 0);
+    early->SelectBlock("DimCumul");
+    early->SetOctet(1, Cumul.ZeroDisplay().SlotIndex);
+    early->SetInt(1, Cumul.NegativeValue().SlotIndex);
+    return S_OK;
+}
+
+HRESULT KyrDrwDimFactory::Dress(KyrBaseUnknown* feature, KyrBaseUnknown* measured, KyrDrwDimType type,
+                                unsigned char road, KyrDrwDimStrength strength) {
+    if (!KyrCheckPointer(feature, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecObject_var featureObject(feature);
+    if (!KyrCheckPointer(featureObject.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrBaseUnknown_var container = KyrAdopt(featureObject->GetFeatContainer());
+    if (!KyrCheckPointer(container.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecAttrAccess_var access(feature);
+    if (!KyrCheckPointer(access.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIDrwDimDimensionMdl_var model(feature);
+    if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    KyrISpecAttrKey* earlyKey = KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly();
+    // A feature is dressed only once.
+    if (!KyrCheckBool(!access->IsValuated(earlyKey), "")) return E_UNEXPECTED;
+    // The geometry connection is checked before anything is made, so that a refused dressing leaves the
+    // feature bare.
+    KyrIAnnGeometryConnection_var connection(road == 0 ? measured : nullptr);
+    if (road == 0 && !KyrCheckPointer(connection.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    KyrIEarlySpec_var dimensionEarly = CreateDimensionEarly(container.get());
+    if (!KyrCheckPointer(dimensionEarly.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrISpecObject_var dimensionEarlyObject(dimensionEarly.get());
+    access->SetSpecObject(earlyKey, dimensionEarlyObject.get());
+
+    // The lines early object is made by the change of type; its failure is silent.
+    KyrIEarlySpec* lines = nullptr;
+    KyrDrwDimServices::AdjustDimType(feature, type, lines);
+    KyrIEarlySpec_var linesEarly = KyrAdopt(lines);
+    dimensionEarly->SelectBlock("DimInst");
+    dimensionEarly->SetComponent(KyrBaseUnknown_var(linesEarly.get()), Inst.DimensionLines().SlotIndex, 0, 0);
+
+    KyrIEarlySpec_var valueEarly = CreateValueEarly(container.get());
+    if (!KyrCheckPointer(valueEarly.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    dimensionEarly->SelectBlock("DimInst");
+    dimensionEarly->SetComponent(KyrBaseUnknown_var(valueEarly.get()), Inst.DimensionValue().SlotIndex, 0, 0);
+
+    if (type == kChamfer) WriteChamferFormat(valueEarly.get());
+
+    if (road == 0) return KyrDrwDimLocalServices::AssociateDimToGeometryConnection(model.get(), connection.get());
+    return TieToGenerated(featureObject.get(), access.get(), measured, strength);
+}
+
+HRESULT KyrDrwDimFactory::BuildDimension(KyrIDrwDimDimension* dimension, KyrDrwDimType type, KyrBaseUnknown* view,
+                                         KyrDimensionDefinition* definition, KyrDrwDimStrength strength,
+                                         KyrDrwDimRepresentationMode representationMode, KyrAnnDescription& description,
+                                         double* point, int buildFlag, unsigned char cumulate) {
+    if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIDrwDimDimensionMdl_var model(dimension);
+    if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    model->SetCreationType(strength);
+
+    const int mode = description.GetMode();
+    KyrMathPoint2D points[7];
+    description.GetPoints(points);
+
+    // The value's position: the one given, or the default of the description's points.
+    double position[2] = {0.0, 0.0};
+    const bool given = point != nullptr;
+    if (given) {
+        position[0] = point[0];
+        position[1] = point[1];
+    } else {
+        double p[6][2];
+        for (int k = 0; k < 6; ++k) {
+            p[k][0] = points[k].GetX();
+            p[k][1] = points[k].GetY();
+        }
+        KyrDrwDimExpertToolbox::ComputeDefaultPositioningPoint(p[0], p[1], p[2], p[3], p[4], p[5], mode, position,
+                                                               dimension);
+    }
+    KyrDrwBrokenViewServices::ConvertPointInBrokenView(view, dimension, position, given ? 1 : 0);
+    dimension->SetPosition(position);
+    KyrDrwBrokenViewServices::AdjustDimensionInBrokenView(view, dimension, description);
+
+    description.GetPoints(points);
+    auto coordinates = [](const KyrMathPoint2D& p, double out[2]) {
+        out[0] = p.GetX();
+        out[1] = p.GetY();
+    };
+    double d[7][2];
+    for (int k = 0; k < 7; ++k) coordinates(points[k], d[k]);
+    KyrIDrwDimExtensionLine_var extensionLine = dimension->GetExtensionLine();
+    if (!KyrCheckPointer(extensionLine.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    extensionLine->SetPoints(d[3], d[4], d[5]);
+    KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+    if (!KyrCheckPointer(line.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    line->SetPoints(d[0], d[1], d[2]);
+    if (mode == 5 || mode == 9 || mode == 23 || (mode == 1 && representationMode == 3))
+        line->SetPositioningMode(KyrDimPositioningMode(0));
+    int left = 0, right = 0;
+    description.GetExtLineVisibility(left, right);
+    model->SetExtLinesVisibility(static_cast<unsigned char>(left), static_cast<unsigned char>(right));
+
+    // A chamfer takes its value from its driving constraint; without it nothing more is done.
+    if (mode == kChamfer && FAILED(KyrDrwDimServices::GetValueFromCst(KyrIDrwDimDimension_var(dimension), description,
+                                                                      KyrDrwDimBuildOrigin(5))))
+        return E_FAIL;
+
+    KyrIDrwDimValue_var value = dimension->GetValue();
+    if (!KyrCheckPointer(value.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    value->SetValue(description.GetValue());
+    KyrISpecObject_var feature(dimension);
+    if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+
+    if (cumulate != 0) CreateCumulateBlock(feature.get());
+    KyrDrwDimBridgeZeoLgc::InitAtCreation(KyrIDrwDimDimension_var(dimension), mode, 0);
+    KyrDftStyleToolbox::ApplyStyle(dimension, KyrUnicodeString(StyleFamilyOfNewDimension(type)), KyrUnicodeString(),
+                                   DftStyleApplyMode(0), DftStyleApplyContext(0), KyrUnicodeString());
+
+    if (definition) {
+        if (mode == kChamfer) {
+            KyrIDftDimChamfer_var chamfer(dimension);
+            int representation = 2, format = 1;
+            if (chamfer && definition->GetChamferParameters(representation, format) == S_OK) {
+                chamfer->SetValueFormat(KyrDrwDimChfValFormat(format));
+                chamfer->SetRepresentationType(representation);
+            }
+        }
+        int half = 0;
+        if (definition->GetHalfDimMode(half) == S_OK) dimension->SetSymmetryMode(static_cast<unsigned char>(half));
+        int code = 0;
+        double angle = 0.0;
+        if (value && definition->GetValueOrientation(code, angle) == S_OK && code >= 0 && code <= 8)
+            ApplyValueOrientation(value, code, angle);
+        KyrIDrwDimDimensionLine_var definedLine = dimension->GetDimensionLine();
+        if (!KyrCheckPointer(definedLine.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+        int representation = 0;
+        if (definition->GetDimLineRepresentation(representation) == S_OK)
+            definedLine->SetRepresentation(representation);
+    }
+
+    HRESULT built = KyrGuarded([&] {
+        GkxTkCompatCtx guard;
+        if (buildFlag == 1)
+            model->Build(5);
+        else
+            feature->Update();
+        if (strength != 0 && strength != 6) {
+            dimension->SetPosition(position);
+            model->Build(15);
+        }
+    });
+    if (FAILED(built) || model->HasImpossibleUpdateColor(nullptr)) return E_FAIL;
+    return S_OK;
 }
 
 HRESULT KyrDrwDimFactory::CreateDimension(KyrDimensionDefinition* definition, KyrIDrwDimDimension** result) {

@@ -41,6 +41,7 @@
 #include "KyrE2DLineAnnForeShortenedReferenceModificationObservable.h"
 #include "KyrEAnnForeshortenedBeginingPointReference.h"
 #include "KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable.h"
+#include "KyrEDrwDimElementWithStyle.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -120,6 +121,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwViewLegacyServices, KyrEDrwViewLegacyServices, "View"),
         KyrBOAEntry(KyrIAnnSettingsProvider, KyrEDrwSettingsProvider, "KyrDrwCont"),
         KyrBOAEntry(KyrIAnnGeometryConnectionProvider, KyrEViewAnnGeometryConnectionProvider, "View"),
+        // The drafting style of a dimension.
+        KyrBOAEntry(KyrIDftElementWithStyle, KyrEDrwDimElementWithStyle, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
