@@ -266,12 +266,11 @@ TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasured
     Line({0.0, 0.0}, {10.0, 0.0});
     Point({2.0, 0.0});
     Point({7.0, 0.0});
-    Provider().kind = 0;
     Created made = Create(2);
     ASSERT_EQ(S_OK, made.status);
     EXPECT_EQ(2, made.limiting.Size());
-    ASSERT_EQ(1u, Provider().calls.size());
-    EXPECT_EQ(1, Provider().calls.back().selections);
+    ASSERT_EQ(1u, Requests().size());
+    EXPECT_EQ(1, Requests().back().selections);
     EXPECT_EQ(2, made.typeMade);
     // This view does not answer KyrIAnnViewSpec, so the two limiting points cannot be had: reported, and the
     // creation goes on.
@@ -281,7 +280,7 @@ TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasured
     made = Create(2, 5);
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_EQ(0, made.limiting.Size());
-    EXPECT_EQ(1u, Provider().calls.size()) << "no new connection";
+    EXPECT_EQ(1u, Requests().size()) << "no new connection";
     ClearChecks();
     ScopedEnv trueDimension("Kyr_TDE_LA");
     made = Create(2, 5);
