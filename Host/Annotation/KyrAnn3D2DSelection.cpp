@@ -1,5 +1,6 @@
 #include "KyrAnn3D2DSelection.h"
 
+#include <cstring>
 #include <map>
 
 #include "IDMPoint2D.h"
@@ -14,8 +15,10 @@ struct FormatJournal : KyrSessionState {
 }  // namespace
 
 KyrAnn3D2DSelection::KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, KyrBaseUnknown* element,
-                                         const KyrMathPoint2D* pick, int info, const KyrAnnConfiguration&)
+                                         const KyrMathPoint2D* pick, int info,
+                                         const KyrAnnConfiguration& configuration)
     : KyrAnnSelection(context, element, pick, info), _context(context) {
+    SetAnnConfig(configuration);
     if (const KyrAnn3DElement* seen = KyrAnn3DElement::Find(element)) {
         // A 3D element: seen in the context's view plane from the pick, and projected there.
         KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(context), _plane);
@@ -40,6 +43,7 @@ HRESULT KyrAnn3D2DSelection::FormatReliantData(int measuringMode, unsigned char 
     KyrHostSession::State<FormatJournal>().requests[element].push_back(
         {measuringMode, secondPass, hint, formatOption, plane != nullptr, last});
     SetFormatPending(false);
+    _formattedAs2D = secondPass == 1;
     if (plane)
         ComputeDataSeenFrom(*plane);
     else
@@ -89,4 +93,8 @@ HRESULT KyrAnn3D2DSelection::ComputeDataSeenFrom(const KyrMathPlane& plane) {
     _geometry3D = seen;
     _geometry2D = projected;
     return S_OK;
+}
+
+int KyrAnn3D2DSelection::IsAKindOf(const char* className) const {
+    return (className && std::strcmp(className, ClassName()) == 0) || KyrAnnSelection::IsAKindOf(className);
 }

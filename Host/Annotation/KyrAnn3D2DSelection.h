@@ -24,6 +24,10 @@ public:
     KyrAnn3D2DSelection(KyrIAnn2DPresentationContext* context, KyrBaseUnknown* element, const KyrMathPoint2D* point,
                         int info, const KyrAnnConfiguration& configuration);
 
+    // The class of the selection, by name (KyrAnnAnnotable::IsAKindOf).
+    static const char* ClassName() { return "KyrAnn3D2DSelection"; }
+    int IsAKindOf(const char* className) const override;
+
     // What a format of the reliant data was asked with.
     struct FormatRequest {
         int measuringMode = 0;
@@ -36,7 +40,9 @@ public:
     // Recomputes the data of the element for the measuring mode: records the request against the selected element
     // (per session, whichever copy of the selection is formatted), clears the pending-format mark and computes the
     // 2D data again from the 3D data, seen from the given plane or, without one, as Compute2DDataFor3DSelection
-    // does (a selection without 3D data keeps the 2D data it was given). S_OK.
+    // does (a selection without 3D data keeps the 2D data it was given). A second pass of 1 formats the data as
+    // 2D only: the selection's type (GetType, flag 0) is 0 from then on, until a format with a second pass of 0.
+    // S_OK.
     HRESULT FormatReliantData(int measuringMode, unsigned char secondPass, KyrAnn3DType hint,
                               unsigned char formatOption, const KyrMathPlane* plane, unsigned char last);
     // The requests made for selections of the element so far, oldest first.

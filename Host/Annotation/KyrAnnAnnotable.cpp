@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "KyrAnn3DElement.h"
@@ -48,7 +49,11 @@ HRESULT KyrAnnAnnotable::Get2DType(KyrAnn2DType& kind, int) const {
     return S_OK;
 }
 
-HRESULT KyrAnnAnnotable::GetType(KyrAnnType& type, int) const {
+HRESULT KyrAnnAnnotable::GetType(KyrAnnType& type, int flag) const {
+    if (flag == 0 && _formattedAs2D) {
+        type = KyrAnnType(0);
+        return S_OK;
+    }
     if (_typeSet) {
         type = KyrAnnType(_type);
         return S_OK;
@@ -150,7 +155,15 @@ HRESULT KyrAnnAnnotable::GetEdgeType(KyrAnnEdgeType& type) const {
 }
 
 HRESULT KyrAnnAnnotable::GetSurfType(KyrAnnSurfType& type) const {
+    if (_surfType) {
+        type = KyrAnnSurfType(*_surfType);
+        return S_OK;
+    }
     return ReadCode(DataElement(), &KyrAnn3DElement::surfaceType, type);
+}
+
+int KyrAnnAnnotable::IsAKindOf(const char* className) const {
+    return className && std::string(className) == ClassName() ? 1 : 0;
 }
 
 HRESULT KyrAnnAnnotable::SetTrueDimPlane(const KyrMathPlane& plane) {

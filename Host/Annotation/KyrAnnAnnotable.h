@@ -10,6 +10,7 @@
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnAssociativity.h"
 #include "KyrAnnGeometryTypes.h"
+#include "KyrAnnVersionServices.h"
 #include "KyrISpecObject.h"
 #include "KyrLists.h"
 #include "KyrMathPlane.h"
@@ -33,7 +34,8 @@ public:
     virtual HRESULT Get3DWFGeometry(KyrAnn3DGeometry& geometry) const { return Get3DGeometry(geometry); }
     // The annotable's type: the one set (SetType) or, derived, 0 for a sketcher wireframe geometry or an element
     // with only 2D geometry scripted, 1 for one with 3D geometry. E_FAIL, type untouched, for no element or
-    // none to derive from (the flag selects nothing here).
+    // none to derive from. The flag tells which: 0 the type as the annotable is formatted now (0 once its
+    // data were formatted as 2D, KyrAnn3D2DSelection::FormatReliantData), any other the element's own type.
     HRESULT GetType(KyrAnnType& type, int flag) const;
     // Test hook: any type code, in place of the derived one.
     void SetType(int type) {
@@ -125,6 +127,18 @@ public:
     // at least one; E_FAIL, empty, with none.
     virtual HRESULT GetLimiting2DGeometries(std::vector<KyrAnn2DGeometry>& geometries, int perfoMode) const;
 
+    // The class of the annotable, by name: 1 when it is of that class or derives from it, else 0.
+    static const char* ClassName() { return "KyrAnnAnnotable"; }
+    virtual int IsAKindOf(const char* className) const;
+    // The annotation configuration the annotable was made under (the host's default until set). S_OK.
+    HRESULT GetAnnConfig(KyrAnnConfiguration& configuration) const {
+        configuration = _configuration;
+        return S_OK;
+    }
+    void SetAnnConfig(const KyrAnnConfiguration& configuration) { _configuration = configuration; }
+    // Test hook: a surface type answered by GetSurfType in place of the 3D data's (also without 3D data).
+    void SetSurfType(int type) { _surfType = type; }
+
     // Test hook: the 2D and 3D geometry of the element, in every view.
     static void ScriptGeometry(KyrBaseUnknown* element, const KyrAnn2DGeometry& geometry2D,
                                const KyrAnn3DGeometry& geometry3D);
@@ -149,6 +163,8 @@ protected:
 
     KyrBaseUnknown_var _element;
     KyrAnnAssociativity _associativity;
+    // Whether the data were last formatted as 2D (GetType with flag 0 then answers 0).
+    bool _formattedAs2D = false;
 
 private:
     int _type = 0;
@@ -161,4 +177,6 @@ private:
     int _compute3DType = 0;
     KyrBaseUnknown_var _canonical, _data;
     std::optional<KyrAnn3DGeometry> _canonized;
+    KyrAnnConfiguration _configuration = KyrAnnConfiguration::Default;
+    std::optional<int> _surfType;
 };

@@ -20,8 +20,22 @@ public:
     int GetDrawItemMark() const { return _drawItemMark; }
     void SetDrawItemMark(int mark) { _drawItemMark = mark; }
 
+    // How the record refers to its geometry beside its words: a mode (0 none, 1 by a reference value, 2 by two
+    // integers and a reference value; 0 until set), the two integers (1 and 2; 0 outside) and the value.
+    int GetMode() const { return _mode; }
+    void SetMode(int mode) { _mode = mode; }
+    int GetModeInt(int position) const { return position == 1 || position == 2 ? _modeInts[position - 1] : 0; }
+    void SetModeInt(int position, int value) {
+        if (position == 1 || position == 2) _modeInts[position - 1] = value;
+    }
+    double GetReferenceValue() const { return _referenceValue; }
+    void SetReferenceValue(double value) { _referenceValue = value; }
+
 private:
     int _ints[6] = {0, 4, 0, 0, 3, 1};
     int _drawItemMark = 0;
     double _reals[4] = {0.0, 0.0, 0.0, 0.0};
+    int _mode = 0;
+    int _modeInts[2] = {0, 0};
+    double _referenceValue = 0.0;
 };

@@ -1,6 +1,9 @@
 #include "KyrAnnSelection.h"
 
+#include <cstring>
+
 #include "KyrAnn3DElement.h"
+#include "KyrAnnApplicativeConnectorStandIn.h"
 #include "KyrAnnGeomPrivateToolBox.h"
 
 KyrAnnSelection::KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnknown* element,
@@ -60,7 +63,7 @@ HRESULT KyrAnnSelection::GetDrawItem(KyrBaseUnknown_var& item) const {
     KyrAnnType type{};
     if (_drawItem)
         item = _drawItem;
-    else if (_element && SUCCEEDED(GetType(type, 0)) && type == 0)
+    else if (_element && SUCCEEDED(GetType(type, 1)) && type == 0)
         item = _element;
     else
         item = nullptr;
@@ -71,4 +74,16 @@ KyrMathPlane KyrAnnSelection::GetSeeingPlane() const {
     KyrMathPlane plane;
     KyrAnnGeomPrivateToolBox::GetMathPlane(_view, plane);
     return plane;
+}
+
+int KyrAnnSelection::IsAKindOf(const char* className) const {
+    return (className && std::strcmp(className, ClassName()) == 0) || KyrAnnAnnotable::IsAKindOf(className);
+}
+
+HRESULT KyrAnnSelection::GetAnnApplicativeConnectorBase(KyrBaseUnknown_var& connector) const {
+    if (!_applicative && _makesApplicative)
+        _applicative = KyrAdopt(static_cast<KyrIAnnApplicativeConnector*>(
+            new KyrAnnApplicativeConnectorStandIn(_element.get())));
+    connector = _applicative;
+    return connector ? S_OK : E_FAIL;
 }

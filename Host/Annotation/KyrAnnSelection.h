@@ -104,8 +104,8 @@ public:
     HRESULT GetListDittoLgc(KyrListValKyrBaseUnknown_var& dittos) const;
     void AppendDittoLgc(KyrBaseUnknown* ditto) { _dittos.Append(KyrBaseUnknown_var(ditto)); }
 
-    // The draw item of the selection: a 2D element is its own; a 3D one the generated item attached
-    // (SetDrawItem). S_OK; E_FAIL, null, with none.
+    // The draw item of the selection: a 2D element is its own (the element's own type, whatever its data were
+    // formatted as); a 3D one the generated item attached (SetDrawItem). S_OK; E_FAIL, null, with none.
     HRESULT GetDrawItem(KyrBaseUnknown_var& item) const;
     void SetDrawItem(KyrBaseUnknown* item) { _drawItem = item; }
     // The point where the selected line meets another of the same dimension (a chamfer's): S_OK; E_FAIL,
@@ -120,6 +120,17 @@ public:
         point = _ambiguity;
         return S_OK;
     }
+    // The applicative connector the selection is linked through: the one given (SetAnnApplicativeConnectorBase);
+    // a selection told to make one (MakeAnnApplicativeConnectorBase) makes it on its first request, wrapping its
+    // element (an open KyrAnnApplicativeConnectorStandIn). S_OK; E_FAIL, null, with none.
+    HRESULT GetAnnApplicativeConnectorBase(KyrBaseUnknown_var& connector) const;
+    void SetAnnApplicativeConnectorBase(KyrBaseUnknown* connector) { _applicative = connector; }
+    void MakeAnnApplicativeConnectorBase(bool make) { _makesApplicative = make; }
+
+    // The class of the selection, by name (KyrAnnAnnotable::IsAKindOf).
+    static const char* ClassName() { return "KyrAnnSelection"; }
+    int IsAKindOf(const char* className) const override;
+
     // Its faces' count when made of faces, else 0.
     HRESULT GetGeomListSize(int& size) const override {
         size = _faces.Size();
@@ -149,6 +160,8 @@ private:
     KyrBaseUnknown_var _drawItem;
     KyrMathPoint2D _ambiguity;
     bool _hasAmbiguity = false;
+    mutable KyrBaseUnknown_var _applicative;
+    bool _makesApplicative = false;
 };
 
 // Selections handed over by pointer (not owned), numbered from 1.

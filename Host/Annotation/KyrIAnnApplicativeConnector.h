@@ -20,5 +20,7 @@ public:
         element = nullptr;
         return E_NOTIMPL;
     }
+    // Tells the connector that the creation which made it is over (made or failed); by default E_NOTIMPL.
+    virtual HRESULT EndOfCreation() { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIAnnApplicativeConnector> KyrIAnnApplicativeConnector_var;

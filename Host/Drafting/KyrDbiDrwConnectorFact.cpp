@@ -1,5 +1,11 @@
 #include "KyrDbiDrwConnectorFact.h"
 
+#include <algorithm>
+#include <map>
+
+#include "KyrDftFurtiveGeometry.h"
+#include "KyrIAnn2DPresentationContext.h"
+
 #include "KyrDrwConnector.h"
 #include "KyrHostSession.h"
 
@@ -7,6 +13,9 @@ namespace {
 struct FactoryState : KyrSessionState {
     std::vector<KyrDrwConnectorCreation> created;
     bool refuses = false;
+    int remaining = -1;
+    // The connectors living in views, by view.
+    std::map<KyrBaseUnknown*, std::vector<KyrIDrwConnector_var>> inViews;
 };
 
 FactoryState& State() {
@@ -38,7 +47,8 @@ KyrDrwConnectorCreation OnTopology(int road, const CntrFactCtx& context, const T
 HRESULT Make(KyrDrwConnectorCreation creation, KyrIDrwConnector_var& connector) {
     connector = nullptr;
     if (!creation.geometry) return E_INVALIDARG;
-    if (State().refuses) return E_FAIL;
+    if (State().refuses || State().remaining == 0) return E_FAIL;
+    if (State().remaining > 0) --State().remaining;
     auto* made = new KyrDrwConnector;
     connector = KyrAdopt(static_cast<KyrIDrwConnector*>(made));
     made->AppendElement(creation.geometry.get());
@@ -86,4 +96,40 @@ const std::vector<KyrDrwConnectorCreation>& KyrDbiDrwConnectorFact::Created() {
 
 void KyrDbiDrwConnectorFact::SetRefuses(bool refuses) {
     State().refuses = refuses;
+}
+
+void KyrDbiDrwConnectorFact::RefuseAfter(int count) {
+    State().remaining = count;
+}
+
+HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(KyrISpecObject* view, IDMCurve2D* curve,
+                                                   KyrIDrwConnector_var& connector) {
+    KyrDrwConnectorCreation creation;
+    creation.road = 5;
+    creation.view = KyrBaseUnknown_var(view);
+    creation.geometry = view ? KyrBaseUnknown_var(curve) : nullptr;
+    const HRESULT made = Make(std::move(creation), connector);
+    if (FAILED(made)) return made;
+    auto* own = static_cast<KyrDrwConnector*>(connector.get());
+    KyrBaseUnknown* holder = view->GetImpl();
+    own->SetHolderView(holder);
+    own->SetOnFurtiveGeom(curve->IsAKindOf("KyrDftFurtiveGeometry") != 0);
+    own->SetView(KyrIAnn2DPresentationContext_var(holder).get());
+    State().inViews[holder].push_back(connector);
+    return S_OK;
+}
+
+std::vector<KyrIDrwConnector_var> KyrDbiDrwConnectorFact::InView(KyrBaseUnknown* view) {
+    if (!view) return {};
+    auto found = State().inViews.find(view->GetImpl());
+    return found == State().inViews.end() ? std::vector<KyrIDrwConnector_var>() : found->second;
+}
+
+void KyrDbiDrwConnectorFact::TakeOutOfView(KyrIDrwConnector* connector) {
+    for (auto& [view, connectors] : State().inViews)
+        connectors.erase(std::remove_if(connectors.begin(), connectors.end(),
+                                        [connector](const KyrIDrwConnector_var& held) {
+                                            return held.get() == connector;
+                                        }),
+                         connectors.end());
 }

@@ -7,7 +7,9 @@
 #pragma once
 #include <vector>
 
+#include "IDMCurve2D.h"
 #include "KyrAnnAssociativity.h"
+#include "KyrISpecObject.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIDftLinkableObject.h"
 #include "KyrIDrwConnector.h"
@@ -73,7 +75,8 @@ private:
 };
 
 // One creation as the factory saw it: the road (1 a tolerancing link, 2 current-generation topology, 3 2D
-// wireframe geometry in a view, 4 legacy topology), what it was given and the connector it made.
+// wireframe geometry in a view, 4 legacy topology, 5 a 2D curve of a view feature), what it was given and the
+// connector it made.
 struct KyrDrwConnectorCreation {
     int road = 0;
     KyrBaseUnknown_var owner, linkable, section, geometry, body, view;
@@ -96,7 +99,18 @@ public:
     // A connector on a 2D wireframe element of the view; it keeps no record until one is set on it.
     static HRESULT CreateDrwConnector(KyrI2DWFGeometry* geometry, KyrIView* view, KyrIDrwConnector_var& connector);
 
+    // A connector on a 2D curve (a furtive line or circle ...) of the view, a feature: it lives in the view until
+    // removed (LifeCycleObject), is in the view's presentation context when the view is one, and stands on
+    // furtive geometry when the curve is furtive (KyrDftFurtiveGeometry). E_INVALIDARG, null, for a null view or
+    // curve.
+    static HRESULT CreateDrwConnector(KyrISpecObject* view, IDMCurve2D* curve, KyrIDrwConnector_var& connector);
+    // The connectors living in a view, oldest first; a removed connector leaves its view.
+    static std::vector<KyrIDrwConnector_var> InView(KyrBaseUnknown* view);
+    static void TakeOutOfView(KyrIDrwConnector* connector);
+
     // The creations of the session, in order; whether the session refuses creations (scoped by the test).
     static const std::vector<KyrDrwConnectorCreation>& Created();
     static void SetRefuses(bool refuses);
+    // Test hook: the session makes that many more connectors, then refuses (a negative count: no limit).
+    static void RefuseAfter(int count);
 };

@@ -1,5 +1,6 @@
 #include "KyrDrwConnector.h"
 
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrError.h"
 
 KyrImplementClass(KyrDrwConnector, Implementation, KyrBaseUnknown, KyrNull);
@@ -9,6 +10,7 @@ void* KyrDrwConnector::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIConnector && _feature) return static_cast<KyrIConnector*>(this);
     if (iid == IID_KyrIAnnAnnotableElt) return static_cast<KyrIAnnAnnotableElt*>(this);
     if (iid == IID_KyrIAnnEltInContext && _view) return static_cast<KyrIAnnEltInContext*>(this);
+    if (iid == IID_LifeCycleObject && _holder) return static_cast<LifeCycleObject*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 
@@ -28,4 +30,10 @@ HRESULT KyrDrwConnector::GetPointedElements(const char*, KyrListValKyrBaseUnknow
     if (_pointedRaises) KyrError::ThrowSmartPtr(new KyrError("the connector's geometry cannot be listed"));
     for (auto& element : _pointed) elements.Append(element);
     return S_OK;
+}
+
+void KyrDrwConnector::remove(int) {
+    if (!_holder || _removed) return;
+    _removed = true;
+    KyrDbiDrwConnectorFact::TakeOutOfView(this);
 }

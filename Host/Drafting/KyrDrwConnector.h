@@ -7,11 +7,13 @@
 #include "KyrIAnnEltInContext.h"
 #include "KyrIConnector.h"
 #include "KyrIDrwConnector.h"
+#include "LifeCycleObject.h"
 
 class KyrDrwConnector : public KyrIDrwConnector,
                         public KyrIConnector,
                         public KyrIAnnAnnotableElt,
-                        public KyrIAnnEltInContext {
+                        public KyrIAnnEltInContext,
+                        public LifeCycleObject {
     KyrDeclareClass;
 
 public:
@@ -74,7 +76,16 @@ public:
     void SetBody(KyrBaseUnknown* body) { _body = body; }
     KyrBaseUnknown* GetBody() const { return _body.get(); }
 
+    // A connector made in a view (KyrDbiDrwConnectorFact, on a curve of the view) lives there until it is removed:
+    // it answers LifeCycleObject, whose remove takes it out of its view. Whether it was removed.
+    void SetHolderView(KyrBaseUnknown* view) { _holder = view; }
+    KyrBaseUnknown* GetHolderView() const { return _holder.get(); }
+    void remove(int mode) override;
+    bool IsRemoved() const { return _removed; }
+
 private:
+    KyrBaseUnknown_var _holder;
+    bool _removed = false;
     int _type;
     HRESULT _elementsStatus = S_OK;
     std::vector<KyrBaseUnknown_var> _elements;

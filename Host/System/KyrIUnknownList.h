@@ -14,6 +14,16 @@ public:
     virtual int Count() = 0;
     // The component at the position, without a reference for the caller; null outside the list.
     virtual KyrBaseUnknown* Item(int position) = 0;
+    // The host's positional forms count from 0: the component at a position into the output (S_OK; E_FAIL with
+    // null outside the list), and the addition of a component at a position (the next one, the count, only:
+    // S_OK; E_INVALIDARG for a null component or any other position).
+    virtual HRESULT GetElement(int position, KyrBaseUnknown_var& component) {
+        component = Item(position + 1);
+        return component ? S_OK : E_FAIL;
+    }
+    virtual HRESULT AddAt(KyrBaseUnknown* component, int position) {
+        return position == Count() ? Add(component) : E_INVALIDARG;
+    }
 };
 typedef KyrSmartPtr<KyrIUnknownList> KyrIUnknownList_var;
 

@@ -143,8 +143,9 @@ public:
                                            const KyrDimDefinition* definition, double value, const double* points,
                                            const KyrAnnConfiguration& configuration, KyrAnnAnnotable*& made,
                                            KyrIDrwConnector_var& connector);
-    // The element at the index of the furtive geometry equivalent to the dimension. E_FAIL without definition
-    // or points; E_NOTIMPL otherwise, that geometry not being computed yet (element null).
+    // The element at the index (from 0) of the furtive geometry equivalent to the dimension, computed from the
+    // definition, the value and the five description points (ten doubles; not changed). E_FAIL without definition
+    // or points; the computation's failure, or its success with a null element when it gives nothing there.
     static HRESULT GetFurtiveParentElement(int index, const KyrDimDefinition* definition, double value,
                                            const double* points, KyrBaseUnknown_var& element);
     // Records on a dimension that its 3D has been driven: status 8 appended to its "StatusAttr" (count first)

@@ -4,6 +4,7 @@
 
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnAnnotable.h"
+#include "KyrAnnApplicativeConnectorStandIn.h"
 #include "KyrMathTransformation.h"
 #include "VelmoraTest.h"
 
@@ -73,3 +74,69 @@ TEST_F(SelectionFormat, WithoutThreeDDataTheTwoDDataStay) {
     EXPECT_EQ(std::vector<KyrMathPoint2D>{KyrMathPoint2D(4, 5)}, Points2D(seen));
 }
 }  // namespace
+
+TEST_F(SelectionFormat, AFormatAsTwoDMakesTheFormattedTypeZeroUntilAFormatInThreeD) {
+    KyrAnn3D2DSelection& seen = Selection();
+    seen.SetType(1);
+    KyrAnnType formatted{}, own{};
+    seen.FormatReliantData(3, 1, KyrAnn3DType(0), 0, nullptr, 0);
+    ASSERT_EQ(S_OK, seen.GetType(formatted, 0));
+    ASSERT_EQ(S_OK, seen.GetType(own, 1));
+    EXPECT_EQ(0, int(formatted));
+    EXPECT_EQ(1, int(own));
+    // The selection is still no draw item of its own: its element is a 3D one.
+    KyrBaseUnknown_var item;
+    EXPECT_EQ(E_FAIL, seen.GetDrawItem(item));
+
+    seen.FormatReliantData(3, 0, KyrAnn3DType(0), 0, nullptr, 0);
+    ASSERT_EQ(S_OK, seen.GetType(formatted, 0));
+    EXPECT_EQ(1, int(formatted));
+}
+
+TEST_F(SelectionFormat, SelectionsTellTheirClassByName) {
+    KyrAnnSelection plain;
+    const KyrAnnAnnotable& seen = Selection();
+    EXPECT_EQ(1, seen.IsAKindOf(KyrAnn3D2DSelection::ClassName()));
+    EXPECT_EQ(1, seen.IsAKindOf(KyrAnnSelection::ClassName()));
+    EXPECT_EQ(1, seen.IsAKindOf("KyrAnnAnnotable"));
+    EXPECT_EQ(0, plain.IsAKindOf(KyrAnn3D2DSelection::ClassName()));
+    EXPECT_EQ(1, plain.IsAKindOf("KyrAnnSelection"));
+    EXPECT_EQ(0, plain.IsAKindOf(nullptr));
+}
+
+TEST_F(SelectionFormat, ASelectionKeepsTheConfigurationItWasMadeUnder) {
+    const KyrAnnConfiguration older(63000, 0, 2.0, 0);
+    KyrBaseUnknown_var point = KyrAdopt(new KyrBaseUnknown);
+    KyrAnn3D2DSelection made(nullptr, point.get(), nullptr, 0, older);
+    KyrAnnConfiguration read = KyrAnnConfiguration::Default;
+    ASSERT_EQ(S_OK, made.GetAnnConfig(read));
+    EXPECT_EQ(63000, read.GetVersion());
+    KyrAnnSelection plain;
+    ASSERT_EQ(S_OK, plain.GetAnnConfig(read));
+    EXPECT_EQ(KyrAnnConfiguration::Default.GetVersion(), read.GetVersion());
+}
+
+TEST_F(SelectionFormat, AnApplicativeConnectorIsOpenUntilItsCreationEnds) {
+    KyrAnnSelection plain;
+    KyrBaseUnknown_var element = KyrAdopt(new KyrBaseUnknown);
+    plain.SetGeometry(element.get());
+    KyrBaseUnknown_var base;
+    EXPECT_EQ(E_FAIL, plain.GetAnnApplicativeConnectorBase(base));
+    EXPECT_EQ(0, KyrAnnApplicativeConnectorStandIn::Made());
+
+    plain.MakeAnnApplicativeConnectorBase(true);
+    ASSERT_EQ(S_OK, plain.GetAnnApplicativeConnectorBase(base));
+    KyrBaseUnknown_var again;
+    plain.GetAnnApplicativeConnectorBase(again);
+    EXPECT_EQ(base.get(), again.get());
+    EXPECT_EQ(1, KyrAnnApplicativeConnectorStandIn::Made());
+    EXPECT_EQ(1, KyrAnnApplicativeConnectorStandIn::Open());
+    KyrIAnnApplicativeConnector_var connector(base.get());
+    ASSERT_TRUE(connector);
+    KyrBaseUnknown_var wrapped;
+    ASSERT_EQ(S_OK, connector->GetWrappedElement(wrapped));
+    EXPECT_EQ(element.get(), wrapped.get());
+    EXPECT_EQ(S_OK, connector->EndOfCreation());
+    EXPECT_EQ(S_OK, connector->EndOfCreation());
+    EXPECT_EQ(0, KyrAnnApplicativeConnectorStandIn::Open());
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "IDMCircle2D.h"
+#include "IDMCurve2D.h"
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DElement.h"
 #include "CCPTestDoubles.h"
@@ -203,7 +205,8 @@ TEST_F(DrivenDimensionParents, AConnectorParentTakesTheVersionOfItsRecord) {
 }
 
 TEST_F(DrivenDimensionParents, TooFewAvailableParentsAreAllRebuiltFromTheFurtiveGeometry) {
-    // The furtive geometry is not computed yet: every road through it fails, leaving no parent.
+    // The description's points all coincide: no furtive geometry stands for the distance, so every road through
+    // it fails, leaving no parent.
     struct Case {
         const char* what;
         std::vector<KyrBaseUnknown_var> elements;
@@ -224,14 +227,93 @@ TEST_F(DrivenDimensionParents, TooFewAvailableParentsAreAllRebuiltFromTheFurtive
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(DrivenDimensionParents, TheFurtiveElementIsNotComputedYet) {
+TEST_F(DrivenDimensionParents, TheFurtiveElementIsTheEquivalentGeometryAtTheParentsPosition) {
+    // A distance of 10 between (0, 0) and (10, 0), its extension points 5 above them: its furtive geometry is
+    // two short extension lines, the first from P4 up, the second from P5 up.
     KyrDimDefinition definition;
-    const double points[10] = {};
-    KyrBaseUnknown_var element = Wireframe();
-    EXPECT_EQ(E_NOTIMPL, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, &definition, 30.0, points, element));
-    EXPECT_FALSE(element);
+    definition.type = KyrDrwDimType(0);
+    const double points[10] = {0, 0, 10, 0, 5, 8, 0, 5, 10, 5};
+    struct Case {
+        int index;
+        HRESULT status;
+        bool found;
+        KyrMathPoint2D start;
+    };
+    const Case cases[] = {{0, S_OK, true, {0, 5}}, {1, S_OK, true, {10, 5}}, {2, S_OK, false, {}},
+                          {3, S_OK, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        KyrBaseUnknown_var element = Wireframe();
+        EXPECT_EQ(c.status, KyrDrwDimExpertToolbox::GetFurtiveParentElement(c.index, &definition, 10.0, points, element));
+        IDMCurve2D_var curve(element.get());
+        ASSERT_EQ(c.found, static_cast<bool>(curve));
+        if (!c.found) continue;
+        KyrMathPoint2D start, end;
+        ASSERT_EQ(S_OK, curve->GetEndPoints(start, end));
+        EXPECT_EQ(c.start, start);
+        // Each line is 100 tol1 long, straight up.
+        EXPECT_NEAR(c.start.GetX(), end.GetX(), 1e-12);
+        EXPECT_NEAR(c.start.GetY() + 0.1, end.GetY(), 1e-12);
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DrivenDimensionParents, WithoutEquivalentGeometryTheFurtiveElementIsTheComputationsFailure) {
+    const double points[10] = {0, 0, 10, 0, 5, 8, 0, 5, 10, 5};
+    KyrDimDefinition curvilinear, chamfer, definition;
+    curvilinear.type = KyrDrwDimType(3);
+    // A chamfer needs its second value, which this road never has.
+    chamfer.type = KyrDrwDimType(14);
+    chamfer.nbParents = 2;
+    chamfer.chamferRepType = 3;
+    chamfer.chamferValFormat = 3;
+    for (const KyrDimDefinition* failing : {&curvilinear, &chamfer}) {
+        KyrBaseUnknown_var element = Wireframe();
+        EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, failing, 10.0, points, element));
+        EXPECT_FALSE(element);
+    }
+    KyrBaseUnknown_var element;
     EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, nullptr, 30.0, points, element));
     EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, &definition, 30.0, nullptr, element));
+}
+
+TEST_F(DrivenDimensionParents, TheDescriptionsPointsStayAsTheyWere) {
+    // A radius whose P5 has no x: the computation moves P5 onto P4, on its own copy only.
+    KyrDimDefinition definition;
+    definition.type = KyrDrwDimType(5);
+    const double points[10] = {0, 0, 10, 0, 0, 0, 6, 8, 0, 3};
+    const std::vector<double> before(points, points + 10);
+    KyrBaseUnknown_var element;
+    ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::GetFurtiveParentElement(0, &definition, 10.0, points, element));
+    EXPECT_TRUE(IDMCircle2D_var(element.get()));
+    EXPECT_EQ(before, std::vector<double>(points, points + 10));
+}
+
+TEST_F(DrivenDimensionParents, ParentsRebuiltFromTheFurtiveGeometryStandOnItsLines) {
+    // One parent listed for the two a distance expects: both stand on the furtive extension lines.
+    auto handler = NewHandler(1, 0, {Wireframe()});
+    KyrDimDefinition definition;
+    definition.type = KyrDrwDimType(0);
+    const double direction[2] = {1.0, 0.0};
+    const double points[10] = {0, 0, 10, 0, 5, 8, 0, 5, 10, 5};
+    KyrAnnAnnotable* made[3] = {nullptr, nullptr, nullptr};
+    count = -1;
+    ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(handler.get(), drawing.view.get(),
+                                                                         &definition, 1, 10.0, count, made,
+                                                                         KyrAnnConfiguration::Default, direction,
+                                                                         points));
+    for (KyrAnnAnnotable* parent : made) parents.emplace_back(parent);
+    ASSERT_EQ(2, count);
+    const std::vector<KyrBaseUnknown*> elements = Elements();
+    ASSERT_EQ(2u, elements.size());
+    const double startsX[2] = {0.0, 10.0};
+    for (int i = 0; i < 2; ++i) {
+        IDMCurve2D_var curve(elements[i]);
+        ASSERT_TRUE(curve);
+        KyrMathPoint2D start, end;
+        curve->GetEndPoints(start, end);
+        EXPECT_EQ(KyrMathPoint2D(startsX[i], 5), start);
+    }
 }
 
 TEST_F(DrivenDimensionParents, NullArgumentsAndAnObjectThatIsNoHandlerAreReported) {

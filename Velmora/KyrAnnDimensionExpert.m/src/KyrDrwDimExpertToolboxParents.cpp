@@ -1,5 +1,6 @@
 // The parents of a constraint-driven dimension rebuilt from its constraint-geometry handler, and the record
 // that a dimension has driven its 3D.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "KyrAnnParent.h"
 #include "KyrCntrTopoUtilities.h"
+#include "KyrDftFurtiveGeomFromDim.h"
 #include "KyrDimDefinition.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
@@ -57,12 +59,22 @@ void GiveFilletFaces(KyrAnnAnnotable& first, KyrIDrwConnector* connector) {
 }
 }  // namespace
 
-HRESULT KyrDrwDimExpertToolbox::GetFurtiveParentElement(int, const KyrDimDefinition* definition, double,
+HRESULT KyrDrwDimExpertToolbox::GetFurtiveParentElement(int index, const KyrDimDefinition* definition, double value,
                                                         const double* points, KyrBaseUnknown_var& element) {
     element = nullptr;
     if (!definition || !points) return E_FAIL;
-    // The temporary geometry equivalent to a dimension is not computed yet.
-    return E_NOTIMPL;
+    // The description's points stay as they are: the computation works on a copy (a radius may move its P5).
+    double copy[10];
+    std::copy(points, points + 10, copy);
+    KyrIUnknownList* computed = nullptr;
+    const HRESULT status = KyrDftFurtiveGeomFromDim::GetEquivalentGeometry(
+        definition->type, definition, nullptr, &value, nullptr, copy, copy + 2, copy + 4, copy + 6, copy + 8, 0,
+        &computed, -1, -1);
+    KyrIUnknownList_var geometry = KyrAdopt(computed);
+    if (FAILED(status) || !geometry) return status;
+    // The list counts its positions from 0, as the parent's index does.
+    if (geometry->Count() >= index) geometry->GetElement(index, element);
+    return element ? S_OK : status;
 }
 
 HRESULT KyrDrwDimExpertToolbox::CreateParentFromHandler(const KyrIAnnDimConstraintGeomHandler_var& handler,

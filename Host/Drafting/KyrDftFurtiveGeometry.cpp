@@ -1,0 +1,3 @@
+#include "KyrDftFurtiveGeometry.h"
+
+KyrImplementClass(KyrDftFurtiveGeometry, Implementation, KyrBaseUnknown, KyrNull);
