@@ -278,8 +278,12 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     int factors[6] = {1, 1, 1, 1, 1, 1};
     const int lengthOrAngle = IsLengthOrAngleDim(dimension);
     if (!chamfer) {
+        // Without a dual value the dual numbers are the main ones (copied below): the dual label is read again
+        // only when the main read reported something, so that every report stays.
+        const size_t labelsLogged = KyrSysLogRecords().size();
         for (int which = 0; which < 2; ++which) {
             Component& c = which == 0 ? main : dual;
+            if (which == 1 && !hasDual && KyrSysLogRecords().size() == labelsLogged) break;
             KyrUnicodeString label;
             c.format->GetLabel(label);
             if (label.IsEmpty() || (lengthOrAngle != 0 && lengthOrAngle != 1)) continue;

@@ -177,17 +177,33 @@ KyrIDrwDimFakeComponent_var KyrDrwDimValueEarlyExt::GetFakeComponent() {
     return KyrIDrwDimFakeComponent_var(static_cast<KyrIDrwDimFakeComponent*>(this));
 }
 
+KyrDrwDimValueEarlyExt::KeepComponents::KeepComponents(KyrDrwDimValueEarlyExt* value) : _value(value) {
+    if (_value) ++_value->_keepDepth;
+}
+
+KyrDrwDimValueEarlyExt::KeepComponents::~KeepComponents() {
+    if (!_value || --_value->_keepDepth > 0) return;
+    _value->_mainSubset.Set(nullptr);
+    _value->_dualSubset.Set(nullptr);
+}
+
 KyrIDrwDimValueComponent_var KyrDrwDimValueEarlyExt::GetMainComponent() {
+    if (KyrBaseUnknown* held = _keepDepth > 0 ? _mainSubset.Raw() : nullptr)
+        return KyrIDrwDimValueComponent_var(held);
     KyrBaseUnknown_var early(Early(this).get());
     KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(early, "Main")));
+    if (_keepDepth > 0) _mainSubset.Set(subset.get());
     return KyrIDrwDimValueComponent_var(subset.get());
 }
 
 KyrIDrwDimValueComponent_var KyrDrwDimValueEarlyExt::GetDualComponent() {
     KyrIEarlySpec_var early = Early(this);
     if (!early->HasBlock("DimValCompDual")) return nullptr;
+    if (KyrBaseUnknown* held = _keepDepth > 0 ? _dualSubset.Raw() : nullptr)
+        return KyrIDrwDimValueComponent_var(held);
     KyrBaseUnknown_var subset =
         KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(KyrBaseUnknown_var(early.get()), "Dual")));
+    if (_keepDepth > 0) _dualSubset.Set(subset.get());
     return KyrIDrwDimValueComponent_var(subset.get());
 }
 
