@@ -291,9 +291,9 @@ TEST_F(ValueEarly, WithoutTheDimensionObjectTheValueIsReportedAndZero) {
         EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kValueSource}), report);
 }
 
-// Within a build's keeping scope the main and dual components still held are handed out again; they read their
-// blocks afresh, so a text written through another handle is what the kept one reads. Outside it, each ask makes
-// a new one again.
+// Within a build's keeping scope the main and dual components still held are handed out again, and find their
+// dimension model once; they read their blocks afresh, so a text written through another handle is what the kept
+// one reads. Outside it, each ask makes a new one again, and the component kept before finds its model afresh.
 TEST_F(ValueEarly, AKeepingScopeHandsOutTheHeldComponentsAgainAndTheyReadAfresh) {
     MakeDimension();
     value->CreateDualValue(nullptr);

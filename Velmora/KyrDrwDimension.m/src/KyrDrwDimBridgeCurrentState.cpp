@@ -187,7 +187,9 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         description.SetLgcHeadWord(KyrLgcHeadSymmetry, 2);
         description.SetLgcHeadWord(KyrLgcHeadMode, 2);
     }
-    if (IsCumulated(dimension)) {
+    // Nothing written here changes the cumulation: it is asked once.
+    const bool cumulated = IsCumulated(dimension);
+    if (cumulated) {
         Write(s, LgcStd_UMOBAS, 3);
         Write(s, LgcStd_SDEPLR, 0.0);
         description.SetLgcHeadWord(KyrLgcHeadMode, 1);
@@ -199,7 +201,6 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     const int lineOrientation = line->GetOrientation();
     const int orientationReference = line->GetOrientationReference();
     int representation = line->GetRepresentation();
-    const bool cumulated = IsCumulated(dimension);
     if (cumulated && representation == 1) {
         representation = 0;
         line->SetRepresentation(0);

@@ -1,6 +1,7 @@
 #include "KyrDrwDimValueEarlyExt.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
@@ -183,16 +184,22 @@ KyrDrwDimValueEarlyExt::KeepComponents::KeepComponents(KyrDrwDimValueEarlyExt* v
 
 KyrDrwDimValueEarlyExt::KeepComponents::~KeepComponents() {
     if (!_value || --_value->_keepDepth > 0) return;
-    _value->_mainSubset.Set(nullptr);
-    _value->_dualSubset.Set(nullptr);
+    for (KyrBaseUnknown_WR* kept : {&_value->_mainSubset, &_value->_dualSubset}) {
+        if (auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(kept->Raw())) subset->KeepModel(false);
+        kept->Set(nullptr);
+    }
 }
 
 KyrIDrwDimValueComponent_var KyrDrwDimValueEarlyExt::GetMainComponent() {
     if (KyrBaseUnknown* held = _keepDepth > 0 ? _mainSubset.Raw() : nullptr)
         return KyrIDrwDimValueComponent_var(held);
     KyrBaseUnknown_var early(Early(this).get());
-    KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(early, "Main")));
-    if (_keepDepth > 0) _mainSubset.Set(subset.get());
+    auto* made = new KyrDrwDimValueSubset(early, "Main");
+    KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(made));
+    if (_keepDepth > 0) {
+        made->KeepModel(true);
+        _mainSubset.Set(subset.get());
+    }
     return KyrIDrwDimValueComponent_var(subset.get());
 }
 
@@ -201,9 +208,12 @@ KyrIDrwDimValueComponent_var KyrDrwDimValueEarlyExt::GetDualComponent() {
     if (!early->HasBlock("DimValCompDual")) return nullptr;
     if (KyrBaseUnknown* held = _keepDepth > 0 ? _dualSubset.Raw() : nullptr)
         return KyrIDrwDimValueComponent_var(held);
-    KyrBaseUnknown_var subset =
-        KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(KyrBaseUnknown_var(early.get()), "Dual")));
-    if (_keepDepth > 0) _dualSubset.Set(subset.get());
+    auto* made = new KyrDrwDimValueSubset(KyrBaseUnknown_var(early.get()), "Dual");
+    KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(made));
+    if (_keepDepth > 0) {
+        made->KeepModel(true);
+        _dualSubset.Set(subset.get());
+    }
     return KyrIDrwDimValueComponent_var(subset.get());
 }
 
