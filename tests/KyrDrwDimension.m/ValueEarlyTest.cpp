@@ -325,3 +325,31 @@ TEST_F(ValueEarly, AKeepingScopeHandsOutTheHeldComponentsAgainAndTheyReadAfresh)
     EXPECT_EQ(KyrUnicodeString("after"), t1);
     EXPECT_NE(firstDual->GetImpl(), value->GetDualComponent()->GetImpl());
 }
+
+// A component kept between scopes is handed out again only on the value it was made on: kept from another
+// dimension's value, it is left aside and the scope makes its own, which it then keeps.
+TEST_F(ValueEarly, AComponentKeptBetweenScopesIsHandedOutOnlyOnItsOwnValue) {
+    MakeDimension();
+    auto* ext = dynamic_cast<KyrDrwDimValueEarlyExt*>(value.get());
+    ASSERT_NE(nullptr, ext);
+    TestDimension other = DimensionBuilder::NewDimension(drawing);
+    KyrIDrwDimValue_var otherValue(other.valueEarly.get());
+    ASSERT_TRUE(otherValue);
+    KyrBaseUnknown_var kept(otherValue->GetMainComponent()->GetImpl());
+    KyrBaseUnknown* foreign = kept.get();
+    KyrBaseUnknown* own = nullptr;
+    KyrIDrwDimValueComponent_var held;  // still held when the scope closes, as a build holds it
+    {
+        KyrDrwDimValueEarlyExt::KeepComponents keep(ext, &kept);
+        held = value->GetMainComponent();
+        own = held->GetImpl();
+        EXPECT_NE(foreign, own);
+    }
+    held = nullptr;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(own, kept.get());
+    {
+        KyrDrwDimValueEarlyExt::KeepComponents keep(ext, &kept);
+        EXPECT_EQ(own, value->GetMainComponent()->GetImpl());
+    }
+}

@@ -44,16 +44,19 @@ public:
     // coordinate is used only then.
     virtual HRESULT CheckTypPos();
 
-    // While one lives, a component still held is handed out again. Scopes nest.
+    // While one lives, a component still held is handed out again. Scopes nest. kept, when given, holds the
+    // main component from one outermost scope to the next (its owner keeps it between builds): it is handed out
+    // again only when it stands on this value's early object.
     class KeepComponents {
     public:
-        explicit KeepComponents(KyrDrwDimValueEarlyExt* value);
+        explicit KeepComponents(KyrDrwDimValueEarlyExt* value, KyrBaseUnknown_var* kept = nullptr);
         ~KeepComponents();
         KeepComponents(const KeepComponents&) = delete;
         KeepComponents& operator=(const KeepComponents&) = delete;
 
     private:
         KyrDrwDimValueEarlyExt* _value;
+        KyrBaseUnknown_var* _kept;
     };
 
 private:

@@ -35,6 +35,8 @@ public:
     // While kept (a build's steps share the subset, and nothing they do moves its early object), the dimension
     // model is found once and handed out again while it lives; unkept, it is found afresh on every ask.
     void KeepModel(bool keep);
+    // Whether the subset stands on that early object.
+    bool IsOn(KyrBaseUnknown* early) const;
 
 private:
     KyrIAnnDimensionModel* Model();

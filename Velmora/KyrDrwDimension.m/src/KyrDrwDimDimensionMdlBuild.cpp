@@ -206,9 +206,14 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
         KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine();
         KyrIDrwDimValue_var value = dimension->GetValue();
-        // Held for the build, so that each step asks the same main component rather than a new one.
-        KyrDrwDimValueEarlyExt::KeepComponents keepComponents(dynamic_cast<KyrDrwDimValueEarlyExt*>(value.get()));
-        KyrIDrwDimValueComponent_var mainComponent = value ? value->GetMainComponent() : nullptr;
+        // Held for the build, so that each step asks the same main component rather than a new one; the dimension
+        // keeps it for its next build.
+        // (Released after the scope, which hands it to the dimension while it is still held.)
+        KyrIDrwDimValueComponent_var mainComponent;
+        auto* built = dynamic_cast<KyrDrwDimDimension*>(dimension.get());
+        KyrDrwDimValueEarlyExt::KeepComponents keepComponents(dynamic_cast<KyrDrwDimValueEarlyExt*>(value.get()),
+                                                              built ? &built->BuildMainComponent() : nullptr);
+        if (value) mainComponent = value->GetMainComponent();
 
         int useOffsets = 0;
         double dx = 0.0, dy = 0.0, point3[2] = {0.0, 0.0};

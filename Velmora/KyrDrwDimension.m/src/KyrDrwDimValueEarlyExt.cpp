@@ -178,15 +178,22 @@ KyrIDrwDimFakeComponent_var KyrDrwDimValueEarlyExt::GetFakeComponent() {
     return KyrIDrwDimFakeComponent_var(static_cast<KyrIDrwDimFakeComponent*>(this));
 }
 
-KyrDrwDimValueEarlyExt::KeepComponents::KeepComponents(KyrDrwDimValueEarlyExt* value) : _value(value) {
-    if (_value) ++_value->_keepDepth;
+KyrDrwDimValueEarlyExt::KeepComponents::KeepComponents(KyrDrwDimValueEarlyExt* value, KyrBaseUnknown_var* kept)
+    : _value(value), _kept(kept) {
+    if (!_value) return;
+    if (_value->_keepDepth++ > 0 || !_kept || !*_kept) return;
+    auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(_kept->get());
+    if (!subset || !subset->IsOn(Early(_value).get())) return;
+    subset->KeepModel(true);
+    _value->_mainSubset.Set(subset);
 }
 
 KyrDrwDimValueEarlyExt::KeepComponents::~KeepComponents() {
     if (!_value || --_value->_keepDepth > 0) return;
-    for (KyrBaseUnknown_WR* kept : {&_value->_mainSubset, &_value->_dualSubset}) {
-        if (auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(kept->Raw())) subset->KeepModel(false);
-        kept->Set(nullptr);
+    if (_kept) *_kept = _value->_mainSubset.Get();
+    for (KyrBaseUnknown_WR* held : {&_value->_mainSubset, &_value->_dualSubset}) {
+        if (auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(held->Raw())) subset->KeepModel(false);
+        held->Set(nullptr);
     }
 }
 

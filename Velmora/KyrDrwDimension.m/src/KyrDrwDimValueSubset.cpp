@@ -39,6 +39,10 @@ KyrIAnnDimensionModel* KyrDrwDimValueSubset::Model() {
     return model;
 }
 
+bool KyrDrwDimValueSubset::IsOn(KyrBaseUnknown* early) const {
+    return early && _early && _early->GetImpl() == early->GetImpl();
+}
+
 void KyrDrwDimValueSubset::KeepModel(bool keep) {
     _keepModel = keep;
     _model = nullptr;
