@@ -111,6 +111,12 @@ private:
     KyrBaseUnknown_WR _extLineLines;
     KyrBaseUnknown_WR _valueEarly;
 
+public:
+    // The main value component the builds hand to their steps, kept from one build to the next.
+    KyrBaseUnknown_var& BuildMainComponent() { return _buildMainComponent; }
+
+private:
+    KyrBaseUnknown_var _buildMainComponent;
     // The build's own lookup of the constraint or parameter (see BuildScope).
     int _buildDepth = 0;
     bool _buildFound = false;

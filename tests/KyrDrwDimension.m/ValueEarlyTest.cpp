@@ -5,6 +5,7 @@
 
 #include "KyrDictionary.h"
 #include "KyrDrwAnnotation.h"
+#include "KyrDrwDimValueEarlyExt.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrISpecAttrAccess.h"
@@ -288,4 +289,67 @@ TEST_F(ValueEarly, WithoutTheDimensionObjectTheValueIsReportedAndZero) {
     ASSERT_EQ(2u, Checks().size());
     for (const CheckReport& report : Checks())
         EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kValueSource}), report);
+}
+
+// Within a build's keeping scope the main and dual components still held are handed out again, and find their
+// dimension model once; they read their blocks afresh, so a text written through another handle is what the kept
+// one reads. Outside it, each ask makes a new one again, and the component kept before finds its model afresh.
+TEST_F(ValueEarly, AKeepingScopeHandsOutTheHeldComponentsAgainAndTheyReadAfresh) {
+    MakeDimension();
+    value->CreateDualValue(nullptr);
+    auto* ext = dynamic_cast<KyrDrwDimValueEarlyExt*>(value.get());
+    ASSERT_NE(nullptr, ext);
+    KyrIDrwDimValueComponent_var first, firstDual;
+    {
+        KyrDrwDimValueEarlyExt::KeepComponents keep(ext);
+        first = value->GetMainComponent();
+        firstDual = value->GetDualComponent();
+        KyrIDrwDimValueComponent_var second = value->GetMainComponent();
+        KyrIDrwDimValueComponent_var secondDual = value->GetDualComponent();
+        ASSERT_TRUE(first && second && firstDual && secondDual);
+        EXPECT_EQ(first->GetImpl(), second->GetImpl());
+        EXPECT_EQ(firstDual->GetImpl(), secondDual->GetImpl());
+        EXPECT_NE(first->GetImpl(), firstDual->GetImpl());
+        second->GetText()->SetTexts("before", "", "", "");
+        KyrUnicodeString t1, t2, t3, t4;
+        first->GetText()->GetTexts(t1, t2, t3, t4);
+        EXPECT_EQ(KyrUnicodeString("before"), t1);
+    }
+    // A component made outside the scope writes the blocks; the one kept before reads the new text.
+    KyrIDrwDimValueComponent_var later = value->GetMainComponent();
+    ASSERT_TRUE(later);
+    EXPECT_NE(first->GetImpl(), later->GetImpl());
+    later->GetText()->SetTexts("after", "", "", "");
+    KyrUnicodeString t1, t2, t3, t4;
+    first->GetText()->GetTexts(t1, t2, t3, t4);
+    EXPECT_EQ(KyrUnicodeString("after"), t1);
+    EXPECT_NE(firstDual->GetImpl(), value->GetDualComponent()->GetImpl());
+}
+
+// A component kept between scopes is handed out again only on the value it was made on: kept from another
+// dimension's value, it is left aside and the scope makes its own, which it then keeps.
+TEST_F(ValueEarly, AComponentKeptBetweenScopesIsHandedOutOnlyOnItsOwnValue) {
+    MakeDimension();
+    auto* ext = dynamic_cast<KyrDrwDimValueEarlyExt*>(value.get());
+    ASSERT_NE(nullptr, ext);
+    TestDimension other = DimensionBuilder::NewDimension(drawing);
+    KyrIDrwDimValue_var otherValue(other.valueEarly.get());
+    ASSERT_TRUE(otherValue);
+    KyrBaseUnknown_var kept(otherValue->GetMainComponent()->GetImpl());
+    KyrBaseUnknown* foreign = kept.get();
+    KyrBaseUnknown* own = nullptr;
+    KyrIDrwDimValueComponent_var held;  // still held when the scope closes, as a build holds it
+    {
+        KyrDrwDimValueEarlyExt::KeepComponents keep(ext, &kept);
+        held = value->GetMainComponent();
+        own = held->GetImpl();
+        EXPECT_NE(foreign, own);
+    }
+    held = nullptr;
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(own, kept.get());
+    {
+        KyrDrwDimValueEarlyExt::KeepComponents keep(ext, &kept);
+        EXPECT_EQ(own, value->GetMainComponent()->GetImpl());
+    }
 }

@@ -48,6 +48,10 @@ private:
     int ActivateLegacyContext();
     void EmptyCache();
 
-    // Keyword -> the value's bytes followed by its origin byte. Null once the component reached state 2.
-    std::unique_ptr<std::map<std::string, std::vector<unsigned char>>> _cache;
+    // Keeps the value's bytes followed by the origin byte as the keyword's cached block.
+    void Remember(const char* keyword, const unsigned char* bytes, size_t size, unsigned char origin);
+
+    // Keyword -> the value's bytes followed by its origin byte (looked up by the keyword's text, no copy made).
+    // Null once the component reached state 2.
+    std::unique_ptr<std::map<std::string, std::vector<unsigned char>, std::less<>>> _cache;
 };

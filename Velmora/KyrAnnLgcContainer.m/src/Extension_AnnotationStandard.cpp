@@ -71,7 +71,7 @@ struct KeywordOf {
 }  // namespace
 
 Extension_AnnotationStandard::Extension_AnnotationStandard()
-    : _cache(std::make_unique<std::map<std::string, std::vector<unsigned char>>>()) {}
+    : _cache(std::make_unique<std::map<std::string, std::vector<unsigned char>, std::less<>>>()) {}
 
 Extension_AnnotationStandard::~Extension_AnnotationStandard() {
     EmptyCache();
@@ -172,6 +172,15 @@ void Extension_AnnotationStandard::CollectGarbage() {
 
 // ------------------------------------------------------------------------------------------------ parameters
 
+void Extension_AnnotationStandard::Remember(const char* keyword, const unsigned char* bytes, size_t size,
+                                           unsigned char origin) {
+    auto found = _cache->find(keyword);
+    if (found == _cache->end()) found = _cache->emplace(keyword, std::vector<unsigned char>()).first;
+    std::vector<unsigned char>& block = found->second;
+    block.assign(bytes, bytes + size);
+    block.push_back(origin);
+}
+
 void Extension_AnnotationStandard::GetParameter(const KyrLgcStdParameter* record, void* value, int* origin,
                                                 int mode) {
     int workingOrigin = 1;
@@ -190,38 +199,42 @@ void Extension_AnnotationStandard::GetParameter(const KyrLgcStdParameter* record
         return;
     }
     int status = 0, length = KeywordLength;
+    // The routine writes the parameter as the standard holds it: read into room for any parameter, then keep
+    // the record's size.
+    auto readWhole = [&](int first, int* number) {
+        unsigned char room[KyrLgcParameterMaxBytes];
+        std::vector<unsigned char> larger;
+        unsigned char* read = room;
+        if (size > sizeof room) {
+            larger.assign(size, 0);
+            read = larger.data();
+        } else {
+            std::memset(room, 0, sizeof room);
+        }
+        std::memcpy(read, value, size);
+        int one = 1, out1 = 0, out2 = 0;
+        tculxg(&first, &one, number, &status, read, &workingOrigin, &out1, &out2);
+        std::memcpy(value, read, size);
+    };
     if (mode == 1) {
         int zero = 0;
         gyrepn(&model, &zero, keyword.text, &r.elementType, &r.elementCount, value, &workingOrigin, &status, length);
     } else if (mode == 2) {
         int number = 0, out1 = 0, out2 = 0;
         gybcpt(keyword.text, &r.elementCount, &number, &out1, &out2, length);
-        int two = 2, one = 1;
-        // The routine writes the parameter as the standard holds it: read into room for any parameter, then
-        // keep the record's size.
-        std::vector<unsigned char> read(std::max(size, static_cast<size_t>(KyrLgcParameterMaxBytes)), 0);
-        std::memcpy(read.data(), value, size);
-        tculxg(&two, &one, &number, &status, read.data(), &workingOrigin, &out1, &out2);
-        std::memcpy(value, read.data(), size);
+        readWhole(2, &number);
     } else {
         if (r.kind == 1) {
             gyrcpn(&model, keyword.text, &r.elementType, &r.elementCount, value, &workingOrigin, &status, length);
         } else if (r.kind == 2) {
             if (r.code == -1) KyrFatalError("0", __FILE__, __LINE__);
-            int one = 1, out1 = 0, out2 = 0;
-            std::vector<unsigned char> read(std::max(size, static_cast<size_t>(KyrLgcParameterMaxBytes)), 0);
-            std::memcpy(read.data(), value, size);
-            tculxg(&one, &one, &r.code, &status, read.data(), &workingOrigin, &out1, &out2);
-            std::memcpy(value, read.data(), size);
+            readWhole(1, &r.code);
         } else {
             return;
         }
-        if (!keyword.Is("SLIPRF  ")) {
-            std::vector<unsigned char> block(size + 1);
-            std::memcpy(block.data(), value, size);
-            block[size] = static_cast<unsigned char>(workingOrigin);
-            (*_cache)[keyword.text] = std::move(block);
-        }
+        if (!keyword.Is("SLIPRF  "))
+            Remember(keyword.text, static_cast<const unsigned char*>(value), size,
+                     static_cast<unsigned char>(workingOrigin));
     }
     if (origin) *origin = workingOrigin;
 }
@@ -230,34 +243,46 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
     if (!record || !value || record->totalSize <= 0 || record->elementCount <= 0) return S_FALSE;
     KyrLgcStdParameter r = *record;
     const size_t size = static_cast<size_t>(r.totalSize);
-    std::vector<unsigned char> old(size, 0), made(size, 0);
+    // The value as the standard holds it and as this write makes it; on the stack for any legacy parameter.
+    unsigned char oldRoom[KyrLgcParameterMaxBytes], madeRoom[KyrLgcParameterMaxBytes];
+    std::vector<unsigned char> oldLarger, madeLarger;
+    unsigned char* old = oldRoom;
+    unsigned char* made = madeRoom;
+    if (size > sizeof oldRoom) {
+        oldLarger.assign(size, 0);
+        madeLarger.assign(size, 0);
+        old = oldLarger.data();
+        made = madeLarger.data();
+    } else {
+        std::memset(old, 0, size);
+    }
     int origin = 1;
     KyrLgcStdParameter copy = r;
-    GetParameter(&copy, old.data(), &origin, 0);
-    made = old;
+    GetParameter(&copy, old, &origin, 0);
+    std::memcpy(made, old, size);
     const size_t element = size / static_cast<size_t>(r.elementCount);
     const auto* given = static_cast<const unsigned char*>(value);
     if (r.elementIndex < 0) {
-        std::memcpy(made.data(), given, size);
+        std::memcpy(made, given, size);
     } else if (r.elementIndex == 0) {
-        for (int i = 0; i < r.elementCount; ++i) std::memcpy(made.data() + element * static_cast<size_t>(i), given, element);
+        for (int i = 0; i < r.elementCount; ++i) std::memcpy(made + element * static_cast<size_t>(i), given, element);
     } else if (r.elementIndex <= r.elementCount) {
-        std::memcpy(made.data() + element * static_cast<size_t>(r.elementIndex - 1), given, element);
+        std::memcpy(made + element * static_cast<size_t>(r.elementIndex - 1), given, element);
     } else {
         return S_FALSE;
     }
     KeywordOf keyword(r);
-    if (made == old && !keyword.Is("UGEHAU  ") && !keyword.Is("IAFHAU  ")) return S_FALSE;
+    if (std::memcmp(made, old, size) == 0 && !keyword.Is("UGEHAU  ") && !keyword.Is("IAFHAU  ")) return S_FALSE;
     if (origin != 2) return S_FALSE;
     ActivateLegacyContext();
     int model = CurrentModelNumber();
     int status = 0;
     if (r.kind == 1) {
-        gymcpn(&model, keyword.text, &r.elementType, &r.elementCount, made.data(), &status, KeywordLength);
+        gymcpn(&model, keyword.text, &r.elementType, &r.elementCount, made, &status, KeywordLength);
     } else if (r.kind == 2) {
         if (r.code == -1) KyrFatalError("0", __FILE__, __LINE__);
         int one = 1, two = 2, out1 = 0, out2 = 0;
-        tcuwxg(&one, &one, &r.code, &two, &status, made.data(), &out1, &out2);
+        tcuwxg(&one, &one, &r.code, &two, &status, made, &out1, &out2);
     } else {
         return S_FALSE;
     }
@@ -265,9 +290,7 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
         if (!_cache) {
             KyrReportInternalCheck("", "Internal error", kyrCheckSource, __LINE__);
         } else {
-            std::vector<unsigned char> block(made);
-            block.push_back(2);
-            (*_cache)[keyword.text] = std::move(block);
+            Remember(keyword.text, made, size, 2);
         }
     }
     return status == 0 ? S_OK : S_FALSE;

@@ -1,8 +1,11 @@
 // The value early object of a dimension ("KyrDrwDimValueEarly"): the value, its dual and fake forms. Holds no
-// data: each operation reads or writes a block of its own early object, or goes up to the dimension.
+// data: each operation reads or writes a block of its own early object, or goes up to the dimension. Each ask of
+// the main or dual component makes a new one, except within a KeepComponents scope (a build asks them several
+// times): there the one still held is handed out again. The components read their blocks afresh either way.
 #pragma once
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrIDrwDimValue.h"
+#include "KyrBaseUnknown_WR.h"
 #include "KyrIDrwDimValueComponent.h"
 
 class KyrDrwDimValueEarlyExt : public KyrIDrwDimValue, public KyrIDrwDimFakeComponent {
@@ -40,4 +43,25 @@ public:
     // S_OK when the dimension's drafting standard has the integer "DIMTYPos" and it is 0: the second DecVal
     // coordinate is used only then.
     virtual HRESULT CheckTypPos();
+
+    // While one lives, a component still held is handed out again. Scopes nest. kept, when given, holds the
+    // main component from one outermost scope to the next (its owner keeps it between builds): it is handed out
+    // again only when it stands on this value's early object.
+    class KeepComponents {
+    public:
+        explicit KeepComponents(KyrDrwDimValueEarlyExt* value, KyrBaseUnknown_var* kept = nullptr);
+        ~KeepComponents();
+        KeepComponents(const KeepComponents&) = delete;
+        KeepComponents& operator=(const KeepComponents&) = delete;
+
+    private:
+        KyrDrwDimValueEarlyExt* _value;
+        KyrBaseUnknown_var* _kept;
+    };
+
+private:
+    // The components last handed out within a KeepComponents scope, while they live.
+    int _keepDepth = 0;
+    KyrBaseUnknown_WR _mainSubset;
+    KyrBaseUnknown_WR _dualSubset;
 };

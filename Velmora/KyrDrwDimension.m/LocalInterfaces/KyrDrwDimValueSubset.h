@@ -1,6 +1,7 @@
 // The main or the dual part of a dimension value: the value early object and which part it is. Its class name
 // is the late type the value component, format, text, tolerance and dress-up extensions extend.
 #pragma once
+#include "KyrBaseUnknown_WR.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIEarlySpec.h"
 
@@ -31,8 +32,18 @@ public:
     // The early object, with the block of the family selected: "DimValComp" and "DimTol" select the part's
     // own block, another family the block of that name, none leaves the selection as it is.
     void GetEarlySpec(KyrIEarlySpec_var& early, const char* family);
+    // While kept (a build's steps share the subset, and nothing they do moves its early object), the dimension
+    // model is found once and handed out again while it lives; unkept, it is found afresh on every ask.
+    void KeepModel(bool keep);
+    // Whether the subset stands on that early object.
+    bool IsOn(KyrBaseUnknown* early) const;
 
 private:
+    KyrIAnnDimensionModel* Model();
+
     int _dual;
     KyrIEarlySpec_var _early;
+    bool _keepModel = false;
+    KyrIAnnDimensionModel* _model = nullptr;  // valid while _modelAlive is
+    KyrBaseUnknown_WR _modelAlive;
 };

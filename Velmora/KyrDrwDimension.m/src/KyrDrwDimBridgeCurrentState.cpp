@@ -187,7 +187,9 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         description.SetLgcHeadWord(KyrLgcHeadSymmetry, 2);
         description.SetLgcHeadWord(KyrLgcHeadMode, 2);
     }
-    if (IsCumulated(dimension)) {
+    // Nothing written here changes the cumulation: it is asked once.
+    const bool cumulated = IsCumulated(dimension);
+    if (cumulated) {
         Write(s, LgcStd_UMOBAS, 3);
         Write(s, LgcStd_SDEPLR, 0.0);
         description.SetLgcHeadWord(KyrLgcHeadMode, 1);
@@ -199,7 +201,6 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     const int lineOrientation = line->GetOrientation();
     const int orientationReference = line->GetOrientationReference();
     int representation = line->GetRepresentation();
-    const bool cumulated = IsCumulated(dimension);
     if (cumulated && representation == 1) {
         representation = 0;
         line->SetRepresentation(0);
@@ -278,8 +279,12 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     int factors[6] = {1, 1, 1, 1, 1, 1};
     const int lengthOrAngle = IsLengthOrAngleDim(dimension);
     if (!chamfer) {
+        // Without a dual value the dual numbers are the main ones (copied below): the dual label is read again
+        // only when the main read reported something, so that every report stays.
+        const size_t labelsLogged = KyrSysLogRecords().size();
         for (int which = 0; which < 2; ++which) {
             Component& c = which == 0 ? main : dual;
+            if (which == 1 && !hasDual && KyrSysLogRecords().size() == labelsLogged) break;
             KyrUnicodeString label;
             c.format->GetLabel(label);
             if (label.IsEmpty() || (lengthOrAngle != 0 && lengthOrAngle != 1)) continue;

@@ -40,9 +40,8 @@ void PutTexts(KyrILgcDimension* element, const Texts& texts, const int positions
 }
 
 // The value side of a radius, diameter, fillet or chamfer, and the till-centre symbols of the first three.
-void SetValueSide(const KyrIDrwDimDimension_var& dimension, const KyrIDrwDimDimensionLine_var& line,
+void SetValueSide(const KyrIDrwDimDimension_var& dimension, int type, const KyrIDrwDimDimensionLine_var& line,
                   KyrIAnnotationStandard* standard, KyrILgcDimension* element) {
-    const int type = dimension->GetDimType();
     KyrIDrwDimDimensionMdl_var model(dimension.get());
     int symbols = 0;
     const bool manySymbolDiameter = type == 9 && SUCCEEDED(line->GetNumberOfSymbols(symbols)) && symbols != 1;
@@ -76,8 +75,8 @@ void SetValueSide(const KyrIDrwDimDimension_var& dimension, const KyrIDrwDimDime
 }
 
 // An angle whose sides the legacy element holds the other way round.
-bool AngleSwapsSides(const KyrIDrwDimDimension_var& dimension) {
-    if (dimension->GetDimType() != 4 || dimension->GetSymmetryMode() == 1) return false;
+bool AngleSwapsSides(const KyrIDrwDimDimension_var& dimension, int type) {
+    if (type != 4 || dimension->GetSymmetryMode() == 1) return false;
     int sector = 0;
     dimension->GetAngleSector(sector);
     if (sector != 1 && sector != 3 && sector != 4 && sector != 6) return false;
@@ -131,7 +130,9 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
         if (side == 1 || side == 2) element->ModifyLineCf(2);
     }
 
-    SetValueSide(dimension, line, standard.get(), element.get());
+    // Nothing this rebuild does changes the dimension's type: it is asked once.
+    const int type = dimension->GetDimType();
+    SetValueSide(dimension, type, line, standard.get(), element.get());
     int side = 0;
     if (SUCCEEDED(dimension->GetValueSide(side))) element->ModifyUcf(side);
 
@@ -152,7 +153,7 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
         }
     }
 
-    const bool swap = AngleSwapsSides(dimension);
+    const bool swap = AngleSwapsSides(dimension, type);
 
     // End symbols.
     int first = 1, second = 1, leader = 1;
@@ -206,7 +207,7 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
     leftCount = line1 == -1 ? 0 : static_cast<int>(left.size());
     rightCount = line2 == -1 ? 0 : static_cast<int>(right.size());
     bool direct = line1 == 1 || line2 == 2;
-    if (dimension->GetDimType() == 4) direct = !swap;
+    if (type == 4) direct = !swap;
     if (direct)
         element->ModifyBl(leftCount, left.empty() ? nullptr : left.data(), rightCount,
                           right.empty() ? nullptr : right.data());

@@ -18,12 +18,12 @@
 #include "KyrDrwDimMove.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwDimSubscription.h"
+#include "KyrDrwDimValueEarlyExt.h"
 #include "KyrError.h"
 #include "KyrIActivateInternal.h"
 #include "KyrIContainer.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnDimensionModel.h"
-#include "KyrIAnnGeometryConnection.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwAssociativeObservable.h"
@@ -32,6 +32,7 @@
 #include "KyrIDrwDimDimensionLineCircular.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimValueComponent.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
 #include "KyrISpecObject.h"
@@ -168,7 +169,6 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
     const HRESULT guarded = KyrGuarded([&] {
         KyrBaseUnknown_var constraint = ConstraintOrParameterOf(dimension);
         KyrIAnnDimConstraintGeomHandler_var handler(constraint.get());
-        KyrIAnnGeometryConnection_var connection(constraint.get());
         if (!constraint && GetCreationType() != 5) {
             SetImpossibleUpdate(self);
             if (m != 20 && m != 22) {
@@ -206,6 +206,14 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
         KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine();
         KyrIDrwDimValue_var value = dimension->GetValue();
+        // Held for the build, so that each step asks the same main component rather than a new one; the dimension
+        // keeps it for its next build.
+        // (Released after the scope, which hands it to the dimension while it is still held.)
+        KyrIDrwDimValueComponent_var mainComponent;
+        auto* built = dynamic_cast<KyrDrwDimDimension*>(dimension.get());
+        KyrDrwDimValueEarlyExt::KeepComponents keepComponents(dynamic_cast<KyrDrwDimValueEarlyExt*>(value.get()),
+                                                              built ? &built->BuildMainComponent() : nullptr);
+        if (value) mainComponent = value->GetMainComponent();
 
         int useOffsets = 0;
         double dx = 0.0, dy = 0.0, point3[2] = {0.0, 0.0};

@@ -83,20 +83,30 @@ bool DescriptionOf(KyrIAnnotationStandard* standard, const KyrUnicodeString& des
     return true;
 }
 
+// The name of the part's tolerance description in the standard.
+void NameIn(KyrIAnnotationStandard* standard, const Part& part, KyrUnicodeString& name) {
+    unsigned char position = 255;
+    Done(part.model->GetNoDescr(position, part.main));
+    standard->GetDescriptionName(kTolerance, position, name);
+}
+
 // What the part's tolerance description says (fromDescription, given its "TolType" and name), or the stored
-// attribute when the part has no description name (fromStored); 0 without a standard or a description.
+// attribute when the part has no dimension model to name it (fromStored, after a second report); 0 without a
+// standard or a description. The name is read in the standard found here rather than looked up again.
 template <class FromDescription, class FromStored>
 int Described(KyrDrwDimTolerance* tolerance, FromDescription fromDescription, FromStored fromStored) {
     bool reached = false;
     KyrIAnnotationStandard_var standard = StandardOf(tolerance, reached);
     if (!reached) return 0;
-    KyrUnicodeString described;
-    if (tolerance->GetToleranceName(described) == 1) {
+    Part part = PartOf(tolerance);
+    if (part.model) {
+        KyrUnicodeString described;
+        NameIn(standard, part, described);
         int type = 0;
         char name[17];
         return DescriptionOf(standard, described, type, name) ? fromDescription(type, name) : 0;
     }
-    Part part = PartOf(tolerance);
+    part = PartOf(tolerance);
     return part.model ? fromStored(part) : 0;
 }
 }  // namespace
@@ -107,9 +117,7 @@ int KyrDrwDimTolerance::GetToleranceName(KyrUnicodeString& name) {
     if (!reached) return 0;
     Part part = PartOf(this);
     if (!part.model) return 0;
-    unsigned char position = 255;
-    Done(part.model->GetNoDescr(position, part.main));
-    standard->GetDescriptionName(kTolerance, position, name);
+    NameIn(standard, part, name);
     return 1;
 }
 

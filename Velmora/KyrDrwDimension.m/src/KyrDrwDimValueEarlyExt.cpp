@@ -1,6 +1,7 @@
 #include "KyrDrwDimValueEarlyExt.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
@@ -177,17 +178,49 @@ KyrIDrwDimFakeComponent_var KyrDrwDimValueEarlyExt::GetFakeComponent() {
     return KyrIDrwDimFakeComponent_var(static_cast<KyrIDrwDimFakeComponent*>(this));
 }
 
+KyrDrwDimValueEarlyExt::KeepComponents::KeepComponents(KyrDrwDimValueEarlyExt* value, KyrBaseUnknown_var* kept)
+    : _value(value), _kept(kept) {
+    if (!_value) return;
+    if (_value->_keepDepth++ > 0 || !_kept || !*_kept) return;
+    auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(_kept->get());
+    if (!subset || !subset->IsOn(Early(_value).get())) return;
+    subset->KeepModel(true);
+    _value->_mainSubset.Set(subset);
+}
+
+KyrDrwDimValueEarlyExt::KeepComponents::~KeepComponents() {
+    if (!_value || --_value->_keepDepth > 0) return;
+    if (_kept) *_kept = _value->_mainSubset.Get();
+    for (KyrBaseUnknown_WR* held : {&_value->_mainSubset, &_value->_dualSubset}) {
+        if (auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(held->Raw())) subset->KeepModel(false);
+        held->Set(nullptr);
+    }
+}
+
 KyrIDrwDimValueComponent_var KyrDrwDimValueEarlyExt::GetMainComponent() {
+    if (KyrBaseUnknown* held = _keepDepth > 0 ? _mainSubset.Raw() : nullptr)
+        return KyrIDrwDimValueComponent_var(held);
     KyrBaseUnknown_var early(Early(this).get());
-    KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(early, "Main")));
+    auto* made = new KyrDrwDimValueSubset(early, "Main");
+    KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(made));
+    if (_keepDepth > 0) {
+        made->KeepModel(true);
+        _mainSubset.Set(subset.get());
+    }
     return KyrIDrwDimValueComponent_var(subset.get());
 }
 
 KyrIDrwDimValueComponent_var KyrDrwDimValueEarlyExt::GetDualComponent() {
     KyrIEarlySpec_var early = Early(this);
     if (!early->HasBlock("DimValCompDual")) return nullptr;
-    KyrBaseUnknown_var subset =
-        KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwDimValueSubset(KyrBaseUnknown_var(early.get()), "Dual")));
+    if (KyrBaseUnknown* held = _keepDepth > 0 ? _dualSubset.Raw() : nullptr)
+        return KyrIDrwDimValueComponent_var(held);
+    auto* made = new KyrDrwDimValueSubset(KyrBaseUnknown_var(early.get()), "Dual");
+    KyrBaseUnknown_var subset = KyrAdopt(static_cast<KyrBaseUnknown*>(made));
+    if (_keepDepth > 0) {
+        made->KeepModel(true);
+        _dualSubset.Set(subset.get());
+    }
     return KyrIDrwDimValueComponent_var(subset.get());
 }
 

@@ -23,7 +23,30 @@ KyrIAnnDimensionModel* KyrDrwDimValueSubset::GetDimensionModel(KyrBaseUnknown* o
     auto* subset = static_cast<KyrDrwDimValueSubset*>(KyrSysDynamicCast(object, "KyrDrwDimValueSubset"));
     if (!KyrCheckPointer(subset, "")) return nullptr;
     if (isMain) *isMain = subset->_dual == 0 ? 1 : 0;
-    return ModelOfEarly(subset->_early.get());
+    return subset->Model();
+}
+
+KyrIAnnDimensionModel* KyrDrwDimValueSubset::Model() {
+    if (_keepModel && _model && _modelAlive.IsAlive()) {
+        _model->AddRef();
+        return _model;
+    }
+    KyrIAnnDimensionModel* model = ModelOfEarly(_early.get());
+    if (_keepModel && model) {
+        _model = model;
+        _modelAlive.Set(model);
+    }
+    return model;
+}
+
+bool KyrDrwDimValueSubset::IsOn(KyrBaseUnknown* early) const {
+    return early && _early && _early->GetImpl() == early->GetImpl();
+}
+
+void KyrDrwDimValueSubset::KeepModel(bool keep) {
+    _keepModel = keep;
+    _model = nullptr;
+    _modelAlive.Set(nullptr);
 }
 
 KyrIAnnDimensionModel* KyrDrwDimValueSubset::ModelOfEarly(KyrBaseUnknown* early) {
