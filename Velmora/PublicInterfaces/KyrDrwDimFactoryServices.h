@@ -20,7 +20,7 @@ public:
     // overwrites 2, 4 and 5; 3 is set only while no code is.
     static int CreateConnectorsFromSelections(KyrDrwDimType type, KyrBaseUnknown* view,
                                               KyrListPtrKyrAnnSelection* selections, KyrAnnAssociativity records[3],
-                                              KyrBaseUnknown_var outputs[3], KyrIDrwConnector_var given[3]);
+                                              KyrBaseUnknown_var outputs[3], const KyrIDrwConnector_var given[3]);
     // Reformats the 3D selections as 2D for the measuring mode when the setting "DimForce2D" of "DraftingOptions"
     // is 1, there are one or two selections, none is an applicative connector and one is a 3D element: true once
     // every selection was gone through (each must be a KyrAnn3D2DSelection; those before a refused one stay

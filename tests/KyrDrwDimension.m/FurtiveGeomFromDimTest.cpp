@@ -215,9 +215,11 @@ TEST_F(FurtiveGeomFromDim, EachTypeGivesTheGeometryThatStandsForWhatItMeasures) 
         // Three parents: the corner 2 along L0 (up the line from P2 through Q = (0, 4)), nearer P5.
         {"chamfer three parents two distances", Chamfer(3, 3, 2, 3, 2, {{10, 0}, {0, 0}, {0, 0}, {3, 4}, {0, 1}}),
          {L(3, 4, 0, 2), L(3, 4, 4, 4), L(0, 2, 0, 3)}},
+        // With a distance 3 and 45 degrees the corner is where the side through P4 at +45 degrees meets L0,
+        // (0, 1); the third face leaves it along u turned by -45 degrees.
         {"chamfer three parents distance and angle",
          Chamfer(3, 3, 3, 3, kPi / 4, {{10, 0}, {0, 0}, {0, 0}, {3, 4}, {0, 1}}),
-         {L(3, 4, 0, 1), L(3, 4, 4, 4), L(0, 1, 0, 2)}},
+         {L(3, 4, 0, 1), L(3, 4, 4, 4), L(0, 1, std::sqrt(0.5), 1 - std::sqrt(0.5))}},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -324,8 +324,8 @@ HRESULT KyrDftFurtiveGeomFromDim::GetChamferDistance3ParentsDAEquivalentGeometry
     if (FAILED(ChamferCorner(q, g, angle, u, p4, p5, corner))) return E_FAIL;
     slots.slot[1] = Line(p4, p4 + u);
     slots.slot[0] = Line(p4, corner);
-    // The third face goes on from the corner along L0, as with two distances.
-    slots.slot[2] = Line(corner, corner + g);
+    // The third face goes on from the corner along the last side direction taken, turned back by the angle.
+    slots.slot[2] = Line(corner, corner + Rotated(u, -angle));
     return S_OK;
 }
 

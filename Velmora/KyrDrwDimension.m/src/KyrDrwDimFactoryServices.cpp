@@ -84,7 +84,7 @@ int KyrDrwDimFactoryServices::CreateConnectorsFromSelections(KyrDrwDimType dimen
                                                              KyrListPtrKyrAnnSelection* selections,
                                                              KyrAnnAssociativity records[3],
                                                              KyrBaseUnknown_var outputs[3],
-                                                             KyrIDrwConnector_var given[3]) {
+                                                             const KyrIDrwConnector_var given[3]) {
     const int count = selections ? selections->Size() : 0;
     if (!KyrCheckBool(count >= 1 && count <= 3, "")) return kFailure;
     if (!KyrCheckPointer(view && records && outputs && given, "")) return kFailure;
