@@ -6,6 +6,15 @@ namespace {
 void Set(KyrDrwStdDescription& description, const char* field, const char* value) {
     description.Valuate(field, value);
 }
+
+// A text between single quotes, appended piece by piece (a concatenation of temporaries trips a false overlap
+// warning of the optimiser).
+std::string Quoted(const char* text) {
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
 }  // namespace
 
 void FillNumDisp(KyrDrwNumDispDescr& d, const char* name, int factors) {
@@ -78,9 +87,9 @@ std::string FieldText(KyrDrwStdDescription& description, int position) {
             return text;
         case KyrDrwSTDValue::CharX8:
             field->AsCharX8(text);
-            return "'" + std::string(text) + "'";
+            return Quoted(text);
         default:
             field->AsCharX16(text);
-            return "'" + std::string(text) + "'";
+            return Quoted(text);
     }
 }
