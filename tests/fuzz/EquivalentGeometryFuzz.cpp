@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "FuzzCheck.h"
+#include "FuzzGeometry.h"
 #include "FuzzSession.h"
 #include "KyrDftFurtiveCircle.h"
 #include "KyrDftFurtiveGeomFromDim.h"
 #include "KyrDftFurtiveLine.h"
-
-namespace {
-bool Finite(const KyrMathPoint2D& point) {
-    return std::isfinite(point.GetX()) && std::isfinite(point.GetY());
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();

@@ -8,6 +8,7 @@
 
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
+#include "FuzzGeometry.h"
 #include "FuzzSession.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnPartialDimManager.h"
@@ -38,10 +39,6 @@ const char* LateType(uint8_t kind) {
         default:
             return "FuzzElement";
     }
-}
-
-bool Finite(const KyrMathPoint2D& point) {
-    return std::isfinite(point.GetX()) && std::isfinite(point.GetY());
 }
 }  // namespace
 
