@@ -1,6 +1,7 @@
 #include "KyrLgcState.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 int g_lastUnbalanced = 0;
@@ -52,6 +53,12 @@ std::vector<std::string> KyrLgcState::CallNames() const {
 
 int KyrLgcState::ErrorOf(const std::string& name) const {
     auto found = errors.find(name);
+    return found == errors.end() ? 0 : found->second;
+}
+
+int KyrLgcState::ErrorOf(const char* name) const {
+    if (errors.empty() || !name) return 0;
+    auto found = errors.find(std::string_view(name));
     return found == errors.end() ? 0 : found->second;
 }
 
