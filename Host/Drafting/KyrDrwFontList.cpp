@@ -47,7 +47,7 @@ int KyrDrwFontList::GetCount() const {
 namespace {
 // Whether a row's text is that name (compared without measuring the row's text first).
 bool SameText(const char* row, const std::string& name) {
-    return std::strcmp(row, name.c_str()) == 0 && std::strlen(row) == name.size();
+    return row[0] == name.c_str()[0] && std::strcmp(row, name.c_str()) == 0 && std::strlen(row) == name.size();
 }
 }  // namespace
 

@@ -171,9 +171,15 @@ void tcbinl() {
     Journal("tcbinl", {});
 }
 
+namespace {
+[[gnu::noinline]] void JournalOne(const char* name, int value) {
+    JournalEntry(name, {value});
+}
+}  // namespace
+
 void rececc(int* element, int* flag) {
     const KyrLgcState& state = S();
-    if (state.journalling) JournalEntry("rececc", {Num(element)});
+    if (state.journalling) JournalOne("rececc", Num(element));
     if (flag) *flag = LiveIn(state, Num(element)) ? 1 : 0;
 }
 

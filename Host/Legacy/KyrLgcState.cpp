@@ -79,9 +79,16 @@ void EndPRJSession(KyrvaEntity* entity) {
     --state.prjDepth;
 }
 
+namespace {
+// The journal entry of a context set, out of the way of the call that runs with the journal off.
+[[gnu::noinline]] void JournalContext(KyrLgcState& state, int context) {
+    state.journal.push_back({"SetCurrentAnndVisuContext", {context}, {}, {}});
+}
+}  // namespace
+
 void SetCurrentAnndVisuContext(int context) {
     KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) state.journal.push_back({"SetCurrentAnndVisuContext", {context}, {}, {}});
+    if (state.journalling) JournalContext(state, context);
     state.displayContext = context;
 }
 

@@ -134,9 +134,10 @@ void Changed() {
     ++g_generation;
 }
 
+PlanCache* g_plans = nullptr;  // lives to process end
 PlanCache& Plans() {
-    static PlanCache* cache = new PlanCache;
-    return *cache;
+    if (!g_plans) g_plans = new PlanCache;
+    return *g_plans;
 }
 
 void AddEntryStep(Plan& plan, KyrBaseUnknown* object, const KyrDictionaryEntry& entry) {
