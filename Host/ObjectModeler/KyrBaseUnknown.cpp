@@ -1,7 +1,6 @@
 #include "KyrBaseUnknown.h"
 
 #include <atomic>
-#include <unordered_map>
 
 #include "KyrDictionary.h"
 #include "KyrDictionaryLookup.h"
@@ -14,19 +13,15 @@ std::atomic<long> g_live{0};
 // The object an extension is being made for: the extension's constructor already answers it from GetImpl, as
 // a host extension knows its object when it is built.
 thread_local KyrBaseUnknown* t_extending = nullptr;
+}  // namespace
 
-// The interfaces an object was refused, kept only while the dictionary stays as it is, with the dictionary's
-// generation they were refused in; dropped with the object.
-struct KeptAnswer {
+// An answer the dictionary gave and the object may keep while the dictionary stays as it is (a refusal
+// mostly), with the dictionary's generation it was given in.
+struct KyrBaseUnknown::KeptAnswer {
     KyrIID iid;
     void* answer;
     unsigned long generation;
 };
-std::unordered_map<const KyrBaseUnknown*, std::vector<KeptAnswer>>& KeptAnswers() {
-    static auto* kept = new std::unordered_map<const KyrBaseUnknown*, std::vector<KeptAnswer>>;
-    return *kept;
-}
-}  // namespace
 
 KyrBaseUnknown::KyrBaseUnknown() : _extended(t_extending) {
     t_extending = nullptr;
@@ -35,7 +30,6 @@ KyrBaseUnknown::KyrBaseUnknown() : _extended(t_extending) {
 
 KyrBaseUnknown::~KyrBaseUnknown() {
     if (_weak) _weak->object = nullptr;
-    KeptAnswers().erase(this);
     // Extensions die with the object they extend; they forward their count to it, so none is held elsewhere.
     auto extensions = std::move(_extensions);
     for (auto& extension : extensions) {
@@ -108,16 +102,14 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
         return S_OK;
     }
     if (void* own = QueryOwnInterface(iid)) {
-        _cache.push_back({iid, own});
+        Remember(iid, own);
         *out = own;
         AddRef();
         return S_OK;
     }
     const unsigned long generation = KyrDictionaryLookup::Generation();
-    auto& kept = KeptAnswers();
-    auto mine = kept.find(this);
-    if (mine != kept.end()) {
-        for (const KeptAnswer& answer : mine->second) {
+    if (_kept) {
+        for (const KeptAnswer& answer : *_kept) {
             if (answer.iid != iid || answer.generation != generation) continue;
             if (!answer.answer) return E_NOINTERFACE;
             *out = answer.answer;
@@ -128,21 +120,27 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;
     void* answer = KyrDictionaryLookup::Resolve(this, iid, keeping);
     if (keeping == KyrDictionaryLookup::KeepForGood && answer) {
-        _cache.push_back({iid, answer});
+        Remember(iid, answer);
     } else if (keeping != KyrDictionaryLookup::KeepNot && generation == KyrDictionaryLookup::Generation()) {
-        std::vector<KeptAnswer>& answers = kept[this];
+        if (!_kept) _kept = std::make_unique<std::vector<KeptAnswer>>();
         bool replaced = false;
-        for (KeptAnswer& old : answers)
+        for (KeptAnswer& old : *_kept)
             if (old.iid == iid) {
                 old = {iid, answer, generation};
                 replaced = true;
             }
-        if (!replaced) answers.push_back({iid, answer, generation});
+        if (!replaced) _kept->push_back({iid, answer, generation});
     }
     if (!answer) return E_NOINTERFACE;
     *out = answer;
     AddRef();
     return S_OK;
+}
+
+void KyrBaseUnknown::Remember(const KyrIID& iid, void* itf) {
+    // Most objects answer a handful of interfaces: room for them at once, rather than growing one by one.
+    if (_cache.empty()) _cache.reserve(8);
+    _cache.push_back({iid, itf});
 }
 
 KyrBaseUnknown* KyrBaseUnknown::FindExtension(KyrMetaClass* extensionClass) const {
@@ -157,8 +155,8 @@ std::vector<KyrBaseUnknown*> KyrBaseUnknown::GetExtensions() const {
     return all;
 }
 
-KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClass,
-                                                     const std::function<KyrBaseUnknown*()>& create) {
+template <class Create>
+KyrBaseUnknown* KyrBaseUnknown::Extend(KyrMetaClass* extensionClass, const Create& create) {
     if (KyrBaseUnknown* existing = FindExtension(extensionClass)) return existing;
     if (!create) return nullptr;
     KyrBaseUnknown* const outer = t_extending;
@@ -168,13 +166,23 @@ KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClas
     if (!extension) return nullptr;
     // The extension's own count is not used from here on: it forwards to this object.
     extension->_extended = this;
+    if (_extensions.empty()) _extensions.reserve(4);
     _extensions.emplace_back(extensionClass, extension);
     return extension;
 }
 
+KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClass,
+                                                     const std::function<KyrBaseUnknown*()>& create) {
+    return Extend(extensionClass, create);
+}
+
+KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtensionBy(KyrMetaClass* extensionClass, KyrBaseUnknown* (*create)()) {
+    return Extend(extensionClass, create);
+}
+
 void KyrBaseUnknown::ClearInterfaceCache() {
     _cache.clear();
-    KeptAnswers().erase(this);
+    _kept.reset();
 }
 
 std::shared_ptr<KyrWeakControl> KyrBaseUnknown::GetWeakControl() {
