@@ -1,6 +1,7 @@
 #include "KyrBaseUnknown.h"
 
 #include <atomic>
+#include <unordered_map>
 
 #include "KyrDictionary.h"
 #include "KyrDictionaryLookup.h"
@@ -13,15 +14,19 @@ std::atomic<long> g_live{0};
 // The object an extension is being made for: the extension's constructor already answers it from GetImpl, as
 // a host extension knows its object when it is built.
 thread_local KyrBaseUnknown* t_extending = nullptr;
-}  // namespace
 
-// An answer the dictionary gave and the object may keep while the dictionary stays as it is (a refusal
-// mostly), with the dictionary's generation it was given in.
-struct KyrBaseUnknown::KeptAnswer {
+// The interfaces an object was refused, kept only while the dictionary stays as it is, with the dictionary's
+// generation they were refused in; dropped with the object.
+struct KeptAnswer {
     KyrIID iid;
     void* answer;
     unsigned long generation;
 };
+std::unordered_map<const KyrBaseUnknown*, std::vector<KeptAnswer>>& KeptAnswers() {
+    static auto* kept = new std::unordered_map<const KyrBaseUnknown*, std::vector<KeptAnswer>>;
+    return *kept;
+}
+}  // namespace
 
 KyrBaseUnknown::KyrBaseUnknown() : _extended(t_extending) {
     t_extending = nullptr;
@@ -30,6 +35,7 @@ KyrBaseUnknown::KyrBaseUnknown() : _extended(t_extending) {
 
 KyrBaseUnknown::~KyrBaseUnknown() {
     if (_weak) _weak->object = nullptr;
+    KeptAnswers().erase(this);
     // Extensions die with the object they extend; they forward their count to it, so none is held elsewhere.
     auto extensions = std::move(_extensions);
     for (auto& extension : extensions) {
@@ -102,14 +108,16 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
         return S_OK;
     }
     if (void* own = QueryOwnInterface(iid)) {
-        Remember(iid, own);
+        _cache.push_back({iid, own});
         *out = own;
         AddRef();
         return S_OK;
     }
     const unsigned long generation = KyrDictionaryLookup::Generation();
-    if (_kept) {
-        for (const KeptAnswer& answer : *_kept) {
+    auto& kept = KeptAnswers();
+    auto mine = kept.find(this);
+    if (mine != kept.end()) {
+        for (const KeptAnswer& answer : mine->second) {
             if (answer.iid != iid || answer.generation != generation) continue;
             if (!answer.answer) return E_NOINTERFACE;
             *out = answer.answer;
@@ -120,27 +128,21 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;
     void* answer = KyrDictionaryLookup::Resolve(this, iid, keeping);
     if (keeping == KyrDictionaryLookup::KeepForGood && answer) {
-        Remember(iid, answer);
+        _cache.push_back({iid, answer});
     } else if (keeping != KyrDictionaryLookup::KeepNot && generation == KyrDictionaryLookup::Generation()) {
-        if (!_kept) _kept = std::make_unique<std::vector<KeptAnswer>>();
+        std::vector<KeptAnswer>& answers = kept[this];
         bool replaced = false;
-        for (KeptAnswer& old : *_kept)
+        for (KeptAnswer& old : answers)
             if (old.iid == iid) {
                 old = {iid, answer, generation};
                 replaced = true;
             }
-        if (!replaced) _kept->push_back({iid, answer, generation});
+        if (!replaced) answers.push_back({iid, answer, generation});
     }
     if (!answer) return E_NOINTERFACE;
     *out = answer;
     AddRef();
     return S_OK;
-}
-
-void KyrBaseUnknown::Remember(const KyrIID& iid, void* itf) {
-    // Most objects answer a handful of interfaces: room for them at once, rather than growing one by one.
-    if (_cache.empty()) _cache.reserve(8);
-    _cache.push_back({iid, itf});
 }
 
 KyrBaseUnknown* KyrBaseUnknown::FindExtension(KyrMetaClass* extensionClass) const {
@@ -155,8 +157,8 @@ std::vector<KyrBaseUnknown*> KyrBaseUnknown::GetExtensions() const {
     return all;
 }
 
-template <class Create>
-KyrBaseUnknown* KyrBaseUnknown::Extend(KyrMetaClass* extensionClass, const Create& create) {
+KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClass,
+                                                     const std::function<KyrBaseUnknown*()>& create) {
     if (KyrBaseUnknown* existing = FindExtension(extensionClass)) return existing;
     if (!create) return nullptr;
     KyrBaseUnknown* const outer = t_extending;
@@ -166,23 +168,13 @@ KyrBaseUnknown* KyrBaseUnknown::Extend(KyrMetaClass* extensionClass, const Creat
     if (!extension) return nullptr;
     // The extension's own count is not used from here on: it forwards to this object.
     extension->_extended = this;
-    if (_extensions.empty()) _extensions.reserve(4);
     _extensions.emplace_back(extensionClass, extension);
     return extension;
 }
 
-KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClass,
-                                                     const std::function<KyrBaseUnknown*()>& create) {
-    return Extend(extensionClass, create);
-}
-
-KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtensionBy(KyrMetaClass* extensionClass, KyrBaseUnknown* (*create)()) {
-    return Extend(extensionClass, create);
-}
-
 void KyrBaseUnknown::ClearInterfaceCache() {
     _cache.clear();
-    _kept.reset();
+    KeptAnswers().erase(this);
 }
 
 std::shared_ptr<KyrWeakControl> KyrBaseUnknown::GetWeakControl() {

@@ -91,8 +91,6 @@ public:
 
     // Makes (or returns) the one extension of that class on this object; used by the dictionary.
     KyrBaseUnknown* GetOrCreateExtension(KyrMetaClass* extensionClass, const std::function<KyrBaseUnknown*()>& create);
-    // The same through a plain creation function (the dictionary's entries), with no function object made.
-    KyrBaseUnknown* GetOrCreateExtensionBy(KyrMetaClass* extensionClass, KyrBaseUnknown* (*create)());
     // Forgets cached interface answers (after a change of fakes).
     void ClearInterfaceCache();
 
@@ -101,10 +99,6 @@ public:
 
 private:
     HRESULT QueryInterfaceSlow(const KyrIID& iid, void** out);
-    void Remember(const KyrIID& iid, void* itf);
-    template <class Create>
-    KyrBaseUnknown* Extend(KyrMetaClass* extensionClass, const Create& create);
-    struct KeptAnswer;
     struct CacheEntry {
         KyrIID iid;
         void* itf;
@@ -114,6 +108,5 @@ private:
     KyrBaseUnknown* _extended = nullptr;
     std::vector<std::pair<KyrMetaClass*, KyrBaseUnknown*>> _extensions;
     std::vector<CacheEntry> _cache;
-    std::unique_ptr<std::vector<KeptAnswer>> _kept;  // answers kept while the dictionary stays as it is
     std::shared_ptr<KyrWeakControl> _weak;
 };

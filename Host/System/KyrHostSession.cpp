@@ -10,7 +10,7 @@ KyrHostSession* g_implicit = nullptr;
 
 KyrHostSession* KyrHostSession::s_current = nullptr;
 
-KyrHostSession::KyrHostSession() : _previous(s_current), _serial(NewSerial()) { s_current = this; }
+KyrHostSession::KyrHostSession() : _previous(s_current) { s_current = this; }
 
 KyrHostSession::~KyrHostSession() {
     for (auto hook = _endHooks.rbegin(); hook != _endHooks.rend(); ++hook) (*hook)();
@@ -20,11 +20,8 @@ KyrHostSession::~KyrHostSession() {
         std::size_t slot = _order.back();
         _order.pop_back();
         std::unique_ptr<KyrSessionState> state = std::move(_slots[slot]);
-        // No state kept aside may be answered once it starts going (nor one made again while it goes).
-        _serial = NewSerial();
         state.reset();
     }
-    _serial = NewSerial();
     KyrDictionary::ClearFakes();
     s_current = _previous;
 }
@@ -37,11 +34,6 @@ KyrHostSession& KyrHostSession::Implicit() {
 std::size_t KyrHostSession::NewSlot() {
     static std::atomic<std::size_t> next{0};
     return next++;
-}
-
-unsigned long KyrHostSession::NewSerial() {
-    static unsigned long last = 0;
-    return ++last;
 }
 
 bool KyrHostSession::IsOpen() { return s_current != nullptr; }

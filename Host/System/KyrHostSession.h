@@ -22,46 +22,25 @@ public:
     static KyrHostSession& Current() { return s_current ? *s_current : Implicit(); }
     static bool IsOpen();
 
-    // The per-session state of one role. Each role type draws a slot number once, so a lookup is an index; the
-    // state found last is kept with the serial of its session, which changes before any state goes.
+    // The per-session state of one role. Each role type draws a slot number once, so a lookup is an index.
     template <class T>
     static T& State() {
-        KyrHostSession* const session = s_current;
-        if (session && session->_serial == StateCache<T>::serial) return *StateCache<T>::state;
-        return FindState<T>();
+        static const std::size_t slot = NewSlot();
+        KyrHostSession& session = Current();
+        if (slot < session._slots.size() && session._slots[slot]) return static_cast<T&>(*session._slots[slot]);
+        auto made = std::make_unique<T>();
+        T& ref = *made;
+        if (slot >= session._slots.size()) session._slots.resize(slot + 1);
+        session._slots[slot] = std::move(made);
+        session._order.push_back(slot);
+        return ref;
     }
 
     // Runs at session end, before the states go (documents release their features here).
     void AddEndHook(void (*hook)());
 
 private:
-    template <class T>
-    struct StateCache {
-        static inline unsigned long serial = 0;  // no session has serial 0
-        static inline T* state = nullptr;
-    };
-    template <class T>
-    static T& FindState() {
-        static const std::size_t slot = NewSlot();
-        KyrHostSession& session = Current();
-        T* state = nullptr;
-        if (slot < session._slots.size() && session._slots[slot]) {
-            state = static_cast<T*>(session._slots[slot].get());
-        } else {
-            auto made = std::make_unique<T>();
-            state = made.get();
-            if (slot >= session._slots.size()) session._slots.resize(slot + 1);
-            session._slots[slot] = std::move(made);
-            session._order.push_back(slot);
-        }
-        if (&session == s_current) {
-            StateCache<T>::serial = session._serial;
-            StateCache<T>::state = state;
-        }
-        return *state;
-    }
     static std::size_t NewSlot();
-    static unsigned long NewSerial();
     // The session opened last and still open, null when none is.
     static KyrHostSession* s_current;
     // The session made on demand when none is open.
@@ -71,5 +50,4 @@ private:
     std::vector<std::size_t> _order;                       // slots in the order their states were made
     std::vector<void (*)()> _endHooks;
     KyrHostSession* _previous = nullptr;
-    unsigned long _serial;  // unique to the session, drawn anew before each of its states goes
 };
