@@ -1,9 +1,7 @@
 // The dimension factory: makes drafting dimensions, features of the late type "DrwDimension" instantiated from
 // the startup "DrwDimension" of "DraftCatalog.feat" in its target (a view). Every road to a new dimension ends
 // in the two protected steps below: the dressing of the new feature with its early objects, then its first
-// building and styling. The factory is a plain object owned by its creator. The creation roads are not in place
-// yet: every creation reports a failed check and answers its failure (see each operation); what already holds is
-// the argument checking and the three startup texts.
+// building and styling. The factory is a plain object owned by its creator.
 #pragma once
 #include "KyrAnnDescription.h"
 #include "KyrAnnSelection.h"
@@ -13,6 +11,7 @@
 #include "KyrDrwDimStrength.h"
 #include "KyrDrwDimType.h"
 #include "KyrDrwGenericFactory.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
 #include "KyrUnicodeString.h"
@@ -52,6 +51,11 @@ public:
     static const char* StyleFamilyOfNewDimension(int type);
 
 protected:
+    // Never runs for a dimension: its style is applied by BuildDimension. Reports a failed check, S_OK.
+    HRESULT ApplyStyle(KyrBaseUnknown* feature) override;
+    // S_OK when the feature's presentation context already is the target; else the generic factory's answer.
+    HRESULT Aggregate(KyrBaseUnknown* feature) override;
+
     // Gives a freshly instantiated dimension feature its three early objects with their initial values, links
     // them, and ties the dimension to what it measures: its geometry connection (road 0) or, for a dimension
     // made from a generated dimension (road 1), the constraint or parameter behind it. E_UNEXPECTED after a
@@ -80,4 +84,21 @@ protected:
     KyrUnicodeString _startupType;
     KyrUnicodeString _clientId;
     KyrUnicodeString _catalogue;
+
+private:
+    // The selection road: AdjustOrCreateDim, retried once without associativity on the selections made 2D.
+    // The connectors (three, each possibly null) are those of the elements; null when nothing was created.
+    KyrIDrwDimDimension_var Create(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections, double* points,
+                                   KyrDrwDimMeasuringMode measuringMode,
+                                   KyrDrwDimRepresentationMode representationMode, KyrDrwDimDirection* direction,
+                                   int associativity, unsigned char cumulate, KyrIDrwConnector_var* connectors,
+                                   bool nullActivation);
+    // One attempt of the selection road; the result handle is cleared first and filled on S_OK.
+    HRESULT AdjustOrCreateDim(const KyrListPtrKyrAnnSelection& selections, KyrDrwDimType type,
+                              KyrIDrwDimDimension_var& result, double* points, KyrDrwDimMeasuringMode measuringMode,
+                              KyrDrwDimRepresentationMode representationMode, KyrDrwDimDirection* direction,
+                              int associativity, unsigned char cumulate, KyrIDrwConnector_var* connectors,
+                              bool nullActivation);
+    // The road of a generated dimension: built from the volatile representation the definition's element is.
+    HRESULT CreateFeatureDimension(KyrDimensionDefinition* definition, KyrIDrwDimDimension** result);
 };

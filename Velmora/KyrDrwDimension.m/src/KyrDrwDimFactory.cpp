@@ -392,40 +392,36 @@ HRESULT KyrDrwDimFactory::BuildDimension(KyrIDrwDimDimension* dimension, KyrDrwD
     return S_OK;
 }
 
-HRESULT KyrDrwDimFactory::CreateDimension(KyrDimensionDefinition* definition, KyrIDrwDimDimension** result) {
-    if (result) *result = nullptr;
-    if (!KyrCheckPointer(definition, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    _definition = definition;
-    KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, kNotAvailable, kyrCheckSource, __LINE__);
-    // The definition belongs to the caller: it is not read after the call.
-    _definition = nullptr;
-    return E_NOTIMPL;
+KyrIDrwDimDimension_var KyrDrwDimFactory::CreateDrwDimension(KyrDrwDimType type,
+                                                             const KyrListPtrKyrAnnSelection& selections,
+                                                             double* points, KyrDrwDimMeasuringMode measuringMode,
+                                                             KyrDrwDimRepresentationMode representationMode,
+                                                             KyrDrwDimDirection* direction, int associativity,
+                                                             int cumulate, bool nullActivation) {
+    KyrIDrwConnector_var connectors[3];
+    return Create(type, selections, points, measuringMode, representationMode, direction, associativity,
+                  static_cast<unsigned char>(cumulate), connectors, nullActivation);
 }
 
-HRESULT KyrDrwDimFactory::CreateDimDimension(KyrDimensionDefinition* definition, KyrIDrwDimDimension_var& result) {
-    result = nullptr;
-    KyrIDrwDimDimension* made = nullptr;
-    const HRESULT status = CreateDimension(definition, &made);
-    if (made) result = KyrAdopt(made);
-    return status;
-}
-
-HRESULT KyrDrwDimFactory::CreateCustomDimension(KyrUnicodeString startupType, KyrUnicodeString clientId,
-                                                KyrUnicodeString catalogue, KyrDimensionDefinition* definition,
-                                                KyrIDrwDimDimension_var& result) {
-    result = nullptr;
-    if (!KyrCheckBool(startupType.GetLengthInChar() > 0 && catalogue.GetLengthInChar() > 0, ""))
-        return E_UNEXPECTED;
-    _startupType = startupType;
-    _clientId = clientId;
-    _catalogue = catalogue;
-    return CreateDimDimension(definition, result);
-}
-
-KyrIDrwDimDimension_var KyrDrwDimFactory::CreateDrwDimension(KyrDrwDimType, const KyrListPtrKyrAnnSelection&,
-                                                             double*, KyrDrwDimMeasuringMode,
-                                                             KyrDrwDimRepresentationMode, KyrDrwDimDirection*, int,
-                                                             int, bool) {
+KyrIDrwDimDimension_var KyrDrwDimFactory::Create(KyrDrwDimType, const KyrListPtrKyrAnnSelection&, double*,
+                                                 KyrDrwDimMeasuringMode, KyrDrwDimRepresentationMode,
+                                                 KyrDrwDimDirection*, int, unsigned char, KyrIDrwConnector_var*,
+                                                 bool) {
     KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, kNotAvailable, kyrCheckSource, __LINE__);
     return nullptr;
 }
+
+HRESULT KyrDrwDimFactory::AdjustOrCreateDim(const KyrListPtrKyrAnnSelection&, KyrDrwDimType,
+                                            KyrIDrwDimDimension_var& result, double*, KyrDrwDimMeasuringMode,
+                                            KyrDrwDimRepresentationMode, KyrDrwDimDirection*, int, unsigned char,
+                                            KyrIDrwConnector_var*, bool) {
+    result = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrDrwDimFactory::ApplyStyle(KyrBaseUnknown*) {
+    KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, "This point shall never be reached", kyrCheckSource, __LINE__);
+    return S_OK;
+}
+
+HRESULT KyrDrwDimFactory::Aggregate(KyrBaseUnknown* feature) { return KyrDrwGenericFactory::Aggregate(feature); }
