@@ -146,3 +146,26 @@ void KyrDimensionDefinition::SetDimLineRepresentation(int representation) {
     _settings.representation = true;
     _settings.lineRepresentation = representation;
 }
+
+HRESULT KyrDimensionDefinition::SetDimElement(int index, KyrBaseUnknown* element, const KyrMathPoint2D& point,
+                                              int info) {
+    const int count = static_cast<int>(_elements.size());
+    if (!element || index < 0 || index > count || index > 2) return E_INVALIDARG;
+    if (index == count) {
+        AddDimElement(element, point, info);
+        return S_OK;
+    }
+    _elements[index] = {KyrBaseUnknown_var(element), point, info};
+    return S_OK;
+}
+
+HRESULT KyrDimensionDefinition::GetDimLineShift(double& shift) const {
+    if (!_hasShift) return E_FAIL;
+    shift = _shift;
+    return S_OK;
+}
+
+void KyrDimensionDefinition::SetDimLineShift(double shift) {
+    _hasShift = true;
+    _shift = shift;
+}

@@ -4,6 +4,7 @@
 #include "KyrSmartPtr.h"
 
 class KyrIDftGenDimInfo;
+class KyrIDrwDimRepresentation;
 
 extern const KyrIID IID_KyrIAnnDraftingContext;
 
@@ -16,5 +17,14 @@ public:
     // The constraint or parameter the generated dimension of that information was made from, for the annotation
     // version given; a negative status when there is none. E_NOTIMPL unless an implementation answers it.
     virtual HRESULT GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>& info, int version, KyrBaseUnknown_var& object);
+    // A volatile dimension representation of an element of the view (a thread, a draw item, a generated
+    // dimension), asked with an annotation version; a negative status, representation null, when the element
+    // has none. E_NOTIMPL unless an implementation answers it.
+    virtual HRESULT CreateVolatileFeatureDimRep(const KyrBaseUnknown_var& element, int version,
+                                                KyrSmartPtr<KyrIDrwDimRepresentation>& representation);
+    // A volatile dimension representation of a generated dimension of the view, in the view's presentation
+    // context; as above.
+    virtual HRESULT CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
+                                            KyrSmartPtr<KyrIDrwDimRepresentation>& representation);
 };
 typedef KyrSmartPtr<KyrIAnnDraftingContext> KyrIAnnDraftingContext_var;

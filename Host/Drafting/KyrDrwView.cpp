@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "KyrIDrwDimRepresentation.h"
+
 KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
 
 namespace {
@@ -96,4 +98,45 @@ HRESULT KyrDrwView::GetContextKind(int& kind) {
     kind = sheet ? 2 : 3;
     if (sheet) sheet->Release();
     return S_OK;
+}
+
+HRESULT KyrDrwView::VolatileRepresentation(const KyrBaseUnknown_var& element, bool generated, int version,
+                                           KyrIDrwDimRepresentation_var& representation) {
+    representation = nullptr;
+    _volatileRequests.push_back({element ? element->GetImpl() : nullptr, generated, version});
+    if (!element) return E_FAIL;
+    for (const Volatile& given : _volatiles)
+        if (given.generated == generated && given.element->IsEqual(element.get())) {
+            representation = KyrIDrwDimRepresentation_var(given.representation.get());
+            return representation ? S_OK : E_FAIL;
+        }
+    return E_FAIL;
+}
+
+HRESULT KyrDrwView::CreateVolatileFeatureDimRep(const KyrBaseUnknown_var& element, int version,
+                                                KyrIDrwDimRepresentation_var& representation) {
+    return VolatileRepresentation(element, false, version, representation);
+}
+
+HRESULT KyrDrwView::CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
+                                            KyrIDrwDimRepresentation_var& representation) {
+    return VolatileRepresentation(element, true, 0, representation);
+}
+
+void KyrDrwView::SetVolatileRepresentation(KyrBaseUnknown* element, bool generated, KyrBaseUnknown* representation) {
+    if (!element) return;
+    _volatiles.push_back({KyrBaseUnknown_var(element), generated, KyrBaseUnknown_var(representation)});
+}
+
+void KyrDrwView::ReleaseContents() {
+    // What a test gave may hold the view.
+    _volatiles.clear();
+    _genDimData = nullptr;
+    KyrSpecObject::ReleaseContents();
+}
+
+HRESULT KyrDrwView::GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>&, int version, KyrBaseUnknown_var& object) {
+    _genDimDataVersions.push_back(version);
+    object = _genDimData;
+    return object ? S_OK : E_NOTIMPL;
 }

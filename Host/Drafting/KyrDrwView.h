@@ -1,5 +1,7 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
+#include <vector>
+
 #include "KyrI2DDetail.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnDraftingContext.h"
@@ -61,7 +63,40 @@ class KyrDrwView : public KyrSpecObject,
         return S_OK;
     }
 
+    // As a drafting context: the volatile representations a test gives the view's elements (generated: the
+    // generated-dimension road, else the feature road). An element given none answers E_FAIL with null. Each
+    // request is recorded: the element, the road and the version asked with (0 on the generated road).
+    HRESULT CreateVolatileFeatureDimRep(const KyrBaseUnknown_var& element, int version,
+                                        KyrSmartPtr<KyrIDrwDimRepresentation>& representation) override;
+    HRESULT CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
+                                    KyrSmartPtr<KyrIDrwDimRepresentation>& representation) override;
+    void SetVolatileRepresentation(KyrBaseUnknown* element, bool generated, KyrBaseUnknown* representation);
+    struct VolatileRequest {
+        KyrBaseUnknown* element;  // no reference
+        bool generated;
+        int version;
+    };
+    const std::vector<VolatileRequest>& VolatileRequests() const { return _volatileRequests; }
+    void ReleaseContents() override;
+    // As a drafting context: the constraint or parameter of the view's generated dimensions, the object a test
+    // gives (SetGenDimData), whatever information is asked for; E_NOTIMPL with null until one is given. The
+    // versions asked with are recorded.
+    HRESULT GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>& info, int version, KyrBaseUnknown_var& object) override;
+    void SetGenDimData(KyrBaseUnknown* object) { _genDimData = object; }
+    const std::vector<int>& GenDimDataVersions() const { return _genDimDataVersions; }
+
   private:
+    KyrBaseUnknown_var _genDimData;
+    std::vector<int> _genDimDataVersions;
+    HRESULT VolatileRepresentation(const KyrBaseUnknown_var& element, bool generated, int version,
+                                   KyrSmartPtr<KyrIDrwDimRepresentation>& representation);
+    struct Volatile {
+        KyrBaseUnknown_var element;
+        bool generated;
+        KyrBaseUnknown_var representation;
+    };
+    std::vector<Volatile> _volatiles;
+    std::vector<VolatileRequest> _volatileRequests;
     int _type = 0;
     int _contextKind = 0;
     int _dataRefreshes = 0;

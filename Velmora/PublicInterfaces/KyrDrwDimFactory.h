@@ -14,9 +14,12 @@
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
+#include "KyrMathPoint2D.h"
 #include "KyrUnicodeString.h"
 
 class KyrDrwDimDirection;
+class KyrIUnknownList;
+struct KyrDimDefinition;
 
 class KyrDrwDimFactory : public KyrDrwGenericFactory {
 public:
@@ -25,8 +28,9 @@ public:
     explicit KyrDrwDimFactory(KyrBaseUnknown* target);
     ~KyrDrwDimFactory() override;
 
-    // A dimension from a definition. A null definition: failed check, E_UNEXPECTED. Until the definition road
-    // is in place: failed check, E_NOTIMPL, the result null.
+    // A dimension from a definition, its reference in the result: through the generated road when its single
+    // associative element is a generated dimension of the view, else through the selection road. E_FAIL when
+    // nothing was made; a null definition or result: failed check, E_UNEXPECTED.
     HRESULT CreateDimension(KyrDimensionDefinition* definition, KyrIDrwDimDimension** result);
     // CreateDimension, its dimension put into the handle.
     HRESULT CreateDimDimension(KyrDimensionDefinition* definition, KyrIDrwDimDimension_var& result);
@@ -41,6 +45,21 @@ public:
                                                KyrDrwDimRepresentationMode representationMode,
                                                KyrDrwDimDirection* direction, int associativity, int cumulate,
                                                bool nullActivation);
+
+    // Copies into the older definition its half-dimension and cumulate flags, value orientation and angle,
+    // dimension-line representation, chamfer parameters, orientation code and angle, and the location point
+    // when there is one. S_OK; a null older definition: failed check, E_UNEXPECTED.
+    static HRESULT GetKyrDimDefinition(const KyrDimensionDefinition& definition, KyrDimDefinition* old);
+    // A definition of the type on the elements (1 to 3; else E_FAIL, the result untouched), each at its point
+    // (points[i], or (0, 0) when null) with the older definition's annotation info, given the older
+    // definition's settings, its orientation along the orientation element and the associativity (1 when the
+    // argument is 0 or more). An element that cannot be taken or set: failed check, the definition built so far
+    // in the result, the failure answered. A null list, older definition or point array: failed check,
+    // E_UNEXPECTED.
+    static HRESULT GetKyrDimensionDefinition(KyrIUnknownList* elements, KyrMathPoint2D* const* points,
+                                             KyrDrwDimType type, const KyrDimDefinition* old,
+                                             KyrBaseUnknown* orientationElement, int associativity,
+                                             KyrDimensionDefinition& result);
 
     // The startup type, client id and catalogue of a new dimension.
     void GetInitSUH(KyrString& type, KyrString& client, KyrString& catalogue) override;

@@ -20,6 +20,9 @@ namespace {
 const char* const kFactory = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory";
 const char* const kLegacyFactory = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactoryLegacy";
 const CheckReport kNotAvailable{"BOOL IS FALSE", "Dimension creation is not available", kFactory};
+// A definition without elements is refused when it is read.
+const CheckReport kNoElements{"BOOL IS FALSE", "Dim elements retrieval failure",
+                              "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox"};
 
 using Color = std::array<int, 3>;
 
@@ -113,17 +116,18 @@ TEST_F(ViewLegacyServices, ANullDefinitionIsUnexpectedOnEveryDefinitionRoad) {
     EXPECT_EQ((std::vector<CheckReport>{null, null, null}), Checks());
 }
 
-// Until the definition road is in place, each creation answers E_NOTIMPL with one report of its own factory.
+// Each creation reads the definition again: a definition without elements answers E_FAIL with one report of
+// its reading each time.
 TEST_F(ViewLegacyServices, TwoCreationsAreTwoCreationsOfTwoFactories) {
     KyrIDrwViewLegacyServices_var services = Services();
     ASSERT_TRUE(services);
     KyrIDrwDimDimension* raw = nullptr;
-    EXPECT_EQ(E_NOTIMPL, services->CreateDimension(&definition, &raw));
+    EXPECT_EQ(E_FAIL, services->CreateDimension(&definition, &raw));
     EXPECT_EQ(nullptr, raw);
     KyrIDrwDimDimension_var dimension;
-    EXPECT_EQ(E_NOTIMPL, services->CreateDimDimension(&definition, dimension));
+    EXPECT_EQ(E_FAIL, services->CreateDimDimension(&definition, dimension));
     EXPECT_FALSE(dimension);
-    EXPECT_EQ((std::vector<CheckReport>{kNotAvailable, kNotAvailable}), Checks());
+    EXPECT_EQ((std::vector<CheckReport>{kNoElements, kNoElements}), Checks());
 }
 
 TEST_F(ViewLegacyServices, ACustomCreationTakesStartupTypeClientAndCatalogueInThatOrder) {
@@ -136,8 +140,8 @@ TEST_F(ViewLegacyServices, ACustomCreationTakesStartupTypeClientAndCatalogueInTh
     const Case cases[] = {
         {"", "Client", "DraftCatalog.feat", E_UNEXPECTED},
         {"DrwDimension", "Client", "", E_UNEXPECTED},
-        // The client id may be empty.
-        {"DrwDimension", "", "DraftCatalog.feat", E_NOTIMPL},
+        // The client id may be empty: the definition is read.
+        {"DrwDimension", "", "DraftCatalog.feat", E_FAIL},
     };
     for (const Case& c : cases) {
         ClearChecks();
@@ -147,7 +151,7 @@ TEST_F(ViewLegacyServices, ACustomCreationTakesStartupTypeClientAndCatalogueInTh
         EXPECT_FALSE(dimension);
         ASSERT_EQ(1u, Checks().size());
         const CheckReport refused{"BOOL IS FALSE", "", kFactory};
-        EXPECT_EQ(c.status == E_NOTIMPL ? kNotAvailable : refused, Checks()[0]);
+        EXPECT_EQ(c.status == E_FAIL ? kNoElements : refused, Checks()[0]);
     }
 }
 

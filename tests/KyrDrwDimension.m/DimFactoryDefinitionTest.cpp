@@ -1,0 +1,687 @@
+// Dimensions made from a definition: the road of a generated dimension through the volatile representation the
+// view gives its element, the startup a custom creation keeps, the refusals, and the conversions between the
+// definition and the older minimal one.
+#include <string>
+#include <vector>
+
+#include "KyrDftGenDimInfoStandIn.h"
+#include "KyrDimDefinition.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimFactory.h"
+#include "KyrDrwDimServices.h"
+#include "KyrDrwView.h"
+#include "KyrError.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimRepresentation.h"
+#include "KyrIDrwDrwDimMdl.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIUnknownList.h"
+#include "KyrInternalCheck.h"
+#include "KyrSpecContainer.h"
+#include "RecordedBuildModel.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+#include "contracts/TestDimensionContracts.h"
+#include "contracts/TestNeutralConstraintHandler.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory";
+
+// The factory, showing the definition it remembers between the steps of one creation.
+struct DefinitionFactory : KyrDrwDimFactory {
+    using KyrDrwDimFactory::KyrDrwDimFactory;
+    KyrDimensionDefinition* Remembered() const { return _definition; }
+};
+
+// The volatile representation of a generated distance from (10, 20) to (50, 20): it records what it is given and
+// computes that description with the value 40; its move data are positioning mode 1, domain 2, shift 7.5.
+class VolatileRepresentation : public KyrIDrwDimRepresentation {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDrwDimRepresentation) return static_cast<KyrIDrwDimRepresentation*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT SetLocationData(KyrMathPoint2D* point, KyrDrwDimMeasuringMode measuringMode,
+                            KyrDrwDimRepresentationMode representationMode, double*, KyrAnnLimitingPoints*,
+                            double shift) override {
+        located = point != nullptr;
+        if (point) location = *point;
+        measuring = measuringMode;
+        representation = representationMode;
+        givenShift = shift;
+        return S_OK;
+    }
+    HRESULT Compute(KyrAnnDescription& description, KyrDrwDimBuildOrigin mode) override {
+        computeModes.push_back(mode);
+        if (raises) KyrError::ThrowSmartPtr(new KyrError("no geometry", "Compute", "KyrSystem"));
+        const KyrMathPoint2D points[7] = {{10.0, 20.0}, {50.0, 20.0}, {30.0, 20.0}, {10.0, 0.0},
+                                          {50.0, 0.0},  {30.0, 0.0},  {0.0, 0.0}};
+        for (int k = 1; k <= 7; ++k) description.SetPoint(k, points[k - 1]);
+        description.SetValue(40.0);
+        return S_OK;
+    }
+    HRESULT GetMoveData(AnnPositioningMode& mode, KyrDimPositioningDomain& domain, double& shift) override {
+        mode = AnnPositioningMode(1);
+        domain = KyrDimPositioningDomain(2);
+        shift = 7.5;
+        return S_OK;
+    }
+    HRESULT GetSpecAsLinkableObject(KyrILinkableObject_var& object) override {
+        object = KyrILinkableObject_var(spec.get());
+        return object ? S_OK : E_FAIL;
+    }
+
+    KyrBaseUnknown_var spec;  // what the representation stands for: the generated-dimension information
+    bool located = false;
+    KyrMathPoint2D location;
+    int measuring = -1, representation = -1;
+    double givenShift = -1.0;
+    std::vector<int> computeModes;
+    bool raises = false;  // Compute raises a host error
+};
+
+// A 2D constraint of a given type behind a generated dimension, with its dimension representation.
+class TypedConstraint : public TestNeutralConstraintHandler, public KyrIDrwDimRepresentation {
+public:
+    explicit TypedConstraint(int type) : _type(type) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnDimConstraintGeomHandler) return static_cast<KyrIAnnDimConstraintGeomHandler*>(this);
+        if (iid == IID_KyrIDrwDimRepresentation) return static_cast<KyrIDrwDimRepresentation*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    int GetConstraintType() override { return _type; }
+
+private:
+    int _type;
+};
+
+// A dimension model whose builds end in the impossible-update state.
+class ImpossibleBuildModel : public RecordedBuildModel {
+public:
+    HRESULT Build(int mode) override {
+        const HRESULT hr = RecordedBuildModel::Build(mode);
+        KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(GetImpl(0), 0, 1);
+        return hr;
+    }
+};
+
+class DimFactoryDefinition : public VelmoraTest {
+protected:
+    DimFactoryDefinition() {
+        AttachDimensionContracts();
+        AttachRecordedBuildModel();
+        info = KyrAdopt(new KyrDftGenDimInfoStandIn);
+        representation = KyrAdopt(new VolatileRepresentation);
+        representation->spec = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
+        // The view answers the data of its generated dimensions with the representation, so that a generated
+        // dimension without constraint or parameter can be built.
+        View()->SetGenDimData(static_cast<KyrIDrwDimRepresentation*>(representation.get()));
+        ClearChecks();
+    }
+    void TearDown() override {
+        info = nullptr;
+        representation = nullptr;
+        VelmoraTest::TearDown();
+    }
+
+    KyrDrwView* View() const { return dynamic_cast<KyrDrwView*>(drawing.view->GetImpl()); }
+    KyrBaseUnknown* Element() const { return static_cast<KyrIDftGenDimInfo*>(info.get()); }
+    // The view gives the element its volatile representation on one road (the feature road, or the
+    // generated-dimension road).
+    void GiveRepresentation(bool generated) {
+        View()->SetVolatileRepresentation(Element(), generated,
+                                          static_cast<KyrIDrwDimRepresentation*>(representation.get()));
+    }
+    // A definition of the type on the generated element alone, measuring and representing in mode 1.
+    KyrDimensionDefinition Definition(int type) const {
+        KyrDimensionDefinition definition(type);
+        definition.AddDimElement(Element(), KyrMathPoint2D(3.0, 4.0), 1);
+        definition.SetDimLineOrientation(KyrDrwDimMeasuringMode(1), KyrDrwDimRepresentationMode(1), nullptr, 0.0);
+        return definition;
+    }
+    int Features() const { return KyrSpecContainer::FromComponent(drawing.container.get())->FeatureCount(); }
+    static std::vector<CheckReport> NullHandler() { return {{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}; }
+    static int DimType(const KyrIDrwDimDimension_var& dimension) {
+        KyrIEarlySpec_var early = KyrDrwDimServices::GetDimensionEarly(dimension.get());
+        if (!early) return -1;
+        early->SelectBlock("DimInst");
+        return early->GetInt(DimensionInstanceBlock.DimType().SlotIndex);
+    }
+    std::vector<CheckReport> FirstChecks(size_t count) const {
+        std::vector<CheckReport> reports = Checks();
+        if (reports.size() > count) reports.resize(count);
+        return reports;
+    }
+    HRESULT Create(DefinitionFactory& factory, KyrDimensionDefinition* definition, KyrIDrwDimDimension_var& made) {
+        const HRESULT status = factory.CreateDimDimension(definition, made);
+        EXPECT_EQ(nullptr, factory.Remembered()) << "the definition outlives the creation";
+        return status;
+    }
+
+    TestDrawing drawing;
+    KyrSmartPtr<KyrDftGenDimInfoStandIn> info;
+    KyrSmartPtr<VolatileRepresentation> representation;
+};
+
+TEST_F(DimFactoryDefinition, AGeneratedDimensionIsBuiltFromTheVolatileRepresentationOfItsElement) {
+    GiveRepresentation(false);
+    KyrDimensionDefinition definition = Definition(0);
+    definition.SetLocationPoint(30.0, 12.0);
+    definition.SetDimLineShift(9.0);
+    DefinitionFactory factory(drawing.view.get());
+    const int features = Features();
+
+    KyrIDrwDimDimension_var made;
+    ASSERT_EQ(S_OK, Create(factory, &definition, made));
+    ASSERT_TRUE(made);
+    // The dimension and its three early objects.
+    EXPECT_EQ(features + 4, Features());
+
+    // The view was asked once, on the feature road with -1.
+    ASSERT_EQ(1u, View()->VolatileRequests().size());
+    EXPECT_EQ(Element()->GetImpl(), View()->VolatileRequests()[0].element);
+    EXPECT_FALSE(View()->VolatileRequests()[0].generated);
+    EXPECT_EQ(-1, View()->VolatileRequests()[0].version);
+
+    // The representation placed the line at the definition's location and shift, and computed in mode 5.
+    EXPECT_TRUE(representation->located);
+    EXPECT_DOUBLE_EQ(30.0, representation->location.GetX());
+    EXPECT_DOUBLE_EQ(12.0, representation->location.GetY());
+    EXPECT_EQ(1, representation->measuring);
+    EXPECT_EQ(1, representation->representation);
+    EXPECT_DOUBLE_EQ(9.0, representation->givenShift);
+    EXPECT_EQ(std::vector<int>{5}, representation->computeModes);
+
+    // Without a constraint or parameter behind it the dimension has strength 6.
+    KyrIDrwDimDimensionMdl_var model(made.get());
+    EXPECT_EQ(6, model->GetCreationType());
+    EXPECT_EQ(0, DimType(made));
+    int measuring = -1, representing = -1;
+    model->GetMeasuringRepresentationModes(measuring, representing);
+    EXPECT_EQ(1, measuring);
+    EXPECT_EQ(1, representing);
+    KyrIDftGenDimInfo* linked = nullptr;
+    KyrIDrwDrwDimMdl_var(made.get())->GetGenDimInfo(linked);
+    KyrIDftGenDimInfo_var linkedInfo = KyrAdopt(linked);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(linkedInfo.get(), Element()));
+
+    // The dimension line holds the representation's points and move data, the value its value.
+    KyrIDrwDimDimensionLine_var line = made->GetDimensionLine();
+    ASSERT_TRUE(line);
+    double p1[2], p2[2], p3[2];
+    line->GetPoints(p1, p2, p3);
+    EXPECT_DOUBLE_EQ(10.0, p1[0]);
+    EXPECT_DOUBLE_EQ(20.0, p1[1]);
+    EXPECT_DOUBLE_EQ(50.0, p2[0]);
+    EXPECT_DOUBLE_EQ(20.0, p2[1]);
+    double shift = 0.0;
+    KyrDimPositioningDomain domain{};
+    EXPECT_EQ(1, line->GetPositioningInformations(shift, domain));
+    EXPECT_DOUBLE_EQ(7.5, shift);
+    EXPECT_EQ(2, domain);
+    EXPECT_DOUBLE_EQ(40.0, made->GetValue()->GetValue());
+    // It is a component of the view.
+    EXPECT_TRUE(drawing.view->IsComponent(made.get()));
+}
+
+// Which road the view answers on, whether a constraint or parameter stands behind the generated dimension, and
+// the type the definition asks: the dimension's type and strength.
+TEST_F(DimFactoryDefinition, TheTypeAndStrengthComeFromTheDefinitionOrTheConstraintBehindTheDimension) {
+    struct Case {
+        const char* what;
+        bool generatedRoad;
+        int constraintType;  // -1: nothing stored
+        int definitionType;
+        int type;
+        int strength;
+        size_t requests;
+    };
+    const Case cases[] = {
+        {"no constraint, a distance asked", false, -1, 0, 0, 6, 1},
+        {"a radius constraint, no type asked", true, 13, 20, 5, 0, 2},
+        {"an angle constraint, no type asked", false, 7, 20, 4, 0, 1},
+        {"a radius constraint, an angle asked", true, 13, 4, 4, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        info = KyrAdopt(new KyrDftGenDimInfoStandIn);
+        representation->spec = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
+        if (c.constraintType >= 0)
+            info->firstStored = KyrAdopt(static_cast<KyrBaseUnknown*>(new TypedConstraint(c.constraintType)));
+        GiveRepresentation(c.generatedRoad);
+        const size_t before = View()->VolatileRequests().size();
+        KyrDimensionDefinition definition = Definition(c.definitionType);
+        DefinitionFactory factory(drawing.view.get());
+
+        KyrIDrwDimDimension_var made;
+        ASSERT_EQ(S_OK, Create(factory, &definition, made));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(c.type, DimType(made));
+        EXPECT_EQ(c.strength, KyrIDrwDimDimensionMdl_var(made.get())->GetCreationType());
+        ASSERT_EQ(before + c.requests, View()->VolatileRequests().size());
+        EXPECT_EQ(c.generatedRoad, View()->VolatileRequests().back().generated);
+        // Without a location the representation is given none, and the shift is 5.
+        EXPECT_FALSE(representation->located);
+        EXPECT_DOUBLE_EQ(5.0, representation->givenShift);
+    }
+}
+
+// The view is asked only for a single associative element; without a representation from it the definition
+// goes down the selection road, which makes nothing of an element that is no geometry.
+TEST_F(DimFactoryDefinition, WithoutAVolatileRepresentationNothingIsMadeFromAGeneratedElement) {
+    struct Case {
+        const char* what;
+        bool associative;
+        bool given;
+        size_t requests;
+    };
+    const Case cases[] = {
+        {"the view gives no representation", true, false, 2},
+        {"not associative", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.given) GiveRepresentation(false);
+        KyrDimensionDefinition definition = Definition(0);
+        definition.SetAssociativityMode(c.associative ? 1 : 0);
+        DefinitionFactory factory(drawing.view.get());
+        const int features = Features();
+        const size_t before = View()->VolatileRequests().size();
+
+        KyrIDrwDimDimension_var made;
+        EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
+        EXPECT_FALSE(made);
+        EXPECT_EQ(features, Features());
+        EXPECT_EQ(before + c.requests, View()->VolatileRequests().size());
+        EXPECT_TRUE(representation->computeModes.empty());
+        EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
+    }
+}
+
+TEST_F(DimFactoryDefinition, AGeneratedDimensionWhoseBuildFailsIsDeleted) {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdl, [] { return static_cast<KyrBaseUnknown*>(new ImpossibleBuildModel); },
+        &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleBuildModel>, true);
+    GiveRepresentation(false);
+    KyrDimensionDefinition definition = Definition(0);
+    DefinitionFactory factory(drawing.view.get());
+    const int features = Features();
+
+    KyrIDrwDimDimension_var made;
+    EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
+    EXPECT_FALSE(made);
+    // The representation computed, the dimension was built, then deleted.
+    EXPECT_EQ(std::vector<int>{5}, representation->computeModes);
+    EXPECT_FALSE(RecordedBuildModel::Modes().empty());
+    EXPECT_EQ(features, Features());
+}
+
+TEST_F(DimFactoryDefinition, AnErrorRaisedOnTheGeneratedRoadLeavesNothing) {
+    GiveRepresentation(false);
+    representation->raises = true;
+    KyrDimensionDefinition definition = Definition(0);
+    DefinitionFactory factory(drawing.view.get());
+    const int features = Features();
+
+    KyrIDrwDimDimension_var made;
+    EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
+    EXPECT_FALSE(made);
+    // The dimension was made before the representation raised, and deleted.
+    EXPECT_EQ(std::vector<int>{5}, representation->computeModes);
+    EXPECT_EQ(features, Features());
+    EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
+}
+
+// A startup that is no dimension fails the interface checks: the feature made of it does not stay in the
+// document. The factory keeps the custom startup for its later creations.
+TEST_F(DimFactoryDefinition, AFeatureThatIsNoDimensionIsDeletedAndTheCustomStartupIsKept) {
+    GiveRepresentation(false);
+    KyrDimensionDefinition definition = Definition(0);
+    DefinitionFactory factory(drawing.view.get());
+    const int features = Features();
+
+    KyrIDrwDimDimension_var made;
+    EXPECT_EQ(E_FAIL, factory.CreateCustomDimension(KyrUnicodeString("DfDrwText"), KyrUnicodeString("client"),
+                                                    KyrUnicodeString("DraftCatalog.feat"), &definition, made));
+    EXPECT_EQ(nullptr, factory.Remembered());
+    EXPECT_FALSE(made);
+    EXPECT_EQ(features, Features());
+    // The host base styles a startup other than "DrwDimension", which the dimension factory never does.
+    const std::vector<CheckReport> refused = {
+        {KYR_CHECK_BOOL_IS_FALSE, "This point shall never be reached", kSource}, NullHandler()[0]};
+    EXPECT_EQ(refused, FirstChecks(2));
+
+    KyrString type, client, catalogue;
+    factory.GetInitSUH(type, client, catalogue);
+    EXPECT_STREQ("DfDrwText", type.CastToCharPtr());
+    EXPECT_STREQ("client", client.CastToCharPtr());
+    EXPECT_STREQ("DraftCatalog.feat", catalogue.CastToCharPtr());
+
+    // A later creation instantiates the same startup and fails the same check.
+    ClearChecks();
+    EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
+    EXPECT_EQ(features, Features());
+    EXPECT_EQ(refused, FirstChecks(2));
+}
+
+// A dimension without dimension model has no dimension line either (it cannot be dressed): deleted.
+TEST_F(DimFactoryDefinition, ADimensionWithoutModelOrLineIsDeleted) {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdl, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    GiveRepresentation(false);
+    KyrDimensionDefinition definition = Definition(0);
+    DefinitionFactory factory(drawing.view.get());
+    const int features = Features();
+
+    KyrIDrwDimDimension_var made;
+    EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(features, Features());
+    EXPECT_TRUE(representation->computeModes.empty());
+}
+
+TEST_F(DimFactoryDefinition, AMissingDefinitionResultOrUnreadableDefinitionIsRefused) {
+    DefinitionFactory factory(drawing.view.get());
+    const int features = Features();
+    KyrIDrwDimDimension* raw = nullptr;
+    EXPECT_EQ(E_UNEXPECTED, factory.CreateDimension(nullptr, &raw));
+    EXPECT_EQ(nullptr, raw);
+    EXPECT_EQ(NullHandler(), Checks());
+
+    ClearChecks();
+    KyrDimensionDefinition definition = Definition(0);
+    EXPECT_EQ(E_UNEXPECTED, factory.CreateDimension(&definition, nullptr));
+    EXPECT_EQ(NullHandler(), Checks());
+    EXPECT_EQ(nullptr, factory.Remembered());
+
+    // A definition whose type cannot be read makes nothing, and the view is not asked.
+    GiveRepresentation(false);
+    definition.SetFailing(KyrDimensionDefinition::DimensionType, true);
+    KyrIDrwDimDimension_var made;
+    EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(View()->VolatileRequests().empty());
+    EXPECT_EQ(features, Features());
+}
+
+TEST_F(DimFactoryDefinition, AnEmptyStartupTypeOrCatalogueChangesNothing) {
+    struct Case {
+        const char* type;
+        const char* catalogue;
+    };
+    for (const Case& c : {Case{"", "DraftCatalog.feat"}, Case{"DrwDimension", ""}, Case{"", ""}}) {
+        SCOPED_TRACE(std::string(c.type) + "/" + c.catalogue);
+        ClearChecks();
+        GiveRepresentation(false);
+        KyrDimensionDefinition definition = Definition(0);
+        DefinitionFactory factory(drawing.view.get());
+        const size_t requests = View()->VolatileRequests().size();
+        KyrIDrwDimDimension_var made;
+        EXPECT_EQ(E_UNEXPECTED, factory.CreateCustomDimension(KyrUnicodeString(c.type), KyrUnicodeString("x"),
+                                                              KyrUnicodeString(c.catalogue), &definition, made));
+        EXPECT_FALSE(made);
+        EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_BOOL_IS_FALSE, "", kSource}}), Checks());
+        EXPECT_EQ(requests, View()->VolatileRequests().size());
+        KyrString type, client, catalogue;
+        factory.GetInitSUH(type, client, catalogue);
+        EXPECT_STREQ("DrwDimension", type.CastToCharPtr());
+        EXPECT_STREQ("", client.CastToCharPtr());
+        EXPECT_STREQ("DraftCatalog.feat", catalogue.CastToCharPtr());
+    }
+}
+
+// ---- The conversions between the definition and the older one.
+
+class DimDefinitionConversion : public VelmoraTest {};
+
+// The older definition's single orientation code from the measuring mode (orientation) and representation mode
+// (reference) of the dimension line.
+TEST_F(DimDefinitionConversion, TheOlderDefinitionGetsTheSettingsAndOneOrientationCode) {
+    struct Case {
+        int measuring, representation, code;
+    };
+    const Case cases[] = {{3, 7, 7}, {3, 6, 6}, {5, 7, 7}, {5, 6, 6}, {3, 2, 3}, {5, 5, 5},
+                          {1, 7, 1}, {4, 6, 4}, {2, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.measuring) + "," + std::to_string(c.representation));
+        KyrDimensionDefinition definition(14);
+        ASSERT_EQ(S_OK, definition.SetDimLineOrientation(KyrDrwDimMeasuringMode(c.measuring),
+                                                         KyrDrwDimRepresentationMode(c.representation), nullptr,
+                                                         0.25));
+        definition.SetHalfDimMode(1);
+        definition.SetCumulateMode(1);
+        definition.SetValueOrientation(5, 0.5);
+        definition.SetDimLineRepresentation(3);
+        definition.SetChamferParameters(3, 4);
+        definition.SetLocationPoint(7.0, -2.0);
+        KyrDimDefinition old;
+        EXPECT_EQ(S_OK, KyrDrwDimFactory::GetKyrDimDefinition(definition, &old));
+        EXPECT_EQ(c.code, old.orientation);
+        EXPECT_DOUBLE_EQ(0.25, old.orientationAngle);
+        EXPECT_EQ(1, old.halfDimMode);
+        EXPECT_EQ(1, old.cumulateMode);
+        EXPECT_EQ(5, old.valueOrientation);
+        EXPECT_DOUBLE_EQ(0.5, old.valueOrientationAngle);
+        EXPECT_EQ(3, old.dimLineRepresentation);
+        EXPECT_EQ(3, old.chamferRepType);
+        EXPECT_EQ(4, old.chamferValFormat);
+        double location[2] = {0.0, 0.0};
+        ASSERT_TRUE(old.GetLocationPoint(location));
+        EXPECT_DOUBLE_EQ(7.0, location[0]);
+        EXPECT_DOUBLE_EQ(-2.0, location[1]);
+    }
+}
+
+TEST_F(DimDefinitionConversion, SettingsNotGivenLeaveTheOlderDefinitionAndANullOneIsRefused) {
+    KyrDimensionDefinition definition(0);
+    KyrDimDefinition old;
+    old.halfDimMode = 1;
+    old.chamferRepType = 3;
+    old.valueOrientation = 4;
+    EXPECT_EQ(S_OK, KyrDrwDimFactory::GetKyrDimDefinition(definition, &old));
+    EXPECT_EQ(1, old.halfDimMode);
+    EXPECT_EQ(3, old.chamferRepType);
+    EXPECT_EQ(4, old.valueOrientation);
+    EXPECT_EQ(0, old.dimLineRepresentation);
+    double location[2];
+    EXPECT_FALSE(old.GetLocationPoint(location));
+    EXPECT_TRUE(Checks().empty());
+
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimFactory::GetKyrDimDefinition(definition, nullptr));
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+}
+
+// A list of components whose second position answers none.
+class HoledList : public KyrIUnknownListImpl {
+public:
+    int Count() override { return 3; }
+    KyrBaseUnknown* Item(int position) override {
+        return position == 2 ? nullptr : KyrIUnknownListImpl::Item(position == 3 ? 2 : position);
+    }
+};
+
+class DimDefinitionFromOlder : public VelmoraTest {
+protected:
+    DimDefinitionFromOlder() {
+        for (int i = 0; i < 4; ++i) elements.push_back(drawing.MakeFeature("TestPlainFeature", nullptr, false));
+        old.halfDimMode = 1;
+        old.cumulateMode = 1;
+        old.dimLineRepresentation = 2;
+        old.chamferRepType = 3;
+        old.chamferValFormat = 2;
+        old.annotationInfo = 4;
+        old.orientationAngle = 0.75;
+        ClearChecks();
+    }
+    KyrIUnknownList_var List(int count) {
+        KyrIUnknownList_var list = KyrAdopt(static_cast<KyrIUnknownList*>(new KyrIUnknownListImpl));
+        for (int i = 0; i < count; ++i) list->Add(elements[i].get());
+        return list;
+    }
+    static void ExpectElement(const KyrDimensionDefinition& definition, int index, KyrBaseUnknown* element, double x,
+                              double y, int info) {
+        KyrBaseUnknown_var got;
+        KyrMathPoint2D point;
+        int gotInfo = -1;
+        ASSERT_EQ(S_OK, definition.GetDimElement(index, got, point, gotInfo));
+        EXPECT_TRUE(KyrOmxAreCOMEqual(got.get(), element));
+        EXPECT_DOUBLE_EQ(x, point.GetX());
+        EXPECT_DOUBLE_EQ(y, point.GetY());
+        EXPECT_EQ(info, gotInfo);
+    }
+
+    TestDrawing drawing;
+    std::vector<KyrISpecObject_var> elements;
+    KyrDimDefinition old;
+};
+
+TEST_F(DimDefinitionFromOlder, TheElementsTakeTheirPointsOrTheOriginAndTheOlderSettings) {
+    KyrIUnknownList_var list = List(2);
+    KyrMathPoint2D first(12.0, -3.0);
+    KyrMathPoint2D* points[2] = {&first, nullptr};
+    old.orientation = 7;
+    old.SetLocationPoint(1.5, 2.5);
+    KyrBaseUnknown_var along = drawing.MakeFeature("TestPlainFeature", nullptr, false);
+    KyrDimensionDefinition result(99);
+    EXPECT_EQ(S_OK, KyrDrwDimFactory::GetKyrDimensionDefinition(list.get(), points, KyrDrwDimType(14), &old,
+                                                                along.get(), 0, result));
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(14, result.GetDimensionType());
+    ExpectElement(result, 0, elements[0].get(), 12.0, -3.0, 4);
+    ExpectElement(result, 1, elements[1].get(), 0.0, 0.0, 4);
+    KyrBaseUnknown_var none;
+    KyrMathPoint2D point;
+    int info = 0;
+    EXPECT_EQ(E_FAIL, result.GetDimElement(2, none, point, info));
+
+    int value = -1, second = -1;
+    ASSERT_EQ(S_OK, result.GetHalfDimMode(value));
+    EXPECT_EQ(1, value);
+    ASSERT_EQ(S_OK, result.GetCumulateMode(value));
+    EXPECT_EQ(1, value);
+    ASSERT_EQ(S_OK, result.GetAssociativityMode(value));
+    EXPECT_EQ(1, value);
+    ASSERT_EQ(S_OK, result.GetDimLineRepresentation(value));
+    EXPECT_EQ(2, value);
+    ASSERT_EQ(S_OK, result.GetChamferParameters(value, second));
+    EXPECT_EQ(3, value);
+    EXPECT_EQ(2, second);
+    // Code 7: a line measured along an element (mode 3) with reference 7.
+    KyrDrwDimMeasuringMode measuring{};
+    KyrDrwDimRepresentationMode representation{};
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    ASSERT_EQ(S_OK, result.GetDimLineOrientation(measuring, representation, element, angle));
+    EXPECT_EQ(3, measuring);
+    EXPECT_EQ(7, representation);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(element.get(), along.get()));
+    EXPECT_DOUBLE_EQ(0.75, angle);
+    double location[2] = {0.0, 0.0};
+    ASSERT_EQ(S_OK, result.GetLocationPoint(location));
+    EXPECT_DOUBLE_EQ(1.5, location[0]);
+    EXPECT_DOUBLE_EQ(2.5, location[1]);
+}
+
+TEST_F(DimDefinitionFromOlder, AssociativityAndOrientationCodesTranslate) {
+    struct Case {
+        int associativity, code;
+        int associative, measuring, representation;
+    };
+    const Case cases[] = {{0, 2, 1, 2, 2}, {5, 6, 1, 3, 6}, {-1, 1, 0, 1, 1}, {-7, 5, 0, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.associativity) + "," + std::to_string(c.code));
+        KyrIUnknownList_var list = List(1);
+        KyrMathPoint2D* points[1] = {nullptr};
+        old.orientation = c.code;
+        KyrDimensionDefinition result(0);
+        ASSERT_EQ(S_OK, KyrDrwDimFactory::GetKyrDimensionDefinition(list.get(), points, KyrDrwDimType(0), &old,
+                                                                    nullptr, c.associativity, result));
+        int mode = -1;
+        ASSERT_EQ(S_OK, result.GetAssociativityMode(mode));
+        EXPECT_EQ(c.associative, mode);
+        KyrDrwDimMeasuringMode measuring{};
+        KyrDrwDimRepresentationMode representation{};
+        KyrBaseUnknown_var element;
+        double angle = 0.0;
+        ASSERT_EQ(S_OK, result.GetDimLineOrientation(measuring, representation, element, angle));
+        EXPECT_EQ(c.measuring, measuring);
+        EXPECT_EQ(c.representation, representation);
+    }
+}
+
+TEST_F(DimDefinitionFromOlder, TheOlderDefinitionComesBackThroughBothConversions) {
+    old.orientation = 6;
+    old.SetLocationPoint(-4.0, 9.0);
+    KyrIUnknownList_var list = List(3);
+    KyrMathPoint2D* points[3] = {nullptr, nullptr, nullptr};
+    KyrDimensionDefinition definition(14);
+    ASSERT_EQ(S_OK, KyrDrwDimFactory::GetKyrDimensionDefinition(list.get(), points, KyrDrwDimType(14), &old,
+                                                                nullptr, 1, definition));
+    KyrDimDefinition back;
+    ASSERT_EQ(S_OK, KyrDrwDimFactory::GetKyrDimDefinition(definition, &back));
+    EXPECT_EQ(old.halfDimMode, back.halfDimMode);
+    EXPECT_EQ(old.cumulateMode, back.cumulateMode);
+    EXPECT_EQ(old.dimLineRepresentation, back.dimLineRepresentation);
+    EXPECT_EQ(old.chamferRepType, back.chamferRepType);
+    EXPECT_EQ(old.chamferValFormat, back.chamferValFormat);
+    EXPECT_EQ(6, back.orientation);
+    EXPECT_DOUBLE_EQ(0.75, back.orientationAngle);
+    double location[2] = {0.0, 0.0};
+    ASSERT_TRUE(back.GetLocationPoint(location));
+    EXPECT_DOUBLE_EQ(-4.0, location[0]);
+    EXPECT_DOUBLE_EQ(9.0, location[1]);
+}
+
+TEST_F(DimDefinitionFromOlder, BadListsArgumentsAndElementsAreRefused) {
+    KyrMathPoint2D* points[4] = {nullptr, nullptr, nullptr, nullptr};
+    KyrIUnknownList_var one = List(1);
+    KyrDimensionDefinition untouched(99);
+    const std::vector<CheckReport> nullHandler = {{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}};
+
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimFactory::GetKyrDimensionDefinition(nullptr, points, KyrDrwDimType(0), &old,
+                                                                        nullptr, 1, untouched));
+    EXPECT_EQ(nullHandler, Checks());
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimFactory::GetKyrDimensionDefinition(one.get(), points, KyrDrwDimType(0),
+                                                                        nullptr, nullptr, 1, untouched));
+    EXPECT_EQ(nullHandler, Checks());
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimFactory::GetKyrDimensionDefinition(one.get(), nullptr, KyrDrwDimType(0), &old,
+                                                                        nullptr, 1, untouched));
+    EXPECT_EQ(nullHandler, Checks());
+    ClearChecks();
+
+    // No element, or four: E_FAIL and the result as it was.
+    for (int count : {0, 4}) {
+        SCOPED_TRACE(count);
+        KyrIUnknownList_var list = List(count);
+        EXPECT_EQ(E_FAIL, KyrDrwDimFactory::GetKyrDimensionDefinition(list.get(), points, KyrDrwDimType(0), &old,
+                                                                      nullptr, 1, untouched));
+        EXPECT_EQ(99, untouched.GetDimensionType());
+        KyrBaseUnknown_var element;
+        KyrMathPoint2D point;
+        int info = 0;
+        EXPECT_EQ(E_FAIL, untouched.GetDimElement(0, element, point, info));
+        EXPECT_TRUE(Checks().empty());
+    }
+
+    // A list whose second element cannot be taken: the first element is kept in the result, the failure
+    // answered.
+    KyrSmartPtr<HoledList> holed = KyrAdopt(new HoledList);
+    holed->Add(elements[0].get());
+    holed->Add(elements[1].get());
+    KyrDimensionDefinition partial(99);
+    EXPECT_EQ(E_FAIL, KyrDrwDimFactory::GetKyrDimensionDefinition(static_cast<KyrIUnknownList*>(holed.get()), points,
+                                                                  KyrDrwDimType(5), &old, nullptr, 1, partial));
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_BOOL_IS_FALSE, "bad element in list", kSource}}), Checks());
+    EXPECT_EQ(5, partial.GetDimensionType());
+    ExpectElement(partial, 0, elements[0].get(), 0.0, 0.0, 4);
+    KyrBaseUnknown_var element;
+    KyrMathPoint2D point;
+    int info = 0;
+    EXPECT_EQ(E_FAIL, partial.GetDimElement(1, element, point, info));
+}
+}  // namespace
