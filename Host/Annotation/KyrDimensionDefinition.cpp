@@ -146,3 +146,14 @@ void KyrDimensionDefinition::SetDimLineRepresentation(int representation) {
     _settings.representation = true;
     _settings.lineRepresentation = representation;
 }
+
+HRESULT KyrDimensionDefinition::GetDimLineShift(double& shift) const {
+    if (!_settings.shift) return E_FAIL;
+    shift = _settings.lineShift;
+    return S_OK;
+}
+
+void KyrDimensionDefinition::SetDimLineShift(double shift) {
+    _settings.shift = true;
+    _settings.lineShift = shift;
+}

@@ -86,6 +86,9 @@ public:
     void SetHalfDimMode(int mode);
     void SetValueOrientation(int code, double angle);
     void SetDimLineRepresentation(int representation);
+    // The shift of the dimension line from what it measures; E_FAIL, output untouched, until given.
+    HRESULT GetDimLineShift(double& shift) const;
+    void SetDimLineShift(double shift);
 
 private:
     bool Fails(Getter getter) const { return (_failing >> getter) & 1U; }
@@ -114,5 +117,7 @@ private:
         bool chamfer = false, half = false, orientation = false, representation = false;
         int chamferRepresentation = 0, chamferFormat = 0, halfMode = 0, orientationCode = 0, lineRepresentation = 0;
         double orientationAngle = 0.0;
+        bool shift = false;
+        double lineShift = 0.0;
     } _settings;
 };

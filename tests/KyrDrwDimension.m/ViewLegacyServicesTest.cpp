@@ -160,7 +160,8 @@ TEST_F(ViewLegacyServices, TheSelectionAndThreeDimensionalRoadsAnswerNoDimension
     EXPECT_FALSE(services->CreateDimension(KyrDrwDimType(0), nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0,
                                            nullptr, nullptr));
     const CheckReport legacy{"BOOL IS FALSE", "Legacy dimension creation not available", kLegacyFactory};
-    EXPECT_EQ((std::vector<CheckReport>{kNotAvailable, legacy}), Checks());
+    // Without selections the selection road makes nothing, and says nothing of it.
+    EXPECT_EQ((std::vector<CheckReport>{legacy}), Checks());
 }
 
 // The factory's startup texts: its own until a custom creation with valid texts replaces them for good.
