@@ -160,12 +160,12 @@ HRESULT KyrDimensionDefinition::SetDimElement(int index, KyrBaseUnknown* element
 }
 
 HRESULT KyrDimensionDefinition::GetDimLineShift(double& shift) const {
-    if (!_hasShift) return E_FAIL;
-    shift = _shift;
+    if (!_settings.shift) return E_FAIL;
+    shift = _settings.lineShift;
     return S_OK;
 }
 
 void KyrDimensionDefinition::SetDimLineShift(double shift) {
-    _hasShift = true;
-    _shift = shift;
+    _settings.shift = true;
+    _settings.lineShift = shift;
 }

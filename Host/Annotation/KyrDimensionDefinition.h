@@ -86,13 +86,13 @@ public:
     void SetHalfDimMode(int mode);
     void SetValueOrientation(int code, double angle);
     void SetDimLineRepresentation(int representation);
+    // The shift of the dimension line from what it measures; E_FAIL, output untouched, until given.
+    HRESULT GetDimLineShift(double& shift) const;
+    void SetDimLineShift(double shift);
 
     // Replaces element index (0 to 2) with its pick point and what the pick means; an index equal to the number
     // of elements adds one. E_INVALIDARG for any other index or a null element, nothing changed.
     HRESULT SetDimElement(int index, KyrBaseUnknown* element, const KyrMathPoint2D& point, int info);
-    // How far the dimension line lies from what it measures; E_FAIL, shift untouched, until given.
-    HRESULT GetDimLineShift(double& shift) const;
-    void SetDimLineShift(double shift);
 
 private:
     bool Fails(Getter getter) const { return (_failing >> getter) & 1U; }
@@ -121,7 +121,7 @@ private:
         bool chamfer = false, half = false, orientation = false, representation = false;
         int chamferRepresentation = 0, chamferFormat = 0, halfMode = 0, orientationCode = 0, lineRepresentation = 0;
         double orientationAngle = 0.0;
+        bool shift = false;
+        double lineShift = 0.0;
     } _settings;
-    bool _hasShift = false;
-    double _shift = 0.0;
 };

@@ -39,7 +39,8 @@ public:
     HRESULT CreateCustomDimension(KyrUnicodeString startupType, KyrUnicodeString clientId,
                                   KyrUnicodeString catalogue, KyrDimensionDefinition* definition,
                                   KyrIDrwDimDimension_var& result);
-    // A dimension from a type and selections. Until the selection road is in place: failed check, null.
+    // A dimension from a type and one to three selections, with no connectors given (Create). Null when nothing
+    // was created; a host error that no retry forgives reaches the caller.
     KyrIDrwDimDimension_var CreateDrwDimension(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections,
                                                double* points, KyrDrwDimMeasuringMode measuringMode,
                                                KyrDrwDimRepresentationMode representationMode,
@@ -105,14 +106,23 @@ protected:
     KyrUnicodeString _catalogue;
 
 private:
-    // The selection road: AdjustOrCreateDim, retried once without associativity on the selections made 2D.
-    // The connectors (three, each possibly null) are those of the elements; null when nothing was created.
+    // The selection road: AdjustOrCreateDim, without associativity in a view that shows approximated geometry
+    // unless "KyrDrwAssocDimOnApproximate" allows it; an associative run that raised an error, or (measuring
+    // mode other than 5) failed, is run once more without associativity when the selections could be made 2D
+    // ("DimForce2D"). Never more than two runs. The connectors (three, each possibly null) are those of the
+    // elements; null when nothing was created, or without presentation context (failed check).
     KyrIDrwDimDimension_var Create(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections, double* points,
                                    KyrDrwDimMeasuringMode measuringMode,
                                    KyrDrwDimRepresentationMode representationMode, KyrDrwDimDirection* direction,
                                    int associativity, unsigned char cumulate, KyrIDrwConnector_var* connectors,
                                    bool nullActivation);
-    // One attempt of the selection road; the result handle is cleared first and filled on S_OK.
+    // One attempt of the selection road; the result handle is cleared first and filled on S_OK. The expert
+    // toolbox gives the type made (which the dimension gets, not the one asked), the geometry connection and
+    // the description; the feature is then instantiated, aggregated, dressed, oriented, built and styled, and
+    // put in context. E_FAIL when a torus type lacks "TORUSDIMR17", the expert refuses, the dressing or the
+    // build fails; E_UNEXPECTED (failed check) for a new feature that is no dimension. A failed attempt leaves
+    // neither its feature nor its connection, and tells the applicative connectors it made that the creation
+    // is over; so does a raised error, which then passes on.
     HRESULT AdjustOrCreateDim(const KyrListPtrKyrAnnSelection& selections, KyrDrwDimType type,
                               KyrIDrwDimDimension_var& result, double* points, KyrDrwDimMeasuringMode measuringMode,
                               KyrDrwDimRepresentationMode representationMode, KyrDrwDimDirection* direction,

@@ -19,7 +19,6 @@
 namespace {
 const char* const kFactory = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory";
 const char* const kLegacyFactory = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactoryLegacy";
-const CheckReport kNotAvailable{"BOOL IS FALSE", "Dimension creation is not available", kFactory};
 // A definition without elements is refused when it is read.
 const CheckReport kNoElements{"BOOL IS FALSE", "Dim elements retrieval failure",
                               "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox"};
@@ -164,7 +163,8 @@ TEST_F(ViewLegacyServices, TheSelectionAndThreeDimensionalRoadsAnswerNoDimension
     EXPECT_FALSE(services->CreateDimension(KyrDrwDimType(0), nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0,
                                            nullptr, nullptr));
     const CheckReport legacy{"BOOL IS FALSE", "Legacy dimension creation not available", kLegacyFactory};
-    EXPECT_EQ((std::vector<CheckReport>{kNotAvailable, legacy}), Checks());
+    // Without selections the selection road makes nothing, and says nothing of it.
+    EXPECT_EQ((std::vector<CheckReport>{legacy}), Checks());
 }
 
 // The factory's startup texts: its own until a custom creation with valid texts replaces them for good.

@@ -1,15 +1,23 @@
 #include "KyrDrwDimFactory.h"
 
+#include "KyrAnnModelToolbox.h"
 #include "KyrDftStyleToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwBrokenViewServices.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrDrwDimBuildOrigin.h"
+#include "KyrDrwDimDirection.h"
 #include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimFactoryServices.h"
+#include "KyrDrwDimGraphicLimit.h"
 #include "KyrDrwDimLocalServices.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnnApplicativeConnector.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnDimensionalDataSet.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIConnection.h"
 #include "KyrIDftDimChamfer.h"
@@ -24,6 +32,7 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrPnx.h"
 #include "KyrSpecKinds.h"
+#include "KyrSysSettingRepository.h"
 
 namespace {
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory");
@@ -40,7 +49,59 @@ const KyrDrwDimChamfValueBlock& Chamf = DimChamfValueBlock;
 constexpr int kBlockSize = 1024;
 constexpr int kChamfer = 14;
 const char* const kGenDimAttribute = "GenDimCstOrParameter";
-const char* const kNotAvailable = "Dimension creation is not available";
+
+constexpr double kPi = 3.14159265358979323846;
+const char* const kAssocOnApproximate = "KyrDrwAssocDimOnApproximate";
+
+// An integer setting of "DraftingOptions"; 0 when absent or when the repository is missing.
+int ReadDraftingOption(const char* key) {
+    int value = 0;
+    KyrSysSettingRepository* options = KyrSysSettingRepository::GetRepository("DraftingOptions");
+    if (!options || options->ReadSetting(key, &value, 1) != 1) return 0;
+    return value;
+}
+
+// Tells the object, when it is an applicative connector, that the creation which made it is over.
+void EndCreationOf(KyrBaseUnknown* object) {
+    KyrIAnnApplicativeConnector_var applicative(object);
+    if (applicative) applicative->EndOfCreation();
+}
+
+// The applicative connectors that the selections' elements are.
+void EndCreationOfSelections(const KyrListPtrKyrAnnSelection& selections) {
+    for (int i = 1; i <= selections.Size(); ++i) {
+        KyrAnnSelection* selection = selections[i];
+        if (!selection) continue;
+        KyrBaseUnknown_var geometry;
+        selection->GetGeometry(geometry, -1);
+        EndCreationOf(geometry.get());
+    }
+}
+
+// The applicative connectors among the elements of the dimension's constraint (or, for a dimension not tied to
+// it yet, of the connection) when that is a dimensional data set. Answers true.
+bool EndCreationOfConnectors(KyrIDrwDimDimension* dimension, KyrBaseUnknown* connection) {
+    KyrBaseUnknown_var constraint;
+    if (dimension) {
+        KyrBaseUnknown* holder = nullptr;
+        if (SUCCEEDED(dimension->GetConstraintOrParameter(holder))) constraint = KyrAdopt(holder);
+        else if (holder) holder->Release();
+    }
+    if (!constraint) constraint = connection;
+    KyrIAnnDimensionalDataSet_var dataSet(constraint.get());
+    if (!dataSet) return true;
+    KyrListValKyrBaseUnknown_var components;
+    dataSet->ListComponents(components);
+    for (int i = 1; i <= components.Size(); ++i) EndCreationOf(components[i].get());
+    return true;
+}
+
+// Deletes what a failed attempt made: the feature, and the geometry connection when it is still there.
+void Abandon(KyrBaseUnknown* feature, KyrBaseUnknown* connection) {
+    // A feature already removed (the connection may go with the dimension) is left alone by the removal.
+    if (feature) KyrAnnModelToolbox::DeleteSpec(feature);
+    if (connection) KyrAnnModelToolbox::DeleteSpec(connection);
+}
 
 // A new early object of the type in the container, as KyrIEarlySpec; null after a failed check.
 KyrIEarlySpec_var NewEarly(KyrBaseUnknown* container, const char* type) {
@@ -403,20 +464,171 @@ KyrIDrwDimDimension_var KyrDrwDimFactory::CreateDrwDimension(KyrDrwDimType type,
                   static_cast<unsigned char>(cumulate), connectors, nullActivation);
 }
 
-KyrIDrwDimDimension_var KyrDrwDimFactory::Create(KyrDrwDimType, const KyrListPtrKyrAnnSelection&, double*,
-                                                 KyrDrwDimMeasuringMode, KyrDrwDimRepresentationMode,
-                                                 KyrDrwDimDirection*, int, unsigned char, KyrIDrwConnector_var*,
-                                                 bool) {
-    KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, kNotAvailable, kyrCheckSource, __LINE__);
-    return nullptr;
+KyrIDrwDimDimension_var KyrDrwDimFactory::Create(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections,
+                                                 double* points, KyrDrwDimMeasuringMode measuringMode,
+                                                 KyrDrwDimRepresentationMode representationMode,
+                                                 KyrDrwDimDirection* direction, int associativity,
+                                                 unsigned char cumulate, KyrIDrwConnector_var* connectors,
+                                                 bool nullActivation) {
+    const int onApproximate = ReadDraftingOption(kAssocOnApproximate);
+    KyrBaseUnknown_var target = GetFactoryTargetView();
+    KyrIAnn2DPresentationContext_var context(target.get());
+    if (!KyrCheckPointer(context.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+    // On approximated geometry a new dimension is associative only when the setting allows it.
+    int approximated = 0;
+    if (SUCCEEDED(context->ShowsApproximatedGeometry(approximated)) && approximated != 0 && onApproximate == 0)
+        associativity = 0;
+
+    // The selections are made 2D in place: the list is a copy of the caller's pointers.
+    auto convertedTo2D = [&] {
+        KyrListPtrKyrAnnSelection converted = selections;
+        return KyrDrwDimFactoryServices::ConvertSelectionsTo2D(converted, measuringMode);
+    };
+    KyrIDrwDimDimension_var dimension;
+    HRESULT status = E_FAIL;
+    try {
+        status = AdjustOrCreateDim(selections, type, dimension, points, measuringMode, representationMode, direction,
+                                   associativity, cumulate, connectors, nullActivation);
+    } catch (KyrError* error) {
+        // A raised error is forgiven once, for a run without associativity on the selections made 2D.
+        if (associativity != 1 || !convertedTo2D()) GkxTkCompatCtx::Rethrow(error);
+        if (error) error->Release();
+        associativity = 0;
+        status = AdjustOrCreateDim(selections, type, dimension, points, measuringMode, representationMode, direction,
+                                   associativity, cumulate, connectors, nullActivation);
+    }
+    if (associativity == 1 && (FAILED(status) || !dimension) && measuringMode != 5 && convertedTo2D()) {
+        associativity = 0;
+        AdjustOrCreateDim(selections, type, dimension, points, measuringMode, representationMode, direction,
+                          associativity, cumulate, connectors, nullActivation);
+    }
+    return dimension;
 }
 
-HRESULT KyrDrwDimFactory::AdjustOrCreateDim(const KyrListPtrKyrAnnSelection&, KyrDrwDimType,
-                                            KyrIDrwDimDimension_var& result, double*, KyrDrwDimMeasuringMode,
-                                            KyrDrwDimRepresentationMode, KyrDrwDimDirection*, int, unsigned char,
-                                            KyrIDrwConnector_var*, bool) {
+HRESULT KyrDrwDimFactory::AdjustOrCreateDim(const KyrListPtrKyrAnnSelection& selections, KyrDrwDimType type,
+                                            KyrIDrwDimDimension_var& result, double* points,
+                                            KyrDrwDimMeasuringMode measuringMode,
+                                            KyrDrwDimRepresentationMode representationMode,
+                                            KyrDrwDimDirection* direction, int associativity, unsigned char cumulate,
+                                            KyrIDrwConnector_var* connectors, bool nullActivation) {
     result = nullptr;
-    return E_NOTIMPL;
+    if ((type == 24 || type == 25) && !KyrDrwDimServices::CheckVariableActivation("TORUSDIMR17")) return E_FAIL;
+
+    // A curvilinear or arc length measured along a direction keeps the direction as its representation.
+    if (type == 3 || type == 22) {
+        if (measuringMode == 1 || measuringMode == 2) {
+            representationMode = KyrDrwDimRepresentationMode(int(measuringMode));
+            measuringMode = KyrDrwDimMeasuringMode(3);
+        }
+    } else {
+        representationMode = KyrDrwDimRepresentationMode(int(measuringMode));
+    }
+
+    double lineShift = 5.0;
+    int chamferRepresentation = 2;
+    if (_definition) {
+        double shift = 0.0;
+        if (_definition->GetDimLineShift(shift) == S_OK) lineShift = shift;
+        int representation = 0, format = 0;
+        if (_definition->GetChamferParameters(representation, format) == S_OK) chamferRepresentation = representation;
+    }
+    KyrDrwDimType computedType = KyrDrwDimType(20);
+    int connectionStatus = -1;
+    int strength = 3;
+    KyrIAnnGeometryConnection_var connection;
+    KyrListValKyrBaseUnknown_var limitingElements;
+    KyrAnnDescription description(20, KyrAnnConfiguration::Default);
+    KyrDimPositioningDomain domain = KyrDimPositioningDomain(1);
+    double positioningShift = 5.0;
+    KyrDrwDimAngleSector angleSector = KyrDrwDimAngleSector(-1);
+
+    KyrBaseUnknown_var target = GetFactoryTargetView();
+    const KyrIDrwConnector_var none[3];
+    const KyrIDrwConnector_var* given = connectors ? connectors : none;
+    HRESULT made = E_FAIL;
+    try {
+        made = KyrDrwDimExpertToolbox::CreateGeomCnxStructure(
+            type, target.get(), selections, points, measuringMode, representationMode, direction, lineShift,
+            chamferRepresentation, associativity, given, computedType, connectionStatus, strength, connection,
+            limitingElements, description, domain, positioningShift, angleSector, nullActivation);
+    } catch (KyrError*) {
+        EndCreationOfSelections(selections);
+        throw;
+    }
+    if (FAILED(made)) {
+        EndCreationOfSelections(selections);
+        return E_FAIL;
+    }
+
+    KyrISpecObject_var feature;
+    bool ended = false;  // whether the applicative connectors of the connection were told the creation is over
+    try {
+        feature = CreateNewFeatInstance();
+        KyrIDrwDimDimension_var dimension(feature.get());
+        KyrIDrwDimDimensionMdl_var model(feature.get());
+        if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER) ||
+            !KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER) ||
+            !KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) {
+            // Whatever the attempt made goes: the feature that cannot be a dimension and its connection.
+            ended = EndCreationOfConnectors(nullptr, connection.get());
+            Abandon(feature.get(), connection.get());
+            return E_UNEXPECTED;
+        }
+
+        Aggregate(feature.get());
+        const HRESULT dressed = Dress(feature.get(), connection.get(), computedType, 0, KyrDrwDimStrength(strength));
+        if (nullActivation) model->SetDimensionNullFlag(1);
+        if (FAILED(dressed)) {
+            ended = EndCreationOfConnectors(dimension.get(), connection.get());
+            Abandon(feature.get(), connection.get());
+            return E_FAIL;
+        }
+
+        KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+        if (line) {
+            KyrBaseUnknown_var element;
+            double angle = 0.0;
+            if (direction && measuringMode == 4) {
+                direction->GetConstraintElt(target, element);
+                direction->GetRefAngle(angle);
+            }
+            model->SetDirection(int(measuringMode), int(representationMode), element, angle);
+            line->SetPositioningShift(positioningShift);
+            line->SetPositioningDomain(domain);
+        }
+        if (computedType == 4) dimension->SetAngleSector(int(angleSector));
+        if (limitingElements.Size() > 0) model->SetLimitingElements(limitingElements, 1);
+
+        if ((connectionStatus == 1 || connectionStatus == 2) && given &&
+            (given[0] || given[1] || given[2])) {
+            KyrDrwDimGraphicLimit limits(target, KyrIAnnDimConstraintGeomHandler_var(connection.get()));
+            limits(description);
+        }
+
+        const HRESULT built = BuildDimension(dimension.get(), computedType, target.get(), _definition,
+                                             KyrDrwDimStrength(strength), representationMode, description, points, 0,
+                                             cumulate);
+
+        if (computedType == 4 && KyrDrwDimServices::CheckVariableActivation("Kyr_AngleComputation_LA") &&
+            model->GetGeometricAngleMode() == 0) {
+            const double value = description.GetValue();
+            model->SetGeometricAngleMode(value >= 0.0 && value <= kPi ? 3 : 2);
+        }
+        ended = EndCreationOfConnectors(dimension.get(), connection.get());
+
+        if (FAILED(built)) {
+            Abandon(feature.get(), connection.get());
+            return E_FAIL;
+        }
+        SetInContext(feature.get(), 0);
+        result = dimension;
+        return S_OK;
+    } catch (KyrError*) {
+        // The error goes on to the caller; the attempt leaves nothing behind.
+        if (!ended) EndCreationOfConnectors(KyrIDrwDimDimension_var(feature.get()).get(), connection.get());
+        Abandon(feature.get(), connection.get());
+        throw;
+    }
 }
 
 HRESULT KyrDrwDimFactory::ApplyStyle(KyrBaseUnknown*) {
@@ -424,4 +636,11 @@ HRESULT KyrDrwDimFactory::ApplyStyle(KyrBaseUnknown*) {
     return S_OK;
 }
 
-HRESULT KyrDrwDimFactory::Aggregate(KyrBaseUnknown* feature) { return KyrDrwGenericFactory::Aggregate(feature); }
+HRESULT KyrDrwDimFactory::Aggregate(KyrBaseUnknown* feature) {
+    KyrIAnn2DPresentationContext_var context;
+    KyrAnnModelToolbox::Get2DPresentationContext(feature, context);
+    KyrBaseUnknown_var target = GetFactoryTargetView();
+    // A feature already presented in the target stays where it is.
+    if (context && target && context->GetImpl() == target->GetImpl()) return S_OK;
+    return KyrDrwGenericFactory::Aggregate(feature);
+}
