@@ -1,6 +1,8 @@
 // Dimensions made from a definition: the road of a generated dimension through the volatile representation the
 // view gives its element, the startup a custom creation keeps, the refusals, and the conversions between the
 // definition and the older minimal one.
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,17 @@
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestNeutralConstraintHandler.h"
+#include "contracts/TestDimensionalDataSet.h"
+#include "contracts/TestViewLegacyServices.h"
+#include "contracts/TestViewPresentationContext.h"
+#include "contracts/TestViewSpec.h"
+#include "CCPTestDoubles.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrAnnSelection.h"
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnn3DPosition.h"
+#include "KyrIDftDimChamfer.h"
+#include "KyrIDrwUpdateListener.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory";
@@ -430,6 +443,150 @@ TEST_F(DimFactoryDefinition, AnEmptyStartupTypeOrCatalogueChangesNothing) {
         EXPECT_STREQ("DrwDimension", type.CastToCharPtr());
         EXPECT_STREQ("", client.CastToCharPtr());
         EXPECT_STREQ("DraftCatalog.feat", catalogue.CastToCharPtr());
+    }
+}
+
+// ---- Definitions going down the selection road.
+
+class Listener : public KyrIDrwUpdateListener {};
+
+// Dimensions placed in space keep the plane they are given.
+class PlacedInSpace : public KyrIAnn3DPosition {
+public:
+    HRESULT GetPlane(KyrMathPlane& plane) override {
+        if (!placed) return E_FAIL;
+        plane = this->plane;
+        return S_OK;
+    }
+    HRESULT SetPlane(const KyrMathPlane& given) override {
+        plane = given;
+        placed = true;
+        return S_OK;
+    }
+    KyrMathPlane plane;
+    bool placed = false;
+};
+
+class DimFactorySelectionDefinition : public VelmoraTest {
+protected:
+    DimFactorySelectionDefinition() {
+        AttachDimensionContracts();
+        TestViewPresentationContext::Attach();
+        TestViewLegacyServices::Attach();
+        TestDimensionalDataSet::Attach();
+        TestViewSpec::Attach();
+        ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
+        ClearChecks();
+    }
+    // A segment of the view, picked at its middle, as the next element of the definition.
+    void Line(KyrDimensionDefinition& definition, const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+        auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(start, end))));
+        elements.push_back(line);
+        definition.AddDimElement(line.get(), start + (end - start) * 0.5, 0);
+    }
+    int Features() const { return KyrSpecContainer::FromComponent(drawing.container.get())->FeatureCount(); }
+
+    TestDrawing drawing;
+    std::vector<KyrBaseUnknown_var> elements;
+};
+
+// Two parallel lines 4 apart in a definition give a distance of 4 through the selection road; the definition is
+// forgotten when the creation returns, so that a later creation by the same factory does not read it; the
+// support plane goes to a dimension placed in space.
+TEST_F(DimFactorySelectionDefinition, ADistanceBetweenTwoLinesIsMadeFromItsDefinition) {
+    AttachRecordedBuildModel();
+    ccp::Attach<KyrIAnn3DPosition, PlacedInSpace>("DrwDimension");
+    auto definition = std::make_unique<KyrDimensionDefinition>(0);
+    Line(*definition, {0.0, 0.0}, {10.0, 0.0});
+    Line(*definition, {0.0, 4.0}, {10.0, 4.0});
+    definition->SetDimLineOrientation(KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 0.0);
+    KyrMathPlane plane(KyrMathPoint(1.0, 2.0, 3.0), KyrMathVector(0.0, 1.0, 0.0), KyrMathVector(0.0, 0.0, 1.0));
+    definition->SetSupportPlane(plane);
+    DefinitionFactory factory(drawing.view.get());
+    KyrIDrwDimDimension_var made;
+    ASSERT_EQ(S_OK, factory.CreateDimDimension(definition.get(), made));
+    EXPECT_EQ(nullptr, factory.Remembered());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(0, made->GetDimType());
+    EXPECT_DOUBLE_EQ(4.0, made->GetValue()->GetValue());
+    EXPECT_TRUE(drawing.view->IsComponent(made.get()));
+    KyrIAnn3DPosition_var placed(made.get());
+    ASSERT_TRUE(placed);
+    KyrMathPlane got;
+    ASSERT_EQ(S_OK, placed->GetPlane(got));
+    EXPECT_DOUBLE_EQ(1.0, got.GetOrigin().GetX());
+    EXPECT_DOUBLE_EQ(3.0, got.GetOrigin().GetZ());
+
+    // The same factory after the definition is gone.
+    definition.reset();
+    std::vector<std::unique_ptr<KyrAnnSelection>> owned;
+    KyrListPtrKyrAnnSelection selections;
+    KyrIAnn2DPresentationContext_var context(drawing.view.get());
+    for (const KyrBaseUnknown_var& line : elements) {
+        const KyrMathPoint2D pick(5.0, owned.empty() ? 0.0 : 4.0);
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), line.get(), &pick, 0));
+        selections.Append(owned.back().get());
+    }
+    KyrIDrwDimDimension_var again =
+        factory.CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                   KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+    ASSERT_TRUE(again);
+    EXPECT_DOUBLE_EQ(4.0, again->GetValue()->GetValue());
+}
+
+// A chamfer with one extension line whose location lies beyond its second dimension-line point, along the line,
+// gets its value placed automatically on the second side and is rebuilt. The chamfer edge runs from (0, 0) to
+// (3, 3): its dimension line runs along (1, -1), its second point at the foot of the location on the edge's line
+// y = x, its first point 1.5 sqrt(2) before it. The location is beyond the second point when x > y.
+TEST_F(DimFactorySelectionDefinition, AChamferLocatedBeyondItsLineGetsItsValueOnTheSecondSide) {
+    AttachRecordedBuildModel();
+    struct Case {
+        const char* what;
+        double x, y;
+        int representation;  // 0: as the dressing leaves it (2)
+        bool adjusted;
+    };
+    const Case cases[] = {
+        {"beyond, near", 5.0, -2.0, 0, true},
+        {"beyond, far", 30.0, 10.0, 0, true},
+        {"beyond a second point at the origin", 40.0, -40.0, 0, true},
+        {"before the first point", 2.0, 5.0, 0, false},
+        {"on the other side", -10.0, 0.0, 0, false},
+        {"on the second point", 20.0, 20.0, 0, false},
+        {"beyond, two extension lines", 30.0, 10.0, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KyrDimensionDefinition definition(14);
+        Line(definition, {0.0, 0.0}, {3.0, 3.0});
+        Line(definition, {3.0, 3.0}, {13.0, 3.0});
+        definition.SetDimLineOrientation(KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 0.0);
+        definition.SetLocationPoint(c.x, c.y);
+        if (c.representation) definition.SetChamferParameters(c.representation, 1);
+        DefinitionFactory factory(drawing.view.get());
+        RecordedBuildModel::Modes().clear();
+        KyrIDrwDimDimension_var made;
+        ASSERT_EQ(S_OK, factory.CreateDimDimension(&definition, made));
+        ASSERT_TRUE(made);
+        if (!c.representation) {
+            // With two extension lines the line lies elsewhere; with one it lies as said above.
+            double p1[2], p2[2], p3[2];
+            made->GetDimensionLine()->GetPoints(p1, p2, p3);
+            const double foot = (c.x + c.y) / 2.0;
+            EXPECT_NEAR(foot, p2[0], 1e-9);
+            EXPECT_NEAR(foot, p2[1], 1e-9);
+            EXPECT_NEAR(foot - 1.5, p1[0], 1e-9);
+            EXPECT_NEAR(foot + 1.5, p1[1], 1e-9);
+        }
+        int automatic = -1, side = -1;
+        made->GetAutoMode(automatic);
+        made->GetValueSide(side);
+        EXPECT_EQ(c.adjusted ? 1 : 2, automatic);
+        EXPECT_EQ(c.adjusted ? 2 : 1, side);
+        const std::vector<int>& modes = RecordedBuildModel::Modes();
+        ASSERT_FALSE(modes.empty());
+        EXPECT_EQ(c.adjusted, modes.back() == 20);
+        EXPECT_EQ(c.adjusted ? 1 : 0, std::count(modes.begin(), modes.end(), 20));
     }
 }
 
