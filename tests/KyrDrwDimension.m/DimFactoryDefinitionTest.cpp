@@ -410,6 +410,17 @@ TEST_F(DimFactoryDefinition, AMissingDefinitionResultOrUnreadableDefinitionIsRef
     EXPECT_EQ(NullHandler(), Checks());
     EXPECT_EQ(nullptr, factory.Remembered());
 
+    // Without a view the definition cannot be read.
+    ClearChecks();
+    DefinitionFactory nowhere(nullptr);
+    KyrIDrwDimDimension_var none;
+    EXPECT_EQ(E_FAIL, Create(nowhere, &definition, none));
+    EXPECT_FALSE(none);
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER,
+                                         "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox"}}),
+              Checks());
+    EXPECT_EQ(features, Features());
+
     // A definition whose type cannot be read makes nothing, and the view is not asked.
     GiveRepresentation(false);
     definition.SetFailing(KyrDimensionDefinition::DimensionType, true);
