@@ -82,11 +82,11 @@ public:
         return S_OK;
     }
     HRESULT GetSpecAsLinkableObject(KyrILinkableObject_var& object) override {
-        object = KyrILinkableObject_var(spec.get());
+        object = KyrILinkableObject_var(linked.get());
         return object ? S_OK : E_FAIL;
     }
 
-    KyrBaseUnknown_var spec;  // what the representation stands for: the generated-dimension information
+    KyrBaseUnknown_var linked;  // what the representation stands for: the generated-dimension information
     bool located = false;
     KyrMathPoint2D location;
     int measuring = -1, representation = -1;
@@ -127,7 +127,7 @@ protected:
         AttachRecordedBuildModel();
         info = KyrAdopt(new KyrDftGenDimInfoStandIn);
         representation = KyrAdopt(new VolatileRepresentation);
-        representation->spec = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
+        representation->linked = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
         // The view answers the data of its generated dimensions with the representation, so that a generated
         // dimension without constraint or parameter can be built.
         View()->SetGenDimData(static_cast<KyrIDrwDimRepresentation*>(representation.get()));
@@ -260,7 +260,7 @@ TEST_F(DimFactoryDefinition, TheTypeAndStrengthComeFromTheDefinitionOrTheConstra
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         info = KyrAdopt(new KyrDftGenDimInfoStandIn);
-        representation->spec = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
+        representation->linked = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
         if (c.constraintType >= 0)
             info->firstStored = KyrAdopt(static_cast<KyrBaseUnknown*>(new TypedConstraint(c.constraintType)));
         GiveRepresentation(c.generatedRoad);
