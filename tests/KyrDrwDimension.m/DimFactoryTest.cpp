@@ -27,7 +27,9 @@
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwUpdateListener.h"
+#include "KyrIAnnDimensionalDataSet.h"
 #include "KyrSpecContainer.h"
+#include "KyrSpecObject.h"
 #include "RecordedBuildModel.h"
 #include "TestDrawing.h"
 #include "VelmoraScoped.h"
@@ -73,6 +75,34 @@ public:
     }
 };
 
+// The elements a test puts in the connections the view makes, which then answer as dimensional data sets.
+std::vector<KyrBaseUnknown_var>& Members() {
+    static std::vector<KyrBaseUnknown_var> members;
+    return members;
+}
+class MembersDataSet : public KyrIAnnDimensionalDataSet {
+public:
+    HRESULT ListComponents(KyrListValKyrBaseUnknown_var& components) override {
+        for (const KyrBaseUnknown_var& member : Members()) components.Append(member);
+        return S_OK;
+    }
+};
+
+// An applicative connector that is a feature, counting the ends of creation it is told.
+class FeatureApplicative : public KyrSpecObject, public KyrIAnnApplicativeConnector {
+public:
+    FeatureApplicative() : KyrSpecObject("TestApplicative", "Applicative") {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnApplicativeConnector) return static_cast<KyrIAnnApplicativeConnector*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT EndOfCreation() override {
+        ++ends;
+        return S_OK;
+    }
+    int ends = 0;
+};
+
 // Dimensions take part in drafting updates.
 class Listener : public KyrIDrwUpdateListener {};
 
@@ -85,6 +115,7 @@ protected:
         TestDimensionalDataSet::Attach();
         TestViewSpec::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
+        ccp::Attach<KyrIAnnDimensionalDataSet, MembersDataSet>("TestGeometryConnection");
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());
     }
     // A segment of the view, selected at its middle.
@@ -138,6 +169,7 @@ protected:
                                           KyrDrwDimRepresentationMode(measuringMode), nullptr, associativity, 0,
                                           false);
     }
+    ~DimFactory() override { Members().clear(); }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
 
     TestDrawing drawing;
@@ -556,6 +588,51 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         }
     }
     TestViewLegacyServices::Refuse(false);
+}
+
+// The applicative connectors among the elements of the connection a dimension is tied to are told that the
+// creation is over, once, whether it succeeded or its build failed.
+TEST_F(DimFactory, TheApplicativeConnectorsOfTheConnectionAreClosedOnceWhateverTheBuild) {
+    for (bool buildFails : {false, true}) {
+        SCOPED_TRACE(buildFails ? "a failed build" : "a creation");
+        if (buildFails)
+            KyrDictionary::AttachFake(
+                "DrwDimension", IID_KyrIDrwDimDimensionMdl,
+                [] { return static_cast<KyrBaseUnknown*>(new ImpossibleModel); },
+                &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleModel>, true);
+        owned.clear();
+        selections = KyrListPtrKyrAnnSelection();
+        Line({0.0, 0.0}, {10.0, 0.0});
+        Line({0.0, 4.0}, {10.0, 4.0});
+        auto connector = KyrAdopt(new FeatureApplicative);
+        KyrSpecContainer::FromComponent(drawing.container)->AddFeature(connector.get());
+        Members().assign(1, KyrBaseUnknown_var(static_cast<KyrISpecObject*>(connector.get())));
+        const int before = Features();
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension = Create(factory, 0);
+        EXPECT_EQ(!buildFails, bool(dimension));
+        EXPECT_EQ(1, connector->ends);
+        // A creation adds the dimension, its three early objects and its connection.
+        EXPECT_EQ(buildFails ? before : before + 5, Features());
+        Members().clear();
+    }
+}
+
+// An applicative connector that is no feature cannot be tied to the dimension: the dressing fails, the
+// connector is closed, and neither the dimension nor the connection stays.
+TEST_F(DimFactory, AFailedDressingClosesTheConnectorsAndDeletesTheDimension) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    auto* connector = new KyrAnnApplicativeConnectorStandIn(nullptr);
+    Members().assign(1, KyrAdopt(static_cast<KyrBaseUnknown*>(connector)));
+    const int before = Features();
+    Factory factory(drawing.view.get());
+    EXPECT_FALSE(Create(factory, 0));
+    EXPECT_EQ(1, connector->EndOfCreationCalls());
+    EXPECT_EQ(before, Features());
+    ASSERT_FALSE(Checks().empty());
+    EXPECT_EQ("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimLocalServices", Checks().front().source);
+    Members().clear();
 }
 
 }  // namespace
