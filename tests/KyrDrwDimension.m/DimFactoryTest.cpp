@@ -18,6 +18,7 @@
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimDirection.h"
 #include "KyrDrwDimFactory.h"
+#include "KyrDrwDimServices.h"
 #include "KyrError.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrMathConstants.h"
@@ -27,6 +28,7 @@
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwUpdateListener.h"
+#include "KyrIEarlySpec.h"
 #include "KyrIAnnDimensionalDataSet.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecObject.h"
@@ -633,6 +635,23 @@ TEST_F(DimFactory, AFailedDressingClosesTheConnectorsAndDeletesTheDimension) {
     ASSERT_FALSE(Checks().empty());
     EXPECT_EQ("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimLocalServices", Checks().front().source);
     Members().clear();
+}
+
+// A cumulated dimension asked for gets its cumulation block; the others have none.
+TEST_F(DimFactory, TheCumulateFlagGivesTheCumulationBlock) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    for (int cumulate : {0, 1}) {
+        SCOPED_TRACE(cumulate);
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension =
+            factory.CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                       KyrDrwDimRepresentationMode(3), nullptr, 1, cumulate, false);
+        ASSERT_TRUE(dimension);
+        KyrIEarlySpec_var early = KyrDrwDimServices::GetDimensionEarly(dimension.get());
+        ASSERT_TRUE(early);
+        EXPECT_EQ(cumulate, early->HasBlock("DimCumul") ? 1 : 0);
+    }
 }
 
 }  // namespace
