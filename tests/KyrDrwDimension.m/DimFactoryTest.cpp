@@ -9,19 +9,30 @@
 #include <vector>
 
 #include "CCPTestDoubles.h"
+#include "KyrAnn3D2DSelection.h"
 #include "KyrAnnApplicativeConnectorStandIn.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDftStyleToolbox.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimDirection.h"
 #include "KyrDrwDimFactory.h"
+#include "KyrDrwDimServices.h"
 #include "KyrError.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrMathConstants.h"
+#include "KyrNewDimActivation.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwUpdateListener.h"
+#include "KyrIEarlySpec.h"
+#include "KyrIAnnDimensionalDataSet.h"
 #include "KyrSpecContainer.h"
+#include "KyrSpecObject.h"
+#include "RecordedBuildModel.h"
 #include "TestDrawing.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
@@ -47,6 +58,53 @@ public:
     void SetDefinition(KyrDimensionDefinition* definition) { _definition = definition; }
 };
 
+// A model whose builds leave the dimension in the impossible-update state.
+class ImpossibleModel : public RecordedBuildModel {
+public:
+    HRESULT Build(int mode) override {
+        const HRESULT hr = RecordedBuildModel::Build(mode);
+        KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(GetImpl(0), 0, 1);
+        return hr;
+    }
+};
+
+// A model that raises a host error when given its direction.
+class RaisingModel : public KyrDrwDimDimensionMdl {
+public:
+    using KyrDrwDimDimensionMdl::SetDirection;
+    HRESULT SetDirection(int, int, KyrBaseUnknown_var, double) override {
+        KyrError::ThrowSmartPtr(new KyrError("direction refused", "Direction", "KyrSystem"));
+    }
+};
+
+// The elements a test puts in the connections the view makes, which then answer as dimensional data sets.
+std::vector<KyrBaseUnknown_var>& Members() {
+    static std::vector<KyrBaseUnknown_var> members;
+    return members;
+}
+class MembersDataSet : public KyrIAnnDimensionalDataSet {
+public:
+    HRESULT ListComponents(KyrListValKyrBaseUnknown_var& components) override {
+        for (const KyrBaseUnknown_var& member : Members()) components.Append(member);
+        return S_OK;
+    }
+};
+
+// An applicative connector that is a feature, counting the ends of creation it is told.
+class FeatureApplicative : public KyrSpecObject, public KyrIAnnApplicativeConnector {
+public:
+    FeatureApplicative() : KyrSpecObject("TestApplicative", "Applicative") {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnApplicativeConnector) return static_cast<KyrIAnnApplicativeConnector*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT EndOfCreation() override {
+        ++ends;
+        return S_OK;
+    }
+    int ends = 0;
+};
+
 // Dimensions take part in drafting updates.
 class Listener : public KyrIDrwUpdateListener {};
 
@@ -59,6 +117,7 @@ protected:
         TestDimensionalDataSet::Attach();
         TestViewSpec::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
+        ccp::Attach<KyrIAnnDimensionalDataSet, MembersDataSet>("TestGeometryConnection");
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());
     }
     // A segment of the view, selected at its middle.
@@ -70,6 +129,41 @@ protected:
         selections.Append(owned.back().get());
         return owned.back().get();
     }
+    // A segment of the view selected, at its middle, as geometry seen in the view: as a 3D element (annotable
+    // type 1) or as it is. The segment is answered.
+    KyrBaseUnknown* SeenLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, bool as3D) {
+        auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(start, end))));
+        elements.push_back(line);
+        KyrAnnAnnotable::ScriptGeometry(line.get(), KyrAnn2DGeometry(2, {start, end}), {});
+        const KyrMathPoint2D pick = start + (end - start) * 0.5;
+        auto selection = std::make_unique<KyrAnn3D2DSelection>(context.get(), line.get(), &pick, 0,
+                                                               KyrAnnConfiguration::Default);
+        if (as3D) selection->SetType(1);
+        selections.Append(selection.get());
+        owned.push_back(std::move(selection));
+        return line.get();
+    }
+    // A segment of the view seen through an applicative connector that wraps it, selected at its middle.
+    KyrAnnApplicativeConnectorStandIn* ApplicativeLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+        auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(start, end))));
+        auto* connector = new KyrAnnApplicativeConnectorStandIn(line.get());
+        elements.push_back(KyrAdopt(static_cast<KyrBaseUnknown*>(connector)));
+        const KyrMathPoint2D pick = start + (end - start) * 0.5;
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), elements.back().get(), &pick, 0));
+        selections.Append(owned.back().get());
+        return connector;
+    }
+    // An arc of the view, selected at its middle.
+    KyrAnnSelection* Arc(const KyrMathPoint2D& centre, double radius, double start, double end) {
+        auto arc = KyrAdopt(
+            static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMCircle2D(centre, radius, start, end))));
+        elements.push_back(arc);
+        const double middle = (start + end) / 2.0;
+        const KyrMathPoint2D pick = centre + KyrMathVector2D(radius * std::cos(middle), radius * std::sin(middle));
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), arc.get(), &pick, 0));
+        selections.Append(owned.back().get());
+        return owned.back().get();
+    }
     KyrIDrwDimDimension_var Create(Factory& factory, int type, int measuringMode = 3, double* point = nullptr,
                                    int associativity = 1) {
         return factory.CreateDrwDimension(KyrDrwDimType(type), selections, point,
@@ -77,6 +171,7 @@ protected:
                                           KyrDrwDimRepresentationMode(measuringMode), nullptr, associativity, 0,
                                           false);
     }
+    ~DimFactory() override { Members().clear(); }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
 
     TestDrawing drawing;
@@ -179,4 +274,384 @@ TEST_F(DimFactory, UnusableInputMakesNothingAndLeavesNothingBehind) {
         EXPECT_EQ(0, KyrAnnApplicativeConnectorStandIn::Open());
     }
 }
+// A curvilinear length asked of an arc is an arc length: the dimension is of the type made, in its early object
+// and in the style it is given, not of the type asked.
+TEST_F(DimFactory, TheDimensionGetsTheTypeTheExpertMade) {
+    Arc({0.0, 0.0}, 10.0, 0.0, 1.5);
+    Factory factory(drawing.view.get());
+    KyrIDrwDimDimension_var dimension = Create(factory, 3);
+    ASSERT_TRUE(dimension);
+    EXPECT_EQ(22, dimension->GetDimType());
+    ASSERT_FALSE(KyrDftStyleToolbox::Applications().empty());
+    EXPECT_EQ("DistanceLengthDimension", KyrDftStyleToolbox::Applications().back().family);
+}
+
+// Along a direction (measuring mode 4) the direction goes to the dimension line with its reference angle, and
+// its associativity is the creation's: lowered in a view that shows approximated geometry unless the setting
+// allows association there.
+TEST_F(DimFactory, OnApproximatedGeometryTheSettingDecidesTheAssociativity) {
+    struct Case {
+        int approximated;
+        int setting;  // -1: absent
+        int associative;
+    };
+    const Case cases[] = {{0, -1, 1}, {0, 0, 1}, {1, -1, 0}, {1, 0, 0}, {1, 1, 1}};
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.approximated) + "/" + std::to_string(c.setting));
+        KyrIAnn2DPresentationContext::SetShowsApproximatedGeometry(drawing.view.get(), c.approximated);
+        std::unique_ptr<ScopedSetting> setting;
+        if (c.setting >= 0)
+            setting = std::make_unique<ScopedSetting>("DraftingOptions", "KyrDrwAssocDimOnApproximate", c.setting);
+        KyrDrwDimDirection direction(90.0, 1, KyrAnnConfiguration::Default);
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension = factory.CreateDrwDimension(
+            KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(4), KyrDrwDimRepresentationMode(4),
+            &direction, 1, 0, false);
+        ASSERT_TRUE(dimension);
+        EXPECT_EQ(c.associative, direction.IsDirectionAssociative());
+        int measuringMode = 0, representationMode = 0;
+        KyrBaseUnknown_var element;
+        double angle = 0.0;
+        KyrIDrwDimDimensionMdl_var model(dimension.get());
+        ASSERT_EQ(S_OK, model->GetDirection(measuringMode, representationMode, element, angle));
+        EXPECT_EQ(4, measuringMode);
+        EXPECT_EQ(4, representationMode);
+        EXPECT_DOUBLE_EQ(90.0, angle);
+    }
+}
+
+// A curvilinear or an arc length asked in measuring mode 1 or 2 is measured in mode 3 and represented in the
+// mode asked; in another measuring mode it keeps both modes asked. Any other type is represented in its
+// measuring mode whatever was asked.
+TEST_F(DimFactory, LengthsAlongADirectionKeepItAsTheirRepresentation) {
+    struct Case {
+        const char* what;
+        bool arc;
+        int type, measuringMode, representationMode;
+        int measured, represented;
+    };
+    const Case cases[] = {
+        {"a curvilinear length in mode 1", false, 3, 1, 7, 3, 1},
+        {"a curvilinear length in mode 2", false, 3, 2, 7, 3, 2},
+        {"an arc length in mode 1", true, 22, 1, 7, 3, 1},
+        {"an arc length in mode 2", true, 22, 2, 7, 3, 2},
+        {"a curvilinear length in mode 3", false, 3, 3, 1, 3, 1},
+        {"a distance in mode 2", false, 0, 2, 7, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        owned.clear();
+        selections = KyrListPtrKyrAnnSelection();
+        if (c.arc) {
+            Arc({0.0, 0.0}, 10.0, 0.0, 1.5);
+        } else {
+            Line({0.0, 0.0}, {10.0, 3.0});
+            if (c.type == 0) Line({0.0, 5.0}, {10.0, 8.0});
+        }
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension = factory.CreateDrwDimension(
+            KyrDrwDimType(c.type), selections, nullptr, KyrDrwDimMeasuringMode(c.measuringMode),
+            KyrDrwDimRepresentationMode(c.representationMode), nullptr, 1, 0, false);
+        ASSERT_TRUE(dimension);
+        int measured = 0, represented = 0;
+        ASSERT_EQ(S_OK,
+                  KyrIDrwDimDimensionMdl_var(dimension.get())->GetMeasuringRepresentationModes(measured, represented));
+        EXPECT_EQ(c.measured, measured);
+        EXPECT_EQ(c.represented, represented);
+    }
+}
+
+// With "Kyr_AngleComputation_LA" a new angle takes the geometric angle mode of its value: 3 within [0, pi], 2
+// beyond; without it the mode stays as the dressing wrote it (0). The angles: 1 rad from the x axis to a line at
+// 1 rad, and from a line at 2 pi - 4 rad round to the x axis the long way, 4 rad.
+TEST_F(DimFactory, AnAngleTakesTheGeometricModeOfItsValueUnderTheSwitch) {
+    struct Case {
+        double first, second;  // directions of the two lines from the vertex
+        double value;
+        bool angleSwitch;
+        int mode;
+    };
+    const double reflexSide = 2.0 * KyrPI - 4.0;
+    const Case cases[] = {{0.0, 1.0, 1.0, true, 3}, {reflexSide, 0.0, 4.0, true, 2}, {0.0, 1.0, 1.0, false, 0},
+                          {reflexSide, 0.0, 4.0, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + (c.angleSwitch ? " with the switch" : " without"));
+        owned.clear();
+        selections = KyrListPtrKyrAnnSelection();
+        const KyrMathPoint2D vertex(0.0, 0.0);
+        Line(vertex, {10.0 * std::cos(c.first), 10.0 * std::sin(c.first)});
+        Line(vertex, {10.0 * std::cos(c.second), 10.0 * std::sin(c.second)});
+        // On the bisector of the angle between the lines that is below pi.
+        const double bisector = (c.first + c.second) / 2.0;
+        double point[2] = {6.0 * std::cos(bisector), 6.0 * std::sin(bisector)};
+        std::unique_ptr<ScopedEnv> angleSwitch;
+        if (c.angleSwitch) angleSwitch = std::make_unique<ScopedEnv>("Kyr_AngleComputation_LA");
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension = Create(factory, 4, 3, point);
+        ASSERT_TRUE(dimension);
+        EXPECT_EQ(4, dimension->GetDimType());
+        EXPECT_EQ(c.mode, KyrIDrwDimDimensionMdl_var(dimension.get())->GetGeometricAngleMode());
+        ASSERT_FALSE(KyrDftStyleToolbox::Applications().empty());
+        EXPECT_EQ("AngleDimension", KyrDftStyleToolbox::Applications().back().family);
+    }
+}
+
+// The dimension line shift of the definition in progress goes to the expert in place of 5; the positioning
+// shift it gives back goes to the dimension line.
+TEST_F(DimFactory, TheDefinitionInProgressGivesTheShift) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    struct Case {
+        bool definition;
+        double shift;
+    };
+    for (const Case& c : {Case{false, 5.0}, Case{true, 8.5}}) {
+        SCOPED_TRACE(c.shift);
+        KyrDimensionDefinition definition(0);
+        definition.SetDimLineShift(8.5);
+        Factory factory(drawing.view.get());
+        if (c.definition) factory.SetDefinition(&definition);
+        KyrIDrwDimDimension_var dimension = Create(factory, 0);
+        factory.SetDefinition(nullptr);
+        ASSERT_TRUE(dimension);
+        double shift = 0.0;
+        KyrDimPositioningDomain domain{};
+        dimension->GetDimensionLine()->GetPositioningInformations(shift, domain);
+        EXPECT_DOUBLE_EQ(c.shift, shift);
+        EXPECT_EQ(1, int(domain));
+    }
+}
+
+// A null dimension asked for carries its flag.
+TEST_F(DimFactory, ANullActivationGivesANullDimension) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    for (bool nullActivation : {false, true}) {
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension =
+            factory.CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                       KyrDrwDimRepresentationMode(3), nullptr, 1, 0, nullActivation);
+        ASSERT_TRUE(dimension);
+        EXPECT_EQ(nullActivation ? 1 : 0, KyrIDrwDimDimensionMdl_var(dimension.get())->IsDimensionNull());
+    }
+}
+
+// Selections the expert cannot use: the applicative connectors they are tell that the creation is over, and
+// nothing is made. A torus type without its switch is refused before the expert runs, and closes them too.
+TEST_F(DimFactory, ARefusedCreationClosesTheApplicativeConnectorsOfItsSelections) {
+    struct Case {
+        const char* what;
+        int type;
+    };
+    for (const Case& c : {Case{"an expert that finds no geometry", 0}, Case{"a torus without its switch", 24}}) {
+        SCOPED_TRACE(c.what);
+        owned.clear();
+        selections = KyrListPtrKyrAnnSelection();
+        auto* connector = new KyrAnnApplicativeConnectorStandIn(nullptr);
+        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(connector));
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), held.get(), nullptr, 0));
+        selections.Append(owned.back().get());
+        Line({0.0, 4.0}, {10.0, 4.0});
+        const int before = Features();
+        Factory factory(drawing.view.get());
+        EXPECT_FALSE(Create(factory, c.type));
+        EXPECT_EQ(1, connector->EndOfCreationCalls());
+        EXPECT_EQ(before, Features());
+    }
+}
+
+// A new feature that is no dimension (here a leader's startup) is reported and deleted, and so is the
+// connection the view made for it.
+TEST_F(DimFactory, ANewFeatureThatIsNoDimensionIsDeletedWithItsConnection) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    const int before = Features();
+    Factory factory(drawing.view.get());
+    factory.SetStartup("DrwLeader", "DraftCatalog.feat");
+    EXPECT_FALSE(Create(factory, 0));
+    // The generic factory styles any startup but a dimension's, through the hook that says it should not run.
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "This point shall never be reached", kSource},
+                                        {"ON POINTER ", "NULL handler", kSource}}),
+              Checks());
+    EXPECT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(before, Features());
+}
+
+// A dimension whose first build leaves it in the impossible-update state is deleted, with its connection.
+TEST_F(DimFactory, AFailedBuildDeletesTheDimensionAndItsConnection) {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdl, [] { return static_cast<KyrBaseUnknown*>(new ImpossibleModel); },
+        &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleModel>, true);
+    RecordedBuildModel::Modes().clear();
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    const int before = Features();
+    Factory factory(drawing.view.get());
+    EXPECT_FALSE(Create(factory, 0));
+    EXPECT_FALSE(RecordedBuildModel::Modes().empty());
+    EXPECT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(before, Features());
+}
+
+// A host error raised once the feature exists reaches the caller (nothing forgives it on 2D selections), and
+// the attempt leaves neither the feature nor its connection.
+TEST_F(DimFactory, AnErrorAfterTheFeatureIsMadeLeavesNothingAndGoesOn) {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdl, [] { return static_cast<KyrBaseUnknown*>(new RaisingModel); },
+        &KyrCastTo<KyrIDrwDimDimensionMdl, RaisingModel>, true);
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    const int before = Features();
+    Factory factory(drawing.view.get());
+    bool raised = false;
+    try {
+        Create(factory, 0);
+    } catch (KyrError* error) {
+        raised = true;
+        EXPECT_EQ("direction refused", error->GetMessage());
+        error->Release();
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(before, Features());
+}
+
+// With "DimForce2D" at 1, an associative creation on a 3D selection that failed is run once more on the
+// selections made 2D and without associativity; in measuring mode 5 only when the failure was a raised error.
+// There are never more than two runs. The runs that fail here fail at the view, which refuses connections: each
+// asks it once.
+TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
+    struct Case {
+        const char* what;
+        int measuringMode;
+        int force;      // "DimForce2D"; -1: absent
+        bool raise;     // the first run raises a host error before it asks the view
+        bool refuse;    // the view refuses every connection
+        size_t asked;   // the times the view was asked for a connection
+        // The formats of the 3D selection (the conversion's in the measuring mode; the connector services', on
+        // the way to the view, in mode 3), and the mode of the first; -1: not told apart here.
+        int formats, firstFormatMode;
+        // Whether a dimension came out: told only where every run fails (what a retry that reaches the view
+        // gives is the chain's after it, not the retry's).
+        int made;
+        bool reachesCaller;
+    };
+    const Case cases[] = {
+        {"a failure, retried", 3, 1, false, true, 2, -1, -1, 0, false},
+        {"a failure without the setting", 3, -1, false, true, 1, -1, -1, 0, false},
+        {"a failure with the setting at 0", 3, 0, false, true, 1, -1, -1, 0, false},
+        // Only the connector services format the selection: the conversion is not tried.
+        {"a failure in true 3D", 5, 1, false, false, 1, 1, 3, -1, false},
+        {"a raised error, retried in 2D", 3, 1, true, false, 1, -1, 3, -1, false},
+        {"a raised error in true 3D, retried", 5, 1, true, false, 1, -1, 5, -1, false},
+        {"a raised error without the setting", 3, -1, true, false, 0, 0, -1, 0, true},
+        {"a raised error whose retry fails", 3, 1, true, true, 1, -1, -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        owned.clear();
+        selections = KyrListPtrKyrAnnSelection();
+        KyrBaseUnknown* threeD = SeenLine({0.0, 0.0}, {10.0, 0.0}, true);
+        SeenLine({0.0, 4.0}, {10.0, 4.0}, false);
+        TestViewLegacyServices::ConstraintRequests().clear();
+        TestViewLegacyServices::Refuse(c.refuse);
+        std::unique_ptr<ScopedSetting> setting;
+        if (c.force >= 0) setting = std::make_unique<ScopedSetting>("DraftingOptions", "DimForce2D", c.force);
+        if (c.raise) GkxTkCompatCtx::RaiseOnOpen(1);
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension;
+        bool raised = false;
+        try {
+            dimension = Create(factory, 0, c.measuringMode);
+        } catch (KyrError* error) {
+            raised = true;
+            error->Release();
+        }
+        GkxTkCompatCtx::RaiseOnOpen(0);
+        EXPECT_EQ(c.reachesCaller, raised);
+        if (c.made >= 0) {
+            EXPECT_EQ(c.made == 1, bool(dimension));
+        }
+        EXPECT_EQ(c.asked, TestViewLegacyServices::ConstraintRequests().size());
+        const std::vector<KyrAnn3D2DSelection::FormatRequest> formats =
+            KyrAnn3D2DSelection::GetFormatRequests(threeD);
+        if (c.formats >= 0) {
+            EXPECT_EQ(size_t(c.formats), formats.size());
+        }
+        if (c.firstFormatMode >= 0) {
+            ASSERT_FALSE(formats.empty());
+            EXPECT_EQ(c.firstFormatMode, formats.front().measuringMode);
+            EXPECT_EQ(1, formats.front().secondPass);
+        }
+        if (dimension) {
+            EXPECT_EQ(0, dimension->GetDimType());
+        }
+    }
+    TestViewLegacyServices::Refuse(false);
+}
+
+// The applicative connectors among the elements of the connection a dimension is tied to are told that the
+// creation is over, once, whether it succeeded or its build failed.
+TEST_F(DimFactory, TheApplicativeConnectorsOfTheConnectionAreClosedOnceWhateverTheBuild) {
+    for (bool buildFails : {false, true}) {
+        SCOPED_TRACE(buildFails ? "a failed build" : "a creation");
+        if (buildFails)
+            KyrDictionary::AttachFake(
+                "DrwDimension", IID_KyrIDrwDimDimensionMdl,
+                [] { return static_cast<KyrBaseUnknown*>(new ImpossibleModel); },
+                &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleModel>, true);
+        owned.clear();
+        selections = KyrListPtrKyrAnnSelection();
+        Line({0.0, 0.0}, {10.0, 0.0});
+        Line({0.0, 4.0}, {10.0, 4.0});
+        auto connector = KyrAdopt(new FeatureApplicative);
+        KyrSpecContainer::FromComponent(drawing.container)->AddFeature(connector.get());
+        Members().assign(1, KyrBaseUnknown_var(static_cast<KyrISpecObject*>(connector.get())));
+        const int before = Features();
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension = Create(factory, 0);
+        EXPECT_EQ(!buildFails, bool(dimension));
+        EXPECT_EQ(1, connector->ends);
+        // A creation adds the dimension, its three early objects and its connection.
+        EXPECT_EQ(buildFails ? before : before + 5, Features());
+        Members().clear();
+    }
+}
+
+// An applicative connector that is no feature cannot be tied to the dimension: the dressing fails, the
+// connector is closed, and neither the dimension nor the connection stays.
+TEST_F(DimFactory, AFailedDressingClosesTheConnectorsAndDeletesTheDimension) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    auto* connector = new KyrAnnApplicativeConnectorStandIn(nullptr);
+    Members().assign(1, KyrAdopt(static_cast<KyrBaseUnknown*>(connector)));
+    const int before = Features();
+    Factory factory(drawing.view.get());
+    EXPECT_FALSE(Create(factory, 0));
+    EXPECT_EQ(1, connector->EndOfCreationCalls());
+    EXPECT_EQ(before, Features());
+    ASSERT_FALSE(Checks().empty());
+    EXPECT_EQ("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimLocalServices", Checks().front().source);
+    Members().clear();
+}
+
+// A cumulated dimension asked for gets its cumulation block; the others have none.
+TEST_F(DimFactory, TheCumulateFlagGivesTheCumulationBlock) {
+    Line({0.0, 0.0}, {10.0, 0.0});
+    Line({0.0, 4.0}, {10.0, 4.0});
+    for (int cumulate : {0, 1}) {
+        SCOPED_TRACE(cumulate);
+        Factory factory(drawing.view.get());
+        KyrIDrwDimDimension_var dimension =
+            factory.CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                       KyrDrwDimRepresentationMode(3), nullptr, 1, cumulate, false);
+        ASSERT_TRUE(dimension);
+        KyrIEarlySpec_var early = KyrDrwDimServices::GetDimensionEarly(dimension.get());
+        ASSERT_TRUE(early);
+        EXPECT_EQ(cumulate, early->HasBlock("DimCumul") ? 1 : 0);
+    }
+}
+
 }  // namespace

@@ -473,7 +473,10 @@ KyrIDrwDimDimension_var KyrDrwDimFactory::Create(KyrDrwDimType type, const KyrLi
     const int onApproximate = ReadDraftingOption(kAssocOnApproximate);
     KyrBaseUnknown_var target = GetFactoryTargetView();
     KyrIAnn2DPresentationContext_var context(target.get());
-    if (!KyrCheckPointer(context.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+    if (!KyrCheckPointer(context.get(), KYR_CHECK_NULL_HANDLER)) {
+        EndCreationOfSelections(selections);
+        return nullptr;
+    }
     // On approximated geometry a new dimension is associative only when the setting allows it.
     int approximated = 0;
     if (SUCCEEDED(context->ShowsApproximatedGeometry(approximated)) && approximated != 0 && onApproximate == 0)
@@ -512,7 +515,11 @@ HRESULT KyrDrwDimFactory::AdjustOrCreateDim(const KyrListPtrKyrAnnSelection& sel
                                             KyrDrwDimDirection* direction, int associativity, unsigned char cumulate,
                                             KyrIDrwConnector_var* connectors, bool nullActivation) {
     result = nullptr;
-    if ((type == 24 || type == 25) && !KyrDrwDimServices::CheckVariableActivation("TORUSDIMR17")) return E_FAIL;
+    // A creation refused before the expert runs still closes the applicative connectors it was given.
+    if ((type == 24 || type == 25) && !KyrDrwDimServices::CheckVariableActivation("TORUSDIMR17")) {
+        EndCreationOfSelections(selections);
+        return E_FAIL;
+    }
 
     // A curvilinear or arc length measured along a direction keeps the direction as its representation.
     if (type == 3 || type == 22) {
