@@ -127,6 +127,16 @@ int AdjustRadiusDiameterType(KyrDrwDimDimensionMdl* model, KyrIAnnDimConstraintG
 }  // namespace
 
 HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
+    // The creation type and style version read from here on are kept to the end of the outermost build.
+    struct KeepReads {
+        KyrDrwDimDimensionMdl* model;
+        explicit KeepReads(KyrDrwDimDimensionMdl* m) : model(m) { ++model->_buildDepth; }
+        ~KeepReads() {
+            if (--model->_buildDepth > 0) return;
+            model->_keptCreationType = KeptRead();
+            model->_keptStyleVersion = KeptRead();
+        }
+    } keepReads(this);
     KyrBaseUnknown* self = Self(this);
     KyrBaseUnknown_var keep(self);
     KyrISpecObject_var feature(self);
