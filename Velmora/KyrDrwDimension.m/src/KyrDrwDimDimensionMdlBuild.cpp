@@ -127,7 +127,10 @@ int AdjustRadiusDiameterType(KyrDrwDimDimensionMdl* model, KyrIAnnDimConstraintG
 }  // namespace
 
 HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
-    // The creation type and style version read from here on are kept to the end of the outermost build.
+    KyrBaseUnknown* self = Self(this);
+    KyrBaseUnknown_var keep(self);
+    // The creation type and style version read from here on are kept to the end of the outermost build (and let
+    // go while the dimension is still held).
     struct KeepReads {
         KyrDrwDimDimensionMdl* model;
         explicit KeepReads(KyrDrwDimDimensionMdl* m) : model(m) { ++model->_buildDepth; }
@@ -137,8 +140,6 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
             model->_keptStyleVersion = KeptRead();
         }
     } keepReads(this);
-    KyrBaseUnknown* self = Self(this);
-    KyrBaseUnknown_var keep(self);
     KyrISpecObject_var feature(self);
     KyrIDrwDimDimension_var dimension(self);
     if (!KyrCheckPointer(dimension.get(), "")) return 1;
