@@ -68,7 +68,8 @@ public:
     HRESULT GetAnalysisType(KyrRawCollint& types) override;
 
     // While a build runs, the constraint or parameter is looked up once and handed out again: nothing the build
-    // does changes it. Scopes nest; the last one to close lets the object go.
+    // does changes it. The type read is kept too, until a write of a stored type (KyrDimStoredWrites) comes
+    // between. Scopes nest; the last one to close lets the object go and forgets the type.
     class BuildScope {
     public:
         explicit BuildScope(KyrDrwDimDimension* dimension);
@@ -122,4 +123,8 @@ private:
     bool _buildFound = false;
     HRESULT _buildStatus = S_OK;
     KyrBaseUnknown* _buildHolder = nullptr;
+    // The type read within the build, and the count of type writes it was read at.
+    bool _buildTypeKept = false;
+    int _buildType = 20;
+    unsigned long _buildTypeWrites = 0;
 };

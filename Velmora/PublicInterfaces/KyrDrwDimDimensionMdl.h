@@ -94,4 +94,18 @@ private:
 
     int _buildFlag = 0;
     int _multiTolStatus = -1;
+
+public:
+    // A value read within a build, kept until a write of a kept value (KyrDimStoredWrites) comes between.
+    struct KeptRead {
+        bool kept = false;
+        int value = 0;
+        unsigned long writes = 0;
+    };
+
+private:
+    // While Build runs, the creation type and the style version read are kept (see KeptRead); builds nest and
+    // the outermost one forgets them as it ends.
+    int _buildDepth = 0;
+    KeptRead _keptCreationType, _keptStyleVersion;
 };

@@ -15,6 +15,7 @@
 #include "KyrCntrUtilities.h"
 #include "KyrDibTolerances.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDimStoredWrites.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwThreadStandardOf.h"
 #include "KyrEdge.h"
@@ -272,6 +273,7 @@ HRESULT KyrDrwDimServices::AdjustDimType(KyrBaseUnknown* dimension, KyrDrwDimTyp
     if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
 
     early->SelectBlock("DimInst");
+    KyrDimStoredWrites::Written();
     early->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
 
     const bool existing = linesEarly != nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "KyrAnnVersionServices.h"
+#include "KyrDimStoredWrites.h"
 #include "KyrDrwDimCCPServices.h"
 #include "KyrDrwEarlyServices.h"
 #include "KyrDrwOldDimServices.h"
@@ -78,6 +79,8 @@ HRESULT KyrDrwAnnComponentServices::SetVersionNumber(KyrBaseUnknown* object, int
     }
     if (early) {
         early->SelectBlock("DimStyle");
+        // A build may keep the style version: it is told of the write.
+        KyrDimStoredWrites::Written();
         // The write's own status: an early object without the style block keeps no version.
         return early->SetInt(version, 1);
     }

@@ -1,6 +1,9 @@
 #include "KyrEDrwDimensionAnnDimensionModel.h"
 
+#include <cstring>
+
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDimStoredWrites.h"
 #include "KyrIEarlySpec.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
@@ -91,7 +94,15 @@ HRESULT WriteEarly(KyrIEarlySpec* early, const char* block, Write&& write) {
     if (!KyrCheckBool(SUCCEEDED(early->SelectBlock(block)), "")) return E_UNEXPECTED;
     return write();
 }
+// Whether a build may keep the integer once read: the type, the creation type and the style version.
+bool KeptByBuilds(const char* block, int slot) {
+    if (std::strcmp(block, kDimensionInstance.first) == 0)
+        return slot == DimensionInstanceBlock.DimType().SlotIndex ||
+               slot == DimensionInstanceBlock.CreationType().SlotIndex;
+    return slot == DimensionStyleBlock.Version().SlotIndex && std::strcmp(block, kDimensionStyle.first) == 0;
+}
 HRESULT SetEarlyInt(KyrIEarlySpec* early, const char* block, int slot, int value) {
+    if (KeptByBuilds(block, slot)) KyrDimStoredWrites::Written();
     return WriteEarly(early, block, [&] { return early->SetInt(value, slot); });
 }
 HRESULT SetEarlyDouble(KyrIEarlySpec* early, const char* block, int slot, double value) {

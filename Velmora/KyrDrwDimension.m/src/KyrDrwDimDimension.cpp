@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 
+#include "KyrDimStoredWrites.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwDimUnitsAndKinds.h"
@@ -172,12 +173,21 @@ KyrDrwDimDimension* KyrDrwDimDimension::CreateInstance() {
 }
 
 int KyrDrwDimDimension::GetDimType() {
+    // Within a build a read is handed out again until a type is written; a read that reported is not kept.
+    const bool keep = _buildDepth > 0;
+    if (keep && _buildTypeKept && _buildTypeWrites == KyrDimStoredWrites::Count()) return _buildType;
     KyrIAnnDimensionModel_var model = AttributeModel(this);
     if (!KyrCheckPointer(model.get(), "")) return 20;
     int type = 20;
     HRESULT hr = model->GetDimType(type);
     if (!KyrCheckBool(SUCCEEDED(hr), "")) return 20;
-    return hr == S_OK ? type : 20;
+    const int read = hr == S_OK ? type : 20;
+    if (keep) {
+        _buildTypeKept = true;
+        _buildType = read;
+        _buildTypeWrites = KyrDimStoredWrites::Count();
+    }
+    return read;
 }
 
 int KyrDrwDimDimension::GetViewMode() {

@@ -49,6 +49,7 @@ KyrDrwDimDimension::BuildScope::~BuildScope() {
     KyrBaseUnknown* held = _dimension->_buildHolder;
     _dimension->_buildHolder = nullptr;
     _dimension->_buildFound = false;
+    _dimension->_buildTypeKept = false;
     if (held) held->Release();
 }
 

@@ -16,6 +16,7 @@
 #include "KyrCstAttributes.h"
 #include "KyrDibTolerances.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDimStoredWrites.h"
 #include "KyrDrwDimDimensionLine.h"
 #include "KyrDrwDimDimensionLineAccess.h"
 #include "KyrDrwDimServices.h"
@@ -548,6 +549,7 @@ void KyrDrwDimDimensionLine::_SetDirection(KyrDrwDimRepresentation representatio
             }
             if (newType != type) {
                 early->SelectBlock("DimInst");
+                KyrDimStoredWrites::Written();
                 early->SetInt(newType, DimensionInstanceBlock.DimType().SlotIndex);
             }
         }

@@ -1,6 +1,7 @@
 #include "KyrDrwDimDimensionMdl.h"
 
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDimStoredWrites.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimDimensionMdlParts.h"
@@ -23,11 +24,25 @@ KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl");
 // A value of the attribute model read into a preset; a missing model or a failed read fails an internal check
 // and answers the preset. An unvalued attribute leaves the preset.
 template <class Value>
-Value Read(KyrDrwDimDimensionMdl* self, HRESULT (KyrIAnnDimensionModel::*read)(Value&), Value preset) {
+Value Read(KyrDrwDimDimensionMdl* self, HRESULT (KyrIAnnDimensionModel::*read)(Value&), Value preset,
+           bool* reported = nullptr) {
+    if (reported) *reported = true;
     KyrIAnnDimensionModel_var model(Self(self));
     if (!KyrCheckPointer(model.get(), "")) return preset;
     Value value = preset;
     if (!KyrCheckBool(SUCCEEDED(((*model).*read)(value)), "")) return preset;
+    if (reported) *reported = false;
+    return value;
+}
+
+// An integer of the attribute model, kept within a build: handed out again while no kept value was written
+// since it was read. A read that reported is not kept, so that each read reports again.
+int KeptOrRead(KyrDrwDimDimensionMdl* self, bool building, KyrDrwDimDimensionMdl::KeptRead& kept,
+               HRESULT (KyrIAnnDimensionModel::*read)(int&), int preset) {
+    if (building && kept.kept && kept.writes == KyrDimStoredWrites::Count()) return kept.value;
+    bool reported = false;
+    const int value = Read(self, read, preset, &reported);
+    if (building && !reported) kept = {true, value, KyrDimStoredWrites::Count()};
     return value;
 }
 }  // namespace
@@ -36,7 +51,7 @@ KyrDrwDimDimensionMdl::KyrDrwDimDimensionMdl() = default;
 KyrDrwDimDimensionMdl::~KyrDrwDimDimensionMdl() = default;
 
 int KyrDrwDimDimensionMdl::GetCreationType() {
-    const int type = Read(this, &KyrIAnnDimensionModel::GetCreationType, 10);
+    const int type = KeptOrRead(this, _buildDepth > 0, _keptCreationType, &KyrIAnnDimensionModel::GetCreationType, 10);
     return (type >= 0 && type <= 9 && type != 4) ? type : 10;
 }
 
@@ -87,7 +102,7 @@ int KyrDrwDimDimensionMdl::IsExtLine3D() {
     return Read<unsigned char>(this, &KyrIAnnDimensionModel::GetExtLine3DFlag, 0) != 0;
 }
 int KyrDrwDimDimensionMdl::GetDimStyleVersion() {
-    return Read(this, &KyrIAnnDimensionModel::GetVersion, 1);
+    return KeptOrRead(this, _buildDepth > 0, _keptStyleVersion, &KyrIAnnDimensionModel::GetVersion, 1);
 }
 int KyrDrwDimDimensionMdl::IsDimensionNull() {
     return Read<unsigned char>(this, &KyrIAnnDimensionModel::GetDimensionNullFlag, 0) != 0;

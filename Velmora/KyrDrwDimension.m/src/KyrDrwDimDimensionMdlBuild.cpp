@@ -129,6 +129,17 @@ int AdjustRadiusDiameterType(KyrDrwDimDimensionMdl* model, KyrIAnnDimConstraintG
 HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
     KyrBaseUnknown* self = Self(this);
     KyrBaseUnknown_var keep(self);
+    // The creation type and style version read from here on are kept to the end of the outermost build (and let
+    // go while the dimension is still held).
+    struct KeepReads {
+        KyrDrwDimDimensionMdl* model;
+        explicit KeepReads(KyrDrwDimDimensionMdl* m) : model(m) { ++model->_buildDepth; }
+        ~KeepReads() {
+            if (--model->_buildDepth > 0) return;
+            model->_keptCreationType = KeptRead();
+            model->_keptStyleVersion = KeptRead();
+        }
+    } keepReads(this);
     KyrISpecObject_var feature(self);
     KyrIDrwDimDimension_var dimension(self);
     if (!KyrCheckPointer(dimension.get(), "")) return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDimStoredWrites.h"
 #include "KyrDrwDimEarlyBlocks.h"
 #include "KyrError.h"
 #include "KyrIEarlySpec.h"
@@ -56,6 +57,8 @@ void SynchronizeSubObjects(const KyrDimEarlyAttrTable& table, const KyrIEarlySpe
 }
 
 void CopyBlock(const KyrDimEarlyAttrTable& table, const KyrIEarlySpec_var& reference, const KyrIEarlySpec_var& target) {
+    // The copy writes values a build may keep (type, creation type, style version): it is told.
+    if (&table == &DimensionInstanceBlock || &table == &DimensionStyleBlock) KyrDimStoredWrites::Written();
     CopySlots(table.GetNbIntegers(), [&](int slot) { target->SetInt(reference->GetInt(slot), slot); });
     CopySlots(DoublesToCopy(table, reference), [&](int slot) { target->SetDouble(reference->GetDouble(slot), slot); });
     CopySlots(table.GetNbStrings(), [&](int slot) {
