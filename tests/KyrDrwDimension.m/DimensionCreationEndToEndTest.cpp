@@ -1,0 +1,257 @@
+// Dimensions created from end to end through the view's legacy services in the test view: a distance on two
+// points 50 apart, a radius on a circle of radius 20 and an angle on two perpendicular lines, each read back in
+// its early objects, style, builds, references and legacy element; a creation from an unusable selection; and
+// two creations in turn, each through a factory of its own.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CreationScene.h"
+#include "KyrAnnExpert.h"
+#include "KyrAnnGeomPrivateToolBox.h"
+#include "KyrDftStyleToolbox.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDimensionDefinition.h"
+#include "KyrDrwDimFactory.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
+
+namespace {
+const KyrDrwDimensionStyleBlock& Style = DimensionStyleBlock;
+const KyrDrwDimValueInstanceBlock& ValInst = DimValueInstanceBlock;
+const KyrDrwDimValueComponentBlock& Comp = DimValueComponentBlock;
+
+// One creation of the table: the selections made, the type asked, what the view's legacy services are asked
+// for (the connection kind of that type on view elements linked through themselves) and what comes out.
+struct Creation {
+    const char* what;
+    int type;
+    int kind;
+    double value;
+    const char* family;
+};
+
+class DimensionCreationEndToEnd : public CreationScene {
+protected:
+    KyrIDrwViewLegacyServices_var Services() { return KyrIDrwViewLegacyServices_var(drawing.view.get()); }
+
+    void Select(int type) {
+        Reset();
+        switch (type) {
+            case 0:
+                Point({0.0, 0.0});
+                Point({50.0, 0.0});
+                break;
+            case 5:
+                Circle({10.0, 10.0}, 20.0);
+                break;
+            case 4:
+                Line({0.0, 0.0}, {40.0, 0.0});
+                Line({0.0, 0.0}, {0.0, 40.0});
+                break;
+            default:
+                break;
+        }
+    }
+    KyrIDrwDimDimension_var Create(int type) {
+        requested = type;
+        KyrIDrwViewLegacyServices_var services = Services();
+        if (!services) return nullptr;
+        return services->CreateDrwDimension(KyrDrwDimType(type), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                            KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+    }
+    // What the expert of the type computes on the selections, placed as a new dimension is by default.
+    KyrAnnDescription Expected(int type) {
+        std::vector<KyrAnnAnnotable*> annotables;
+        for (int i = 1; i <= selections.Size(); ++i) annotables.push_back(selections[i]);
+        KyrMathPlane plane;
+        KyrAnnGeomPrivateToolBox::GetMathPlane(context, plane);
+        std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(
+            KyrDrwDimType(type), plane, int(annotables.size()), annotables.data(), 5.0, KyrDimPositioningDomain(1),
+            AnnPositioningMode(1), KyrAnnConfiguration::Default));
+        KyrAnnDescription description(20, KyrAnnConfiguration::Default);
+        if (!expert || FAILED(expert->SetLineDirection(3, 3, nullptr, nullptr)) || expert->Run() != 1)
+            return description;
+        expert->GetDescription(description);
+        return description;
+    }
+    static KyrIEarlySpec_var Early(KyrBaseUnknown* dimension) {
+        KyrISpecAttrAccess_var access(dimension);
+        if (!access) return nullptr;
+        KyrISpecObject_var early =
+            KyrAdopt(access->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
+        return KyrIEarlySpec_var(early.get());
+    }
+    static KyrIEarlySpec_var ValueEarly(KyrBaseUnknown* dimension) {
+        KyrIEarlySpec_var early = Early(dimension);
+        if (!early || FAILED(early->SelectBlock("DimInst"))) return nullptr;
+        return KyrIEarlySpec_var(KyrAdopt(early->GetComponent(2)).get());
+    }
+    // The style applications made on the dimension, by family.
+    static std::vector<std::string> Families(KyrBaseUnknown* dimension) {
+        std::vector<std::string> families;
+        for (const KyrDftStyleToolbox::Application& applied : KyrDftStyleToolbox::Applications())
+            if (applied.element == dimension->GetImpl(0)) families.push_back(applied.family);
+        return families;
+    }
+};
+
+const Creation kCreations[] = {
+    {"a distance on two points 50 apart", 0, 2, 50.0, "DistanceLengthDimension"},
+    {"a radius on a circle of radius 20", 5, 13, 20.0, "RadiusDimension"},
+    {"an angle on two perpendicular lines", 4, 7, KyrPI / 2.0, "AngleDimension"},
+};
+
+TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
+    int live = 0;
+    for (const Creation& c : kCreations) {
+        SCOPED_TRACE(c.what);
+        Select(c.type);
+        const KyrAnnDescription expected = Expected(c.type);
+        ASSERT_EQ(c.type, expected.GetMode());
+        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+
+        KyrIDrwDimDimension_var dimension = Create(c.type);
+        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+        EXPECT_EQ(c.type, dimension->GetDimType());
+
+        // One connection, asked of the view's legacy services for the kind of the type, whose parents are the
+        // selected elements in selection order.
+        ASSERT_EQ(requests + 1, TestViewLegacyServices::ConstraintRequests().size());
+        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
+        EXPECT_EQ(c.kind, request.kind);
+        KyrBaseUnknown* holder = nullptr;
+        ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
+        KyrBaseUnknown_var constraint = KyrAdopt(holder);
+        ASSERT_TRUE(constraint);
+        EXPECT_EQ(request.made, constraint->GetImpl());
+        KyrIAnnDimConstraintGeomHandler_var handler(constraint.get());
+        ASSERT_TRUE(handler);
+        const size_t firstSelected = elements.size() - size_t(selections.Size());
+        for (int i = 1; i <= selections.Size(); ++i) {
+            KyrBaseUnknown_var parent = KyrAdopt(handler->GetConstrainedElement(i));
+            ASSERT_TRUE(parent) << i;
+            EXPECT_EQ(elements[firstSelected + size_t(i - 1)]->GetImpl(), parent->GetImpl()) << i;
+        }
+
+        // Created from selections on elements linked through themselves: creation type 3.
+        KyrIDrwDimDimensionMdl_var model(dimension.get());
+        ASSERT_TRUE(model);
+        EXPECT_EQ(3, model->GetCreationType());
+
+        // The dressing's DimStyle, its value blocks (their fonts those the legacy bridge gives a new dimension),
+        // and the style family of the type, applied once.
+        KyrIEarlySpec_var early = Early(dimension.get());
+        ASSERT_TRUE(early);
+        ASSERT_EQ(S_OK, early->SelectBlock("DimStyle"));
+        EXPECT_EQ(KyrAnnConfiguration::GetCurrentAnnVersion(), early->GetInt(Style.Version().SlotIndex));
+        EXPECT_EQ(2, early->GetInt(Style.ChamferValFormat().SlotIndex));
+        EXPECT_EQ(2, early->GetInt(Style.ChamferRepType().SlotIndex));
+        EXPECT_EQ(1, early->GetOctet(Style.ValueSide().SlotIndex));
+        EXPECT_EQ(0, early->GetOctet(Style.SymmetryMode().SlotIndex));
+        EXPECT_EQ(0, early->GetOctet(Style.ViewMode().SlotIndex));
+        EXPECT_EQ(2, early->GetOctet(Style.AutoMode().SlotIndex));
+        EXPECT_EQ(0, early->GetInt(Style.GeometricAngleMode().SlotIndex));
+        KyrIEarlySpec_var value = ValueEarly(dimension.get());
+        ASSERT_TRUE(value);
+        for (const char* block : {"DimValInst", "DimValStyle", "DimValCompMain", "DimTolMain", "DimValCompDual",
+                                  "DimTolDual"})
+            EXPECT_TRUE(value->HasBlock(block)) << block;
+        EXPECT_FALSE(value->HasBlock("DimValChfFmt"));
+        ASSERT_EQ(S_OK, value->SelectBlock("DimValInst"));
+        EXPECT_EQ(1, value->GetOctet(ValInst.HaveDimMainValue().SlotIndex));
+        EXPECT_EQ(0, value->GetOctet(ValInst.HaveDimDualValue().SlotIndex));
+        for (const char* block : {"DimValCompMain", "DimValCompDual"}) {
+            ASSERT_EQ(S_OK, value->SelectBlock(block)) << block;
+            EXPECT_DOUBLE_EQ(3.5, value->GetDouble(Comp.Size().SlotIndex)) << block;
+            EXPECT_DOUBLE_EQ(0.01, value->GetDouble(Comp.Precision().SlotIndex)) << block;
+            EXPECT_EQ("Monos.pfb", std::string(value->GetString(Comp.PoliceName().SlotIndex).ConvertToChar()))
+                << block;
+        }
+        EXPECT_EQ(std::vector<std::string>{c.family}, Families(dimension.get()));
+
+        // Built twice, by the feature's update and then after the move of its points, on the description of
+        // the selections; one more live legacy element, drawn on that description's dimension line.
+        EXPECT_EQ((std::vector<int>{10, 15}), TestDimRepresentation::Of(constraint.get()).computeModes);
+        ExpectBuilt(dimension.get(), c.value, expected.GetPoint(1), expected.GetPoint(2));
+        EXPECT_EQ(++live, LiveDimensions());
+        EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+    }
+}
+
+// Selections no dimension of the type asked can be made on: a radius on a line, an angle between two parallel
+// lines, a distance from a point to itself. The document keeps what it had after a first creation: no
+// feature, connection, legacy element or style application more.
+TEST_F(DimensionCreationEndToEnd, AnUnusableSelectionLeavesTheDocumentUnchanged) {
+    Select(0);
+    ASSERT_TRUE(Create(0));
+    const int features = Features(), live = LiveDimensions();
+    const size_t styled = KyrDftStyleToolbox::Applications().size();
+
+    struct Unusable {
+        const char* what;
+        int type;
+        std::function<void()> select;
+    };
+    const Unusable cases[] = {
+        {"a radius on a line", 5, [this] { Line({0.0, 0.0}, {40.0, 0.0}); }},
+        {"an angle between parallel lines", 4,
+         [this] {
+             Line({0.0, 0.0}, {40.0, 0.0});
+             Line({0.0, 10.0}, {40.0, 10.0});
+         }},
+        {"a distance from a point to itself", 0,
+         [this] {
+             Point({5.0, 5.0});
+             Point({5.0, 5.0});
+         }},
+    };
+    for (const Unusable& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        c.select();
+        EXPECT_FALSE(Create(c.type));
+        EXPECT_EQ(features, Features());
+        EXPECT_EQ(live, LiveDimensions());
+        EXPECT_EQ(styled, KyrDftStyleToolbox::Applications().size());
+    }
+}
+
+// Each call of the services makes a factory of its own: the texts a custom creation gave its factory are not
+// those of the next creation, and a second creation on the same selections comes out as the first did, as one
+// through a new factory of its own does.
+TEST_F(DimensionCreationEndToEnd, TwoCreationsAreTwoCreationsOfTwoFreshFactories) {
+    KyrIDrwViewLegacyServices_var services = Services();
+    ASSERT_TRUE(services);
+    KyrDimensionDefinition definition(0);
+    KyrIDrwDimDimension_var custom;
+    services->CreateCustomDimension("MyDimension", "Client", "My.feat", &definition, custom);
+    EXPECT_FALSE(custom);
+    ClearChecks();
+
+    Select(0);
+    const KyrAnnDescription expected = Expected(0);
+    KyrIDrwDimDimension_var first = Create(0);
+    ASSERT_TRUE(first) << ::testing::PrintToString(Checks());
+    EXPECT_STREQ("DrwDimension", KyrISpecObject_var(first.get())->GetType().CastToCharPtr());
+    KyrIDrwDimDimension_var second = Create(0);
+    ASSERT_TRUE(second);
+    KyrDrwDimFactory fresh(drawing.view.get());
+    KyrIDrwDimDimension_var third = fresh.CreateDrwDimension(KyrDrwDimType(0), selections, nullptr,
+                                                             KyrDrwDimMeasuringMode(3),
+                                                             KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+    ASSERT_TRUE(third);
+    EXPECT_NE(first->GetImpl(), second->GetImpl());
+    for (const KyrIDrwDimDimension_var& made : {first, second, third}) {
+        EXPECT_EQ(0, made->GetDimType());
+        EXPECT_EQ(3, KyrIDrwDimDimensionMdl_var(made.get())->GetCreationType());
+        ExpectBuilt(made.get(), 50.0, expected.GetPoint(1), expected.GetPoint(2));
+    }
+    EXPECT_EQ(3, LiveDimensions());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+}  // namespace
