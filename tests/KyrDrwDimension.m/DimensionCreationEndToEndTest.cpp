@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "CreationScene.h"
-#include "KyrAnnExpert.h"
-#include "KyrAnnGeomPrivateToolBox.h"
 #include "KyrDftStyleToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDimensionDefinition.h"
@@ -33,6 +31,9 @@ struct Creation {
     int kind;
     double value;
     const char* family;
+    // The ends of the dimension line: a distance 5 (the default shift) off its points, a radius from the
+    // centre to the picked point of the circle, an angle's arc 5 from the corner on each line.
+    KyrMathPoint2D d1, d2;
 };
 
 class DimensionCreationEndToEnd : public CreationScene {
@@ -64,21 +65,6 @@ protected:
         return services->CreateDrwDimension(KyrDrwDimType(type), selections, nullptr, KyrDrwDimMeasuringMode(3),
                                             KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
     }
-    // What the expert of the type computes on the selections, placed as a new dimension is by default.
-    KyrAnnDescription Expected(int type) {
-        std::vector<KyrAnnAnnotable*> annotables;
-        for (int i = 1; i <= selections.Size(); ++i) annotables.push_back(selections[i]);
-        KyrMathPlane plane;
-        KyrAnnGeomPrivateToolBox::GetMathPlane(context, plane);
-        std::unique_ptr<KyrAnnExpert> expert(KyrAnnExpert::Create(
-            KyrDrwDimType(type), plane, int(annotables.size()), annotables.data(), 5.0, KyrDimPositioningDomain(1),
-            AnnPositioningMode(1), KyrAnnConfiguration::Default));
-        KyrAnnDescription description(20, KyrAnnConfiguration::Default);
-        if (!expert || FAILED(expert->SetLineDirection(3, 3, nullptr, nullptr)) || expert->Run() != 1)
-            return description;
-        expert->GetDescription(description);
-        return description;
-    }
     static KyrIEarlySpec_var Early(KyrBaseUnknown* dimension) {
         KyrISpecAttrAccess_var access(dimension);
         if (!access) return nullptr;
@@ -101,9 +87,9 @@ protected:
 };
 
 const Creation kCreations[] = {
-    {"a distance on two points 50 apart", 0, 2, 50.0, "DistanceLengthDimension"},
-    {"a radius on a circle of radius 20", 5, 13, 20.0, "RadiusDimension"},
-    {"an angle on two perpendicular lines", 4, 7, KyrPI / 2.0, "AngleDimension"},
+    {"a distance on two points 50 apart", 0, 2, 50.0, "DistanceLengthDimension", {0.0, 5.0}, {50.0, 5.0}},
+    {"a radius on a circle of radius 20", 5, 13, 20.0, "RadiusDimension", {10.0, 10.0}, {30.0, 10.0}},
+    {"an angle on two perpendicular lines", 4, 7, KyrPI / 2.0, "AngleDimension", {5.0, 0.0}, {0.0, 5.0}},
 };
 
 TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
@@ -111,8 +97,6 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
     for (const Creation& c : kCreations) {
         SCOPED_TRACE(c.what);
         Select(c.type);
-        const KyrAnnDescription expected = Expected(c.type);
-        ASSERT_EQ(c.type, expected.GetMode());
         const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
 
         KyrIDrwDimDimension_var dimension = Create(c.type);
@@ -174,10 +158,10 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
         }
         EXPECT_EQ(std::vector<std::string>{c.family}, Families(dimension.get()));
 
-        // Built twice, by the feature's update and then after the move of its points, on the description of
-        // the selections; one more live legacy element, drawn on that description's dimension line.
+        // Built twice, by the feature's update and then after the move of its points; one more live legacy
+        // element, drawn on the dimension line.
         EXPECT_EQ((std::vector<int>{10, 15}), TestDimRepresentation::Of(constraint.get()).computeModes);
-        ExpectBuilt(dimension.get(), c.value, expected.GetPoint(1), expected.GetPoint(2));
+        ExpectBuilt(dimension.get(), c.value, c.d1, c.d2);
         EXPECT_EQ(++live, LiveDimensions());
         EXPECT_EQ(std::vector<CheckReport>{}, Checks());
     }
@@ -234,7 +218,6 @@ TEST_F(DimensionCreationEndToEnd, TwoCreationsAreTwoCreationsOfTwoFreshFactories
     ClearChecks();
 
     Select(0);
-    const KyrAnnDescription expected = Expected(0);
     KyrIDrwDimDimension_var first = Create(0);
     ASSERT_TRUE(first) << ::testing::PrintToString(Checks());
     EXPECT_STREQ("DrwDimension", KyrISpecObject_var(first.get())->GetType().CastToCharPtr());
@@ -249,7 +232,7 @@ TEST_F(DimensionCreationEndToEnd, TwoCreationsAreTwoCreationsOfTwoFreshFactories
     for (const KyrIDrwDimDimension_var& made : {first, second, third}) {
         EXPECT_EQ(0, made->GetDimType());
         EXPECT_EQ(3, KyrIDrwDimDimensionMdl_var(made.get())->GetCreationType());
-        ExpectBuilt(made.get(), 50.0, expected.GetPoint(1), expected.GetPoint(2));
+        ExpectBuilt(made.get(), 50.0, kCreations[0].d1, kCreations[0].d2);
     }
     EXPECT_EQ(3, LiveDimensions());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
