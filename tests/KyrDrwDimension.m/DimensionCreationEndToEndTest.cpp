@@ -163,8 +163,28 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
         EXPECT_EQ((std::vector<int>{10, 15}), TestDimRepresentation::Of(constraint.get()).computeModes);
         ExpectBuilt(dimension.get(), c.value, c.d1, c.d2);
         EXPECT_EQ(++live, LiveDimensions());
+        // A later full update of the drawing finds it as it was made.
+        EXPECT_EQ(0, model->Build(10));
+        ExpectBuilt(dimension.get(), c.value, c.d1, c.d2);
+        EXPECT_EQ(live, LiveDimensions());
         EXPECT_EQ(std::vector<CheckReport>{}, Checks());
     }
+}
+
+// The distance's legacy element draws its extension lines from the two points to the ends of its line.
+TEST_F(DimensionCreationEndToEnd, TheDistancesExtensionLinesRunFromItsPointsToItsLine) {
+    Select(0);
+    KyrIDrwDimDimension_var dimension = Create(0);
+    ASSERT_TRUE(dimension);
+    KyrILgcDimension_var element = Linked(dimension.get());
+    ASSERT_TRUE(element);
+    KyrMathPoint2D b1, e1, b2, e2;
+    int kind = 0, flagA = 0, lineA = 0, flagB = 0, lineB = 0;
+    element->GetSideGeometry(0, kind, b1, e1, flagA, lineA, b2, e2, flagB, lineB);
+    EXPECT_NEAR(0.0, b1.DistanceTo({0.0, 0.0}), kTolerance);
+    EXPECT_NEAR(0.0, b2.DistanceTo({50.0, 0.0}), kTolerance);
+    EXPECT_NEAR(0.0, e1.DistanceTo(kCreations[0].d1), kTolerance);
+    EXPECT_NEAR(0.0, e2.DistanceTo(kCreations[0].d2), kTolerance);
 }
 
 // Selections no dimension of the type asked can be made on: a radius on a line, an angle between two parallel
