@@ -2,6 +2,7 @@
 // points 50 apart, a radius on a circle of radius 20 and an angle on two perpendicular lines, each read back in
 // its early objects, style, builds, references and legacy element; a creation from an unusable selection; and
 // two creations in turn, each through a factory of its own.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,12 +59,13 @@ protected:
                 break;
         }
     }
-    KyrIDrwDimDimension_var Create(int type) {
+    KyrIDrwDimDimension_var Create(int type, double* at = nullptr, int measuringMode = 3) {
         requested = type;
         KyrIDrwViewLegacyServices_var services = Services();
         if (!services) return nullptr;
-        return services->CreateDrwDimension(KyrDrwDimType(type), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                            KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+        return services->CreateDrwDimension(KyrDrwDimType(type), selections, at,
+                                            KyrDrwDimMeasuringMode(measuringMode),
+                                            KyrDrwDimRepresentationMode(measuringMode), nullptr, 1, 0, false);
     }
     static KyrIEarlySpec_var Early(KyrBaseUnknown* dimension) {
         KyrISpecAttrAccess_var access(dimension);
@@ -169,6 +171,54 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
         EXPECT_EQ(live, LiveDimensions());
         EXPECT_EQ(std::vector<CheckReport>{}, Checks());
     }
+}
+
+// A location point places the dimension where it is given: a distance's line through it, a radius towards it,
+// an angle's arc through it; a distance measured along x or y measures the points' separation along that axis.
+TEST_F(DimensionCreationEndToEnd, ALocationPointAndAMeasuringModePlaceAndMeasureTheDimension) {
+    const double r = 20.0 / std::sqrt(2.0);  // the radius's end towards (40, 40), from the centre (10, 10)
+    const double arc = std::sqrt(200.0);     // the corner's distance to (10, 10)
+    struct Placed {
+        const char* what;
+        int type, measuringMode;
+        std::function<void()> select;
+        bool located;
+        KyrMathPoint2D at;
+        double value;
+        KyrMathPoint2D d1, d2;
+    };
+    auto fifty = [this] {
+        Point({0.0, 0.0});
+        Point({50.0, 0.0});
+    };
+    auto slanted = [this] {
+        Point({0.0, 0.0});
+        Point({30.0, 40.0});
+    };
+    const Placed cases[] = {
+        {"a distance through (25, 20)", 0, 3, fifty, true, {25.0, 20.0}, 50.0, {0.0, 20.0}, {50.0, 20.0}},
+        {"a radius towards (40, 40)", 5, 3, [this] { Circle({10.0, 10.0}, 20.0); }, true, {40.0, 40.0}, 20.0,
+         {10.0, 10.0}, {10.0 + r, 10.0 + r}},
+        {"an angle through (10, 10)", 4, 3,
+         [this] {
+             Line({0.0, 0.0}, {40.0, 0.0});
+             Line({0.0, 0.0}, {0.0, 40.0});
+         },
+         true, {10.0, 10.0}, KyrPI / 2.0, {arc, 0.0}, {0.0, arc}},
+        {"a distance along x", 0, 1, slanted, false, {}, 30.0, {0.0, 5.0}, {30.0, 5.0}},
+        {"a distance along y", 0, 2, slanted, false, {}, 40.0, {5.0, 0.0}, {5.0, 40.0}},
+        {"a distance along x through (10, 60)", 0, 1, slanted, true, {10.0, 60.0}, 30.0, {0.0, 60.0}, {30.0, 60.0}},
+    };
+    for (const Placed& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        c.select();
+        double at[2] = {c.at.GetX(), c.at.GetY()};
+        KyrIDrwDimDimension_var dimension = Create(c.type, c.located ? at : nullptr, c.measuringMode);
+        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+        ExpectBuilt(dimension.get(), c.value, c.d1, c.d2);
+    }
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
 // The distance's legacy element draws its extension lines from the two points to the ends of its line.
