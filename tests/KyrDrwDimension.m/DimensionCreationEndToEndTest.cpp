@@ -18,6 +18,7 @@
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "VelmoraScoped.h"
 
 namespace {
 const KyrDrwDimensionStyleBlock& Style = DimensionStyleBlock;
@@ -219,6 +220,25 @@ TEST_F(DimensionCreationEndToEnd, ALocationPointAndAMeasuringModePlaceAndMeasure
         ExpectBuilt(dimension.get(), c.value, c.d1, c.d2);
     }
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+// With the angle computation switch, a new right angle (a value within [0, pi]) is computed in geometric angle
+// mode 3 from its next build on, and keeps its value.
+TEST_F(DimensionCreationEndToEnd, AnAngleMadeWithTheAngleComputationSwitchIsComputedInModeThree) {
+    ScopedEnv angles("Kyr_AngleComputation_LA");
+    Select(4);
+    KyrIDrwDimDimension_var dimension = Create(4);
+    ASSERT_TRUE(dimension);
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    EXPECT_EQ(3, model->GetGeometricAngleMode());
+    KyrBaseUnknown* holder = nullptr;
+    ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
+    KyrBaseUnknown_var constraint = KyrAdopt(holder);
+    // The creation's two builds ran before the mode was set.
+    EXPECT_EQ((std::vector<int>{0, 0}), TestDimRepresentation::Of(constraint.get()).geometricAngleModes);
+    EXPECT_EQ(0, model->Build(10));
+    EXPECT_EQ((std::vector<int>{0, 0, 3}), TestDimRepresentation::Of(constraint.get()).geometricAngleModes);
+    ExpectBuilt(dimension.get(), KyrPI / 2.0, kCreations[2].d1, kCreations[2].d2);
 }
 
 // The distance's legacy element draws its extension lines from the two points to the ends of its line.
