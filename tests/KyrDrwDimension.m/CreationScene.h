@@ -1,6 +1,6 @@
 // A test view for creations from selections: the view's presentation context, legacy services (whose
 // constraints keep the records the expert gave the selections and compute their dimension through the expert of
-// the type asked), data sets, sketch and view specification, and the dimension's contracts; 2D points, lines and
+// the type asked), data sets, sketch and `KyrIAnnViewSpec`, and the dimension's contracts; 2D points, lines and
 // circles of the view selected in it; and what a created dimension is read back through.
 #pragma once
 #include <gtest/gtest.h>
