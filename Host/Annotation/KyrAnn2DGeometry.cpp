@@ -11,6 +11,12 @@
 namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 
+// The direction made of length 1; a null direction stays null.
+KyrMathVector2D UnitOrNull(KyrMathVector2D direction) {
+    if (!direction.Normalize()) return KyrMathVector2D();
+    return direction;
+}
+
 // Dimension types whose line normal is the line's own direction.
 bool AlongLine(int type) {
     switch (type) {
@@ -399,7 +405,8 @@ HRESULT KyrAnn2DGeometry::GetRefPoint(int, const KyrMathPoint2D& anchor, const K
                                       double offset, int, const KyrAnnAssociativity&, KyrMathPoint2D& point) const {
     // An empty geometry has no positioning point.
     if (!_element) return E_FAIL;
-    point = anchor + direction * offset;
+    // The offset is a length along the direction, whatever the direction's own length.
+    point = anchor + UnitOrNull(direction) * offset;
     return S_OK;
 }
 
@@ -408,7 +415,7 @@ HRESULT KyrAnn2DGeometry::GetPositioningData(int, const KyrMathPoint2D& point, c
     if (!_element) return E_FAIL;
     KyrMathPoint2D anchor;
     if (!CodedPoint(record, &direction, anchor)) anchor = _element->ProjectPoint(point);
-    offset = (point - anchor).Dot(direction);
+    offset = (point - anchor).Dot(UnitOrNull(direction));
     domain = offset >= 0.0 ? 1 : 2;
     return S_OK;
 }

@@ -416,6 +416,27 @@ TEST(Ann2DGeometry, PositioningRoundTrips) {
     EXPECT_NEAR(5.0, offset, Eps);
 }
 
+// The offset is a length: a direction of any length places the point that far along it, and measures it back;
+// a null direction leaves the point on its anchor.
+TEST(Ann2DGeometry, TheOffsetIsMeasuredAlongTheUnitDirection) {
+    const KyrAnn2DGeometry point(1, {{0.0, 0.0}});
+    struct Case {
+        KyrMathVector2D direction;
+        KyrMathPoint2D placed;
+    };
+    for (const Case& c : {Case{{0.0, 50.0}, {0.0, 5.0}}, Case{{-3.0, 4.0}, {-3.0, 4.0}}, Case{{0.0, 0.0}, {0.0, 0.0}}}) {
+        SCOPED_TRACE(::testing::Message() << c.direction.GetX() << " " << c.direction.GetY());
+        KyrMathPoint2D p;
+        ASSERT_EQ(S_OK, point.GetRefPoint(0, {0.0, 0.0}, c.direction, 5.0, 1, Coded(0), p));
+        ExpectPoint(c.placed, p);
+    }
+    double offset = 0.0;
+    int domain = 0;
+    ASSERT_EQ(S_OK, point.GetPositioningData(0, {0.0, 5.0}, {0.0, 50.0}, Coded(0), offset, domain));
+    EXPECT_NEAR(5.0, offset, Eps);
+    EXPECT_EQ(1, domain);
+}
+
 TEST(Ann2DGeometry, OrientationIsCanonical) {
     const double t1 = KyrDibTolerances::GetTolerance(1);
     struct Case {

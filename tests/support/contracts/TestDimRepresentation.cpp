@@ -1,8 +1,15 @@
 #include "TestDimRepresentation.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "KyrAnnDescription.h"
+#include "KyrAnnExpert.h"
+#include "KyrAnnGeomPrivateToolBox.h"
+#include "KyrDimDefinition.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrIDrwDimRepresentation.h"
@@ -60,6 +67,7 @@ public:
             MeasureDistance(data, description);
             return S_OK;
         }
+        if (data.expertType >= 0) return ComputeThroughExpert(data, description);
         const auto found = data.results.find(_sector);
         const TestSectorResult result = found == data.results.end() ? TestSectorResult() : found->second;
         description.SetPoints(result.points);
@@ -117,6 +125,40 @@ private:
         const KyrMathPoint2D points[7] = {d1, d2, d3, e1, e2, ec, ec};
         description.SetPoints(points);
         description.SetValue(std::fabs(along.Dot(e2 - e1)));
+    }
+
+    HRESULT ComputeThroughExpert(const TestRepresentationData& data, KyrAnnDescription& description) {
+        const KyrDrwDimType type = KyrDrwDimType(data.expertType);
+        const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default;
+        KyrDimDefinition definition;
+        definition.type = type;
+        const double along[2] = {data.directionGiven ? data.direction[0] : 1.0,
+                                 data.directionGiven ? data.direction[1] : 0.0};
+        KyrAnnAnnotable* parents[3] = {nullptr, nullptr, nullptr};
+        int count = 0;
+        const double old = data.oldValues.empty() ? 0.0 : data.oldValues.back();
+        const HRESULT read = KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(
+            GetImpl(), data.expertView, &definition, data.measuringMode, old, count, parents, configuration, along,
+            nullptr);
+        std::vector<std::unique_ptr<KyrAnnAnnotable>> held;
+        for (int i = 0; i < count && i < 3; ++i) held.emplace_back(parents[i]);
+        if (FAILED(read) || count < 1) return E_FAIL;
+        KyrMathPlane plane;
+        KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(data.expertView), plane);
+        const bool byPoint = type == 4 || type == 5 || type == 9 || type == 23;
+        std::unique_ptr<KyrAnnExpert> expert(
+            byPoint ? KyrAnnExpert::Create(type, plane, count, parents, data.position, AnnPositioningMode(0),
+                                           configuration)
+                    : KyrAnnExpert::Create(type, plane, count, parents, data.positioningShift,
+                                           KyrDimPositioningDomain(data.positioningDomain), AnnPositioningMode(1),
+                                           configuration));
+        if (!expert) return E_FAIL;
+        if (FAILED(expert->SetLineDirection(data.measuringMode, data.representationMode,
+                                            data.directionGiven ? data.direction : nullptr, nullptr)))
+            return E_FAIL;
+        if (type == 4) expert->SetAngleCreationMode(_sector);
+        if (expert->Run() != 1) return E_FAIL;
+        return expert->GetDescription(description);
     }
 
     int _sector = -1;

@@ -50,6 +50,13 @@ struct TestRepresentationData {
     // What GetComputedSector answers: the sector set, unless the test gives one (not negative).
     int computedSector = -1;
     std::vector<double> slantAngles;
+    // Through the experts (set by the test): with a type (not negative) and a view, the computation runs the
+    // library's expert of that type on the parents the constraint's handler gives back, placed as a creation
+    // places them (angles, radii, diameters and fillets by the position, else by the positioning shift and
+    // domain), in the measuring and representation modes given, an angle in the sector set; it answers the
+    // expert's description, E_FAIL when no expert runs.
+    int expertType = -1;
+    KyrBaseUnknown* expertView = nullptr;  // not held
     std::vector<int> geometricAngleModes;
 };
 
