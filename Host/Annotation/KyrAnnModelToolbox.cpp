@@ -2,6 +2,7 @@
 
 #include "KyrHostSession.h"
 #include "KyrIDrwAccessContainer.h"
+#include "KyrSpecObject.h"
 
 namespace {
 struct KyrAnnDispatchState : KyrSessionState {
@@ -48,6 +49,8 @@ HRESULT KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_
 HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
     KyrISpecObject_var spec(feature);
     if (!spec) return E_INVALIDARG;
+    // A deleted feature first leaves its father, so that its removal runs as that of a detached feature.
+    if (KyrSpecObject* held = KyrSpecObject::FromComponent(spec.get())) held->LeaveFather();
     spec->remove(0);
     return S_OK;
 }

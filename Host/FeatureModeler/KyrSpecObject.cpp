@@ -290,6 +290,14 @@ void KyrSpecObject::RemoveNow(int mode) {
     KyrDispatchCallbacks(static_cast<KyrBaseUnknown*>(this), GetDeletionEventName(), deleted.get());
 }
 
+void KyrSpecObject::LeaveFather() {
+    KyrSpecObject* father = Father();
+    if (!father) return;
+    KyrSmartPtr<KyrSpecObject> keep(this);
+    father->ForgetComponent(this);
+    _father.Set(nullptr);
+}
+
 void KyrSpecObject::ForgetComponent(KyrSpecObject* child) {
     auto holds = [child](const KyrSpecValue& value) { return value.component && value.component->GetImpl() == child; };
     for (Attribute& attribute : _attributes) {

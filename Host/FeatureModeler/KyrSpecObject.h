@@ -107,6 +107,8 @@ class KyrSpecObject : public KyrISpecObject,
     KyrSpecDocument* Document() const;
     void SetContainer(KyrSpecContainer* container);
     KyrSpecObject* Father() const;
+    // Takes the feature out of its father's stored values (it stays in its container); nothing without father.
+    void LeaveFather();
     bool IsRemoved() const { return _removed; }
     int BuildCount() const { return _builds; }
     int UpdateCount() const { return _updates; }

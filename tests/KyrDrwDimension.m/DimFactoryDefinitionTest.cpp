@@ -380,9 +380,10 @@ TEST_F(DimFactoryDefinition, AFeatureThatIsNoDimensionIsDeletedAndTheCustomStart
 }
 
 // A dimension without dimension model has no dimension line either (it cannot be dressed): deleted.
-TEST_F(DimFactoryDefinition, ADimensionWithoutModelOrLineIsDeleted) {
+// (A dimension without its model cannot be deleted at all: its own removal refuses it.)
+TEST_F(DimFactoryDefinition, ADimensionWithoutItsLineIsDeleted) {
     KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIDrwDimDimensionMdl, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        "KyrDrwDimLinesEarly", IID_KyrIDrwDimDimensionLine, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
         [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
     GiveRepresentation(false);
     KyrDimensionDefinition definition = Definition(0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CreationScene.h"
+#include "KyrAnnModelToolbox.h"
 #include "KyrDftStyleToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDimensionDefinition.h"
@@ -18,6 +19,7 @@
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrSpecObject.h"
 #include "VelmoraScoped.h"
 
 namespace {
@@ -325,6 +327,25 @@ TEST_F(DimensionCreationEndToEnd, TwoCreationsAreTwoCreationsOfTwoFreshFactories
         ExpectBuilt(made.get(), 50.0, kCreations[0].d1, kCreations[0].d2);
     }
     EXPECT_EQ(3, LiveDimensions());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+}  // namespace
+
+namespace {
+// A created dimension deleted as the annotation modeler deletes features leaves its view first, so its removal
+// takes its legacy element and its connection with it, without reporting an invalid removal.
+TEST_F(DimensionCreationEndToEnd, ADeletedDimensionTakesItsLegacyElementWithIt) {
+    Select(0);
+    const int features = Features(), live = LiveDimensions();
+    KyrIDrwDimDimension_var dimension = Create(0);
+    ASSERT_TRUE(dimension);
+    ASSERT_EQ(live + 1, LiveDimensions());
+    ClearChecks();
+    ASSERT_EQ(S_OK, KyrAnnModelToolbox::DeleteSpec(dimension.get()));
+    EXPECT_TRUE(KyrSpecObject::FromComponent(dimension.get())->IsRemoved());
+    EXPECT_EQ(nullptr, KyrSpecObject::FromComponent(dimension.get())->Father());
+    EXPECT_EQ(live, LiveDimensions());
+    EXPECT_EQ(features, Features());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 }  // namespace
