@@ -1,5 +1,6 @@
 #include "KyrSpecObject.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "KyrComponentCast.h"
@@ -82,7 +83,7 @@ KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {
 }
 
 KyrSpecObject* KyrSpecObject::Father() const {
-    return FromComponent(_father.Raw());
+    return _father.Feature();
 }
 
 KyrISpecObject* KyrSpecObject::GetFather() {
@@ -131,8 +132,10 @@ void KyrSpecObject::SetReference(KyrISpecObject* reference) {
 
 KyrISpecAttribute* KyrSpecObject::GetAttribute(const char* name) {
     if (!name) return nullptr;
+    const size_t length = std::strlen(name);
     for (Attribute& attribute : _attributes)
-        if (attribute.name == name) return new KyrSpecAttributeView(this, name);
+        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0)
+            return new KyrSpecAttributeView(this, name);
     return nullptr;
 }
 
@@ -366,11 +369,31 @@ HRESULT KyrSpecObject::StoreComponent(KyrSpecValue& value, KyrBaseUnknown* compo
 
 KyrSpecObject::Attribute* KyrSpecObject::Find(KyrISpecAttrKey* key) {
     if (!key) return nullptr;
+    // A process key stands for its name alone: an attribute found by name with one keeps it, and is found by the
+    // key itself from then on (where it was found last is checked first).
+    const bool interned = KyrSpecIsInternedKey(key);
+    if (interned) {
+        FoundKey& seen = _foundKeys[(reinterpret_cast<std::uintptr_t>(key) >> 4) % FoundKeys];
+        if (seen.key == key && seen.index < _attributes.size() && _attributes[seen.index].key == key)
+            return &_attributes[seen.index];
+        for (size_t i = 0; i < _attributes.size(); ++i) {
+            if (_attributes[i].key == key) {
+                seen = {key, i};
+                return &_attributes[i];
+            }
+        }
+    }
     const char* name = key->GetName();
     if (!name) return nullptr;
     const size_t length = std::strlen(name);
-    for (Attribute& attribute : _attributes)
-        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) return &attribute;
+    for (Attribute& attribute : _attributes) {
+        // An attribute that holds a key is the one of that key's name alone.
+        if (interned && attribute.key) continue;
+        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) {
+            if (interned) attribute.key = key;
+            return &attribute;
+        }
+    }
     return nullptr;
 }
 
