@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "KyrComponentCast.h"
 #include "KyrDelete.h"
@@ -670,13 +671,17 @@ int KyrSpecObject::ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind) {
 }
 
 int KyrSpecObject::ExistsProperty(const char* name) {
-    return name && (_shortProperties.count(name) || _valueProperties.count(name)) ? 1 : 0;
+    if (!name || (_shortProperties.empty() && _valueProperties.empty())) return 0;
+    const std::string_view text(name);
+    return _shortProperties.count(text) || _valueProperties.count(text) ? 1 : 0;
 }
 
 HRESULT KyrSpecObject::GetShortProperty(const char* name, unsigned short& value) {
     value = 0;
-    if (!name || !_shortProperties.count(name)) return E_FAIL;
-    value = _shortProperties[name];
+    if (!name) return E_FAIL;
+    auto found = _shortProperties.find(std::string_view(name));
+    if (found == _shortProperties.end()) return E_FAIL;
+    value = found->second;
     return S_OK;
 }
 
@@ -695,7 +700,7 @@ HRESULT KyrSpecObject::RemoveProperty(const char* name) {
 
 HRESULT KyrSpecObject::GetProperty(const char* name, CORBAAny& value) {
     value = CORBAAny();
-    auto found = name ? _valueProperties.find(name) : _valueProperties.end();
+    auto found = name ? _valueProperties.find(std::string_view(name)) : _valueProperties.end();
     if (found == _valueProperties.end()) return E_FAIL;
     value = found->second;
     return S_OK;

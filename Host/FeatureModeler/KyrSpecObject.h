@@ -239,9 +239,9 @@ class KyrSpecObject : public KyrISpecObject,
     };
     static constexpr size_t FoundKeys = 4;
     FoundKey _foundKeys[FoundKeys];
-    std::map<std::string, unsigned short> _shortProperties;
+    std::map<std::string, unsigned short, std::less<>> _shortProperties;
     std::vector<KyrBaseUnknown_WR> _followed;
-    std::map<std::string, CORBAAny> _valueProperties;
+    std::map<std::string, CORBAAny, std::less<>> _valueProperties;
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0, _modifications = 0;
     friend class KyrSpecAttributeView;
