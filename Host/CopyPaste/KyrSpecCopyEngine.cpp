@@ -92,6 +92,7 @@ KyrSpecObject* KyrSpecCopyEngine::CopyTree(KyrSpecObject* source, KyrSpecContain
     for (const KyrSpecObject::Attribute& attribute : source->_attributes) {
         KyrSpecObject::Attribute made;
         made.name = attribute.name;
+        made.key = attribute.key;
         made.kind = attribute.kind;
         made.elementKind = attribute.elementKind;
         made.quality = attribute.quality;

@@ -44,11 +44,18 @@ int KyrDrwFontList::GetCount() const {
     return count;
 }
 
+namespace {
+// Whether a row's text is that name (compared without measuring the row's text first).
+bool SameText(const char* row, const std::string& name) {
+    return row[0] == name.c_str()[0] && std::strcmp(row, name.c_str()) == 0 && std::strlen(row) == name.size();
+}
+}  // namespace
+
 int KyrDrwFontList::Index(const KyrUnicodeString& name) const {
     int count = 0;
     const KyrFontRow* rows = KyrFontRows(count);
     for (int i = 0; i < count; ++i)
-        if (name.str() == rows[i].name) return i;
+        if (SameText(rows[i].name, name.str())) return i;
     return -1;
 }
 
@@ -78,7 +85,7 @@ HRESULT KyrDrwFontList::GetFontNameBI(KyrUnicodeString shortName, int style, Kyr
     int count = 0;
     const KyrFontRow* rows = KyrFontRows(count);
     for (int i = 0; i < count; ++i) {
-        if (shortName.str() == rows[i].shortName && rows[i].style == style) {
+        if (rows[i].style == style && SameText(rows[i].shortName, shortName.str())) {
             fullName = rows[i].name;
             styleOut = style;
             return S_OK;

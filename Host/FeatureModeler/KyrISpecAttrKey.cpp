@@ -1,15 +1,19 @@
 #include "KyrISpecAttrKey.h"
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 const KyrIID IID_KyrISpecAttrKey = {0x6d1f0a02, 0x3c2e, 0x4b11, {0x9a, 0x10, 0x00, 0x00, 0x00, 0x00, 0x02, 0x01}};
 KyrImplementInterface(KyrISpecAttrKey, IID_KyrISpecAttrKey);
 
 namespace {
 // A key lives as long as the process: the registry keeps its first reference.
-class KyrSpecAttrKey : public KyrISpecAttrKey {
+class KyrSpecAttrKey final : public KyrISpecAttrKey {
   public:
     explicit KyrSpecAttrKey(std::string name) : _name(std::move(name)) {}
     const char* GetName() override { return _name.c_str(); }
@@ -25,11 +29,23 @@ class KyrSpecAttrKey : public KyrISpecAttrKey {
 KyrISpecAttrKey* KyrSpecInternKey(const char* name) {
     if (!name || !*name) return nullptr;
     static std::mutex lock;
-    static auto* keys = new std::map<std::string, KyrSpecAttrKey*>();  // lives to process end
+    static auto* keys = new std::map<std::string, KyrSpecAttrKey*, std::less<>>();  // lives to process end
+    // The keys found lately, by a few bits of the address of the name asked (checked by name before use).
+    static KyrSpecAttrKey* recent[16] = {};
     std::lock_guard<std::mutex> guard(lock);
-    auto found = keys->find(name);
-    if (found != keys->end()) return found->second;
+    KyrSpecAttrKey*& seen = recent[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 15];
+    if (seen && std::strcmp(seen->GetName(), name) == 0) return seen;
+    auto found = keys->find(std::string_view(name));
+    if (found != keys->end()) {
+        seen = found->second;
+        return found->second;
+    }
     auto* key = new KyrSpecAttrKey(name);
     keys->emplace(name, key);
+    seen = key;
     return key;
+}
+
+bool KyrSpecIsInternedKey(const KyrISpecAttrKey* key) {
+    return key && typeid(*key) == typeid(KyrSpecAttrKey);
 }

@@ -16,3 +16,5 @@ typedef KyrSmartPtr<KyrISpecAttrKey> KyrISpecAttrKey_var;
 // The process-wide key of that name (made on first use); null for a null or empty name. Keys are never
 // destroyed, so the pointer needs no reference.
 KyrISpecAttrKey* KyrSpecInternKey(const char* name);
+// Whether the key is one KyrSpecInternKey made (then no other key of the process has its name).
+bool KyrSpecIsInternedKey(const KyrISpecAttrKey* key);

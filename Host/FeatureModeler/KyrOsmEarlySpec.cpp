@@ -16,17 +16,7 @@ std::set<std::string>& Catalogues() {
     return *catalogues;
 }
 bool IsSlotKind(int kind) {
-    switch (kind) {
-        case KyrSpecKindInteger:
-        case KyrSpecKindDouble:
-        case KyrSpecKindString:
-        case KyrSpecKindEarlyOctet:
-        case KyrSpecKindLink:
-        case KyrSpecKindComponent:
-            return true;
-        default:
-            return false;
-    }
+    return KyrOsmEarlySpec::KindPosition(kind) >= 0;
 }
 }  // namespace
 
@@ -69,7 +59,7 @@ HRESULT KyrOsmEarlySpec::CreateBlock(const char* catalogue, const char* blockNam
     block.catalogue = catalogue;
     block.size = size;
     block.count = blockCount;
-    ForgetFound();
+    // The indexes of the blocks held point into their maps, which keep their nodes as the blocks move.
     _blocks.push_back(std::move(block));
     _current = static_cast<int>(_blocks.size()) - 1;
     return S_OK;
@@ -117,17 +107,35 @@ int KyrOsmEarlySpec::ListBlocks(KyrListValKyrString& names) {
     return static_cast<int>(_blocks.size());
 }
 
-KyrSpecValue* KyrOsmEarlySpec::Read(int kind, int slot) {
-    if (_current < 0 || slot < 1 || !IsSlotKind(kind)) return nullptr;
-    if (_found.block == _current && _found.kind == kind && _found.slot == slot)
-        return _found.value->valued ? _found.value : nullptr;
-    auto& slots = _blocks[_current].slots;
-    auto ofKind = slots.find(kind);
-    if (ofKind == slots.end()) return nullptr;
+void KyrOsmEarlySpec::IndexSlot(Block& block, int kind, int slot, KyrSpecValue* value) {
+    const int position = KindPosition(kind);
+    if (position < 0 || slot < 1 || slot > SlotIndex::MaxSlot) return;
+    std::vector<KyrSpecValue*>& slots = block.index.bySlot[position];
+    if (static_cast<size_t>(slot) >= slots.size()) slots.resize(slot + 1, nullptr);
+    slots[slot] = value;
+}
+
+void KyrOsmEarlySpec::BuildIndex(Block& block) {
+    block.index.Clear();
+    for (auto& [kind, slots] : block.slots)
+        for (auto& [slot, value] : slots) IndexSlot(block, kind, slot, &value);
+    block.index.built = true;
+}
+
+KyrSpecValue* KyrOsmEarlySpec::StoredSlow(int kind, int slot) {
+    if (_current < 0 || slot < 1) return nullptr;
+    const int position = KindPosition(kind);
+    if (position < 0) return nullptr;
+    Block& block = _blocks[_current];
+    if (slot <= SlotIndex::MaxSlot) {
+        if (!block.index.built) BuildIndex(block);
+        const std::vector<KyrSpecValue*>& slots = block.index.bySlot[position];
+        return static_cast<size_t>(slot) < slots.size() ? slots[slot] : nullptr;
+    }
+    auto ofKind = block.slots.find(kind);
+    if (ofKind == block.slots.end()) return nullptr;
     auto found = ofKind->second.find(slot);
-    if (found == ofKind->second.end()) return nullptr;
-    _found = {_current, kind, slot, &found->second};
-    return found->second.valued ? &found->second : nullptr;
+    return found == ofKind->second.end() ? nullptr : &found->second;
 }
 
 KyrSpecValue* KyrOsmEarlySpec::WriteSlot(int kind, int slot, HRESULT* status) {
@@ -136,7 +144,11 @@ KyrSpecValue* KyrOsmEarlySpec::WriteSlot(int kind, int slot, HRESULT* status) {
     *status = E_INVALIDARG;
     if (slot < 1 || !IsSlotKind(kind)) return nullptr;
     *status = S_OK;
-    return &_blocks[_current].slots[kind][slot];
+    if (KyrSpecValue* stored = Stored(kind, slot)) return stored;
+    Block& block = _blocks[_current];
+    KyrSpecValue* made = &block.slots[kind][slot];
+    if (block.index.built) IndexSlot(block, kind, slot, made);
+    return made;
 }
 
 int KyrOsmEarlySpec::IsValuated(int kind, int slot) {

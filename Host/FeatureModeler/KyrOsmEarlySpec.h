@@ -56,6 +56,26 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     void ReleaseContents() override;
     std::unique_ptr<SavedData> SaveData() const override;
     bool RestoreData(const SavedData& saved) override;
+    // The position of a slot kind in a block's slot index, -1 for a kind early objects do not store.
+    static constexpr int KindPosition(int kind) {
+        switch (kind) {
+            case KyrSpecKindInteger:
+                return 0;
+            case KyrSpecKindDouble:
+                return 1;
+            case KyrSpecKindString:
+                return 2;
+            case KyrSpecKindEarlyOctet:
+                return 3;
+            case KyrSpecKindLink:
+                return 4;
+            case KyrSpecKindComponent:
+                return 5;
+            default:
+                return -1;
+        }
+    }
+
     // Calls a hook of the emulator registered for the object's type, if any.
     void RunEmulator(void (KyrOsmEarlyEmulator::*hook)(KyrBaseUnknown*));
 
@@ -68,13 +88,53 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     void AfterSetUpToDate() override;
 
   private:
+    // The slots of a block by kind and number, pointing into the block's maps (whose nodes stay where they are
+    // until taken out). Built on first access; a copied block builds its own anew.
+    struct SlotIndex {
+        static constexpr int Kinds = 6;
+        static constexpr int MaxSlot = 4096;  // slots above are looked up in the maps
+        SlotIndex() = default;
+        SlotIndex(const SlotIndex&) {}
+        SlotIndex& operator=(const SlotIndex&) {
+            Clear();
+            return *this;
+        }
+        SlotIndex(SlotIndex&&) noexcept = default;
+        SlotIndex& operator=(SlotIndex&&) noexcept = default;
+        void Clear() {
+            built = false;
+            for (auto& slots : bySlot) slots.clear();
+        }
+        bool built = false;
+        std::vector<KyrSpecValue*> bySlot[Kinds];  // by kind position, then slot number
+    };
     struct Block {
         std::string name, catalogue;
         int size = 0, count = 0;
         std::map<int, std::map<int, KyrSpecValue>> slots;  // by kind code, then slot
+        SlotIndex index;
     };
+    // The current block's stored value of that kind at slot (valued or not), or null (no block, bad slot or
+    // kind, never written).
+    KyrSpecValue* Stored(int kind, int slot) {
+        const int position = KindPosition(kind);
+        if (_current >= 0 && position >= 0 && slot >= 1) {
+            const SlotIndex& index = _blocks[_current].index;
+            if (index.built) {
+                const std::vector<KyrSpecValue*>& slots = index.bySlot[position];
+                if (static_cast<size_t>(slot) < slots.size()) return slots[slot];
+                if (slot <= SlotIndex::MaxSlot) return nullptr;
+            }
+        }
+        return StoredSlow(kind, slot);
+    }
+    // The same, building the block's index first (or looking a slot above the index up in the maps).
+    KyrSpecValue* StoredSlow(int kind, int slot);
     // The current block's value of that kind at slot, or null (no block, bad slot, never written).
-    KyrSpecValue* Read(int kind, int slot);
+    KyrSpecValue* Read(int kind, int slot) {
+        KyrSpecValue* value = Stored(kind, slot);
+        return value && value->valued ? value : nullptr;
+    }
     // The current block's value to write, or null with E_FAIL (no block) or E_INVALIDARG (slot below 1).
     KyrSpecValue* WriteSlot(int kind, int slot, HRESULT* status);
     // Writes a plain value through fill and valuates it.
@@ -87,16 +147,14 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
         stored->valued = true;
         return S_OK;
     }
-    // The slot found last (a read usually asks again what a valuation test just asked): its block, kind, slot
-    // and value. Slots stay where they are until one is taken out, which forgets it.
-    struct FoundSlot {
-        int block = -1, kind = 0, slot = 0;
-        KyrSpecValue* value = nullptr;
-    };
-    void ForgetFound() { _found = FoundSlot(); }
+    static void BuildIndex(Block& block);
+    static void IndexSlot(Block& block, int kind, int slot, KyrSpecValue* value);
+    // Drops every block's slot index: called whenever slots are taken out or blocks replaced in place.
+    void ForgetFound() {
+        for (Block& block : _blocks) block.index.Clear();
+    }
     std::vector<Block> _blocks;
     int _current = -1;  // index in _blocks, -1 for none
     friend struct KyrSpecSavedAccess;
     friend class KyrSpecCopyEngine;  // copy and paste copies every block and slot
-    FoundSlot _found;
 };

@@ -1,6 +1,7 @@
 #include "KyrSpecContainer.h"
 
 #include "KyrComponentCast.h"
+#include "KyrExtIVisu.h"
 #include "KyrSpecContainerCCP.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
@@ -77,10 +78,24 @@ void KyrSpecContainer::ForgetFeature(KyrSpecObject* feature) {
     }
 }
 
+namespace {
+// A representation kept by a visualisation extension names its object and holds it: the feature and its
+// representation keep each other alive until one lets go. The close lets go of the kept ones (a representation
+// handed to a caller stays the caller's).
+void DropKeptRepresentations(KyrBaseUnknown* feature) {
+    KyrBaseUnknown* impl = feature ? feature->GetImpl() : nullptr;
+    if (!impl) return;
+    for (KyrBaseUnknown* extension : impl->GetExtensions())
+        if (auto* visu = dynamic_cast<KyrExtIVisu*>(extension)) visu->UnreferenceRep();
+}
+}  // namespace
+
 void KyrSpecContainer::Close() {
     std::vector<KyrBaseUnknown_var> features = std::move(_features);
     _features.clear();
-    for (KyrBaseUnknown_var& feature : features)
+    for (KyrBaseUnknown_var& feature : features) {
         if (KyrSpecObject* member = KyrSpecObject::FromComponent(feature)) member->ReleaseContents();
+        DropKeptRepresentations(feature.get());
+    }
     features.clear();
 }

@@ -1,5 +1,7 @@
 #include "KyrSpecDocument.h"
 
+#include <cstring>
+
 #include "KyrHostSession.h"
 
 KyrImplementClass(KyrSpecDocument, Implementation, KyrBaseUnknown, KyrNull);
@@ -50,7 +52,7 @@ KyrSpecContainer* KyrSpecDocument::AddContainer(KyrSpecContainer* made) {
 KyrSpecContainer* KyrSpecDocument::FindContainer(const char* type) const {
     if (!type) return nullptr;
     for (auto& container : _containers)
-        if (std::string(container->GetContainerType()) == type) return container.get();
+        if (std::strcmp(container->GetContainerType(), type) == 0) return container.get();
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "KyrSpecObject.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "KyrComponentCast.h"
 #include "KyrDelete.h"
@@ -82,7 +84,7 @@ KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {
 }
 
 KyrSpecObject* KyrSpecObject::Father() const {
-    return FromComponent(_father.Raw());
+    return _father.Feature();
 }
 
 KyrISpecObject* KyrSpecObject::GetFather() {
@@ -131,8 +133,10 @@ void KyrSpecObject::SetReference(KyrISpecObject* reference) {
 
 KyrISpecAttribute* KyrSpecObject::GetAttribute(const char* name) {
     if (!name) return nullptr;
+    const size_t length = std::strlen(name);
     for (Attribute& attribute : _attributes)
-        if (attribute.name == name) return new KyrSpecAttributeView(this, name);
+        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0)
+            return new KyrSpecAttributeView(this, name);
     return nullptr;
 }
 
@@ -374,11 +378,31 @@ HRESULT KyrSpecObject::StoreComponent(KyrSpecValue& value, KyrBaseUnknown* compo
 
 KyrSpecObject::Attribute* KyrSpecObject::Find(KyrISpecAttrKey* key) {
     if (!key) return nullptr;
+    // A process key stands for its name alone: an attribute found by name with one keeps it, and is found by the
+    // key itself from then on (where it was found last is checked first).
+    const bool interned = KyrSpecIsInternedKey(key);
+    if (interned) {
+        FoundKey& seen = _foundKeys[(reinterpret_cast<std::uintptr_t>(key) >> 4) % FoundKeys];
+        if (seen.key == key && seen.index < _attributes.size() && _attributes[seen.index].key == key)
+            return &_attributes[seen.index];
+        for (size_t i = 0; i < _attributes.size(); ++i) {
+            if (_attributes[i].key == key) {
+                seen = {key, i};
+                return &_attributes[i];
+            }
+        }
+    }
     const char* name = key->GetName();
     if (!name) return nullptr;
     const size_t length = std::strlen(name);
-    for (Attribute& attribute : _attributes)
-        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) return &attribute;
+    for (Attribute& attribute : _attributes) {
+        // An attribute that holds a key is the one of that key's name alone.
+        if (interned && attribute.key) continue;
+        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) {
+            if (interned) attribute.key = key;
+            return &attribute;
+        }
+    }
     return nullptr;
 }
 
@@ -655,13 +679,17 @@ int KyrSpecObject::ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind) {
 }
 
 int KyrSpecObject::ExistsProperty(const char* name) {
-    return name && (_shortProperties.count(name) || _valueProperties.count(name)) ? 1 : 0;
+    if (!name || (_shortProperties.empty() && _valueProperties.empty())) return 0;
+    const std::string_view text(name);
+    return _shortProperties.count(text) || _valueProperties.count(text) ? 1 : 0;
 }
 
 HRESULT KyrSpecObject::GetShortProperty(const char* name, unsigned short& value) {
     value = 0;
-    if (!name || !_shortProperties.count(name)) return E_FAIL;
-    value = _shortProperties[name];
+    if (!name) return E_FAIL;
+    auto found = _shortProperties.find(std::string_view(name));
+    if (found == _shortProperties.end()) return E_FAIL;
+    value = found->second;
     return S_OK;
 }
 
@@ -680,7 +708,7 @@ HRESULT KyrSpecObject::RemoveProperty(const char* name) {
 
 HRESULT KyrSpecObject::GetProperty(const char* name, CORBAAny& value) {
     value = CORBAAny();
-    auto found = name ? _valueProperties.find(name) : _valueProperties.end();
+    auto found = name ? _valueProperties.find(std::string_view(name)) : _valueProperties.end();
     if (found == _valueProperties.end()) return E_FAIL;
     value = found->second;
     return S_OK;

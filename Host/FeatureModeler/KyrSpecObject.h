@@ -177,6 +177,7 @@ class KyrSpecObject : public KyrISpecObject,
   private:
     struct Attribute {
         std::string name;
+        KyrISpecAttrKey* key = nullptr;  // the process key of the name, once the attribute was found by it
         int kind = 0;
         int elementKind = 0;
         int quality = 0;
@@ -202,13 +203,47 @@ class KyrSpecObject : public KyrISpecObject,
         return S_OK;
     }
 
+    // The father, held weakly, and the host feature it was last seen as (the cast is made again once the father
+    // is another or gone).
+    class FatherLink {
+      public:
+        void Set(KyrBaseUnknown* object) {
+            _link.Set(object);
+            _seen = nullptr;
+            _feature = nullptr;
+        }
+        KyrBaseUnknown* Raw() const { return _link.Raw(); }
+        KyrSpecObject* Feature() const {
+            KyrBaseUnknown* const raw = _link.Raw();
+            if (!raw) return nullptr;
+            if (raw != _seen) {
+                _feature = FromComponent(raw);
+                _seen = raw;
+            }
+            return _feature;
+        }
+
+      private:
+        KyrBaseUnknown_WR _link;
+        mutable KyrBaseUnknown* _seen = nullptr;
+        mutable KyrSpecObject* _feature = nullptr;
+    };
+
     std::string _type, _name;
-    KyrBaseUnknown_WR _father, _container;
+    FatherLink _father;
+    KyrBaseUnknown_WR _container;
     KyrISpecObject_var _reference;
     std::vector<Attribute> _attributes;
-    std::map<std::string, unsigned short> _shortProperties;
+    // Where keys were found lately, by a few bits of the key's address (checked against the attribute's key).
+    struct FoundKey {
+        KyrISpecAttrKey* key = nullptr;
+        size_t index = 0;
+    };
+    static constexpr size_t FoundKeys = 4;
+    FoundKey _foundKeys[FoundKeys];
+    std::map<std::string, unsigned short, std::less<>> _shortProperties;
     std::vector<KyrBaseUnknown_WR> _followed;
-    std::map<std::string, CORBAAny> _valueProperties;
+    std::map<std::string, CORBAAny, std::less<>> _valueProperties;
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0, _modifications = 0;
     friend class KyrSpecAttributeView;

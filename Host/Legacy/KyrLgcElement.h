@@ -3,10 +3,14 @@
 // routines read and write: named attributes, the dimension line and extension-line sides, value information,
 // texts, visualisation data, element-level standard parameters and the blocks it was created from.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "KyrLgcDimBlocks.h"
@@ -20,6 +24,67 @@ constexpr const char* KyrLgcProjectType = "Kyr_143";
 constexpr const char* KyrLgcType202_2 = "Kyr_202_2";
 
 typedef std::array<double, 2> KyrLgcPoint;
+
+// Named attributes of an element in the order of their names, read and written like a map of names to values.
+// An element holds about ten: one array searched in place costs far less than a node per name.
+template <class T>
+class KyrLgcNamedValues {
+public:
+    typedef std::pair<std::string, std::vector<T>> value_type;
+    typedef typename std::vector<value_type>::iterator iterator;
+    typedef typename std::vector<value_type>::const_iterator const_iterator;
+
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    void clear() { _entries.clear(); }
+    void reserve(size_t count) { _entries.reserve(count); }
+
+    iterator find(std::string_view name) {
+        iterator at = Place(name);
+        return at != _entries.end() && at->first == name ? at : _entries.end();
+    }
+    const_iterator find(std::string_view name) const {
+        return const_cast<KyrLgcNamedValues*>(this)->find(name);
+    }
+    size_t count(std::string_view name) const { return find(name) != end() ? 1 : 0; }
+    std::vector<T>& at(std::string_view name) {
+        iterator found = find(name);
+        if (found == _entries.end()) throw std::out_of_range("KyrLgcNamedValues::at");
+        return found->second;
+    }
+    const std::vector<T>& at(std::string_view name) const { return const_cast<KyrLgcNamedValues*>(this)->at(name); }
+    std::vector<T>& operator[](std::string_view name) {
+        iterator at = Place(name);
+        if (at == _entries.end() || at->first != name) at = _entries.insert(at, value_type(std::string(name), {}));
+        return at->second;
+    }
+    // Sets the values of a name; a name after all those held goes straight to the end.
+    void Assign(std::string_view name, std::vector<T> values) {
+        if (_entries.empty() || _entries.back().first < name)
+            _entries.emplace_back(std::string(name), std::move(values));
+        else
+            (*this)[name] = std::move(values);
+    }
+    size_t erase(std::string_view name) {
+        iterator found = find(name);
+        if (found == _entries.end()) return 0;
+        _entries.erase(found);
+        return 1;
+    }
+    bool operator==(const KyrLgcNamedValues& other) const { return _entries == other._entries; }
+
+private:
+    // The first entry whose name is not before name.
+    iterator Place(std::string_view name) {
+        return std::lower_bound(_entries.begin(), _entries.end(), name,
+                                [](const value_type& entry, std::string_view text) { return entry.first < text; });
+    }
+    std::vector<value_type> _entries;
+};
 
 // One side of a dimension: its extension line as tcglgg answers it.
 struct KyrLgcSide {
@@ -76,8 +141,8 @@ struct KyrLgcElement {
     int textElement = 0;  // a dimension: its text element (giucnz)
 
     // Named attributes, 6 characters: integers and reals.
-    std::map<std::string, std::vector<int32_t>> ints;
-    std::map<std::string, std::vector<double>> reals;
+    KyrLgcNamedValues<int32_t> ints;
+    KyrLgcNamedValues<double> reals;
 
     // tcglty: outputs 1, 2, kind, sub-kind, 6.
     int type[5] = {0, 0, 0, 0, 0};

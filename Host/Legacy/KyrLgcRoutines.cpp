@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
@@ -50,11 +51,11 @@ KyrLgcElement* Live(int number) {
     return LiveIn(S(), number);
 }
 
-// Names are compared on their first 6 characters without trailing blanks.
-std::string Name6(const char* name, int length = 6) {
-    if (!name) return "";
-    std::string text(name, strnlen(name, static_cast<size_t>(length > 0 ? length : 6)));
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+// Names are compared on their first 6 characters without trailing blanks (the name as the caller holds it).
+std::string_view Name6(const char* name, int length = 6) {
+    if (!name) return {};
+    std::string_view text(name, strnlen(name, static_cast<size_t>(length > 0 ? length : 6)));
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
@@ -170,9 +171,15 @@ void tcbinl() {
     Journal("tcbinl", {});
 }
 
+namespace {
+[[gnu::noinline]] void JournalOne(const char* name, int value) {
+    JournalEntry(name, {value});
+}
+}  // namespace
+
 void rececc(int* element, int* flag) {
     const KyrLgcState& state = S();
-    if (state.journalling) JournalEntry("rececc", {Num(element)});
+    if (state.journalling) JournalOne("rececc", Num(element));
     if (flag) *flag = LiveIn(state, Num(element)) ? 1 : 0;
 }
 
@@ -258,11 +265,10 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
 
     const int32_t* v = val->words;
     int values = std::max(KyrLgcWord(v, KyrLgcValCount), 0);
-    // The element's fields, in the order of their names: each goes in at the end of the map.
+    // The element's fields, in the order of their names: each goes in at the end.
     auto& fields = made.ints;
-    auto put = [&fields](const char* name, std::vector<int32_t> words) {
-        fields.insert_or_assign(fields.end(), name, std::move(words));
-    };
+    fields.reserve(fields.size() + 10);
+    auto put = [&fields](const char* name, std::vector<int32_t> words) { fields.Assign(name, std::move(words)); };
     put("LDRNUM", {made.sides[0].line, made.sides[1].line});
     put("LDRSEL", {made.sides[0].selected, made.sides[1].selected});
     put("LDSCAR", {KyrLgcWord(visu->words, KyrLgcVisuTextFont)});
@@ -414,8 +420,7 @@ void tczrdi(int* element, void* area1, void* area2, void* area3, void* area4, vo
 namespace {
 // Copies count elements of a named attribute from position first (1-based); false when it has none there.
 template <class T>
-bool ReadNamed(const std::map<std::string, std::vector<T>>& attributes, const std::string& name, int first, int count,
-               T* out) {
+bool ReadNamed(const KyrLgcNamedValues<T>& attributes, std::string_view name, int first, int count, T* out) {
     auto found = attributes.find(name);
     if (found == attributes.end() || first > static_cast<int>(found->second.size())) return false;
     int n = std::min<int>(count, static_cast<int>(found->second.size()) - (first - 1));
@@ -424,7 +429,7 @@ bool ReadNamed(const std::map<std::string, std::vector<T>>& attributes, const st
 }
 
 // Reads an attribute of integers (type 4) or reals (type 8) into values; the error output tells a failure.
-void ReadAttribute(const char* routine, KyrLgcElement* e, const std::string& name, int type, int first, int count,
+void ReadAttribute(const char* routine, KyrLgcElement* e, std::string_view name, int type, int first, int count,
                    void* values, int* err) {
     SetErr(err, routine);
     bool read = e && values && count > 0 &&
@@ -436,16 +441,16 @@ void ReadAttribute(const char* routine, KyrLgcElement* e, const std::string& nam
 
 void tcbrte(int* element, const char* name, int* elementType, int* count, void* values, int* one, int* err,
             int* nameLength, int* byteSize) {
-    std::string attribute = Name6(name, nameLength ? *nameLength : 6);
+    const std::string_view attribute = Name6(name, nameLength ? *nameLength : 6);
     Journal("tcbrte", {Num(element), Num(elementType), Num(count), Num(one), byteSize ? *byteSize : 0}, {},
-            {attribute});
+            {std::string(attribute)});
     ReadAttribute("tcbrte", Live(Num(element)), attribute, Num(elementType), 1, Num(count), values, err);
 }
 
 void tcbrue(int* element, const char* name, int* elementType, int* one, int* index, void* value, int* err,
             int nameLength, int size) {
-    std::string attribute = Name6(name, nameLength);
-    Journal("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {}, {attribute});
+    const std::string_view attribute = Name6(name, nameLength);
+    Journal("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {}, {std::string(attribute)});
     // Index 0 and 1 both read the first element.
     ReadAttribute("tcbrue", Live(Num(element)), attribute, Num(elementType), std::max(Num(index), 1), 1, value, err);
 }

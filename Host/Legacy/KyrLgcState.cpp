@@ -1,6 +1,7 @@
 #include "KyrLgcState.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 int g_lastUnbalanced = 0;
@@ -55,6 +56,12 @@ int KyrLgcState::ErrorOf(const std::string& name) const {
     return found == errors.end() ? 0 : found->second;
 }
 
+int KyrLgcState::ErrorOf(const char* name) const {
+    if (errors.empty() || !name) return 0;
+    auto found = errors.find(std::string_view(name));
+    return found == errors.end() ? 0 : found->second;
+}
+
 int KyrLgcLastUnbalancedDepth() {
     return g_lastUnbalanced;
 }
@@ -72,9 +79,16 @@ void EndPRJSession(KyrvaEntity* entity) {
     --state.prjDepth;
 }
 
+namespace {
+// The journal entry of a context set, out of the way of the call that runs with the journal off.
+[[gnu::noinline]] void JournalContext(KyrLgcState& state, int context) {
+    state.journal.push_back({"SetCurrentAnndVisuContext", {context}, {}, {}});
+}
+}  // namespace
+
 void SetCurrentAnndVisuContext(int context) {
     KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) state.journal.push_back({"SetCurrentAnndVisuContext", {context}, {}, {}});
+    if (state.journalling) JournalContext(state, context);
     state.displayContext = context;
 }
 

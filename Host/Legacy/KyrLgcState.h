@@ -80,7 +80,7 @@ struct KyrLgcState : KyrSessionState {
     int visualised = 0;  // element between tcvisu and tcvend, 0 when none
 
     // Error outputs scripted per routine (answered by every call of it until cleared).
-    std::map<std::string, int> errors;
+    std::map<std::string, int, std::less<>> errors;
     // Selection ids scripted per (type, index) for tcvcoj.
     std::map<std::pair<int, int>, int> selectionIds;
 
@@ -111,4 +111,5 @@ struct KyrLgcState : KyrSessionState {
 
     // The error output of a routine: the scripted one, else 0.
     int ErrorOf(const std::string& name) const;
+    int ErrorOf(const char* name) const;
 };

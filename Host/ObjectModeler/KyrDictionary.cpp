@@ -1,7 +1,9 @@
 #include "KyrDictionary.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include "KyrBaseUnknown.h"
@@ -19,7 +21,7 @@ struct Fake {
 struct DictionaryData {
     std::unordered_map<std::string, std::unordered_map<KyrIID, KyrDictionaryEntry, KyrIIDHash>> entries;
     std::vector<std::pair<std::string, KyrIID>> entryOrder;
-    std::map<std::string, KyrIID> interfaces;
+    std::map<std::string, KyrIID, std::less<>> interfaces;
     std::map<std::string, KyrBaseUnknown* (*)()> creations;
     std::map<std::string, KyrPreCondition> preconditions;
     std::map<std::string, std::string> parents;
@@ -105,10 +107,21 @@ struct TypePlans {
     std::unordered_map<KyrIID, std::unique_ptr<Plan>, KyrIIDHash> byIid;
 };
 
+// A plan found lately, with the class, interface and late-type node it was found for.
+struct RecentPlan {
+    KyrMetaClass* meta = nullptr;
+    KyrIID iid{};
+    const TypePlans* node = nullptr;
+    const Plan* plan = nullptr;
+};
+
 struct PlanCache {
     unsigned long dictionaryGeneration = 0;
     unsigned long metaGeneration = 0;
     bool filled = false;
+    // The plans found lately, by a few bits of their class and interface: looked at before the maps, dropped
+    // with the plans.
+    RecentPlan recent[16];
     // Nodes are kept for the process; only their plans are dropped when the tables change.
     std::unordered_map<KyrMetaClass*, std::vector<std::unique_ptr<TypePlans>>> byClass;
     // Plans dropped while a query still replays one of them; freed once no query runs.
@@ -121,9 +134,10 @@ void Changed() {
     ++g_generation;
 }
 
+PlanCache* g_plans = nullptr;  // lives to process end
 PlanCache& Plans() {
-    static PlanCache* cache = new PlanCache;
-    return *cache;
+    if (!g_plans) g_plans = new PlanCache;
+    return *g_plans;
 }
 
 void AddEntryStep(Plan& plan, KyrBaseUnknown* object, const KyrDictionaryEntry& entry) {
@@ -230,9 +244,15 @@ const Plan& PlanFor(KyrBaseUnknown* object, const KyrIID& iid) {
         cache.dictionaryGeneration = g_generation;
         cache.metaGeneration = metaGeneration;
         cache.filled = true;
+        for (RecentPlan& recent : cache.recent) recent = RecentPlan();
     }
     const char* lateType = object->GetLateType();
-    std::vector<std::unique_ptr<TypePlans>>& nodes = cache.byClass[object->GetMetaObject()];
+    KyrMetaClass* const meta = object->GetMetaObject();
+    RecentPlan& recent = cache.recent[((reinterpret_cast<std::uintptr_t>(meta) >> 4) ^ iid.Data1) & 15];
+    if (recent.plan && recent.meta == meta && recent.iid == iid && recent.node->hasLateType == (lateType != nullptr) &&
+        (!lateType || recent.node->lateType == lateType))
+        return *recent.plan;
+    std::vector<std::unique_ptr<TypePlans>>& nodes = cache.byClass[meta];
     TypePlans* node = nullptr;
     for (auto& candidate : nodes) {
         if (candidate->hasLateType != (lateType != nullptr)) continue;
@@ -247,14 +267,19 @@ const Plan& PlanFor(KyrBaseUnknown* object, const KyrIID& iid) {
         if (lateType) node->lateType = lateType;
     }
     auto found = node->byIid.find(iid);
-    if (found != node->byIid.end()) return *found->second;
+    if (found != node->byIid.end()) {
+        recent = {meta, iid, node, found->second.get()};
+        return *found->second;
+    }
     std::unique_ptr<Plan> made = MakePlan(object, iid);
     const Plan& plan = *made;
     // A plan made while a table or a meta class changed is used once and not kept.
-    if (cache.dictionaryGeneration == g_generation && cache.metaGeneration == KyrMetaClassGeneration())
+    if (cache.dictionaryGeneration == g_generation && cache.metaGeneration == KyrMetaClassGeneration()) {
+        recent = {meta, iid, node, made.get()};
         node->byIid.emplace(iid, std::move(made));
-    else
+    } else {
         cache.retired.push_back(std::move(made));
+    }
     return plan;
 }
 
@@ -353,7 +378,7 @@ std::vector<KyrDictionaryEntry> KyrDictionary::ListEntries() {
 
 const KyrIID* KyrDictionary::FindInterface(const char* interfaceName) {
     if (!interfaceName) return nullptr;
-    auto found = Data().interfaces.find(interfaceName);
+    auto found = Data().interfaces.find(std::string_view(interfaceName));
     return found == Data().interfaces.end() ? nullptr : &found->second;
 }
 

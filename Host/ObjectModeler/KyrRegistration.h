@@ -3,6 +3,8 @@
 // an interface with its identifier.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "KyrBaseUnknown.h"
 
@@ -34,10 +36,29 @@ KyrBaseUnknown* KyrCreateComponent() {
     return static_cast<KyrBaseUnknown*>(new C);
 }
 
+// The interface of a component of class C: where it lies from the component is fixed by the component's table,
+// so the cast is made once per table and then replayed by its offset (tables live as long as the process).
 template <class I, class C>
 void* KyrCastTo(KyrBaseUnknown* object) {
-    C* typed = dynamic_cast<C*>(object);
-    return typed ? static_cast<void*>(static_cast<I*>(typed)) : nullptr;
+    if (!object) return nullptr;
+    struct Place {
+        const void* table = nullptr;
+        bool found = false;
+        std::ptrdiff_t offset = 0;
+    };
+    static Place places[4];
+    const void* table = nullptr;
+    std::memcpy(&table, static_cast<const void*>(object), sizeof table);
+    Place& place = places[(reinterpret_cast<std::uintptr_t>(table) >> 3) & 3];
+    if (place.table != table) {
+        C* typed = dynamic_cast<C*>(object);
+        void* answer = typed ? static_cast<void*>(static_cast<I*>(typed)) : nullptr;
+        place.table = table;
+        place.found = answer != nullptr;
+        place.offset = answer ? static_cast<char*>(answer) - reinterpret_cast<char*>(object) : 0;
+        return answer;
+    }
+    return place.found ? reinterpret_cast<char*>(object) + place.offset : nullptr;
 }
 
 // Entry builders; the names are spelled from the tokens so that creation names follow the host's convention.
