@@ -25,6 +25,7 @@
 #include "KyrMathConstants.h"
 #include "KyrSpecContainer.h"
 #include "KyrvaModel.h"
+#include "LiveLegacyDimensions.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimRepresentation.h"
@@ -106,17 +107,7 @@ protected:
         return KyrILgcDimension_var(linked.get());
     }
     // The live dimension elements of the drawing's legacy model.
-    int LiveDimensions() const {
-        KyrvaModel* legacy = drawing.LegacyModel();
-        int count = 0;
-        for (int number : legacy->Numbers()) {
-            KyrvaEntity* entity = legacy->GetEntity(number);
-            KyrBaseUnknown* plug = entity ? entity->GetPlug() : nullptr;
-            KyrLgcElement* element = legacy->GetElement(number);
-            if (element && element->alive && KyrILgcDimension_var(plug)) ++count;
-        }
-        return count;
-    }
+    int LiveDimensions() const { return ::LiveDimensions(drawing.LegacyModel()); }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
 
     // The dimension came out with the value and its dimension line on the two points given, linked to a live

@@ -110,16 +110,6 @@ private:
     int _type;
 };
 
-// A dimension model whose builds end in the impossible-update state.
-class ImpossibleBuildModel : public RecordedBuildModel {
-public:
-    HRESULT Build(int mode) override {
-        const HRESULT hr = RecordedBuildModel::Build(mode);
-        KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(GetImpl(0), 0, 1);
-        return hr;
-    }
-};
-
 class DimFactoryDefinition : public VelmoraTest {
 protected:
     DimFactoryDefinition() {

@@ -58,16 +58,6 @@ public:
     void SetDefinition(KyrDimensionDefinition* definition) { _definition = definition; }
 };
 
-// A model whose builds leave the dimension in the impossible-update state.
-class ImpossibleModel : public RecordedBuildModel {
-public:
-    HRESULT Build(int mode) override {
-        const HRESULT hr = RecordedBuildModel::Build(mode);
-        KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(GetImpl(0), 0, 1);
-        return hr;
-    }
-};
-
 // A model that raises a host error when given its direction.
 class RaisingModel : public KyrDrwDimDimensionMdl {
 public:
@@ -482,8 +472,8 @@ TEST_F(DimFactory, ANewFeatureThatIsNoDimensionIsDeletedWithItsConnection) {
 // A dimension whose first build leaves it in the impossible-update state is deleted, with its connection.
 TEST_F(DimFactory, AFailedBuildDeletesTheDimensionAndItsConnection) {
     KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIDrwDimDimensionMdl, [] { return static_cast<KyrBaseUnknown*>(new ImpossibleModel); },
-        &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleModel>, true);
+        "DrwDimension", IID_KyrIDrwDimDimensionMdl, [] { return static_cast<KyrBaseUnknown*>(new ImpossibleBuildModel); },
+        &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleBuildModel>, true);
     RecordedBuildModel::Modes().clear();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
@@ -600,8 +590,8 @@ TEST_F(DimFactory, TheApplicativeConnectorsOfTheConnectionAreClosedOnceWhateverT
         if (buildFails)
             KyrDictionary::AttachFake(
                 "DrwDimension", IID_KyrIDrwDimDimensionMdl,
-                [] { return static_cast<KyrBaseUnknown*>(new ImpossibleModel); },
-                &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleModel>, true);
+                [] { return static_cast<KyrBaseUnknown*>(new ImpossibleBuildModel); },
+                &KyrCastTo<KyrIDrwDimDimensionMdl, ImpossibleBuildModel>, true);
         owned.clear();
         selections = KyrListPtrKyrAnnSelection();
         Line({0.0, 0.0}, {10.0, 0.0});

@@ -22,6 +22,7 @@
 #include "KyrMathConstants.h"
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
+#include "LiveLegacyDimensions.h"
 #include "TestElements.h"
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionObjects.h"
@@ -35,17 +36,6 @@ protected:
         KyrILinkableObject_var linked;
         KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
         return KyrILgcDimension_var(linked.get());
-    }
-    // The live dimension elements of a legacy model.
-    static int LiveDimensions(KyrvaModel* legacy) {
-        int count = 0;
-        for (int number : legacy->Numbers()) {
-            KyrvaEntity* entity = legacy->GetEntity(number);
-            KyrBaseUnknown* plug = entity ? entity->GetPlug() : nullptr;
-            KyrLgcElement* element = legacy->GetElement(number);
-            if (element && element->alive && KyrILgcDimension_var(plug)) ++count;
-        }
-        return count;
     }
     std::vector<KyrMathPoint2D> LinePoints() const {
         double p[3][2] = {};

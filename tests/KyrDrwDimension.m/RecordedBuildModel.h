@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KyrDictionary.h"
+#include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrRegistration.h"
@@ -21,6 +22,16 @@ public:
     static HRESULT& Answer() {
         static HRESULT answer = S_OK;
         return answer;
+    }
+};
+
+// A recorded model whose builds end in the impossible-update state.
+class ImpossibleBuildModel : public RecordedBuildModel {
+public:
+    HRESULT Build(int mode) override {
+        const HRESULT hr = RecordedBuildModel::Build(mode);
+        KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(GetImpl(0), 0, 1);
+        return hr;
     }
 };
 
