@@ -87,7 +87,13 @@ HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry* geometry, K
     creation.road = 3;
     creation.view = KyrBaseUnknown_var(view);
     creation.geometry = view ? KyrBaseUnknown_var(geometry) : nullptr;
-    return Make(std::move(creation), connector);
+    const HRESULT made = Make(std::move(creation), connector);
+    if (FAILED(made)) return made;
+    // A connector on a wireframe element of a view is a connector feature pointing at that element.
+    auto* own = static_cast<KyrDrwConnector*>(connector.get());
+    own->SetConnectorFeature(true);
+    own->AppendPointed(geometry);
+    return S_OK;
 }
 
 const std::vector<KyrDrwConnectorCreation>& KyrDbiDrwConnectorFact::Created() {

@@ -511,7 +511,8 @@ TEST_F(DimFactory, AnErrorAfterTheFeatureIsMadeLeavesNothingAndGoesOn) {
 // With "DimForce2D" at 1, an associative creation on a 3D selection that failed is run once more on the
 // selections made 2D and without associativity; in measuring mode 5 only when the failure was a raised error.
 // There are never more than two runs. The runs that fail here fail at the view, which refuses connections: each
-// asks it once.
+// asks it once. A retry the view accepts gives a distance in the view, tied to a connection on a connector of the
+// line made 2D and on the other line itself; a creation that gives nothing leaves nothing behind.
 TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
     struct Case {
         const char* what;
@@ -523,29 +524,29 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         // The formats of the 3D selection (the conversion's in the measuring mode; the connector services', on
         // the way to the view, in mode 3), and the mode of the first; -1: not told apart here.
         int formats, firstFormatMode;
-        // Whether a dimension came out: told only where every run fails (what a retry that reaches the view
-        // gives is the chain's after it, not the retry's).
-        int made;
+        // Whether a dimension came out.
+        bool made;
         bool reachesCaller;
     };
     const Case cases[] = {
-        {"a failure, retried", 3, 1, false, true, 2, -1, -1, 0, false},
-        {"a failure without the setting", 3, -1, false, true, 1, -1, -1, 0, false},
-        {"a failure with the setting at 0", 3, 0, false, true, 1, -1, -1, 0, false},
+        {"a failure, retried", 3, 1, false, true, 2, -1, -1, false, false},
+        {"a failure without the setting", 3, -1, false, true, 1, -1, -1, false, false},
+        {"a failure with the setting at 0", 3, 0, false, true, 1, -1, -1, false, false},
         // Only the connector services format the selection: the conversion is not tried.
-        {"a failure in true 3D", 5, 1, false, false, 1, 1, 3, -1, false},
-        {"a raised error, retried in 2D", 3, 1, true, false, 1, -1, 3, -1, false},
-        {"a raised error in true 3D, retried", 5, 1, true, false, 1, -1, 5, -1, false},
-        {"a raised error without the setting", 3, -1, true, false, 0, 0, -1, 0, true},
-        {"a raised error whose retry fails", 3, 1, true, true, 1, -1, -1, 0, false},
+        {"a failure in true 3D", 5, 1, false, true, 1, 1, 3, false, false},
+        {"a raised error, retried in 2D", 3, 1, true, false, 1, -1, 3, true, false},
+        {"a raised error in true 3D, retried", 5, 1, true, false, 1, -1, 5, true, false},
+        {"a raised error without the setting", 3, -1, true, false, 0, 0, -1, false, true},
+        {"a raised error whose retry fails", 3, 1, true, true, 1, -1, -1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         owned.clear();
         selections = KyrListPtrKyrAnnSelection();
         KyrBaseUnknown* threeD = SeenLine({0.0, 0.0}, {10.0, 0.0}, true);
-        SeenLine({0.0, 4.0}, {10.0, 4.0}, false);
+        KyrBaseUnknown* twoD = SeenLine({0.0, 4.0}, {10.0, 4.0}, false);
         TestViewLegacyServices::ConstraintRequests().clear();
+        const int before = Features();
         TestViewLegacyServices::Refuse(c.refuse);
         std::unique_ptr<ScopedSetting> setting;
         if (c.force >= 0) setting = std::make_unique<ScopedSetting>("DraftingOptions", "DimForce2D", c.force);
@@ -561,10 +562,9 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         }
         GkxTkCompatCtx::RaiseOnOpen(0);
         EXPECT_EQ(c.reachesCaller, raised);
-        if (c.made >= 0) {
-            EXPECT_EQ(c.made == 1, bool(dimension));
-        }
+        EXPECT_EQ(c.made, bool(dimension));
         EXPECT_EQ(c.asked, TestViewLegacyServices::ConstraintRequests().size());
+        EXPECT_EQ(0, KyrAnnApplicativeConnectorStandIn::Open());
         const std::vector<KyrAnn3D2DSelection::FormatRequest> formats =
             KyrAnn3D2DSelection::GetFormatRequests(threeD);
         if (c.formats >= 0) {
@@ -575,9 +575,41 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
             EXPECT_EQ(c.firstFormatMode, formats.front().measuringMode);
             EXPECT_EQ(1, formats.front().secondPass);
         }
-        if (dimension) {
-            EXPECT_EQ(0, dimension->GetDimType());
+        if (!c.made) {
+            // Neither a dimension nor a connection stays.
+            EXPECT_EQ(before, Features());
+            continue;
         }
+        ASSERT_TRUE(dimension);
+        // A distance of the two lines in the view, with its early objects and connection.
+        EXPECT_EQ(0, dimension->GetDimType());
+        EXPECT_EQ(before + 5, Features());
+        KyrIAnn2DPresentationContext_var where;
+        ASSERT_EQ(S_OK, KyrAnnModelToolbox::Get2DPresentationContext(dimension.get(), where));
+        EXPECT_EQ(drawing.view->GetImpl(), where->GetImpl());
+        KyrIDrwDimDimensionMdl_var model(dimension.get());
+        ASSERT_TRUE(model);
+        EXPECT_FALSE(model->HasImpossibleUpdateColor(nullptr));
+        // Its connection is the one the view made for this run, on the elements in selection order: a connector
+        // on the line made 2D, then the other line as it is.
+        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
+        EXPECT_EQ(2, request.kind);
+        EXPECT_EQ(0, request.descriptionMode);
+        KyrBaseUnknown* holder = nullptr;
+        ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
+        KyrBaseUnknown_var constraint = KyrAdopt(holder);
+        ASSERT_TRUE(constraint);
+        EXPECT_EQ(request.made, constraint->GetImpl());
+        ASSERT_EQ(3u, request.elements.size());
+        KyrIDrwConnector_var connector(request.elements[0]);
+        ASSERT_TRUE(connector);
+        KyrOmxBaseVector on;
+        ASSERT_EQ(S_OK, connector->GetElements(on));
+        ASSERT_EQ(1, on.Size());
+        EXPECT_EQ(threeD->GetImpl(), on[0]->GetImpl());
+        ASSERT_TRUE(request.elements[1]);
+        EXPECT_EQ(twoD->GetImpl(), request.elements[1]->GetImpl());
+        EXPECT_EQ(nullptr, request.elements[2]);
     }
     TestViewLegacyServices::Refuse(false);
 }
