@@ -8,6 +8,7 @@
 
 #include "KyrDrwConnector.h"
 #include "KyrHostSession.h"
+#include "KyrSpecObject.h"
 
 namespace {
 struct FactoryState : KyrSessionState {
@@ -43,13 +44,32 @@ KyrDrwConnectorCreation OnTopology(int road, const CntrFactCtx& context, const T
     return creation;
 }
 
+// A connector made on a wireframe element of a view: a feature (in no container) as well as a connector.
+class ViewWireframeConnector : public KyrDrwConnector, public KyrSpecObject {
+public:
+    ViewWireframeConnector() : KyrSpecObject("DrwConnector", "Connector") {}
+    const char* GetLateType() const override { return KyrDrwConnector::GetLateType(); }
+    KyrMetaClass* GetMetaObject() const override { return KyrDrwConnector::GetMetaObject(); }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (void* own = KyrDrwConnector::QueryOwnInterface(iid)) return own;
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    using KyrDrwConnector::GetType;
+    using KyrSpecObject::GetType;
+    // The connector's removal: out of its view, and gone as a feature.
+    void remove(int mode) override {
+        KyrDrwConnector::remove(mode);
+        KyrSpecObject::remove(mode);
+    }
+};
+
 // Makes the connector on the geometry, with the record of the creation when it has one, and journals it.
-HRESULT Make(KyrDrwConnectorCreation creation, KyrIDrwConnector_var& connector) {
+HRESULT Make(KyrDrwConnectorCreation creation, KyrIDrwConnector_var& connector, bool feature = false) {
     connector = nullptr;
     if (!creation.geometry) return E_INVALIDARG;
     if (State().refuses || State().remaining == 0) return E_FAIL;
     if (State().remaining > 0) --State().remaining;
-    auto* made = new KyrDrwConnector;
+    KyrDrwConnector* made = feature ? new ViewWireframeConnector : new KyrDrwConnector;
     connector = KyrAdopt(static_cast<KyrIDrwConnector*>(made));
     made->AppendElement(creation.geometry.get());
     if (creation.hasAssociativity) made->SetAssociativity(creation.associativity);
@@ -87,7 +107,7 @@ HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry* geometry, K
     creation.road = 3;
     creation.view = KyrBaseUnknown_var(view);
     creation.geometry = view ? KyrBaseUnknown_var(geometry) : nullptr;
-    const HRESULT made = Make(std::move(creation), connector);
+    const HRESULT made = Make(std::move(creation), connector, true);
     if (FAILED(made)) return made;
     // A connector on a wireframe element of a view is a connector feature pointing at that element.
     auto* own = static_cast<KyrDrwConnector*>(connector.get());

@@ -7,7 +7,12 @@
 #include "KyrDbiDrwConnectorFact.h"
 #include "KyrDftFurtiveCircle.h"
 #include "KyrDftFurtiveLine.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIConnector.h"
+#include "KyrISpecObject.h"
+#include "KyrIView.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -98,6 +103,36 @@ TEST_F(FurtiveGeometry, AConnectorOnACurveOfAViewLivesThereUntilRemoved) {
     EXPECT_EQ(E_INVALIDARG,
               KyrDbiDrwConnectorFact::CreateDrwConnector(KyrISpecObject_var(drawing.view.get()).get(), nullptr, connector));
     EXPECT_EQ(1u, KyrDbiDrwConnectorFact::Created().size());
+}
+
+// A connector made on a wireframe element of a view is a feature and a connector feature pointing at that
+// element; it is in no container and the view does not keep it.
+TEST_F(FurtiveGeometry, AConnectorOnAWireframeElementOfAViewIsAConnectorFeature) {
+    auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {10, 0}))));
+    KyrI2DWFGeometry_var wireframe(line.get());
+    ASSERT_TRUE(wireframe);
+    KyrIView_var view(drawing.view.get());
+    ASSERT_TRUE(view);
+    KyrIDrwConnector_var connector;
+    ASSERT_EQ(S_OK, KyrDbiDrwConnectorFact::CreateDrwConnector(wireframe.get(), view.get(), connector));
+    EXPECT_EQ(3, KyrDbiDrwConnectorFact::Created().back().road);
+    KyrISpecObject_var feature(connector.get());
+    ASSERT_TRUE(feature);
+    EXPECT_EQ(nullptr, KyrAdopt(feature->GetFeatContainer()).get());
+    KyrIConnector_var pointing(connector.get());
+    ASSERT_TRUE(pointing);
+    KyrListValKyrBaseUnknown_var pointed;
+    ASSERT_EQ(S_OK, pointing->GetPointedElements("KyrGeometry", pointed, 0));
+    ASSERT_EQ(1, pointed.Size());
+    EXPECT_EQ(line->GetImpl(), pointed[1]->GetImpl());
+    KyrOmxBaseVector elements;
+    ASSERT_EQ(S_OK, connector->GetElements(elements));
+    ASSERT_EQ(1, elements.Size());
+    EXPECT_EQ(line->GetImpl(), elements[0]->GetImpl());
+    EXPECT_TRUE(KyrDbiDrwConnectorFact::InView(drawing.view.get()).empty());
+    // Without a view nothing is made.
+    EXPECT_EQ(E_INVALIDARG, KyrDbiDrwConnectorFact::CreateDrwConnector(wireframe.get(), nullptr, connector));
+    EXPECT_FALSE(connector);
 }
 
 TEST_F(FurtiveGeometry, TheFactoryRefusesAfterTheCountGiven) {

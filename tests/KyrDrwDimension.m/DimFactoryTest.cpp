@@ -546,6 +546,7 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         KyrBaseUnknown* threeD = SeenLine({0.0, 0.0}, {10.0, 0.0}, true);
         KyrBaseUnknown* twoD = SeenLine({0.0, 4.0}, {10.0, 4.0}, false);
         TestViewLegacyServices::ConstraintRequests().clear();
+        ClearChecks();
         const int before = Features();
         TestViewLegacyServices::Refuse(c.refuse);
         std::unique_ptr<ScopedSetting> setting;
@@ -565,6 +566,8 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         EXPECT_EQ(c.made, bool(dimension));
         EXPECT_EQ(c.asked, TestViewLegacyServices::ConstraintRequests().size());
         EXPECT_EQ(0, KyrAnnApplicativeConnectorStandIn::Open());
+        // The connector made on the line made 2D is a feature: nothing is reported.
+        EXPECT_EQ(std::vector<CheckReport>{}, Checks());
         const std::vector<KyrAnn3D2DSelection::FormatRequest> formats =
             KyrAnn3D2DSelection::GetFormatRequests(threeD);
         if (c.formats >= 0) {
