@@ -1,0 +1,451 @@
+// The isolation of a drafting dimension (KyrIIsolate on "DrwDimension"), on the library's own dimension with the
+// doubles of its constraint (handler and representation), local model and annotation isolation; the rebuild is
+// the test's, which makes the dimension drift by a given amount.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnServices.h"
+#include "KyrCntrUtilities.h"
+#include "KyrDibTolerances.h"
+#include "KyrDictionary.h"
+#include "KyrError.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimIsolate.h"
+#include "KyrIBuild.h"
+#include "KyrIDrwAnnotation.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrIIsolate.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrLgcElement.h"
+#include "KyrSpecKinds.h"
+#include "KyrSpecObject.h"
+#include "KyrvaModel.h"
+#include "contracts/TestDimConstraintDoubles.h"
+#include "contracts/TestDimIsolationDoubles.h"
+#include "contracts/TestDimensionFixture.h"
+
+namespace {
+using Journal = std::vector<std::string>;
+
+// The rebuild of the dimensions in these tests: recorded, it moves the value by the drift the test set.
+struct RebuildScript : KyrSessionState {
+    double drift = 0;
+    bool raises = false;
+};
+class ScriptedRebuild : public KyrIBuild {
+public:
+    HRESULT Build() override {
+        TestCallJournal::Record("Build");
+        RebuildScript& script = KyrHostSession::State<RebuildScript>();
+        if (script.raises) KyrError::ThrowSmartPtr(new KyrError("rebuild refused"));
+        KyrIDrwDimDimension_var dimension(GetImpl());
+        KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
+        if (value && script.drift != 0) value->SetValue(value->GetValue() + script.drift);
+        return S_OK;
+    }
+};
+
+class DimensionIsolation : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        TestDimConstraint::Attach();
+        TestDimIsolationDoubles::Attach();
+        KyrDictionary::AttachFake(
+            "DrwDimension", KyrIBuild::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
+            [](KyrBaseUnknown* object) -> void* {
+                auto* typed = dynamic_cast<ScriptedRebuild*>(object);
+                return typed ? static_cast<KyrIBuild*>(typed) : nullptr;
+            },
+            true);
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+    }
+
+    // The dimension's look before isolation.
+    void Prepare() {
+        SetDimType(0);
+        model->SetCreationType(2);
+        KyrIDrwDimDimensionLine_var line = asDimension->GetDimensionLine();
+        KyrIDrwDimExtensionLine_var ext = asDimension->GetExtensionLine();
+        ASSERT_TRUE(line && ext);
+        double l1[2] = {0, 20}, l2[2] = {50, 20}, lc[2] = {25, 20};
+        line->SetPoints(l1, l2, lc);
+        double x1[2] = {0, 0}, x2[2] = {50, 0}, xc[2] = {25, 0};
+        ext->SetPoints(x1, x2, xc);
+        asDimension->GetValue()->SetValue(50);
+        model->SetExtLinesVisibility(1, 1);
+    }
+    // A constraint of the dimension over connectors of the kinds given (elements 1 to 3; 0 for none), each on a
+    // line, or on the geometry type given.
+    TestConstraintData& Constrain(std::vector<int> kinds, int geometryType = 2) {
+        constraint = drawing.MakeFeature("TestDimConstraint", "Constraint", false);
+        TestConstraintData& data = TestDimConstraint::Of(constraint.get());
+        for (size_t i = 0; i < kinds.size() && i < 3; ++i) {
+            if (kinds[i] == 0) continue;
+            connectors[i] = drawing.MakeFeature("TestDimConnector", nullptr, false);
+            TestConnectorData& connector = TestDimConstraint::ConnectorOf(connectors[i].get());
+            connector.kind = kinds[i];
+            connector.name = "E" + std::to_string(i + 1);
+            KyrAnnAnnotable::ScriptGeometry(connectors[i].get(), KyrAnn2DGeometry(geometryType, {{0, 0}, {10, 0}}),
+                                            KyrAnn3DGeometry());
+            data.elements[i] = connectors[i].get();
+        }
+        SetHolder(constraint.get());
+        return data;
+    }
+    HRESULT Isolate() {
+        KyrIIsolate_var isolate(dimension.feature.get());
+        EXPECT_TRUE(isolate != nullptr);
+        TestCallJournal::Calls().clear();
+        return isolate ? isolate->Isolate(3) : E_NOINTERFACE;
+    }
+    TestDimLocalData& Local() { return TestDimIsolationDoubles::Of(dimension.feature.get()); }
+    int Updates() { return KyrSpecObject::FromComponent(dimension.feature.get())->UpdateCount(); }
+    double Value() { return asDimension->GetValue()->GetValue(); }
+    bool Removed(const KyrISpecObject_var& feature) { return KyrSpecObject::FromComponent(feature.get())->IsRemoved(); }
+    void SetStyleVersion(int version) const {
+        Dimension("DimStyle")->SetInt(version, DimensionStyleBlock.Version().SlotIndex);
+    }
+
+    KyrISpecObject_var constraint;
+    KyrISpecObject_var connectors[3];
+};
+
+double Tolerance() {
+    return KyrDibTolerances::GetTolerance(1);
+}
+
+// One table over prepared dimensions: what the isolation calls, the creation type it leaves, whether the look
+// was written back, and its answer.
+TEST_F(DimensionIsolation, PreparedDimensionsTable) {
+    enum Check { Passes, FailsByTechnoLink, NoConstraint };
+    struct Case {
+        const char* name;
+        int creation;
+        Check check;
+        int type;
+        std::vector<int> kinds;  // connector kinds of elements 1 to 3 (0: none)
+        int geometryType;
+        HRESULT associate;
+        double drift;  // in tolerances
+        Journal journal;
+        int creationAfter;
+        bool restored;
+        HRESULT answer;
+    } cases[] = {
+        {"creation 8, check passes: frozen, nothing relinked", 8, Passes, 0, {1, 1}, 2, S_OK, 0, {}, 8, false, S_OK},
+        {"creation 1 with a failed check: delete road",
+         1,
+         FailsByTechnoLink,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"creation 0: the dimension's own isolation",
+         0,
+         Passes,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"AnnIsolate 0"},
+         0,
+         false,
+         S_OK},
+        {"creation 6: the dimension's own isolation", 6, Passes, 0, {1}, 2, S_OK, 0, {"AnnIsolate 0"}, 6, false, S_OK},
+        {"connectors of kind 1 on lines: isolated, constraint kept",
+         2,
+         Passes,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"Build"},
+         7,
+         false,
+         S_OK},
+        {"connectors on circles: isolated too", 2, Passes, 1, {1, 1}, 3, S_OK, 0, {"Build"}, 7, false, S_OK},
+        {"a connector on a point: delete road",
+         2,
+         Passes,
+         0,
+         {1, 1},
+         1,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"no connector of kind 1: delete road",
+         2,
+         Passes,
+         0,
+         {2, 2},
+         2,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"a chamfer always takes the delete road",
+         2,
+         Passes,
+         14,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"a cylinder radius too",
+         2,
+         Passes,
+         7,
+         {1},
+         2,
+         S_OK,
+         0,
+         {"Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"an arc length gets creation type 5", 2, Passes, 22, {1, 1}, 2, S_OK, 0, {"Build"}, 5, false, S_OK},
+        {"a curvilinear length too", 2, Passes, 3, {1, 1}, 2, S_OK, 0, {"Build"}, 5, false, S_OK},
+        {"no constraint: attached to equivalent geometry",
+         2,
+         NoConstraint,
+         0,
+         {},
+         2,
+         S_OK,
+         0,
+         {"AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"a failed attachment: marked, look restored, its status answered",
+         2,
+         NoConstraint,
+         0,
+         {},
+         2,
+         E_FAIL,
+         0,
+         {"AssociateToEquivalentGeometry", "Build", "AnnIsolate 0"},
+         7,
+         true,
+         E_FAIL},
+        {"drift within the tolerance: kept", 2, Passes, 0, {1, 1}, 2, S_OK, 0.5, {"Build"}, 7, false, S_OK},
+        {"drift beyond the tolerance: look restored",
+         2,
+         Passes,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         2,
+         {"Build", "AnnIsolate 0"},
+         7,
+         true,
+         S_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        constraint = nullptr;
+        for (auto& connector : connectors) connector = nullptr;
+        SetDimType(c.type);
+        model->SetCreationType(c.creation);
+        if (c.check != NoConstraint) {
+            Constrain(c.kinds, c.geometryType);
+            if (c.check == FailsByTechnoLink) KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
+        }
+        Local().associate = c.associate;
+        KyrHostSession::State<RebuildScript>().drift = c.drift * Tolerance();
+        KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+        const int updatesBefore = Updates();
+
+        EXPECT_EQ(c.answer, Isolate());
+        EXPECT_EQ(c.journal, TestCallJournal::Calls());
+        EXPECT_EQ(c.creationAfter, model->GetCreationType());
+        const bool rebuilt = c.creationAfter != c.creation;
+        EXPECT_EQ(rebuilt ? (c.restored ? 2 : 1) : 0, Updates() - updatesBefore);
+        // The value: the drift when kept, the old value when restored.
+        EXPECT_DOUBLE_EQ(c.restored || !rebuilt ? 50.0 : 50.0 + c.drift * Tolerance(), Value());
+        EXPECT_EQ(c.associate == E_FAIL, model->HasImpossibleUpdateColor(nullptr) != 0);
+    }
+}
+
+// The delete road carries the constraint's setting over to the constraint the association made.
+TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
+    TestConstraintData& old = Constrain({1, 1});
+    old.setting = 42;
+    KyrAnnServices::SetTechnoLinkCntr(connectors[1].get(), 1, 1);
+    KyrISpecObject_var made = drawing.MakeFeature("TestDimConstraint", "New", false);
+    TestDimConstraint::Of(made.get()).name = "new";
+    Local().onAssociate = [&] { SetHolder(made.get()); };
+    EXPECT_EQ(S_OK, Isolate());
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint",
+                       "Delete constraint", "AssociateToEquivalentGeometry", "SetConstraintSetting new 42", "Build"}),
+              TestCallJournal::Calls());
+    EXPECT_TRUE(Removed(constraint));
+    EXPECT_TRUE(Removed(connectors[0]));
+}
+
+// On the isolate road the connectors stand on copies of their geometry, E3 first, and the constraint stays.
+TEST_F(DimensionIsolation, TheIsolateRoadIsolatesTheConnectorsLastFirst) {
+    Constrain({1, 2, 1});
+    EXPECT_EQ(S_OK, Isolate());
+    const std::vector<KyrBaseUnknown*> expected = {connectors[2]->GetImpl(), connectors[0]->GetImpl()};
+    EXPECT_EQ(expected, KyrCntrUtilities::Isolated());
+    EXPECT_FALSE(Removed(constraint));
+    EXPECT_EQ(7, model->GetCreationType());
+}
+
+// When every isolation of a connector fails, the links are deleted.
+TEST_F(DimensionIsolation, FailedConnectorIsolationsTakeTheDeleteRoad) {
+    Constrain({1});
+    KyrCntrUtilities::SetIsolateStatus(connectors[0].get(), E_FAIL);
+    EXPECT_EQ(S_OK, Isolate());
+    EXPECT_TRUE(Removed(constraint));
+    EXPECT_TRUE(Removed(connectors[0]));
+}
+
+// A dimension without an extension line is left as it was: nothing cut, nothing rebuilt.
+TEST_F(DimensionIsolation, AMissingExtensionLineChangesNothing) {
+    Constrain({1, 1});
+    KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);  // the delete road, were it taken
+    KyrDictionary::AttachFake(
+        "KyrDrwDimLinesEarly", IID_KyrIDrwDimExtensionLine,
+        [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    SetHolder(constraint.get());
+    SetDimType(0);
+    model->SetCreationType(2);
+    ASSERT_TRUE(asDimension->GetDimensionLine() != nullptr);
+    ASSERT_TRUE(asDimension->GetExtensionLine() == nullptr);
+    const int updates = Updates();
+    EXPECT_EQ(E_FAIL, Isolate());
+    EXPECT_EQ(Journal{}, TestCallJournal::Calls());
+    EXPECT_FALSE(Removed(constraint));
+    EXPECT_FALSE(Removed(connectors[0]));
+    EXPECT_EQ(2, model->GetCreationType());
+    EXPECT_EQ(updates, Updates());
+    KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
+    EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
+}
+
+// A host error raised by the rebuild makes the running status a failure: the look is written back and the
+// dimension isolates itself; the second rebuild raising too, inside the comparison's guard, answers E_FAIL.
+TEST_F(DimensionIsolation, ARaisingRebuildRestoresTheLook) {
+    Constrain({1, 1});
+    KyrHostSession::State<RebuildScript>().raises = true;
+    KyrHostSession::State<RebuildScript>().drift = 0;
+    KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+    EXPECT_EQ(E_FAIL, Isolate());
+    EXPECT_EQ((Journal{"Build", "AnnIsolate 0", "Build"}), TestCallJournal::Calls());
+    EXPECT_DOUBLE_EQ(50.0, Value());
+}
+
+// A dimension that answers no annotation isolation when one is needed: E_UNEXPECTED.
+TEST_F(DimensionIsolation, NoAnnotationIsolationIsUnexpected) {
+    model->SetCreationType(0);
+    Local().answersIsolate = false;
+    EXPECT_EQ(E_UNEXPECTED, Isolate());
+}
+
+// The visibility below version 51500 mends the stored pair with the legacy element's flags (selection words 6
+// and 7) and its word at byte 256; from 51500 the stored pair is answered.
+TEST_F(DimensionIsolation, VisibilityBelow51500ReadsTheLegacyFlags) {
+    KyrvaModel* legacy = drawing.LegacyModel();
+    ASSERT_TRUE(legacy != nullptr);
+    KyrISpecAttrAccess_var attributes(dimension.feature.get());
+    KyrLgcElement& element = legacy->CreateElement(KyrLgcDimensionType);
+    const int number = element.number;
+    ASSERT_EQ(S_OK,
+              KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
+                                                       KyrILinkableObject_var(legacy->GetEntity(number)->GetPlug())));
+    struct Case {
+        int version;
+        int storedLeft, storedRight;
+        int first, second;  // selection words 6 and 7
+        int word256;
+        int left, right;
+    } cases[] = {
+        {51499, 1, 2, 2, 1, 0, 1, 2},  // (left, right) = (second, first): unchanged
+        {51499, 2, 1, 1, 1, 0, 1, 1},  // a stored left of 2 with a first flag of 1 reads 1
+        {51499, 1, 2, 1, 1, 0, 1, 1},  // a stored right of 2 with a second flag of 1 reads 1
+        {51499, 1, 1, 2, 2, 0, 2, 1},  // both flags 2: left 2
+        {51499, 1, 1, 2, 2, 1, 2, 1},  // the word 1 with no flag 1 changes nothing
+        {51499, 2, 2, 2, 1, 1, 1, 1},  // the word 1 with a flag 1 makes both flags 1
+        {51500, 2, 1, 1, 1, 1, 2, 1},  // 51500 itself reads the stored pair only
+        {62000, 1, 2, 2, 2, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << " " << c.first << c.second << c.word256);
+        SetStyleVersion(c.version);
+        model->SetExtLinesVisibility(c.storedLeft, c.storedRight);
+        KyrLgcElement* e = legacy->GetElement(number);
+        KyrLgcWord(e->blocks.sel.words, KyrLgcSelLeftVisu) = c.first;
+        KyrLgcWord(e->blocks.sel.words, KyrLgcSelRightVisu) = c.second;
+        e->extLineWord = c.word256;
+        int left = -1, right = -1;
+        EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::GetExtensionLineVisibility(dimension.feature.get(), left, right));
+        EXPECT_EQ(c.left, left);
+        EXPECT_EQ(c.right, right);
+    }
+}
+
+// Without a legacy element below 51500 the flags stay 1.
+TEST_F(DimensionIsolation, VisibilityWithoutLegacyElementUsesFlagsOfOne) {
+    SetStyleVersion(40000);
+    model->SetExtLinesVisibility(2, 2);
+    int left = -1, right = -1;
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::GetExtensionLineVisibility(dimension.feature.get(), left, right));
+    EXPECT_EQ(1, left);
+    EXPECT_EQ(1, right);
+}
+
+// A limiting element that is a connector of kind 1 drops them all; with a failed check they go whatever.
+TEST_F(DimensionIsolation, LimitingElementsAreDroppedForAConnectorOfKindOne) {
+    KyrISpecObject_var connector = drawing.MakeFeature("TestDimConnector", nullptr, false);
+    TestDimConstraint::ConnectorOf(connector.get()).kind = 2;
+    KyrListValKyrBaseUnknown_var limits;
+    limits.Append(KyrBaseUnknown_var(connector.get()));
+    ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 1));
+    KyrListValKyrBaseUnknown_var read;
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::DropLimitingElements(dimension.feature.get(), false));
+    model->GetLimitingElements(read);
+    EXPECT_EQ(1, read.Size());
+    TestDimConstraint::ConnectorOf(connector.get()).kind = 1;
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::DropLimitingElements(dimension.feature.get(), false));
+    read = KyrListValKyrBaseUnknown_var();
+    model->GetLimitingElements(read);
+    EXPECT_EQ(0, read.Size());
+}
+}  // namespace
