@@ -11,7 +11,9 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnServices.h"
 #include "KyrCntrUtilities.h"
+#include "KyrDfsDittoServices.h"
 #include "KyrDibTolerances.h"
+#include "KyrMetaClass.h"
 #include "KyrDictionary.h"
 #include "KyrError.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -448,4 +450,47 @@ TEST_F(DimensionIsolation, LimitingElementsAreDroppedForAConnectorOfKindOne) {
     model->GetLimitingElements(read);
     EXPECT_EQ(0, read.Size());
 }
+}  // namespace
+
+namespace {
+// An axis line of a sketch, known by its class.
+class AxisElement : public KyrBaseUnknown {
+public:
+    explicit AxisElement(const char* kind) : _kind(kind) {}
+    KyrMetaClass* GetMetaObject() const override {
+        KyrMetaClass* meta = KyrMetaClass::Find(_kind);
+        return meta ? meta : KyrMetaClass::Create(_kind, Implementation, "KyrNull", "KyrHost", nullptr, 0);
+    }
+
+private:
+    const char* _kind;
+};
+
+// While a ditto is exploded, a constraint on an axis line of a sketch cannot keep its connectors.
+TEST_F(DimensionIsolation, AnAxisLineFailsTheCheckOnlyWhileExploding) {
+    TestConstraintData& data = Constrain({1});
+    for (const char* kind : {"2DAxis_HDirection", "2DAxis_VDirection"}) {
+        SCOPED_TRACE(kind);
+        data.elements[1] = KyrAdopt(static_cast<KyrBaseUnknown*>(new AxisElement(kind)));
+        KyrDfsDittoServices::SetExplodeContext(E_FAIL);
+        EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+        KyrDfsDittoServices::SetExplodeContext(S_OK);
+        EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+    }
+    // A technological-link connector of kind 2 does not fail it; one of kind 1 does.
+    KyrDfsDittoServices::SetExplodeContext(E_FAIL);
+    data.elements[1] = nullptr;
+    KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 2);
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+    KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
+    EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+}
+
+// A dimension without constraint, or not available for build, fails the check.
+TEST_F(DimensionIsolation, NoConstraintFailsTheCheck) {
+    EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+    EXPECT_EQ(E_UNEXPECTED,
+              KyrDrwDimIsolateSteps::CheckRegularIsolation(drawing.MakeFeature("TestDimConstraint").get()));
+}
+
 }  // namespace

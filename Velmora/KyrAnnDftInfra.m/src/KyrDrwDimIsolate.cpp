@@ -142,8 +142,7 @@ HRESULT CheckRegularIsolation(KyrBaseUnknown* ext) {
         if (connector && KyrAnnServices::IsTechnoLinkCntr(connector.get(), nullptr, &kind) && kind == 1) return E_FAIL;
         if (SUCCEEDED(KyrDfsDittoServices::ExplodeContext())) {
             KyrBaseUnknown* impl = element->GetImpl();
-            KyrMetaClass* meta = impl ? impl->GetMetaObject() : nullptr;
-            if (meta && (meta->IsAKindOf("2DAxis_HDirection") || meta->IsAKindOf("2DAxis_VDirection"))) return E_FAIL;
+            if (impl && (impl->IsAKindOf("2DAxis_HDirection") || impl->IsAKindOf("2DAxis_VDirection"))) return E_FAIL;
         }
     }
     return S_OK;
