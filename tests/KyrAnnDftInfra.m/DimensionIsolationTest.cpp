@@ -50,6 +50,14 @@ public:
         KyrIDrwDimDimension_var dimension(GetImpl());
         KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
         if (value && script.drift != 0) value->SetValue(value->GetValue() + script.drift);
+        // The dimension line's first point moves by the same amount.
+        KyrIDrwDimDimensionLine_var line = dimension ? dimension->GetDimensionLine() : nullptr;
+        if (line && script.drift != 0) {
+            double p1[2], p2[2], pc[2];
+            line->GetPoints(p1, p2, pc);
+            p1[1] += script.drift;
+            line->SetPoints(p1, p2, pc);
+        }
         return S_OK;
     }
 };
@@ -296,8 +304,20 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
         EXPECT_EQ(c.creationAfter, model->GetCreationType());
         const bool rebuilt = c.creationAfter != c.creation;
         EXPECT_EQ(rebuilt ? (c.restored ? 2 : 1) : 0, Updates() - updatesBefore);
-        // The value: the drift when kept, the old value when restored.
-        EXPECT_DOUBLE_EQ(c.restored || !rebuilt ? 50.0 : 50.0 + c.drift * Tolerance(), Value());
+        // The look: the drift when kept, the old value and points when restored.
+        const double drift = c.restored || !rebuilt ? 0.0 : c.drift * Tolerance();
+        EXPECT_DOUBLE_EQ(50.0 + drift, Value());
+        double l1[2], l2[2], lc[2];
+        asDimension->GetDimensionLine()->GetPoints(l1, l2, lc);
+        EXPECT_DOUBLE_EQ(20.0 + drift, l1[1]);
+        EXPECT_DOUBLE_EQ(50.0, l2[0]);
+        // A restored dimension is placed at the saved second point of its line.
+        if (c.restored) {
+            double x = 0, y = 0;
+            KyrIDrwAnnotation_var(dimension.feature.get())->GetPosition(x, y);
+            EXPECT_DOUBLE_EQ(50.0, x);
+            EXPECT_DOUBLE_EQ(20.0, y);
+        }
         EXPECT_EQ(c.associate == E_FAIL, model->HasImpossibleUpdateColor(nullptr) != 0);
     }
 }
