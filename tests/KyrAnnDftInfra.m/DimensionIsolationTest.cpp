@@ -514,3 +514,20 @@ TEST_F(DimensionIsolation, NoConstraintFailsTheCheck) {
 }
 
 }  // namespace
+
+namespace {
+// A dimension without its local model is refused before anything is read or changed.
+TEST_F(DimensionIsolation, WithoutLocalModelNothingIsDone) {
+    Constrain({1, 1});
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdlLocal,
+        [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    const int updates = Updates();
+    EXPECT_EQ(E_FAIL, Isolate());
+    EXPECT_EQ(Journal{}, TestCallJournal::Calls());
+    EXPECT_EQ(2, model->GetCreationType());
+    EXPECT_EQ(updates, Updates());
+    EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
+}
+}  // namespace
