@@ -531,3 +531,30 @@ TEST_F(DimensionIsolation, WithoutLocalModelNothingIsDone) {
     EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
 }
 }  // namespace
+
+namespace {
+// An angle dimension recovers its sector before it is marked isolated; an arc length computes nothing.
+TEST_F(DimensionIsolation, AnAngleRecoversItsSectorBeforeItsCreationType) {
+    for (int type : {4, 22}) {
+        SCOPED_TRACE(type);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        SetDimType(type);
+        asDimension->SetAngleSector(0);
+        TestConstraintData& data = Constrain({1, 1});
+        TestSectorResult match;
+        match.value = 50;
+        match.points[0] = KyrMathPoint2D(0, 20);
+        match.points[1] = KyrMathPoint2D(50, 20);
+        match.points[3] = KyrMathPoint2D(0, 0);
+        match.points[4] = KyrMathPoint2D(50, 0);
+        data.sectors = {{3, match}};
+        EXPECT_EQ(S_OK, Isolate());
+        int sector = -1;
+        asDimension->GetAngleSector(sector);
+        EXPECT_EQ(type == 4 ? 3 : 0, sector);
+        EXPECT_EQ(type == 4 ? 4 : 0, data.computes);
+        EXPECT_EQ(type == 4 ? 7 : 5, model->GetCreationType());
+    }
+}
+}  // namespace
