@@ -3,6 +3,7 @@
 // the test's, which makes the dimension drift by a given amount.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimIsolate.h"
+#include "KyrDrwForshortenServices.h"
+#include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIBuild.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -555,6 +558,42 @@ TEST_F(DimensionIsolation, AnAngleRecoversItsSectorBeforeItsCreationType) {
         EXPECT_EQ(type == 4 ? 3 : 0, sector);
         EXPECT_EQ(type == 4 ? 4 : 0, data.computes);
         EXPECT_EQ(type == 4 ? 7 : 5, model->GetCreationType());
+    }
+}
+}  // namespace
+
+namespace {
+// A foreshortened dimension line is asked to leave its begin-point reference whatever the creation type. Here
+// that fails (the feature's own subscription is not to be had in this fixture once a reference is stored): the failure
+// is reported; creation type 8 still answers S_OK, while on the isolate road the failure stays the running status, so
+// the look is written back and the failure answered.
+TEST_F(DimensionIsolation, AFailedBeginPointIsolationIsReported) {
+    const CheckReport reported{"BOOL IS FALSE",
+                               "IsolateFromBeginingPointReference Failed when isolation of the drawing",
+                               "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimIsolate"};
+    struct Case {
+        int creation;
+        HRESULT answer;
+        Journal journal;
+    } cases[] = {{8, S_OK, {}}, {2, E_UNEXPECTED, {"Build", "AnnIsolate 0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.creation);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        Constrain({1, 1});
+        model->SetCreationType(c.creation);
+        KyrIAnnDimensionLineForeshortened_var foreshortened(asDimension->GetDimensionLine().get());
+        ASSERT_TRUE(foreshortened != nullptr);
+        ASSERT_EQ(S_OK, foreshortened->SetForeshorten(1));
+        KyrISpecObject_var reference = drawing.MakeFeature("TestDimConnector", "Reference", false);
+        ASSERT_EQ(S_OK,
+                  KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
+        KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+        ClearChecks();
+        EXPECT_EQ(c.answer, Isolate());
+        EXPECT_EQ(c.journal, TestCallJournal::Calls());
+        const std::vector<CheckReport> checks = Checks();
+        EXPECT_EQ(1, std::count(checks.begin(), checks.end(), reported));
     }
 }
 }  // namespace
