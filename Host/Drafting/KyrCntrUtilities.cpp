@@ -2,6 +2,9 @@
 
 #include "KyrAnnAnnotable.h"
 #include "KyrDrwConnector.h"
+#include "KyrHostSession.h"
+
+#include <map>
 
 HRESULT KyrCntrUtilities::GetCntrType(KyrIDrwConnector* connector, int& type) {
     type = 0;
@@ -45,4 +48,32 @@ HRESULT KyrCntrUtilities::GetReference(KyrIDrwConnector* connector, KyrAnn2DGeom
     if (!KyrAnnAnnotable::ScriptedGeometry(connector, found, unused) || found.GetGeometryType() == 0) return E_FAIL;
     geometry = found;
     return S_OK;
+}
+
+namespace {
+struct IsolateState : KyrSessionState {
+    std::map<const KyrBaseUnknown*, HRESULT> statuses;
+    std::vector<KyrBaseUnknown*> isolated;
+};
+}  // namespace
+
+HRESULT KyrCntrUtilities::Isolate(KyrIDrwConnector* connector, KyrAnn2DGeometry* geometry) {
+    if (!connector || !geometry) return E_INVALIDARG;
+    IsolateState& state = KyrHostSession::State<IsolateState>();
+    KyrBaseUnknown* impl = connector->GetImpl();
+    auto found = state.statuses.find(impl);
+    if (found != state.statuses.end() && FAILED(found->second)) return found->second;
+    // The connector now stands on its own copy of the geometry.
+    KyrAnn2DGeometry copy = *geometry;
+    KyrAnnAnnotable::ScriptGeometry(connector, copy, KyrAnn3DGeometry());
+    state.isolated.push_back(impl);
+    return S_OK;
+}
+
+void KyrCntrUtilities::SetIsolateStatus(KyrBaseUnknown* connector, HRESULT status) {
+    if (connector) KyrHostSession::State<IsolateState>().statuses[connector->GetImpl()] = status;
+}
+
+const std::vector<KyrBaseUnknown*>& KyrCntrUtilities::Isolated() {
+    return KyrHostSession::State<IsolateState>().isolated;
 }

@@ -4,6 +4,8 @@
 #include "KyrIDrwConnector.h"
 #include "KyrLists.h"
 
+#include <vector>
+
 class KyrCntrUtilities {
 public:
     // The connector's type: 3 is a connector on 3D geometry seen in the view (generated view geometry); every
@@ -23,4 +25,13 @@ public:
     // The 2D geometry the connector references in its view (the annotation geometry scripted for it or for its
     // first cell). E_FAIL, geometry untouched, when it has none; E_INVALIDARG for null.
     static HRESULT GetReference(KyrIDrwConnector* connector, KyrAnn2DGeometry& geometry);
+
+    // Isolation of a connector: it keeps a copy of the geometry given and no longer follows the original; the
+    // copy is what GetReference answers afterwards. S_OK, or the status a test set for the connector (nothing
+    // kept then); E_INVALIDARG for a null connector or geometry.
+    static HRESULT Isolate(KyrIDrwConnector* connector, KyrAnn2DGeometry* geometry);
+    // Test hooks: the status Isolate answers for the connector, and the connectors isolated in the session, in
+    // order (not held).
+    static void SetIsolateStatus(KyrBaseUnknown* connector, HRESULT status);
+    static const std::vector<KyrBaseUnknown*>& Isolated();
 };

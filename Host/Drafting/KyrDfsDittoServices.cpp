@@ -40,3 +40,17 @@ void KyrDfsDittoServices::SetTrueDittoChildren(KyrBaseUnknown* ditto, const std:
     if (!ditto) return;
     KyrHostSession::State<DittoState>().dittos[Identity(ditto)] = {children, status};
 }
+
+namespace {
+struct ExplodeState : KyrSessionState {
+    HRESULT status = E_FAIL;
+};
+}  // namespace
+
+HRESULT KyrDfsDittoServices::ExplodeContext() {
+    return KyrHostSession::State<ExplodeState>().status;
+}
+
+void KyrDfsDittoServices::SetExplodeContext(HRESULT status) {
+    KyrHostSession::State<ExplodeState>().status = status;
+}

@@ -14,4 +14,9 @@ public:
     // The children and status a test gives a ditto, for the session.
     static void SetTrueDittoChildren(KyrBaseUnknown* ditto, const std::vector<KyrBaseUnknown_var>& children,
                                      HRESULT status = S_OK);
+
+    // Whether a ditto is being exploded: the status a test set for the session (SetExplodeContext), E_FAIL
+    // (no explode running) until then.
+    static HRESULT ExplodeContext();
+    static void SetExplodeContext(HRESULT status);
 };

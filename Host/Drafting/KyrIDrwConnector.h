@@ -21,5 +21,8 @@ public:
     // The connector's state: 0 while it stands on its geometry as made; any other value, or a failure, once the
     // geometry changed under it (E_NOTIMPL for a connector that keeps none).
     virtual HRESULT GetState(int&) { return E_NOTIMPL; }
+    // The connector's kind (1: on geometry of the drawing itself); a connector that keeps none answers E_NOTIMPL
+    // and leaves the output.
+    virtual HRESULT GetKind(int&) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDrwConnector> KyrIDrwConnector_var;

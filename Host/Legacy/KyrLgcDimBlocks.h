@@ -83,6 +83,17 @@ struct LgcDimVisu {
     double reals[KyrLgcBlockReals];
 };
 
+// The fourth area tczrdi fills: the geometry block, then, at byte 256, the element's extension-line word (0 unless
+// set); 260 bytes in all. Its fifth area is two integers: the selection words 6 and 7 (left and right
+// extension-line visibility).
+struct LgcDimReadGeo {
+    LgcDimGeo geo;
+    unsigned char reserved[256 - sizeof(LgcDimGeo)];
+    int32_t extLineWord;
+};
+static_assert(sizeof(LgcDimGeo) <= 256, "the geometry block fits before byte 256");
+static_assert(sizeof(LgcDimReadGeo) >= 260, "the fourth area of tczrdi holds at least 260 bytes");
+
 // The six blocks together, as a description keeps them.
 struct KyrLgcDimBlocks {
     LgcDimActions actions{};

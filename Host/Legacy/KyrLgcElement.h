@@ -193,6 +193,8 @@ struct KyrLgcElement {
     int curveFlag = 0;
     std::vector<double> curve1, curve2;
     int further = 0;
+    // The word tczrdi answers at byte 256 of its fourth area (set by tests; 0 otherwise).
+    int32_t extLineWord = 0;
 
     // Data blocks of reals by block number (281 and 282 of a project element made by defele and ajodes).
     std::map<int, std::vector<double>> dataBlocks;

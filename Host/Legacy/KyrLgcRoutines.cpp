@@ -409,11 +409,16 @@ void tczrdi(int* element, void* area1, void* area2, void* area3, void* area4, vo
     if (area1) *static_cast<LgcDimHead*>(area1) = e->blocks.head;
     if (area2) *static_cast<LgcDimSel*>(area2) = e->blocks.sel;
     if (area3) *static_cast<LgcDimVal*>(area3) = e->blocks.val;
-    if (area4) *static_cast<LgcDimGeo*>(area4) = e->blocks.geo;
+    if (area4) {
+        auto* read = static_cast<LgcDimReadGeo*>(area4);
+        *read = LgcDimReadGeo{};
+        read->geo = e->blocks.geo;
+        read->extLineWord = e->extLineWord;
+    }
     if (area5) {
-        int* pair = static_cast<int*>(area5);
-        pair[0] = e->curveFlag;
-        pair[1] = e->further;
+        int32_t* pair = static_cast<int32_t*>(area5);
+        pair[0] = KyrLgcWord(e->blocks.sel.words, KyrLgcSelLeftVisu);
+        pair[1] = KyrLgcWord(e->blocks.sel.words, KyrLgcSelRightVisu);
     }
 }
 

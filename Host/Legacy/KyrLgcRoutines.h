@@ -25,7 +25,8 @@ void tcbglf(int* element, int* t, int* err);
 void tcglgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int z[2], double d2[2], int w[2],
             int* err);
 void tcglvr2(int* element, void* area1, int* zero, void* area2, int* err);
-// Areas: LgcDimHead, LgcDimSel, LgcDimVal, LgcDimGeo, and two integers (curve flag, further integer).
+// Areas: LgcDimHead, LgcDimSel, LgcDimVal, LgcDimReadGeo (at least 260 bytes), and two integers (the selection
+// words 6 and 7).
 void tczrdi(int* element, void* area1, void* area2, void* area3, void* area4, void* area5);
 void tcbrte(int* element, const char* name, int* elementType, int* count, void* values, int* one, int* err,
             int* nameLength, int* byteSize);

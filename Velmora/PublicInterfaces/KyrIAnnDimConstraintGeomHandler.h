@@ -34,5 +34,9 @@ public:
     virtual unsigned char IsParentCheckRequired() = 0;
     // The radius flag of a dimensional constraint (a radius rather than a diameter).
     virtual unsigned char IsRadius() { return 0; }
+    // An integer setting of the underlying dimensional constraint, read and written unchanged (carried over when
+    // a dimension's constraint is replaced); 0 and nothing written for a constraint that keeps none.
+    virtual int GetConstraintSetting() { return 0; }
+    virtual void SetConstraintSetting(int) {}
 };
 typedef KyrSmartPtr<KyrIAnnDimConstraintGeomHandler> KyrIAnnDimConstraintGeomHandler_var;

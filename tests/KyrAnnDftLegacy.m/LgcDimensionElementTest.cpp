@@ -2,6 +2,8 @@
 // description, its edge cases, and the legacy routines it calls.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -468,11 +470,26 @@ TEST_F(LgcDimensionElementTest, EveryOperationSetsTheDisplayContextAndWritesThro
     EXPECT_EQ(1, Lgc().CountCalls("tcgte2"));
     EXPECT_EQ(1, Lgc().CountCalls("tcgte3"));
 
+    // The fifth area answers the selection words 6 and 7 (the extension-line visibilities), not the curve flag
+    // and further integer of the creation, and the fourth holds the extension-line word at byte 256: the
+    // dimension isolation reads them so.
+    KyrLgcWord(element->blocks.sel.words, KyrLgcSelLeftVisu) = 2;
+    KyrLgcWord(element->blocks.sel.words, KyrLgcSelRightVisu) = 1;
+    element->blocks.geo.points[0] = 7.5;
+    element->curveFlag = 3;
+    element->further = 9;
+    element->extLineWord = 1;
     LgcDimHead head{};
-    int pair[2] = {-1, -1};
-    EXPECT_TRUE(dimension->ReadDimensionData(&head, nullptr, nullptr, nullptr, pair));
+    LgcDimReadGeo geo{};
+    int32_t pair[2] = {-1, -1};
+    EXPECT_TRUE(dimension->ReadDimensionData(&head, nullptr, nullptr, &geo, pair));
     EXPECT_EQ(0, KyrLgcWord(head.words, KyrLgcHeadType));
-    EXPECT_EQ(0, pair[0]);
+    EXPECT_EQ(2, pair[0]);
+    EXPECT_EQ(1, pair[1]);
+    EXPECT_DOUBLE_EQ(7.5, geo.geo.points[0]);
+    int32_t word = -1;
+    std::memcpy(&word, reinterpret_cast<const unsigned char*>(&geo) + 256, sizeof word);
+    EXPECT_EQ(1, word);
     EXPECT_EQ(S_OK, dimension->GetVr2(nullptr, nullptr));
     EXPECT_EQ(1, Lgc().CountCalls("tcglvr2"));
 }

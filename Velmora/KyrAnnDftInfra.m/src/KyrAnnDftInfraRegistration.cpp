@@ -47,6 +47,9 @@
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
+#include "KyrDrwDimIsolate.h"
+#include "KyrEDrwAnnotationIsolate.h"
+#include "KyrEDrwDimSystemIsolate.h"
 
 KyrRegModule KyrAnnDftInfraModule() {
     static const KyrRegEntry entries[] = {
@@ -127,6 +130,10 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIBuild, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIDrwUndoRedo, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        // Isolation of dimensions, annotations and leaders, and dimension systems.
+        KyrBOAEntry(KyrIIsolate, KyrDrwDimIsolate, "DrwDimension"),
+        KyrBOAEntry(KyrIIsolate, KyrEDrwAnnotationIsolate, "DrwAnnotation"),
+        KyrBOAEntry(KyrIIsolate, KyrEDrwDimSystemIsolate, "DrwDimSystem"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;

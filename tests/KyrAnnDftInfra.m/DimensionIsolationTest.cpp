@@ -1,0 +1,599 @@
+// The isolation of a drafting dimension (KyrIIsolate on "DrwDimension"), on the library's own dimension with the
+// doubles of its constraint (handler and representation), local model and annotation isolation; the rebuild is
+// the test's, which makes the dimension drift by a given amount.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnServices.h"
+#include "KyrCntrUtilities.h"
+#include "KyrDfsDittoServices.h"
+#include "KyrDibTolerances.h"
+#include "KyrMetaClass.h"
+#include "KyrDictionary.h"
+#include "KyrError.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimIsolate.h"
+#include "KyrDrwForshortenServices.h"
+#include "KyrIAnnDimensionLineForeshortened.h"
+#include "KyrIBuild.h"
+#include "KyrIDrwAnnotation.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrIIsolate.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrLgcElement.h"
+#include "KyrSpecKinds.h"
+#include "KyrSpecObject.h"
+#include "KyrvaModel.h"
+#include "contracts/TestDimConstraintDoubles.h"
+#include "contracts/TestDimIsolationDoubles.h"
+#include "contracts/TestDimensionFixture.h"
+
+namespace {
+using Journal = std::vector<std::string>;
+
+// The rebuild of the dimensions in these tests: recorded, it moves the value by the drift the test set.
+struct RebuildScript : KyrSessionState {
+    double drift = 0;
+    bool raises = false;
+};
+class ScriptedRebuild : public KyrIBuild {
+public:
+    HRESULT Build() override {
+        TestCallJournal::Record("Build");
+        RebuildScript& script = KyrHostSession::State<RebuildScript>();
+        if (script.raises) KyrError::ThrowSmartPtr(new KyrError("rebuild refused"));
+        KyrIDrwDimDimension_var dimension(GetImpl());
+        KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
+        if (value && script.drift != 0) value->SetValue(value->GetValue() + script.drift);
+        // The dimension line's first point moves by the same amount.
+        KyrIDrwDimDimensionLine_var line = dimension ? dimension->GetDimensionLine() : nullptr;
+        if (line && script.drift != 0) {
+            double p1[2], p2[2], pc[2];
+            line->GetPoints(p1, p2, pc);
+            p1[1] += script.drift;
+            line->SetPoints(p1, p2, pc);
+        }
+        return S_OK;
+    }
+};
+
+class DimensionIsolation : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        TestDimConstraint::Attach();
+        TestDimIsolationDoubles::Attach();
+        KyrDictionary::AttachFake(
+            "DrwDimension", KyrIBuild::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
+            [](KyrBaseUnknown* object) -> void* {
+                auto* typed = dynamic_cast<ScriptedRebuild*>(object);
+                return typed ? static_cast<KyrIBuild*>(typed) : nullptr;
+            },
+            true);
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+    }
+
+    // The dimension's look before isolation.
+    void Prepare() {
+        SetDimType(0);
+        model->SetCreationType(2);
+        KyrIDrwDimDimensionLine_var line = asDimension->GetDimensionLine();
+        KyrIDrwDimExtensionLine_var ext = asDimension->GetExtensionLine();
+        ASSERT_TRUE(line && ext);
+        double l1[2] = {0, 20}, l2[2] = {50, 20}, lc[2] = {25, 20};
+        line->SetPoints(l1, l2, lc);
+        double x1[2] = {0, 0}, x2[2] = {50, 0}, xc[2] = {25, 0};
+        ext->SetPoints(x1, x2, xc);
+        asDimension->GetValue()->SetValue(50);
+        model->SetExtLinesVisibility(1, 1);
+    }
+    // A constraint of the dimension over connectors of the kinds given (elements 1 to 3; 0 for none), each on a
+    // line, or on the geometry type given.
+    TestConstraintData& Constrain(std::vector<int> kinds, int geometryType = 2) {
+        constraint = drawing.MakeFeature("TestDimConstraint", "Constraint", false);
+        TestConstraintData& data = TestDimConstraint::Of(constraint.get());
+        for (size_t i = 0; i < kinds.size() && i < 3; ++i) {
+            if (kinds[i] == 0) continue;
+            connectors[i] = drawing.MakeFeature("TestDimConnector", nullptr, false);
+            TestConnectorData& connector = TestDimConstraint::ConnectorOf(connectors[i].get());
+            connector.kind = kinds[i];
+            connector.name = "E" + std::to_string(i + 1);
+            KyrAnnAnnotable::ScriptGeometry(connectors[i].get(), KyrAnn2DGeometry(geometryType, {{0, 0}, {10, 0}}),
+                                            KyrAnn3DGeometry());
+            data.elements[i] = connectors[i].get();
+        }
+        SetHolder(constraint.get());
+        return data;
+    }
+    HRESULT Isolate() {
+        KyrIIsolate_var isolate(dimension.feature.get());
+        EXPECT_TRUE(isolate != nullptr);
+        TestCallJournal::Calls().clear();
+        return isolate ? isolate->Isolate(3) : E_NOINTERFACE;
+    }
+    TestDimLocalData& Local() { return TestDimIsolationDoubles::Of(dimension.feature.get()); }
+    int Updates() { return KyrSpecObject::FromComponent(dimension.feature.get())->UpdateCount(); }
+    double Value() { return asDimension->GetValue()->GetValue(); }
+    bool Removed(const KyrISpecObject_var& feature) { return KyrSpecObject::FromComponent(feature.get())->IsRemoved(); }
+    void SetStyleVersion(int version) const {
+        Dimension("DimStyle")->SetInt(version, DimensionStyleBlock.Version().SlotIndex);
+    }
+
+    KyrISpecObject_var constraint;
+    KyrISpecObject_var connectors[3];
+};
+
+double Tolerance() {
+    return KyrDibTolerances::GetTolerance(1);
+}
+
+// One table over prepared dimensions: what the isolation calls, the creation type it leaves, whether the look
+// was written back, and its answer.
+TEST_F(DimensionIsolation, PreparedDimensionsTable) {
+    enum Check { Passes, FailsByTechnoLink, NoConstraint };
+    struct Case {
+        const char* name;
+        int creation;
+        Check check;
+        int type;
+        std::vector<int> kinds;  // connector kinds of elements 1 to 3 (0: none)
+        int geometryType;
+        HRESULT associate;
+        double drift;  // in tolerances
+        Journal journal;
+        int creationAfter;
+        bool restored;
+        HRESULT answer;
+    } cases[] = {
+        {"creation 8, check passes: frozen, nothing relinked", 8, Passes, 0, {1, 1}, 2, S_OK, 0, {}, 8, false, S_OK},
+        {"creation 1 with a failed check: delete road",
+         1,
+         FailsByTechnoLink,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"creation 0: the dimension's own isolation",
+         0,
+         Passes,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"AnnIsolate 0"},
+         0,
+         false,
+         S_OK},
+        {"creation 6: the dimension's own isolation", 6, Passes, 0, {1}, 2, S_OK, 0, {"AnnIsolate 0"}, 6, false, S_OK},
+        {"connectors of kind 1 on lines: isolated, constraint kept",
+         2,
+         Passes,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"Build"},
+         7,
+         false,
+         S_OK},
+        {"connectors on circles: isolated too", 2, Passes, 1, {1, 1}, 3, S_OK, 0, {"Build"}, 7, false, S_OK},
+        {"a connector on a point: delete road",
+         2,
+         Passes,
+         0,
+         {1, 1},
+         1,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"no connector of kind 1: delete road",
+         2,
+         Passes,
+         0,
+         {2, 2},
+         2,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"a chamfer always takes the delete road",
+         2,
+         Passes,
+         14,
+         {1, 1},
+         2,
+         S_OK,
+         0,
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"a cylinder radius too",
+         2,
+         Passes,
+         7,
+         {1},
+         2,
+         S_OK,
+         0,
+         {"Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+          "AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"an arc length gets creation type 5", 2, Passes, 22, {1, 1}, 2, S_OK, 0, {"Build"}, 5, false, S_OK},
+        {"a curvilinear length too", 2, Passes, 3, {1, 1}, 2, S_OK, 0, {"Build"}, 5, false, S_OK},
+        {"no constraint: attached to equivalent geometry",
+         2,
+         NoConstraint,
+         0,
+         {},
+         2,
+         S_OK,
+         0,
+         {"AssociateToEquivalentGeometry", "Build"},
+         7,
+         false,
+         S_OK},
+        {"a failed attachment: marked, look restored, its status answered",
+         2,
+         NoConstraint,
+         0,
+         {},
+         2,
+         E_FAIL,
+         0,
+         {"AssociateToEquivalentGeometry", "Build", "AnnIsolate 0"},
+         7,
+         true,
+         E_FAIL},
+        {"drift within the tolerance: kept", 2, Passes, 0, {1, 1}, 2, S_OK, 0.5, {"Build"}, 7, false, S_OK},
+        {"drift beyond the tolerance: look restored",
+         2,
+         Passes,
+         0,
+         {1, 1},
+         2,
+         S_OK,
+         2,
+         {"Build", "AnnIsolate 0"},
+         7,
+         true,
+         S_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        constraint = nullptr;
+        for (auto& connector : connectors) connector = nullptr;
+        SetDimType(c.type);
+        model->SetCreationType(c.creation);
+        if (c.check != NoConstraint) {
+            Constrain(c.kinds, c.geometryType);
+            if (c.check == FailsByTechnoLink) KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
+        }
+        Local().associate = c.associate;
+        KyrHostSession::State<RebuildScript>().drift = c.drift * Tolerance();
+        KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+        const int updatesBefore = Updates();
+
+        EXPECT_EQ(c.answer, Isolate());
+        EXPECT_EQ(c.journal, TestCallJournal::Calls());
+        EXPECT_EQ(c.creationAfter, model->GetCreationType());
+        const bool rebuilt = c.creationAfter != c.creation;
+        EXPECT_EQ(rebuilt ? (c.restored ? 2 : 1) : 0, Updates() - updatesBefore);
+        // The look: the drift when kept, the old value and points when restored.
+        const double drift = c.restored || !rebuilt ? 0.0 : c.drift * Tolerance();
+        EXPECT_DOUBLE_EQ(50.0 + drift, Value());
+        double l1[2], l2[2], lc[2];
+        asDimension->GetDimensionLine()->GetPoints(l1, l2, lc);
+        EXPECT_DOUBLE_EQ(20.0 + drift, l1[1]);
+        EXPECT_DOUBLE_EQ(50.0, l2[0]);
+        // A restored dimension is placed at the saved second point of its line.
+        if (c.restored) {
+            double x = 0, y = 0;
+            KyrIDrwAnnotation_var(dimension.feature.get())->GetPosition(x, y);
+            EXPECT_DOUBLE_EQ(50.0, x);
+            EXPECT_DOUBLE_EQ(20.0, y);
+        }
+        EXPECT_EQ(c.associate == E_FAIL, model->HasImpossibleUpdateColor(nullptr) != 0);
+    }
+}
+
+// The delete road carries the constraint's setting over to the constraint the association made.
+TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
+    TestConstraintData& old = Constrain({1, 1});
+    old.setting = 42;
+    KyrAnnServices::SetTechnoLinkCntr(connectors[1].get(), 1, 1);
+    KyrISpecObject_var made = drawing.MakeFeature("TestDimConstraint", "New", false);
+    TestDimConstraint::Of(made.get()).name = "new";
+    Local().onAssociate = [&] { SetHolder(made.get()); };
+    EXPECT_EQ(S_OK, Isolate());
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint",
+                       "Delete constraint", "AssociateToEquivalentGeometry", "SetConstraintSetting new 42", "Build"}),
+              TestCallJournal::Calls());
+    EXPECT_TRUE(Removed(constraint));
+    EXPECT_TRUE(Removed(connectors[0]));
+}
+
+// On the isolate road the connectors stand on copies of their geometry, E3 first, and the constraint stays.
+TEST_F(DimensionIsolation, TheIsolateRoadIsolatesTheConnectorsLastFirst) {
+    Constrain({1, 2, 1});
+    EXPECT_EQ(S_OK, Isolate());
+    const std::vector<KyrBaseUnknown*> expected = {connectors[2]->GetImpl(), connectors[0]->GetImpl()};
+    EXPECT_EQ(expected, KyrCntrUtilities::Isolated());
+    EXPECT_FALSE(Removed(constraint));
+    EXPECT_EQ(7, model->GetCreationType());
+}
+
+// When every isolation of a connector fails, the links are deleted.
+TEST_F(DimensionIsolation, FailedConnectorIsolationsTakeTheDeleteRoad) {
+    Constrain({1});
+    KyrCntrUtilities::SetIsolateStatus(connectors[0].get(), E_FAIL);
+    EXPECT_EQ(S_OK, Isolate());
+    EXPECT_TRUE(Removed(constraint));
+    EXPECT_TRUE(Removed(connectors[0]));
+}
+
+// A dimension without an extension line is left as it was: nothing cut, nothing rebuilt.
+TEST_F(DimensionIsolation, AMissingExtensionLineChangesNothing) {
+    Constrain({1, 1});
+    KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);  // the delete road, were it taken
+    KyrDictionary::AttachFake(
+        "KyrDrwDimLinesEarly", IID_KyrIDrwDimExtensionLine,
+        [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    SetHolder(constraint.get());
+    SetDimType(0);
+    model->SetCreationType(2);
+    ASSERT_TRUE(asDimension->GetDimensionLine() != nullptr);
+    ASSERT_TRUE(asDimension->GetExtensionLine() == nullptr);
+    const int updates = Updates();
+    EXPECT_EQ(E_FAIL, Isolate());
+    EXPECT_EQ(Journal{}, TestCallJournal::Calls());
+    EXPECT_FALSE(Removed(constraint));
+    EXPECT_FALSE(Removed(connectors[0]));
+    EXPECT_EQ(2, model->GetCreationType());
+    EXPECT_EQ(updates, Updates());
+    KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
+    EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
+}
+
+// A host error raised by the rebuild makes the running status a failure: the look is written back and the
+// dimension isolates itself; the second rebuild raising too, inside the comparison's guard, answers E_FAIL.
+TEST_F(DimensionIsolation, ARaisingRebuildRestoresTheLook) {
+    Constrain({1, 1});
+    KyrHostSession::State<RebuildScript>().raises = true;
+    KyrHostSession::State<RebuildScript>().drift = 0;
+    KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+    EXPECT_EQ(E_FAIL, Isolate());
+    EXPECT_EQ((Journal{"Build", "AnnIsolate 0", "Build"}), TestCallJournal::Calls());
+    EXPECT_DOUBLE_EQ(50.0, Value());
+}
+
+// A dimension that answers no annotation isolation when one is needed: E_UNEXPECTED.
+TEST_F(DimensionIsolation, NoAnnotationIsolationIsUnexpected) {
+    model->SetCreationType(0);
+    Local().answersIsolate = false;
+    EXPECT_EQ(E_UNEXPECTED, Isolate());
+}
+
+// The visibility below version 51500 mends the stored pair with the legacy element's flags (selection words 6
+// and 7) and its word at byte 256; from 51500 the stored pair is answered.
+TEST_F(DimensionIsolation, VisibilityBelow51500ReadsTheLegacyFlags) {
+    KyrvaModel* legacy = drawing.LegacyModel();
+    ASSERT_TRUE(legacy != nullptr);
+    KyrISpecAttrAccess_var attributes(dimension.feature.get());
+    KyrLgcElement& element = legacy->CreateElement(KyrLgcDimensionType);
+    const int number = element.number;
+    ASSERT_EQ(S_OK,
+              KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
+                                                       KyrILinkableObject_var(legacy->GetEntity(number)->GetPlug())));
+    struct Case {
+        int version;
+        int storedLeft, storedRight;
+        int first, second;  // selection words 6 and 7
+        int word256;
+        int left, right;
+    } cases[] = {
+        {51499, 1, 2, 2, 1, 0, 1, 2},  // (left, right) = (second, first): unchanged
+        {51499, 2, 1, 1, 1, 0, 1, 1},  // a stored left of 2 with a first flag of 1 reads 1
+        {51499, 1, 2, 1, 1, 0, 1, 1},  // a stored right of 2 with a second flag of 1 reads 1
+        {51499, 1, 1, 2, 2, 0, 2, 1},  // both flags 2: left 2
+        {51499, 1, 1, 2, 2, 1, 2, 1},  // the word 1 with no flag 1 changes nothing
+        {51499, 2, 2, 2, 1, 1, 1, 1},  // the word 1 with a flag 1 makes both flags 1
+        {51500, 2, 1, 1, 1, 1, 2, 1},  // 51500 itself reads the stored pair only
+        {62000, 1, 2, 2, 2, 0, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << " " << c.first << c.second << c.word256);
+        SetStyleVersion(c.version);
+        model->SetExtLinesVisibility(c.storedLeft, c.storedRight);
+        KyrLgcElement* e = legacy->GetElement(number);
+        KyrLgcWord(e->blocks.sel.words, KyrLgcSelLeftVisu) = c.first;
+        KyrLgcWord(e->blocks.sel.words, KyrLgcSelRightVisu) = c.second;
+        e->extLineWord = c.word256;
+        int left = -1, right = -1;
+        EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::GetExtensionLineVisibility(dimension.feature.get(), left, right));
+        EXPECT_EQ(c.left, left);
+        EXPECT_EQ(c.right, right);
+    }
+}
+
+// Without a legacy element below 51500 the flags stay 1.
+TEST_F(DimensionIsolation, VisibilityWithoutLegacyElementUsesFlagsOfOne) {
+    SetStyleVersion(40000);
+    model->SetExtLinesVisibility(2, 2);
+    int left = -1, right = -1;
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::GetExtensionLineVisibility(dimension.feature.get(), left, right));
+    EXPECT_EQ(1, left);
+    EXPECT_EQ(1, right);
+}
+
+// A limiting element that is a connector of kind 1 drops them all; with a failed check they go whatever.
+TEST_F(DimensionIsolation, LimitingElementsAreDroppedForAConnectorOfKindOne) {
+    KyrISpecObject_var connector = drawing.MakeFeature("TestDimConnector", nullptr, false);
+    TestDimConstraint::ConnectorOf(connector.get()).kind = 2;
+    KyrListValKyrBaseUnknown_var limits;
+    limits.Append(KyrBaseUnknown_var(connector.get()));
+    ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 1));
+    KyrListValKyrBaseUnknown_var read;
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::DropLimitingElements(dimension.feature.get(), false));
+    model->GetLimitingElements(read);
+    EXPECT_EQ(1, read.Size());
+    TestDimConstraint::ConnectorOf(connector.get()).kind = 1;
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::DropLimitingElements(dimension.feature.get(), false));
+    read = KyrListValKyrBaseUnknown_var();
+    model->GetLimitingElements(read);
+    EXPECT_EQ(0, read.Size());
+}
+}  // namespace
+
+namespace {
+// An axis line of a sketch, known by its class.
+class AxisElement : public KyrBaseUnknown {
+public:
+    explicit AxisElement(const char* kind) : _kind(kind) {}
+    KyrMetaClass* GetMetaObject() const override {
+        KyrMetaClass* meta = KyrMetaClass::Find(_kind);
+        return meta ? meta : KyrMetaClass::Create(_kind, Implementation, "KyrNull", "KyrHost", nullptr, 0);
+    }
+
+private:
+    const char* _kind;
+};
+
+// While a ditto is exploded, a constraint on an axis line of a sketch cannot keep its connectors.
+TEST_F(DimensionIsolation, AnAxisLineFailsTheCheckOnlyWhileExploding) {
+    TestConstraintData& data = Constrain({1});
+    for (const char* kind : {"2DAxis_HDirection", "2DAxis_VDirection"}) {
+        SCOPED_TRACE(kind);
+        data.elements[1] = KyrAdopt(static_cast<KyrBaseUnknown*>(new AxisElement(kind)));
+        KyrDfsDittoServices::SetExplodeContext(E_FAIL);
+        EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+        KyrDfsDittoServices::SetExplodeContext(S_OK);
+        EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+    }
+    // A technological-link connector of kind 2 does not fail it; one of kind 1 does.
+    KyrDfsDittoServices::SetExplodeContext(E_FAIL);
+    data.elements[1] = nullptr;
+    KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 2);
+    EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+    KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
+    EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+}
+
+// A dimension without constraint, or not available for build, fails the check.
+TEST_F(DimensionIsolation, NoConstraintFailsTheCheck) {
+    EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
+    EXPECT_EQ(E_UNEXPECTED,
+              KyrDrwDimIsolateSteps::CheckRegularIsolation(drawing.MakeFeature("TestDimConstraint").get()));
+}
+
+}  // namespace
+
+namespace {
+// A dimension without its local model is refused before anything is read or changed.
+TEST_F(DimensionIsolation, WithoutLocalModelNothingIsDone) {
+    Constrain({1, 1});
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrwDimDimensionMdlLocal,
+        [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    const int updates = Updates();
+    EXPECT_EQ(E_FAIL, Isolate());
+    EXPECT_EQ(Journal{}, TestCallJournal::Calls());
+    EXPECT_EQ(2, model->GetCreationType());
+    EXPECT_EQ(updates, Updates());
+    EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
+}
+}  // namespace
+
+namespace {
+// An angle dimension recovers its sector before it is marked isolated; an arc length computes nothing.
+TEST_F(DimensionIsolation, AnAngleRecoversItsSectorBeforeItsCreationType) {
+    for (int type : {4, 22}) {
+        SCOPED_TRACE(type);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        SetDimType(type);
+        asDimension->SetAngleSector(0);
+        TestConstraintData& data = Constrain({1, 1});
+        TestSectorResult match;
+        match.value = 50;
+        match.points[0] = KyrMathPoint2D(0, 20);
+        match.points[1] = KyrMathPoint2D(50, 20);
+        match.points[3] = KyrMathPoint2D(0, 0);
+        match.points[4] = KyrMathPoint2D(50, 0);
+        data.sectors = {{3, match}};
+        EXPECT_EQ(S_OK, Isolate());
+        int sector = -1;
+        asDimension->GetAngleSector(sector);
+        EXPECT_EQ(type == 4 ? 3 : 0, sector);
+        EXPECT_EQ(type == 4 ? 4 : 0, data.computes);
+        EXPECT_EQ(type == 4 ? 7 : 5, model->GetCreationType());
+    }
+}
+}  // namespace
+
+namespace {
+// A foreshortened dimension line is asked to leave its begin-point reference whatever the creation type. Here
+// that fails (the feature's own subscription is not to be had in this fixture once a reference is stored): the failure
+// is reported; creation type 8 still answers S_OK, while on the isolate road the failure stays the running status, so
+// the look is written back and the failure answered.
+TEST_F(DimensionIsolation, AFailedBeginPointIsolationIsReported) {
+    const CheckReport reported{"BOOL IS FALSE",
+                               "IsolateFromBeginingPointReference Failed when isolation of the drawing",
+                               "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimIsolate"};
+    struct Case {
+        int creation;
+        HRESULT answer;
+        Journal journal;
+    } cases[] = {{8, S_OK, {}}, {2, E_UNEXPECTED, {"Build", "AnnIsolate 0"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.creation);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        Constrain({1, 1});
+        model->SetCreationType(c.creation);
+        KyrIAnnDimensionLineForeshortened_var foreshortened(asDimension->GetDimensionLine().get());
+        ASSERT_TRUE(foreshortened != nullptr);
+        ASSERT_EQ(S_OK, foreshortened->SetForeshorten(1));
+        KyrISpecObject_var reference = drawing.MakeFeature("TestDimConnector", "Reference", false);
+        ASSERT_EQ(S_OK,
+                  KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
+        KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+        ClearChecks();
+        EXPECT_EQ(c.answer, Isolate());
+        EXPECT_EQ(c.journal, TestCallJournal::Calls());
+        const std::vector<CheckReport> checks = Checks();
+        EXPECT_EQ(1, std::count(checks.begin(), checks.end(), reported));
+    }
+}
+}  // namespace

@@ -1,0 +1,151 @@
+#include "contracts/TestDimConstraintDoubles.h"
+
+#include "KyrAnnDescription.h"
+#include "KyrDictionary.h"
+#include "KyrHostSession.h"
+#include "KyrSpecLifeCycleObjectExt.h"
+#include "contracts/TestNeutralConstraintHandler.h"
+
+namespace {
+struct DoublesState : KyrSessionState {
+    std::vector<std::string> calls;
+    std::map<KyrBaseUnknown*, TestConstraintData> constraints;
+    std::map<KyrBaseUnknown*, TestConnectorData> connectors;
+};
+DoublesState& State() {
+    return KyrHostSession::State<DoublesState>();
+}
+
+class Handler : public TestNeutralConstraintHandler {
+public:
+    HRESULT GetNbConstrainedElements(int& count) override {
+        count = 0;
+        for (auto& element : Data().elements) count += element ? 1 : 0;
+        return S_OK;
+    }
+    KyrBaseUnknown* GetConstrainedElement(int index) override {
+        if (index < 1 || index > 3) return nullptr;
+        KyrBaseUnknown* element = Data().elements[index - 1].get();
+        if (element) element->AddRef();
+        return element;
+    }
+    int GetConstraintSetting() override {
+        TestCallJournal::Record("GetConstraintSetting " + Data().name);
+        return Data().setting;
+    }
+    void SetConstraintSetting(int setting) override {
+        TestCallJournal::Record("SetConstraintSetting " + Data().name + " " + std::to_string(setting));
+        Data().settingsWritten.push_back(setting);
+    }
+
+private:
+    TestConstraintData& Data() { return TestDimConstraint::Of(GetImpl()); }
+};
+
+class Representation : public KyrIDrwDimRepresentation {
+public:
+    HRESULT SetLocationData(KyrMathPoint2D* location, KyrDrwDimMeasuringMode measuring,
+                            KyrDrwDimRepresentationMode representation, double*, KyrAnnLimitingPoints*,
+                            double offset) override {
+        TestConstraintData& data = Data();
+        if (location) data.location = *location;
+        data.measuringMode = measuring;
+        data.representationMode = representation;
+        data.locationOffset = offset;
+        return S_OK;
+    }
+    HRESULT SetMoveData(AnnPositioningMode mode, KyrDimPositioningDomain, double value) override {
+        Data().moveMode = mode;
+        Data().moveValue = value;
+        return S_OK;
+    }
+    HRESULT SetAngularSector(KyrDrwDimAngleSector sector) override {
+        Data().sector = sector;
+        return S_OK;
+    }
+    HRESULT Compute(KyrAnnDescription& description, KyrDrwDimBuildOrigin) override;
+    HRESULT SetOldValue(double value) override {
+        Data().oldValue = value;
+        return S_OK;
+    }
+
+private:
+    TestConstraintData& Data() { return TestDimConstraint::Of(GetImpl()); }
+};
+
+class Connector : public KyrIDrwConnector {
+public:
+    HRESULT GetType(int& type) override {
+        type = 0;
+        return S_OK;
+    }
+    HRESULT GetElements(KyrOmxBaseVector&) override { return S_OK; }
+    HRESULT GetKind(int& kind) override {
+        const TestConnectorData& data = TestDimConstraint::ConnectorOf(GetImpl());
+        if (SUCCEEDED(data.kindStatus)) kind = data.kind;
+        return data.kindStatus;
+    }
+};
+
+// Records the removal of a constraint or connector, then removes it.
+class RecordedRemoval : public KyrSpecLifeCycleObjectExt {
+public:
+    void remove(int mode) override {
+        KyrBaseUnknown* feature = GetImpl();
+        auto& state = State();
+        if (auto found = state.constraints.find(feature); found != state.constraints.end())
+            TestCallJournal::Record("Delete " + found->second.name);
+        else if (auto connector = state.connectors.find(feature); connector != state.connectors.end())
+            TestCallJournal::Record("Delete " + connector->second.name);
+        KyrSpecLifeCycleObjectExt::remove(mode);
+    }
+};
+
+template <class I, class C>
+void Attach(const char* lateType, const KyrIID& iid) {
+    KyrDictionary::AttachFake(
+        lateType, iid, [] { return static_cast<KyrBaseUnknown*>(static_cast<I*>(new C)); },
+        [](KyrBaseUnknown* object) -> void* {
+            C* typed = dynamic_cast<C*>(object);
+            return typed ? static_cast<void*>(static_cast<I*>(typed)) : nullptr;
+        },
+        true);
+}
+}  // namespace
+
+HRESULT Representation::Compute(KyrAnnDescription& description, KyrDrwDimBuildOrigin) {
+    TestConstraintData& data = Data();
+    ++data.computes;
+    data.sectorsComputed.push_back(data.sector);
+    if (data.failingCompute == data.computes) return E_FAIL;
+    TestSectorResult result;
+    if (auto found = data.sectors.find(data.sector); found != data.sectors.end()) result = found->second;
+    description.SetValue(result.value);
+    for (int i = 0; i < 7; ++i) description.SetPoint(i + 1, result.points[i]);
+    return S_OK;
+}
+
+namespace TestCallJournal {
+std::vector<std::string>& Calls() {
+    return State().calls;
+}
+void Record(const std::string& call) {
+    State().calls.push_back(call);
+}
+}  // namespace TestCallJournal
+
+namespace TestDimConstraint {
+void Attach() {
+    ::Attach<KyrIAnnDimConstraintGeomHandler, Handler>("TestDimConstraint", IID_KyrIAnnDimConstraintGeomHandler);
+    ::Attach<KyrIDrwDimRepresentation, Representation>("TestDimConstraint", IID_KyrIDrwDimRepresentation);
+    ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConstraint", IID_LifeCycleObject);
+    ::Attach<KyrIDrwConnector, Connector>("TestDimConnector", IID_KyrIDrwConnector);
+    ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConnector", IID_LifeCycleObject);
+}
+TestConstraintData& Of(KyrBaseUnknown* constraint) {
+    return State().constraints[constraint ? constraint->GetImpl() : nullptr];
+}
+TestConnectorData& ConnectorOf(KyrBaseUnknown* connector) {
+    return State().connectors[connector ? connector->GetImpl() : nullptr];
+}
+}  // namespace TestDimConstraint

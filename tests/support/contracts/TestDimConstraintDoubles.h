@@ -1,0 +1,59 @@
+// Doubles of what a dimension's constraint answers for the isolation: the constraint-geometry handler (its
+// elements 1 to 3 and its integer setting) and the dimension representation, scripted per angle sector (the
+// value and seven points a computation gives), counting its computations. Features of late type
+// "TestDimConstraint" answer both, and features of late type "TestDimConnector" answer a drafting connector of a
+// kind the test sets; both record their removal. Every call the doubles take is recorded in the session's call
+// journal (TestCallJournal); they never call back into the library.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIDrwConnector.h"
+#include "KyrIDrwDimRepresentation.h"
+#include "KyrMathPoint2D.h"
+
+namespace TestCallJournal {
+// The calls recorded in this session, in order.
+std::vector<std::string>& Calls();
+void Record(const std::string& call);
+}  // namespace TestCallJournal
+
+struct TestSectorResult {
+    double value = 0;
+    KyrMathPoint2D points[7];
+};
+
+struct TestConstraintData {
+    std::string name = "constraint";
+    KyrBaseUnknown_var elements[3];  // the elements 1 to 3 (null where absent)
+    int setting = 0;                 // GetConstraintSetting
+    std::vector<int> settingsWritten;
+    bool representation = true;  // whether the representation is answered
+    // The computation: per sector the value and points it gives (a sector without a script gives value 0 and
+    // points at the origin), and the computation (1-based) that fails, 0 for none.
+    std::map<int, TestSectorResult> sectors;
+    int failingCompute = 0;
+    int computes = 0;
+    int sector = -1;  // the sector last given
+    std::vector<int> sectorsComputed;
+    double oldValue = 0;
+    double moveValue = 0;  // the double of SetMoveData
+    int moveMode = -1, measuringMode = -1, representationMode = -1;
+    double locationOffset = 0;
+    KyrMathPoint2D location;
+};
+
+struct TestConnectorData {
+    std::string name = "connector";
+    int kind = 1;
+    HRESULT kindStatus = S_OK;  // E_NOTIMPL: the kind is left as the caller preset it
+};
+
+namespace TestDimConstraint {
+// Makes features of the two late types answer the doubles.
+void Attach();
+TestConstraintData& Of(KyrBaseUnknown* constraint);
+TestConnectorData& ConnectorOf(KyrBaseUnknown* connector);
+}  // namespace TestDimConstraint
