@@ -47,6 +47,9 @@
 #include "KyrExtIAnnLgcStdImportOpFactory.h"
 #include "KyrExtIDftLegacyStdImportOpFactory.h"
 #include "KyrVelmoraModules.h"
+// Copy and paste of dimensions and dimension systems.
+#include "KyrDrwDimSystemCCP.h"
+#include "KyrEDrwDimensionCCP.h"
 
 KyrRegModule KyrAnnDftInfraModule() {
     static const KyrRegEntry entries[] = {
@@ -127,6 +130,9 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrTIEEntry(KyrIBuild, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIDrwUndoRedo, KyrDftCoordDimensionFeat, "DftCoordDimension"),
         KyrTIEEntry(KyrIDrwAnnotationComponent, KyrDftCoordDimensionFeat, "DftCoordDimension"),
+        // Copy and paste of dimensions and dimension systems.
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwDimensionCCP, "DrwDimension"),
+        KyrBOAEntry(KyrICutAndPastable, KyrDrwDimSystemCCP, "DrwDimSystem"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
