@@ -101,6 +101,12 @@ TEST_F(DimensionCCPStoredData, APasteThroughTheDimensionsHooksKeepsEveryAttribut
         EXPECT_TRUE(StoredAttributeVariant(*read.row, read.main, read.index, 3) == read.value);
     }
 
+    // The constraint beside the paste stays the copy's constraint.
+    KyrISpecObject* held = nullptr;
+    ASSERT_TRUE(SUCCEEDED(copyModel->GetConstraint(held)));
+    KyrISpecObject_var copyConstraint = KyrAdopt(held);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(copyConstraint, constraint));
+
     // Each dimension links a live legacy element of its own, and no other is left alive.
     const int copyElement = LinkedElement(copy);
     const int rebuiltElement = LinkedElement(dimension.feature);
