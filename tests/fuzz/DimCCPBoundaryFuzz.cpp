@@ -97,17 +97,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(hooks);
         KyrListValKyrBaseUnknown_var completed = boundary;
         FUZZ_REQUIRE(hooks->DoPostProcessBoundaryExtract(completed, nullptr, format, 0) == S_OK);
+        // Either a member refused and the system alone went (the rest as it was), or the boundary holds no repeat
+        // and anything new is a connector a member took along, or the system a member's own completion added.
+        bool refused = false;
+        if (completed.Size() == boundary.Size() - 1) {
+            for (int k = 1; k <= boundary.Size() && !refused; ++k) {
+                if (!boundary[k] || !KyrOmxAreCOMEqual(boundary[k], system)) continue;
+                bool same = true;
+                for (int i = 1; i <= completed.Size() && same; ++i)
+                    same = completed[i].get() == boundary[i < k ? i : i + 1].get();
+                refused = same;
+            }
+        }
+        bool unchanged = completed.Size() == boundary.Size();
+        for (int i = 1; i <= completed.Size() && unchanged; ++i) unchanged = completed[i].get() == boundary[i].get();
+        bool repeats = false;
         for (int i = 1; i <= completed.Size(); ++i)
             for (int j = i + 1; j <= completed.Size(); ++j)
-                FUZZ_REQUIRE(!(completed[i] && completed[j] && KyrOmxAreCOMEqual(completed[i], completed[j])) &&
-                             !(!completed[i] && !completed[j]));
+                repeats = repeats || (!completed[i] && !completed[j]) ||
+                          (completed[i] && completed[j] && KyrOmxAreCOMEqual(completed[i], completed[j]));
+        FUZZ_REQUIRE(refused || unchanged || !repeats);
         for (const KyrBaseUnknown_var& entry : completed) {
             if (!entry || Holds(boundary, entry.get())) continue;
-            // Anything new is a connector a member took along, or the system a member's own completion added.
             bool taken = KyrOmxAreCOMEqual(entry, system) != 0;
             for (const KyrBaseUnknown_var& connector : connectors) taken = taken || connector.get() == entry.get();
             FUZZ_REQUIRE(taken);
         }
+        // No member dimension is added by the system.
+        for (const KyrBaseUnknown_var& entry : completed)
+            for (int i = 0; i < 3; ++i)
+                FUZZ_REQUIRE(entry.get() != pool[i].get() || Holds(boundary, pool[i].get()));
 
         // The owner text read for the layout mark.
         KyrIOwner_var ownerOf(asked.get());
