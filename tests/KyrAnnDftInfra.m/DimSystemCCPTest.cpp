@@ -218,3 +218,15 @@ TEST_F(DimSystemCCP, ASystemThatIsNoSystemIsABrokenInvariant) {
     EXPECT_EQ(1, boundary.Size());
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "AssertionFailed:NULL_var!=sys", kSource}}), Checks());
 }
+
+TEST_F(DimSystemCCP, APartCopyThroughTheHostsProtocolTakesTheMembersAfterTheSystem) {
+    Answer(members);
+    KyrListValKyrBaseUnknown_var boundary;
+    EXPECT_GT(KyrICutAndPastable_var(system.get())->BoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont")),
+              0);
+    // The system, its members from the objects to extract, and at the head what the members point at.
+    KyrListValKyrBaseUnknown_var expected = {geometries[2], connectors[2], geometries[1], connectors[0], geometries[0],
+                                             Of(system),    Of(members[0]), Of(members[1]), Of(members[2])};
+    EXPECT_TRUE(SameList(expected, boundary));
+    EXPECT_TRUE(Checks().empty());
+}
