@@ -120,8 +120,8 @@ TEST_F(DimSystemCCP, ThreeRealMembersPutWhatTheyTakeAlongAtTheHeadTheLastFirst) 
     KyrListValKyrBaseUnknown_var fresh;
     EXPECT_GT(KyrICutAndPastable_var(system.get())->BoundaryExtract(fresh, nullptr, KyrFormat::Get("KyrDrwTlvCont")),
               0);
-    KyrListValKyrBaseUnknown_var protocol = {geometries[2], connectors[2], geometries[1], connectors[1],
-                                             geometries[0], Of(system)};
+    KyrListValKyrBaseUnknown_var protocol = {geometries[2], connectors[2], geometries[1],
+                                             connectors[1], geometries[0], Of(system)};
     EXPECT_TRUE(SameList(protocol, fresh));
 }
 
@@ -159,8 +159,7 @@ TEST_F(DimSystemCCP, MembersWithoutCopyAndPasteAreSkippedAndNoListingOnlyDropsRe
         TestDimSystem::Of(system).members.clear();
         TestDimSystem::Of(system).status = listing;
         KyrListValKyrBaseUnknown_var repeated = {other, Of(system), other, Of(system)};
-        EXPECT_EQ(S_OK,
-                  Hooks()->DoPostProcessBoundaryExtract(repeated, nullptr, KyrFormat::Get("KyrDrwTlvCont"), 0));
+        EXPECT_EQ(S_OK, Hooks()->DoPostProcessBoundaryExtract(repeated, nullptr, KyrFormat::Get("KyrDrwTlvCont"), 0));
         EXPECT_TRUE(SameList(KyrListValKyrBaseUnknown_var({other, Of(system)}), repeated));
     }
     EXPECT_TRUE(Checks().empty());
@@ -171,8 +170,8 @@ TEST_F(DimSystemCCP, APartCopyTakesEveryMemberInOrder) {
     KyrBaseUnknown_var other = KyrAdopt<KyrBaseUnknown>(new ccp::Geometry);
     KyrListValKyrBaseUnknown_var further = {other};
     EXPECT_EQ(S_OK, Hooks()->GetObjectsToExtract(further, KyrFormat::Get("KyrPrtCont")));
-    EXPECT_TRUE(SameList(KyrListValKyrBaseUnknown_var({other, Of(members[0]), Of(members[1]), Of(members[2])}),
-                         further));
+    EXPECT_TRUE(
+        SameList(KyrListValKyrBaseUnknown_var({other, Of(members[0]), Of(members[1]), Of(members[2])}), further));
     for (const char* format : {"KyrDrwTlvCont", "KyrTlvDrwCont", "KyrWqsDrwCont"}) {
         KyrListValKyrBaseUnknown_var none;
         EXPECT_EQ(S_FALSE, Hooks()->GetObjectsToExtract(none, KyrFormat::Get(format))) << format;
@@ -225,8 +224,9 @@ TEST_F(DimSystemCCP, APartCopyThroughTheHostsProtocolTakesTheMembersAfterTheSyst
     EXPECT_GT(KyrICutAndPastable_var(system.get())->BoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont")),
               0);
     // The system, its members from the objects to extract, and at the head what the members point at.
-    KyrListValKyrBaseUnknown_var expected = {geometries[2], connectors[2], geometries[1], connectors[0], geometries[0],
-                                             Of(system),    Of(members[0]), Of(members[1]), Of(members[2])};
+    KyrListValKyrBaseUnknown_var expected = {geometries[2],  connectors[2],  geometries[1],
+                                             connectors[0],  geometries[0],  Of(system),
+                                             Of(members[0]), Of(members[1]), Of(members[2])};
     EXPECT_TRUE(SameList(expected, boundary));
     EXPECT_TRUE(Checks().empty());
 }

@@ -55,8 +55,8 @@ bool SameList(const KyrListValKyrBaseUnknown_var& expected, const KyrListValKyrB
 }
 std::string Describe(const KyrListValKyrBaseUnknown_var& list) {
     std::string text;
-    for (const KyrBaseUnknown_var& entry : list) text += std::to_string(reinterpret_cast<uintptr_t>(
-                                                             entry ? entry->GetImpl() : nullptr) % 100000) + " ";
+    for (const KyrBaseUnknown_var& entry : list)
+        text += std::to_string(reinterpret_cast<uintptr_t>(entry ? entry->GetImpl() : nullptr) % 100000) + " ";
     return text;
 }
 }  // namespace
@@ -132,14 +132,13 @@ TEST_F(DimensionCCP, APartCopyTakesTheConstraintOnlyWhenItIsADimensionalConstrai
         int constraint;  // 0 none, 1 a dimensional constraint, 2 a feature of that late type that is none
         HRESULT answer;
     };
-    const Case cases[] = {{"KyrPrtCont", 1, S_OK},     {"KyrPrtCont", 2, S_FALSE},    {"KyrPrtCont", 0, S_FALSE},
+    const Case cases[] = {{"KyrPrtCont", 1, S_OK},       {"KyrPrtCont", 2, S_FALSE},    {"KyrPrtCont", 0, S_FALSE},
                           {"KyrDrwTlvCont", 1, S_FALSE}, {"KyrTlvDrwCont", 1, S_FALSE}, {nullptr, 1, S_FALSE}};
     int made = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.format ? c.format : "none") + " constraint " + std::to_string(c.constraint));
         KyrISpecObject_var constraint;
-        if (c.constraint)
-            constraint = PartFeature(c.constraint == 1, ("Length." + std::to_string(++made)).c_str());
+        if (c.constraint) constraint = PartFeature(c.constraint == 1, ("Length." + std::to_string(++made)).c_str());
         SetHolder(constraint.get());
         KyrListValKyrBaseUnknown_var further = {KyrBaseUnknown_var(drawing.view.get())};
         EXPECT_EQ(c.answer, Hooks(dimension.feature)->GetObjectsToExtract(further, KyrFormat::Get(c.format)));
@@ -183,8 +182,9 @@ TEST_F(DimensionCCP, TheSystemFollowsOnceItsMembersFromTheSecondOnAreAllInTheBou
         // The first member and the third look at the system the same way.
         for (int asked : {0, 1}) {
             KyrListValKyrBaseUnknown_var trial = boundary;
-            EXPECT_EQ(S_OK, Hooks(members[asked * 2])->DoPostProcessBoundaryExtract(trial, nullptr,
-                                                                                    KyrFormat::Get(c.format), 0));
+            EXPECT_EQ(
+                S_OK,
+                Hooks(members[asked * 2])->DoPostProcessBoundaryExtract(trial, nullptr, KyrFormat::Get(c.format), 0));
             EXPECT_TRUE(SameList(expected, trial)) << Describe(trial);
         }
     }
@@ -195,7 +195,8 @@ TEST_F(DimensionCCP, ASystemOfOneMemberOrOneThatCannotListItsMembersIsNotTakenAl
     std::vector<KyrISpecObject_var> members;
     KyrISpecObject_var single = MakeSystem(1, members);
     KyrListValKyrBaseUnknown_var boundary = {KyrBaseUnknown_var(members[0].get())};
-    EXPECT_EQ(S_OK, Hooks(members[0])->DoPostProcessBoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
+    EXPECT_EQ(S_OK,
+              Hooks(members[0])->DoPostProcessBoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
     EXPECT_EQ(1, boundary.Size());
 
     std::vector<KyrISpecObject_var> others;
@@ -215,8 +216,9 @@ TEST_F(DimensionCCP, TheCommonCompletionRunsFirstAndItsFailureIsAnswered) {
     pointed->first = {geometry, connector};
     pointed->second = {geometry};
     KyrListValKyrBaseUnknown_var boundary;
-    EXPECT_EQ(S_OK, Hooks(dimension.feature)->DoPostProcessBoundaryExtract(boundary, nullptr,
-                                                                            KyrFormat::Get("KyrPrtCont"), 0));
+    EXPECT_EQ(
+        S_OK,
+        Hooks(dimension.feature)->DoPostProcessBoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
     EXPECT_TRUE(SameList(KyrListValKyrBaseUnknown_var({connector, geometry}), boundary));
 
     // A dimension without pointed elements: the common completion's report and answer, nothing added.
@@ -225,8 +227,8 @@ TEST_F(DimensionCCP, TheCommonCompletionRunsFirstAndItsFailureIsAnswered) {
         "DrwDimension", IID_KyrIDrwElement, [] { return static_cast<KyrBaseUnknown*>(new ccp::Geometry); },
         [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
     KyrListValKyrBaseUnknown_var untouched = {geometry};
-    EXPECT_EQ(E_UNEXPECTED, Hooks(bare)->DoPostProcessBoundaryExtract(untouched, nullptr,
-                                                                       KyrFormat::Get("KyrPrtCont"), 0));
+    EXPECT_EQ(E_UNEXPECTED,
+              Hooks(bare)->DoPostProcessBoundaryExtract(untouched, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
     EXPECT_EQ(1, untouched.Size());
     EXPECT_EQ((std::vector<CheckReport>{
                   {"ON POINTER ", "NULL handler", "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwAnnotationCCPAdapter"}}),
@@ -245,7 +247,7 @@ TEST_F(DimensionCCP, AForeshortenedLineTakesTheConnectorOfItsBeginPointAlongButN
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.foreshortened) + " reference " + std::to_string(c.reference));
         ASSERT_EQ(S_OK, LineOf(dimension)->SetForeshorten(c.foreshortened ? 1 : 0));
-        KyrBaseUnknown* reference = c.reference == 1 ? static_cast<KyrBaseUnknown*>(connector.get())
+        KyrBaseUnknown* reference = c.reference == 1   ? static_cast<KyrBaseUnknown*>(connector.get())
                                     : c.reference == 2 ? static_cast<KyrBaseUnknown*>(line2D.get())
                                                        : nullptr;
         // The stored reference is written straight, so that the connector stays alive between the cases.
@@ -256,8 +258,9 @@ TEST_F(DimensionCCP, AForeshortenedLineTakesTheConnectorOfItsBeginPointAlongButN
         else
             access->UnsetAttributeValue(key);
         KyrListValKyrBaseUnknown_var boundary;
-        EXPECT_EQ(S_OK, Hooks(dimension.feature)->DoPostProcessBoundaryExtract(boundary, nullptr,
-                                                                                KyrFormat::Get("KyrPrtCont"), 0));
+        EXPECT_EQ(
+            S_OK,
+            Hooks(dimension.feature)->DoPostProcessBoundaryExtract(boundary, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
         KyrListValKyrBaseUnknown_var expected;
         if (c.appended) expected.Append(KyrBaseUnknown_var(connector.get()));
         EXPECT_TRUE(SameList(expected, boundary)) << Describe(boundary);
@@ -317,8 +320,11 @@ TEST_F(DimensionCCP, ABeginPointReferenceLeftBehindIsCutFromThePastedLineAndOneP
         bool foreshortened;
         bool cut;
     };
-    const Case cases[] = {{1, false, true, true},  {1, true, true, false}, {2, false, true, true},
-                          {2, true, true, false},  {1, false, false, false}};
+    const Case cases[] = {{1, false, true, true},
+                          {1, true, true, false},
+                          {2, false, true, true},
+                          {2, true, true, false},
+                          {1, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.reference) + (c.pastedAlong ? " pasted along" : " left") +
                      (c.foreshortened ? "" : " plain line"));
@@ -341,8 +347,8 @@ TEST_F(DimensionCCP, ABeginPointReferenceLeftBehindIsCutFromThePastedLineAndOneP
         if (c.pastedAlong) associations.Associate(reference, copy);
         ClearChecks();
 
-        EXPECT_EQ(S_OK, Hooks(pasted.feature)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"),
-                                                                   nullptr, 0));
+        EXPECT_EQ(S_OK,
+                  Hooks(pasted.feature)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrPrtCont"), nullptr, 0));
         KyrBaseUnknown_var kept = ReferenceOf(pasted.feature);
         if (c.cut)
             EXPECT_EQ(nullptr, kept.get());
@@ -387,8 +393,9 @@ TEST_F(DimensionCCP, TheLayoutMarkIsReadExactlyAndANullOwnerIsReported) {
         const char* text;
         unsigned char marked;
     };
-    const Case cases[] = {{"AnnotFromWqsView", 1}, {"", 0},  {"AnnotFromWqsView ", 0},
-                          {"annotfromwqsview", 0}, {"AnnotFromWqsVie", 0}, {"xAnnotFromWqsView", 0}};
+    const Case cases[] = {{"AnnotFromWqsView", 1},  {"", 0},
+                          {"AnnotFromWqsView ", 0}, {"annotfromwqsview", 0},
+                          {"AnnotFromWqsVie", 0},   {"xAnnotFromWqsView", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         KyrSpecOwnerStandIn::Of(dimension.feature) = KyrUnicodeString(c.text);
@@ -398,7 +405,8 @@ TEST_F(DimensionCCP, TheLayoutMarkIsReadExactlyAndANullOwnerIsReported) {
     EXPECT_EQ(1, KyrDrwDim3D2DCCPServices::HasTlvDRWStatus(owner));
     EXPECT_TRUE(Checks().empty());
 
-    const CheckReport nullOwner{"ON POINTER ", "NULL handler", "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDim3D2DCCPServices"};
+    const CheckReport nullOwner{"ON POINTER ", "NULL handler",
+                                "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDim3D2DCCPServices"};
     EXPECT_EQ(0, KyrDrwDim3D2DCCPServices::HasTlvDRWStatus(nullptr));
     KyrDrwDim3D2DCCPServices::SetTlvDRWStatus(nullptr);
     EXPECT_EQ((std::vector<CheckReport>{nullOwner, nullOwner}), Checks());

@@ -125,8 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         // No member dimension is added by the system.
         for (const KyrBaseUnknown_var& entry : completed)
-            for (int i = 0; i < 3; ++i)
-                FUZZ_REQUIRE(entry.get() != pool[i].get() || Holds(boundary, pool[i].get()));
+            for (int i = 0; i < 3; ++i) FUZZ_REQUIRE(entry.get() != pool[i].get() || Holds(boundary, pool[i].get()));
 
         // The owner text read for the layout mark.
         KyrIOwner_var ownerOf(asked.get());
