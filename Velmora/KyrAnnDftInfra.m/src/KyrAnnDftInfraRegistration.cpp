@@ -50,6 +50,9 @@
 #include "KyrDrwDimIsolate.h"
 #include "KyrEDrwAnnotationIsolate.h"
 #include "KyrEDrwDimSystemIsolate.h"
+// Copy and paste of dimensions and dimension systems.
+#include "KyrDrwDimSystemCCP.h"
+#include "KyrEDrwDimensionCCP.h"
 
 KyrRegModule KyrAnnDftInfraModule() {
     static const KyrRegEntry entries[] = {
@@ -134,6 +137,9 @@ KyrRegModule KyrAnnDftInfraModule() {
         KyrBOAEntry(KyrIIsolate, KyrDrwDimIsolate, "DrwDimension"),
         KyrBOAEntry(KyrIIsolate, KyrEDrwAnnotationIsolate, "DrwAnnotation"),
         KyrBOAEntry(KyrIIsolate, KyrEDrwDimSystemIsolate, "DrwDimSystem"),
+        // Copy and paste of dimensions and dimension systems.
+        KyrBOAEntry(KyrICutAndPastable, KyrEDrwDimensionCCP, "DrwDimension"),
+        KyrBOAEntry(KyrICutAndPastable, KyrDrwDimSystemCCP, "DrwDimSystem"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;
