@@ -1,0 +1,224 @@
+#include "KyrEViewAnnFactory.h"
+
+#include "KyrAnnDimFactory.h"
+#include "KyrDrwAnnBrokenFactory.h"
+#include "KyrDrwDimSystemFactory.h"
+#include "KyrExtensionClass.h"
+#include "KyrIAnnDimension.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrInternalCheck.h"
+#include "KyrNewDimActivation.h"
+
+KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEViewAnnFactory");
+
+KyrImplementExtension(KyrEViewAnnFactory, CacheExtension, KyrBaseUnknown, "View", "DrwDetail", "ViewTlv");
+
+namespace {
+// The annotation road knows no cylinder or sphere variants of the radius and diameter: 7, 8 are radii (5),
+// 11, 12 diameters (9).
+KyrDrwDimType Folded(KyrDrwDimType type) {
+    switch (int(type)) {
+        case 7:
+        case 8:
+            return KyrDrwDimType(5);
+        case 11:
+        case 12:
+            return KyrDrwDimType(9);
+        default:
+            return type;
+    }
+}
+
+// A dimension of the annotation modeler's factory over the view, as its annotation dimension.
+KyrIAnnDimension_var AnnDimension(KyrBaseUnknown* view, int type, const KyrListPtrKyrAnnSelection& selections,
+                                  double* position, int measuringMode, int representationMode, int f1, int f2) {
+    KyrAnnDimFactory factory(view);
+    KyrBaseUnknown_var made =
+        factory.CreateAnnDimension(type, selections, position, measuringMode, representationMode, nullptr, f1, f2);
+    return KyrIAnnDimension_var(made.get());
+}
+}  // namespace
+
+KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromRepresentation(
+    KyrDrwDimType type, KyrBaseUnknown_var e1, KyrBaseUnknown_var e2, KyrBaseUnknown_var e3, KyrBaseUnknown_var e4,
+    int i1, double* position, int i2, KyrMathTransformation* transformation, KyrISpecObject* feature) {
+    KyrIDrwViewLegacyServices_var legacy(this);
+    if (!legacy) return nullptr;
+    return legacy->CreateDimension(type, KyrIDimRepresentation_var(e1.get()), e2, e3, e4, i1, position, i2,
+                                   transformation, feature);
+}
+
+KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromRepresentationAndElement(
+    KyrDrwDimType type, KyrBaseUnknown_var e1, KyrBaseUnknown_var e2, int i1, double* position, int i2,
+    KyrMathTransformation* transformation) {
+    KyrIDrwViewLegacyServices_var legacy(this);
+    if (!legacy) return nullptr;
+    return legacy->CreateDimension(type, KyrIDimRepresentation_var(e1.get()), e2, nullptr, nullptr, i1, position,
+                                   i2, transformation, nullptr);
+}
+
+HRESULT KyrEViewAnnFactory::CreateDimensionFromDefinition(KyrDimensionDefinition* definition,
+                                                          KyrIDrwDimDimension** dimension) {
+    KyrIDrwViewLegacyServices_var legacy(this);
+    if (!legacy) return E_FAIL;
+    return legacy->CreateDimension(definition, dimension);
+}
+
+KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelectionArray(
+    KyrDrwDimType type, KyrAnnSelection** selections, int count, double* position,
+    KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
+    KyrDrwDimDirection* direction, int f1, int f2, bool f3) {
+    // A count outside 1 to 3 and a null array are reported, then refused as every bad array is.
+    if (KyrCheckBool(count >= 1 && count <= 3, "") && KyrCheckPointer(selections, "")) {
+        // The list only points at the caller's selections; it frees none of them.
+        KyrListPtrKyrAnnSelection list;
+        for (int i = 0; i < count; ++i) {
+            KyrAnnSelection* selection = selections[i];
+            if (!selection || !selection->IsAKindOf("KyrAnnSelection")) break;
+            list.Append(selection);
+        }
+        if (list.Size() == count) {
+            KyrIAnnFactory* self = this;
+            return self->CreateDimensionFromSelections(type, list, position, measuringMode, representationMode,
+                                                       direction, f1, f2, f3);
+        }
+    }
+    KyrCheckBool(false, "");
+    return nullptr;
+}
+
+KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelections(
+    KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections, double* position,
+    KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
+    KyrDrwDimDirection* direction, int f1, int f2, bool f3) {
+    const int activation = KyrNewDimActivation::IsNewDimActivated();
+    const int slope = KyrNewDimActivation::Slope();
+    bool marked = false;
+    if (f1 == 1)
+        for (int i = 1; i <= selections.Size(); ++i)
+            if (selections[i] && selections[i]->Has3DMark()) marked = true;
+
+    if (int(type) == 15 || (activation != 0 && slope != 0)) {
+        KyrIAnnDimension_var made = AnnDimension(this, 15, selections, position, int(measuringMode), 1, f1, f2);
+        if (int(type) == 15) return KyrIDrwDimDimension_var(made.get());
+        // Any other type is made below; this one stays in the document.
+    } else if (activation == 0 && !marked) {
+        KyrIDrwViewLegacyServices_var legacy(this);
+        if (!legacy) return nullptr;
+        return legacy->CreateDrwDimension(type, selections, position, measuringMode, representationMode, direction,
+                                          f1, f2, f3);
+    }
+
+    KyrIAnnDimension_var made = AnnDimension(this, int(Folded(type)), selections, position, int(measuringMode),
+                                             int(representationMode), f1, f2);
+    if (activation == 3) {
+        // The older road too, with the type as asked; its dimension is not handed back.
+        if (KyrIDrwViewLegacyServices_var legacy(this); legacy)
+            legacy->CreateDrwDimension(type, selections, position, measuringMode, representationMode, direction, f1,
+                                       f2, f3);
+    }
+    return KyrIDrwDimDimension_var(made.get());
+}
+
+HRESULT KyrEViewAnnFactory::CreateCoordDimension(double*, KyrBaseUnknown*, double*, unsigned char,
+                                                 KyrIDftCoordDimension** made) {
+    if (made) *made = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateDatumFeature(double*, double*, KyrIDftDatumFeature** made) {
+    if (made) *made = nullptr;
+    return E_NOTIMPL;
+}
+
+KyrIDrwDatumFeature_var KyrEViewAnnFactory::CreateDatumFeatureWithLabel(double, double, double, double,
+                                                                        const KyrUnicodeString&) {
+    return nullptr;
+}
+
+HRESULT KyrEViewAnnFactory::CreateDatumTarget(double*, double*, KyrIDftDatumTarget** made) {
+    if (made) *made = nullptr;
+    return E_NOTIMPL;
+}
+
+KyrIDrwDatumTarget_var KyrEViewAnnFactory::CreateDatumTargetWithTexts(double, double, double, double,
+                                                                      const KyrUnicodeString&,
+                                                                      const KyrUnicodeString&, int) {
+    return nullptr;
+}
+
+HRESULT KyrEViewAnnFactory::CreateArrow(int, double*, double*, KyrIDftArrow** made, KyrBaseUnknown*,
+                                        KyrBaseUnknown*) {
+    if (made) *made = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateRoughness(double*, KyrIDftRough** made) {
+    if (made) *made = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateDimensionSystem(KyrIDrwDimDimension* first, KyrDimSystemDefinition* definition,
+                                                  KyrIDrwDimSystem** system) {
+    if (system) *system = nullptr;
+    KyrIDrwDimSystem_var made;
+    {
+        KyrDrwDimSystemFactory factory(this);
+        made = factory.CreateDimSystem(first, definition);
+    }
+    if (!made || !system) return E_FAIL;
+    void* answered = nullptr;
+    if (FAILED(made->QueryInterface(IID_KyrIDrwDimSystem, &answered)) || !answered) return E_FAIL;
+    *system = static_cast<KyrIDrwDimSystem*>(answered);
+    return S_OK;
+}
+
+HRESULT KyrEViewAnnFactory::CreateGDT(int, double*, double*, KyrIDftLeader** leader, KyrIDftGDT** gdt) {
+    if (leader) *leader = nullptr;
+    if (gdt) *gdt = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateWelding(double*, KyrIDftWelding** made, KyrBaseUnknown*, KyrBaseUnknown*) {
+    if (made) *made = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateSectionCallout(KyrBaseUnknown*, const KyrMathPoint2D&, const KyrMathPoint2D&,
+                                                 KyrBaseUnknown_var& callout, KyrBaseUnknown*, KyrBaseUnknown*) {
+    callout = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateMPSectionCallout(KyrBaseUnknown*, KyrBaseUnknown_var& callout, KyrBaseUnknown*,
+                                                   KyrBaseUnknown*) {
+    callout = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateMPProjectionCallout(KyrBaseUnknown*, KyrBaseUnknown_var& callout, KyrBaseUnknown*,
+                                                      KyrBaseUnknown*) {
+    callout = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateProjectionCallout(KyrBaseUnknown*, const KyrMathPoint2D&, const KyrMathPoint2D&,
+                                                    KyrBaseUnknown_var& callout, KyrBaseUnknown*, KyrBaseUnknown*) {
+    callout = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEViewAnnFactory::CreateAnnotationBreakOnLegacyElement(KyrvaEntity* entity, KyrIDrwAnnBroken_var& made) {
+    KyrDrwAnnBrokenFactory factory(this);
+    return factory.CreateBreakOnLgcEntity(entity, made);
+}
+
+HRESULT KyrEViewAnnFactory::CreateAnnotationBreakOnComponent(KyrBaseUnknown* component, KyrIDrwAnnBroken_var& made) {
+    KyrDrwAnnBrokenFactory factory(this);
+    return factory.CreateBreakOnComponent(component, made);
+}
+
+HRESULT KyrEViewAnnFactory::CreateViewText(AnnViewType, KyrBaseUnknown*, KyrBaseUnknown*, KyrBaseUnknown_var& made) {
+    made = nullptr;
+    return E_NOTIMPL;
+}

@@ -1,0 +1,493 @@
+// The annotation factories of views: where a dimension request goes (the annotation modeler's dimension factory
+// or the view's legacy services) for each type and setting of the new-dimension switches, the bad selection
+// arrays, the older factory's modes and flags, and, in a view with its real legacy services, a distance, a
+// dimension system and a break made through the view's factory.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../KyrDrwDimension.m/CreationScene.h"
+#include "DimensionBuilder.h"
+#include "KyrAnnDimFactory.h"
+#include "KyrIAnnDimension.h"
+#include "KyrDimSystemDefinition.h"
+#include "KyrIAnnFactory.h"
+#include "KyrIDrwAnnotationFactory.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrNewDimActivation.h"
+#include "KyrOsmSUHandler.h"
+#include "contracts/TestDimSystem.h"
+
+namespace {
+const char* const kViewFactory = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEViewAnnFactory";
+const char* const kOlderFactory = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwAnnotationFactory";
+
+// One request the view's legacy services were given.
+struct LegacyRequest {
+    int type = -1;
+    int selections = 0;
+    double* position = nullptr;
+    int measuringMode = -1, representationMode = -1;
+    KyrDrwDimDirection* direction = nullptr;
+    int f1 = 0, f2 = 0;
+    bool f3 = false;
+    KyrBaseUnknown* made = nullptr;
+};
+
+std::vector<LegacyRequest>& LegacyRequests() {
+    static std::vector<LegacyRequest> requests;
+    return requests;
+}
+
+// The view's legacy services, recording what they are asked and answering a bare dimension of the view's
+// container for a selection request; the other operations answer nothing.
+class RecordingLegacyServices : public KyrIDrwViewLegacyServices {
+public:
+    HRESULT CreateDimDimension(KyrDimensionDefinition*, KyrIDrwDimDimension_var&) override { return E_NOTIMPL; }
+    KyrIDrwDimDimension_var CreateDrwDimension(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections,
+                                               double* position, KyrDrwDimMeasuringMode measuringMode,
+                                               KyrDrwDimRepresentationMode representationMode,
+                                               KyrDrwDimDirection* direction, int f1, int f2, bool f3) override {
+        LegacyRequest request{int(type), selections.Size(), position, int(measuringMode), int(representationMode),
+                              direction, f1, f2, f3, nullptr};
+        KyrISpecObject_var view(GetImpl());
+        KyrBaseUnknown_var container = KyrAdopt(view->GetFeatContainer());
+        KyrISpecObject_var feature;
+        KyrOsmSUHandler("DrwDimension", "", "DraftCatalog.feat").Instanciate(feature, container.get(), nullptr);
+        KyrIDrwDimDimension_var made(feature.get());
+        request.made = made ? made->GetImpl() : nullptr;
+        LegacyRequests().push_back(request);
+        return made;
+    }
+    KyrIDrwDimDimension_var CreateDimension(KyrDrwDimType, KyrIDimRepresentation_var, KyrBaseUnknown_var,
+                                            KyrBaseUnknown_var, KyrBaseUnknown_var, int, double*, int,
+                                            KyrMathTransformation*, KyrISpecObject*) override {
+        return nullptr;
+    }
+    HRESULT CreateDimension(KyrDimensionDefinition*, KyrIDrwDimDimension**) override { return E_NOTIMPL; }
+    HRESULT CreateCustomDimension(KyrUnicodeString, KyrUnicodeString, KyrUnicodeString, KyrDimensionDefinition*,
+                                  KyrIDrwDimDimension_var&) override {
+        return E_NOTIMPL;
+    }
+};
+
+// A pick that is not an annotation selection by its class.
+class ForeignPick : public KyrAnnSelection {
+public:
+    int IsAKindOf(const char* className) const override { return std::string(className) == "ForeignPick"; }
+};
+
+class ViewAnnFactory : public CreationScene {
+protected:
+    KyrIAnnFactory_var Factory() { return KyrIAnnFactory_var(drawing.view.get()); }
+    KyrIDrwAnnotationFactory_var Older() { return KyrIDrwAnnotationFactory_var(drawing.view.get()); }
+
+    void RecordLegacyRoad() {
+        LegacyRequests().clear();
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwViewLegacyServices, RecordingLegacyServices>("View", true)));
+    }
+    // Two points of the view 50 apart, picked where they lie.
+    void TwoPoints() {
+        Reset();
+        Point({0.0, 0.0});
+        Point({50.0, 0.0});
+        requested = 0;
+    }
+    // Two picks without elements, the second one taken on 3D geometry when marked.
+    void TwoPicks(bool marked) {
+        Reset();
+        for (int i = 0; i < 2; ++i) {
+            owned.push_back(std::make_unique<KyrAnnSelection>());
+            selections.Append(owned.back().get());
+        }
+        owned.back()->Set3DMark(marked);
+    }
+    static std::vector<int> AnnTypes() {
+        std::vector<int> types;
+        for (const KyrAnnDimCreation& c : KyrAnnDimFactory::Creations()) types.push_back(c.type);
+        return types;
+    }
+};
+
+// One request: the type asked, the switches, f1 and whether a selection carries the 3D mark; then the types
+// the annotation modeler's factory was asked for (with their representation modes), the type the legacy
+// services were asked for (-1 when not asked), and which of them answered the request.
+struct Route {
+    const char* what;
+    int type, g, s, f1;
+    bool marked;
+    std::vector<int> annTypes, annModes;
+    int legacyType;
+    enum { None, Ann, Legacy } result;
+};
+
+const Route kRoutes[] = {
+    {"off: the legacy road", 0, 0, 0, 1, false, {}, {}, 0, Route::Legacy},
+    {"off, a 3D-marked pick with f1 = 1: the annotation road", 0, 0, 0, 1, true, {0}, {4}, -1, Route::Ann},
+    {"off, a 3D-marked pick with f1 = 0: not scanned", 0, 0, 0, 0, true, {}, {}, 0, Route::Legacy},
+    {"off, slope alone changes nothing", 0, 0, 1, 1, false, {}, {}, 0, Route::Legacy},
+    {"a type 15 goes to the annotation road in mode 1", 15, 0, 0, 1, false, {15}, {1}, -1, Route::Ann},
+    {"a type 15 with both switches on is made once", 15, 1, 1, 1, false, {15}, {1}, -1, Route::Ann},
+    {"a type 15 at 3 has no legacy twin", 15, 3, 0, 1, false, {15}, {1}, -1, Route::Ann},
+    {"both switches on: a type 15 beside the type asked", 0, 1, 1, 1, false, {15, 0}, {1, 4}, -1, Route::Ann},
+    {"on: 7 is made as 5", 7, 1, 0, 1, false, {5}, {4}, -1, Route::Ann},
+    {"on: 8 is made as 5", 8, 1, 0, 1, false, {5}, {4}, -1, Route::Ann},
+    {"on: 11 is made as 9", 11, 1, 0, 1, false, {9}, {4}, -1, Route::Ann},
+    {"on: 12 is made as 9", 12, 1, 0, 1, false, {9}, {4}, -1, Route::Ann},
+    {"on: 4 stays 4", 4, 2, 0, 0, false, {4}, {4}, -1, Route::Ann},
+    {"off: 7 reaches the legacy road unfolded", 7, 0, 0, 1, false, {}, {}, 7, Route::Legacy},
+    {"off: 12 reaches the legacy road unfolded", 12, 0, 0, 1, false, {}, {}, 12, Route::Legacy},
+    {"at 3: both roads, the legacy one unfolded and not answered", 7, 3, 0, 1, false, {5}, {4}, 7, Route::Ann},
+    {"at 3 with slope: 15, the type folded, and the legacy road", 12, 3, 1, 0, false, {15, 9}, {1, 4}, 12,
+     Route::Ann},
+};
+
+TEST_F(ViewAnnFactory, RoutesEachRequestByTypeSwitchesAndThe3DMark) {
+    RecordLegacyRoad();
+    KyrIAnnFactory_var factory = Factory();
+    ASSERT_TRUE(factory);
+    double at[2] = {3.0, 4.0};
+    KyrDrwDimDirection* direction = reinterpret_cast<KyrDrwDimDirection*>(&at);  // passed through, never read
+    for (const Route& r : kRoutes) {
+        SCOPED_TRACE(r.what);
+        KyrAnnDimFactory::Creations().clear();
+        LegacyRequests().clear();
+        KyrNewDimActivation::SetNewDimActivation(r.g);
+        KyrNewDimActivation::SetSlope(r.s);
+        TwoPicks(r.marked);
+
+        KyrIDrwDimDimension_var made = factory->CreateDimensionFromSelections(
+            KyrDrwDimType(r.type), selections, at, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(4),
+            direction, r.f1, 7, true);
+
+        EXPECT_EQ(r.annTypes, AnnTypes());
+        for (size_t i = 0; i < KyrAnnDimFactory::Creations().size(); ++i) {
+            const KyrAnnDimCreation& c = KyrAnnDimFactory::Creations()[i];
+            if (i < r.annModes.size()) {
+                EXPECT_EQ(r.annModes[i], c.representationMode) << i;
+            }
+            EXPECT_EQ(3, c.measuringMode);
+            EXPECT_EQ(nullptr, c.direction) << "the annotation road never gets the direction";
+            EXPECT_EQ(at, c.position);
+            EXPECT_EQ(2, c.selections);
+            EXPECT_EQ(r.f1, c.f1);
+            EXPECT_EQ(7, c.f2);
+            EXPECT_EQ(drawing.view->GetImpl(), c.object);
+            EXPECT_NE(nullptr, c.made);
+        }
+        if (r.legacyType < 0) {
+            EXPECT_TRUE(LegacyRequests().empty());
+        } else {
+            ASSERT_EQ(1u, LegacyRequests().size());
+            const LegacyRequest& l = LegacyRequests().front();
+            EXPECT_EQ(r.legacyType, l.type);
+            EXPECT_EQ(3, l.measuringMode);
+            EXPECT_EQ(4, l.representationMode);
+            EXPECT_EQ(direction, l.direction);
+            EXPECT_EQ(at, l.position);
+            EXPECT_EQ(r.f1, l.f1);
+            EXPECT_EQ(7, l.f2);
+            EXPECT_TRUE(l.f3);
+        }
+        switch (r.result) {
+            case Route::Ann:
+                ASSERT_TRUE(made);
+                EXPECT_EQ(KyrAnnDimFactory::Creations().back().made, made->GetImpl());
+                EXPECT_TRUE(KyrIAnnDimension_var(made.get()));
+                break;
+            case Route::Legacy:
+                ASSERT_TRUE(made);
+                EXPECT_EQ(LegacyRequests().back().made, made->GetImpl());
+                break;
+            case Route::None:
+                EXPECT_FALSE(made);
+                break;
+        }
+        EXPECT_EQ(0, KyrAnnDimFactory::Alive());
+    }
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+TEST_F(ViewAnnFactory, BothSwitchesOnLeaveTheType15DimensionInTheView) {
+    RecordLegacyRoad();
+    KyrNewDimActivation::SetNewDimActivation(1);
+    KyrNewDimActivation::SetSlope(1);
+    TwoPicks(false);
+    const int before = Features();
+    KyrIDrwDimDimension_var made = Factory()->CreateDimensionFromSelections(
+        KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 0,
+        0, false);
+    ASSERT_TRUE(made);
+    ASSERT_EQ(2u, KyrAnnDimFactory::Creations().size());
+    KyrBaseUnknown* extra = KyrAnnDimFactory::Creations().front().made;
+    ASSERT_NE(nullptr, extra);
+    EXPECT_NE(extra, made->GetImpl());
+    EXPECT_EQ(before + 2, Features());
+    // Both are the view's.
+    for (KyrBaseUnknown* dimension : {extra, made->GetImpl()}) {
+        KyrISpecObject_var feature(dimension);
+        ASSERT_TRUE(feature);
+        KyrISpecObject_var father = KyrAdopt(feature->GetFather());
+        EXPECT_TRUE(father);
+    }
+}
+
+TEST_F(ViewAnnFactory, AFailedAnnotationFactoryAnswersNullAndLeavesNoFactory) {
+    RecordLegacyRoad();
+    KyrAnnDimFactory::SetRefusing(true);
+    TwoPicks(false);
+    KyrIDrwDimDimension_var made = Factory()->CreateDimensionFromSelections(
+        KyrDrwDimType(15), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 1,
+        0, false);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(1u, KyrAnnDimFactory::Creations().size());
+    EXPECT_EQ(0, KyrAnnDimFactory::Alive());
+}
+
+// Bad arrays: a count outside 1 to 3 or a null array reports twice, a null or foreign entry once; each gives a
+// null dimension and asks no factory.
+TEST_F(ViewAnnFactory, BadSelectionArraysAreReportedAndRefused) {
+    RecordLegacyRoad();
+    KyrAnnSelection first, second;
+    ForeignPick foreign;
+    KyrAnnSelection* four[4] = {&first, &second, &first, &second};
+    KyrAnnSelection* withNull[2] = {&first, nullptr};
+    KyrAnnSelection* withForeign[2] = {&first, &foreign};
+    const CheckReport count{"BOOL IS FALSE", "", kViewFactory}, null{"ON POINTER ", "", kViewFactory};
+    struct Bad {
+        const char* what;
+        KyrAnnSelection** array;
+        int count;
+        std::vector<CheckReport> checks;
+    };
+    const Bad bad[] = {
+        {"no selection", four, 0, {count, count}},
+        {"four selections", four, 4, {count, count}},
+        {"a null array", nullptr, 2, {null, count}},
+        {"a null second entry", withNull, 2, {count}},
+        {"a foreign second entry", withForeign, 2, {count}},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        ClearChecks();
+        KyrIDrwDimDimension_var made =
+            Factory()->CreateDimensionFromSelectionArray(KyrDrwDimType(0), b.array, b.count, nullptr,
+                                                         KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3),
+                                                         nullptr, 0, 0, false);
+        EXPECT_FALSE(made);
+        EXPECT_EQ(b.checks, Checks());
+        EXPECT_TRUE(LegacyRequests().empty());
+        EXPECT_TRUE(KyrAnnDimFactory::Creations().empty());
+    }
+    // A good array of three reaches the legacy road with its three picks.
+    KyrAnnSelection* three[3] = {&first, &second, &first};
+    ClearChecks();
+    EXPECT_TRUE(Factory()->CreateDimensionFromSelectionArray(KyrDrwDimType(0), three, 3, nullptr,
+                                                             KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3),
+                                                             nullptr, 0, 0, false));
+    ASSERT_EQ(1u, LegacyRequests().size());
+    EXPECT_EQ(3, LegacyRequests().front().selections);
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+TEST_F(ViewAnnFactory, TheLegacyRoadBuildsADistanceOfFifty) {
+    TwoPoints();
+    KyrIDrwDimDimension_var dimension = Factory()->CreateDimensionFromSelections(
+        KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 1,
+        0, false);
+    ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+    EXPECT_EQ(0, dimension->GetDimType());
+    ExpectBuilt(dimension.get(), 50.0, {0.0, 5.0}, {50.0, 5.0});
+    EXPECT_TRUE(KyrAnnDimFactory::Creations().empty());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+TEST_F(ViewAnnFactory, TheOlderFactoryReachesTheSameDistanceThroughItsArray) {
+    TwoPoints();
+    KyrAnnSelection* array[2] = {owned[0].get(), owned[1].get()};
+    KyrIDrwDimDimension_var dimension =
+        Older()->CreateDimensionWithFirstFlag(array, 2, KyrDrwDimType(0), nullptr, 3, nullptr);
+    ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+    ExpectBuilt(dimension.get(), 50.0, {0.0, 5.0}, {50.0, 5.0});
+}
+
+// A system and a break of a real distance, both made through the view's factory.
+TEST_F(ViewAnnFactory, ASystemAndABreakOfADistanceThroughTheView) {
+    TestDimSystem::Attach();
+    TwoPoints();
+    KyrIDrwDimDimension_var dimension = Factory()->CreateDimensionFromSelections(
+        KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 1,
+        0, false);
+    ASSERT_TRUE(dimension);
+
+    KyrDimSystemDefinition definition(2);
+    definition.SetValueOffset(7.5);
+    KyrIDrwDimSystem* system = nullptr;
+    ASSERT_EQ(S_OK, Factory()->CreateDimensionSystem(dimension.get(), &definition, &system));
+    ASSERT_NE(nullptr, system);
+    KyrIDrwDimSystem_var held = KyrAdopt(system);
+    TestDimSystemMembers& record = TestDimSystem::Of(held.get());
+    ASSERT_EQ(1u, record.members.size());
+    EXPECT_EQ(dimension->GetImpl(), record.members.front()->GetImpl());
+    KyrISpecAttrAccess_var access(held.get());
+    ASSERT_TRUE(access);
+    EXPECT_EQ(1, access->GetListSize(KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList()));
+    EXPECT_EQ(2, record.systemType.value_or(-1));
+    EXPECT_DOUBLE_EQ(7.5, record.positioningGap.value_or(-1.0));
+    EXPECT_EQ("AlignValues", record.calls.back());
+    // The system is the view's.
+    KyrISpecObject_var feature(held.get());
+    KyrISpecObject_var father = KyrAdopt(feature->GetFather());
+    EXPECT_TRUE(father);
+
+    KyrIDrwAnnBroken_var broken;
+    ASSERT_EQ(S_OK, Factory()->CreateAnnotationBreakOnComponent(dimension.get(), broken));
+    ASSERT_TRUE(broken);
+    int kind = 0, context = -1;
+    broken->GetBrokenType(kind);
+    broken->GetContextFlag(context);
+    EXPECT_EQ(1, kind);
+    EXPECT_EQ(1, context);
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+TEST_F(ViewAnnFactory, ASystemRefusedAnswersEFailAndNoSystem) {
+    TestDimSystem::Attach();
+    KyrDimSystemDefinition symmetric(4);
+    TestDimension radius = DimensionBuilder::NewDressedDimension(drawing, 5);
+    KyrIDrwDimDimension_var dimension(radius.feature.get());
+    ASSERT_TRUE(dimension);
+    KyrDimSystemDefinition stacked(2);
+    KyrIDrwDimSystem* system = reinterpret_cast<KyrIDrwDimSystem*>(&stacked);  // cleared on refusal
+    EXPECT_EQ(E_FAIL, Factory()->CreateDimensionSystem(dimension.get(), &stacked, &system));
+    EXPECT_EQ(nullptr, system);
+    EXPECT_EQ(E_FAIL, Factory()->CreateDimensionSystem(nullptr, &symmetric, &system));
+}
+
+// The older factory: its dimension mode as both modes, its four array forms' flags, its elements made into
+// selections, and its refusals.
+TEST_F(ViewAnnFactory, TheOlderModeGivesBothModes) {
+    RecordLegacyRoad();
+    KyrAnnSelection first;
+    KyrAnnSelection* array[1] = {&first};
+    struct Mode {
+        int older, measuring, representation;
+    };
+    for (const Mode& m : {Mode{4, 4, 4}, Mode{5, 5, 5}, Mode{6, 3, 6}, Mode{0, 0, 0}}) {
+        SCOPED_TRACE(m.older);
+        LegacyRequests().clear();
+        Older()->CreateDimensionWithoutFlags(array, 1, KyrDrwDimType(0), nullptr, m.older, nullptr);
+        ASSERT_EQ(1u, LegacyRequests().size());
+        EXPECT_EQ(m.measuring, LegacyRequests().front().measuringMode);
+        EXPECT_EQ(m.representation, LegacyRequests().front().representationMode);
+    }
+}
+
+TEST_F(ViewAnnFactory, TheFourArrayFormsDifferOnlyInTheirFlags) {
+    RecordLegacyRoad();
+    KyrAnnSelection first;
+    KyrAnnSelection* array[1] = {&first};
+    double at[2] = {1.0, 2.0};
+    KyrDrwDimDirection* direction = reinterpret_cast<KyrDrwDimDirection*>(&at);
+    typedef KyrIDrwDimDimension_var (KyrIDrwAnnotationFactory::*Form)(KyrAnnSelection**, int, KyrDrwDimType,
+                                                                     double*, int, KyrDrwDimDirection*);
+    struct Flags {
+        const char* what;
+        Form form;
+        int f1, f2;
+    };
+    const Flags forms[] = {
+        {"first flag", &KyrIDrwAnnotationFactory::CreateDimensionWithFirstFlag, 1, 0},
+        {"no flag", &KyrIDrwAnnotationFactory::CreateDimensionWithoutFlags, 0, 0},
+        {"both flags", &KyrIDrwAnnotationFactory::CreateDimensionWithBothFlags, 1, 1},
+        {"second flag", &KyrIDrwAnnotationFactory::CreateDimensionWithSecondFlag, 0, 1},
+    };
+    KyrIDrwAnnotationFactory_var older = Older();
+    for (const Flags& f : forms) {
+        SCOPED_TRACE(f.what);
+        LegacyRequests().clear();
+        ((*older).*f.form)(array, 1, KyrDrwDimType(4), at, 2, direction);
+        ASSERT_EQ(1u, LegacyRequests().size());
+        const LegacyRequest& l = LegacyRequests().front();
+        EXPECT_EQ(4, l.type);
+        EXPECT_EQ(at, l.position);
+        EXPECT_EQ(direction, l.direction);
+        EXPECT_EQ(f.f1, l.f1);
+        EXPECT_EQ(f.f2, l.f2);
+        EXPECT_FALSE(l.f3);
+    }
+}
+
+TEST_F(ViewAnnFactory, TheOlderFactoryMakesSelectionsOfTheElementsGiven) {
+    // The picks reach the annotation road, whose records keep only their count; the selections are checked
+    // through a legacy road that reads them.
+    struct Seen {
+        std::vector<KyrBaseUnknown*> elements;
+        std::vector<bool> picked;
+        std::vector<KyrMathPoint2D> points;
+        std::vector<int> infos;
+    };
+    static Seen seen;
+    seen = Seen();
+    class Reading : public RecordingLegacyServices {
+    public:
+        KyrIDrwDimDimension_var CreateDrwDimension(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections,
+                                                   double* position, KyrDrwDimMeasuringMode measuringMode,
+                                                   KyrDrwDimRepresentationMode representationMode,
+                                                   KyrDrwDimDirection* direction, int f1, int f2, bool f3) override {
+            for (int i = 1; i <= selections.Size(); ++i) {
+                KyrBaseUnknown* element = selections[i]->GetElement();
+                seen.elements.push_back(element ? element->GetImpl() : nullptr);
+                KyrMathPoint2D point;
+                seen.picked.push_back(SUCCEEDED(selections[i]->GetPoint(point)));
+                seen.points.push_back(point);
+                KyrAnnInfo info;
+                selections[i]->GetInfo(info);
+                seen.infos.push_back(int(info));
+            }
+            return RecordingLegacyServices::CreateDrwDimension(type, selections, position, measuringMode,
+                                                               representationMode, direction, f1, f2, f3);
+        }
+    };
+    LegacyRequests().clear();
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwViewLegacyServices, Reading>("View", true)));
+    KyrBaseUnknown_var e2 = drawing.MakeFeature("Point2D"), e3 = drawing.MakeFeature("Point2D");
+    double p2[2] = {2.0, 20.0}, p3[2] = {3.0, 30.0};
+    KyrIDrwDimDimension_var made = Older()->CreateDimensionFromElements(KyrDrwDimType(0), nullptr, nullptr, nullptr,
+                                                                        e2.get(), p2, e3.get(), p3, 6);
+    EXPECT_TRUE(made);
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{e2->GetImpl(), e3->GetImpl()}), seen.elements);
+    EXPECT_EQ((std::vector<bool>{true, true}), seen.picked);
+    EXPECT_EQ(20.0, seen.points[0].GetY());
+    EXPECT_EQ(30.0, seen.points[1].GetY());
+    EXPECT_EQ((std::vector<int>{2, 2}), seen.infos);
+    ASSERT_EQ(1u, LegacyRequests().size());
+    EXPECT_EQ(3, LegacyRequests().front().measuringMode);
+    EXPECT_EQ(6, LegacyRequests().front().representationMode);
+    EXPECT_EQ(1, LegacyRequests().front().f1);
+    EXPECT_EQ(0, LegacyRequests().front().f2);
+
+    // An element without its point makes a selection without a point; no element makes nothing.
+    seen = Seen();
+    Older()->CreateDimensionFromElements(KyrDrwDimType(0), nullptr, e2.get(), nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, 3);
+    EXPECT_EQ((std::vector<bool>{false}), seen.picked);
+    LegacyRequests().clear();
+    EXPECT_FALSE(Older()->CreateDimensionFromElements(KyrDrwDimType(0), nullptr, nullptr, p2, nullptr, p2, nullptr,
+                                                      p3, 3));
+    EXPECT_TRUE(LegacyRequests().empty());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+TEST_F(ViewAnnFactory, TheOlderViewTextRefusesKindsOutsideZeroToSeven) {
+    KyrBaseUnknown_var made;
+    for (int kind : {8, -1}) {
+        SCOPED_TRACE(kind);
+        ClearChecks();
+        EXPECT_EQ(E_INVALIDARG, Older()->CreateViewText(kind, nullptr, nullptr, made));
+        EXPECT_EQ((std::vector<CheckReport>{{"", "Invalid View type", kOlderFactory}}), Checks());
+    }
+}
+}  // namespace
