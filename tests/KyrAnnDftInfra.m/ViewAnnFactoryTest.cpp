@@ -9,6 +9,10 @@
 #include "../KyrDrwDimension.m/CreationScene.h"
 #include "DimensionBuilder.h"
 #include "KyrAnnDimFactory.h"
+#include "KyrAnnTypedFeatureFactory.h"
+#include "KyrDrwAnnotationStandIn.h"
+#include "KyrDrwArrowStandIn.h"
+#include "KyrDrwRecordAnnotation.h"
 #include "KyrIAnnDimension.h"
 #include "KyrDimSystemDefinition.h"
 #include "KyrIAnnFactory.h"
@@ -489,5 +493,96 @@ TEST_F(ViewAnnFactory, TheOlderViewTextRefusesKindsOutsideZeroToSeven) {
         EXPECT_EQ(E_INVALIDARG, Older()->CreateViewText(kind, nullptr, nullptr, made));
         EXPECT_EQ((std::vector<CheckReport>{{"", "Invalid View type", kOlderFactory}}), Checks());
     }
+}
+}  // namespace
+
+// The other annotations of the view factory, each made by its per-type factory over the view.
+namespace {
+
+class ViewAnnotations : public VelmoraTest {
+protected:
+    KyrIAnnFactory_var Factory() { return KyrIAnnFactory_var(drawing.view.get()); }
+    static const KyrAnnTypedRequest& Last() { return KyrAnnTypedFeatureFactory::Requests().back(); }
+    // The feature was made in the view.
+    void ExpectInView(KyrBaseUnknown* made) {
+        KyrISpecObject_var feature(made);
+        ASSERT_TRUE(feature);
+        KyrISpecObject_var father = KyrAdopt(feature->GetFather());
+        ASSERT_TRUE(father);
+        EXPECT_EQ(drawing.view->GetImpl(), father->GetImpl());
+    }
+    TestDrawing drawing;
+};
+
+TEST_F(ViewAnnotations, AnArrowGetsItsPointsAndComponentsTheOtherWayRound) {
+    ASSERT_EQ(S_OK, KyrDftArrowStandIn::Attach());
+    double p1[2] = {0.0, 0.0}, p2[2] = {10.0, 0.0};
+    KyrBaseUnknown_var c1 = drawing.MakeFeature("Point2D"), c2 = drawing.MakeFeature("Point2D");
+    KyrIDftArrow* arrow = nullptr;
+    ASSERT_EQ(S_OK, Factory()->CreateArrow(4, p1, p2, &arrow, c1.get(), c2.get()));
+    KyrIDftArrow_var held = KyrAdopt(arrow);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(1u, KyrAnnTypedFeatureFactory::Requests().size());
+    EXPECT_EQ("KyrDrwArrowFactory", Last().factory);
+    EXPECT_EQ((std::vector<double>{10.0, 0.0, 0.0, 0.0, 4.0, 0.0}), Last().numbers);
+    EXPECT_EQ((std::vector<const void*>{p2, p1, c2.get(), c1.get()}), Last().pointers);
+    EXPECT_EQ(held->GetImpl(), Last().made);
+    ExpectInView(held.get());
+    EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
+}
+
+TEST_F(ViewAnnotations, ADatumFeatureWithItsLabel) {
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DftDatumFeature", KyrStandInDatumFeature));
+    KyrIDrwDatumFeature_var datum = Factory()->CreateDatumFeatureWithLabel(1.0, 2.0, 3.0, 4.0, "A");
+    ASSERT_TRUE(datum);
+    EXPECT_EQ("A", std::string(KyrDrwRecordText::Content(datum.get()).ConvertToChar()));
+    EXPECT_EQ((std::vector<double>{1.0, 2.0, 3.0, 4.0}), Last().numbers);
+    // Built over the view itself.
+    EXPECT_EQ(drawing.view->GetImpl(), Last().object);
+    ExpectInView(datum.get());
+    EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
+}
+
+TEST_F(ViewAnnotations, ADatumTargetWithEmptyTextsStillGetsItsInteger) {
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DftDatumTarget", KyrStandInDatumTarget));
+    KyrIDrwDatumTarget_var target = Factory()->CreateDatumTargetWithTexts(0.0, 0.0, 5.0, 5.0, "", "", 7);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(7, KyrDrwAnnotationStandIn::Of(target.get()).diameter);
+    ExpectInView(target.get());
+}
+
+TEST_F(ViewAnnotations, AViewTextAndACoordinateDimensionGetTheirArguments) {
+    KyrBaseUnknown_var c1 = drawing.MakeFeature("Point2D"), c2 = drawing.MakeFeature("Point2D");
+    KyrBaseUnknown_var text;
+    ASSERT_EQ(S_OK, Factory()->CreateViewText(KyrIAnnFactory::AnnViewType(3), c1.get(), c2.get(), text));
+    ASSERT_TRUE(text);
+    EXPECT_EQ("KyrAnnViewTextFactory", Last().factory);
+    EXPECT_EQ((std::vector<double>{3.0}), Last().numbers);
+    EXPECT_EQ((std::vector<const void*>{nullptr, c1.get(), c2.get()}), Last().pointers);
+    ExpectInView(text.get());
+
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DftCoordDimension", KyrStandInCoordDimension));
+    double p1[2] = {1.0, 1.0}, p2[2] = {2.0, 3.0};
+    KyrIDftCoordDimension* coord = nullptr;
+    ASSERT_EQ(S_OK, Factory()->CreateCoordDimension(p1, c1.get(), p2, 1, &coord));
+    KyrIDftCoordDimension_var held = KyrAdopt(coord);
+    ASSERT_TRUE(held);
+    EXPECT_EQ((std::vector<double>{1.0, 1.0, 2.0, 3.0, 1.0}), Last().numbers);
+    EXPECT_EQ((std::vector<const void*>{c1.get(), p1, p2}), Last().pointers);
+}
+
+TEST_F(ViewAnnotations, ARefusingFactoryMakesNothingAndTheOlderFactoryPassesItsAnswerOn) {
+    KyrAnnTypedFeatureFactory::SetRefusing("KyrDftDatumFeatureFactory", true);
+    const int before = KyrSpecContainer::FromComponent(drawing.container)->FeatureCount();
+    double p[2] = {0.0, 0.0};
+    KyrIDftDatumFeature* datum = reinterpret_cast<KyrIDftDatumFeature*>(p);
+    EXPECT_EQ(E_FAIL, Factory()->CreateDatumFeature(p, p, &datum));
+    EXPECT_EQ(nullptr, datum);
+    EXPECT_FALSE(Factory()->CreateDatumFeatureWithLabel(0.0, 0.0, 1.0, 1.0, "B"));
+    KyrIDrwAnnotationFactory_var older(drawing.view.get());
+    EXPECT_EQ(E_FAIL, older->CreateDatumFeature(p, p, &datum));
+    EXPECT_EQ(before, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());
+    EXPECT_EQ(3u, KyrAnnTypedFeatureFactory::Requests().size());
+    EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
 }
 }  // namespace

@@ -1,6 +1,13 @@
 #include "KyrEViewAnnFactory.h"
 
+#include <string>
+
 #include "KyrAnnDimFactory.h"
+#include "KyrAnnViewTextFactory.h"
+#include "KyrDftCoordDimensionFactory.h"
+#include "KyrDftDatumFeatureFactory.h"
+#include "KyrDftDatumTargetFactory.h"
+#include "KyrDrwArrowFactory.h"
 #include "KyrDrwAnnBrokenFactory.h"
 #include "KyrDrwDimSystemFactory.h"
 #include "KyrExtensionClass.h"
@@ -120,37 +127,60 @@ KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelections(
     return KyrIDrwDimDimension_var(made.get());
 }
 
-HRESULT KyrEViewAnnFactory::CreateCoordDimension(double*, KyrBaseUnknown*, double*, unsigned char,
-                                                 KyrIDftCoordDimension** made) {
-    if (made) *made = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateCoordDimension(double* p1, KyrBaseUnknown* component, double* p2,
+                                                 unsigned char flag, KyrIDftCoordDimension** made) {
+    KyrDftCoordDimensionFactory factory(this);
+    return factory.CreateDftCoordDimension(component, p1, p2, flag, made);
 }
 
-HRESULT KyrEViewAnnFactory::CreateDatumFeature(double*, double*, KyrIDftDatumFeature** made) {
-    if (made) *made = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateDatumFeature(double* p1, double* p2, KyrIDftDatumFeature** made) {
+    KyrDftDatumFeatureFactory factory(this);
+    return factory.CreateDftDatumFeature(p1, p2, made);
 }
 
-KyrIDrwDatumFeature_var KyrEViewAnnFactory::CreateDatumFeatureWithLabel(double, double, double, double,
-                                                                        const KyrUnicodeString&) {
-    return nullptr;
+KyrIDrwDatumFeature_var KyrEViewAnnFactory::CreateDatumFeatureWithLabel(double x1, double y1, double x2, double y2,
+                                                                        const KyrUnicodeString& label) {
+    double p1[2] = {x1, y1}, p2[2] = {x2, y2};
+    KyrIDftDatumFeature* made = nullptr;
+    {
+        KyrDftDatumFeatureFactory factory(GetImpl(0));
+        if (FAILED(factory.CreateDftDatumFeature(p1, p2, &made)) || !made) return nullptr;
+    }
+    KyrIDftDatumFeature_var datum = KyrAdopt(made);
+    // The label goes through a wide copy of its own, freed after the call.
+    const std::wstring wide = label.ConvertToWChar();
+    datum->SetText(KyrUnicodeString(wide.c_str()));
+    return KyrIDrwDatumFeature_var(datum.get());
 }
 
-HRESULT KyrEViewAnnFactory::CreateDatumTarget(double*, double*, KyrIDftDatumTarget** made) {
-    if (made) *made = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateDatumTarget(double* p1, double* p2, KyrIDftDatumTarget** made) {
+    KyrDftDatumTargetFactory factory(this);
+    return factory.CreateDftDatumTarget(p1, p2, made);
 }
 
-KyrIDrwDatumTarget_var KyrEViewAnnFactory::CreateDatumTargetWithTexts(double, double, double, double,
-                                                                      const KyrUnicodeString&,
-                                                                      const KyrUnicodeString&, int) {
-    return nullptr;
+KyrIDrwDatumTarget_var KyrEViewAnnFactory::CreateDatumTargetWithTexts(double x1, double y1, double x2, double y2,
+                                                                      const KyrUnicodeString& first,
+                                                                      const KyrUnicodeString& second, int value) {
+    double p1[2] = {x1, y1}, p2[2] = {x2, y2};
+    KyrIDftDatumTarget* made = nullptr;
+    {
+        KyrDftDatumTargetFactory factory(this);
+        if (FAILED(factory.CreateDftDatumTarget(p1, p2, &made)) || !made) return nullptr;
+    }
+    KyrIDftDatumTarget_var target = KyrAdopt(made);
+    const std::wstring up = first.ConvertToWChar(), low = second.ConvertToWChar();
+    target->SetUpText(up.c_str());
+    target->SetLowText(low.c_str());
+    target->SetDiameter(value);
+    return KyrIDrwDatumTarget_var(target.get());
 }
 
-HRESULT KyrEViewAnnFactory::CreateArrow(int, double*, double*, KyrIDftArrow** made, KyrBaseUnknown*,
-                                        KyrBaseUnknown*) {
-    if (made) *made = nullptr;
-    return E_NOTIMPL;
+// The arrow factory takes the points the other way round, a second integer always 0, and the components
+// the other way round.
+HRESULT KyrEViewAnnFactory::CreateArrow(int kind, double* p1, double* p2, KyrIDftArrow** made, KyrBaseUnknown* c1,
+                                        KyrBaseUnknown* c2) {
+    KyrDrwArrowFactory factory(this);
+    return factory.CreateDftArrow(p2, p1, made, kind, 0, c2, c1);
 }
 
 HRESULT KyrEViewAnnFactory::CreateRoughness(double*, KyrIDftRough** made) {
@@ -218,7 +248,8 @@ HRESULT KyrEViewAnnFactory::CreateAnnotationBreakOnComponent(KyrBaseUnknown* com
     return factory.CreateBreakOnComponent(component, made);
 }
 
-HRESULT KyrEViewAnnFactory::CreateViewText(AnnViewType, KyrBaseUnknown*, KyrBaseUnknown*, KyrBaseUnknown_var& made) {
-    made = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateViewText(AnnViewType kind, KyrBaseUnknown* c1, KyrBaseUnknown* c2,
+                                           KyrBaseUnknown_var& made) {
+    KyrAnnViewTextFactory factory(this);
+    return factory.CreateViewText(int(kind), nullptr, c1, c2, made);
 }
