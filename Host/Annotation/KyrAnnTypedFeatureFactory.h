@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrDictionary.h"
 #include "KyrISpecObject.h"
 
 struct KyrAnnTypedRequest {
@@ -44,6 +45,20 @@ protected:
         if (FAILED(made->QueryInterface(I::ClassId(), &answered)) || !answered) return E_NOINTERFACE;
         *out = static_cast<I*>(answered);
         return S_OK;
+    }
+
+    // Makes the features of the late type answer the interface (one the host gives them only as a handle),
+    // unless something answers it there already.
+    template <class I>
+    static void AnswerOn(const char* lateType) {
+        struct Answering : I {};
+        if (KyrDictionary::Find(lateType, I::ClassId())) return;
+        KyrDictionary::AttachFake(
+            lateType, I::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new Answering); },
+            [](KyrBaseUnknown* object) -> void* {
+                Answering* typed = dynamic_cast<Answering*>(object);
+                return typed ? static_cast<I*>(typed) : nullptr;
+            });
     }
 
 private:

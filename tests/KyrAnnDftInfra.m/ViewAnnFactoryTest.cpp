@@ -2,13 +2,19 @@
 // or the view's legacy services) for each type and setting of the new-dimension switches, the bad selection
 // arrays, the older factory's modes and flags, and, in a view with its real legacy services, a distance, a
 // dimension system and a break made through the view's factory.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../KyrDrwDimension.m/CreationScene.h"
 #include "DimensionBuilder.h"
+#include "KyrAnnCalloutFactoryAdapter.h"
 #include "KyrAnnDimFactory.h"
+#include "KyrIDftGDT.h"
+#include "KyrIDftLeader.h"
+#include "KyrIDftRough.h"
+#include "KyrIDftWelding.h"
 #include "KyrAnnTypedFeatureFactory.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrDrwArrowStandIn.h"
@@ -584,5 +590,79 @@ TEST_F(ViewAnnotations, ARefusingFactoryMakesNothingAndTheOlderFactoryPassesItsA
     EXPECT_EQ(before, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());
     EXPECT_EQ(3u, KyrAnnTypedFeatureFactory::Requests().size());
     EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
+}
+TEST_F(ViewAnnotations, ARoughnessAGeometricalToleranceAndAWeldingAreMadeInTheView) {
+    double at[2] = {5.0, 6.0}, other[2] = {7.0, 8.0};
+    KyrIDftRough* rough = nullptr;
+    ASSERT_EQ(S_OK, Factory()->CreateRoughness(at, &rough));
+    KyrIDftRough_var heldRough = KyrAdopt(rough);
+    EXPECT_EQ("KyrDftRoughFactory", Last().factory);
+    EXPECT_EQ((std::vector<double>{5.0, 6.0}), Last().numbers);
+    ExpectInView(heldRough.get());
+
+    KyrIDftLeader* leader = nullptr;
+    KyrIDftGDT* gdt = nullptr;
+    ASSERT_EQ(S_OK, Factory()->CreateGDT(2, at, other, &leader, &gdt));
+    KyrIDftLeader_var heldLeader = KyrAdopt(leader);
+    KyrIDftGDT_var heldGdt = KyrAdopt(gdt);
+    ASSERT_TRUE(heldGdt);
+    EXPECT_EQ((std::vector<double>{2.0, 5.0, 6.0, 7.0, 8.0}), Last().numbers);
+    ExpectInView(heldGdt.get());
+
+    KyrBaseUnknown_var c1 = drawing.MakeFeature("Point2D"), c2 = drawing.MakeFeature("Point2D");
+    KyrIDftWelding* welding = nullptr;
+    ASSERT_EQ(S_OK, Factory()->CreateWelding(at, &welding, c1.get(), c2.get()));
+    KyrIDftWelding_var heldWelding = KyrAdopt(welding);
+    EXPECT_EQ((std::vector<const void*>{at, c1.get(), c2.get()}), Last().pointers);
+    ExpectInView(heldWelding.get());
+    EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
+}
+
+// The four callouts set their extremity symbols first; a refused setting is reported and makes nothing.
+TEST_F(ViewAnnotations, CalloutsTakeTheirSymbolsFirst) {
+    KyrBaseUnknown_var component = drawing.MakeFeature("Point2D");
+    KyrBaseUnknown_var s1 = drawing.MakeFeature("Point2D"), s2 = drawing.MakeFeature("Point2D");
+    const KyrMathPoint2D a(1.0, 2.0), b(3.0, 4.0);
+    struct Kind {
+        const char* factory;
+        std::function<HRESULT(KyrIAnnFactory*, KyrBaseUnknown_var&)> create;
+        std::vector<double> numbers;
+    };
+    KyrBaseUnknown* c = component.get();
+    KyrBaseUnknown *t1 = s1.get(), *t2 = s2.get();
+    const Kind kinds[] = {
+        {"KyrAnnSectionCalloutFactory",
+         [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateSectionCallout(c, a, b, out, t1, t2); },
+         {1.0, 2.0, 3.0, 4.0}},
+        {"KyrAnnMPSectionCalloutFactory",
+         [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateMPSectionCallout(c, out, t1, t2); }, {}},
+        {"KyrAnnMPProjectionCalloutFactory",
+         [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateMPProjectionCallout(c, out, t1, t2); },
+         {}},
+        {"KyrAnnProjectionCalloutFactory",
+         [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateProjectionCallout(c, a, b, out, t1, t2); },
+         {1.0, 2.0, 3.0, 4.0}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.factory);
+        KyrAnnCalloutFactoryAdapter::SetSymbolsRefused(false);
+        KyrBaseUnknown_var callout;
+        ASSERT_EQ(S_OK, k.create(Factory().get(), callout));
+        ASSERT_TRUE(callout);
+        EXPECT_EQ(k.factory, Last().factory);
+        EXPECT_EQ(k.numbers, Last().numbers);
+        EXPECT_EQ((std::vector<const void*>{c, t1, t2}), Last().pointers);
+        ExpectInView(callout.get());
+
+        KyrAnnCalloutFactoryAdapter::SetSymbolsRefused(true);
+        ClearChecks();
+        const size_t requests = KyrAnnTypedFeatureFactory::Requests().size();
+        KyrBaseUnknown_var refused;
+        EXPECT_EQ(E_UNEXPECTED, k.create(Factory().get(), refused));
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(requests, KyrAnnTypedFeatureFactory::Requests().size());
+        EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kViewFactory}}), Checks());
+        EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
+    }
 }
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "KyrAnnCalloutFactoryAdapter.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrAnnViewTextFactory.h"
 #include "KyrDftCoordDimensionFactory.h"
 #include "KyrDftDatumFeatureFactory.h"
 #include "KyrDftDatumTargetFactory.h"
+#include "KyrDftGDTFactory.h"
+#include "KyrDftRoughFactory.h"
+#include "KyrDftWeldingFactoryImpl.h"
 #include "KyrDrwArrowFactory.h"
 #include "KyrDrwAnnBrokenFactory.h"
 #include "KyrDrwDimSystemFactory.h"
@@ -183,9 +187,9 @@ HRESULT KyrEViewAnnFactory::CreateArrow(int kind, double* p1, double* p2, KyrIDf
     return factory.CreateDftArrow(p2, p1, made, kind, 0, c2, c1);
 }
 
-HRESULT KyrEViewAnnFactory::CreateRoughness(double*, KyrIDftRough** made) {
-    if (made) *made = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateRoughness(double* point, KyrIDftRough** made) {
+    KyrDftRoughFactory factory(this);
+    return factory.CreateDftRoughness(point, made);
 }
 
 HRESULT KyrEViewAnnFactory::CreateDimensionSystem(KyrIDrwDimDimension* first, KyrDimSystemDefinition* definition,
@@ -203,39 +207,52 @@ HRESULT KyrEViewAnnFactory::CreateDimensionSystem(KyrIDrwDimDimension* first, Ky
     return S_OK;
 }
 
-HRESULT KyrEViewAnnFactory::CreateGDT(int, double*, double*, KyrIDftLeader** leader, KyrIDftGDT** gdt) {
-    if (leader) *leader = nullptr;
-    if (gdt) *gdt = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateGDT(int value, double* p1, double* p2, KyrIDftLeader** leader, KyrIDftGDT** gdt) {
+    KyrDftGDTFactory factory(this);
+    return factory.CreateDftGDT(value, p1, p2, leader, gdt);
 }
 
-HRESULT KyrEViewAnnFactory::CreateWelding(double*, KyrIDftWelding** made, KyrBaseUnknown*, KyrBaseUnknown*) {
-    if (made) *made = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateWelding(double* point, KyrIDftWelding** made, KyrBaseUnknown* c1,
+                                          KyrBaseUnknown* c2) {
+    KyrDftWeldingFactoryImpl factory(this);
+    return factory.CreateDrwWelding(point, made, c1, c2);
 }
 
-HRESULT KyrEViewAnnFactory::CreateSectionCallout(KyrBaseUnknown*, const KyrMathPoint2D&, const KyrMathPoint2D&,
-                                                 KyrBaseUnknown_var& callout, KyrBaseUnknown*, KyrBaseUnknown*) {
-    callout = nullptr;
-    return E_NOTIMPL;
+namespace {
+// A callout factory takes its extremity symbols before it makes anything; a refusal makes nothing.
+bool SymbolsSet(KyrAnnCalloutFactoryAdapter& factory, KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
+    return KyrCheckBool(SUCCEEDED(factory.SetExtremitiesSymbolReference(s1, s2)), "");
+}
+}  // namespace
+
+HRESULT KyrEViewAnnFactory::CreateSectionCallout(KyrBaseUnknown* component, const KyrMathPoint2D& a,
+                                                 const KyrMathPoint2D& b, KyrBaseUnknown_var& callout,
+                                                 KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
+    KyrAnnSectionCalloutFactory factory(this);
+    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
+    return factory.CreateSectionCallout(component, a, b, callout);
 }
 
-HRESULT KyrEViewAnnFactory::CreateMPSectionCallout(KyrBaseUnknown*, KyrBaseUnknown_var& callout, KyrBaseUnknown*,
-                                                   KyrBaseUnknown*) {
-    callout = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateMPSectionCallout(KyrBaseUnknown* component, KyrBaseUnknown_var& callout,
+                                                   KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
+    KyrAnnMPSectionCalloutFactory factory(this);
+    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
+    return factory.CreateMPSectionCallout(component, callout);
 }
 
-HRESULT KyrEViewAnnFactory::CreateMPProjectionCallout(KyrBaseUnknown*, KyrBaseUnknown_var& callout, KyrBaseUnknown*,
-                                                      KyrBaseUnknown*) {
-    callout = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateMPProjectionCallout(KyrBaseUnknown* component, KyrBaseUnknown_var& callout,
+                                                      KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
+    KyrAnnMPProjectionCalloutFactory factory(this);
+    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
+    return factory.CreateMPProjectionCallout(component, callout);
 }
 
-HRESULT KyrEViewAnnFactory::CreateProjectionCallout(KyrBaseUnknown*, const KyrMathPoint2D&, const KyrMathPoint2D&,
-                                                    KyrBaseUnknown_var& callout, KyrBaseUnknown*, KyrBaseUnknown*) {
-    callout = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrEViewAnnFactory::CreateProjectionCallout(KyrBaseUnknown* component, const KyrMathPoint2D& a,
+                                                    const KyrMathPoint2D& b, KyrBaseUnknown_var& callout,
+                                                    KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
+    KyrAnnProjectionCalloutFactory factory(this);
+    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
+    return factory.CreateProjectionCallout(component, a, b, callout);
 }
 
 HRESULT KyrEViewAnnFactory::CreateAnnotationBreakOnLegacyElement(KyrvaEntity* entity, KyrIDrwAnnBroken_var& made) {
