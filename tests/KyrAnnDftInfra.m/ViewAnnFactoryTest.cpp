@@ -11,6 +11,10 @@
 #include "DimensionBuilder.h"
 #include "KyrAnnCalloutFactoryAdapter.h"
 #include "KyrAnnDimFactory.h"
+#include "KyrDimensionDefinition.h"
+#include "KyrIAnnBaseFactory.h"
+#include "KyrIDrwDressUpFactory.h"
+#include "KyrIUnknownList.h"
 #include "KyrIDftGDT.h"
 #include "KyrIDftLeader.h"
 #include "KyrIDftRough.h"
@@ -664,5 +668,147 @@ TEST_F(ViewAnnotations, CalloutsTakeTheirSymbolsFirst) {
         EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kViewFactory}}), Checks());
         EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
     }
+}
+// The older factory forwards to the base and dress-up factories of the view; a view without one reports and
+// answers E_UNEXPECTED or a null handle without calling anything.
+std::vector<std::string>& ForwardedCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class RecordingBaseFactory : public KyrIAnnBaseFactory {
+public:
+    KyrIDrwText_var CreateTextWithKind(int kind, KyrBaseUnknown*, double x, double y, KyrUnicodeString text) override {
+        ForwardedCalls().push_back("TextWithKind " + std::to_string(kind) + " " + std::to_string(int(x)) + " " +
+                                   std::to_string(int(y)) + " " + text.ConvertToChar());
+        return nullptr;
+    }
+    KyrIDrwText_var CreateTextAtPoint(double x, double y, KyrUnicodeString text) override {
+        ForwardedCalls().push_back("TextAtPoint " + std::to_string(int(x)) + " " + std::to_string(int(y)) + " " +
+                                   text.ConvertToChar());
+        return nullptr;
+    }
+    KyrIDrwText_var CreateDefaultText() override {
+        ForwardedCalls().push_back("DefaultText");
+        return nullptr;
+    }
+    HRESULT CreateBaseItemA(void* a, void* b) override {
+        ForwardedCalls().push_back(std::string("A ") + (a == b ? "same" : "different"));
+        return S_FALSE;
+    }
+    HRESULT CreateBaseItemB(void*, void*, void*, void* d) override {
+        ForwardedCalls().push_back(std::string("B ") + (d ? "last set" : "last null"));
+        return S_OK;
+    }
+    HRESULT CreateBaseItemC(void*, void*, void*, int i, int j, void*, void*) override {
+        ForwardedCalls().push_back("C " + std::to_string(i) + " " + std::to_string(j));
+        return E_FAIL;
+    }
+};
+
+class RecordingDressUpFactory : public KyrIDrwDressUpFactory {
+public:
+    KyrBaseUnknown_var CreateAreaFill(KyrBaseUnknown_var component, KyrISpecObject_var feature) override {
+        ForwardedCalls().push_back(std::string("AreaFill ") + (component ? "component" : "none") +
+                                   (feature ? " feature" : " no feature"));
+        return component;
+    }
+    KyrBaseUnknown_var CreateAxisLine(KyrBaseUnknown_var e1, KyrBaseUnknown_var) override {
+        ForwardedCalls().push_back("AxisLine");
+        return e1;
+    }
+    KyrBaseUnknown_var CreateCenterLine(KyrBaseUnknown_var, KyrBaseUnknown_var e2) override {
+        ForwardedCalls().push_back("CenterLine");
+        return e2;
+    }
+};
+
+TEST_F(ViewAnnotations, WithoutItsFactoriesTheViewReportsAndCallsNothing) {
+    KyrIDrwAnnotationFactory_var older(drawing.view.get());
+    ASSERT_TRUE(older);
+    const CheckReport missing{"ON POINTER ", "NULL handler", kOlderFactory};
+    ForwardedCalls().clear();
+    EXPECT_FALSE(older->CreateDefaultText());
+    EXPECT_EQ(E_UNEXPECTED, older->CreateBaseItemA(nullptr, nullptr));
+    EXPECT_FALSE(older->CreateAxisLine(nullptr, nullptr));
+    EXPECT_EQ((std::vector<CheckReport>{missing, missing, missing}), Checks());
+    EXPECT_TRUE(ForwardedCalls().empty());
+}
+
+TEST_F(ViewAnnotations, TheOlderFactoryHandsTextsItemsAndDressUpsOn) {
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnBaseFactory, RecordingBaseFactory>("View")));
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwDressUpFactory, RecordingDressUpFactory>("View")));
+    KyrIDrwAnnotationFactory_var older(drawing.view.get());
+    ForwardedCalls().clear();
+    KyrBaseUnknown_var e1 = drawing.MakeFeature("Point2D"), e2 = drawing.MakeFeature("Point2D");
+    int a = 0, d = 0;
+    older->CreateTextWithKind(3, nullptr, 10.0, 20.0, "kind");
+    older->CreateTextAtPoint(1.0, 2.0, "here");
+    older->CreateDefaultText();
+    EXPECT_EQ(S_FALSE, older->CreateBaseItemA(&a, &a));
+    EXPECT_EQ(S_OK, older->CreateBaseItemB(nullptr, nullptr, nullptr, &d));
+    EXPECT_EQ(E_FAIL, older->CreateBaseItemC(nullptr, nullptr, nullptr, 4, 5, nullptr, nullptr));
+    KyrBaseUnknown_var fill = older->CreateAreaFill(e1);
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(e1->GetImpl(), fill->GetImpl());
+    KyrBaseUnknown_var axis = older->CreateAxisLine(e1, e2), centre = older->CreateCenterLine(e1, e2);
+    ASSERT_TRUE(axis && centre);
+    EXPECT_EQ(e1->GetImpl(), axis->GetImpl());
+    EXPECT_EQ(e2->GetImpl(), centre->GetImpl());
+    EXPECT_EQ((std::vector<std::string>{"TextWithKind 3 10 20 kind", "TextAtPoint 1 2 here", "DefaultText",
+                                        "A same", "B last set", "C 4 5", "AreaFill component no feature", "AxisLine",
+                                        "CenterLine"}),
+              ForwardedCalls());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+// The element-list road fills a definition from the elements and the older definition, with the older value
+// orientation, and hands it to the view factory; an empty list makes no definition (E_FAIL).
+class CapturingLegacyServices : public RecordingLegacyServices {
+public:
+    HRESULT CreateDimension(KyrDimensionDefinition* definition, KyrIDrwDimDimension** dimension) override {
+        if (dimension) *dimension = nullptr;
+        if (!definition) return E_INVALIDARG;
+        captured = std::make_unique<KyrDimensionDefinition>(*definition);
+        return S_FALSE;
+    }
+    static std::unique_ptr<KyrDimensionDefinition> captured;
+};
+std::unique_ptr<KyrDimensionDefinition> CapturingLegacyServices::captured;
+
+TEST_F(ViewAnnotations, TheElementListRoadGivesTheDefinitionTheOlderValueOrientation) {
+    CapturingLegacyServices::captured.reset();
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwViewLegacyServices, CapturingLegacyServices>("View", true)));
+    KyrIDrwAnnotationFactory_var older(drawing.view.get());
+    KyrISpecObject_var e1 = drawing.MakeFeature("Point2D"), e2 = drawing.MakeFeature("Point2D");
+    KyrIUnknownList_var list = KyrAdopt(static_cast<KyrIUnknownList*>(new KyrIUnknownListImpl));
+    list->Add(e1.get());
+    list->Add(e2.get());
+    KyrMathPoint2D q1(1.0, 1.0), q2(9.0, 1.0);
+    KyrMathPoint2D* points[2] = {&q1, &q2};
+    KyrDimDefinition old;
+    old.type = KyrDrwDimType(0);
+    old.valueOrientation = 3;
+    old.valueOrientationAngle = 0.5;
+    KyrIDrwDimDimension* made = nullptr;
+    EXPECT_EQ(S_FALSE, older->CreateDimensionFromElementList(list.get(), points, KyrDrwDimType(0), &old, &made,
+                                                              nullptr, 1));
+    ASSERT_TRUE(CapturingLegacyServices::captured);
+    int code = -1;
+    double angle = -1.0;
+    ASSERT_EQ(S_OK, CapturingLegacyServices::captured->GetValueOrientation(code, angle));
+    EXPECT_EQ(3, code);
+    EXPECT_DOUBLE_EQ(0.5, angle);
+    KyrBaseUnknown_var element;
+    KyrMathPoint2D point;
+    int info = 0;
+    ASSERT_EQ(S_OK, CapturingLegacyServices::captured->GetDimElement(1, element, point, info));
+    EXPECT_DOUBLE_EQ(9.0, point.GetX());
+
+    CapturingLegacyServices::captured.reset();
+    KyrIUnknownList_var empty = KyrAdopt(static_cast<KyrIUnknownList*>(new KyrIUnknownListImpl));
+    EXPECT_EQ(E_FAIL, older->CreateDimensionFromElementList(empty.get(), points, KyrDrwDimType(0), &old, &made,
+                                                             nullptr, 1));
+    EXPECT_FALSE(CapturingLegacyServices::captured);
 }
 }  // namespace
