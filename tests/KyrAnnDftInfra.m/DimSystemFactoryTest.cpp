@@ -11,6 +11,9 @@
 #include "KyrDftStyleToolbox.h"
 #include "KyrDimSystemDefinition.h"
 #include "KyrIAnnFactory.h"
+#include "KyrIAnnotationStandard.h"
+#include "KyrIDrwAccessContainer.h"
+#include "KyrISpecAttrAccess.h"
 #include "KyrIDftElementWithStyle.h"
 #include "KyrSpecContainer.h"
 #include "TestDrawing.h"
@@ -199,5 +202,43 @@ TEST_F(DimSystemFactory, EachTypeTakesItsSettingsFromTheDefinitionOrTheStyle) {
         EXPECT_EQ("DimensionsSystem", KyrDftStyleToolbox::Applications().back().family);
         EXPECT_EQ(s.styled ? S_OK : E_FAIL, KyrDftStyleToolbox::Applications().back().status);
     }
+}
+// The new system's style step gives the drawing's legacy annotation standard the name of the drawing's standard.
+TEST_F(DimSystemFactory, TheStyleStepNamesTheLegacyStandardAfterTheDrawingsStandard) {
+    KyrISpecObject_var standard = KyrAdopt(drawing.drawing->GetStandard());
+    ASSERT_TRUE(standard);
+    KyrISpecAttrAccess_var access(standard.get());
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("StandardName"));
+    ASSERT_EQ(S_OK, access->SetString(key, "JIS"));
+    KyrIDrwAccessContainer_var container(drawing.container.get());
+    ASSERT_TRUE(container);
+    void* answered = nullptr;
+    ASSERT_EQ(S_OK, container->GetLgcContainer(IID_KyrIAnnotationStandard, &answered));
+    KyrIAnnotationStandard_var legacy = KyrAdopt(static_cast<KyrIAnnotationStandard*>(answered));
+    ASSERT_TRUE(legacy);
+    legacy->SetStandardName("ISO");
+
+    KyrDimSystemDefinition definition(3);
+    KyrIDrwDimSystem_var system;
+    ASSERT_EQ(S_OK, Make(0, definition, system));
+    EXPECT_EQ("JIS", std::string(legacy->GetStandardName().ConvertToChar()));
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+// Where dimension systems answer neither their system object nor their model, the feature made is taken away.
+class DimSystemFactoryWithoutSystems : public VelmoraTest {
+protected:
+    TestDrawing drawing;
+};
+
+TEST_F(DimSystemFactoryWithoutSystems, AFeatureThatIsNoSystemIsNotLeftBehind) {
+    TestDimension first = DimensionBuilder::NewDressedDimension(drawing, 0);
+    KyrIDrwDimDimension_var distance(first.feature.get());
+    const int before = KyrSpecContainer::FromComponent(drawing.container)->FeatureCount();
+    KyrDimSystemDefinition definition(1);
+    KyrIDrwDimSystem* made = nullptr;
+    KyrIAnnFactory_var factory(drawing.view.get());
+    EXPECT_EQ(E_FAIL, factory->CreateDimensionSystem(distance.get(), &definition, &made));
+    EXPECT_EQ(nullptr, made);
+    EXPECT_EQ(before, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());
 }
 }  // namespace

@@ -69,7 +69,11 @@ KyrIDrwDimSystem_var KyrDrwDimSystemFactory::CreateDimSystem(KyrIDrwDimDimension
     if (!feature) return nullptr;
     KyrIDrwDimSystem_var system(feature.get());
     KyrIDrwDimSystemMdl_var model(feature.get());
-    if (!system || !model) return nullptr;
+    // A feature that is no working system (no system object or model) is not left behind either.
+    if (!system || !model) {
+        KyrAnnModelToolbox::DeleteSpec(feature.get());
+        return nullptr;
+    }
     SetInContext(feature.get(), 1);
     model->SetSystemType(static_cast<unsigned char>(definition->GetSystemType()));
     const bool styled = SUCCEEDED(KyrDftStyleToolbox::ApplyStyle(model.get(), "DimensionsSystem", "",
