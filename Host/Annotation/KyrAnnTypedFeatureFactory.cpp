@@ -18,8 +18,7 @@ KyrAnnTypedFactoryState& State() {
 }
 }  // namespace
 
-KyrAnnTypedFeatureFactory::KyrAnnTypedFeatureFactory(const char* factory, const char* startup,
-                                                     KyrBaseUnknown* object)
+KyrAnnTypedFeatureFactory::KyrAnnTypedFeatureFactory(const char* factory, const char* startup, KyrBaseUnknown* object)
     : _factory(factory), _startup(startup), _object(object) {
     ++State().alive;
 }

@@ -9,8 +9,8 @@ public:
         : KyrAnnTypedFeatureFactory("KyrDftDatumTargetFactory", "DftDatumTarget", object) {}
     // Numbers recorded: p1, p2.
     HRESULT CreateDftDatumTarget(double* p1, double* p2, KyrIDftDatumTarget** made) {
-        KyrISpecObject_var feature = Make({p1 ? p1[0] : 0.0, p1 ? p1[1] : 0.0, p2 ? p2[0] : 0.0, p2 ? p2[1] : 0.0},
-                                          {p1, p2});
+        KyrISpecObject_var feature =
+            Make({p1 ? p1[0] : 0.0, p1 ? p1[1] : 0.0, p2 ? p2[0] : 0.0, p2 ? p2[1] : 0.0}, {p1, p2});
         return Answer(feature.get(), made);
     }
 };

@@ -39,19 +39,22 @@ public:
     // The kinds of view texts.
     enum AnnViewType { ViewName = 0, ViewScale, ViewTitle, ViewLabel, SectionName, DetailName, ViewRotation, Custom };
 
-    virtual KyrIDrwDimDimension_var CreateDimensionFromRepresentation(
-        KyrDrwDimType type, KyrBaseUnknown_var e1, KyrBaseUnknown_var e2, KyrBaseUnknown_var e3,
-        KyrBaseUnknown_var e4, int i1, double* position, int i2, KyrMathTransformation* transformation,
-        KyrISpecObject* feature) = 0;
+    virtual KyrIDrwDimDimension_var CreateDimensionFromRepresentation(KyrDrwDimType type, KyrBaseUnknown_var e1,
+                                                                      KyrBaseUnknown_var e2, KyrBaseUnknown_var e3,
+                                                                      KyrBaseUnknown_var e4, int i1, double* position,
+                                                                      int i2, KyrMathTransformation* transformation,
+                                                                      KyrISpecObject* feature) = 0;
     virtual KyrIDrwDimDimension_var CreateDimensionFromRepresentationAndElement(
         KyrDrwDimType type, KyrBaseUnknown_var e1, KyrBaseUnknown_var e2, int i1, double* position, int i2,
         KyrMathTransformation* transformation) = 0;
     virtual HRESULT CreateDimensionFromDefinition(KyrDimensionDefinition* definition,
                                                   KyrIDrwDimDimension** dimension) = 0;
-    virtual KyrIDrwDimDimension_var CreateDimensionFromSelectionArray(
-        KyrDrwDimType type, KyrAnnSelection** selections, int count, double* position,
-        KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
-        KyrDrwDimDirection* direction, int f1, int f2, bool f3) = 0;
+    virtual KyrIDrwDimDimension_var CreateDimensionFromSelectionArray(KyrDrwDimType type, KyrAnnSelection** selections,
+                                                                      int count, double* position,
+                                                                      KyrDrwDimMeasuringMode measuringMode,
+                                                                      KyrDrwDimRepresentationMode representationMode,
+                                                                      KyrDrwDimDirection* direction, int f1, int f2,
+                                                                      bool f3) = 0;
     virtual KyrIDrwDimDimension_var CreateDimensionFromSelections(
         KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections, double* position,
         KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
@@ -74,13 +77,12 @@ public:
     virtual HRESULT CreateWelding(double* point, KyrIDftWelding** made, KyrBaseUnknown* c1, KyrBaseUnknown* c2) = 0;
     virtual HRESULT CreateSectionCallout(KyrBaseUnknown* component, const KyrMathPoint2D& a, const KyrMathPoint2D& b,
                                          KyrBaseUnknown_var& callout, KyrBaseUnknown* s1, KyrBaseUnknown* s2) = 0;
-    virtual HRESULT CreateMPSectionCallout(KyrBaseUnknown* component, KyrBaseUnknown_var& callout,
-                                           KyrBaseUnknown* s1, KyrBaseUnknown* s2) = 0;
+    virtual HRESULT CreateMPSectionCallout(KyrBaseUnknown* component, KyrBaseUnknown_var& callout, KyrBaseUnknown* s1,
+                                           KyrBaseUnknown* s2) = 0;
     virtual HRESULT CreateMPProjectionCallout(KyrBaseUnknown* component, KyrBaseUnknown_var& callout,
                                               KyrBaseUnknown* s1, KyrBaseUnknown* s2) = 0;
-    virtual HRESULT CreateProjectionCallout(KyrBaseUnknown* component, const KyrMathPoint2D& a,
-                                            const KyrMathPoint2D& b, KyrBaseUnknown_var& callout, KyrBaseUnknown* s1,
-                                            KyrBaseUnknown* s2) = 0;
+    virtual HRESULT CreateProjectionCallout(KyrBaseUnknown* component, const KyrMathPoint2D& a, const KyrMathPoint2D& b,
+                                            KyrBaseUnknown_var& callout, KyrBaseUnknown* s1, KyrBaseUnknown* s2) = 0;
     virtual HRESULT CreateAnnotationBreakOnLegacyElement(KyrvaEntity* entity, KyrIDrwAnnBroken_var& made) = 0;
     virtual HRESULT CreateAnnotationBreakOnComponent(KyrBaseUnknown* component, KyrIDrwAnnBroken_var& made) = 0;
     virtual HRESULT CreateViewText(AnnViewType kind, KyrBaseUnknown* c1, KyrBaseUnknown* c2,

@@ -1,4 +1,5 @@
-// The interface of a geometrical tolerance of a drafting view ("DftGDT"), as its factory hands it over; what it offers beyond that is the host's.
+// The interface of a geometrical tolerance of a drafting view ("DftGDT"), as its factory hands it over; what it offers
+// beyond that is the host's.
 #pragma once
 #include "KyrSmartPtr.h"
 

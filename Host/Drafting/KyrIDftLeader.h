@@ -1,4 +1,5 @@
-// The interface of the leader of a drafting annotation, as its factory hands it over; what it offers beyond that is the host's.
+// The interface of the leader of a drafting annotation, as its factory hands it over; what it offers beyond that is the
+// host's.
 #pragma once
 #include "KyrSmartPtr.h"
 

@@ -43,8 +43,8 @@ public:
         KyrDrwDimType type, KyrBaseUnknown_var e1, KyrBaseUnknown_var e2, int i1, double* position, int i2,
         KyrMathTransformation* transformation) = 0;
     virtual KyrIDrwDimDimension_var CreateDimensionWithFirstFlag(KyrAnnSelection** selections, int count,
-                                                                 KyrDrwDimType type, double* position,
-                                                                 int olderMode, KyrDrwDimDirection* direction) = 0;
+                                                                 KyrDrwDimType type, double* position, int olderMode,
+                                                                 KyrDrwDimDirection* direction) = 0;
     virtual KyrIDrwDimDimension_var CreateDimensionWithoutFlags(KyrAnnSelection** selections, int count,
                                                                 KyrDrwDimType type, double* position, int olderMode,
                                                                 KyrDrwDimDirection* direction) = 0;
@@ -64,11 +64,11 @@ public:
                                                               const KyrUnicodeString& first,
                                                               const KyrUnicodeString& second, int value) = 0;
     virtual KyrIDrwDimDimension_var CreateDimensionWithBothFlags(KyrAnnSelection** selections, int count,
-                                                                 KyrDrwDimType type, double* position,
-                                                                 int olderMode, KyrDrwDimDirection* direction) = 0;
+                                                                 KyrDrwDimType type, double* position, int olderMode,
+                                                                 KyrDrwDimDirection* direction) = 0;
     virtual KyrIDrwDimDimension_var CreateDimensionWithSecondFlag(KyrAnnSelection** selections, int count,
-                                                                  KyrDrwDimType type, double* position,
-                                                                  int olderMode, KyrDrwDimDirection* direction) = 0;
+                                                                  KyrDrwDimType type, double* position, int olderMode,
+                                                                  KyrDrwDimDirection* direction) = 0;
     virtual HRESULT CreateArrow(int kind, double* p1, double* p2, KyrIDftArrow** made, KyrBaseUnknown* c1,
                                 KyrBaseUnknown* c2) = 0;
     virtual HRESULT CreateBaseItemC(void* a, void* b, void* c, int i, int j, void* d, void* e) = 0;

@@ -64,8 +64,9 @@ public:
                                                double* position, KyrDrwDimMeasuringMode measuringMode,
                                                KyrDrwDimRepresentationMode representationMode,
                                                KyrDrwDimDirection* direction, int f1, int f2, bool f3) override {
-        LegacyRequest request{int(type), selections.Size(), position, int(measuringMode), int(representationMode),
-                              direction, f1, f2, f3, nullptr};
+        LegacyRequest request{
+            int(type), selections.Size(), position, int(measuringMode), int(representationMode), direction, f1, f2, f3,
+            nullptr};
         KyrISpecObject_var view(GetImpl());
         KyrBaseUnknown_var container = KyrAdopt(view->GetFeatContainer());
         KyrISpecObject_var feature;
@@ -154,8 +155,7 @@ const Route kRoutes[] = {
     {"off: 7 reaches the legacy road unfolded", 7, 0, 0, 1, false, {}, {}, 7, Route::Legacy},
     {"off: 12 reaches the legacy road unfolded", 12, 0, 0, 1, false, {}, {}, 12, Route::Legacy},
     {"at 3: both roads, the legacy one unfolded and not answered", 7, 3, 0, 1, false, {5}, {4}, 7, Route::Ann},
-    {"at 3 with slope: 15, the type folded, and the legacy road", 12, 3, 1, 0, false, {15, 9}, {1, 4}, 12,
-     Route::Ann},
+    {"at 3 with slope: 15, the type folded, and the legacy road", 12, 3, 1, 0, false, {15, 9}, {1, 4}, 12, Route::Ann},
 };
 
 TEST_F(ViewAnnFactory, RoutesEachRequestByTypeSwitchesAndThe3DMark) {
@@ -172,9 +172,9 @@ TEST_F(ViewAnnFactory, RoutesEachRequestByTypeSwitchesAndThe3DMark) {
         KyrNewDimActivation::SetSlope(r.s);
         TwoPicks(r.marked);
 
-        KyrIDrwDimDimension_var made = factory->CreateDimensionFromSelections(
-            KyrDrwDimType(r.type), selections, at, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(4),
-            direction, r.f1, 7, true);
+        KyrIDrwDimDimension_var made =
+            factory->CreateDimensionFromSelections(KyrDrwDimType(r.type), selections, at, KyrDrwDimMeasuringMode(3),
+                                                   KyrDrwDimRepresentationMode(4), direction, r.f1, 7, true);
 
         EXPECT_EQ(r.annTypes, AnnTypes());
         for (size_t i = 0; i < KyrAnnDimFactory::Creations().size(); ++i) {
@@ -230,9 +230,9 @@ TEST_F(ViewAnnFactory, BothSwitchesOnLeaveTheType15DimensionInTheView) {
     KyrNewDimActivation::SetSlope(1);
     TwoPicks(false);
     const int before = Features();
-    KyrIDrwDimDimension_var made = Factory()->CreateDimensionFromSelections(
-        KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 0,
-        0, false);
+    KyrIDrwDimDimension_var made =
+        Factory()->CreateDimensionFromSelections(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                                 KyrDrwDimRepresentationMode(3), nullptr, 0, 0, false);
     ASSERT_TRUE(made);
     ASSERT_EQ(2u, KyrAnnDimFactory::Creations().size());
     KyrBaseUnknown* extra = KyrAnnDimFactory::Creations().front().made;
@@ -252,9 +252,9 @@ TEST_F(ViewAnnFactory, AFailedAnnotationFactoryAnswersNullAndLeavesNoFactory) {
     RecordLegacyRoad();
     KyrAnnDimFactory::SetRefusing(true);
     TwoPicks(false);
-    KyrIDrwDimDimension_var made = Factory()->CreateDimensionFromSelections(
-        KyrDrwDimType(15), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 1,
-        0, false);
+    KyrIDrwDimDimension_var made =
+        Factory()->CreateDimensionFromSelections(KyrDrwDimType(15), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
     EXPECT_FALSE(made);
     EXPECT_EQ(1u, KyrAnnDimFactory::Creations().size());
     EXPECT_EQ(0, KyrAnnDimFactory::Alive());
@@ -277,19 +277,16 @@ TEST_F(ViewAnnFactory, BadSelectionArraysAreReportedAndRefused) {
         std::vector<CheckReport> checks;
     };
     const Bad bad[] = {
-        {"no selection", four, 0, {count, count}},
-        {"four selections", four, 4, {count, count}},
-        {"a null array", nullptr, 2, {null, count}},
-        {"a null second entry", withNull, 2, {count}},
+        {"no selection", four, 0, {count, count}},           {"four selections", four, 4, {count, count}},
+        {"a null array", nullptr, 2, {null, count}},         {"a null second entry", withNull, 2, {count}},
         {"a foreign second entry", withForeign, 2, {count}},
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.what);
         ClearChecks();
-        KyrIDrwDimDimension_var made =
-            Factory()->CreateDimensionFromSelectionArray(KyrDrwDimType(0), b.array, b.count, nullptr,
-                                                         KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3),
-                                                         nullptr, 0, 0, false);
+        KyrIDrwDimDimension_var made = Factory()->CreateDimensionFromSelectionArray(
+            KyrDrwDimType(0), b.array, b.count, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3),
+            nullptr, 0, 0, false);
         EXPECT_FALSE(made);
         EXPECT_EQ(b.checks, Checks());
         EXPECT_TRUE(LegacyRequests().empty());
@@ -308,9 +305,9 @@ TEST_F(ViewAnnFactory, BadSelectionArraysAreReportedAndRefused) {
 
 TEST_F(ViewAnnFactory, TheLegacyRoadBuildsADistanceOfFifty) {
     TwoPoints();
-    KyrIDrwDimDimension_var dimension = Factory()->CreateDimensionFromSelections(
-        KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 1,
-        0, false);
+    KyrIDrwDimDimension_var dimension =
+        Factory()->CreateDimensionFromSelections(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
     ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
     EXPECT_EQ(0, dimension->GetDimType());
     ExpectBuilt(dimension.get(), 50.0, {0.0, 5.0}, {50.0, 5.0});
@@ -331,9 +328,9 @@ TEST_F(ViewAnnFactory, TheOlderFactoryReachesTheSameDistanceThroughItsArray) {
 TEST_F(ViewAnnFactory, ASystemAndABreakOfADistanceThroughTheView) {
     TestDimSystem::Attach();
     TwoPoints();
-    KyrIDrwDimDimension_var dimension = Factory()->CreateDimensionFromSelections(
-        KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr, 1,
-        0, false);
+    KyrIDrwDimDimension_var dimension =
+        Factory()->CreateDimensionFromSelections(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
     ASSERT_TRUE(dimension);
 
     KyrDimSystemDefinition definition(2);
@@ -405,8 +402,8 @@ TEST_F(ViewAnnFactory, TheFourArrayFormsDifferOnlyInTheirFlags) {
     KyrAnnSelection* array[1] = {&first};
     double at[2] = {1.0, 2.0};
     KyrDrwDimDirection* direction = reinterpret_cast<KyrDrwDimDirection*>(&at);
-    typedef KyrIDrwDimDimension_var (KyrIDrwAnnotationFactory::*Form)(KyrAnnSelection**, int, KyrDrwDimType,
-                                                                     double*, int, KyrDrwDimDirection*);
+    typedef KyrIDrwDimDimension_var (KyrIDrwAnnotationFactory::*Form)(KyrAnnSelection**, int, KyrDrwDimType, double*,
+                                                                      int, KyrDrwDimDirection*);
     struct Flags {
         const char* what;
         Form form;
@@ -489,8 +486,8 @@ TEST_F(ViewAnnFactory, TheOlderFactoryMakesSelectionsOfTheElementsGiven) {
                                          nullptr, 3);
     EXPECT_EQ((std::vector<bool>{false}), seen.picked);
     LegacyRequests().clear();
-    EXPECT_FALSE(Older()->CreateDimensionFromElements(KyrDrwDimType(0), nullptr, nullptr, p2, nullptr, p2, nullptr,
-                                                      p3, 3));
+    EXPECT_FALSE(
+        Older()->CreateDimensionFromElements(KyrDrwDimType(0), nullptr, nullptr, p2, nullptr, p2, nullptr, p3, 3));
     EXPECT_TRUE(LegacyRequests().empty());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
@@ -639,7 +636,8 @@ TEST_F(ViewAnnotations, CalloutsTakeTheirSymbolsFirst) {
          [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateSectionCallout(c, a, b, out, t1, t2); },
          {1.0, 2.0, 3.0, 4.0}},
         {"KyrAnnMPSectionCalloutFactory",
-         [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateMPSectionCallout(c, out, t1, t2); }, {}},
+         [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateMPSectionCallout(c, out, t1, t2); },
+         {}},
         {"KyrAnnMPProjectionCalloutFactory",
          [&](KyrIAnnFactory* f, KyrBaseUnknown_var& out) { return f->CreateMPProjectionCallout(c, out, t1, t2); },
          {}},
@@ -755,10 +753,10 @@ TEST_F(ViewAnnotations, TheOlderFactoryHandsTextsItemsAndDressUpsOn) {
     ASSERT_TRUE(axis && centre);
     EXPECT_EQ(e1->GetImpl(), axis->GetImpl());
     EXPECT_EQ(e2->GetImpl(), centre->GetImpl());
-    EXPECT_EQ((std::vector<std::string>{"TextWithKind 3 10 20 kind", "TextAtPoint 1 2 here", "DefaultText",
-                                        "A same", "B last set", "C 4 5", "AreaFill component no feature", "AxisLine",
-                                        "CenterLine"}),
-              ForwardedCalls());
+    EXPECT_EQ(
+        (std::vector<std::string>{"TextWithKind 3 10 20 kind", "TextAtPoint 1 2 here", "DefaultText", "A same",
+                                  "B last set", "C 4 5", "AreaFill component no feature", "AxisLine", "CenterLine"}),
+        ForwardedCalls());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
@@ -791,8 +789,8 @@ TEST_F(ViewAnnotations, TheElementListRoadGivesTheDefinitionTheOlderValueOrienta
     old.valueOrientation = 3;
     old.valueOrientationAngle = 0.5;
     KyrIDrwDimDimension* made = nullptr;
-    EXPECT_EQ(S_FALSE, older->CreateDimensionFromElementList(list.get(), points, KyrDrwDimType(0), &old, &made,
-                                                              nullptr, 1));
+    EXPECT_EQ(S_FALSE,
+              older->CreateDimensionFromElementList(list.get(), points, KyrDrwDimType(0), &old, &made, nullptr, 1));
     ASSERT_TRUE(CapturingLegacyServices::captured);
     int code = -1;
     double angle = -1.0;
@@ -807,8 +805,8 @@ TEST_F(ViewAnnotations, TheElementListRoadGivesTheDefinitionTheOlderValueOrienta
 
     CapturingLegacyServices::captured.reset();
     KyrIUnknownList_var empty = KyrAdopt(static_cast<KyrIUnknownList*>(new KyrIUnknownListImpl));
-    EXPECT_EQ(E_FAIL, older->CreateDimensionFromElementList(empty.get(), points, KyrDrwDimType(0), &old, &made,
-                                                             nullptr, 1));
+    EXPECT_EQ(E_FAIL,
+              older->CreateDimensionFromElementList(empty.get(), points, KyrDrwDimType(0), &old, &made, nullptr, 1));
     EXPECT_FALSE(CapturingLegacyServices::captured);
 }
 }  // namespace

@@ -15,16 +15,16 @@ public:
     static int MeasuringModeOf(int olderMode) { return olderMode <= 5 ? olderMode : 3; }
 
     KyrBaseUnknown_var CreateAreaFill(KyrBaseUnknown_var component) override;
-    HRESULT CreateDimensionFromElementList(KyrIUnknownList* elements, KyrMathPoint2D* const* points,
-                                           KyrDrwDimType type, KyrDimDefinition* older,
-                                           KyrIDrwDimDimension** dimension, KyrBaseUnknown* component,
-                                           int value) override;
+    HRESULT CreateDimensionFromElementList(KyrIUnknownList* elements, KyrMathPoint2D* const* points, KyrDrwDimType type,
+                                           KyrDimDefinition* older, KyrIDrwDimDimension** dimension,
+                                           KyrBaseUnknown* component, int value) override;
     KyrIDrwDimDimension_var CreateDimensionFromElements(KyrDrwDimType type, double* position, KyrBaseUnknown* e1,
                                                         double* p1, KyrBaseUnknown* e2, double* p2, KyrBaseUnknown* e3,
                                                         double* p3, int olderMode) override;
-    KyrIDrwDimDimension_var CreateDimensionFromRepresentationAndElement(
-        KyrDrwDimType type, KyrBaseUnknown_var e1, KyrBaseUnknown_var e2, int i1, double* position, int i2,
-        KyrMathTransformation* transformation) override;
+    KyrIDrwDimDimension_var CreateDimensionFromRepresentationAndElement(KyrDrwDimType type, KyrBaseUnknown_var e1,
+                                                                        KyrBaseUnknown_var e2, int i1, double* position,
+                                                                        int i2,
+                                                                        KyrMathTransformation* transformation) override;
     KyrIDrwDimDimension_var CreateDimensionWithFirstFlag(KyrAnnSelection** selections, int count, KyrDrwDimType type,
                                                          double* position, int olderMode,
                                                          KyrDrwDimDirection* direction) override;
@@ -49,8 +49,8 @@ public:
     KyrIDrwDimDimension_var CreateDimensionWithBothFlags(KyrAnnSelection** selections, int count, KyrDrwDimType type,
                                                          double* position, int olderMode,
                                                          KyrDrwDimDirection* direction) override;
-    KyrIDrwDimDimension_var CreateDimensionWithSecondFlag(KyrAnnSelection** selections, int count,
-                                                          KyrDrwDimType type, double* position, int olderMode,
+    KyrIDrwDimDimension_var CreateDimensionWithSecondFlag(KyrAnnSelection** selections, int count, KyrDrwDimType type,
+                                                          double* position, int olderMode,
                                                           KyrDrwDimDirection* direction) override;
     HRESULT CreateArrow(int kind, double* p1, double* p2, KyrIDftArrow** made, KyrBaseUnknown* c1,
                         KyrBaseUnknown* c2) override;

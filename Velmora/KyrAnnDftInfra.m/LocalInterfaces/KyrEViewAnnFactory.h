@@ -15,11 +15,11 @@ public:
                                                               KyrBaseUnknown_var e4, int i1, double* position, int i2,
                                                               KyrMathTransformation* transformation,
                                                               KyrISpecObject* feature) override;
-    KyrIDrwDimDimension_var CreateDimensionFromRepresentationAndElement(
-        KyrDrwDimType type, KyrBaseUnknown_var e1, KyrBaseUnknown_var e2, int i1, double* position, int i2,
-        KyrMathTransformation* transformation) override;
-    HRESULT CreateDimensionFromDefinition(KyrDimensionDefinition* definition,
-                                          KyrIDrwDimDimension** dimension) override;
+    KyrIDrwDimDimension_var CreateDimensionFromRepresentationAndElement(KyrDrwDimType type, KyrBaseUnknown_var e1,
+                                                                        KyrBaseUnknown_var e2, int i1, double* position,
+                                                                        int i2,
+                                                                        KyrMathTransformation* transformation) override;
+    HRESULT CreateDimensionFromDefinition(KyrDimensionDefinition* definition, KyrIDrwDimDimension** dimension) override;
     KyrIDrwDimDimension_var CreateDimensionFromSelectionArray(KyrDrwDimType type, KyrAnnSelection** selections,
                                                               int count, double* position,
                                                               KyrDrwDimMeasuringMode measuringMode,
@@ -27,8 +27,8 @@ public:
                                                               KyrDrwDimDirection* direction, int f1, int f2,
                                                               bool f3) override;
     KyrIDrwDimDimension_var CreateDimensionFromSelections(KyrDrwDimType type,
-                                                          const KyrListPtrKyrAnnSelection& selections,
-                                                          double* position, KyrDrwDimMeasuringMode measuringMode,
+                                                          const KyrListPtrKyrAnnSelection& selections, double* position,
+                                                          KyrDrwDimMeasuringMode measuringMode,
                                                           KyrDrwDimRepresentationMode representationMode,
                                                           KyrDrwDimDirection* direction, int f1, int f2,
                                                           bool f3) override;
@@ -58,6 +58,5 @@ public:
                                     KyrBaseUnknown_var& callout, KyrBaseUnknown* s1, KyrBaseUnknown* s2) override;
     HRESULT CreateAnnotationBreakOnLegacyElement(KyrvaEntity* entity, KyrIDrwAnnBroken_var& made) override;
     HRESULT CreateAnnotationBreakOnComponent(KyrBaseUnknown* component, KyrIDrwAnnBroken_var& made) override;
-    HRESULT CreateViewText(AnnViewType kind, KyrBaseUnknown* c1, KyrBaseUnknown* c2,
-                           KyrBaseUnknown_var& made) override;
+    HRESULT CreateViewText(AnnViewType kind, KyrBaseUnknown* c1, KyrBaseUnknown* c2, KyrBaseUnknown_var& made) override;
 };

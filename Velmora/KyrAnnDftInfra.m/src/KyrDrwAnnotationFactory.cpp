@@ -40,8 +40,8 @@ HRESULT KyrDrwAnnotationFactory::CreateDimensionFromElementList(KyrIUnknownList*
     auto factory = FactoryOf<KyrIAnnFactory>(GetImpl());
     if (!factory) return E_UNEXPECTED;
     KyrDimensionDefinition definition{int(type)};
-    if (FAILED(KyrDrwDimFactory::GetKyrDimensionDefinition(elements, points, type, older, component, value,
-                                                           definition)))
+    if (FAILED(
+            KyrDrwDimFactory::GetKyrDimensionDefinition(elements, points, type, older, component, value, definition)))
         return E_FAIL;
     if (older) definition.SetValueOrientation(older->valueOrientation, older->valueOrientationAngle);
     return factory->CreateDimensionFromDefinition(&definition, dimension);
@@ -73,9 +73,9 @@ KyrIDrwDimDimension_var KyrDrwAnnotationFactory::CreateDimensionFromElements(Kyr
         owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), element.element, at.get(), 2));
         list.Append(owned.back().get());
     }
-    KyrIDrwDimDimension_var made = factory->CreateDimensionFromSelections(
-        type, list, position, KyrDrwDimMeasuringMode(MeasuringModeOf(olderMode)),
-        KyrDrwDimRepresentationMode(olderMode), nullptr, 1, 0, false);
+    KyrIDrwDimDimension_var made =
+        factory->CreateDimensionFromSelections(type, list, position, KyrDrwDimMeasuringMode(MeasuringModeOf(olderMode)),
+                                               KyrDrwDimRepresentationMode(olderMode), nullptr, 1, 0, false);
     // The selections go from the last to the first.
     while (!owned.empty()) owned.pop_back();
     return made;
@@ -89,8 +89,8 @@ KyrIDrwDimDimension_var KyrDrwAnnotationFactory::CreateDimensionFromRepresentati
     return factory->CreateDimensionFromRepresentationAndElement(type, e1, e2, i1, position, i2, transformation);
 }
 
-KyrIDrwDimDimension_var KyrDrwAnnotationFactory::FromArray(KyrAnnSelection** selections, int count,
-                                                           KyrDrwDimType type, double* position, int olderMode,
+KyrIDrwDimDimension_var KyrDrwAnnotationFactory::FromArray(KyrAnnSelection** selections, int count, KyrDrwDimType type,
+                                                           double* position, int olderMode,
                                                            KyrDrwDimDirection* direction, int f1, int f2) {
     auto factory = FactoryOf<KyrIAnnFactory>(GetImpl());
     if (!factory) return nullptr;
@@ -120,9 +120,9 @@ KyrIDrwDimDimension_var KyrDrwAnnotationFactory::CreateDimensionWithBothFlags(Ky
     return FromArray(selections, count, type, position, olderMode, direction, 1, 1);
 }
 
-KyrIDrwDimDimension_var KyrDrwAnnotationFactory::CreateDimensionWithSecondFlag(KyrAnnSelection** selections,
-                                                                               int count, KyrDrwDimType type,
-                                                                               double* position, int olderMode,
+KyrIDrwDimDimension_var KyrDrwAnnotationFactory::CreateDimensionWithSecondFlag(KyrAnnSelection** selections, int count,
+                                                                               KyrDrwDimType type, double* position,
+                                                                               int olderMode,
                                                                                KyrDrwDimDirection* direction) {
     return FromArray(selections, count, type, position, olderMode, direction, 0, 1);
 }
@@ -166,8 +166,7 @@ HRESULT KyrDrwAnnotationFactory::CreateDatumFeature(double* p1, double* p2, KyrI
     return factory->CreateDatumFeature(p1, p2, made);
 }
 
-KyrIDrwDatumFeature_var KyrDrwAnnotationFactory::CreateDatumFeatureWithLabel(double x1, double y1, double x2,
-                                                                             double y2,
+KyrIDrwDatumFeature_var KyrDrwAnnotationFactory::CreateDatumFeatureWithLabel(double x1, double y1, double x2, double y2,
                                                                              const KyrUnicodeString& label) {
     auto factory = FactoryOf<KyrIAnnFactory>(GetImpl());
     return factory ? factory->CreateDatumFeatureWithLabel(x1, y1, x2, y2, label) : nullptr;
@@ -179,16 +178,15 @@ HRESULT KyrDrwAnnotationFactory::CreateDatumTarget(double* p1, double* p2, KyrID
     return factory->CreateDatumTarget(p1, p2, made);
 }
 
-KyrIDrwDatumTarget_var KyrDrwAnnotationFactory::CreateDatumTargetWithTexts(double x1, double y1, double x2,
-                                                                           double y2, const KyrUnicodeString& first,
-                                                                           const KyrUnicodeString& second,
-                                                                           int value) {
+KyrIDrwDatumTarget_var KyrDrwAnnotationFactory::CreateDatumTargetWithTexts(double x1, double y1, double x2, double y2,
+                                                                           const KyrUnicodeString& first,
+                                                                           const KyrUnicodeString& second, int value) {
     auto factory = FactoryOf<KyrIAnnFactory>(GetImpl());
     return factory ? factory->CreateDatumTargetWithTexts(x1, y1, x2, y2, first, second, value) : nullptr;
 }
 
-HRESULT KyrDrwAnnotationFactory::CreateArrow(int kind, double* p1, double* p2, KyrIDftArrow** made,
-                                             KyrBaseUnknown* c1, KyrBaseUnknown* c2) {
+HRESULT KyrDrwAnnotationFactory::CreateArrow(int kind, double* p1, double* p2, KyrIDftArrow** made, KyrBaseUnknown* c1,
+                                             KyrBaseUnknown* c2) {
     auto factory = FactoryOf<KyrIAnnFactory>(GetImpl());
     if (!factory) return E_UNEXPECTED;
     return factory->CreateArrow(kind, p1, p2, made, c1, c2);
@@ -225,8 +223,7 @@ HRESULT KyrDrwAnnotationFactory::CreateBaseItemA(void* a, void* b) {
     return factory->CreateBaseItemA(a, b);
 }
 
-HRESULT KyrDrwAnnotationFactory::CreateDimensionSystem(KyrIDrwDimDimension* first,
-                                                       KyrDimSystemDefinition* definition,
+HRESULT KyrDrwAnnotationFactory::CreateDimensionSystem(KyrIDrwDimDimension* first, KyrDimSystemDefinition* definition,
                                                        KyrIDrwDimSystem** system) {
     auto factory = FactoryOf<KyrIAnnFactory>(GetImpl());
     if (!factory) return E_UNEXPECTED;

@@ -64,8 +64,8 @@ KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromRepresentationAnd
     KyrMathTransformation* transformation) {
     KyrIDrwViewLegacyServices_var legacy(this);
     if (!legacy) return nullptr;
-    return legacy->CreateDimension(type, KyrIDimRepresentation_var(e1.get()), e2, nullptr, nullptr, i1, position,
-                                   i2, transformation, nullptr);
+    return legacy->CreateDimension(type, KyrIDimRepresentation_var(e1.get()), e2, nullptr, nullptr, i1, position, i2,
+                                   transformation, nullptr);
 }
 
 HRESULT KyrEViewAnnFactory::CreateDimensionFromDefinition(KyrDimensionDefinition* definition,
@@ -76,9 +76,8 @@ HRESULT KyrEViewAnnFactory::CreateDimensionFromDefinition(KyrDimensionDefinition
 }
 
 KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelectionArray(
-    KyrDrwDimType type, KyrAnnSelection** selections, int count, double* position,
-    KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
-    KyrDrwDimDirection* direction, int f1, int f2, bool f3) {
+    KyrDrwDimType type, KyrAnnSelection** selections, int count, double* position, KyrDrwDimMeasuringMode measuringMode,
+    KyrDrwDimRepresentationMode representationMode, KyrDrwDimDirection* direction, int f1, int f2, bool f3) {
     // A count outside 1 to 3 and a null array are reported, then refused as every bad array is.
     if (KyrCheckBool(count >= 1 && count <= 3, "") && KyrCheckPointer(selections, "")) {
         // The list only points at the caller's selections; it frees none of them.
@@ -100,8 +99,8 @@ KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelectionArray(
 
 KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelections(
     KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections, double* position,
-    KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode,
-    KyrDrwDimDirection* direction, int f1, int f2, bool f3) {
+    KyrDrwDimMeasuringMode measuringMode, KyrDrwDimRepresentationMode representationMode, KyrDrwDimDirection* direction,
+    int f1, int f2, bool f3) {
     const int activation = KyrNewDimActivation::IsNewDimActivated();
     const int slope = KyrNewDimActivation::Slope();
     bool marked = false;
@@ -116,8 +115,8 @@ KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelections(
     } else if (activation == 0 && !marked) {
         KyrIDrwViewLegacyServices_var legacy(this);
         if (!legacy) return nullptr;
-        return legacy->CreateDrwDimension(type, selections, position, measuringMode, representationMode, direction,
-                                          f1, f2, f3);
+        return legacy->CreateDrwDimension(type, selections, position, measuringMode, representationMode, direction, f1,
+                                          f2, f3);
     }
 
     KyrIAnnDimension_var made = AnnDimension(this, int(Folded(type)), selections, position, int(measuringMode),
@@ -125,14 +124,14 @@ KyrIDrwDimDimension_var KyrEViewAnnFactory::CreateDimensionFromSelections(
     if (activation == 3) {
         // The older road too, with the type as asked; its dimension is not handed back.
         if (KyrIDrwViewLegacyServices_var legacy(this); legacy)
-            legacy->CreateDrwDimension(type, selections, position, measuringMode, representationMode, direction, f1,
-                                       f2, f3);
+            legacy->CreateDrwDimension(type, selections, position, measuringMode, representationMode, direction, f1, f2,
+                                       f3);
     }
     return KyrIDrwDimDimension_var(made.get());
 }
 
-HRESULT KyrEViewAnnFactory::CreateCoordDimension(double* p1, KyrBaseUnknown* component, double* p2,
-                                                 unsigned char flag, KyrIDftCoordDimension** made) {
+HRESULT KyrEViewAnnFactory::CreateCoordDimension(double* p1, KyrBaseUnknown* component, double* p2, unsigned char flag,
+                                                 KyrIDftCoordDimension** made) {
     KyrDftCoordDimensionFactory factory(this);
     return factory.CreateDftCoordDimension(component, p1, p2, flag, made);
 }
