@@ -809,4 +809,29 @@ TEST_F(ViewAnnotations, TheElementListRoadGivesTheDefinitionTheOlderValueOrienta
               older->CreateDimensionFromElementList(empty.get(), points, KyrDrwDimType(0), &old, &made, nullptr, 1));
     EXPECT_FALSE(CapturingLegacyServices::captured);
 }
+// A view whose annotation factory does not answer: the older factory reports and answers E_UNEXPECTED, a view
+// text of any kind included.
+class Unanswering : public KyrBaseUnknown {};
+
+TEST_F(ViewAnnotations, WithoutTheViewFactoryTheOlderFactoryAnswersEUnexpectedWhateverTheKind) {
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "View", KyrIAnnFactory::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new Unanswering); },
+                        [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
+    ASSERT_FALSE(KyrIAnnFactory_var(drawing.view.get()));
+    KyrIDrwAnnotationFactory_var older(drawing.view.get());
+    ASSERT_TRUE(older);
+    KyrBaseUnknown_var made;
+    for (int kind : {3, 8, -1}) {
+        SCOPED_TRACE(kind);
+        ClearChecks();
+        EXPECT_EQ(E_UNEXPECTED, older->CreateViewText(kind, nullptr, nullptr, made));
+        EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kOlderFactory}}), Checks());
+    }
+    KyrAnnSelection first;
+    KyrAnnSelection* array[1] = {&first};
+    EXPECT_FALSE(older->CreateDimensionWithFirstFlag(array, 1, KyrDrwDimType(0), nullptr, 3, nullptr));
+    KyrDimSystemDefinition definition(1);
+    KyrIDrwDimSystem* system = nullptr;
+    EXPECT_EQ(E_UNEXPECTED, older->CreateDimensionSystem(nullptr, &definition, &system));
+}
 }  // namespace
