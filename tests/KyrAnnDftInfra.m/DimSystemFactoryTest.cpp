@@ -9,6 +9,7 @@
 #include "DimensionBuilder.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrDftStyleToolbox.h"
+#include "KyrDrwDimSystemFactory.h"
 #include "KyrDimSystemDefinition.h"
 #include "KyrIAnnFactory.h"
 #include "KyrIAnnotationStandard.h"
@@ -345,5 +346,18 @@ TEST_F(DimSystemFactoryWithoutSystems, AFeatureThatIsNoSystemIsNotLeftBehind) {
     EXPECT_EQ(E_FAIL, factory->CreateDimensionSystem(distance.get(), &definition, &made));
     EXPECT_EQ(nullptr, made);
     EXPECT_EQ(before, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());
+}
+TEST_F(DimSystemFactoryWithoutSystems, TheModelEventsStepRefusesNothingAndPassesAFeatureWithoutFather) {
+    KyrDrwDimSystemFactory factory(drawing.view.get());
+    EXPECT_EQ(E_INVALIDARG, factory.ManageModelEvents(nullptr));
+    KyrISpecObject_var orphan = drawing.MakeFeature("Point2D", nullptr, false);
+    ASSERT_TRUE(orphan);
+    ASSERT_FALSE(KyrISpecObject_var(KyrAdopt(orphan->GetFather())));
+    EXPECT_EQ(S_OK, factory.ManageModelEvents(orphan.get()));
+    KyrString type, client, catalogue;
+    factory.GetInitSUH(type, client, catalogue);
+    EXPECT_EQ("DrwDimSystem", std::string(type.CastToCharPtr()));
+    EXPECT_EQ("", std::string(client.CastToCharPtr()));
+    EXPECT_EQ("DraftCatalog.feat", std::string(catalogue.CastToCharPtr()));
 }
 }  // namespace
