@@ -39,7 +39,8 @@ public:
 
     // Recorded; S_OK.
     HRESULT AlignValues() override;
-    // The model's settings.
+    // The model's settings (the line-up's offset mode is another operation).
+    using KyrIDrwDimLineUp::SetOffsetMode;
     HRESULT SetSystemType(unsigned char type) override;
     HRESULT SetOffsetMode(unsigned char mode) override;
     HRESULT GetOffsetMode(int& mode) override;
