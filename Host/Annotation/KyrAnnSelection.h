@@ -127,6 +127,10 @@ public:
     void SetAnnApplicativeConnectorBase(KyrBaseUnknown* connector) { _applicative = connector; }
     void MakeAnnApplicativeConnectorBase(bool make) { _makesApplicative = make; }
 
+    // The host's mark on a selection taken on 3D geometry (off until set).
+    bool Has3DMark() const { return _mark3D; }
+    void Set3DMark(bool marked) { _mark3D = marked; }
+
     // The class of the selection, by name (KyrAnnAnnotable::IsAKindOf).
     static const char* ClassName() { return "KyrAnnSelection"; }
     int IsAKindOf(const char* className) const override;
@@ -162,6 +166,7 @@ private:
     bool _hasAmbiguity = false;
     mutable KyrBaseUnknown_var _applicative;
     bool _makesApplicative = false;
+    bool _mark3D = false;
 };
 
 // Selections handed over by pointer (not owned), numbered from 1.

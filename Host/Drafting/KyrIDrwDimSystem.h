@@ -13,6 +13,8 @@ public:
     // Creates the member dimensions of a new system from its first dimension.
     virtual HRESULT CreateSystemDimensions(KyrBaseUnknown* first, KyrBaseUnknown** created, int mode, bool flag,
                                            int count) = 0;
+    // Gives a member back to the system's owner.
+    virtual HRESULT RemoveDimension(KyrBaseUnknown*) { return E_NOTIMPL; }
     // Appends the member dimensions in order (positions from 1); a negative status on failure.
     virtual HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) = 0;
     // The system type: 0 basic, 1 chained, 2 stacked, 3 cumulated, 4 symmetric; E_FAIL with 0 when the system has
@@ -21,5 +23,12 @@ public:
         type = 0;
         return E_FAIL;
     }
+    // The base dimension of the system's layout (one reference for the caller).
+    virtual HRESULT GetBaseDimension(KyrBaseUnknown** base) {
+        if (base) *base = nullptr;
+        return E_NOTIMPL;
+    }
+    // Bit 2 lines the members up, bit 1 aligns their values.
+    virtual HRESULT UpdateLayout(int) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDrwDimSystem> KyrIDrwDimSystem_var;

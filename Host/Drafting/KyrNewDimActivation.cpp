@@ -5,7 +5,8 @@
 namespace {
 struct KyrNewDimActivationState : KyrSessionState {
     bool noLgcContCreation = false;
-    bool newDimActivated = false;
+    int newDimActivated = 0;
+    int slope = 0;
 };
 }  // namespace
 
@@ -17,10 +18,22 @@ void KyrNewDimActivation::SetNoLgcContCreation(bool on) {
     KyrHostSession::State<KyrNewDimActivationState>().noLgcContCreation = on;
 }
 
-bool KyrNewDimActivation::IsNewDimActivated() {
+int KyrNewDimActivation::IsNewDimActivated() {
     return KyrHostSession::State<KyrNewDimActivationState>().newDimActivated;
 }
 
 void KyrNewDimActivation::SetNewDimActivated(bool on) {
-    KyrHostSession::State<KyrNewDimActivationState>().newDimActivated = on;
+    KyrHostSession::State<KyrNewDimActivationState>().newDimActivated = on ? 1 : 0;
+}
+
+void KyrNewDimActivation::SetNewDimActivation(int value) {
+    KyrHostSession::State<KyrNewDimActivationState>().newDimActivated = value;
+}
+
+int KyrNewDimActivation::Slope() {
+    return KyrHostSession::State<KyrNewDimActivationState>().slope;
+}
+
+void KyrNewDimActivation::SetSlope(int value) {
+    KyrHostSession::State<KyrNewDimActivationState>().slope = value;
 }

@@ -21,6 +21,9 @@
 #include "KyrEDrwContStatusColorRepositories.h"
 #include "KyrDrwLgcUndoRedo.h"
 #include "KyrAnnExtIVisProperties.h"
+// The annotation factories of views.
+#include "KyrDrwAnnotationFactory.h"
+#include "KyrEViewAnnFactory.h"
 #include "KyrEDftCoordDimensionNumProperties.h"
 #include "KyrEAnn2DSymbolMove2D.h"
 #include "KyrEAnnIndicEdgeMove.h"
@@ -140,6 +143,9 @@ KyrRegModule KyrAnnDftInfraModule() {
         // Copy and paste of dimensions and dimension systems.
         KyrBOAEntry(KyrICutAndPastable, KyrEDrwDimensionCCP, "DrwDimension"),
         KyrBOAEntry(KyrICutAndPastable, KyrDrwDimSystemCCP, "DrwDimSystem"),
+        // The annotation factories of views.
+        KyrBOAEntry(KyrIAnnFactory, KyrEViewAnnFactory, "View"),
+        KyrBOAEntry(KyrIDrwAnnotationFactory, KyrDrwAnnotationFactory, "View"),
     };
     static const KyrRegModule module = {"KyrAnnDftInfra.m", entries, sizeof entries / sizeof entries[0]};
     return module;

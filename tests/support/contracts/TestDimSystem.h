@@ -1,10 +1,15 @@
 // A dimension system as the dimension systems give it to their neighbours: its member dimensions, in order, or a
-// failing listing, and its type.
+// failing listing, and its type. As a new system it admits a first dimension of type 0, 1 or 4 (appended to its
+// members and to its stored "DimensionList") or fails on demand; its model's setters store what they are given
+// and its getters answer it (S_FALSE with 0 for a value never set); the alignment of its values is recorded.
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "KyrIDrwDimLineUp.h"
 #include "KyrIDrwDimSystem.h"
+#include "KyrIDrwDimSystemMdl.h"
 
 struct TestDimSystemMembers {
     HRESULT status = S_OK;
@@ -14,9 +19,17 @@ struct TestDimSystemMembers {
     HRESULT typeStatus = S_OK;
     // The arguments of the system's LineUp calls, in order.
     std::vector<int> lineUps;
+
+    // What the model was given, unset until written.
+    std::optional<int> systemType, offsetMode, valueAlignment, funnelMode;
+    std::optional<double> positioningGap, valueOffset;
+    // The operations of the system, its model and its line-up, in order ("SetSystemType", "SetOffsetMode",
+    // "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode", "CreateSystemDimensions",
+    // "AlignValues").
+    std::vector<std::string> calls;
 };
 
-class TestDimSystem : public KyrIDrwDimSystem, public KyrIDrwDimLineUp {
+class TestDimSystem : public KyrIDrwDimSystem, public KyrIDrwDimLineUp, public KyrIDrwDimSystemMdl {
 public:
     HRESULT CreateSystemDimensions(KyrBaseUnknown*, KyrBaseUnknown** created, int, bool, int) override;
     HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) override;
@@ -24,8 +37,26 @@ public:
     // Recorded; S_OK.
     HRESULT LineUp(int mode) override;
 
-    // Makes the dimension systems ("DrwDimSystem") of the session answer it, and its line-up.
+    // Recorded; S_OK.
+    HRESULT AlignValues() override;
+    // The model's settings (the line-up's offset mode is another operation).
+    using KyrIDrwDimLineUp::SetOffsetMode;
+    HRESULT SetSystemType(unsigned char type) override;
+    HRESULT SetOffsetMode(unsigned char mode) override;
+    HRESULT GetOffsetMode(int& mode) override;
+    HRESULT SetPositioningGap(double gap) override;
+    HRESULT GetPositioningGap(double& gap) override;
+    HRESULT SetValueAlignment(int alignment) override;
+    HRESULT GetValueAlignment(int& alignment) override;
+    HRESULT SetValueOffset(double offset) override;
+    HRESULT GetValueOffset(double& offset) override;
+    HRESULT SetFunnelMode(unsigned char flag) override;
+    HRESULT GetFunnelMode(unsigned char& flag) override;
+
+    // Makes the dimension systems ("DrwDimSystem") of the session answer it, its line-up and its model.
     static void Attach();
+    // Makes every creation of members of the session's systems answer the status when it is a failure.
+    static void FailCreations(HRESULT status);
     // The members a system answers (set by the test).
     static TestDimSystemMembers& Of(KyrBaseUnknown* system);
 };

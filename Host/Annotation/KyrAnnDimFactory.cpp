@@ -1,0 +1,105 @@
+#include "KyrAnnDimFactory.h"
+
+#include "KyrDictionary.h"
+#include "KyrHostSession.h"
+#include "KyrIAnnDimension.h"
+#include "KyrISpecObject.h"
+#include "KyrIView.h"
+#include "KyrOsmSUHandler.h"
+#include "KyrRegistration.h"
+#include "KyrSpecCatalog.h"
+
+namespace {
+const char* const kCatalogue = "KyrAnnotationModeler.feat";
+const char* const kType = "AnnDimension";
+
+struct KyrAnnDimFactoryState : KyrSessionState {
+    std::vector<KyrAnnDimCreation> creations;
+    int alive = 0;
+    bool refusing = false;
+};
+
+KyrAnnDimFactoryState& State() {
+    return KyrHostSession::State<KyrAnnDimFactoryState>();
+}
+
+// What the annotation modeler's dimension answers of its own.
+class KyrAnnDimensionStandIn : public KyrIAnnDimension {
+    KyrDeclareClass;
+};
+}  // namespace
+
+KyrImplementClass(KyrAnnDimensionStandIn, CodeExtension, KyrBaseUnknown, KyrNull);
+
+namespace {
+// The startup of the annotation modeler's dimension: the drafting dimension's attributes, under its own type.
+void DeclareStartup() {
+    if (KyrSpecCatalog::FindStartup(kCatalogue, kType)) return;
+    KyrStartupDefinition startup;
+    if (const KyrStartupDefinition* drafting = KyrSpecCatalog::FindStartup("DraftCatalog.feat", "DrwDimension"))
+        startup.attributes = drafting->attributes;
+    startup.catalogue = kCatalogue;
+    startup.name = kType;
+    startup.lateType = kType;
+    KyrSpecCatalog::AddStartup(startup);
+    KyrDictionary::SetLateTypeParent(kType, "DrwDimension");
+}
+
+void AttachAnswer() {
+    if (KyrDictionary::Find(kType, KyrIAnnDimension::ClassId())) return;
+    KyrDictionary::AttachFake(
+        kType, KyrIAnnDimension::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimensionStandIn); },
+        &KyrCastTo<KyrIAnnDimension, KyrAnnDimensionStandIn>);
+}
+}  // namespace
+
+KyrAnnDimFactory::KyrAnnDimFactory(KyrBaseUnknown* view) : _view(view) {
+    ++State().alive;
+}
+
+KyrAnnDimFactory::~KyrAnnDimFactory() {
+    --State().alive;
+}
+
+KyrBaseUnknown_var KyrAnnDimFactory::CreateAnnDimension(int type, const KyrListPtrKyrAnnSelection& selections,
+                                                        double* position, int measuringMode, int representationMode,
+                                                        KyrDrwDimDirection* direction, int f1, int f2) {
+    KyrAnnDimCreation creation;
+    creation.object = _view ? _view->GetImpl() : nullptr;
+    creation.type = type;
+    creation.selections = selections.Size();
+    creation.position = position;
+    creation.measuringMode = measuringMode;
+    creation.representationMode = representationMode;
+    creation.direction = direction;
+    creation.f1 = f1;
+    creation.f2 = f2;
+    KyrBaseUnknown_var made;
+    KyrISpecObject_var view(_view.get());
+    KyrIView_var asView(_view.get());
+    if (!State().refusing && view && asView) {
+        DeclareStartup();
+        AttachAnswer();
+        KyrOsmSUHandler handler(kType, "", kCatalogue);
+        KyrISpecObject_var feature;
+        KyrBaseUnknown_var container = KyrAdopt(view->GetFeatContainer());
+        if (SUCCEEDED(handler.Instanciate(feature, container.get(), nullptr)) && feature &&
+            SUCCEEDED(asView->AddComponent(feature.get())))
+            made = feature;
+    }
+    creation.made = made ? made->GetImpl() : nullptr;
+    State().creations.push_back(creation);
+    return made;
+}
+
+std::vector<KyrAnnDimCreation>& KyrAnnDimFactory::Creations() {
+    return State().creations;
+}
+
+int KyrAnnDimFactory::Alive() {
+    return State().alive;
+}
+
+void KyrAnnDimFactory::SetRefusing(bool refusing) {
+    State().refusing = refusing;
+}

@@ -1,0 +1,46 @@
+// The annotation modeler's factory of its own dimensions, built over a view. Each creation makes a bare dimension
+// of the annotation modeler (late type "AnnDimension", a drafting dimension that also answers KyrIAnnDimension)
+// in the view's feature container and puts it in the view; it writes nothing of the dimension itself. Every
+// request is recorded for the session with what it was given and what it made; a session can make the factory
+// refuse (it then records the request and makes nothing). The factories alive are counted.
+#pragma once
+#include <vector>
+
+#include "KyrAnnSelection.h"
+#include "KyrSmartPtr.h"
+
+class KyrDrwDimDirection;
+
+struct KyrAnnDimCreation {
+    KyrBaseUnknown* object = nullptr;  // what the factory was built over
+    int type = -1;
+    int selections = 0;
+    double* position = nullptr;
+    int measuringMode = -1;
+    int representationMode = -1;
+    KyrDrwDimDirection* direction = nullptr;
+    int f1 = 0, f2 = 0;
+    KyrBaseUnknown* made = nullptr;  // null when it refused
+};
+
+class KyrAnnDimFactory {
+public:
+    explicit KyrAnnDimFactory(KyrBaseUnknown* view);
+    ~KyrAnnDimFactory();
+    KyrAnnDimFactory(const KyrAnnDimFactory&) = delete;
+    KyrAnnDimFactory& operator=(const KyrAnnDimFactory&) = delete;
+
+    // The new dimension (one reference for the caller), null when refused or when the object is no view.
+    KyrBaseUnknown_var CreateAnnDimension(int type, const KyrListPtrKyrAnnSelection& selections, double* position,
+                                          int measuringMode, int representationMode, KyrDrwDimDirection* direction,
+                                          int f1, int f2);
+
+    // The session's requests, in order.
+    static std::vector<KyrAnnDimCreation>& Creations();
+    // The factories of the session not destroyed yet.
+    static int Alive();
+    static void SetRefusing(bool refusing);
+
+private:
+    KyrBaseUnknown_var _view;
+};

@@ -1,0 +1,4 @@
+#include "KyrIAnnBaseFactory.h"
+
+const KyrIID IID_KyrIAnnBaseFactory = {0xbba5dc78, 0x0329, 0x4925, {0x90, 0x84, 0x3e, 0x1e, 0x31, 0x53, 0x91, 0xd5}};
+KyrImplementInterface(KyrIAnnBaseFactory, IID_KyrIAnnBaseFactory);

@@ -1,0 +1,4 @@
+#include "KyrIAnnFactory.h"
+
+const KyrIID IID_KyrIAnnFactory = {0xeccab1ee, 0xa271, 0x405e, {0xa9, 0x5a, 0x3c, 0x55, 0xc2, 0x41, 0x55, 0xee}};
+KyrImplementInterface(KyrIAnnFactory, IID_KyrIAnnFactory);

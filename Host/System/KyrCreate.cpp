@@ -1,0 +1,3 @@
+#include "KyrCreate.h"
+
+KyrImplementClass(KyrCreate, Implementation, KyrNotification, KyrNull);

@@ -1,0 +1,363 @@
+// Dimension systems made through a view's annotation factory: the first dimensions a system starts from, the
+// settings each system type takes from its definition with and without the style, the refusals that make
+// nothing, and a failed member creation that takes the new system away again.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CCPTestDoubles.h"
+#include "DimensionBuilder.h"
+#include "KyrAnnDimFactory.h"
+#include "KyrDftStyleToolbox.h"
+#include "KyrDrwDimSystemFactory.h"
+#include "KyrDimSystemDefinition.h"
+#include "KyrIAnnFactory.h"
+#include "KyrIAnnotationStandard.h"
+#include "KyrIDrwAccessContainer.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrIDftElementWithStyle.h"
+#include "KyrSpecContainer.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+#include "contracts/TestDimSystem.h"
+
+namespace {
+// A system whose style applies when the test says so.
+bool g_styleApplies = false;
+class Styled : public KyrIDftElementWithStyle {
+public:
+    HRESULT SetStyle(KyrIDftStyle*, DftStyleApplyMode, DftStyleApplyContext) override {
+        return g_styleApplies ? S_OK : E_FAIL;
+    }
+    HRESULT GetStyleTypes(wchar_t*** names, int* count) override {
+        if (names) *names = nullptr;
+        if (count) *count = 0;
+        return S_OK;
+    }
+};
+
+class DimSystemFactory : public VelmoraTest {
+protected:
+    void SetUp() override {
+        VelmoraTest::SetUp();
+        TestDimSystem::Attach();
+        g_styleApplies = false;
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDftElementWithStyle, Styled>("DrwDimSystem")));
+    }
+    KyrIAnnFactory_var Factory() { return KyrIAnnFactory_var(drawing.view.get()); }
+    int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
+    // A system of the definition from a new dimension of the type; the status, and the system when made.
+    HRESULT Make(int dimensionType, KyrDimSystemDefinition& definition, KyrIDrwDimSystem_var& system) {
+        TestDimension first = DimensionBuilder::NewDressedDimension(drawing, dimensionType);
+        dimension = KyrIDrwDimDimension_var(first.feature.get());
+        return Make(dimension.get(), definition, system);
+    }
+    HRESULT Make(KyrIDrwDimDimension* first, KyrDimSystemDefinition& definition, KyrIDrwDimSystem_var& system) {
+        KyrIDrwDimSystem* made = nullptr;
+        HRESULT hr = Factory()->CreateDimensionSystem(first, &definition, &made);
+        system = KyrAdopt(made);
+        return hr;
+    }
+
+    TestDrawing drawing;
+    KyrIDrwDimDimension_var dimension;
+};
+
+TEST_F(DimSystemFactory, ASystemStartsFromADistanceAnOffsetDistanceOrAnAngle) {
+    struct First {
+        int type;
+        bool accepted;
+    };
+    for (const First& f :
+         {First{0, true}, First{1, true}, First{4, true}, First{2, false}, First{5, false}, First{14, false}}) {
+        SCOPED_TRACE(f.type);
+        KyrDimSystemDefinition definition(1);
+        TestDimension first = DimensionBuilder::NewDressedDimension(drawing, f.type);
+        KyrIDrwDimDimension_var asked(first.feature.get());
+        ASSERT_TRUE(asked);
+        ASSERT_EQ(f.type, asked->GetDimType());
+        const int before = Features();
+        KyrIDrwDimSystem_var system;
+        EXPECT_EQ(f.accepted ? S_OK : E_FAIL, Make(asked.get(), definition, system));
+        EXPECT_EQ(f.accepted, bool(system));
+        EXPECT_EQ(before + (f.accepted ? 1 : 0), Features()) << "a refused first dimension makes no system";
+        if (system) {
+            ASSERT_EQ(1u, TestDimSystem::Of(system.get()).members.size());
+            EXPECT_EQ(asked->GetImpl(), TestDimSystem::Of(system.get()).members.front()->GetImpl());
+        }
+    }
+}
+
+TEST_F(DimSystemFactory, RefusalsMakeNothing) {
+    TestDimension first = DimensionBuilder::NewDressedDimension(drawing, 0);
+    KyrIDrwDimDimension_var distance(first.feature.get());
+    KyrListPtrKyrAnnSelection none;
+    KyrBaseUnknown_var annotated =
+        KyrAnnDimFactory(drawing.view.get()).CreateAnnDimension(0, none, nullptr, 3, 3, nullptr, 0, 0);
+    KyrIDrwDimDimension_var annotationDimension(annotated.get());
+    ASSERT_TRUE(annotationDimension);
+    KyrDimSystemDefinition symmetric(4), chained(1);
+    struct Refusal {
+        const char* what;
+        KyrIDrwDimDimension* first;
+        KyrDimSystemDefinition* definition;
+    };
+    for (const Refusal& r :
+         {Refusal{"a symmetric system", distance.get(), &symmetric},
+          Refusal{"a dimension of the annotation modeler", annotationDimension.get(), &chained},
+          Refusal{"no first dimension", nullptr, &chained}, Refusal{"no definition", distance.get(), nullptr}}) {
+        SCOPED_TRACE(r.what);
+        const int before = Features();
+        const size_t applications = KyrDftStyleToolbox::Applications().size();
+        KyrIDrwDimSystem* made = nullptr;
+        EXPECT_EQ(E_FAIL, Factory()->CreateDimensionSystem(r.first, r.definition, &made));
+        EXPECT_EQ(nullptr, made);
+        EXPECT_EQ(before, Features());
+        EXPECT_EQ(applications, KyrDftStyleToolbox::Applications().size());
+    }
+}
+
+TEST_F(DimSystemFactory, AFailedMemberCreationTakesTheNewSystemAway) {
+    TestDimSystem::FailCreations(E_FAIL);
+    TestDimension first = DimensionBuilder::NewDressedDimension(drawing, 0);
+    KyrIDrwDimDimension_var distance(first.feature.get());
+    const int before = Features();
+    KyrDimSystemDefinition definition(2);
+    KyrIDrwDimSystem_var system;
+    EXPECT_EQ(E_FAIL, Make(distance.get(), definition, system));
+    EXPECT_FALSE(system);
+    EXPECT_EQ(before, Features());
+    // The dimension itself stays where it was.
+    KyrISpecObject_var father = KyrAdopt(first.feature->GetFather());
+    EXPECT_TRUE(father);
+}
+
+// The settings each system type takes: the definition holds some of them; the style applies or not. A setting
+// not held and written anyway (no style) is 0.
+struct Settings {
+    const char* what;
+    int type;
+    bool styled;
+    std::optional<int> offsetMode, alignmentMode, funnel;
+    std::optional<double> valueOffset, alignmentOffset;
+    std::vector<std::string> calls;  // between the type and the members
+    // What the model holds afterwards (unset: never written).
+    std::optional<int> storedOffsetMode, storedAlignment, storedFunnel;
+    std::optional<double> storedGap, storedValueOffset;
+};
+
+const Settings kSettings[] = {
+    {"chained, styled: alignment 1 whatever the definition says",
+     1,
+     true,
+     {},
+     5,
+     {},
+     {},
+     {},
+     {"SetValueAlignment"},
+     {},
+     1,
+     {},
+     {},
+     {}},
+    {"chained, not styled, nothing held: alignment 1",
+     1,
+     false,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {"SetValueAlignment"},
+     {},
+     1,
+     {},
+     {},
+     {}},
+    {"stacked, styled, only the value offset held",
+     2,
+     true,
+     {},
+     {},
+     {},
+     7.5,
+     {},
+     {"SetPositioningGap"},
+     {},
+     {},
+     {},
+     7.5,
+     {}},
+    {"stacked, not styled, nothing held: four zeros, no alignment",
+     2,
+     false,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {"SetOffsetMode", "SetPositioningGap", "SetValueOffset", "SetFunnelMode"},
+     0,
+     {},
+     0,
+     0.0,
+     0.0},
+    {"stacked, not styled, all held",
+     2,
+     false,
+     1,
+     3,
+     1,
+     7.5,
+     2.5,
+     {"SetOffsetMode", "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
+     1,
+     3,
+     1,
+     7.5,
+     2.5},
+    {"stacked, styled, all held",
+     2,
+     true,
+     0,
+     6,
+     1,
+     4.0,
+     1.5,
+     {"SetOffsetMode", "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
+     0,
+     6,
+     1,
+     4.0,
+     1.5},
+    {"stacked, not styled, only the alignment held",
+     2,
+     false,
+     {},
+     6,
+     {},
+     {},
+     {},
+     {"SetOffsetMode", "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
+     0,
+     6,
+     0,
+     0.0,
+     0.0},
+    {"cumulated, styled, only the funnel held", 3, true, {}, {}, 1, {}, {}, {"SetFunnelMode"}, {}, {}, 1, {}, {}},
+    {"cumulated, not styled, nothing held: three zeros",
+     3,
+     false,
+     {},
+     {},
+     {},
+     {},
+     {},
+     {"SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
+     {},
+     0,
+     0,
+     {},
+     0.0},
+    {"cumulated, not styled, the offsets held",
+     3,
+     false,
+     {},
+     {},
+     {},
+     9.0,
+     2.0,
+     {"SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
+     {},
+     0,
+     0,
+     {},
+     2.0},
+    {"basic, not styled, all held: nothing", 0, false, 1, 3, 1, 7.5, 2.5, {}, {}, {}, {}, {}, {}},
+};
+
+TEST_F(DimSystemFactory, EachTypeTakesItsSettingsFromTheDefinitionOrTheStyle) {
+    for (const Settings& s : kSettings) {
+        SCOPED_TRACE(s.what);
+        g_styleApplies = s.styled;
+        KyrDimSystemDefinition definition(s.type);
+        if (s.offsetMode) definition.SetOffsetMode(*s.offsetMode);
+        if (s.alignmentMode) definition.SetValueAlignmentMode(*s.alignmentMode);
+        if (s.funnel) definition.SetAutoFunnelMode(*s.funnel);
+        if (s.valueOffset) definition.SetValueOffset(*s.valueOffset);
+        if (s.alignmentOffset) definition.SetValueAlignmentOffset(*s.alignmentOffset);
+
+        KyrIDrwDimSystem_var system;
+        ASSERT_EQ(S_OK, Make(0, definition, system));
+        ASSERT_TRUE(system);
+        const TestDimSystemMembers& record = TestDimSystem::Of(system.get());
+        std::vector<std::string> calls = {"SetSystemType"};
+        calls.insert(calls.end(), s.calls.begin(), s.calls.end());
+        calls.push_back("CreateSystemDimensions");
+        calls.push_back("AlignValues");
+        EXPECT_EQ(calls, record.calls);
+        EXPECT_EQ(s.type, record.systemType.value_or(-1));
+        EXPECT_EQ(s.storedOffsetMode, record.offsetMode);
+        EXPECT_EQ(s.storedAlignment, record.valueAlignment);
+        EXPECT_EQ(s.storedFunnel, record.funnelMode);
+        EXPECT_EQ(s.storedGap, record.positioningGap);
+        EXPECT_EQ(s.storedValueOffset, record.valueOffset);
+        // The style family applied to the system.
+        ASSERT_FALSE(KyrDftStyleToolbox::Applications().empty());
+        EXPECT_EQ("DimensionsSystem", KyrDftStyleToolbox::Applications().back().family);
+        EXPECT_EQ(s.styled ? S_OK : E_FAIL, KyrDftStyleToolbox::Applications().back().status);
+    }
+}
+// The new system's style step gives the drawing's legacy annotation standard the name of the drawing's standard.
+TEST_F(DimSystemFactory, TheStyleStepNamesTheLegacyStandardAfterTheDrawingsStandard) {
+    KyrISpecObject_var standard = KyrAdopt(drawing.drawing->GetStandard());
+    ASSERT_TRUE(standard);
+    KyrISpecAttrAccess_var access(standard.get());
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("StandardName"));
+    ASSERT_EQ(S_OK, access->SetString(key, "JIS"));
+    KyrIDrwAccessContainer_var container(drawing.container.get());
+    ASSERT_TRUE(container);
+    void* answered = nullptr;
+    ASSERT_EQ(S_OK, container->GetLgcContainer(IID_KyrIAnnotationStandard, &answered));
+    KyrIAnnotationStandard_var legacy = KyrAdopt(static_cast<KyrIAnnotationStandard*>(answered));
+    ASSERT_TRUE(legacy);
+    legacy->SetStandardName("ISO");
+
+    KyrDimSystemDefinition definition(3);
+    KyrIDrwDimSystem_var system;
+    ASSERT_EQ(S_OK, Make(0, definition, system));
+    EXPECT_EQ("JIS", std::string(legacy->GetStandardName().ConvertToChar()));
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+// Where dimension systems answer neither their system object nor their model, the feature made is taken away.
+class DimSystemFactoryWithoutSystems : public VelmoraTest {
+protected:
+    TestDrawing drawing;
+};
+
+TEST_F(DimSystemFactoryWithoutSystems, AFeatureThatIsNoSystemIsNotLeftBehind) {
+    TestDimension first = DimensionBuilder::NewDressedDimension(drawing, 0);
+    KyrIDrwDimDimension_var distance(first.feature.get());
+    const int before = KyrSpecContainer::FromComponent(drawing.container)->FeatureCount();
+    KyrDimSystemDefinition definition(1);
+    KyrIDrwDimSystem* made = nullptr;
+    KyrIAnnFactory_var factory(drawing.view.get());
+    EXPECT_EQ(E_FAIL, factory->CreateDimensionSystem(distance.get(), &definition, &made));
+    EXPECT_EQ(nullptr, made);
+    EXPECT_EQ(before, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());
+}
+TEST_F(DimSystemFactoryWithoutSystems, TheModelEventsStepRefusesNothingAndPassesAFeatureWithoutFather) {
+    KyrDrwDimSystemFactory factory(drawing.view.get());
+    EXPECT_EQ(E_INVALIDARG, factory.ManageModelEvents(nullptr));
+    KyrISpecObject_var orphan = drawing.MakeFeature("Point2D", nullptr, false);
+    ASSERT_TRUE(orphan);
+    ASSERT_FALSE(KyrISpecObject_var(KyrAdopt(orphan->GetFather())));
+    EXPECT_EQ(S_OK, factory.ManageModelEvents(orphan.get()));
+    KyrString type, client, catalogue;
+    factory.GetInitSUH(type, client, catalogue);
+    EXPECT_EQ("DrwDimSystem", std::string(type.CastToCharPtr()));
+    EXPECT_EQ("", std::string(client.CastToCharPtr()));
+    EXPECT_EQ("DraftCatalog.feat", std::string(catalogue.CastToCharPtr()));
+}
+}  // namespace
