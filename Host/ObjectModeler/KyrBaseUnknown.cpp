@@ -1,7 +1,6 @@
 #include "KyrBaseUnknown.h"
 
 #include <atomic>
-#include <unordered_map>
 
 #include "KyrDictionary.h"
 #include "KyrDictionaryLookup.h"
@@ -14,18 +13,6 @@ std::atomic<long> g_live{0};
 // The object an extension is being made for: the extension's constructor already answers it from GetImpl, as
 // a host extension knows its object when it is built.
 thread_local KyrBaseUnknown* t_extending = nullptr;
-
-// The interfaces an object was refused, kept only while the dictionary stays as it is, with the dictionary's
-// generation they were refused in; dropped with the object.
-struct KeptAnswer {
-    KyrIID iid;
-    void* answer;
-    unsigned long generation;
-};
-std::unordered_map<const KyrBaseUnknown*, std::vector<KeptAnswer>>& KeptAnswers() {
-    static auto* kept = new std::unordered_map<const KyrBaseUnknown*, std::vector<KeptAnswer>>;
-    return *kept;
-}
 }  // namespace
 
 KyrBaseUnknown::KyrBaseUnknown() : _extended(t_extending) {
@@ -35,7 +22,7 @@ KyrBaseUnknown::KyrBaseUnknown() : _extended(t_extending) {
 
 KyrBaseUnknown::~KyrBaseUnknown() {
     if (_weak) _weak->object = nullptr;
-    KeptAnswers().erase(this);
+    _kept.clear();
     // Extensions die with the object they extend; they forward their count to it, so none is held elsewhere.
     auto extensions = std::move(_extensions);
     for (auto& extension : extensions) {
@@ -114,23 +101,19 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
         return S_OK;
     }
     const unsigned long generation = KyrDictionaryLookup::Generation();
-    auto& kept = KeptAnswers();
-    auto mine = kept.find(this);
-    if (mine != kept.end()) {
-        for (const KeptAnswer& answer : mine->second) {
-            if (answer.iid != iid || answer.generation != generation) continue;
-            if (!answer.answer) return E_NOINTERFACE;
-            *out = answer.answer;
-            AddRef();
-            return S_OK;
-        }
+    for (const KeptAnswer& answer : _kept) {
+        if (answer.iid != iid || answer.generation != generation) continue;
+        if (!answer.answer) return E_NOINTERFACE;
+        *out = answer.answer;
+        AddRef();
+        return S_OK;
     }
     KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;
     void* answer = KyrDictionaryLookup::Resolve(this, iid, keeping);
     if (keeping == KyrDictionaryLookup::KeepForGood && answer) {
         _cache.push_back({iid, answer});
     } else if (keeping != KyrDictionaryLookup::KeepNot && generation == KyrDictionaryLookup::Generation()) {
-        std::vector<KeptAnswer>& answers = kept[this];
+        std::vector<KeptAnswer>& answers = _kept;
         bool replaced = false;
         for (KeptAnswer& old : answers)
             if (old.iid == iid) {
@@ -174,7 +157,7 @@ KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClas
 
 void KyrBaseUnknown::ClearInterfaceCache() {
     _cache.clear();
-    KeptAnswers().erase(this);
+    _kept.clear();
 }
 
 std::shared_ptr<KyrWeakControl> KyrBaseUnknown::GetWeakControl() {

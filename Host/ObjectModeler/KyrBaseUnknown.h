@@ -103,10 +103,18 @@ private:
         KyrIID iid;
         void* itf;
     };
+    // An answer of the dictionary that holds only while it stays as it is (a refusal, mostly), with the
+    // dictionary's generation it was found in.
+    struct KeptAnswer {
+        KyrIID iid;
+        void* answer;
+        unsigned long generation;
+    };
     ULONG _refs = 1;
     int _state = 0;
     KyrBaseUnknown* _extended = nullptr;
     std::vector<std::pair<KyrMetaClass*, KyrBaseUnknown*>> _extensions;
     std::vector<CacheEntry> _cache;
+    std::vector<KeptAnswer> _kept;
     std::shared_ptr<KyrWeakControl> _weak;
 };

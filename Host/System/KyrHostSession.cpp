@@ -9,8 +9,12 @@ KyrHostSession* g_implicit = nullptr;
 }  // namespace
 
 KyrHostSession* KyrHostSession::s_current = nullptr;
+unsigned long KyrHostSession::s_epoch = 1;
 
-KyrHostSession::KyrHostSession() : _previous(s_current) { s_current = this; }
+KyrHostSession::KyrHostSession() : _previous(s_current) {
+    s_current = this;
+    ++s_epoch;
+}
 
 KyrHostSession::~KyrHostSession() {
     for (auto hook = _endHooks.rbegin(); hook != _endHooks.rend(); ++hook) (*hook)();
@@ -20,10 +24,13 @@ KyrHostSession::~KyrHostSession() {
         std::size_t slot = _order.back();
         _order.pop_back();
         std::unique_ptr<KyrSessionState> state = std::move(_slots[slot]);
+        ++s_epoch;  // neither this state nor one made while it goes is handed out kept
         state.reset();
+        ++s_epoch;
     }
     KyrDictionary::ClearFakes();
     s_current = _previous;
+    ++s_epoch;
 }
 
 KyrHostSession& KyrHostSession::Implicit() {

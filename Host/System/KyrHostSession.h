@@ -23,26 +23,49 @@ public:
     static bool IsOpen();
 
     // The per-session state of one role. Each role type draws a slot number once, so a lookup is an index.
+    // The state found last is kept with the session epoch it was found in (see s_epoch).
     template <class T>
     static T& State() {
-        static const std::size_t slot = NewSlot();
-        KyrHostSession& session = Current();
-        if (slot < session._slots.size() && session._slots[slot]) return static_cast<T&>(*session._slots[slot]);
-        auto made = std::make_unique<T>();
-        T& ref = *made;
-        if (slot >= session._slots.size()) session._slots.resize(slot + 1);
-        session._slots[slot] = std::move(made);
-        session._order.push_back(slot);
-        return ref;
+        if (s_kept<T>.epoch == s_epoch) [[likely]]
+            return *s_kept<T>.state;
+        return FindState<T>();
     }
 
     // Runs at session end, before the states go (documents release their features here).
     void AddEndHook(void (*hook)());
 
 private:
+    template <class T>
+    [[gnu::noinline]] static T& FindState() {
+        static const std::size_t slot = NewSlot();
+        KyrHostSession& session = Current();
+        T* found = nullptr;
+        if (slot < session._slots.size() && session._slots[slot]) {
+            found = static_cast<T*>(session._slots[slot].get());
+        } else {
+            auto made = std::make_unique<T>();
+            found = made.get();
+            if (slot >= session._slots.size()) session._slots.resize(slot + 1);
+            session._slots[slot] = std::move(made);
+            session._order.push_back(slot);
+        }
+        s_kept<T> = {found, s_epoch};
+        return *found;
+    }
+
     static std::size_t NewSlot();
     // The session opened last and still open, null when none is.
     static KyrHostSession* s_current;
+    // Moves on whenever the session in force changes or a state goes, so that a kept state is never one of
+    // another session (sessions may be made at the address of one gone) nor one destroyed. Never 0.
+    static unsigned long s_epoch;
+    template <class T>
+    struct KeptState {
+        T* state = nullptr;
+        unsigned long epoch = 0;
+    };
+    template <class T>
+    static inline KeptState<T> s_kept{};
     // The session made on demand when none is open.
     static KyrHostSession& Implicit();
 
