@@ -11,12 +11,14 @@
 #include "Kyr2DAnnotationRep.h"
 #include "Kyr2DRep.h"
 #include "KyrAnnColorStatusChanged.h"
+#include "KyrDrwAnnBrokenFactory.h"
 #include "KyrDrwAnnBrokenVisu.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwView.h"
 #include "KyrExtIVisu.h"
 #include "KyrI2DGeoVisu.h"
+#include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnBroken.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
@@ -185,6 +187,42 @@ TEST_F(BrokenVisu, TheBagPlacesTheBreakByItsScaleOrientationPositionAndMirroring
         EXPECT_EQ(Kyr2DAnnotationRep::LegacyElement, drawn->GetVisuContext());
         ASSERT_NE(nullptr, drawn->GetModelIdentificator());
         EXPECT_EQ(b.feature->GetImpl(), drawn->GetModelIdentificator()->GetObject());
+        rep->Destroy();
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BrokenVisu, ABreakMadeInTheViewAndPlacedByATransformationIsDrawnUnderThatTransformation) {
+    // Rotations, a scaling and reflections (one across the line at pi/8): the bag reproduces each.
+    const double h = std::sqrt(0.5);
+    const double cases[][6] = {
+        {0, 1, -1, 0, 5, 7}, {0, -1, 1, 0, -2, 3}, {2, 0, 0, 2, 0, 0}, {1, 0, 0, -1, 2, 3}, {h, h, h, -h, 1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c[0]) + " " + std::to_string(c[1]) + " " + std::to_string(c[2]) + " " +
+                     std::to_string(c[3]));
+        KyrDrwAnnBrokenFactory factory(drawing.view);
+        KyrIDrwAnnBroken_var made;
+        ASSERT_EQ(S_OK,
+                  factory.CreateBreakOnLgcEntity(model->GetEntity(model->CreateElement(KyrLgcTextType).number), made));
+        KyrIDftEquivMatrixForExplode_var explode(made.get());
+        ASSERT_TRUE(explode);
+        ASSERT_EQ(S_OK, explode->EquivMove(KyrMathTransformation2D(c)));
+        KyrI2DGeoVisu_var visu(made.get());
+        ASSERT_TRUE(visu);
+        KyrRep* rep = visu->BuildRep();
+        auto* bag = dynamic_cast<Kyr2DBagRep*>(rep);
+        ASSERT_NE(nullptr, bag);
+        ASSERT_NE(nullptr, bag->GetMatrix());
+        KyrMathVector2Df first, second;
+        KyrMathPoint2Df origin;
+        bag->GetMatrix()->GetComponents(first, second, origin);
+        EXPECT_NEAR(c[0], first.GetX(), 1e-5);
+        EXPECT_NEAR(c[1], first.GetY(), 1e-5);
+        EXPECT_NEAR(c[2], second.GetX(), 1e-5);
+        EXPECT_NEAR(c[3], second.GetY(), 1e-5);
+        EXPECT_NEAR(c[4], origin.GetX(), 1e-5);
+        EXPECT_NEAR(c[5], origin.GetY(), 1e-5);
+        EXPECT_NE(nullptr, Drawn(rep));
         rep->Destroy();
     }
     EXPECT_TRUE(Checks().empty());
