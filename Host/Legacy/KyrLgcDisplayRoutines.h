@@ -1,7 +1,7 @@
 // The legacy drafting library's display-context routines around the drawing of an element: the mirroring, the
 // second opening forms (v2sco2, v2sco3), the display code of a dimension system's member (tcvcor3), the symbol
-// opening (tcvstc) and the angle written into an element (tcgmrf). Every argument is passed by pointer; each
-// call is journalled with its inputs.
+// opening (tcvstc), the text group of a text element read and rewritten (tcgltx, tcgmrf) and the text axis of the
+// element visualised (tcvaxg). Every argument is passed by pointer; each call is journalled with its inputs.
 #pragma once
 
 // The display code record of a legacy element: the first integer is the code (the one lecivi gives); the rest
