@@ -1,5 +1,6 @@
 #include "KyrLgcDisplayRoutines.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ void Journal(const char* name, std::vector<long long> ints, std::vector<double> 
 struct MirroringState : KyrSessionState {
     KyrLgcMirroring mirroring;
 };
+
+// A live element of the current model, null for any other number.
+KyrLgcElement* LiveElement(int number) {
+    KyrvaModel* model = KyrLgcState::Get().current;
+    KyrLgcElement* element = model && number > 0 ? model->GetElement(number) : nullptr;
+    return element && element->alive ? element : nullptr;
+}
 }  // namespace
 
 const KyrLgcMirroring& KyrLgcCurrentMirroring() {
@@ -73,5 +81,39 @@ void tcvstc(int* element, long long* identifiers, int* parameter, int* flag) {
 
 void tcgmrf(int* a, int* b, int* c, int* d, int* e, int* f, int* g, double* value, int* err) {
     Journal("tcgmrf", {Num(a), Num(b), Num(c), Num(d), Num(e), Num(f), Num(g)}, {value ? *value : 0.0});
+    KyrLgcElement* element = LiveElement(Num(a));
+    const int field = Num(g);
+    if (!element || field < 1 || field > 6) {
+        if (err) *err = 1;
+        return;
+    }
+    std::array<double, 6>& group = element->textGroups[Num(c)];
+    group[3] = Num(f);
+    group[field - 1] = value ? *value : 0.0;
     if (err) *err = KyrLgcState::Get().ErrorOf("tcgmrf");
+}
+
+void tcgltx(int* element, int* b, int* mode, int* d, int* e, double values[6], int* err) {
+    Journal("tcgltx", {Num(element), Num(b), Num(mode), Num(d), Num(e)});
+    KyrLgcElement* found = LiveElement(Num(element));
+    if (!found) {
+        if (err) *err = 1;
+        return;
+    }
+    auto group = found->textGroups.find(Num(mode));
+    if (values) {
+        for (int i = 0; i < 6; ++i) values[i] = group != found->textGroups.end() ? group->second[i] : 0.0;
+    }
+    if (err) *err = KyrLgcState::Get().ErrorOf("tcgltx");
+}
+
+void tcvaxg(double* value, int* err, int* first, int* second) {
+    Journal("tcvaxg", {Num(first), Num(second)});
+    KyrLgcElement* visualised = LiveElement(KyrLgcState::Get().visualised);
+    if (!visualised) {
+        if (err) *err = 1;
+        return;
+    }
+    if (value) *value = visualised->textAxis;
+    if (err) *err = KyrLgcState::Get().ErrorOf("tcvaxg");
 }

@@ -1,7 +1,7 @@
 // The legacy drafting library's display-context routines around the drawing of an element: the mirroring, the
 // second opening forms (v2sco2, v2sco3), the display code of a dimension system's member (tcvcor3), the symbol
-// opening (tcvstc) and the angle written into an element (tcgmrf). Every argument is passed by pointer; each
-// call is journalled with its inputs.
+// opening (tcvstc), the text group of a text element read and rewritten (tcgltx, tcgmrf) and the text axis of the
+// element visualised (tcvaxg). Every argument is passed by pointer; each call is journalled with its inputs.
 #pragma once
 
 // The display code record of a legacy element: the first integer is the code (the one lecivi gives); the rest
@@ -24,8 +24,18 @@ void v2sco3(int* a, int* b, int* c, int* d, CodeVisu* codeVisu);
 void tcvcor3(int* mode, int* code);
 // Opens a legacy symbol for drawing: element, identifiers (64-bit, journalled by the first), parameter, flag.
 void tcvstc(int* element, long long* identifiers, int* parameter, int* flag);
-// Writes a real into an element word: a, b, c, d, e, f, g, the value (journalled) and an error output (0).
+// Rewrites the text group of a text element: element, a word, the text-group mode, two words, a code, a field
+// (1 to 6), the value and an error output. The group of that mode takes the value in the field and the code in
+// its fourth field (the code first, so a field 4 ends up holding the value). A dead element or a field outside 1
+// to 6 writes nothing and answers 1.
 void tcgmrf(int* a, int* b, int* c, int* d, int* e, int* f, int* g, double* value, int* err);
+// Reads the text group of a text element: element, a word, the text-group mode, two words, the group's six
+// values and an error output. A group never written reads six zeros; a dead element leaves the values and
+// answers 1.
+void tcgltx(int* element, int* b, int* mode, int* d, int* e, double values[6], int* err);
+// The text axis of the element visualised (tcvisu): its value, an error output and two trailing words
+// (journalled). Without a live element visualised the value is left and the error output is 1.
+void tcvaxg(double* value, int* err, int* first, int* second);
 
 // What the session's mirroring holds (tcvsmr).
 struct KyrLgcMirroring {

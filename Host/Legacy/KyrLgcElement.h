@@ -199,6 +199,12 @@ struct KyrLgcElement {
     // Data blocks of reals by block number (281 and 282 of a project element made by defele and ajodes).
     std::map<int, std::vector<double>> dataBlocks;
 
+    // The text group of a text element, by text-group mode (tcgltx reads it, tcgmrf rewrites it): six values,
+    // zeros until written; the fourth is the code of the group's angle, the fifth the angle.
+    std::map<int, std::array<double, 6>> textGroups;
+    // What tcvaxg answers of the text axis while the element is visualised.
+    double textAxis = 0.0;
+
     bool IsDimension() const { return lateType == KyrLgcDimensionType; }
     bool IsText() const { return lateType == KyrLgcTextType; }
     // The text of all lines in index order, lines joined by "\n".

@@ -1,11 +1,18 @@
 // The annotation break feature: its stored kind, mirrored flag, scale and context, the transformations that
-// replace its placement, the versions that move, its refused associative operations and its own legacy copy.
+// replace its placement, the versions that move, its refused associative operations, its own legacy copy and the
+// anchor points of its legacy text, read once the break was drawn.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "KyrAnnVersionServices.h"
 #include "KyrDibVisuEventsToolbox.h"
+#include "KyrDictionary.h"
 #include "KyrDrwAnnComponentServices.h"
+#include "KyrGraphicPrimitive.h"
+#include "KyrI2DGeoVisu.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnBroken.h"
 #include "KyrIDrwEltWithLeader.h"
@@ -13,11 +20,14 @@
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrLgcState.h"
 #include "KyrMathConstants.h"
+#include "KyrSysSettingRepository.h"
 #include "KyrvaModel.h"
 #include "LgcTextGpVersionner.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBroken";
@@ -320,4 +330,143 @@ TEST_F(BrokenFeature, BreaksOfDimensionsAndSystemsHaveNoAnchorPoints) {
         EXPECT_EQ(0, points.Size()) << type;
         EXPECT_EQ(0, codes.Size()) << type;
     }
+}
+
+namespace {
+// What a visualisation standing in for the break's own saw: the builds asked of it, and, for the
+// representations it gave, the length of the legacy journal when each was built and when each was destroyed.
+struct VisuRecord {
+    int builds = 0;
+    std::vector<size_t> builtAt, destroyedAt;
+    std::vector<int> versionsAtBuild;
+};
+VisuRecord& Record() {
+    static VisuRecord record;
+    return record;
+}
+
+class RecordedRep : public KyrRep {
+public:
+    ~RecordedRep() override { Record().destroyedAt.push_back(KyrLgcState::Get().journal.size()); }
+};
+
+class RecordingVisu : public KyrI2DGeoVisu {
+public:
+    KyrRep* BuildRep() override {
+        ++Record().builds;
+        Record().builtAt.push_back(KyrLgcState::Get().journal.size());
+        Record().versionsAtBuild.push_back(LgcTextGpVersionner::Current());
+        return new RecordedRep;
+    }
+};
+
+// The break's 2D visualisation replaced by the recording one (record emptied), or by none.
+void ReplaceBreakVisu(bool recording) {
+    Record() = VisuRecord();
+    KyrFakeFactory factory = [] { return static_cast<KyrBaseUnknown*>(new RecordingVisu); };
+    if (!recording) factory = [] { return static_cast<KyrBaseUnknown*>(nullptr); };
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DrwAnnBroken", IID_KyrI2DGeoVisu, factory,
+                        [](KyrBaseUnknown* o) -> void* {
+                            auto* typed = dynamic_cast<RecordingVisu*>(o);
+                            return typed ? static_cast<KyrI2DGeoVisu*>(typed) : nullptr;
+                        },
+                        true));
+}
+
+// The position of the first journalled call of a name, the journal's length when there is none.
+size_t FirstCall(const char* name) {
+    const std::vector<std::string> calls = KyrLgcState::Get().CallNames();
+    return std::find(calls.begin(), calls.end(), name) - calls.begin();
+}
+}  // namespace
+
+class BrokenAnchorPoints : public BrokenFeature {
+protected:
+    // The break linked to a new legacy element of that type; a text gives two points.
+    void Link(const char* type) {
+        KyrvaModel* model = drawing.LegacyModel();
+        KyrLgcElement& element = model->CreateElement(type);
+        element.visuPoints = {{1, 2}, {3, 4}};
+        element.visuCodes = {5, 6};
+        ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(
+                            KyrIDrwAnnotationComponent_var(feature.get()),
+                            KyrILinkableObject_var(model->GetEntity(element.number)->GetPlug())));
+    }
+    // Reads the anchor points from a fresh journal; the points are freed, their values kept.
+    std::vector<KyrMathPoint2D> ReadPoints(std::vector<int>* codesOut = nullptr) {
+        KyrLgcState::Get().ClearJournal();
+        KyrListPtrKyrMathPoint2D points;
+        KyrRawCollint codes;
+        KyrIDrwEltWithLeader_var(feature.get())->GetLeaderAnchorPoints(points, codes);
+        std::vector<KyrMathPoint2D> values;
+        for (int i = 1; i <= points.Size(); ++i) values.push_back(*points[i]);
+        KyrFreePoints(points);
+        if (codesOut) codesOut->assign(codes.begin(), codes.end());
+        return values;
+    }
+    const std::vector<KyrMathPoint2D> expected{KyrMathPoint2D(1, 2), KyrMathPoint2D(3, 4)};
+};
+
+TEST_F(BrokenAnchorPoints, TheBreakIsDrawnOnceAndItsRepresentationDestroyedBeforeThePointsAreRead) {
+    Link(KyrLgcTextType);
+    StampVersion(52100);
+    ReplaceBreakVisu(true);
+    std::vector<int> codes;
+    EXPECT_EQ(expected, ReadPoints(&codes));
+    EXPECT_EQ((std::vector<int>{5, 6}), codes);
+    EXPECT_EQ(1, Record().builds);
+    // Built before anything was read, destroyed before the text's points were asked for.
+    ASSERT_EQ(1u, Record().builtAt.size());
+    ASSERT_EQ(1u, Record().destroyedAt.size());
+    EXPECT_EQ(0u, Record().builtAt[0]);
+    const size_t pointsRead = FirstCall("tcvptn");
+    ASSERT_LT(pointsRead, KyrLgcState::Get().journal.size());
+    EXPECT_LE(Record().destroyedAt[0], pointsRead);
+    // The break's version is in force for the reading only, not for the drawing.
+    EXPECT_EQ((std::vector<int>{0}), Record().versionsAtBuild);
+    EXPECT_EQ(0, LgcTextGpVersionner::Current());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BrokenAnchorPoints, BreaksOfDimensionsAndSystemsAreNotDrawnForAnchorPoints) {
+    for (const char* type : {KyrLgcDimensionType, KyrLgcDimSystemType}) {
+        SCOPED_TRACE(type);
+        Link(type);
+        ReplaceBreakVisu(true);
+        EXPECT_TRUE(ReadPoints().empty());
+        EXPECT_EQ(0, Record().builds);
+    }
+}
+
+TEST_F(BrokenAnchorPoints, ABreakWithoutVisualisationStillGivesItsPoints) {
+    Link(KyrLgcTextType);
+    ReplaceBreakVisu(false);
+    ASSERT_FALSE(KyrI2DGeoVisu_var(feature.get()));
+    EXPECT_EQ(expected, ReadPoints());
+    EXPECT_EQ(0, Record().builds);
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BrokenAnchorPoints, TheBreaksOwnDrawingRunsBeforeTheTextIsReadAndLeavesNothingBehind) {
+    // The break's own visualisation: its legacy routines come first, then the text's points are read.
+    KyrvaModel::SetCurrent(drawing.LegacyModel());
+    AttachEmptyAnnotationData();
+    Link(KyrLgcTextType);
+    StoreType(2);
+    KyrIProperty_var(feature.get())->SetShortProperty("Context", 0);
+    KyrSysSettingRepository::GetRepository("DraftingOptions")->WriteSetting("DimDesignMode", 0);
+    access->SetDouble(KyrAdopt(access->GetAttrKey("VisualScale")), 2.0);
+    const KyrLgcState& legacy = KyrLgcState::Get();
+    const int primitives = KyrGraphicPrimitive::LiveCount();
+    EXPECT_EQ(expected, ReadPoints());
+    EXPECT_EQ(1, legacy.CountCalls("lecivi"));
+    EXPECT_EQ(1, legacy.CountCalls("tcvptn"));
+    EXPECT_LT(FirstCall("lecivi"), FirstCall("tcvptn"));
+    // Both read contexts closed, the text-group version as it was.
+    EXPECT_EQ(2, legacy.CountCalls("EndPRJSession"));
+    EXPECT_EQ(0, legacy.prjDepth);
+    EXPECT_EQ(0, LgcTextGpVersionner::Current());
+    EXPECT_EQ(primitives, KyrGraphicPrimitive::LiveCount());
+    EXPECT_TRUE(Checks().empty());
 }

@@ -3,6 +3,7 @@
 #include "KyrDrwAnnBroken.h"
 #include "KyrDrwAnnBrokenCCP.h"
 #include "KyrDrwAnnBrokenForLocalRef.h"
+#include "KyrDrwAnnBrokenVisu.h"
 #include "KyrEDrwAnnBrokenInstance.h"
 #include "KyrEDrwAnnBrokenStatusProperties.h"
 #include "KyrEDrwAnnBrokenTextProperties.h"
@@ -25,6 +26,8 @@ KyrRegModule KyrAnnBrokenModule() {
         KyrTIEEntry(KyrIInstanceAttributes, KyrEDrwAnnBrokenInstance, "DrwAnnBroken"),
         KyrTIEEntry(KyrIParmPublisher, KyrEDrwAnnBrokenInstance, "DrwAnnBroken"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrEDrwAnnBrokenTextProperties, "DrwAnnBroken"),
+        // The display of breaks.
+        KyrTIEEntry(KyrI2DGeoVisu, KyrDrwAnnBrokenVisu, "DrwAnnBroken"),
     };
     static const KyrRegModule module = {"KyrAnnBroken.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -9,6 +9,7 @@
 #include "KyrDibVisuEventsToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrIContainer.h"
+#include "KyrI2DGeoVisu.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrILgcText.h"
 #include "KyrINewDuplicate.h"
@@ -318,6 +319,11 @@ void KyrDrwAnnBroken::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, Ky
     KyrILgcText_var text = KyrLgcTextOf(feature);
     // Breaks of legacy dimensions and systems have no anchor points.
     if (!text) return;
-    // Breaks have no 2D visualisation of their own yet: the legacy text's is read as it stands.
+    // Building the break's 2D representation brings the legacy text's display data up to date; the
+    // representation itself is not wanted.
+    KyrI2DGeoVisu_var visu(feature);
+    if (visu) {
+        if (KyrRep* rep = visu->BuildRep()) rep->Destroy();
+    }
     KyrAppendLgcTextPoints(feature, text, points, codes);
 }
