@@ -19,6 +19,7 @@
 #include "KyrRegistration.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
+#include "KyrSpecObject.h"
 #include "KyrSpecOwnerStandIn.h"
 #include "TestElements.h"
 #include "contracts/TestDimSystem.h"
@@ -307,16 +308,14 @@ TEST_F(DimensionCCP, ABeginPointReferenceLeftBehindIsCutFromThePastedLineAndOneP
         int reference;  // 1 a 2D line, 2 a connector
         bool pastedAlong;
         bool foreshortened;
+        bool ownConnector;  // the pasted dimension holds a connector of its own that the paste does not list
         bool cut;
     };
-    const Case cases[] = {{1, false, true, true},
-                          {1, true, true, false},
-                          {2, false, true, true},
-                          {2, true, true, false},
-                          {1, false, false, false}};
+    const Case cases[] = {{1, false, true, false, true}, {1, true, true, false, false},   {2, false, true, false, true},
+                          {2, true, true, false, false}, {1, false, false, false, false}, {2, false, true, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.reference) + (c.pastedAlong ? " pasted along" : " left") +
-                     (c.foreshortened ? "" : " plain line"));
+                     (c.foreshortened ? "" : " plain line") + (c.ownConnector ? " own connector" : ""));
         TestDimension source = DimensionBuilder::NewDimension(drawing);
         TestDimension pasted = DimensionBuilder::NewDimension(drawing);
         for (const TestDimension* of : {&source, &pasted})
@@ -326,8 +325,9 @@ TEST_F(DimensionCCP, ABeginPointReferenceLeftBehindIsCutFromThePastedLineAndOneP
         KyrISpecObject_var copy = drawing.MakeFeature(type);
         ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(source.feature, reference));
         // The paste keeps the link to a reference left behind, and points to the copy of one pasted along.
+        const bool holdsCopy = c.pastedAlong || c.ownConnector;
         ASSERT_EQ(S_OK, KyrDrwForshortenServices::StoreFSBeginingPointReference(
-                            pasted.feature, c.pastedAlong ? copy.get() : reference.get()));
+                            pasted.feature, holdsCopy ? copy.get() : reference.get()));
         // Both follow their references.
         for (const TestDimension* of : {&source, &pasted})
             ASSERT_EQ(S_OK, KyrIDrwSubscriber_var(of->feature.get())->Subscribe());
@@ -342,12 +342,12 @@ TEST_F(DimensionCCP, ABeginPointReferenceLeftBehindIsCutFromThePastedLineAndOneP
         if (c.cut)
             EXPECT_EQ(nullptr, kept.get());
         else
-            EXPECT_TRUE(KyrOmxAreCOMEqual(kept, c.pastedAlong ? copy.get() : reference.get()));
-        // A 2D line is the source's reference still (a connector left behind is the pasted dimension's own, which
-        // the cut deletes).
-        if (c.reference == 1) {
-            EXPECT_TRUE(KyrOmxAreCOMEqual(ReferenceOf(source.feature), reference));
-        }
+            EXPECT_TRUE(KyrOmxAreCOMEqual(kept, holdsCopy ? copy.get() : reference.get()));
+        // Whatever the pasted line lets go of, the source keeps its own reference, alive.
+        EXPECT_TRUE(KyrOmxAreCOMEqual(ReferenceOf(source.feature), reference));
+        EXPECT_FALSE(KyrSpecObject::FromComponent(reference.get())->IsRemoved());
+        // A connector of the pasted dimension's own goes with the cut, as any replaced connector of a dimension.
+        EXPECT_EQ(c.ownConnector, KyrSpecObject::FromComponent(copy.get())->IsRemoved());
         EXPECT_TRUE(Checks().empty());
     }
 }
@@ -362,8 +362,7 @@ TEST_F(DimensionCCP, APastedForeshortenedDimensionWithoutSourceIsReportedAndStil
 TEST_F(DimensionCCP, TheIsolationIsTheDimensionsOwn) {
     // The paste's isolation is the dimension's own: this dimension's early object has no subscriber, which the
     // dimension's isolation refuses with its own report, and the paste answers what the isolation answered.
-    const CheckReport isolationCheck{"ON POINTER ", "NULL handler",
-                                     "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimIsolate"};
+    const CheckReport isolationCheck{"ON POINTER ", "NULL handler", "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimIsolate"};
     EXPECT_EQ(E_UNEXPECTED, Hooks(dimension.feature)->DoIsolate());
     EXPECT_EQ(std::vector<CheckReport>{isolationCheck}, Checks());
 }

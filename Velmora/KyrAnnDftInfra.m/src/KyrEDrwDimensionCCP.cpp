@@ -16,7 +16,9 @@
 #include "KyrIDrwDimSystem.h"
 #include "KyrIIsolate.h"
 #include "KyrIOwner.h"
+#include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
 
 KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwDimensionCCP");
 
@@ -37,6 +39,15 @@ KyrIAnnDimensionLineForeshortened_var ForeshortenedLine(const KyrIDrwDimDimensio
     KyrIAnnDimensionLineForeshortened_var foreshortened(line.get());
     if (!KyrCheckPointer(foreshortened.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
     return foreshortened;
+}
+
+// Clears the pasted dimension's link to the connector its source still holds, leaving the connector alone.
+void ReleaseSourceConnector(KyrBaseUnknown* pasted, KyrBaseUnknown* connector) {
+    KyrBaseUnknown_var held;
+    KyrDrwForshortenServices::ReadFSBeginingPointReference(pasted, held);
+    if (!held || !KyrOmxAreCOMEqual(held.get(), connector)) return;
+    KyrISpecAttrAccess_var access(pasted);
+    if (access) access->UnsetAttributeValue(KyrKeySetDraftCatalog::GetKeyDrwDimensionFSBeginingPointRef());
 }
 
 bool IsForeshortened(const KyrIAnnDimensionLineForeshortened_var& line) {
@@ -130,6 +141,9 @@ HRESULT KyrEDrwDimensionCCP::AdjustForeshortenedReference(KyrBaseUnknown* dimens
     // A line or connector left behind no longer places the pasted begin point.
     const bool cuttable = KyrI2DLine_var(reference.get()) || KyrIDrwConnector_var(reference.get());
     if (cuttable && !associations.IsAssociatedTo(reference)) {
+        // A connector left behind is the source's own: the pasted line lets go of it without deleting it, which
+        // its isolation does to any connector the line still holds.
+        if (KyrIDrwConnector_var(reference.get())) ReleaseSourceConnector(dimension, reference.get());
         if (!KyrCheckBool(SUCCEEDED(line->IsolateFromBeginingPointReference()), "")) return E_UNEXPECTED;
     }
     return S_OK;
