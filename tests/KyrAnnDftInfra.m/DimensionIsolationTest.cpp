@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnServices.h"
 #include "KyrCntrUtilities.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrDfsDittoServices.h"
 #include "KyrDibTolerances.h"
 #include "KyrMetaClass.h"
@@ -43,13 +46,16 @@ using Journal = std::vector<std::string>;
 struct RebuildScript : KyrSessionState {
     double drift = 0;
     bool raises = false;
+    int raiseOn = 0;  // the one build (counted from 1) that raises, 0 for none
+    int builds = 0;
 };
 class ScriptedRebuild : public KyrIBuild {
 public:
     HRESULT Build() override {
         TestCallJournal::Record("Build");
         RebuildScript& script = KyrHostSession::State<RebuildScript>();
-        if (script.raises) KyrError::ThrowSmartPtr(new KyrError("rebuild refused"));
+        ++script.builds;
+        if (script.raises || script.builds == script.raiseOn) KyrError::ThrowSmartPtr(new KyrError("rebuild refused"));
         KyrIDrwDimDimension_var dimension(GetImpl());
         KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
         if (value && script.drift != 0) value->SetValue(value->GetValue() + script.drift);
@@ -341,6 +347,44 @@ TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
     EXPECT_TRUE(Removed(connectors[0]));
 }
 
+// A dimension measuring its true 3D value is marked as a curvilinear isolated one (creation type 5), like
+// curvilinear and arc lengths; the same dimension measuring in the view plane is marked 7.
+TEST_F(DimensionIsolation, ATrue3DMeasureIsMarkedFive) {
+    struct Case {
+        int measuring;
+        int creation;
+    } cases[] = {{5, 5}, {3, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.measuring);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        Constrain({1, 1});
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(c.measuring, c.measuring)));
+        int measuring = 0, representation = 0;
+        model->GetMeasuringRepresentationModes(measuring, representation);
+        ASSERT_EQ(c.measuring, measuring);
+        EXPECT_EQ(S_OK, Isolate());
+        EXPECT_EQ(c.creation, model->GetCreationType());
+    }
+}
+
+// A dimension already in the impossible-update state takes the delete road even with connectors that could be
+// isolated, and, still marked after the rebuild, gets its look written back and its own isolation.
+TEST_F(DimensionIsolation, AMarkedDimensionTakesTheDeleteRoad) {
+    Constrain({1, 1});
+    KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(model.get(), 0, 1);
+    ASSERT_TRUE(model->HasImpossibleUpdateColor(nullptr));
+    KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+    const int updates = Updates();
+    EXPECT_EQ(S_OK, Isolate());
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint",
+                       "Delete constraint", "AssociateToEquivalentGeometry", "Build", "AnnIsolate 0"}),
+              TestCallJournal::Calls());
+    EXPECT_EQ(2, Updates() - updates);
+    EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
+    EXPECT_TRUE(Removed(constraint));
+}
+
 // On the isolate road the connectors stand on copies of their geometry, E3 first, and the constraint stays.
 TEST_F(DimensionIsolation, TheIsolateRoadIsolatesTheConnectorsLastFirst) {
     Constrain({1, 2, 1});
@@ -394,6 +438,22 @@ TEST_F(DimensionIsolation, ARaisingRebuildRestoresTheLook) {
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
     EXPECT_EQ(E_FAIL, Isolate());
     EXPECT_EQ((Journal{"Build", "AnnIsolate 0", "Build"}), TestCallJournal::Calls());
+    EXPECT_DOUBLE_EQ(50.0, Value());
+}
+
+// The rebuild after the look was written back raising alone (the first rebuild drifted, without error): the
+// comparison's guard answers E_FAIL where the running status was a success.
+TEST_F(DimensionIsolation, ARaisingSecondRebuildAnswersFailure) {
+    Constrain({1, 1});
+    RebuildScript& script = KyrHostSession::State<RebuildScript>();
+    script.drift = 2 * Tolerance();
+    script.raiseOn = 2;
+    KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
+    // The dimension's own isolation leaves it to be built again.
+    Local().onIsolate = [&] { KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0); };
+    EXPECT_EQ(E_FAIL, Isolate());
+    EXPECT_EQ((Journal{"Build", "AnnIsolate 0", "Build"}), TestCallJournal::Calls());
+    EXPECT_EQ(2, script.builds);
     EXPECT_DOUBLE_EQ(50.0, Value());
 }
 
@@ -594,6 +654,82 @@ TEST_F(DimensionIsolation, AFailedBeginPointIsolationIsReported) {
         EXPECT_EQ(c.journal, TestCallJournal::Calls());
         const std::vector<CheckReport> checks = Checks();
         EXPECT_EQ(1, std::count(checks.begin(), checks.end(), reported));
+    }
+}
+}  // namespace
+
+namespace {
+// A measuring direction given by an element becomes a fixed angle before anything else, on the library's own
+// dimension model: the reference (the constraint's third element of a two-element distance) leaves the
+// constraint and the angle of its line, 30 degrees here, is written as the dimension line's angle. A connector
+// is frozen whatever the check; another element only when the check failed; a technological-link connector of
+// kind 2 never.
+TEST_F(DimensionIsolation, AMeasuringDirectionByElementBecomesAFixedAngle) {
+    enum Reference { ByConnector, ByLine, ByTechnoLink };
+    struct Case {
+        const char* name;
+        Reference reference;
+        bool checkFails;
+        bool frozen;
+    } cases[] = {
+        {"a connector, check passing", ByConnector, false, true},
+        {"a connector, check failed", ByConnector, true, true},
+        {"a plain line, check passing", ByLine, false, false},
+        {"a plain line, check failed", ByLine, true, true},
+        {"a technological link of kind 2, check failed", ByTechnoLink, true, false},
+    };
+    const int angleSlot = DimensionLineBlock.RefAngle().SlotIndex;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        model->SetCreationType(8);
+        TestConstraintData& data = Constrain({1, 1, c.reference == ByLine ? 0 : 1});
+        data.type = 2;
+        // The reference stands on a line at 30 degrees: (0, 0) to (sqrt 3, 1).
+        KyrBaseUnknown_var line = KyrAdopt(
+            static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {std::sqrt(3.0), 1}))));
+        KyrBaseUnknown_var reference = line;
+        if (c.reference != ByLine) {
+            TestDimConstraint::ConnectorOf(connectors[2].get()).elements = {line};
+            reference = KyrBaseUnknown_var(connectors[2].get());
+        }
+        data.elements[2] = reference;
+        if (c.reference == ByTechnoLink) KyrAnnServices::SetTechnoLinkCntr(connectors[2].get(), 1, 2);
+        if (c.checkFails) KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(4, 4)));
+        int measuring = 0, representation = 0;
+        KyrBaseUnknown_var before;
+        double angle = -1;
+        ASSERT_EQ(S_OK, model->GetDirection(measuring, representation, before, angle));
+        ASSERT_EQ(4, measuring);
+        ASSERT_TRUE(before.get() == reference.get());
+        ASSERT_EQ(c.checkFails, FAILED(KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get())));
+
+        Isolate();
+        // The stored angle of the dimension line: written only by the freezing.
+        const bool angleWritten = Lines("DimLine")->IsValuated(KyrSpecKindDouble, angleSlot) != 0;
+        EXPECT_EQ(c.frozen, angleWritten);
+        if (angleWritten) {
+            EXPECT_NEAR(30.0, Lines("DimLine")->GetDouble(angleSlot), 1e-9);
+        }
+        // The reference leaves the constraint when frozen; the check-failed road deletes the constraint and its
+        // connectors afterwards, so only a passing check keeps the constraint to look into.
+        if (!c.checkFails) {
+            EXPECT_EQ(c.frozen, data.elements[2].get() == nullptr);
+        }
+        const bool connectorGone = c.reference != ByLine && Removed(connectors[2]);
+        EXPECT_EQ(c.reference != ByLine && (c.frozen || c.checkFails), connectorGone);
+        measuring = representation = 0;
+        KyrBaseUnknown_var after;
+        model->GetDirection(measuring, representation, after, angle);
+        EXPECT_EQ(4, measuring);
+        if (!c.checkFails) {
+            EXPECT_EQ(!c.frozen, after.get() == reference.get());
+        }
+        if (c.frozen) {
+            EXPECT_TRUE(after.get() == nullptr);
+        }
     }
 }
 }  // namespace

@@ -29,6 +29,12 @@ public:
         if (element) element->AddRef();
         return element;
     }
+    HRESULT SetConstrainedElement(int index, KyrBaseUnknown* element) override {
+        if (index < 1 || index > 3) return E_INVALIDARG;
+        Data().elements[index - 1] = element;
+        return S_OK;
+    }
+    int GetConstraintType() override { return Data().type; }
     int GetConstraintSetting() override {
         TestCallJournal::Record("GetConstraintSetting " + Data().name);
         return Data().setting;
@@ -79,7 +85,10 @@ public:
         type = 0;
         return S_OK;
     }
-    HRESULT GetElements(KyrOmxBaseVector&) override { return S_OK; }
+    HRESULT GetElements(KyrOmxBaseVector& elements) override {
+        for (const auto& element : TestDimConstraint::ConnectorOf(GetImpl()).elements) elements.Append(element.get());
+        return S_OK;
+    }
     HRESULT GetKind(int& kind) override {
         const TestConnectorData& data = TestDimConstraint::ConnectorOf(GetImpl());
         if (SUCCEEDED(data.kindStatus)) kind = data.kind;

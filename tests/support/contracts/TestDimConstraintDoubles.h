@@ -27,7 +27,8 @@ struct TestSectorResult {
 
 struct TestConstraintData {
     std::string name = "constraint";
-    KyrBaseUnknown_var elements[3];  // the elements 1 to 3 (null where absent)
+    KyrBaseUnknown_var elements[3];  // the elements 1 to 3 (null where absent); SetConstrainedElement writes them
+    int type = 0;                    // GetConstraintType (2: a distance between two elements)
     int setting = 0;                 // GetConstraintSetting
     std::vector<int> settingsWritten;
     bool representation = true;  // whether the representation is answered
@@ -49,6 +50,7 @@ struct TestConnectorData {
     std::string name = "connector";
     int kind = 1;
     HRESULT kindStatus = S_OK;  // E_NOTIMPL: the kind is left as the caller preset it
+    std::vector<KyrBaseUnknown_var> elements;  // what GetElements answers (the geometry it stands on)
 };
 
 namespace TestDimConstraint {

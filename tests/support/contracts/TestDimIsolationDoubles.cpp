@@ -58,6 +58,7 @@ HRESULT TestDimAnnIsolate::Isolate(int mode) {
     TestDimLocalData& data = TestDimIsolationDoubles::Of(GetImpl());
     TestCallJournal::Record("AnnIsolate " + std::to_string(mode));
     data.isolateModes.push_back(mode);
+    if (data.onIsolate) data.onIsolate();
     return data.isolate;
 }
 

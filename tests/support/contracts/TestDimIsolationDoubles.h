@@ -15,6 +15,7 @@ struct TestDimLocalData {
     HRESULT chamfer = E_FAIL;  // GetChamferValues, with the values below
     std::vector<double> chamferValues;
     std::function<void()> onAssociate;
+    std::function<void()> onIsolate;  // run by KyrIAnnIsolate::Isolate
     HRESULT isolate = S_OK;  // KyrIAnnIsolate::Isolate
     std::vector<int> isolateModes;
     bool answersIsolate = true;  // whether the dimension answers KyrIAnnIsolate
