@@ -8,29 +8,13 @@
 #include <vector>
 
 #include "../KyrDrwDimension.m/DistanceDimensionFixture.h"
+#include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
 #include "CCPTestDoubles.h"
 #include "KyrFormat.h"
 #include "KyrICutAndPastable.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecCopyEngine.h"
 #include "StoredAttributeValues.h"
-
-namespace {
-std::vector<int> LiveDimensionElements(KyrvaModel* legacy) {
-    std::vector<int> live;
-    for (int number : legacy->Numbers())
-        if (legacy->GetElement(number)->alive && legacy->GetElement(number)->lateType == KyrLgcDimensionType)
-            live.push_back(number);
-    return live;
-}
-
-int LinkedElement(KyrBaseUnknown* dimension) {
-    KyrILinkableObject_var linked;
-    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension), linked);
-    KyrILgcDimension_var element(linked.get());
-    return element ? element->GetJele() : 0;
-}
-}  // namespace
 
 class DimensionCCPStoredData : public DistanceDimensionFixture {
 protected:

@@ -13,26 +13,10 @@
 #include "KyrICutAndPastable.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecCopyEngine.h"
+#include "LiveLegacyDimensions.h"
 #include "StoredAttributeValues.h"
 
 namespace {
-// The legacy dimension elements of the model still alive.
-std::vector<int> LiveDimensionElements(KyrvaModel* legacy) {
-    std::vector<int> live;
-    for (int number : legacy->Numbers())
-        if (legacy->GetElement(number)->alive && legacy->GetElement(number)->lateType == KyrLgcDimensionType)
-            live.push_back(number);
-    return live;
-}
-
-// The number of the legacy element the dimension links, 0 when none.
-int LinkedElement(KyrBaseUnknown* dimension) {
-    KyrILinkableObject_var linked;
-    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension), linked);
-    KyrILgcDimension_var element(linked.get());
-    return element ? element->GetJele() : 0;
-}
-
 // What the dimension early object's constraint link holds.
 KyrBaseUnknown_var ConstraintOf(KyrBaseUnknown* dimension) {
     KyrISpecAttrAccess_var access(dimension);
