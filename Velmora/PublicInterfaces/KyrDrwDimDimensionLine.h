@@ -164,4 +164,12 @@ private:
 
     // Reaches the private representation members from the library's tests.
     friend struct KyrDrwDimDimensionLineTestAccess;
+
+    // The line's dimension and the system holding it, as the modes looked them up: the direction that follows in
+    // GetDirection asks the same and takes them from here (KyrDrwDimDimensionLineAccess.h).
+    struct ModeLookups;
+    HRESULT ModesKeepingLookups(KyrDrwDimMeasuringMode& measuringMode, KyrDrwDimRepresentationMode& representationMode,
+                                ModeLookups* kept);
+    HRESULT _GetDirection(KyrDrwDimRepresentation& representation, KyrBaseUnknown_var& element, double& angle,
+                          double* vector, const ModeLookups* kept);
 };

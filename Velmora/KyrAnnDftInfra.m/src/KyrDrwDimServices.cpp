@@ -204,13 +204,15 @@ bool DrivesItsGeometry(KyrIDrwDimDimension* dimension, const KyrBaseUnknown_var&
 // The codes the constraint's parents give: 0 for a draw item, and for a parent on furtive geometry 0, 1 or 9 by
 // creation type (8, 9, others); 1 for a dimension of creation type 3 whose constraint has no element. Answers
 // whether every parent is available.
-bool AppendParentCodes(const KyrIAnnDimConstraintGeomHandler_var& constraint, int creationType, KyrRawCollint& codes) {
+// The elements are the constraint's first three, as OnHiddenGeometry took them.
+bool AppendParentCodes(const KyrIAnnDimConstraintGeomHandler_var& constraint, const KyrBaseUnknown_var elements[3],
+                       int creationType, KyrRawCollint& codes) {
     const int type = constraint->GetConstraintType();
     const int count = type == 16 ? 3 : std::max(0, TwoOrOneParents(type));
     bool allAvailable = true, noElement = true;
     int verdict = 0;
     for (int index = 1; index <= count; ++index) {
-        KyrBaseUnknown_var element = KyrAdopt(constraint->GetConstrainedElement(index));
+        const KyrBaseUnknown_var& element = elements[index - 1];
         if (!element) continue;
         noElement = false;
         const int code = KyrDrwDimServices::IsParentAvailable(element);
@@ -224,9 +226,10 @@ bool AppendParentCodes(const KyrIAnnDimConstraintGeomHandler_var& constraint, in
     return allAvailable;
 }
 
-// Whether the dimension stands on geometry its generated view hides, among the constraint's three elements.
-bool OnHiddenGeometry(KyrIDrwDimDimension* dimension, const KyrIAnnDimConstraintGeomHandler_var& constraint) {
-    KyrBaseUnknown_var elements[3];
+// Whether the dimension stands on geometry its generated view hides, among the constraint's three elements
+// (taken into elements, which the parent codes read next).
+bool OnHiddenGeometry(KyrIDrwDimDimension* dimension, const KyrIAnnDimConstraintGeomHandler_var& constraint,
+                      KyrBaseUnknown_var elements[3]) {
     for (int index = 1; index <= 3; ++index) elements[index - 1] = KyrAdopt(constraint->GetConstrainedElement(index));
     return SUCCEEDED(KyrDrwDimServices::IsDimOnHideGeometry(KyrIDrwDimDimension_var(dimension), elements[0],
                                                             elements[1], elements[2], 1));
@@ -242,8 +245,9 @@ HRESULT ComputeDimensionCodes(KyrIDrwDimDimension* dimension, KyrRawCollint& cod
     if (creationType == 6) AppendOnce(codes, 11);
     bool allAvailable = true;
     if (KyrIAnnDimConstraintGeomHandler_var constraint{holder.get()}) {
-        if (OnHiddenGeometry(dimension, constraint)) AppendOnce(codes, 10);
-        allAvailable = AppendParentCodes(constraint, creationType, codes);
+        KyrBaseUnknown_var elements[3];
+        if (OnHiddenGeometry(dimension, constraint, elements)) AppendOnce(codes, 10);
+        allAvailable = AppendParentCodes(constraint, elements, creationType, codes);
     } else if (KyrIAnnGeometryConnection_var connection{holder.get()}) {
         KyrBaseUnknown_var resolved;
         if (FAILED(connection->GetResolvedConnection(resolved))) AppendOnce(codes, 9);

@@ -123,6 +123,9 @@ int KyrDrwDimExpertToolbox::AreParentsAvailable(KyrBaseUnknown* object, int mode
     KyrBaseUnknown_var link;
     int dimensionType = 20;
     int creationType = 10;
+    // The constraint handler asked of the link, kept for the count of parents below: the connection is the
+    // link's own interface, so the same object would answer it again.
+    KyrIAnnDimConstraintGeomHandler_var linkHandler;
     if (!connection) {
         KyrIDrwDimDimension_var dimension(object);
         KyrIDrwDimDimensionMdl_var model(object);
@@ -133,8 +136,8 @@ int KyrDrwDimExpertToolbox::AreParentsAvailable(KyrBaseUnknown* object, int mode
         if (SUCCEEDED(dimension->GetConstraintOrParameter(holder)) && holder) link = KyrAdopt(holder);
         connection = KyrIAnnGeometryConnection_var(link.get());
         if (connection && link) {
-            KyrIAnnDimConstraintGeomHandler_var handler(link.get());
-            if (handler && !handler->IsParentCheckRequired()) return 1;
+            linkHandler = KyrIAnnDimConstraintGeomHandler_var(link.get());
+            if (linkHandler && !linkHandler->IsParentCheckRequired()) return 1;
         }
         if (link && (creationType == 0 || creationType == 6)) return 5;
     }
@@ -142,7 +145,8 @@ int KyrDrwDimExpertToolbox::AreParentsAvailable(KyrBaseUnknown* object, int mode
 
     KyrListValKyrBaseUnknown_var parents;
     if (FAILED(connection->GetGeometries(parents))) parents = KyrListValKyrBaseUnknown_var();
-    KyrIAnnDimConstraintGeomHandler_var handler(connection.get());
+    KyrIAnnDimConstraintGeomHandler_var handler =
+        linkHandler ? linkHandler : KyrIAnnDimConstraintGeomHandler_var(connection.get());
     int constraintType = handler ? handler->GetConstraintType() : 0;
     int expected = KyrDrwDimServices::GetExpectedNbParents(constraintType, KyrDrwDimType(dimensionType));
     int listed = parents.Size();

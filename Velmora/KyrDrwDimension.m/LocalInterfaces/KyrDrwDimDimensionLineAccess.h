@@ -5,6 +5,16 @@
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
 #include "KyrISpecObject.h"
+#include "KyrIDrwDimSystem.h"
+
+// What the modes of a dimension line looked up on the way (see KyrDrwDimDimensionLine::ModesKeepingLookups).
+struct KyrDrwDimDimensionLine::ModeLookups {
+    KyrIDrwDimDimension_var dimension;
+    KyrIDrwDimSystem_var system;
+    // The representation word "RepMode" as read, when it was (wordRead).
+    bool wordRead = false;
+    int word = 0;
+};
 
 // What a member of the older interfaces answers, as a number, when the interface it goes through is missing.
 constexpr int kUnexpectedAsNumber = static_cast<int>(E_UNEXPECTED);

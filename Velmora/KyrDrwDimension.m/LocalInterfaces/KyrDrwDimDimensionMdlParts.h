@@ -5,6 +5,7 @@
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
+#include "KyrExactCast.h"
 
 namespace KyrDrwDimDimensionMdlParts {
 inline KyrBaseUnknown* Self(KyrDrwDimDimensionMdl* model) {
@@ -16,7 +17,7 @@ inline KyrBaseUnknown* Self(KyrDrwDimDimensionMdl* model) {
 inline KyrDrwDimDimensionLine* DimensionLineOf(KyrDrwDimDimensionMdl* model, KyrIDrwDimDimensionLine_var& held) {
     KyrIDrwDimDimension_var dimension(Self(model));
     held = dimension ? dimension->GetDimensionLine() : nullptr;
-    return held ? dynamic_cast<KyrDrwDimDimensionLine*>(held.get()) : nullptr;
+    return held ? KyrExactCast<KyrDrwDimDimensionLine>(held.get()) : nullptr;
 }
 
 // The lines early object of the dimension's line, with its block "DimLine" selected; null without one.

@@ -102,7 +102,9 @@ HRESULT Compute(const Parts& parts, int mode, int type, KyrMathPoint2D position,
     int measuringMode = 0, representationMode = 0;
     double direction[2] = {0.0, 0.0};
     parts.model->GetDirection(measuringMode, representationMode, direction);
-    representation->SetOldValue(parts.value->GetValue());
+    // Read once: nothing below writes the value before the description takes it.
+    const double storedValue = parts.value->GetValue();
+    representation->SetOldValue(storedValue);
 
     double storedShift = 0.0;
     KyrDimPositioningDomain storedDomain = static_cast<KyrDimPositioningDomain>(0);
@@ -120,7 +122,7 @@ HRESULT Compute(const Parts& parts, int mode, int type, KyrMathPoint2D position,
     if (type == kChamfer) {
         KyrDrwDimServices::GetValueFromCst(parts.dimension, description, static_cast<KyrDrwDimBuildOrigin>(mode));
     } else {
-        description.SetValue(parts.value->GetValue());
+        description.SetValue(storedValue);
         if (type == kAngle) {
             positioningMode = representationMode == 5 ? 0 : 3;
             shift = stored[2].DistanceTo(stored[0]);
@@ -174,8 +176,9 @@ HRESULT Compute(const Parts& parts, int mode, int type, KyrMathPoint2D position,
     const KyrMathPoint2D oldPoints[2] = {stored[0], stored[1]};
     KyrMathPoint2D newPoints[2];
     TakeLinePoints(description, newPoints);
+    // Whether a change is effective depends on the style version alone, not on the null-dimension flag.
     const bool adjustFirst =
-        KyrDrwDimBuildShared::DimensionConfiguration(parts.model).IsEffective(kBrokenViewFirst) != 0;
+        KyrAnnConfiguration(parts.model->GetDimStyleVersion(), 0, 1.0, 0).IsEffective(kBrokenViewFirst) != 0;
     if (adjustFirst) {
         KyrDrwBrokenViewServices::AdjustDimensionInBrokenView(view, parts.dimension.get(), description);
         if (Moved(oldPoints, newPoints)) TakeLinePoints(description, newPoints);

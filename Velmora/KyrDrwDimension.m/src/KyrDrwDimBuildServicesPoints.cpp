@@ -14,6 +14,7 @@
 #include "KyrDrwDimServices.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrError.h"
+#include "KyrExactCast.h"
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIDftDimChamfer.h"
 #include "KyrIDftDimCumulate.h"
@@ -192,7 +193,7 @@ int KyrDrwDimBuildServices::BuildDimensionPoints(KyrIDrwDimDimensionMdl* model, 
     description.SetRepresentation(line->GetRepresentation());
 
     if ((view && mode != 5) || mode == 22) {
-        auto* library = dynamic_cast<KyrDrwDimDimensionMdl*>(model);
+        auto* library = KyrExactCast<KyrDrwDimDimensionMdl>(model);
         if (!library || FAILED(library->BuildDescriptionCurves(description, mode, view))) return 1;
     }
     return 0;

@@ -346,19 +346,21 @@ HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimRepresentation representat
 HRESULT KyrDrwDimDimensionLine::GetDirection(KyrDrwDimMeasuringMode& measuringMode,
                                              KyrDrwDimRepresentationMode& representationMode,
                                              KyrBaseUnknown_var& element, double& angle) {
-    if (FAILED(GetMeasuringRepresentationModes(measuringMode, representationMode))) return E_FAIL;
+    ModeLookups kept;
+    if (FAILED(ModesKeepingLookups(measuringMode, representationMode, &kept))) return E_FAIL;
     KyrDrwDimRepresentation representation{};
-    return _GetDirection(representation, element, angle, nullptr);
+    return _GetDirection(representation, element, angle, nullptr, &kept);
 }
 
 HRESULT KyrDrwDimDimensionLine::GetDirection(KyrDrwDimMeasuringMode& measuringMode,
                                              KyrDrwDimRepresentationMode& representationMode, double* direction) {
     if (!KyrCheckPointer(direction, "")) return E_UNEXPECTED;
-    if (FAILED(GetMeasuringRepresentationModes(measuringMode, representationMode))) return E_FAIL;
+    ModeLookups kept;
+    if (FAILED(ModesKeepingLookups(measuringMode, representationMode, &kept))) return E_FAIL;
     KyrDrwDimRepresentation representation{};
     KyrBaseUnknown_var element;
     double angle = 0.0;
-    return _GetDirection(representation, element, angle, direction);
+    return _GetDirection(representation, element, angle, direction, &kept);
 }
 
 HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimMeasuringMode measuringMode,
@@ -387,6 +389,11 @@ HRESULT KyrDrwDimDimensionLine::SetDirection(KyrDrwDimMeasuringMode measuringMod
 
 HRESULT KyrDrwDimDimensionLine::_GetDirection(KyrDrwDimRepresentation& representation, KyrBaseUnknown_var& element,
                                               double& angle, double* vector) {
+    return _GetDirection(representation, element, angle, vector, nullptr);
+}
+
+HRESULT KyrDrwDimDimensionLine::_GetDirection(KyrDrwDimRepresentation& representation, KyrBaseUnknown_var& element,
+                                              double& angle, double* vector, const ModeLookups* kept) {
     representation = static_cast<KyrDrwDimRepresentation>(3);
     angle = 0.0;
     element = nullptr;
@@ -397,11 +404,11 @@ HRESULT KyrDrwDimDimensionLine::_GetDirection(KyrDrwDimRepresentation& represent
     };
     setVector(0.0, 0.0);
 
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
+    KyrIDrwDimDimension_var dimension = kept ? kept->dimension : GetDimensionOfDimLine(AsLineComponent(this));
     if (!dimension) return S_OK;
     KyrIDrwDimDimensionLine_var line(AsLineComponent(this));
     bool followFirst = false;
-    if (KyrIDrwDimSystem_var system = KyrDrwDimServices::DimensionInASystem(dimension)) {
+    if (KyrIDrwDimSystem_var system = kept ? kept->system : KyrDrwDimServices::DimensionInASystem(dimension)) {
         KyrListValKyrBaseUnknown_var members;
         if (SUCCEEDED(system->GetDimensions(members)) && members.Size() > 0) {
             int position = 0;
@@ -419,14 +426,19 @@ HRESULT KyrDrwDimDimensionLine::_GetDirection(KyrDrwDimRepresentation& represent
     if (!line || !spec || !dimension) return S_OK;
     KyrIDrwDimDimensionMdl_var model(dimension.get());
     if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) return S_OK;
-    const KyrAnnConfiguration configuration = ConfigurationOf(model.get());
 
     KyrDrwDimRepresentation own{};
-    if (FAILED(_GetDrwDimRepresentation(own))) return E_FAIL;
+    // The representation is the last digit of the word the modes have just read, when they read it.
+    if (kept && kept->wordRead)
+        own = static_cast<KyrDrwDimRepresentation>(kept->word % 10);
+    else if (FAILED(_GetDrwDimRepresentation(own)))
+        return E_FAIL;
     representation = own;
     if (followFirst && (representation == 0 || representation == 3))
         representation = static_cast<KyrDrwDimRepresentation>(4);
     if (IsAnyOf(representation, {3, 5, 6, 7})) return S_OK;
+    // Read only by a direction along a reference element; nothing above writes what it reads.
+    const KyrAnnConfiguration configuration = ConfigurationOf(model.get());
 
     KyrIAnnDimConstraintGeomHandler_var handler = ConstraintHandlerOf(dimension.get());
     const KyrString word = DirectionAttributeOf(handler.get());

@@ -53,11 +53,12 @@ int PositionInList(KyrListValKyrBaseUnknown_var& members, KyrBaseUnknown* dimens
 }
 }  // namespace
 
-HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMeasuringMode& measuringMode,
-                                                                    KyrDrwDimRepresentationMode& representationMode) {
-    KyrIEarlySpec_var style = DimStyleOf(AsLineComponent(this));
-    if (!style) return E_UNEXPECTED;
-    const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
+namespace {
+// The modes of a representation word; a word of 10 or less asks the dimension (dimensionOf) for its type and
+// answers E_UNEXPECTED without one.
+template <class DimensionOf>
+HRESULT DecodeWord(int word, KyrDrwDimMeasuringMode& measuringMode, KyrDrwDimRepresentationMode& representationMode,
+                   DimensionOf dimensionOf) {
     if (word >= 11) {
         measuringMode = static_cast<KyrDrwDimMeasuringMode>((word / 10) % 10);
         representationMode = static_cast<KyrDrwDimRepresentationMode>(word / 100);
@@ -65,20 +66,58 @@ HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMea
     }
     representationMode = static_cast<KyrDrwDimRepresentationMode>(word);
     measuringMode = static_cast<KyrDrwDimMeasuringMode>(word <= 5 ? word : 3);
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
+    KyrIDrwDimDimension_var dimension = dimensionOf();
     if (!dimension) return E_UNEXPECTED;
     if (IsCurvilinear(dimension->GetDimType()) && measuringMode != 3 && measuringMode != 5)
         measuringMode = static_cast<KyrDrwDimMeasuringMode>(3);
     return S_OK;
 }
+}  // namespace
+
+HRESULT KyrDrwDimDimensionLine::GetRealMeasuringRepresentationModes(KyrDrwDimMeasuringMode& measuringMode,
+                                                                    KyrDrwDimRepresentationMode& representationMode) {
+    KyrIEarlySpec_var style = DimStyleOf(AsLineComponent(this));
+    if (!style) return E_UNEXPECTED;
+    const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
+    return DecodeWord(word, measuringMode, representationMode,
+                      [this] { return GetDimensionOfDimLine(AsLineComponent(this)); });
+}
 
 // A member after the first of a dimension system measures along the system's direction.
 HRESULT KyrDrwDimDimensionLine::GetMeasuringRepresentationModes(KyrDrwDimMeasuringMode& measuringMode,
                                                                 KyrDrwDimRepresentationMode& representationMode) {
-    const HRESULT status = GetRealMeasuringRepresentationModes(measuringMode, representationMode);
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(AsLineComponent(this));
+    return ModesKeepingLookups(measuringMode, representationMode, nullptr);
+}
+
+HRESULT KyrDrwDimDimensionLine::ModesKeepingLookups(KyrDrwDimMeasuringMode& measuringMode,
+                                                    KyrDrwDimRepresentationMode& representationMode,
+                                                    ModeLookups* kept) {
+    // The father (dimension early object, holding "DimStyle") and grandfather (the dimension) are walked once
+    // for the word and the dimension; when a link is missing the separate lookups run, with their reports.
+    HRESULT status = E_UNEXPECTED;
+    bool wordRead = false;
+    int word = 0;
+    KyrIDrwDimDimension_var dimension;
+    KyrISpecObject_var father = FatherOf(AsLineComponent(this));
+    KyrIEarlySpec_var style(father.get());
+    if (style) dimension = KyrIDrwDimDimension_var(FatherOf(father.get()).get());
+    if (style && dimension) {
+        style->SelectBlock("DimStyle");
+        word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
+        wordRead = true;
+        status = DecodeWord(word, measuringMode, representationMode, [&dimension] { return dimension; });
+    } else {
+        status = GetRealMeasuringRepresentationModes(measuringMode, representationMode);
+        dimension = GetDimensionOfDimLine(AsLineComponent(this));
+    }
     if (!dimension) return E_UNEXPECTED;
     KyrIDrwDimSystem_var system = KyrDrwDimServices::DimensionInASystem(dimension);
+    if (kept) {
+        kept->dimension = dimension;
+        kept->system = system;
+        kept->wordRead = wordRead;
+        kept->word = word;
+    }
     if (system && (measuringMode == 0 || measuringMode == 3)) {
         KyrListValKyrBaseUnknown_var members;
         if (SUCCEEDED(system->GetDimensions(members)) && members.Size() > 0 &&

@@ -20,6 +20,7 @@
 #include "KyrDrwDimSubscription.h"
 #include "KyrDrwDimValueEarlyExt.h"
 #include "KyrError.h"
+#include "KyrExactCast.h"
 #include "KyrIActivateInternal.h"
 #include "KyrIContainer.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -143,7 +144,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
     KyrISpecObject_var feature(self);
     KyrIDrwDimDimension_var dimension(self);
     if (!KyrCheckPointer(dimension.get(), "")) return 1;
-    KyrDrwDimDimension::BuildScope lookupOnce(dynamic_cast<KyrDrwDimDimension*>(dimension.get()));
+    KyrDrwDimDimension::BuildScope lookupOnce(KyrExactCast<KyrDrwDimDimension>(dimension.get()));
 
     int m = mode;
     if (!(m == 15 && _buildFlag != 0)) {
@@ -188,8 +189,10 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
             }
         }
 
+        // Asked once for the read of the linked element here and the link of the new one below.
+        const KyrIDrwAnnotationComponent_var component(self);
         KyrILinkableObject_var legacy;
-        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(self), legacy);
+        KyrDrwAnnComponentServices::GetLgcObject(component, legacy);
 
         const int origin =
             m == 22 ? 2 : (parentsChecked ? availability : KyrDrwDimExpertToolbox::AreParentsAvailable(self, 0));
@@ -221,8 +224,8 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         // keeps it for its next build.
         // (Released after the scope, which hands it to the dimension while it is still held.)
         KyrIDrwDimValueComponent_var mainComponent;
-        auto* built = dynamic_cast<KyrDrwDimDimension*>(dimension.get());
-        KyrDrwDimValueEarlyExt::KeepComponents keepComponents(dynamic_cast<KyrDrwDimValueEarlyExt*>(value.get()),
+        auto* built = KyrExactCast<KyrDrwDimDimension>(dimension.get());
+        KyrDrwDimValueEarlyExt::KeepComponents keepComponents(KyrExactCast<KyrDrwDimValueEarlyExt>(value.get()),
                                                               built ? &built->BuildMainComponent() : nullptr);
         if (value) mainComponent = value->GetMainComponent();
 
@@ -270,7 +273,8 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
                     KyrDrwDimServices::DumpObjKO("****** KyrDrwDimDimensionMdl::Build ****** Soft ERROR in "
                                                  "RelimitExtLines ****** GOING ON ANYWAY ******",
                                                  keep);
-                if (!settingMode) WriteVisibility(this, description);
+                // The last write makes the codes the description's in every mode (outside modes 20 and 22 the
+                // same codes a second time would change nothing).
                 WriteVisibility(this, description);
                 if (line && extension) {
                     KyrMathPoint2D described[7];
@@ -316,8 +320,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
                         KyrCheckBool(false, "attempt to destroy Jele from another KyrvaModel than the current one.");
                     }
                 }
-                KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(self),
-                                                         KyrILinkableObject_var(made.get()));
+                KyrDrwAnnComponentServices::SetLgcObject(component, KyrILinkableObject_var(made.get()));
                 KyrILgcDimension_var element(made.get());
                 if (GetDimStyleVersion() < 51402) {
                     ApplyValueOffsets(self, element, value, useOffsets, dx, dy);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimServices.h"
@@ -136,16 +137,21 @@ void KyrDrwDimValueEarlyExt::SetValue(double value) {
     if (!KyrCheckPointer(dimension.get() && access.get(), KYR_CHECK_NULL_HANDLER)) return;
 
     const int type = dimension->GetDimType();
-    KyrDibTraAutoInOutAndIndent scope(annDimModel, "KyrDrwDimValueEarly::SetValue");
-    // The address is printed at the width of a pointer.
-    annDimModel.TraPrint("name=%s @=%jX\n", feature->GetName().ConvertToChar(),
-                         static_cast<uintmax_t>(reinterpret_cast<uintptr_t>(feature->GetImpl())));
+    // The trace scope and its lines are made only for an active channel: an inactive one prints nothing, and
+    // the scope's name and the feature's name would be strings made for nothing on every build.
+    std::optional<KyrDibTraAutoInOutAndIndent> scope;
+    if (annDimModel.IsActive()) {
+        scope.emplace(annDimModel, "KyrDrwDimValueEarly::SetValue");
+        // The address is printed at the width of a pointer.
+        annDimModel.TraPrint("name=%s @=%jX\n", feature->GetName().ConvertToChar(),
+                             static_cast<uintmax_t>(reinterpret_cast<uintptr_t>(feature->GetImpl())));
+    }
 
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     KyrIEarlySpec_var lines(line.get());
     if (!KyrCheckPointer(lines.get(), KYR_CHECK_NULL_HANDLER)) return;
     lines->SelectBlock("DimMath");
-    annDimModel.TraPrint("%sThe new dimension value is %#.25g\n", scope.Indentation(), value);
+    if (scope) annDimModel.TraPrint("%sThe new dimension value is %#.25g\n", scope->Indentation(), value);
 
     const int slot = DimMathBlock.DecimalValue().SlotIndex;
     if (lines->GetDouble(slot) == value) return;
