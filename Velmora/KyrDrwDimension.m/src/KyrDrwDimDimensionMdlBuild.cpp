@@ -273,8 +273,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
                     KyrDrwDimServices::DumpObjKO("****** KyrDrwDimDimensionMdl::Build ****** Soft ERROR in "
                                                  "RelimitExtLines ****** GOING ON ANYWAY ******",
                                                  keep);
-                // The last write makes the codes the description's in every mode (outside modes 20 and 22 the
-                // same codes a second time would change nothing).
+                if (!settingMode) WriteVisibility(this, description);
                 WriteVisibility(this, description);
                 if (line && extension) {
                     KyrMathPoint2D described[7];
