@@ -105,6 +105,7 @@ KyrSpecObject* KyrSpecCopyEngine::CopyTree(KyrSpecObject* source, KyrSpecContain
         }
         copy->_attributes.push_back(std::move(made));
     }
+    copy->AttributesChanged();
     if (sourceEarly) {
         for (const KyrOsmEarlySpec::Block& block : sourceEarly->_blocks) {
             KyrOsmEarlySpec::Block made;

@@ -15,14 +15,16 @@ namespace {
 // A key lives as long as the process: the registry keeps its first reference.
 class KyrSpecAttrKey final : public KyrISpecAttrKey {
   public:
-    explicit KyrSpecAttrKey(std::string name) : _name(std::move(name)) {}
+    KyrSpecAttrKey(std::string name, unsigned serial) : _name(std::move(name)), _serial(serial) {}
     const char* GetName() override { return _name.c_str(); }
+    unsigned Serial() const { return _serial; }
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrISpecAttrKey ? static_cast<KyrISpecAttrKey*>(this) : nullptr;
     }
 
   private:
     std::string _name;
+    unsigned _serial;  // 1, 2, ... in the order the keys were made
 };
 }  // namespace
 
@@ -40,7 +42,7 @@ KyrISpecAttrKey* KyrSpecInternKey(const char* name) {
         seen = found->second;
         return found->second;
     }
-    auto* key = new KyrSpecAttrKey(name);
+    auto* key = new KyrSpecAttrKey(name, static_cast<unsigned>(keys->size()) + 1);
     keys->emplace(name, key);
     seen = key;
     return key;
@@ -48,4 +50,8 @@ KyrISpecAttrKey* KyrSpecInternKey(const char* name) {
 
 bool KyrSpecIsInternedKey(const KyrISpecAttrKey* key) {
     return key && typeid(*key) == typeid(KyrSpecAttrKey);
+}
+
+unsigned KyrSpecInternedKeySerial(const KyrISpecAttrKey* key) {
+    return KyrSpecIsInternedKey(key) ? static_cast<const KyrSpecAttrKey*>(key)->Serial() : 0;
 }

@@ -18,3 +18,5 @@ typedef KyrSmartPtr<KyrISpecAttrKey> KyrISpecAttrKey_var;
 KyrISpecAttrKey* KyrSpecInternKey(const char* name);
 // Whether the key is one KyrSpecInternKey made (then no other key of the process has its name).
 bool KyrSpecIsInternedKey(const KyrISpecAttrKey* key);
+// The number of an interned key, distinct for each (1 for the first made), or 0 for a key not interned.
+unsigned KyrSpecInternedKeySerial(const KyrISpecAttrKey* key);

@@ -67,8 +67,10 @@ HRESULT KyrOsmEarlySpec::CreateBlock(const char* catalogue, const char* blockNam
 
 int KyrOsmEarlySpec::HasBlock(const char* blockName) {
     if (!blockName) return 0;
+    // The name's length once, then only the blocks of that length compared.
+    const size_t length = std::strlen(blockName);
     for (Block& block : _blocks)
-        if (block.name == blockName) return 1;
+        if (block.name.size() == length && std::memcmp(block.name.data(), blockName, length) == 0) return 1;
     return 0;
 }
 
@@ -138,7 +140,7 @@ KyrSpecValue* KyrOsmEarlySpec::StoredSlow(int kind, int slot) {
     return found == ofKind->second.end() ? nullptr : &found->second;
 }
 
-KyrSpecValue* KyrOsmEarlySpec::WriteSlot(int kind, int slot, HRESULT* status) {
+KyrSpecValue* KyrOsmEarlySpec::WriteSlotSlow(int kind, int slot, HRESULT* status) {
     *status = E_FAIL;
     if (_current < 0 || IsRemoved()) return nullptr;
     *status = E_INVALIDARG;

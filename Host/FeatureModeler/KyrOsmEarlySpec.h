@@ -135,8 +135,18 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
         KyrSpecValue* value = Stored(kind, slot);
         return value && value->valued ? value : nullptr;
     }
-    // The current block's value to write, or null with E_FAIL (no block) or E_INVALIDARG (slot below 1).
-    KyrSpecValue* WriteSlot(int kind, int slot, HRESULT* status);
+    // The current block's value to write, or null with E_FAIL (no block) or E_INVALIDARG (slot below 1). A slot
+    // already made is answered here; the rest (refusals, a slot to make) goes to WriteSlotSlow.
+    KyrSpecValue* WriteSlot(int kind, int slot, HRESULT* status) {
+        if (_current >= 0 && !IsRemoved() && slot >= 1 && KindPosition(kind) >= 0) {
+            if (KyrSpecValue* stored = Stored(kind, slot)) {
+                *status = S_OK;
+                return stored;
+            }
+        }
+        return WriteSlotSlow(kind, slot, status);
+    }
+    KyrSpecValue* WriteSlotSlow(int kind, int slot, HRESULT* status);
     // Writes a plain value through fill and valuates it.
     template <class Fill>
     HRESULT WriteValue(int kind, int slot, Fill&& fill) {

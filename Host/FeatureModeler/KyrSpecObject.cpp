@@ -152,6 +152,7 @@ bool KyrSpecObject::DefineAttribute(const char* name, int kind, int elementKind,
     attribute.quality = quality;
     if (kind != KyrSpecKindList) attribute.values.resize(1);
     _attributes.push_back(std::move(attribute));
+    AttributesChanged();
     return true;
 }
 
@@ -180,6 +181,7 @@ HRESULT KyrSpecObject::RemoveLocalAttribute(const char* name) {
         if (at->name == name) {
             if (!at->local) return E_FAIL;
             _attributes.erase(at);
+            AttributesChanged();
             return S_OK;
         }
     return E_FAIL;
@@ -327,6 +329,7 @@ void KyrSpecObject::ReleaseContents() {
     CollectValues(values);
     for (KyrSpecValue* value : values) ClearValue(*value);
     _attributes.clear();
+    AttributesChanged();
 }
 
 KyrBaseUnknown* KyrSpecObject::ReadLink(const KyrSpecValue& value) {
@@ -378,31 +381,46 @@ HRESULT KyrSpecObject::StoreComponent(KyrSpecValue& value, KyrBaseUnknown* compo
 
 KyrSpecObject::Attribute* KyrSpecObject::Find(KyrISpecAttrKey* key) {
     if (!key) return nullptr;
+    const char* name = nullptr;
+    size_t length = 0;
     // A process key stands for its name alone: an attribute found by name with one keeps it, and is found by the
-    // key itself from then on (where it was found last is checked first).
-    const bool interned = KyrSpecIsInternedKey(key);
-    if (interned) {
-        FoundKey& seen = _foundKeys[(reinterpret_cast<std::uintptr_t>(key) >> 4) % FoundKeys];
-        if (seen.key == key && seen.index < _attributes.size() && _attributes[seen.index].key == key)
-            return &_attributes[seen.index];
+    // key itself from then on (where it was found last is checked first). Names are unique within an object, so
+    // one pass finds either.
+    const unsigned serial = KyrSpecInternedKeySerial(key);
+    if (serial) {
+        // By the key's number: the keys' addresses share their low bits.
+        FoundKey& seen = _foundKeys[serial % FoundKeys];
+        if (seen.serial == serial) {
+            if (seen.index == Absent) return nullptr;
+            if (seen.index < _attributes.size() && _attributes[seen.index].key == key) return &_attributes[seen.index];
+        }
         for (size_t i = 0; i < _attributes.size(); ++i) {
-            if (_attributes[i].key == key) {
-                seen = {key, i};
-                return &_attributes[i];
+            Attribute& attribute = _attributes[i];
+            if (attribute.key == key) {
+                seen = {serial, static_cast<unsigned>(i)};
+                return &attribute;
+            }
+            // An attribute that holds a key is the one of that key's name alone.
+            if (attribute.key) continue;
+            if (!name) {
+                name = key->GetName();
+                if (!name) return nullptr;
+                length = std::strlen(name);
+            }
+            if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) {
+                attribute.key = key;
+                seen = {serial, static_cast<unsigned>(i)};
+                return &attribute;
             }
         }
+        seen = {serial, Absent};
+        return nullptr;
     }
-    const char* name = key->GetName();
+    name = key->GetName();
     if (!name) return nullptr;
-    const size_t length = std::strlen(name);
-    for (Attribute& attribute : _attributes) {
-        // An attribute that holds a key is the one of that key's name alone.
-        if (interned && attribute.key) continue;
-        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) {
-            if (interned) attribute.key = key;
-            return &attribute;
-        }
-    }
+    length = std::strlen(name);
+    for (Attribute& attribute : _attributes)
+        if (attribute.name.size() == length && std::memcmp(attribute.name.data(), name, length) == 0) return &attribute;
     return nullptr;
 }
 

@@ -234,13 +234,19 @@ class KyrSpecObject : public KyrISpecObject,
     KyrBaseUnknown_WR _container;
     KyrISpecObject_var _reference;
     std::vector<Attribute> _attributes;
-    // Where keys were found lately, by a few bits of the key's address (checked against the attribute's key).
+    // Where process keys were found lately, by the low bits of the key's number (a hit is checked against the
+    // attribute's key), or that the object has no attribute of the key (Absent): forgotten whenever the list of
+    // attributes changes, as an attribute added may be the one missed. A feature holds a few tens of attributes.
     struct FoundKey {
-        KyrISpecAttrKey* key = nullptr;
-        size_t index = 0;
+        unsigned serial = 0;  // the key's number, 0 for none
+        unsigned index = 0;
     };
-    static constexpr size_t FoundKeys = 4;
+    static constexpr size_t FoundKeys = 32;
+    static constexpr unsigned Absent = static_cast<unsigned>(-1);
     FoundKey _foundKeys[FoundKeys];
+    void AttributesChanged() {
+        for (FoundKey& found : _foundKeys) found = FoundKey();
+    }
     std::map<std::string, unsigned short, std::less<>> _shortProperties;
     std::vector<KyrBaseUnknown_WR> _followed;
     std::map<std::string, CORBAAny, std::less<>> _valueProperties;

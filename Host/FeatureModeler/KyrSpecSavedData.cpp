@@ -131,6 +131,7 @@ struct KyrSpecSavedAccess {
             attributes.push_back(std::move(attribute));
         }
         feature._attributes = std::move(attributes);
+        feature.AttributesChanged();
     }
     static void PutBlocks(KyrOsmEarlySpec& early, const SavedEarlyData& data) {
         std::vector<KyrOsmEarlySpec::Block> blocks;

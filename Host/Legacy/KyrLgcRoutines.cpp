@@ -424,9 +424,20 @@ void tczrdi(int* element, void* area1, void* area2, void* area3, void* area4, vo
 
 namespace {
 // Copies count elements of a named attribute from position first (1-based); false when it has none there.
+// Whether the held name is the name asked, letter by letter: the names of an element share their first letter
+// and their length, and most differ within two or three letters, which a comparison call would not beat.
+bool SameShortName(const std::string& held, std::string_view name) {
+    if (held.size() != name.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (held[i] != name[i]) return false;
+    return true;
+}
+
 template <class T>
 bool ReadNamed(const KyrLgcNamedValues<T>& attributes, std::string_view name, int first, int count, T* out) {
-    auto found = attributes.find(name);
+    // An element holds about ten names: one pass over them costs less than a search comparing whole names.
+    auto found = attributes.begin();
+    while (found != attributes.end() && !SameShortName(found->first, name)) ++found;
     if (found == attributes.end() || first > static_cast<int>(found->second.size())) return false;
     int n = std::min<int>(count, static_cast<int>(found->second.size()) - (first - 1));
     std::copy(found->second.begin() + (first - 1), found->second.begin() + (first - 1) + n, out);

@@ -1,6 +1,7 @@
 #include "KyrDictionary.h"
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -250,13 +251,13 @@ const Plan& PlanFor(KyrBaseUnknown* object, const KyrIID& iid) {
     KyrMetaClass* const meta = object->GetMetaObject();
     RecentPlan& recent = cache.recent[((reinterpret_cast<std::uintptr_t>(meta) >> 4) ^ iid.Data1) & 15];
     if (recent.plan && recent.meta == meta && recent.iid == iid && recent.node->hasLateType == (lateType != nullptr) &&
-        (!lateType || recent.node->lateType == lateType))
+        (!lateType || std::strcmp(recent.node->lateType.c_str(), lateType) == 0))
         return *recent.plan;
     std::vector<std::unique_ptr<TypePlans>>& nodes = cache.byClass[meta];
     TypePlans* node = nullptr;
     for (auto& candidate : nodes) {
         if (candidate->hasLateType != (lateType != nullptr)) continue;
-        if (lateType && candidate->lateType != lateType) continue;
+        if (lateType && std::strcmp(candidate->lateType.c_str(), lateType) != 0) continue;
         node = candidate.get();
         break;
     }
