@@ -42,13 +42,18 @@ int CodeOf(const char* type) {
     return 0;
 }
 
-// The first 16 bytes (at most) of a name, blank padded to 16.
-std::string Name16(const KyrUnicodeString& name) {
-    std::string text(16, ' ');
-    const std::string& bytes = name.str();
-    std::memcpy(&text[0], bytes.data(), bytes.size() < 16 ? bytes.size() : 16);
-    return text;
-}
+// The first 16 bytes (at most) of a name, blank padded to 16 and ended by a zero; on the stack, as names are
+// looked up on every build.
+struct Name16 {
+    explicit Name16(const KyrUnicodeString& name) {
+        std::memset(text, ' ', 16);
+        text[16] = '\0';
+        const std::string& bytes = name.str();
+        std::memcpy(text, bytes.data(), bytes.size() < 16 ? bytes.size() : 16);
+    }
+    const char* c_str() const { return text; }
+    char text[17];
+};
 
 // The data blocks 281 and 282 of a project element (kept by the element).
 void ReadBlocks(KyrvaEntity* element, double* data[2], int counts[2]) {
@@ -106,7 +111,7 @@ HRESULT Extension_AnnotationStandard::Activate() {
 void Extension_AnnotationStandard::SetStandardName(KyrUnicodeString name) {
     ActivateLegacyContext();
     EmptyCache();
-    std::string text = Name16(name);
+    std::string text(Name16(name).c_str(), 16);
     if (text == "ANSI            ") text = "ASME            ";
     int status = 0;
     tcbcus(text.c_str(), &status, 16);
@@ -315,7 +320,7 @@ int Extension_AnnotationStandard::HasDescription(const char* type, KyrUnicodeStr
     found = 0;
     int code = CodeOf(type);
     if (!code) return 0;
-    std::string text = Name16(name);
+    const Name16 text(name);
     int zero = 0, flag = 1, status = 0;
     tcbxfd(text.c_str(), &code, &zero, &flag, &status);
     found = flag;
@@ -352,7 +357,7 @@ KyrDrwStdDescription* Extension_AnnotationStandard::GetDescriptionAt(const char*
 
 KyrDrwStdDescription* Extension_AnnotationStandard::GetDescription(const char* type, KyrUnicodeString name) {
     ActivateLegacyContext();
-    std::string text = Name16(name);
+    const Name16 text(name);
     KyrDrwStdDescription* description = nullptr;
     if (Is(type, "TOLERANCE"))
         description = new KyrDrwTolerDescr;

@@ -68,11 +68,16 @@ bool TakeParts(Component& c) {
     c.text = c.component->GetText();
     c.dressUp = c.component->GetDressUp();
     c.tolerance = c.component->GetTolerance();
-    if (!c.format || !c.text || !c.dressUp || !c.tolerance) return false;
+    return c.format && c.text && c.dressUp && c.tolerance;
+}
+
+// The tolerance type and the texts: only the writes after the automatic mode use them.
+void ReadTextsAndTolerance(Component& c, int multiTol, bool isMain) {
     c.toleranceType = c.tolerance->GetToleranceType();
     c.text->GetTexts(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
     c.text->GetPSTexts(c.texts[4], c.texts[5]);
-    return true;
+    c.numeric = c.toleranceType == 1 || (c.toleranceType == 4 && (multiTol == 0 || multiTol == (isMain ? 1 : 2)));
+    c.alphanumeric = c.toleranceType == 2 || c.toleranceType == 4;
 }
 
 // The text as a blank-padded field of width bytes; count gets the bytes written.
@@ -171,11 +176,6 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     }
 
     const int type = dimension->GetDimType();
-    const int multiTol = model->GetMultiTolStatus();
-    main.numeric = main.toleranceType == 1 || (main.toleranceType == 4 && (multiTol == 0 || multiTol == 1));
-    main.alphanumeric = main.toleranceType == 2 || main.toleranceType == 4;
-    dual.numeric = dual.toleranceType == 1 || (dual.toleranceType == 4 && (multiTol == 0 || multiTol == 2));
-    dual.alphanumeric = dual.toleranceType == 2 || dual.toleranceType == 4;
 
     // Base mode, cumulation and chamfer.
     const int symmetry = dimension->GetSymmetryMode();
@@ -195,7 +195,7 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         description.SetLgcHeadWord(KyrLgcHeadMode, 1);
     }
     main.frame = main.dressUp->GetFrame();
-    dual.frame = dual.dressUp->GetFrame();
+    dual.frame = hasDual ? dual.dressUp->GetFrame() : main.frame;  // without a dual value, the main dress-up's
     if (!main.frame || !dual.frame) return;
     const double lineAngle = line->GetAngle();
     const int lineOrientation = line->GetOrientation();
@@ -230,18 +230,6 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     }
     KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent();
     if (!KyrCheckPointer(fake.get(), "")) return;
-    const int fakeMode = fake->GetFakeMode();
-    KyrUnicodeString fakeTexts[2];
-    if (fakeMode == 1 || fakeMode == 2) {
-        fakeTexts[0] = fake->GetFakeMainValue();
-        fakeTexts[1] = fake->GetFakeDualValue();
-    }
-    KyrUnicodeString stringValue;
-    bool textValue = false;
-    if (SUCCEEDED(model->GetStringValue(stringValue)) && !stringValue.IsEmpty() && fakeMode == 0) {
-        textValue = true;
-        fakeTexts[0] = fakeTexts[1] = stringValue;
-    }
     int styleVersion = model->GetDimStyleVersion();
     if (styleVersion == 0) styleVersion = 1;
     // Without a dual value the dual part is the main one: its dress-up is read again only when the first read
@@ -337,6 +325,30 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     // Automatic mode: an unreadable one leaves the rest of the standard as the previous dimension left it.
     int autoMode = 0;
     if (FAILED(dimension->GetAutoMode(autoMode))) return;
+    // What only the writes from here on use is read once they are sure to be made: tolerance types, texts,
+    // fake and text values.
+    const int multiTol = model->GetMultiTolStatus();
+    ReadTextsAndTolerance(main, multiTol, true);
+    if (hasDual) {
+        ReadTextsAndTolerance(dual, multiTol, false);
+    } else {
+        dual.toleranceType = main.toleranceType;
+        for (int i = 0; i < 6; ++i) dual.texts[i] = main.texts[i];
+        dual.numeric = dual.toleranceType == 1 || (dual.toleranceType == 4 && (multiTol == 0 || multiTol == 2));
+        dual.alphanumeric = main.alphanumeric;
+    }
+    const int fakeMode = fake->GetFakeMode();
+    KyrUnicodeString fakeTexts[2];
+    if (fakeMode == 1 || fakeMode == 2) {
+        fakeTexts[0] = fake->GetFakeMainValue();
+        fakeTexts[1] = fake->GetFakeDualValue();
+    }
+    KyrUnicodeString stringValue;
+    bool textValue = false;
+    if (SUCCEEDED(model->GetStringValue(stringValue)) && !stringValue.IsEmpty() && fakeMode == 0) {
+        textValue = true;
+        fakeTexts[0] = fakeTexts[1] = stringValue;
+    }
     Write(s, LgcStd_SORTIE, autoMode);
 
     // Precisions and types.

@@ -147,7 +147,17 @@ KyrUnicodeString KyrDrwDimDressUp::GetFontName() {
     if (!fonts) return stored;
     KyrUnicodeString shortName = fonts->ShortName(stored);
     if (shortName.GetLengthInChar() == 0) shortName = stored;
-    int style = (IsBold() ? 2 : 0) + (IsItalic() ? 1 : 0);
+    // Bold and italic as IsBold and IsItalic answer them, with the part and its font name already read.
+    int nameStyle = -1;
+    auto flag = [&](bool bold) {
+        unsigned char set = 0;
+        const HRESULT read = bold ? part.model->GetBold(set) : part.model->GetItalic(set);
+        if (read == S_OK) return static_cast<int>(set);
+        if (FAILED(read)) return 0;
+        if (nameStyle < 0) nameStyle = fonts->Style(stored);
+        return static_cast<int>(bold ? (nameStyle == 2 || nameStyle == 3) : (nameStyle == 1 || nameStyle == 3));
+    };
+    int style = (flag(true) ? 2 : 0) + (flag(false) ? 1 : 0);
     KyrUnicodeString full;
     fonts->GetFontNameBI(shortName, style, full, style);
     return full.GetLengthInChar() > 0 ? full : stored;
