@@ -44,7 +44,7 @@ struct BuildSession {
 
     // A distance over two points 50 apart, its constraint holding the representation that measures them.
     void AddDistance(int index) {
-        TestDimension dimension = DimensionBuilder::NewDimension(*drawing);
+        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, 0, true);
         KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
         connection.constraintType = 2;
