@@ -233,9 +233,10 @@ HRESULT KyrDftStandard::GetAnnotationDataFromStd(int identifier, KyrUnicodeStrin
 
 std::string KyrDftStandard::ResolveParameterNode(const char* keyword) {
     std::string path = keyword;
-    if (path.empty()) return path;
     // Standards of the first layout keep some dimension parameters under older paths. The keyword's node is
-    // looked at before the standard's version is read: most keywords are not under the dimension node.
+    // looked at before the standard's version is read: most keywords are not under the dimension node, and a
+    // keyword without a separator is under no node at all.
+    if (path.empty() || !std::strstr(keyword, KyrDftStdNodeSeparator)) return path;
     KyrString father = KyrDftStandardServices::GetFatherNode(keyword);
     if (father.str() == KyrDftStdPersistence::KyrDftStdNodeDimension && GetVersion() == 0) {
         KyrString single = KyrDftStandardServices::GetAttributeSingleName(keyword);
