@@ -233,15 +233,16 @@ HRESULT KyrDftStandard::GetAnnotationDataFromStd(int identifier, KyrUnicodeStrin
 
 std::string KyrDftStandard::ResolveParameterNode(const char* keyword) {
     std::string path = keyword;
-    if (GetVersion() == 0 && !path.empty()) {
-        // Standards of the first layout keep some dimension parameters under older paths.
-        KyrString father = KyrDftStandardServices::GetFatherNode(keyword);
-        if (father == KyrString(KyrDftStdPersistence::KyrDftStdNodeDimension)) {
-            KyrString single = KyrDftStandardServices::GetAttributeSingleName(keyword);
-            if (single != father) {
-                KyrString mapped = KyrDftStandardServices::GetParamFromKeyword(single);
-                if (mapped.GetLengthInChar() > 0) path = mapped.str();
-            }
+    // Standards of the first layout keep some dimension parameters under older paths. The keyword's node is
+    // looked at before the standard's version is read: most keywords are not under the dimension node, and a
+    // keyword without a separator is under no node at all.
+    if (path.empty() || !std::strstr(keyword, KyrDftStdNodeSeparator)) return path;
+    KyrString father = KyrDftStandardServices::GetFatherNode(keyword);
+    if (father.str() == KyrDftStdPersistence::KyrDftStdNodeDimension && GetVersion() == 0) {
+        KyrString single = KyrDftStandardServices::GetAttributeSingleName(keyword);
+        if (single != father) {
+            KyrString mapped = KyrDftStandardServices::GetParamFromKeyword(single);
+            if (mapped.GetLengthInChar() > 0) path = mapped.str();
         }
     }
     return path;
@@ -254,23 +255,18 @@ HRESULT KyrDftStandard::FindCachedParameter(const char* keyword, KyrDftStandardV
     if (!KyrCheckPointer(_cache, "parameter cache")) return E_FAIL;
     if (!keyword) return E_FAIL;
     std::string key = ResolveParameterNode(keyword);
-    KyrDftStandardValueStorage* found = new KyrDftStandardValueStorage(standard, key.c_str());
-    if (!found->IsParameterInputOK() && !key.empty()) {
-        delete found;
-        return E_FAIL;
-    }
+    // Only a path that passed the input check is ever kept, so a kept one is answered before a storage is made.
     auto hit = _cache->find(key);
     if (hit != _cache->end()) {
         storage = *hit->second;
-        delete found;
         return S_OK;
     }
-    if (!found->FindParameter()) {
-        delete found;
-        return E_FAIL;
-    }
-    (*_cache)[key] = found;
-    storage = *found;
+    // A parameter not found is not kept: the probe lives on the stack, only a found one is copied to the heap.
+    KyrDftStandardValueStorage probe(standard, key.c_str());
+    if (!probe.IsParameterInputOK() && !key.empty()) return E_FAIL;
+    if (!probe.FindParameter()) return E_FAIL;
+    (*_cache)[key] = new KyrDftStandardValueStorage(probe);
+    storage = probe;
     return S_OK;
 }
 

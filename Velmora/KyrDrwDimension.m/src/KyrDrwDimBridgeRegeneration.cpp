@@ -40,9 +40,9 @@ void PutTexts(KyrILgcDimension* element, const Texts& texts, const int positions
 }
 
 // The value side of a radius, diameter, fillet or chamfer, and the till-centre symbols of the first three.
-void SetValueSide(const KyrIDrwDimDimension_var& dimension, int type, const KyrIDrwDimDimensionLine_var& line,
-                  KyrIAnnotationStandard* standard, KyrILgcDimension* element) {
-    KyrIDrwDimDimensionMdl_var model(dimension.get());
+void SetValueSide(const KyrIDrwDimDimension_var& dimension, KyrIDrwDimDimensionMdl* model, int type,
+                  const KyrIDrwDimDimensionLine_var& line, KyrIAnnotationStandard* standard,
+                  KyrILgcDimension* element) {
     int symbols = 0;
     const bool manySymbolDiameter = type == 9 && SUCCEEDED(line->GetNumberOfSymbols(symbols)) && symbols != 1;
     if (manySymbolDiameter || type == 5 || type == 23) {
@@ -75,12 +75,11 @@ void SetValueSide(const KyrIDrwDimDimension_var& dimension, int type, const KyrI
 }
 
 // An angle whose sides the legacy element holds the other way round.
-bool AngleSwapsSides(const KyrIDrwDimDimension_var& dimension, int type) {
+bool AngleSwapsSides(const KyrIDrwDimDimension_var& dimension, KyrIDrwDimDimensionMdl* model, int type) {
     if (type != 4 || dimension->GetSymmetryMode() == 1) return false;
     int sector = 0;
     dimension->GetAngleSector(sector);
     if (sector != 1 && sector != 3 && sector != 4 && sector != 6) return false;
-    KyrIDrwDimDimensionMdl_var model(dimension.get());
     return model && model->GetDimStyleVersion() >= 51500;
 }
 
@@ -113,7 +112,9 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
     KyrIDrwDimValueComponent_var main = value->GetMainComponent();
     if (!main) return;
     KyrIDrwDimValueComponent_var dual = dualDisplay != 0 ? value->GetDualComponent() : nullptr;
-    const Texts mainTexts = TextsOf(main), dualTexts = dual ? TextsOf(dual) : mainTexts;
+    const Texts mainTexts = TextsOf(main);
+    // Without a dual component the dual positions take the main texts (no copy is made of them).
+    const Texts dualTexts = dual ? TextsOf(dual) : Texts();
     KyrIDrwDimExtensionLineLinear_var linear(extension.get());
     KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent();
     const int fakeMode = fake ? fake->GetFakeMode() : 0;
@@ -132,14 +133,14 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
 
     // Nothing this rebuild does changes the dimension's type: it is asked once.
     const int type = dimension->GetDimType();
-    SetValueSide(dimension, type, line, standard.get(), element.get());
+    SetValueSide(dimension, model.get(), type, line, standard.get(), element.get());
     int side = 0;
     if (SUCCEEDED(dimension->GetValueSide(side))) element->ModifyUcf(side);
 
     // Texts and fake value.
     static const int mainPositions[4] = {1, 2, 4, 5}, dualPositions[4] = {6, 7, 9, 10};
     PutTexts(element.get(), mainTexts, mainPositions);
-    if (dualDisplay != 0) PutTexts(element.get(), dualTexts, dualPositions);
+    if (dualDisplay != 0) PutTexts(element.get(), dual ? dualTexts : mainTexts, dualPositions);
     if (fakeMode != 0 || textValue) {
         element->SetCi(1);
         if (fakeMode == 2) {
@@ -153,7 +154,7 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
         }
     }
 
-    const bool swap = AngleSwapsSides(dimension, type);
+    const bool swap = AngleSwapsSides(dimension, model.get(), type);
 
     // End symbols.
     int first = 1, second = 1, leader = 1;

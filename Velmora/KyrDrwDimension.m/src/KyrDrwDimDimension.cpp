@@ -332,11 +332,10 @@ HRESULT KyrDrwDimDimension::IsValueSideAvailable(unsigned char& available) {
         return S_OK;
     }
     const int representation = line->GetRepresentation();
-    const bool special = IsSpecial(this, GetDimType());
-    const unsigned char symmetry = GetSymmetryMode();
     if (representation == 0) return S_OK;
+    const bool special = IsSpecial(this, GetDimType());
     available = special ? 1 : 0;
-    if (symmetry == 1) {
+    if (GetSymmetryMode() == 1) {
         available = 1;
         return S_OK;
     }

@@ -142,10 +142,11 @@ void KyrDrwDimDimensionLine::GetSymbol(int& symbol1, int& symbol2) {
         if (!KyrCheckPointer(access.get(), "")) return;
         if (KyrIAnnotationStandard_var standard = LegacyStandard(access.get(), false))
             ReadLegacy(standard.get(), LgcStd_SCHOD2, symbol1);
+        early->SelectBlock("DimLine");
     } else {
+        // The cumulation is read from the dimension's own object: "DimLine" is still the selected block.
         symbol1 = early->GetInt(Line.Symbol1().SlotIndex);
     }
-    early->SelectBlock("DimLine");
     symbol2 = early->GetInt(Line.Symbol2().SlotIndex);
 }
 

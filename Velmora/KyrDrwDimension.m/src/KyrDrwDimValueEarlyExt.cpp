@@ -90,10 +90,8 @@ void KyrDrwDimValueEarlyExt::SetAngle(double angle) {
 HRESULT KyrDrwDimValueEarlyExt::GetDecVal(double& x, double& y) {
     KyrIEarlySpec_var early = Block(this, "DimValInst");
     x = early->GetDouble(Inst.DecValX().SlotIndex);
-    if (CheckTypPos() == S_OK) {
-        early->SelectBlock("DimValInst");
-        y = early->GetDouble(Inst.DecValY().SlotIndex);
-    }
+    // The standard's check reads no block of this object: "DimValInst" is still the selected one.
+    if (CheckTypPos() == S_OK) y = early->GetDouble(Inst.DecValY().SlotIndex);
     return S_OK;
 }
 
