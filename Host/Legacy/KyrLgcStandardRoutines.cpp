@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "KyrLgcState.h"
@@ -104,25 +105,25 @@ void WriteValue(KyrLgcStandard* standard, const std::string& keyword, int elemen
 }
 
 // The names of a description code in listing order.
-std::vector<std::string> NamesOf(int code) {
-    std::vector<std::string> names;
+// Visits the 16 blank padded names of the current standard's descriptions of a code, in order, until the visit
+// answers true; nothing is copied (the routines count and search the names on every build).
+template <class Visit>
+void ForEachName(int code, Visit&& visit) {
     KyrLgcStandard* standard = Current();
-    if (!standard) return names;
-    int model = S().current->GetMnum();
+    if (!standard) return;
     if (code == 2) {
-        for (const auto& record : KyrLgcStandardDescriptions::ListNumericalDisplays(model))
-            names.emplace_back(record.name, 16);
+        for (const auto& record : standard->numDisplays)
+            if (visit(std::string_view(record.name, 16))) return;
     } else if (code == 4 || code == 5) {
-        for (const auto& record : KyrLgcStandardDescriptions::ListTolerances(model))
-            if (record.code == code) names.emplace_back(record.name, 16);
+        for (const auto& record : standard->tolerances)
+            if (record.code == code && visit(std::string_view(record.name, 16))) return;
     } else if (code == 3) {
         for (const auto& character : standard->characters) {
             std::string name = character.second.name;
             name.resize(16, ' ');
-            names.push_back(name);
+            if (visit(std::string_view(name))) return;
         }
     }
-    return names;
 }
 
 // --- the standard as data blocks of reals: the byte count, then the bytes eight to a real.
@@ -414,7 +415,9 @@ void tcbnbd(int* code, int* count, int* status) {
     Journal("tcbnbd", {Num(code)});
     int known = Num(code);
     bool valid = Current() && known >= 2 && known <= 5;
-    if (count) *count = valid ? static_cast<int>(NamesOf(known).size()) : 0;
+    int names = 0;
+    if (valid) ForEachName(known, [&](std::string_view) { return ++names, false; });
+    if (count) *count = names;
     SetStatus(status, "tcbnbd", valid ? 0 : 1);
 }
 
@@ -422,20 +425,27 @@ void tcbxfd(const char* name, int* code, int* zero, int* flag, int* status) {
     std::string key = Text(name, 16);
     key.resize(16, ' ');
     Journal("tcbxfd", {Num(code), Num(zero)}, {key});
-    std::vector<std::string> names = NamesOf(Num(code));
-    int position = 0;
-    for (size_t i = 0; i < names.size() && !position; ++i)
-        if (names[i] == key) position = static_cast<int>(i) + 1;
+    int position = 0, at = 0;
+    ForEachName(Num(code), [&](std::string_view name) {
+        ++at;
+        if (name == key) position = at;
+        return position != 0;
+    });
     if (flag) *flag = position;
     SetStatus(status, "tcbxfd", position ? 0 : 1);
 }
 
 void tcbvue(int* code, int* index, char* buffer, int* out1, int* out2, int length) {
     Journal("tcbvue", {Num(code), Num(index), length});
-    std::vector<std::string> names = NamesOf(Num(code));
-    int at = Num(index);
-    bool found = at >= 1 && at <= static_cast<int>(names.size());
-    if (found && buffer) std::memcpy(buffer, names[static_cast<size_t>(at - 1)].data(), std::min(length, 16));
+    const int at = Num(index);
+    int seen = 0;
+    bool found = false;
+    ForEachName(Num(code), [&](std::string_view name) {
+        if (++seen != at) return false;
+        found = true;
+        if (buffer) std::memcpy(buffer, name.data(), std::min(length, 16));
+        return true;
+    });
     if (out1) *out1 = found ? 0 : 1;
     if (out2) *out2 = 0;
 }

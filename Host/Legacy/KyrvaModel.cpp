@@ -91,9 +91,12 @@ KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
     if (!component) return nullptr;
     // Plugs are made by their model only, always of this very class: the exact type tells a plug at once, and
     // its full object is the plug (a cast through the class hierarchy costs far more on every call).
+    // A model is bound to a container its drawing's document made, never to a plug: the bound containers are
+    // asked first, as most callers give a container (a bound container is no plug, so the answer is the same).
     KyrBaseUnknown* impl = component->GetImpl(0);
-    if (typeid(*impl) == typeid(KyrvaPlug)) return static_cast<KyrvaPlug*>(dynamic_cast<void*>(impl))->Entity();
     KyrvaModel* model = KyrvaModel::OfContainer(component);
+    if (!model && typeid(*impl) == typeid(KyrvaPlug))
+        return static_cast<KyrvaPlug*>(dynamic_cast<void*>(impl))->Entity();
     // A drawing container stands for its drawing's legacy model.
     if (!model) {
         KyrIDrwAccessContainer_var access(component);

@@ -70,6 +70,30 @@ TEST_F(AnnotationStandard, TwoModeZeroReadsReachTheLibraryOnce) {
     EXPECT_EQ(1, Calls("gyrcpn"));
 }
 
+TEST_F(AnnotationStandard, EachKeywordKeepsItsOwnValueWhateverTheOrderOfReading) {
+    const KyrLgcStdParameter* records[] = {&LgcStd_UFDUAL, &LgcStd_SJUSTE, &LgcStd_SPTACT, &LgcStd_STYPDF,
+                                           &LgcStd_SPRLDU};
+    const int values[] = {11, 22, 33, 44, 55};
+    LegacyStandardBuilder builder(model);
+    for (int i = 0; i < 5; ++i) builder.Integers(std::string(records[i]->keyword, 6).c_str(), {values[i]});
+    // First reads in one order, later ones in others: every value is its own keyword's, read from the
+    // library once.
+    for (int order : {0, 3, 1, 4, 2}) EXPECT_EQ(values[order], ReadInteger(*records[order]));
+    for (int round = 0; round < 2; ++round)
+        for (int i = 4; i >= 0; --i) EXPECT_EQ(values[i], ReadInteger(*records[i]));
+    EXPECT_EQ(5, Calls("gyrcpn"));
+}
+
+TEST_F(AnnotationStandard, AKeywordEndsAtItsFirstZero) {
+    LegacyStandardBuilder(model).Integers("SJUSTE", {8});
+    constexpr KyrLgcStdParameter clean = {"SJUSTE\0\0", 4, 1, 4, 1, -1, -1};
+    constexpr KyrLgcStdParameter tailed = {{'S', 'J', 'U', 'S', 'T', 'E', '\0', 'x', '\0'}, 4, 1, 4, 1, -1, -1};
+    EXPECT_EQ(8, ReadInteger(clean));
+    // The bytes after the keyword's end are no part of it: the same keyword, served from the cache.
+    EXPECT_EQ(8, ReadInteger(tailed));
+    EXPECT_EQ(1, Calls("gyrcpn"));
+}
+
 TEST_F(AnnotationStandard, ModesOneAndTwoReadEveryTimeAndFillNoCache) {
     LegacyStandardBuilder(model).Integers("SJUSTE", {3}).Integers("SCHOE2", {5}, 2, 204);
     EXPECT_EQ(3, ReadInteger(LgcStd_SJUSTE, 1));

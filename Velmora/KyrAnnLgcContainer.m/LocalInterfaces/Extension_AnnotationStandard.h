@@ -1,10 +1,9 @@
 // KyrIAnnotationStandard on the legacy annotation container ("LgcAnndCont"): the legacy standard of a drawing,
 // kept by the legacy drafting library, with a cache of the parameters read by keyword.
 #pragma once
-#include <map>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "KyrIAnnotationStandard.h"
 
@@ -47,11 +46,15 @@ private:
     // Makes this container's standard the current one of the legacy library; its element number, or 0.
     int ActivateLegacyContext();
     void EmptyCache();
+    // GetParameter once the container's context is the current one.
+    void ReadParameter(const KyrLgcStdParameter* record, void* value, int* origin, int mode);
+    [[gnu::noinline]] void ReadFromLibrary(const KyrLgcStdParameter* record, void* value, int* origin, int mode,
+                                           uint64_t key);
 
     // Keeps the value's bytes followed by the origin byte as the keyword's cached block.
-    void Remember(const char* keyword, const unsigned char* bytes, size_t size, unsigned char origin);
+    void Remember(uint64_t key, const unsigned char* bytes, size_t size, unsigned char origin);
 
-    // Keyword -> the value's bytes followed by its origin byte (looked up by the keyword's text, no copy made).
-    // Null once the component reached state 2.
-    std::unique_ptr<std::map<std::string, std::vector<unsigned char>, std::less<>>> _cache;
+    // Keyword -> the value's bytes followed by its origin byte; null once the component reached state 2.
+    struct KeywordCache;
+    std::unique_ptr<KeywordCache> _cache;
 };

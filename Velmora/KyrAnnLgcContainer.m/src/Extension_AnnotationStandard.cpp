@@ -1,8 +1,10 @@
 #include "Extension_AnnotationStandard.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "KyrAnnotationStandardToolbox.h"
 #include "KyrDrwGraphDescr.h"
@@ -73,10 +75,69 @@ struct KeywordOf {
     bool Is(const char* other) const { return std::strncmp(text, other, 8) == 0; }
     char text[9];
 };
+
+// The cache key of a keyword: its eight bytes as one number, the bytes from a zero on made zero, so that a
+// keyword is one key whatever follows its end (the routines read eight bytes at most).
+uint64_t KeyOf(const char* text) {
+    uint64_t key = 0;
+    std::memcpy(&key, text, sizeof key);
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    if (((key - ones) & ~key & highs) == 0) return key;  // no zero byte: the usual blank padded keyword
+    unsigned char bytes[8] = {};
+    for (int i = 0; i < 8 && text[i]; ++i) bytes[i] = static_cast<unsigned char>(text[i]);
+    std::memcpy(&key, bytes, sizeof key);
+    return key;
+}
 }  // namespace
 
+// The cached blocks in the order they came, found through an open addressed table of their keys (a parameter is
+// looked up on every write of every build).
+struct Extension_AnnotationStandard::KeywordCache {
+    struct Cached {
+        uint64_t key;  // the keyword's eight bytes, zero from its end on (see KeyOf)
+        std::vector<unsigned char> block;
+    };
+    std::vector<Cached> entries;
+    std::vector<uint32_t> slots;  // an entry's index plus one; 0 for a free slot; 2^(64 - shift) long
+    int shift = 64;
+
+    // The top bits of the product: every byte of the keyword weighs on them (keywords differ in their last
+    // letters, the high bytes of the key).
+    size_t SlotOf(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift); }
+    const Cached* Find(uint64_t key) const {
+        if (slots.empty()) return nullptr;
+        for (size_t at = SlotOf(key);; at = (at + 1) & (slots.size() - 1)) {
+            uint32_t index = slots[at];
+            if (!index) return nullptr;
+            if (entries[index - 1].key == key) return &entries[index - 1];
+        }
+    }
+    std::vector<unsigned char>& Get(uint64_t key) {
+        if (const Cached* found = Find(key)) return const_cast<Cached*>(found)->block;
+        entries.push_back(Cached{key, {}});
+        if (entries.size() * 2 > slots.size()) {
+            shift = slots.empty() ? 58 : shift - 1;
+            slots.assign(size_t{1} << (64 - shift), 0);
+            for (size_t i = 0; i < entries.size(); ++i) Place(entries[i].key, i);
+        } else {
+            Place(key, entries.size() - 1);
+        }
+        return entries.back().block;
+    }
+    void Place(uint64_t key, size_t index) {
+        size_t at = SlotOf(key);
+        while (slots[at]) at = (at + 1) & (slots.size() - 1);
+        slots[at] = static_cast<uint32_t>(index + 1);
+    }
+    void clear() {
+        entries.clear();
+        slots.clear();
+        shift = 64;
+    }
+};
+
 Extension_AnnotationStandard::Extension_AnnotationStandard()
-    : _cache(std::make_unique<std::map<std::string, std::vector<unsigned char>, std::less<>>>()) {}
+    : _cache(std::make_unique<KeywordCache>()) {}
 
 Extension_AnnotationStandard::~Extension_AnnotationStandard() {
     EmptyCache();
@@ -177,32 +238,45 @@ void Extension_AnnotationStandard::CollectGarbage() {
 
 // ------------------------------------------------------------------------------------------------ parameters
 
-void Extension_AnnotationStandard::Remember(const char* keyword, const unsigned char* bytes, size_t size,
+void Extension_AnnotationStandard::Remember(uint64_t key, const unsigned char* bytes, size_t size,
                                            unsigned char origin) {
-    auto found = _cache->find(keyword);
-    if (found == _cache->end()) found = _cache->emplace(keyword, std::vector<unsigned char>()).first;
-    std::vector<unsigned char>& block = found->second;
+    std::vector<unsigned char>& block = _cache->Get(key);
     block.assign(bytes, bytes + size);
     block.push_back(origin);
 }
 
 void Extension_AnnotationStandard::GetParameter(const KyrLgcStdParameter* record, void* value, int* origin,
                                                 int mode) {
-    int workingOrigin = 1;
     ActivateLegacyContext();
-    // Taken once the container's model is the current one, so that each drawing reads its own standard.
-    int model = CurrentModelNumber();
+    ReadParameter(record, value, origin, mode);
+}
+
+void Extension_AnnotationStandard::ReadParameter(const KyrLgcStdParameter* record, void* value, int* origin,
+                                                 int mode) {
     if (!KyrCheckPointer(_cache.get(), "")) return;
     if (!record || !value) return;
+    const size_t size = record->totalSize > 0 ? static_cast<size_t>(record->totalSize) : 0;
+    const uint64_t key = KeyOf(record->keyword);
+    if (mode == 0) {
+        const KeywordCache::Cached* cached = _cache->Find(key);
+        if (cached && cached->block.size() == size + 1) {
+            std::memcpy(value, cached->block.data(), size);
+            if (origin) *origin = cached->block[size];
+            return;
+        }
+    }
+    ReadFromLibrary(record, value, origin, mode, key);
+}
+
+// Out of line: most reads are served from the cache, and this path's room would weigh on every one.
+void Extension_AnnotationStandard::ReadFromLibrary(const KyrLgcStdParameter* record, void* value, int* origin,
+                                                   int mode, uint64_t key) {
+    int workingOrigin = 1;
+    const size_t size = record->totalSize > 0 ? static_cast<size_t>(record->totalSize) : 0;
     KyrLgcStdParameter r = *record;
     KeywordOf keyword(r);
-    const size_t size = r.totalSize > 0 ? static_cast<size_t>(r.totalSize) : 0;
-    auto cached = _cache->find(keyword.text);
-    if (cached != _cache->end() && mode == 0 && cached->second.size() == size + 1) {
-        std::memcpy(value, cached->second.data(), size);
-        if (origin) *origin = cached->second[size];
-        return;
-    }
+    // Taken once the container's model is the current one, so that each drawing reads its own standard.
+    int model = CurrentModelNumber();
     int status = 0, length = KeywordLength;
     // The routine writes the parameter as the standard holds it: read into room for any parameter, then keep
     // the record's size.
@@ -238,7 +312,7 @@ void Extension_AnnotationStandard::GetParameter(const KyrLgcStdParameter* record
             return;
         }
         if (!keyword.Is("SLIPRF  "))
-            Remember(keyword.text, static_cast<const unsigned char*>(value), size,
+            Remember(key, static_cast<const unsigned char*>(value), size,
                      static_cast<unsigned char>(workingOrigin));
     }
     if (origin) *origin = workingOrigin;
@@ -262,8 +336,9 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
         std::memset(old, 0, size);
     }
     int origin = 1;
-    KyrLgcStdParameter copy = r;
-    GetParameter(&copy, old, &origin, 0);
+    // The context made current here stays so until the write below: reading a parameter switches none.
+    ActivateLegacyContext();
+    ReadParameter(&r, old, &origin, 0);
     std::memcpy(made, old, size);
     const size_t element = size / static_cast<size_t>(r.elementCount);
     const auto* given = static_cast<const unsigned char*>(value);
@@ -279,7 +354,6 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
     KeywordOf keyword(r);
     if (std::memcmp(made, old, size) == 0 && !keyword.Is("UGEHAU  ") && !keyword.Is("IAFHAU  ")) return S_FALSE;
     if (origin != 2) return S_FALSE;
-    ActivateLegacyContext();
     int model = CurrentModelNumber();
     int status = 0;
     if (r.kind == 1) {
@@ -295,7 +369,7 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
         if (!_cache) {
             KyrReportInternalCheck("", "Internal error", kyrCheckSource, __LINE__);
         } else {
-            Remember(keyword.text, made, size, 2);
+            Remember(KeyOf(keyword.text), made, size, 2);
         }
     }
     return status == 0 ? S_OK : S_FALSE;
