@@ -249,7 +249,14 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     const FontRead mainFont = readFont(main);
     const bool readQuietly = KyrSysLogRecords().size() == logged;
     for (Component* c : {&main, &dual}) {
-        const FontRead read = c == &main || (!hasDual && readQuietly) ? mainFont : readFont(*c);
+        const bool sameAsMain = c != &main && !hasDual && readQuietly;
+        const FontRead read = c == &main || sameAsMain ? mainFont : readFont(*c);
+        // The same font asked again of the mapping table gets the number it just gave (a font it had to make is
+        // then mapped): it is asked again only when the first lookup reported something.
+        if (sameAsMain && KyrSysLogRecords().size() == logged) {
+            c->font = main.font;
+            continue;
+        }
         KyrUnicodeString font = read.name;
         c->font = mapping->GetLgcDescriptionNumber(font, styleVersion, 0, read.ratio, read.spacing, false);
     }
@@ -360,9 +367,19 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         const double p = f->GetPrecision();
         return p <= 0.0 ? 0.01 : p;
     };
-    const double p0 = precision(f0), p1 = precision(f1), q0 = precision(g0), q1 = precision(g1);
+    // The four formats are mostly one and the same: a format already read is read again only when the first
+    // read reported something, so that every report stays.
+    size_t logged0 = KyrSysLogRecords().size();
+    const double p0 = precision(f0);
+    bool quiet = KyrSysLogRecords().size() == logged0;
+    const double p1 = quiet && f1 == f0 ? p0 : precision(f1), q0 = quiet && g0 == f0 ? p0 : precision(g0),
+                 q1 = quiet && g1 == f0 ? p0 : precision(g1);
+    logged0 = KyrSysLogRecords().size();
+    const int t0 = f0->GetType();
+    quiet = KyrSysLogRecords().size() == logged0;
+    const int t1 = quiet && f1 == f0 ? t0 : f1->GetType(), u0 = quiet && g0 == f0 ? t0 : g0->GetType(),
+              u1 = quiet && g1 == f0 ? t0 : g1->GetType();
     const double uvapre[6] = {p0, p1, p0, q0, q1, q0};
-    const int t0 = f0->GetType(), t1 = f1->GetType(), u0 = g0->GetType(), u1 = g1->GetType();
     const int uprcfa[6] = {t0, t1, t0, u0, u1, u0};
     WriteArray(s, LgcStd_UVAPRE, uvapre);
     WriteArray(s, LgcStd_UPRCFA, uprcfa);
@@ -540,7 +557,10 @@ void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnot
             spgprf[11 * which + i] = c.font;
         }
     }
-    KyrIDftElementWithStandard_var withStandard(dimension.get());
+    // The drawing standard only gives the prefixes' symbols and fonts: without a prefix it is not asked.
+    const bool anyPrefix = !prefixes[0].IsEmpty() || !prefixes[1].IsEmpty();
+    KyrIDftElementWithStandard_var withStandard =
+        anyPrefix ? KyrIDftElementWithStandard_var(dimension.get()) : KyrIDftElementWithStandard_var();
     KyrIDftStandard* answered = nullptr;
     if (withStandard && SUCCEEDED(withStandard->GetStandard(&answered)) && answered) {
         KyrIDftStandard_var standard = KyrAdopt(answered);

@@ -146,7 +146,7 @@ KyrUnicodeString KyrDrwDimDressUp::GetFontName() {
     KyrDrwFontList* fonts = KyrDrwFontList::sGetDrwFontList();
     if (!fonts) return stored;
     KyrUnicodeString shortName = fonts->ShortName(stored);
-    if (shortName.GetLengthInChar() == 0) shortName = stored;
+    if (shortName.IsEmpty()) shortName = stored;
     // Bold and italic as IsBold and IsItalic answer them, with the part and its font name already read.
     int nameStyle = -1;
     auto flag = [&](bool bold) {
@@ -160,7 +160,7 @@ KyrUnicodeString KyrDrwDimDressUp::GetFontName() {
     int style = (flag(true) ? 2 : 0) + (flag(false) ? 1 : 0);
     KyrUnicodeString full;
     fonts->GetFontNameBI(shortName, style, full, style);
-    return full.GetLengthInChar() > 0 ? full : stored;
+    return !full.IsEmpty() ? full : stored;
 }
 
 void KyrDrwDimDressUp::SetFontName(KyrUnicodeString name) {
