@@ -87,9 +87,10 @@ struct Plan {
 };
 
 void* Answer(KyrBaseUnknown* object, const Step& step, void* (*cast)(KyrBaseUnknown*)) {
-    // An implementation class answers its interfaces itself; anything else is an extension of the object.
+    // An implementation class answers its interfaces itself; anything else is an extension of the object. A
+    // fake's class is one of its own that no object is of, so its implementer is always the fake's extension.
     KyrBaseUnknown* implementer = nullptr;
-    if (step.meta && object->GetMetaObject()->IsAKindOf(step.meta))
+    if (step.meta && !step.fake && object->GetMetaObject()->IsAKindOf(step.meta))
         implementer = object;
     else if (KyrBaseUnknown* existing = object->FindExtension(step.meta))
         implementer = existing;

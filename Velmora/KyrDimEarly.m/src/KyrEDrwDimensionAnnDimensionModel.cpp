@@ -9,6 +9,7 @@
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrRegistration.h"
 
 KyrImplementClass(KyrEDrwDimensionAnnDimensionModel, DataExtension, KyrIAnnDimensionModel, DrwDimension);
 
@@ -252,9 +253,9 @@ HRESULT KyrEDrwDimensionAnnDimensionModel::GetConstraint(KyrISpecObject*& oValue
         }
     }
     // The class-tested down-cast adds no reference: the output carries the one the host handed out, and a link to
-    // an object of another class is let go.
+    // an object of another class is let go. The cast to the interface replays the place found once per table.
     KyrBaseUnknown* feature = link ? KyrSysDynamicCast(link, "KyrISpecObject") : nullptr;
-    oValue = feature ? dynamic_cast<KyrISpecObject*>(feature) : nullptr;
+    oValue = feature ? static_cast<KyrISpecObject*>(KyrCastTo<KyrISpecObject, KyrISpecObject>(feature)) : nullptr;
     if (link && !oValue) link->Release();
     return hr;
 }

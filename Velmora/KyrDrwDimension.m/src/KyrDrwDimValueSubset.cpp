@@ -20,7 +20,10 @@ KyrDrwDimValueSubset::KyrDrwDimValueSubset(KyrBaseUnknown_var early, KyrUnicodeS
 KyrDrwDimValueSubset::~KyrDrwDimValueSubset() = default;
 
 KyrIAnnDimensionModel* KyrDrwDimValueSubset::GetDimensionModel(KyrBaseUnknown* object, unsigned char* isMain) {
-    auto* subset = static_cast<KyrDrwDimValueSubset*>(KyrSysDynamicCast(object, "KyrDrwDimValueSubset"));
+    // A subset itself, known by its meta class, is taken as it is; anything else goes through the class-tested cast.
+    auto* subset = object && object->GetMetaObject() == MetaObject()
+                       ? static_cast<KyrDrwDimValueSubset*>(object)
+                       : static_cast<KyrDrwDimValueSubset*>(KyrSysDynamicCast(object, "KyrDrwDimValueSubset"));
     if (!KyrCheckPointer(subset, "")) return nullptr;
     if (isMain) *isMain = subset->_dual == 0 ? 1 : 0;
     return subset->Model();

@@ -165,7 +165,7 @@ private:
 };
 
 void* CastRepresentation(KyrBaseUnknown* object) {
-    auto* representation = dynamic_cast<Representation*>(object);
+    auto* representation = static_cast<Representation*>(KyrCastTo<Representation, Representation>(object));
     if (!representation || !TestDimRepresentation::Of(representation).answered) return nullptr;
     return static_cast<KyrIDrwDimRepresentation*>(representation);
 }

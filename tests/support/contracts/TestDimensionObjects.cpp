@@ -7,6 +7,7 @@
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrISpecObject.h"
+#include "KyrRegistration.h"
 
 namespace {
 // The values a test set for each dimension's local model, with the status to answer.
@@ -27,10 +28,10 @@ public:
     }
 };
 
+// The interface of a double by the object modeler's cast, which replays the place found once per table.
 template <class I, class C>
 void* Cast(KyrBaseUnknown* object) {
-    C* typed = dynamic_cast<C*>(object);
-    return typed ? static_cast<void*>(static_cast<I*>(typed)) : nullptr;
+    return KyrCastTo<I, C>(object);
 }
 }  // namespace
 

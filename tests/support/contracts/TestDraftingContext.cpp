@@ -8,6 +8,7 @@
 #include "KyrIAnnEltInContext.h"
 #include "KyrIDftGenDimInfo.h"
 #include "KyrMetaClass.h"
+#include "KyrRegistration.h"
 
 namespace {
 class DraftingContext : public KyrIAnn2DPresentationContext, public KyrIAnnDraftingContext {
@@ -61,7 +62,7 @@ public:
 };
 
 void* CastInContext(KyrBaseUnknown* object) {
-    auto* inContext = dynamic_cast<DimensionInContext*>(object);
+    auto* inContext = static_cast<DimensionInContext*>(KyrCastTo<DimensionInContext, DimensionInContext>(object));
     if (!inContext || !PlacementOf(inContext).answered) return nullptr;
     return static_cast<KyrIAnnEltInContext*>(inContext);
 }

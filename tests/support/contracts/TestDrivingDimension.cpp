@@ -46,13 +46,13 @@ public:
 };
 
 void* CastHandler(KyrBaseUnknown* object) {
-    auto* handler = dynamic_cast<DimensionHandler*>(object);
+    auto* handler = static_cast<DimensionHandler*>(KyrCastTo<DimensionHandler, DimensionHandler>(object));
     if (!handler || !TestDrivingDimension::Of(handler).handler) return nullptr;
     return static_cast<KyrIAnnDimConstraintGeomHandler*>(handler);
 }
 
 void* CastServices(KyrBaseUnknown* object) {
-    auto* services = dynamic_cast<DrivingServices*>(object);
+    auto* services = static_cast<DrivingServices*>(KyrCastTo<DrivingServices, DrivingServices>(object));
     if (!services || !TestDrivingDimension::Of(services).services) return nullptr;
     return static_cast<KyrIDrivingDimServices*>(services);
 }

@@ -137,7 +137,7 @@ public:
 };
 
 void* CastHandler(KyrBaseUnknown* object) {
-    auto* handler = dynamic_cast<Handler*>(object);
+    auto* handler = static_cast<Handler*>(KyrCastTo<Handler, Handler>(object));
     if (!handler || !TestGeometryConnection::Of(handler).handler) return nullptr;
     return static_cast<KyrIAnnDimConstraintGeomHandler*>(handler);
 }
