@@ -100,8 +100,13 @@ HRESULT KyrDrwDimDimensionLine::ModesKeepingLookups(KyrDrwDimMeasuringMode& meas
     KyrIDrwDimDimension_var dimension;
     KyrISpecObject_var father = FatherOf(AsLineComponent(this));
     KyrIEarlySpec_var style(father.get());
-    if (style) dimension = KyrIDrwDimDimension_var(FatherOf(father.get()).get());
-    if (style && dimension) {
+    KyrISpecObject_var grandfather;
+    if (style) {
+        grandfather = FatherOf(father.get());
+        dimension = KyrIDrwDimDimension_var(grandfather.get());
+    }
+    const bool walked = style && dimension;
+    if (walked) {
         style->SelectBlock("DimStyle");
         word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
         wordRead = true;
@@ -111,7 +116,14 @@ HRESULT KyrDrwDimDimensionLine::ModesKeepingLookups(KyrDrwDimMeasuringMode& meas
         dimension = GetDimensionOfDimLine(AsLineComponent(this));
     }
     if (!dimension) return E_UNEXPECTED;
-    KyrIDrwDimSystem_var system = KyrDrwDimServices::DimensionInASystem(dimension);
+    // The system is the dimension's father, asked of the dimension's spec object the walk already holds.
+    KyrIDrwDimSystem_var system;
+    if (walked) {
+        KyrISpecObject_var dimensionFather = KyrAdopt(grandfather->GetFather());
+        system = KyrIDrwDimSystem_var(dimensionFather.get());
+    } else {
+        system = KyrDrwDimServices::DimensionInASystem(dimension);
+    }
     if (kept) {
         kept->dimension = dimension;
         kept->system = system;

@@ -273,7 +273,8 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
                     KyrDrwDimServices::DumpObjKO("****** KyrDrwDimDimensionMdl::Build ****** Soft ERROR in "
                                                  "RelimitExtLines ****** GOING ON ANYWAY ******",
                                                  keep);
-                if (!settingMode) WriteVisibility(this, description);
+                // The write after relimitation and the last one write the same codes: written once, in every
+                // mode.
                 WriteVisibility(this, description);
                 if (line && extension) {
                     KyrMathPoint2D described[7];

@@ -54,9 +54,12 @@ HRESULT KyrDrwDimDimensionMdl::SetPositioningMode(int mode) {
 }
 
 // The left code first: when its write fails the right one is not written.
+// Both codes through one attribute model, asked once.
 HRESULT KyrDrwDimDimensionMdl::SetExtLinesVisibility(unsigned char left, unsigned char right) {
-    if (FAILED(Write(this, &KyrIAnnDimensionModel::SetLeftExtLineVisu, left))) return E_UNEXPECTED;
-    if (FAILED(Write(this, &KyrIAnnDimensionModel::SetRightExtLineVisu, right))) return E_UNEXPECTED;
+    KyrIAnnDimensionModel_var model(Self(this));
+    if (!KyrCheckPointer(model.get(), "")) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(model->SetLeftExtLineVisu(left)), "")) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(model->SetRightExtLineVisu(right)), "")) return E_UNEXPECTED;
     return S_OK;
 }
 
