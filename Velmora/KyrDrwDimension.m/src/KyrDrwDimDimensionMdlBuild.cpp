@@ -273,8 +273,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
                     KyrDrwDimServices::DumpObjKO("****** KyrDrwDimDimensionMdl::Build ****** Soft ERROR in "
                                                  "RelimitExtLines ****** GOING ON ANYWAY ******",
                                                  keep);
-                // The write after relimitation and the last one write the same codes: written once, in every
-                // mode.
+                if (!settingMode) WriteVisibility(this, description);
                 WriteVisibility(this, description);
                 if (line && extension) {
                     KyrMathPoint2D described[7];
