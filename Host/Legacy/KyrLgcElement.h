@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,13 @@ public:
         else
             (*this)[name] = std::move(values);
     }
+    // The same for values listed in place: the entry's own vector is made from them.
+    void Assign(std::string_view name, std::initializer_list<T> values) {
+        if (_entries.empty() || _entries.back().first < name)
+            _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(values));
+        else
+            (*this)[name] = values;
+    }
     size_t erase(std::string_view name) {
         iterator found = find(name);
         if (found == _entries.end()) return 0;
@@ -82,6 +91,45 @@ private:
     iterator Place(std::string_view name) {
         return std::lower_bound(_entries.begin(), _entries.end(), name,
                                 [](const value_type& entry, std::string_view text) { return entry.first < text; });
+    }
+    std::vector<value_type> _entries;
+};
+
+// Integers by line number in the order of the numbers, read and written like a map: an element holds a few,
+// kept in one array made once for four rather than a node per line.
+class KyrLgcLineValues {
+public:
+    typedef std::pair<int, int> value_type;
+    typedef std::vector<value_type>::iterator iterator;
+    typedef std::vector<value_type>::const_iterator const_iterator;
+
+    iterator begin() { return _entries.begin(); }
+    iterator end() { return _entries.end(); }
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    iterator find(int line) {
+        iterator at = Place(line);
+        return at != _entries.end() && at->first == line ? at : _entries.end();
+    }
+    const_iterator find(int line) const { return const_cast<KyrLgcLineValues*>(this)->find(line); }
+    size_t count(int line) const { return find(line) != end() ? 1 : 0; }
+    int& operator[](int line) {
+        iterator at = Place(line);
+        if (at != _entries.end() && at->first == line) return at->second;
+        if (_entries.capacity() == 0) {
+            _entries.reserve(4);
+            at = _entries.begin();
+        }
+        return _entries.insert(at, value_type(line, 0))->second;
+    }
+    bool operator==(const KyrLgcLineValues& other) const { return _entries == other._entries; }
+
+private:
+    iterator Place(int line) {
+        return std::lower_bound(_entries.begin(), _entries.end(), line,
+                                [](const value_type& entry, int key) { return entry.first < key; });
     }
     std::vector<value_type> _entries;
 };
@@ -164,8 +212,8 @@ struct KyrLgcElement {
     int ucf = 0;     // tcgucf
     double vcAngle = 0.0;
     int vc[2] = {0, 0};
-    std::map<int, int> lineMode;      // tcgmcf: line -> mode
-    std::map<int, int> lineValue;     // tcgmss: line -> value
+    KyrLgcLineValues lineMode;        // tcgmcf: line -> mode
+    KyrLgcLineValues lineValue;       // tcgmss: line -> value
     std::vector<double> blanking[2];  // tcgmbl, per side
     int symbols[2] = {0, 0};          // symbols at the two ends of the dimension line
     std::map<std::string, KyrLgcElementParameter> parameters;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -61,8 +62,9 @@ std::string_view Name6(const char* name, int length = 6) {
 
 // The element a read works on: journals the call, sets the error output (the scripted one, or 1 for an element
 // that is not live) and answers the element when the read may go on.
-KyrLgcElement* ReadOf(const char* name, std::vector<long long> ints, int number, int* err) {
-    Journal(name, std::move(ints));
+// The inputs come as a list: the journal's vector is made only while the state journals.
+KyrLgcElement* ReadOf(const char* name, std::initializer_list<long long> ints, int number, int* err) {
+    Journal(name, std::vector<long long>(ints));
     KyrLgcElement* e = Live(number);
     SetErr(err, name);
     if (e && !(err && *err)) return e;
@@ -175,6 +177,9 @@ namespace {
 [[gnu::noinline]] void JournalOne(const char* name, int value) {
     JournalEntry(name, {value});
 }
+[[gnu::noinline]] void JournalThree(const char* name, int a, int b, int c) {
+    JournalEntry(name, {a, b, c});
+}
 }  // namespace
 
 void rececc(int* element, int* flag) {
@@ -198,7 +203,7 @@ void giucnz(int* element, int* text, int* err) {
 
 void tcbcx01(int* mode, int* one, int* element) {
     KyrLgcState& state = S();
-    if (state.journalling) JournalEntry("tcbcx01", {Num(mode), Num(one), Num(element)});
+    if (state.journalling) JournalThree("tcbcx01", Num(mode), Num(one), Num(element));
     if (LiveIn(state, Num(element))) state.creationContext = Num(element);
 }
 
@@ -265,20 +270,22 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
 
     const int32_t* v = val->words;
     int values = std::max(KyrLgcWord(v, KyrLgcValCount), 0);
-    // The element's fields, in the order of their names: each goes in at the end.
+    // The element's fields, in the order of their names: each goes in at the end (names of known length).
+    using namespace std::string_view_literals;
     auto& fields = made.ints;
     fields.reserve(fields.size() + 10);
-    auto put = [&fields](const char* name, std::vector<int32_t> words) { fields.Assign(name, std::move(words)); };
-    put("LDRNUM", {made.sides[0].line, made.sides[1].line});
-    put("LDRSEL", {made.sides[0].selected, made.sides[1].selected});
-    put("LDSCAR", {KyrLgcWord(visu->words, KyrLgcVisuTextFont)});
-    put("LFOGRA", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFont)));
-    put("LMODUA", {KyrLgcWord(v, KyrLgcValAcrossAllowed)});
-    put("LNBLAT", {lines});
-    put("LNBTXT", {1});
-    put("LNBVAL", {KyrLgcWord(v, KyrLgcValCount)});
-    put("LNMFOR", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFormat)));
-    put("LNUFAC", std::vector<int32_t>(values, KyrLgcWord(v, KyrLgcValFactor)));
+    const int32_t font = KyrLgcWord(v, KyrLgcValFont), format = KyrLgcWord(v, KyrLgcValFormat),
+                  factor = KyrLgcWord(v, KyrLgcValFactor);
+    fields.Assign("LDRNUM"sv, {made.sides[0].line, made.sides[1].line});
+    fields.Assign("LDRSEL"sv, {made.sides[0].selected, made.sides[1].selected});
+    fields.Assign("LDSCAR"sv, {KyrLgcWord(visu->words, KyrLgcVisuTextFont)});
+    fields.Assign("LFOGRA"sv, std::vector<int32_t>(values, font));
+    fields.Assign("LMODUA"sv, {KyrLgcWord(v, KyrLgcValAcrossAllowed)});
+    fields.Assign("LNBLAT"sv, {lines});
+    fields.Assign("LNBTXT"sv, {1});
+    fields.Assign("LNBVAL"sv, {KyrLgcWord(v, KyrLgcValCount)});
+    fields.Assign("LNMFOR"sv, std::vector<int32_t>(values, format));
+    fields.Assign("LNUFAC"sv, std::vector<int32_t>(values, factor));
 
     KyrLgcValueData& info = made.value;
     info.origin = {val->position[0], val->position[1]};
@@ -427,8 +434,19 @@ namespace {
 // Whether the held name is the name asked, letter by letter: the names of an element share their first letter
 // and their length, and most differ within two or three letters, which a comparison call would not beat.
 bool SameShortName(const std::string& held, std::string_view name) {
-    if (held.size() != name.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i)
+    const size_t n = name.size();
+    if (held.size() != n) return false;
+    if (n >= 4 && n <= 8) {
+        // Two words of four letters, overlapping for fewer than eight, cover the whole name.
+        uint32_t a, b;
+        std::memcpy(&a, held.data(), 4);
+        std::memcpy(&b, name.data(), 4);
+        if (a != b) return false;
+        std::memcpy(&a, held.data() + n - 4, 4);
+        std::memcpy(&b, name.data() + n - 4, 4);
+        return a == b;
+    }
+    for (size_t i = 0; i < n; ++i)
         if (held[i] != name[i]) return false;
     return true;
 }
@@ -697,8 +715,8 @@ void tcgucf(int* element, int* value, int* err) {
 }
 
 void gyumod(int* one, int* element, const char* label, int* zero, int* err, int labelLength) {
-    std::string text = label ? std::string(label, strnlen(label, static_cast<size_t>(labelLength))) : "";
-    Journal("gyumod", {Num(one), Num(element), Num(zero), labelLength}, {}, {text});
+    Journal("gyumod", {Num(one), Num(element), Num(zero), labelLength}, {},
+            {label ? std::string(label, strnlen(label, static_cast<size_t>(labelLength))) : ""});
     KyrLgcElement* e = Live(Num(element));
     SetErr(err, "gyumod");
     if (e) ++e->modifications;

@@ -10,7 +10,8 @@ std::string Padded(std::string keyword) {
 }  // namespace
 
 KyrLgcStdValue* KyrLgcStandard::Find(const std::string& keyword) {
-    auto found = parameters.find(Padded(keyword));
+    // Callers mostly hold the keyword padded already.
+    auto found = keyword.size() == 8 ? parameters.find(keyword) : parameters.find(Padded(keyword));
     return found == parameters.end() ? nullptr : &found->second;
 }
 

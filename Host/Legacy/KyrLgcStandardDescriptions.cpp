@@ -9,7 +9,7 @@
 namespace {
 // The legacy standard of the model of that number, or null.
 KyrLgcStandard* StandardOf(int modelId) {
-    for (KyrvaModel* model : KyrvaModel::All())
+    for (auto& model : KyrLgcState::Get().models)
         if (model->GetMnum() == modelId) return &model->Standard();
     return nullptr;
 }
@@ -27,16 +27,33 @@ KyrLgcStandard* Enter(const char* routine, const char* name, int nameLength) {
     return model ? &model->Standard() : nullptr;
 }
 
+// A description name as records hold it: 16 characters, blank padded (as KyrLgcDescriptionKey answers it),
+// kept in place rather than in a string on the heap.
+struct RecordKey {
+    char text[16];
+};
+RecordKey KeyOf(const char* name, int length) {
+    RecordKey key;
+    std::memset(key.text, ' ', sizeof key.text);
+    if (name) {
+        int n = std::max(0, std::min(length, 16));
+        for (int i = 0; i < n && name[i] != '\0'; ++i) key.text[i] = name[i];
+    }
+    return key;
+}
+
 template <class Record>
-Record* FindRecord(std::vector<Record>& records, const std::string& key) {
+Record* FindRecord(std::vector<Record>& records, const RecordKey& key) {
     for (Record& record : records)
-        if (std::string(record.name, 16) == key) return &record;
+        if (std::memcmp(record.name, key.text, 16) == 0) return &record;
     return nullptr;
 }
 
 template <class Record>
 void StoreRecord(std::vector<Record>& records, const Record& record) {
-    if (Record* existing = FindRecord(records, std::string(record.name, 16)))
+    RecordKey key;
+    std::memcpy(key.text, record.name, 16);
+    if (Record* existing = FindRecord(records, key))
         *existing = record;
     else
         records.push_back(record);
@@ -104,13 +121,13 @@ void tcucsf(const char* name, const int* type, const int* unit, const double* gl
         *err = KyrLgcDescrNoModel;
         return;
     }
-    std::string key = KyrLgcDescriptionKey(name, nameLength);
+    const RecordKey key = KeyOf(name, nameLength);
     if (FindRecord(standard->numDisplays, key)) {
         *err = KyrLgcDescrExists;
         return;
     }
     KyrLgcNumDispRecord record;
-    std::memcpy(record.name, key.data(), 16);
+    std::memcpy(record.name, key.text, 16);
     record.type = *type;
     record.unit = *unit;
     record.globFact = *globFact;
@@ -152,7 +169,7 @@ void tculsf(const char* name, int* type, int* unit, double* globFact, int* nulFa
         return;
     }
     const KyrLgcNumDispRecord* record =
-        standard ? FindRecord(standard->numDisplays, KyrLgcDescriptionKey(name, nameLength)) : nullptr;
+        standard ? FindRecord(standard->numDisplays, KeyOf(name, nameLength)) : nullptr;
     if (!record) {
         *err = standard ? KyrLgcDescrNotFound : KyrLgcDescrNoModel;
         return;
@@ -201,13 +218,13 @@ void tcucst(const char* name, const int* type, const int* separ, const double* s
         *err = KyrLgcDescrNoModel;
         return;
     }
-    std::string key = KyrLgcDescriptionKey(name, nameLength);
+    const RecordKey key = KeyOf(name, nameLength);
     if (FindRecord(standard->tolerances, key)) {
         *err = KyrLgcDescrExists;
         return;
     }
     KyrLgcTolerRecord record;
-    std::memcpy(record.name, key.data(), 16);
+    std::memcpy(record.name, key.text, 16);
     record.type = *type;
     CopyN(record.separ, separ, 3);
     record.symbolH = *symbolH;
@@ -245,7 +262,7 @@ void tculst(const char* name, int* type, int* separ, double* symbolH, int* sepTo
         return;
     }
     const KyrLgcTolerRecord* record =
-        standard ? FindRecord(standard->tolerances, KyrLgcDescriptionKey(name, nameLength)) : nullptr;
+        standard ? FindRecord(standard->tolerances, KeyOf(name, nameLength)) : nullptr;
     if (!record) {
         *err = standard ? KyrLgcDescrNotFound : KyrLgcDescrNoModel;
         return;

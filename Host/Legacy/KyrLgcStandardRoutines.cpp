@@ -44,8 +44,8 @@ std::string Keyword(const char* keyword, int length) {
     return text;
 }
 KyrvaModel* ModelNumbered(int number) {
-    for (KyrvaModel* model : KyrvaModel::All())
-        if (model->GetMnum() == number) return model;
+    for (auto& model : S().models)
+        if (model->GetMnum() == number) return model.get();
     return nullptr;
 }
 KyrLgcStandard* Current() {
@@ -422,9 +422,12 @@ void tcbnbd(int* code, int* count, int* status) {
 }
 
 void tcbxfd(const char* name, int* code, int* zero, int* flag, int* status) {
-    std::string key = Text(name, 16);
-    key.resize(16, ' ');
-    Journal("tcbxfd", {Num(code), Num(zero)}, {key});
+    // The name blank padded to 16 characters, kept on the stack (16 characters do not fit a short string).
+    char padded[16];
+    std::memset(padded, ' ', sizeof padded);
+    if (name) std::memcpy(padded, name, strnlen(name, sizeof padded));
+    const std::string_view key(padded, sizeof padded);
+    Journal("tcbxfd", {Num(code), Num(zero)}, {std::string(key)});
     int position = 0, at = 0;
     ForEachName(Num(code), [&](std::string_view name) {
         ++at;
@@ -729,9 +732,16 @@ const std::vector<unsigned char>& KyrvaProject::GetBlock(int which) const {
 
 // ------------------------------------------------------------------------------------------------ model
 
+namespace {
+// The journal entry of an access, out of the way of the call that runs with the journal off.
+[[gnu::noinline]] void JournalAccess(int mnum, const KyrvaEntity* entity) {
+    JournalEntry("KyrvaModel::PrepareForAccess", {mnum, entity ? entity->GetJele() : 0});
+}
+}  // namespace
+
 void KyrvaModel::PrepareForAccess(KyrvaEntity* entity) {
     KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) JournalEntry("KyrvaModel::PrepareForAccess", {_mnum, entity ? entity->GetJele() : 0});
+    if (state.journalling) JournalAccess(_mnum, entity);
     state.current = this;
 }
 

@@ -1,7 +1,9 @@
 #include "KyrvaModel.h"
 
 #include <cstring>
+#include <tuple>
 #include <typeinfo>
+#include <utility>
 
 #include "KyrDictionary.h"
 #include "KyrIDrwAccessContainer.h"
@@ -17,11 +19,6 @@ std::string KyrLgcElement::JoinedText() const {
         joined += line.second;
     }
     return joined;
-}
-
-KyrBaseUnknown* KyrvaEntity::GetPlug() const {
-    auto slot = _model->_slots.find(_number);
-    return slot == _model->_slots.end() ? nullptr : slot->second.plug;
 }
 
 KyrLgcElement* KyrvaEntity::GetElement() const {
@@ -87,31 +84,43 @@ KyrBaseUnknown* KyrvaPlug::GetDocument() {
     return document;
 }
 
-KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
+namespace {
+// The model bound to a container implementation, or null (the first in creation order, should two be).
+KyrvaModel* ModelBoundTo(const KyrBaseUnknown* impl) {
+    for (auto& model : KyrLgcState::Get().models)
+        if (model->BoundContainer() == impl) return model.get();
+    return nullptr;
+}
+
+// The entity behind a component; here rather than in the members so that both entry points run it inline.
+KyrvaEntity* EntityOf(KyrBaseUnknown* component) {
     if (!component) return nullptr;
     // Plugs are made by their model only, always of this very class: the exact type tells a plug at once, and
     // its full object is the plug (a cast through the class hierarchy costs far more on every call).
     // A model is bound to a container its drawing's document made, never to a plug: the bound containers are
     // asked first, as most callers give a container (a bound container is no plug, so the answer is the same).
     KyrBaseUnknown* impl = component->GetImpl(0);
-    KyrvaModel* model = KyrvaModel::OfContainer(component);
-    if (!model && typeid(*impl) == typeid(KyrvaPlug))
-        return static_cast<KyrvaPlug*>(dynamic_cast<void*>(impl))->Entity();
+    KyrvaModel* model = KyrHostSession::IsOpen() ? ModelBoundTo(impl) : nullptr;
+    if (model) return model->RootEntity();
+    if (typeid(*impl) == typeid(KyrvaPlug)) return static_cast<KyrvaPlug*>(dynamic_cast<void*>(impl))->Entity();
     // A drawing container stands for its drawing's legacy model.
-    if (!model) {
-        KyrIDrwAccessContainer_var access(component);
-        void* lgc = nullptr;
-        if (access && SUCCEEDED(access->GetLgcContainer(IID_KyrBaseUnknown, &lgc)) && lgc) {
-            KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(lgc));
-            model = KyrvaModel::OfContainer(held);
-        }
+    KyrIDrwAccessContainer_var access(component);
+    void* lgc = nullptr;
+    if (access && SUCCEEDED(access->GetLgcContainer(IID_KyrBaseUnknown, &lgc)) && lgc) {
+        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(lgc));
+        model = KyrvaModel::OfContainer(held);
     }
-    return model ? model->GetEntity(1) : nullptr;
+    return model ? model->RootEntity() : nullptr;
+}
+}  // namespace
+
+KyrvaEntity* KyrvaPlug::GetEntity(KyrBaseUnknown* component) {
+    return EntityOf(component);
 }
 
 KyrBaseUnknown* KyrvaModel::GetContainer() {
     if (KyrBaseUnknown* bound = _container.Raw()) return bound;
-    return GetEntity(1)->GetPlug();
+    return _root->GetPlug();
 }
 
 void KyrvaModel::BindContainer(KyrBaseUnknown* container) {
@@ -120,30 +129,14 @@ void KyrvaModel::BindContainer(KyrBaseUnknown* container) {
 
 KyrvaModel* KyrvaModel::OfContainer(KyrBaseUnknown* container) {
     if (!container || !KyrHostSession::IsOpen()) return nullptr;
-    KyrBaseUnknown* impl = container->GetImpl(0);
-    for (auto& model : KyrLgcState::Get().models)
-        if (model->_container.Raw() == impl) return model.get();
-    return nullptr;
+    return ModelBoundTo(container->GetImpl(0));
 }
 
-namespace {
-// Slots found lately, by the low bits of their number: a model's slots are never taken out while it lives and
-// stay where they are as others are added, so an entry holds until its model goes.
-struct FoundSlot {
-    const KyrvaModel* model = nullptr;
-    int number = 0;
-    void* slot = nullptr;
-};
-FoundSlot g_found[8];
-
-void ForgetFoundSlots(const KyrvaModel* model) {
-    for (FoundSlot& found : g_found)
-        if (found.model == model) found = FoundSlot();
-}
-}  // namespace
+KyrvaModel::Found KyrvaModel::s_found[8];
 
 KyrvaModel::~KyrvaModel() {
-    ForgetFoundSlots(this);
+    for (Found& found : s_found)
+        if (found.model == this) found = Found();
     for (auto& slot : _slots) {
         if (!slot.second.plug) continue;
         slot.second.plug->Detach();
@@ -158,6 +151,7 @@ KyrvaModel* KyrvaModel::Create(const char* name) {
     model->_mnum = state.nextMnum++;
     model->_name = name ? name : "";
     model->CreateElement(KyrLgcContainerType);
+    model->_root = &model->_slots.begin()->second.entity;
     KyrvaModel* made = model.get();
     state.models.push_back(std::move(model));
     if (!state.current) state.current = made;
@@ -190,35 +184,38 @@ void KyrvaModel::ForceToler(const double* doubles, const int* integers) {
 
 KyrLgcElement& KyrvaModel::CreateElement(const char* lateType) {
     int number = _next++;
-    Slot& slot = _slots[number];
+    // Numbers only grow: the new slot goes after all others.
+    Slot& slot = _slots.emplace_hint(_slots.end(), std::piecewise_construct, std::forward_as_tuple(number),
+                                     std::forward_as_tuple(this, number))
+                     ->second;
     slot.element.number = number;
     slot.element.lateType = lateType ? lateType : "";
-    slot.entity = std::make_unique<KyrvaEntity>(this, number);
-    slot.plug = new KyrvaPlug(slot.entity.get());
+    slot.plug = new KyrvaPlug(&slot.entity);
     return slot.element;
 }
 
-namespace {
-// The slot of an element number in a model's slots, or null.
-template <class Slots>
-typename Slots::mapped_type* FindSlot(const KyrvaModel* model, Slots& slots, int number) {
-    FoundSlot& found = g_found[static_cast<unsigned>(number) & 7u];
-    if (found.model == model && found.number == number) return static_cast<typename Slots::mapped_type*>(found.slot);
-    auto slot = slots.find(number);
-    if (slot == slots.end()) return nullptr;
-    found = {model, number, &slot->second};
+KyrvaModel::Slot* KyrvaModel::FindSlot(int number) {
+    Found& found = s_found[static_cast<unsigned>(number) & 7u];
+    if (found.model == this && found.number == number) return found.slot;
+    auto slot = _slots.find(number);
+    if (slot == _slots.end()) return nullptr;
+    found = {this, number, &slot->second};
     return &slot->second;
 }
-}  // namespace
 
-KyrLgcElement* KyrvaModel::GetElement(int number) {
-    auto* slot = FindSlot(this, _slots, number);
+KyrBaseUnknown* KyrvaEntity::GetPlug() const {
+    KyrvaModel::Slot* slot = _model->FindSlot(_number);
+    return slot ? slot->plug : nullptr;
+}
+
+KyrLgcElement* KyrvaModel::FindElement(int number) {
+    Slot* slot = FindSlot(number);
     return slot ? &slot->element : nullptr;
 }
 
 KyrvaEntity* KyrvaModel::GetEntity(int number) {
-    auto* slot = FindSlot(this, _slots, number);
-    return slot ? slot->entity.get() : nullptr;
+    Slot* slot = FindSlot(number);
+    return slot ? &slot->entity : nullptr;
 }
 
 std::vector<int> KyrvaModel::Numbers() const {
@@ -237,11 +234,11 @@ bool KyrvaModel::Remove(int number) {
 }
 
 KyrvaEntity* GetKyrvaEntity(KyrBaseUnknown* component) {
-    return KyrvaPlug::GetEntity(component);
+    return EntityOf(component);
 }
 
 KyrvaModel* GetKyrvaModel(KyrBaseUnknown* component) {
-    KyrvaEntity* entity = GetKyrvaEntity(component);
+    KyrvaEntity* entity = EntityOf(component);
     return entity ? entity->GetModel() : nullptr;
 }
 

@@ -92,7 +92,11 @@ public:
 
     // Element store.
     KyrLgcElement& CreateElement(const char* lateType);
-    KyrLgcElement* GetElement(int number);
+    // An element found lately is answered at once (see s_found), else it is searched for.
+    KyrLgcElement* GetElement(int number) {
+        const Found& found = s_found[static_cast<unsigned>(number) & 7u];
+        return found.model == this && found.number == number ? &found.slot->element : FindElement(number);
+    }
     KyrvaEntity* GetEntity(int number);
     std::vector<int> Numbers() const;
     bool Remove(int number);
@@ -103,19 +107,40 @@ public:
     void BindContainer(KyrBaseUnknown* container);
     // The model a bound container stands for, or null.
     static KyrvaModel* OfContainer(KyrBaseUnknown* container);
+    // The container bound to the model (its implementation), null when none is or it is gone.
+    KyrBaseUnknown* BoundContainer() const { return _container.Raw(); }
+    // The entity of element 1, the root of the model's annotation container: made with the model and never
+    // taken out of its store.
+    KyrvaEntity* RootEntity() const { return _root; }
 
 private:
     friend class KyrvaEntity;
+    // An element with its entity in place (a map node never moves) and its component.
     struct Slot {
+        Slot(KyrvaModel* model, int number) : entity(model, number) {}
         KyrLgcElement element;
-        std::unique_ptr<KyrvaEntity> entity;
+        KyrvaEntity entity;
         KyrvaPlug* plug = nullptr;
     };
+    // Slots found lately, by the low bits of their number: a model's slots are never taken out while it lives
+    // and stay where they are as others are added, so an entry holds until its model goes (its destructor
+    // forgets its entries).
+    struct Found {
+        const KyrvaModel* model = nullptr;
+        int number = 0;
+        Slot* slot = nullptr;
+    };
+    static Found s_found[8];
+    // The slot of an element number, or null.
+    Slot* FindSlot(int number);
+    KyrLgcElement* FindElement(int number);
+
     KyrvaModel() = default;
     int _mnum = 0;
     std::string _name;
     int _next = 1;
     std::map<int, Slot> _slots;
+    KyrvaEntity* _root = nullptr;
     KyrLgcStandard _standard;
     KyrBaseUnknown_WR _container;
     int _validations = 0;
