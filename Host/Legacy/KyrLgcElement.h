@@ -124,6 +124,13 @@ public:
         }
         return _entries.insert(at, value_type(line, 0))->second;
     }
+    size_t erase(int line) {
+        iterator found = find(line);
+        if (found == _entries.end()) return 0;
+        _entries.erase(found);
+        return 1;
+    }
+    void clear() { _entries.clear(); }
     bool operator==(const KyrLgcLineValues& other) const { return _entries == other._entries; }
 
 private:

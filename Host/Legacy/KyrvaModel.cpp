@@ -204,8 +204,9 @@ KyrvaModel::Slot* KyrvaModel::FindSlot(int number) {
 }
 
 KyrBaseUnknown* KyrvaEntity::GetPlug() const {
-    KyrvaModel::Slot* slot = _model->FindSlot(_number);
-    return slot ? slot->plug : nullptr;
+    KyrBaseUnknown* plug = nullptr;
+    if (KyrvaModel::Slot* slot = _model->FindSlot(_number)) plug = slot->plug;
+    return plug;
 }
 
 KyrLgcElement* KyrvaModel::FindElement(int number) {
