@@ -8,7 +8,7 @@
 #include "KyrDrwTolerDescr.h"
 #include "VelmoraTest.h"
 
-class DescriptionFields : public VelmoraTest {};
+class DescriptionFieldRoom : public VelmoraTest {};
 
 namespace {
 // Sets every field of the description to a value of its position and reads them all back.
@@ -49,7 +49,7 @@ void EveryFieldKeepsItsValue(KyrDrwStdDescription& description, int count) {
 }
 }  // namespace
 
-TEST_F(DescriptionFields, EveryKindOfDescriptionKeepsAllItsFields) {
+TEST_F(DescriptionFieldRoom, EveryKindOfDescriptionKeepsAllItsFields) {
     KyrDrwTolerDescr tolerance;  // twenty fields
     EveryFieldKeepsItsValue(tolerance, 20);
     KyrDrwGraphDescr graphism;  // eleven
@@ -58,7 +58,7 @@ TEST_F(DescriptionFields, EveryKindOfDescriptionKeepsAllItsFields) {
     EveryFieldKeepsItsValue(numerical, 34);
 }
 
-TEST_F(DescriptionFields, TheFieldsKeepTheirKindsByName) {
+TEST_F(DescriptionFieldRoom, TheFieldsKeepTheirKindsByName) {
     KyrDrwNumDispDescr numerical;
     EXPECT_EQ(KyrDrwSTDValue::CharX16, numerical.GetField("NDName")->GetKind());
     EXPECT_EQ(KyrDrwSTDValue::Real, numerical.GetField("NDRestX")->GetKind());
