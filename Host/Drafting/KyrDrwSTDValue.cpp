@@ -1,5 +1,6 @@
 #include "KyrDrwSTDValue.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -13,19 +14,16 @@ bool IsText(int kind) {
     return kind == KyrDrwSTDValue::CharX8 || kind == KyrDrwSTDValue::CharX16;
 }
 
-std::string Fit(const char* text, int length, int width) {
-    std::string fitted;
-    if (text) {
-        size_t n = 0;
-        while ((length < 0 || n < static_cast<size_t>(length)) && text[n] != '\0') ++n;
-        fitted.assign(text, n);
-    }
-    fitted.resize(static_cast<size_t>(width), ' ');
-    return fitted;
+// The text (its first length bytes at most, up to a zero) made exactly width characters: blank padded or cut.
+void Fit(const char* text, int length, int width, char* fitted) {
+    size_t n = 0;
+    const size_t limit = length < 0 ? static_cast<size_t>(width) : std::min(static_cast<size_t>(length),
+                                                                             static_cast<size_t>(width));
+    while (n < limit && text[n] != '\0') ++n;
+    std::memcpy(fitted, text, n);
+    std::memset(fitted + n, ' ', static_cast<size_t>(width) - n);
 }
 }  // namespace
-
-KyrDrwSTDValue::KyrDrwSTDValue(int kind) : _kind(kind) {}
 
 HRESULT KyrDrwSTDValue::Valuate(const char* text) {
     if (!text) return E_FAIL;
@@ -62,7 +60,7 @@ HRESULT KyrDrwSTDValue::SetDouble(double value) {
 
 HRESULT KyrDrwSTDValue::SetChars(const char* text, int length) {
     if (!IsText(_kind) || !text) return E_FAIL;
-    _text = Fit(text, length, TextWidth(_kind));
+    Fit(text, length, TextWidth(_kind), _text);
     _set = true;
     return S_OK;
 }
@@ -88,14 +86,14 @@ HRESULT KyrDrwSTDValue::AsDouble(double& value) const {
 
 HRESULT KyrDrwSTDValue::AsCharX8(char* text) const {
     if (!_set || _kind != CharX8 || !text) return E_FAIL;
-    std::memcpy(text, _text.data(), 8);
+    std::memcpy(text, _text, 8);
     text[8] = '\0';
     return S_OK;
 }
 
 HRESULT KyrDrwSTDValue::AsCharX16(char* text) const {
     if (!_set || _kind != CharX16 || !text) return E_FAIL;
-    std::memcpy(text, _text.data(), 16);
+    std::memcpy(text, _text, 16);
     text[16] = '\0';
     return S_OK;
 }

@@ -9,7 +9,7 @@ class KyrDrwSTDValue {
 public:
     enum Kind { Real = 1, Integer = 3, CharX8 = 4, CharX16 = 5 };
 
-    explicit KyrDrwSTDValue(int kind = Integer);
+    explicit KyrDrwSTDValue(int kind = Integer) : _kind(kind) {}
 
     int GetKind() const { return _kind; }
     bool IsSet() const { return _set; }
@@ -50,5 +50,7 @@ private:
     bool _set = false;
     int _integer = 0;
     double _real = 0.0;
-    std::string _text;
+    // The 8 or 16 characters of a text kind (no terminator); kept inline so that a description's fields need
+    // no heap.
+    char _text[16] = {};
 };

@@ -1,7 +1,7 @@
 // The base of the standard descriptions (numerical display, tolerance, character graphism): a fixed set of
 // typed fields named after the description, created in and loaded from the legacy model.
 #pragma once
-#include <vector>
+#include <memory>
 
 #include "KyrDrwSTDValue.h"
 #include "KyrUnicodeString.h"
@@ -32,10 +32,10 @@ public:
     virtual int Valuate(const char* field, const char* value);
     // Destroys the description; 0.
     virtual int Release();
-    virtual ~KyrDrwStdDescription() = default;
+    virtual ~KyrDrwStdDescription() = default;  // the fields are trivially destructible
 
     // The fields, by 1-based position or by exact name; null when there is none.
-    int GetFieldCount() const { return static_cast<int>(_fields.size()); }
+    int GetFieldCount() const { return _count; }
     const char* GetFieldName(int position) const;
     KyrDrwSTDValue* GetField(int position);
     KyrDrwSTDValue* GetField(const char* name);
@@ -48,7 +48,7 @@ public:
 protected:
     // The fields of the kinds of the table, not set.
     KyrDrwStdDescription(const FieldSpec* fields, int count);
-    KyrDrwSTDValue& F(int position) { return _fields[static_cast<size_t>(position - 1)]; }
+    KyrDrwSTDValue& F(int position) { return _fields[position - 1]; }
 
     // The shared display-name lookup over the 16 characters of the name field.
     KyrUnicodeString NameFromField(const KyrDrwSTDValue& nameField) const;
@@ -57,6 +57,12 @@ protected:
                              KyrUnicodeString& displayName, KyrUnicodeString& comment);
 
 private:
+    // Room for the fields of a tolerance description (20), read on every build of a dimension, so that it
+    // costs one allocation; a longer table (numerical display) gets its fields from the heap.
+    static constexpr int RoomFields = 20;
     const FieldSpec* _specs;
-    std::vector<KyrDrwSTDValue> _fields;
+    int _count = 0;
+    KyrDrwSTDValue* _fields = nullptr;
+    std::unique_ptr<unsigned char[]> _larger;
+    alignas(KyrDrwSTDValue) unsigned char _room[RoomFields * sizeof(KyrDrwSTDValue)];
 };

@@ -1,13 +1,24 @@
 #include "KyrDrwStdDescription.h"
 
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <string>
 
 #include "KyrMsgCatalog.h"
 
-KyrDrwStdDescription::KyrDrwStdDescription(const FieldSpec* fields, int count) : _specs(fields) {
-    _fields.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) _fields.emplace_back(fields[i].kind);
+static_assert(std::is_trivially_destructible_v<KyrDrwSTDValue>, "the fields are never destroyed one by one");
+
+KyrDrwStdDescription::KyrDrwStdDescription(const FieldSpec* fields, int count)
+    : _specs(fields), _count(count > 0 ? count : 0) {
+    unsigned char* room = _room;
+    if (_count > RoomFields) {
+        _larger = std::make_unique<unsigned char[]>(static_cast<size_t>(_count) * sizeof(KyrDrwSTDValue));
+        room = _larger.get();
+    }
+    for (int i = 0; i < _count; ++i)
+        new (room + static_cast<size_t>(i) * sizeof(KyrDrwSTDValue)) KyrDrwSTDValue(fields[i].kind);
+    _fields = std::launder(reinterpret_cast<KyrDrwSTDValue*>(room));
 }
 
 const char* KyrDrwStdDescription::GetFieldName(int position) const {

@@ -51,6 +51,13 @@ private:
     [[gnu::noinline]] void ReadFromLibrary(const KyrLgcStdParameter* record, void* value, int* origin, int mode,
                                            uint64_t key);
 
+    // SetParameter without the value in the cache: reads it from the library first. Out of line, with the
+    // write, so that the usual write (value cached, nothing to write) needs no room for values.
+    [[gnu::noinline]] HRESULT ReadThenWrite(const KyrLgcStdParameter* record, const void* value, uint64_t key);
+    // Writes the given value put into old (the value read) unless that leaves old as it is.
+    [[gnu::noinline]] HRESULT WriteIfChanged(const KyrLgcStdParameter* record, const void* value, uint64_t key,
+                                             const unsigned char* old);
+
     // Keeps the value's bytes followed by the origin byte as the keyword's cached block.
     void Remember(uint64_t key, const unsigned char* bytes, size_t size, unsigned char origin);
 

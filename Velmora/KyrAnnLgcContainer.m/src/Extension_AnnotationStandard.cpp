@@ -318,42 +318,80 @@ void Extension_AnnotationStandard::ReadFromLibrary(const KyrLgcStdParameter* rec
     if (origin) *origin = workingOrigin;
 }
 
+namespace {
+// Whether putting the given value into old (by the record's element index) leaves it byte for byte as it is.
+bool LeavesUnchanged(const unsigned char* old, const unsigned char* given, size_t size, size_t element, int index,
+                     int count) {
+    if (index < 0) return std::memcmp(old, given, size) == 0;
+    if (index > 0) return std::memcmp(old + element * static_cast<size_t>(index - 1), given, element) == 0;
+    for (int i = 0; i < count; ++i)
+        if (std::memcmp(old + element * static_cast<size_t>(i), given, element) != 0) return false;
+    return true;
+}
+}  // namespace
+
 HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* record, const void* value) {
     if (!record || !value || record->totalSize <= 0 || record->elementCount <= 0) return S_FALSE;
-    KyrLgcStdParameter r = *record;
-    const size_t size = static_cast<size_t>(r.totalSize);
-    // The value as the standard holds it and as this write makes it; on the stack for any legacy parameter.
-    unsigned char oldRoom[KyrLgcParameterMaxBytes], madeRoom[KyrLgcParameterMaxBytes];
-    std::vector<unsigned char> oldLarger, madeLarger;
+    const size_t size = static_cast<size_t>(record->totalSize);
+    const uint64_t key = KeyOf(record->keyword);
+    // The context made current here stays so until the write: reading a parameter switches none.
+    ActivateLegacyContext();
+    // The value as the standard holds it is mostly the cached block itself: a further build writes the values
+    // it read, so most writes end here or at the comparison, without a copy.
+    const KeywordCache::Cached* cached = _cache ? _cache->Find(key) : nullptr;
+    if (!cached || cached->block.size() != size + 1) return ReadThenWrite(record, value, key);
+    if (cached->block[size] != 2 || record->elementIndex > record->elementCount) return S_FALSE;
+    return WriteIfChanged(record, value, key, cached->block.data());
+}
+
+HRESULT Extension_AnnotationStandard::ReadThenWrite(const KyrLgcStdParameter* record, const void* value,
+                                                    uint64_t key) {
+    const size_t size = static_cast<size_t>(record->totalSize);
+    unsigned char oldRoom[KyrLgcParameterMaxBytes];
+    std::vector<unsigned char> oldLarger;
     unsigned char* old = oldRoom;
-    unsigned char* made = madeRoom;
     if (size > sizeof oldRoom) {
         oldLarger.assign(size, 0);
-        madeLarger.assign(size, 0);
         old = oldLarger.data();
-        made = madeLarger.data();
     } else {
         std::memset(old, 0, size);
     }
     int origin = 1;
-    // The context made current here stays so until the write below: reading a parameter switches none.
-    ActivateLegacyContext();
-    ReadParameter(&r, old, &origin, 0);
-    std::memcpy(made, old, size);
-    const size_t element = size / static_cast<size_t>(r.elementCount);
+    KyrLgcStdParameter copy = *record;
+    ReadParameter(&copy, old, &origin, 0);
+    // Only a parameter whose read reported origin 2 is written, and only an element the record has.
+    if (origin != 2 || record->elementIndex > record->elementCount) return S_FALSE;
+    return WriteIfChanged(record, value, key, old);
+}
+
+HRESULT Extension_AnnotationStandard::WriteIfChanged(const KyrLgcStdParameter* record, const void* value,
+                                                     uint64_t key, const unsigned char* old) {
+    const size_t size = static_cast<size_t>(record->totalSize);
+    const size_t element = size / static_cast<size_t>(record->elementCount);
+    const int index = record->elementIndex;
     const auto* given = static_cast<const unsigned char*>(value);
-    if (r.elementIndex < 0) {
-        std::memcpy(made, given, size);
-    } else if (r.elementIndex == 0) {
-        for (int i = 0; i < r.elementCount; ++i) std::memcpy(made + element * static_cast<size_t>(i), given, element);
-    } else if (r.elementIndex <= r.elementCount) {
-        std::memcpy(made + element * static_cast<size_t>(r.elementIndex - 1), given, element);
-    } else {
+    // UGEHAU and IAFHAU are written even unchanged.
+    static const uint64_t ugehau = KeyOf("UGEHAU  "), iafhau = KeyOf("IAFHAU  ");
+    if (key != ugehau && key != iafhau && LeavesUnchanged(old, given, size, element, index, record->elementCount))
         return S_FALSE;
+
+    KyrLgcStdParameter r = *record;
+    unsigned char madeRoom[KyrLgcParameterMaxBytes];
+    std::vector<unsigned char> madeLarger;
+    unsigned char* made = madeRoom;
+    if (size > sizeof madeRoom) {
+        madeLarger.assign(size, 0);
+        made = madeLarger.data();
+    }
+    std::memcpy(made, old, size);
+    if (index < 0) {
+        std::memcpy(made, given, size);
+    } else if (index == 0) {
+        for (int i = 0; i < r.elementCount; ++i) std::memcpy(made + element * static_cast<size_t>(i), given, element);
+    } else {
+        std::memcpy(made + element * static_cast<size_t>(index - 1), given, element);
     }
     KeywordOf keyword(r);
-    if (std::memcmp(made, old, size) == 0 && !keyword.Is("UGEHAU  ") && !keyword.Is("IAFHAU  ")) return S_FALSE;
-    if (origin != 2) return S_FALSE;
     int model = CurrentModelNumber();
     int status = 0;
     if (r.kind == 1) {
@@ -369,7 +407,7 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
         if (!_cache) {
             KyrReportInternalCheck("", "Internal error", kyrCheckSource, __LINE__);
         } else {
-            Remember(KeyOf(keyword.text), made, size, 2);
+            Remember(key, made, size, 2);
         }
     }
     return status == 0 ? S_OK : S_FALSE;
@@ -410,7 +448,7 @@ int Extension_AnnotationStandard::GetDescriptionName(const char* type, int index
     buffer[16] = '\0';
     int out1 = 0, out2 = 0;
     tcbvue(&code, &index, buffer, &out1, &out2, 16);
-    name = KyrUnicodeString(std::string(buffer, 16));
+    name.BuildFromUTF8(buffer, 16);  // the 16 bytes as they are, into the name's own room
     return 1;
 }
 
