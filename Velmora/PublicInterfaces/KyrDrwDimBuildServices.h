@@ -16,6 +16,9 @@ public:
     // Fills the description for a build: the dimension's type and configuration, the line's representation,
     // symmetry, cumulation, extension-line visibilities, one-symbol flag and chamfer representation type.
     static void InitDescription(KyrIDrwDimDimensionMdl* model, KyrAnnDescription& description);
+    // The same description made in place, for a build that starts from it (rather than made empty and then
+    // replaced); without a dimension, after the same report, an empty description.
+    static KyrAnnDescription InitDescription(KyrIDrwDimDimensionMdl* model);
 
     // The points of the dimension in the build mode, written back into its lines, value and description.
     // Answers 0 on success, 1 when the description-curve step failed, a negative value on failure. pointsBuilt

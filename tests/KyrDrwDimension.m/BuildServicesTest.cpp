@@ -644,6 +644,20 @@ TEST_F(BuildServices, TheDescriptionStartsFromTheDimensionsSettings) {
         description.GetExtLineVisibility(left, right);
         EXPECT_EQ(2, left);
         EXPECT_EQ(1, right);
+
+        // The description made in place, as a build starts from it, holds the same settings.
+        const KyrAnnDescription made = KyrDrwDimBuildServices::InitDescription(model.get());
+        EXPECT_EQ(c.type, made.GetMode());
+        EXPECT_EQ(51304, made.GetConfiguration().GetVersion());
+        EXPECT_EQ(object->GetDimensionLine()->GetRepresentation(), made.GetRepresentation());
+        EXPECT_EQ(c.expectedSymmetry, made.GetSymmetry());
+        EXPECT_EQ(c.expectedCumulation, made.GetCumulation());
+        EXPECT_EQ(c.expectedOneSymbol, made.GetOneSymbol());
+        EXPECT_EQ(c.expectedChamfer, made.GetChamferRepType());
+        left = right = 0;
+        made.GetExtLineVisibility(left, right);
+        EXPECT_EQ(2, left);
+        EXPECT_EQ(1, right);
     }
 }
 }  // namespace

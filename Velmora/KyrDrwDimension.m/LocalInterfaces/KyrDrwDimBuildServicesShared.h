@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "KyrAnnDescription.h"
+#include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimValue.h"
 
 namespace KyrDrwDimBuildShared {
 // The dimension's configuration: its style version, the scale 1 and its null-dimension flag.
@@ -47,4 +49,20 @@ inline void WritePoints(const KyrAnnDescription& description, KyrIDrwDimDimensio
     line->SetPoints(c[0], c[1], c[2]);
     extensionLines->SetPoints(c[3], c[4], c[5]);
 }
+
+// The points of the build mode (KyrDrwDimBuildServices::BuildPoints) for a caller that already holds the
+// dimension and its parts, none of them null: the same steps, without asking the dimension for them again.
+HRESULT BuildPointsOfParts(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension,
+                           const KyrIDrwDimDimensionLine_var& line, const KyrIDrwDimExtensionLine_var& extensionLines,
+                           const KyrIDrwDimValue_var& value, int mode, KyrDrwDimType type, const double position[2],
+                           KyrBaseUnknown* view, KyrBaseUnknown* constraint, KyrAnnDescription& description);
+
+// KyrDrwDimBuildServices::BuildDimensionPoints for a build that holds the dimension (not null) and has asked it
+// for its line, extension lines and value (each may be null, which fails as there).
+int BuildDimensionPointsOfParts(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension,
+                                const KyrIDrwDimDimensionLine_var& line,
+                                const KyrIDrwDimExtensionLine_var& extensionLines, const KyrIDrwDimValue_var& value,
+                                KyrDrwDimType type, int mode, KyrBaseUnknown* constraint, KyrBaseUnknown* view,
+                                int& pointsBuilt, double& valueX, double& valueY, double point3[2],
+                                KyrAnnDescription& description);
 }  // namespace KyrDrwDimBuildShared

@@ -228,17 +228,28 @@ void UpdateConnectors(KyrIDrwDimDimension* dimension) {
 HRESULT KyrDrwDimBuildServices::BuildPoints(KyrIDrwDimDimensionMdl* model, int mode, KyrDrwDimType type,
                                             const double position[2], KyrBaseUnknown* view,
                                             KyrBaseUnknown* constraint, KyrAnnDescription& description) {
-    Parts parts{model, KyrIDrwDimDimension_var(model), nullptr, nullptr, nullptr, nullptr};
-    if (!KyrCheckPointer(parts.dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    parts.line = parts.dimension->GetDimensionLine();
-    parts.extensionLines = parts.dimension->GetExtensionLine();
-    parts.value = parts.dimension->GetValue();
+    KyrIDrwDimDimension_var dimension(model);
+    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+    KyrIDrwDimExtensionLine_var extensionLines = dimension->GetExtensionLine();
+    KyrIDrwDimValue_var value = dimension->GetValue();
     KyrIDrwAnnotation_var annotation(model);
-    if (!KyrCheckPointer(parts.line.get(), KYR_CHECK_NULL_HANDLER) ||
-        !KyrCheckPointer(parts.extensionLines.get(), KYR_CHECK_NULL_HANDLER) ||
-        !KyrCheckPointer(parts.value.get(), KYR_CHECK_NULL_HANDLER) ||
+    if (!KyrCheckPointer(line.get(), KYR_CHECK_NULL_HANDLER) ||
+        !KyrCheckPointer(extensionLines.get(), KYR_CHECK_NULL_HANDLER) ||
+        !KyrCheckPointer(value.get(), KYR_CHECK_NULL_HANDLER) ||
         !KyrCheckPointer(annotation.get(), KYR_CHECK_NULL_HANDLER))
         return E_UNEXPECTED;
+    return KyrDrwDimBuildShared::BuildPointsOfParts(model, dimension, line, extensionLines, value, mode, type, position,
+                                                    view, constraint, description);
+}
+
+HRESULT KyrDrwDimBuildShared::BuildPointsOfParts(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension,
+                                                 const KyrIDrwDimDimensionLine_var& line,
+                                                 const KyrIDrwDimExtensionLine_var& extensionLines,
+                                                 const KyrIDrwDimValue_var& value, int mode, KyrDrwDimType type,
+                                                 const double position[2], KyrBaseUnknown* view,
+                                                 KyrBaseUnknown* constraint, KyrAnnDescription& description) {
+    Parts parts{model, dimension, line, extensionLines, value, nullptr};
     KyrDrwDimNumericalProperties::GetDimRepresentationInView(view, constraint, parts.dimension.get(),
                                                              parts.representation);
     if (!KyrCheckPointer(position, "")) return E_UNEXPECTED;

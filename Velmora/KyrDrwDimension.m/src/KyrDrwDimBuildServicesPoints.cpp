@@ -12,6 +12,7 @@
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrDrwDimGraphicLimit.h"
 #include "KyrDrwDimServices.h"
+#include "KyrDrwForshortenOfLine.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrError.h"
 #include "KyrExactCast.h"
@@ -42,14 +43,18 @@ bool ClearsAngleFlag(int sector) {
 }
 
 // The begin point from the reference of a foreshortened line; read is set once the reference position was read
-// into the begin point.
-HRESULT PlaceBeginPoint(KyrBaseUnknown* feature, const double centre[2], double beginPoint[2], bool& read) {
+// into the begin point. A caller holding the dimension's line gives it (heldLine), so that the foreshortened
+// test does not ask the dimension for it again.
+HRESULT PlaceBeginPoint(KyrBaseUnknown* feature, const double centre[2], double beginPoint[2], bool& read,
+                        KyrIDrwDimDimensionLine* heldLine = nullptr) {
     read = false;
     if (!KyrCheckPointer(feature, "")) return E_INVALIDARG;
     KyrIDrwDimDimension_var dimension(feature);
     if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
 
-    KyrIDrwDimDimensionLineForshortened_var info = KyrDrwForshortenServices::GetForshortenInfoIfForshorten(dimension);
+    KyrIDrwDimDimensionLineForshortened_var info =
+        heldLine ? KyrDrwForshortenOfLine::InfoIfForshorten(dimension.get(), KyrIDrwDimDimensionLineLinear_var(heldLine))
+                 : KyrDrwForshortenServices::GetForshortenInfoIfForshorten(dimension);
     if (!info || !KyrIAnnDimensionLineForeshortened_var(info.get())) return S_FALSE;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     KyrIAnnDimensionLineForeshortened_var foreshortened(line.get());
@@ -85,12 +90,10 @@ HRESULT PlaceBeginPoint(KyrBaseUnknown* feature, const double centre[2], double 
 }
 }  // namespace
 
-void KyrDrwDimBuildServices::InitDescription(KyrIDrwDimDimensionMdl* model, KyrAnnDescription& description) {
-    KyrIDrwDimDimension_var dimension(model);
-    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return;
-    const int type = dimension->GetDimType();
-    description = KyrAnnDescription(type, KyrDrwDimBuildShared::DimensionConfiguration(model));
-
+namespace {
+// The steps of InitDescription after the description was made for the type.
+void FillDescription(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension, int type,
+                     KyrAnnDescription& description) {
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (!line) return;
     description.SetRepresentation(line->GetRepresentation());
@@ -108,6 +111,26 @@ void KyrDrwDimBuildServices::InitDescription(KyrIDrwDimDimensionMdl* model, KyrA
             description.SetChamferRepType(representationType);
     }
 }
+}  // namespace
+
+void KyrDrwDimBuildServices::InitDescription(KyrIDrwDimDimensionMdl* model, KyrAnnDescription& description) {
+    KyrIDrwDimDimension_var dimension(model);
+    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return;
+    const int type = dimension->GetDimType();
+    description = KyrAnnDescription(type, KyrDrwDimBuildShared::DimensionConfiguration(model));
+    FillDescription(model, dimension, type, description);
+}
+
+KyrAnnDescription KyrDrwDimBuildServices::InitDescription(KyrIDrwDimDimensionMdl* model) {
+    KyrIDrwDimDimension_var dimension(model);
+    const bool held = KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER);
+    const int type = held ? dimension->GetDimType() : 0;
+    // Without a dimension the description stays as made empty, as InitDescription leaves it.
+    KyrAnnDescription description =
+        held ? KyrAnnDescription(type, KyrDrwDimBuildShared::DimensionConfiguration(model)) : KyrAnnDescription();
+    if (held) FillDescription(model, dimension, type, description);
+    return description;
+}
 
 int KyrDrwDimBuildServices::BuildDimensionPoints(KyrIDrwDimDimensionMdl* model, KyrDrwDimType type, int mode,
                                                  KyrBaseUnknown* constraint, KyrBaseUnknown* view, int& pointsBuilt,
@@ -118,6 +141,16 @@ int KyrDrwDimBuildServices::BuildDimensionPoints(KyrIDrwDimDimensionMdl* model, 
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     KyrIDrwDimExtensionLine_var extensionLines = dimension->GetExtensionLine();
     KyrIDrwDimValue_var value = dimension->GetValue();
+    return KyrDrwDimBuildShared::BuildDimensionPointsOfParts(model, dimension, line, extensionLines, value, type, mode,
+                                                             constraint, view, pointsBuilt, valueX, valueY, point3,
+                                                             description);
+}
+
+int KyrDrwDimBuildShared::BuildDimensionPointsOfParts(
+    KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension, const KyrIDrwDimDimensionLine_var& line,
+    const KyrIDrwDimExtensionLine_var& extensionLines, const KyrIDrwDimValue_var& value, KyrDrwDimType type, int mode,
+    KyrBaseUnknown* constraint, KyrBaseUnknown* view, int& pointsBuilt, double& valueX, double& valueY,
+    double point3[2], KyrAnnDescription& description) {
     KyrIDrwAnnotation_var annotation(dimension.get());
     if (!line || !extensionLines || !value || !annotation || !point3) return -1;
 
@@ -134,7 +167,9 @@ int KyrDrwDimBuildServices::BuildDimensionPoints(KyrIDrwDimDimensionMdl* model, 
     if (mode == 5 || mode == 22 || (mode == 20 && type != kChamfer)) {
         KyrDrwDimBuildShared::TakeStoredPoints(line.get(), extensionLines.get(), description);
     } else {
-        const HRESULT hr = BuildPoints(model, mode, type, position, view, constraint, description);
+        // The parts are held already and checked above, with the annotation.
+        const HRESULT hr = KyrDrwDimBuildShared::BuildPointsOfParts(model, dimension, line, extensionLines, value, mode,
+                                                                    type, position, view, constraint, description);
         if (FAILED(hr)) {
             KyrDrwDimServices::DumpObjKO("KyrDrwDimDimensionMdl::Build. Soft error in BuildPoints. ", dimension.get());
             KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.get(), 1, 1);
@@ -149,7 +184,7 @@ int KyrDrwDimBuildServices::BuildDimensionPoints(KyrIDrwDimDimensionMdl* model, 
     const double centreCoordinates[2] = {centre.GetX(), centre.GetY()};
     double beginPoint[2] = {0.0, 0.0};
     bool read = false;
-    const HRESULT begin = PlaceBeginPoint(dimension.get(), centreCoordinates, beginPoint, read);
+    const HRESULT begin = PlaceBeginPoint(dimension.get(), centreCoordinates, beginPoint, read, line.get());
     if (FAILED(begin)) {
         KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.get(), 1, 1);
         if (read) description.SetPoint(3, KyrMathPoint2D(beginPoint[0], beginPoint[1]));

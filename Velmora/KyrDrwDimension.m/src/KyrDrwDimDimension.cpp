@@ -8,6 +8,7 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwDimUnitsAndKinds.h"
+#include "KyrDrwForshortenOfLine.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDftDimCumulate.h"
@@ -83,10 +84,6 @@ bool IsSpecial(KyrIDrwDimDimension* dimension, int type) {
 KyrIDrwDimDimensionLineLinear_var LinearLine(KyrIDrwDimDimension* dimension) {
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     return line ? KyrIDrwDimDimensionLineLinear_var(line.get()) : nullptr;
-}
-
-bool IsForeshortened(KyrIDrwDimDimension* dimension) {
-    return KyrDrwForshortenServices::GetForshortenInfoIfForshorten(KyrIDrwDimDimension_var(dimension)) != nullptr;
 }
 
 // The cumulation of the dimension: S_OK cumulated, S_FALSE not, E_FAIL when the dimension cannot tell.
@@ -273,7 +270,8 @@ HRESULT KyrDrwDimDimension::IsAutoModeAvailable(unsigned char& available) {
     available = 1;
     KyrIDrwDimDimensionLineLinear_var line = LinearLine(this);
     if (!line) return E_FAIL;
-    if (IsForeshortened(this)) {
+    // The foreshortened test on the line just asked: the same line the dimension would answer again.
+    if (KyrDrwForshortenOfLine::InfoIfForshorten(this, line.get())) {
         available = 0;
         return S_OK;
     }
@@ -327,7 +325,8 @@ HRESULT KyrDrwDimDimension::IsValueSideAvailable(unsigned char& available) {
     }
     KyrIDrwDimDimensionLineLinear_var line = LinearLine(this);
     if (!line) return E_FAIL;
-    if (IsForeshortened(this)) {
+    // The foreshortened test on the line just asked: the same line the dimension would answer again.
+    if (KyrDrwForshortenOfLine::InfoIfForshorten(this, line.get())) {
         available = 0;
         return S_OK;
     }

@@ -10,6 +10,7 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrDrwDimBuildServices.h"
+#include "KyrDrwDimBuildServicesShared.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionMdl.h"
@@ -212,8 +213,7 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
 
         int type = dimension->GetDimType();
         const int switched = AdjustRadiusDiameterType(this, handler.get(), type);
-        KyrAnnDescription description;
-        KyrDrwDimBuildServices::InitDescription(this, description);
+        KyrAnnDescription description = KyrDrwDimBuildServices::InitDescription(this);
         // An older angle dimension settles its sector once, on a full update or after a move of its points.
         if (type == 4 && (m == 15 || m == 10)) KyrDrwDimBuildServices::RecoverAngleSector(this);
 
@@ -232,8 +232,10 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         int useOffsets = 0;
         double dx = 0.0, dy = 0.0, point3[2] = {0.0, 0.0};
         const int points =
-            KyrDrwDimBuildServices::BuildDimensionPoints(this, static_cast<KyrDrwDimType>(type), m, constraint.get(),
-                                                         view.get(), useOffsets, dx, dy, point3, description);
+            // The dimension's parts as asked just above.
+            KyrDrwDimBuildShared::BuildDimensionPointsOfParts(this, dimension, line, extension, value,
+                                                              static_cast<KyrDrwDimType>(type), m, constraint.get(),
+                                                              view.get(), useOffsets, dx, dy, point3, description);
         if (view) {
             KyrAnnConfiguration configuration = description.GetConfiguration();
             configuration.SetRange(KyrDibTolerances::GetScaleFromObject(view.get()));

@@ -1,4 +1,5 @@
 #include "KyrDrwForshortenServices.h"
+#include "KyrDrwForshortenOfLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,15 @@ HRESULT KyrDrwForshortenServices::ReadFSBeginingPointReference(KyrBaseUnknown* d
     return S_OK;
 }
 
+namespace {
+// The test once the dimension's property interface and linear line are held.
+KyrIDrwDimDimensionLineForshortened_var InfoOfLine(KyrIProperty* properties, KyrIDrwDimDimensionLineLinear* line) {
+    // Dimensions stamped with the access version keep the flag up to date; older ones only have the block.
+    if (properties->ExistsProperty(kAccessVersion) && line->IsForshorten() == 0) return nullptr;
+    return line->GetForshortenInfo();
+}
+}  // namespace
+
 KyrIDrwDimDimensionLineForshortened_var KyrDrwForshortenServices::GetForshortenInfoIfForshorten(
     KyrIDrwDimDimension_var dimension) {
     if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
@@ -80,9 +90,16 @@ KyrIDrwDimDimensionLineForshortened_var KyrDrwForshortenServices::GetForshortenI
     if (!KyrCheckPointer(properties.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
     KyrIDrwDimDimensionLineLinear_var line(dimension->GetDimensionLine());
     if (!line) return nullptr;
-    // Dimensions stamped with the access version keep the flag up to date; older ones only have the block.
-    if (properties->ExistsProperty(kAccessVersion) && line->IsForshorten() == 0) return nullptr;
-    return line->GetForshortenInfo();
+    return InfoOfLine(properties.get(), line.get());
+}
+
+KyrIDrwDimDimensionLineForshortened_var KyrDrwForshortenOfLine::InfoIfForshorten(KyrIDrwDimDimension* dimension,
+                                                                                 KyrIDrwDimDimensionLineLinear* line) {
+    if (!KyrCheckPointer(dimension, KYR_CHECK_NULL_HANDLER)) return nullptr;
+    KyrIProperty_var properties(dimension);
+    if (!KyrCheckPointer(properties.get(), KYR_CHECK_NULL_HANDLER)) return nullptr;
+    if (!line) return nullptr;
+    return InfoOfLine(properties.get(), line);
 }
 
 void KyrDrwForshortenServices::SetForshortenAccessVersion(KyrIDrwDimDimension_var dimension) {
