@@ -96,13 +96,14 @@ void WriteValuePosition(int n, int mode, double along, double across, const LgcD
 }
 }  // namespace
 
-int Extension_LgcDimension::Prepare() {
+// The preparation and the guard are used in this file only: inline, they cost no call of the shared library.
+inline int Extension_LgcDimension::Prepare() {
     int n = GetJele();
     SetCurrentAnndVisuContext(2);
     return n;
 }
 
-int Extension_LgcDimension::PrepareAndBegin() {
+inline int Extension_LgcDimension::PrepareAndBegin() {
     int n = Prepare();
     if (n >= 1) tcbinl();
     return n;
@@ -110,7 +111,7 @@ int Extension_LgcDimension::PrepareAndBegin() {
 
 // Keeps the element unchanged for a dimension of kind 2 whose first side is another line, and for sub-kind 3
 // when the line is a selected side.
-bool Extension_LgcDimension::LineIsGuarded(int n, int line, bool alsoKind2) {
+inline bool Extension_LgcDimension::LineIsGuarded(int n, int line, bool alsoKind2) {
     int kind = 0, subKind = 0;
     ReadKind(n, kind, subKind);
     if (!(subKind == 3 || subKind == 2 || (alsoKind2 && kind == 2))) return false;

@@ -26,7 +26,19 @@ public:
     enum EarlyObject { Dimension, Lines, Value };
 
 private:
-    KyrIEarlySpec* Early(EarlyObject which) const;
+    // Inline: every attribute read and write asks it, and an out-of-line member of the shared library is a
+    // call that cannot be inlined.
+    KyrIEarlySpec* Early(EarlyObject which) const {
+        switch (which) {
+            case Dimension:
+                return _dimensionEarly;
+            case Lines:
+                return _linesEarly;
+            case Value:
+                return _valueEarly;
+        }
+        return nullptr;
+    }
     // Reads a component slot of "DimInst" of the dimension early object afresh, as an early object.
     KyrIEarlySpec* ReadSubEarly(int slot);
 

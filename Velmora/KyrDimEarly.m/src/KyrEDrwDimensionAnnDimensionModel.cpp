@@ -177,18 +177,6 @@ KyrEDrwDimensionAnnDimensionModel::~KyrEDrwDimensionAnnDimensionModel() {
     if (_dimensionEarly) _dimensionEarly->Release();
 }
 
-KyrIEarlySpec* KyrEDrwDimensionAnnDimensionModel::Early(EarlyObject which) const {
-    switch (which) {
-        case Dimension:
-            return _dimensionEarly;
-        case Lines:
-            return _linesEarly;
-        case Value:
-            return _valueEarly;
-    }
-    return nullptr;
-}
-
 KyrIEarlySpec* KyrEDrwDimensionAnnDimensionModel::GetDimensionEarly() {
     KyrBaseUnknown* dimension = GetImpl(0);
     KyrISpecAttrAccess_var access;

@@ -39,12 +39,23 @@ const KyrDrwDimValueComponentBlock& Comp = DimValueComponentBlock;
 const KyrDrwDimToleranceBlock& Tol = DimToleranceBlock;
 
 // The dimension feature that owns a value early object: the father of its father.
-KyrISpecObject_var DimensionOf(KyrBaseUnknown* valueEarly) {
-    KyrISpecObject_var early(valueEarly);
+KyrISpecObject_var DimensionOf(KyrISpecObject* early) {
     if (!early) return nullptr;
     KyrISpecObject_var dimensionEarly = KyrAdopt(early->GetFather());
     if (!dimensionEarly) return nullptr;
     return KyrAdopt(dimensionEarly->GetFather());
+}
+KyrISpecObject_var DimensionOf(KyrBaseUnknown* valueEarly) {
+    KyrISpecObject_var early(valueEarly);
+    return DimensionOf(early.get());
+}
+
+// The value subset held in a smart pointer: a subset itself, known by its meta class, is taken as it is; anything
+// else goes through the language's cast.
+KyrDrwDimValueSubset* SubsetOf(KyrBaseUnknown* held) {
+    if (!held) return nullptr;
+    if (held->GetMetaObject() == KyrDrwDimValueSubset::MetaObject()) return static_cast<KyrDrwDimValueSubset*>(held);
+    return dynamic_cast<KyrDrwDimValueSubset*>(held);
 }
 
 // The early object the extension belongs to; it always is one.
@@ -109,7 +120,8 @@ double KyrDrwDimValueEarlyExt::GetValue() {
     KyrISpecObject_var self(static_cast<KyrIDrwDimValue*>(this));
     if (!self) KyrFatalError("0", __FILE__, __LINE__);
     KyrIEarlySpec_var valueEarly = Early(this);
-    KyrISpecObject_var feature = DimensionOf(this);
+    // The object as KyrISpecObject is already at hand: the dimension is reached from it.
+    KyrISpecObject_var feature = DimensionOf(self.get());
     if (!feature) return 0.0;
     KyrIDrwDimDimension_var dimension(feature.get());
     if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return 0.0;
@@ -186,7 +198,7 @@ KyrDrwDimValueEarlyExt::KeepComponents::KeepComponents(KyrDrwDimValueEarlyExt* v
     : _value(value), _kept(kept) {
     if (!_value) return;
     if (_value->_keepDepth++ > 0 || !_kept || !*_kept) return;
-    auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(_kept->get());
+    auto* subset = SubsetOf(_kept->get());
     if (!subset || !subset->IsOn(Early(_value).get())) return;
     subset->KeepModel(true);
     _value->_mainSubset.Set(subset);
@@ -196,7 +208,7 @@ KyrDrwDimValueEarlyExt::KeepComponents::~KeepComponents() {
     if (!_value || --_value->_keepDepth > 0) return;
     if (_kept) *_kept = _value->_mainSubset.Get();
     for (KyrBaseUnknown_WR* held : {&_value->_mainSubset, &_value->_dualSubset}) {
-        if (auto* subset = dynamic_cast<KyrDrwDimValueSubset*>(held->Raw())) subset->KeepModel(false);
+        if (auto* subset = SubsetOf(held->Raw())) subset->KeepModel(false);
         held->Set(nullptr);
     }
 }
