@@ -57,6 +57,9 @@ KyrDictionaryEntry RegisteredEntry() {
 int RefuseAll(KyrBaseUnknown*) {
     return 0;
 }
+int AcceptAll(KyrBaseUnknown*) {
+    return 1;
+}
 
 // The answer a new object of that late type gets (a new object each time, so that no answer it kept plays a part).
 int AnswerOf(const char* lateType) {
@@ -77,13 +80,19 @@ TEST_F(DictionaryExtendedTypeTest, EntriesAddedOrGuardedAfterALookupAreSeenByThe
     EXPECT_EQ(11, AnswerOf("DxRegisteredType"));
     EXPECT_EQ(11, AnswerOf("DxDeclaredType"));
     EXPECT_EQ(0, AnswerOf("DxUnrelatedType"));
-    // A guard bound to the registered entry is that late type's alone: the declared type is refused from then on.
+    // A guard bound to the registered entry is that late type's alone: the declared type is refused from then on,
+    // even while the guard lets its own type be answered.
+    KyrDictionary::AddPreCondition("DxAcceptAll", &AcceptAll);
     KyrDictionary::AddPreCondition("DxRefuseAll", &RefuseAll);
-    KyrDictionary::BindPreCondition("DxRegisteredType", IID_DxITest, "DxRefuseAll");
-    EXPECT_EQ(0, AnswerOf("DxRegisteredType"));
+    KyrDictionary::BindPreCondition("DxRegisteredType", IID_DxITest, "DxAcceptAll");
+    EXPECT_EQ(11, AnswerOf("DxRegisteredType"));
     EXPECT_EQ(0, AnswerOf("DxDeclaredType"));
     // The guard taken off again, both are answered again.
     KyrDictionary::BindPreCondition("DxRegisteredType", IID_DxITest, "");
     EXPECT_EQ(11, AnswerOf("DxRegisteredType"));
     EXPECT_EQ(11, AnswerOf("DxDeclaredType"));
+    // A guard bound to the declared late type gives it a guarded entry of its own: it alone is refused.
+    KyrDictionary::BindPreCondition("DxDeclaredType", IID_DxITest, "DxRefuseAll");
+    EXPECT_EQ(0, AnswerOf("DxDeclaredType"));
+    EXPECT_EQ(11, AnswerOf("DxRegisteredType"));
 }
