@@ -33,9 +33,11 @@ KyrISpecAttrKey* KyrSpecInternKey(const char* name) {
     static std::mutex lock;
     static auto* keys = new std::map<std::string, KyrSpecAttrKey*, std::less<>>();  // lives to process end
     // The keys found lately, by a few bits of the address of the name asked (checked by name before use).
-    static KyrSpecAttrKey* recent[16] = {};
+    static KyrSpecAttrKey* recent[64] = {};
     std::lock_guard<std::mutex> guard(lock);
-    KyrSpecAttrKey*& seen = recent[(reinterpret_cast<std::uintptr_t>(name) >> 3) & 15];
+    // Names are texts of the callers, packed close together: low and middle bits of the address both count.
+    const auto address = reinterpret_cast<std::uintptr_t>(name);
+    KyrSpecAttrKey*& seen = recent[((address >> 3) ^ (address >> 9)) & 63];
     if (seen && std::strcmp(seen->GetName(), name) == 0) return seen;
     auto found = keys->find(std::string_view(name));
     if (found != keys->end()) {

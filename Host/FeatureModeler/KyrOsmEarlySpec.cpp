@@ -75,15 +75,28 @@ int KyrOsmEarlySpec::HasBlock(const char* blockName) {
 }
 
 HRESULT KyrOsmEarlySpec::SelectBlock(const char* blockName) {
+    // Callers mostly pass the same texts again: the block found last by that address, if it still bears the name.
+    const NameHint& hint = _nameHints[HintSlot(blockName)];
+    if (hint.name == blockName && blockName && hint.block < _blocks.size() &&
+        std::strcmp(_blocks[hint.block].name.c_str(), blockName) == 0) {
+        _current = static_cast<int>(hint.block);
+        return S_OK;
+    }
+    return SelectBlockByScan(blockName);
+}
+
+HRESULT KyrOsmEarlySpec::SelectBlockByScan(const char* blockName) {
     const int selected = _current;
     _current = -1;
     if (!blockName) return E_INVALIDARG;
     const size_t length = std::strlen(blockName);
+    NameHint& hint = _nameHints[HintSlot(blockName)];
     // Block names are unique: a read or write usually selects again the block already selected.
     if (selected >= 0 && static_cast<size_t>(selected) < _blocks.size()) {
         const std::string& name = _blocks[selected].name;
         if (name.size() == length && std::memcmp(name.data(), blockName, length) == 0) {
             _current = selected;
+            hint = {blockName, static_cast<size_t>(selected)};
             return S_OK;
         }
     }
@@ -91,6 +104,7 @@ HRESULT KyrOsmEarlySpec::SelectBlock(const char* blockName) {
         const std::string& name = _blocks[i].name;
         if (name.size() == length && std::memcmp(name.data(), blockName, length) == 0) {
             _current = static_cast<int>(i);
+            hint = {blockName, i};
             return S_OK;
         }
     }

@@ -1,6 +1,7 @@
 // The host early object: a feature whose content is a set of named blocks of sparse, typed slots. Its late type
 // is its type name ("KyrDrwDimensionEarly"), so library extensions of that type answer on it.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -157,6 +158,18 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
         stored->valued = true;
         return S_OK;
     }
+    // The block a name was last selected by at that address; the block's own name confirms it before use (the
+    // text there may have changed, the blocks been replaced).
+    struct NameHint {
+        const char* name = nullptr;
+        size_t block = 0;
+    };
+    static constexpr size_t NameHints = 16;
+    static size_t HintSlot(const char* name) {
+        const auto address = reinterpret_cast<std::uintptr_t>(name);
+        return ((address >> 3) ^ (address >> 8)) % NameHints;
+    }
+    HRESULT SelectBlockByScan(const char* blockName);
     static void BuildIndex(Block& block);
     static void IndexSlot(Block& block, int kind, int slot, KyrSpecValue* value);
     // Drops every block's slot index: called whenever slots are taken out or blocks replaced in place.
@@ -165,6 +178,7 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     }
     std::vector<Block> _blocks;
     int _current = -1;  // index in _blocks, -1 for none
+    NameHint _nameHints[NameHints];
     friend struct KyrSpecSavedAccess;
     friend class KyrSpecCopyEngine;  // copy and paste copies every block and slot
 };

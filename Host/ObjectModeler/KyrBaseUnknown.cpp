@@ -85,6 +85,15 @@ void* KyrBaseUnknown::QueryOwnInterface(const KyrIID&) {
     return nullptr;
 }
 
+namespace {
+// Objects are mostly asked a few interfaces: room for those at the first, rather than growing one by one.
+template <class Entry>
+void Remember(std::vector<Entry>& entries, const Entry& entry) {
+    if (entries.capacity() == 0) entries.reserve(4);
+    entries.push_back(entry);
+}
+}  // namespace
+
 HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
@@ -95,7 +104,7 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
         return S_OK;
     }
     if (void* own = QueryOwnInterface(iid)) {
-        _cache.push_back({iid, own});
+        Remember(_cache, {iid, own});
         *out = own;
         AddRef();
         return S_OK;
@@ -111,7 +120,7 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;
     void* answer = KyrDictionaryLookup::Resolve(this, iid, keeping);
     if (keeping == KyrDictionaryLookup::KeepForGood && answer) {
-        _cache.push_back({iid, answer});
+        Remember(_cache, {iid, answer});
     } else if (keeping != KyrDictionaryLookup::KeepNot && generation == KyrDictionaryLookup::Generation()) {
         std::vector<KeptAnswer>& answers = _kept;
         bool replaced = false;
@@ -120,7 +129,7 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
                 old = {iid, answer, generation};
                 replaced = true;
             }
-        if (!replaced) answers.push_back({iid, answer, generation});
+        if (!replaced) Remember(answers, {iid, answer, generation});
     }
     if (!answer) return E_NOINTERFACE;
     *out = answer;

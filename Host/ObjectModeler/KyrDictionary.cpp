@@ -28,11 +28,42 @@ struct DictionaryData {
     std::map<std::string, std::string> parents;
     std::unordered_map<std::string, std::unordered_map<KyrIID, Fake, KyrIIDHash>> fakes;
     int fakeSerial = 0;
+    // Counts the changes of the entries themselves (made, given a precondition); fakes and parents leave it.
+    unsigned long entriesChanged = 0;
+};
+
+// The entries a lookup searches beyond a key's own, worked out from the entries as they stand and made again
+// after any change of them: by interface, the unguarded entries of extension classes (the classes that may
+// declare more late types they extend), in the order the entries are walked; by key, the interfaces registered
+// under it in registration order. Which late types a class extends is read at each lookup, as it may grow.
+struct EntryIndex {
+    bool built = false;
+    unsigned long entriesChanged = 0;
+    std::unordered_map<KyrIID, std::vector<const KyrDictionaryEntry*>, KyrIIDHash> extensionsByIid;
+    std::unordered_map<std::string, std::vector<KyrIID>> orderByKey;
 };
 
 DictionaryData& Data() {
     static DictionaryData* data = new DictionaryData;
     return *data;
+}
+
+const EntryIndex& IndexOf(DictionaryData& data) {
+    static EntryIndex* index = new EntryIndex;  // lives to process end
+    if (index->built && index->entriesChanged == data.entriesChanged) return *index;
+    index->extensionsByIid.clear();
+    index->orderByKey.clear();
+    for (auto& registered : data.entries)
+        for (auto& [iid, entry] : registered.second) {
+            if (!entry.meta || !entry.precondition.empty()) continue;
+            KyrMetaClass* meta = entry.meta();
+            if (!meta || meta->GetClassType() == Implementation) continue;
+            index->extensionsByIid[iid].push_back(&entry);
+        }
+    for (const auto& registered : data.entryOrder) index->orderByKey[registered.first].push_back(registered.second);
+    index->entriesChanged = data.entriesChanged;
+    index->built = true;
+    return *index;
 }
 
 // Keys searched for an object: its late type and the parents, then its class and the base classes.
@@ -54,16 +85,13 @@ const KyrDictionaryEntry* EntryFor(DictionaryData& data, const std::string& key,
         auto found = type->second.find(iid);
         if (found != type->second.end()) return &found->second;
     }
-    for (auto& registered : data.entries) {
-        auto found = registered.second.find(iid);
-        if (found == registered.second.end() || !found->second.meta) continue;
-        // A guard bound to one late type is that type's alone.
-        if (!found->second.precondition.empty()) continue;
-        KyrMetaClass* meta = found->second.meta();
-        if (!meta || meta->GetClassType() == Implementation) continue;
-        for (const std::string& extended : meta->GetExtendedTypes())
-            if (extended == key) return &found->second;
-    }
+    const EntryIndex& index = IndexOf(data);
+    auto candidates = index.extensionsByIid.find(iid);
+    if (candidates == index.extensionsByIid.end()) return nullptr;
+    // A guard bound to one late type is that type's alone: guarded entries are not among the candidates.
+    for (const KyrDictionaryEntry* candidate : candidates->second)
+        for (const std::string& extended : candidate->meta()->GetExtendedTypes())
+            if (extended == key) return candidate;
     return nullptr;
 }
 
@@ -123,7 +151,8 @@ struct PlanCache {
     bool filled = false;
     // The plans found lately, by a few bits of their class and interface: looked at before the maps, dropped
     // with the plans.
-    RecentPlan recent[16];
+    static constexpr std::size_t RecentCount = 64;
+    RecentPlan recent[RecentCount];
     // Nodes are kept for the process; only their plans are dropped when the tables change.
     std::unordered_map<KyrMetaClass*, std::vector<std::unique_ptr<TypePlans>>> byClass;
     // Plans dropped while a query still replays one of them; freed once no query runs.
@@ -134,6 +163,7 @@ struct PlanCache {
 unsigned long g_generation = 0;
 void Changed() {
     ++g_generation;
+    ++KyrDictionaryLookup::changes;
 }
 
 PlanCache* g_plans = nullptr;  // lives to process end
@@ -176,12 +206,14 @@ void AddDerivedSteps(Plan& plan, DictionaryData& data, KyrBaseUnknown* object, c
     KyrMetaClass* wanted = KyrMetaClass::FindInterface(iid);
     if (!wanted) return;
     (void)object;
+    const EntryIndex& index = IndexOf(data);
     for (const std::string& key : keys) {
         auto type = data.entries.find(key);
         if (type == data.entries.end()) continue;
-        for (const auto& registered : data.entryOrder) {
-            if (registered.first != key) continue;
-            const KyrDictionaryEntry& entry = type->second[registered.second];
+        auto order = index.orderByKey.find(key);
+        if (order == index.orderByKey.end()) continue;
+        for (const KyrIID& registered : order->second) {
+            const KyrDictionaryEntry& entry = type->second[registered];
             KyrMetaClass* derived = KyrMetaClass::FindInterface(entry.iid);
             if (!derived || derived == wanted || !derived->IsAKindOf(wanted) || !entry.create) continue;
             Step step;
@@ -250,7 +282,11 @@ const Plan& PlanFor(KyrBaseUnknown* object, const KyrIID& iid) {
     }
     const char* lateType = object->GetLateType();
     KyrMetaClass* const meta = object->GetMetaObject();
-    RecentPlan& recent = cache.recent[((reinterpret_cast<std::uintptr_t>(meta) >> 4) ^ iid.Data1) & 15];
+    // Class addresses differ in their middle bits, interface identifiers all through their first word.
+    const std::uintptr_t mixed = (reinterpret_cast<std::uintptr_t>(meta) >> 4) ^
+                                 (reinterpret_cast<std::uintptr_t>(meta) >> 10) ^ iid.Data1 ^ (iid.Data1 >> 11) ^
+                                 (iid.Data1 >> 23);
+    RecentPlan& recent = cache.recent[mixed % PlanCache::RecentCount];
     if (recent.plan && recent.meta == meta && recent.iid == iid && recent.node->hasLateType == (lateType != nullptr) &&
         (!lateType || std::strcmp(recent.node->lateType.c_str(), lateType) == 0))
         return *recent.plan;
@@ -298,6 +334,7 @@ struct Replaying {
 void KyrDictionary::AddImplementation(const KyrDictionaryEntry& entry) {
     Changed();
     DictionaryData& data = Data();
+    ++data.entriesChanged;
     auto& byIid = data.entries[entry.lateType];
     if (byIid.find(entry.iid) == byIid.end()) data.entryOrder.emplace_back(entry.lateType, entry.iid);
     byIid[entry.iid] = entry;
@@ -323,6 +360,7 @@ void KyrDictionary::AddPreCondition(const char* name, KyrPreCondition condition)
 void KyrDictionary::BindPreCondition(const char* lateType, const KyrIID& iid, const char* preconditionName) {
     Changed();
     DictionaryData& data = Data();
+    ++data.entriesChanged;
     auto& byIid = data.entries[lateType];
     auto found = byIid.find(iid);
     if (found != byIid.end()) {
@@ -337,6 +375,7 @@ void KyrDictionary::BindPreCondition(const char* lateType, const KyrIID& iid, co
     guarded.lateType = lateType;
     guarded.precondition = preconditionName ? preconditionName : "";
     byIid.emplace(iid, guarded);
+    ++data.entriesChanged;
 }
 
 void KyrDictionary::SetLateTypeParent(const char* lateType, const char* parent) {
@@ -446,9 +485,7 @@ void* KyrDictionaryLookup::Resolve(KyrBaseUnknown* object, const KyrIID& iid, Ke
     return nullptr;
 }
 
-unsigned long KyrDictionaryLookup::Generation() {
-    return g_generation + KyrMetaClassGeneration();
-}
+std::atomic<unsigned long> KyrDictionaryLookup::changes{0};
 
 void* KyrDictionary::Resolve(KyrBaseUnknown* object, const KyrIID& iid, bool* cacheable) {
     KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "KyrDictionaryLookup.h"
 
@@ -11,7 +12,7 @@ namespace {
 struct MetaRegistry {
     std::mutex lock;
     std::map<std::string, KyrMetaClass*> byName;
-    std::map<KyrIID, KyrMetaClass*> interfaces;
+    std::unordered_map<KyrIID, KyrMetaClass*, KyrIIDHash> interfaces;  // looked up, never walked
 };
 std::atomic<unsigned long> g_generation{0};
 
@@ -38,6 +39,7 @@ KyrMetaClass* KyrMetaClass::Create(const char* className, int classType, const c
     if (std::strcmp(meta->_lateType, "KyrNull") != 0) meta->_extended.push_back(meta->_lateType);
     registry.byName.emplace(className, meta);
     ++g_generation;
+    ++KyrDictionaryLookup::changes;
     if (classType == KyrInterfaceClass && iid) registry.interfaces.emplace(*iid, meta);
     return meta;
 }
@@ -84,6 +86,7 @@ void KyrMetaClass::SetExtensionOf(const char* lateType) {
         if (type == lateType) return;
     _extended.push_back(lateType);
     ++g_generation;
+    ++KyrDictionaryLookup::changes;
 }
 
 // Counts the changes of the meta classes that can alter an interface lookup (a class made, a late type

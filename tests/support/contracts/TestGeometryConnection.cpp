@@ -44,8 +44,9 @@ bool IsProxy(KyrBaseUnknown* connection) {
 class Connection : public KyrIAnnGeometryConnection {
 public:
     HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
-        geometries = KyrListValKyrBaseUnknown_var();
-        for (auto& geometry : TestGeometryConnection::Of(this).geometries) geometries.Append(geometry);
+        const auto& given = TestGeometryConnection::Of(this).geometries;
+        geometries = KyrListValKyrBaseUnknown_var(static_cast<int>(given.size()));
+        for (auto& geometry : given) geometries.Append(geometry);
         return S_OK;
     }
     HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
