@@ -319,8 +319,8 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     double height = val->reals[KyrLgcValTextHeight - 1];
     text.textHeight = height > 0 ? height : 3.5;
     text.textAngle = visu->reals[0];
-    int textNumber = text.number;
-    model->GetElement(number)->textElement = textNumber;
+    // Slots are map nodes that never move: the dimension made above is still where it was.
+    made.textElement = text.number;
     *newElement = number;
 }
 

@@ -248,15 +248,14 @@ KyrBaseUnknown* KyrvaBindInterface(int number, const char* interfaceName, int mo
     if (state.journalling)
         state.journal.push_back({"KyrvaBindInterface", {number, mode}, {}, {interfaceName ? interfaceName : ""}});
     if (number <= 0 || !interfaceName || !state.current) return nullptr;
-    KyrvaEntity* entity = state.current->GetEntity(number);
-    KyrLgcElement* element = state.current->GetElement(number);
-    if (!entity || !element || !element->alive) return nullptr;
+    KyrvaModel::Slot* slot = state.current->FindSlot(number);
+    if (!slot || !slot->element.alive) return nullptr;
     const KyrIID* iid = KyrDictionary::FindInterface(interfaceName);
     // The host's own interfaces are known without a declaration.
     if (!iid && std::strcmp(interfaceName, "KyrILgcDimension") == 0) iid = &KyrILgcDimension::ClassId();
     if (!iid) return nullptr;
     void* answer = nullptr;
-    KyrBaseUnknown* plug = entity->GetPlug();
+    KyrBaseUnknown* plug = slot->plug;
     // The reference the query adds is held by the plug itself (extensions forward their count to it).
     if (FAILED(plug->QueryInterface(*iid, &answer)) || !answer) return nullptr;
     return plug;

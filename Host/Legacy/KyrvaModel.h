@@ -115,6 +115,8 @@ public:
 
 private:
     friend class KyrvaEntity;
+    // Binds through the slot it looks up once (entity, element and component together).
+    friend KyrBaseUnknown* KyrvaBindInterface(int number, const char* interfaceName, int mode);
     // An element with its entity in place (a map node never moves) and its component.
     struct Slot {
         Slot(KyrvaModel* model, int number) : entity(model, number) {}
