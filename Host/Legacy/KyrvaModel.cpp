@@ -191,6 +191,8 @@ KyrLgcElement& KyrvaModel::CreateElement(const char* lateType) {
     slot.element.number = number;
     slot.element.lateType = lateType ? lateType : "";
     slot.plug = new KyrvaPlug(&slot.entity);
+    // A new element is mostly asked for next: it goes in the found slots at once (it stays where it is).
+    s_found[static_cast<unsigned>(number) & 7u] = {this, number, &slot};
     return slot.element;
 }
 
