@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KyrAnnDescription.h"
+#include "KyrHostSession.h"
 #include "KyrLgcRoutines.h"
 #include "KyrLgcState.h"
 #include "KyrvaModel.h"
@@ -74,6 +75,24 @@ TEST_F(LegacyModelTest, NumbersAreNeverReusedAndOnlyLiveElementsOfTheCurrentMode
     rececc(&live, &flag);
     EXPECT_EQ(0, flag);
     EXPECT_EQ(nullptr, KyrvaBindInterface(0, "KyrILgcDimension", 1));
+}
+
+TEST_F(LegacyModelTest, ElementsOfAModelThatWentAreNotAnsweredByOneMadeAfterIt) {
+    int made = 0;
+    {
+        KyrHostSession first;
+        KyrvaModel* gone = KyrvaModel::Create("Gone");
+        gone->CreateElement(KyrLgcTextType);
+        made = gone->CreateElement(KyrLgcTextType).number;
+        ASSERT_NE(nullptr, gone->GetElement(made));
+    }
+    // A model of a later session (possibly at the address of the one gone) holds only its container element.
+    KyrHostSession second;
+    KyrvaModel* fresh = KyrvaModel::Create("Fresh");
+    EXPECT_EQ(nullptr, fresh->GetElement(made));
+    EXPECT_EQ(nullptr, fresh->GetElement(made - 1));
+    ASSERT_NE(nullptr, fresh->GetElement(1));
+    EXPECT_EQ(1, fresh->GetElement(1)->number);
 }
 
 TEST_F(LegacyModelTest, ProceduralSessionsAreCounted) {
