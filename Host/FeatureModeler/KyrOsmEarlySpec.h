@@ -164,7 +164,8 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
         const char* name = nullptr;
         size_t block = 0;
     };
-    static constexpr size_t NameHints = 16;
+    // Room for the block names a dimension build passes (a few dozen texts): fewer of them share a place.
+    static constexpr size_t NameHints = 64;
     static size_t HintSlot(const char* name) {
         const auto address = reinterpret_cast<std::uintptr_t>(name);
         return ((address >> 3) ^ (address >> 8)) % NameHints;
