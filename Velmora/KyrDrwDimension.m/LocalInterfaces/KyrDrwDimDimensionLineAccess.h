@@ -21,11 +21,15 @@ constexpr int kUnexpectedAsNumber = static_cast<int>(E_UNEXPECTED);
 
 // The father of an object's spec object; null without a report when either is missing.
 KyrISpecObject_var FatherOf(KyrBaseUnknown* object);
+// The same for an object held as a spec object already (a father walked to): asked directly, not queried again.
+KyrISpecObject_var FatherOf(KyrISpecObject* spec);
 
 // The dimension of a dimension line, given any interface of the line or of its lines early object: the
 // grandfather of its spec object, seen as a dimension. A null argument or a missing link fails an internal check
 // and answers null.
 KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line);
+// The same, also handing out the grandfather as the spec object it was walked to (null when the dimension is).
+KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line, KyrISpecObject_var& spec);
 
 // The dimension early object of a dimension line (the father of its spec object); null without a report when a
 // link is missing.

@@ -1,6 +1,7 @@
 #include "KyrDrwDimDimensionLine.h"
 
 #include <new>
+#include <utility>
 
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimDimensionLineAccess.h"
@@ -29,17 +30,28 @@ void WriteOctet(KyrDrwDimDimensionLine* line, const KyrDimEarlyAttrDescriptor& a
 
 KyrISpecObject_var FatherOf(KyrBaseUnknown* object) {
     KyrISpecObject_var spec(object);
-    return spec ? KyrISpecObject_var(KyrAdopt(spec->GetFather())) : nullptr;
+    return FatherOf(spec.get());
+}
+
+KyrISpecObject_var FatherOf(KyrISpecObject* spec) {
+    return spec ? KyrAdopt(spec->GetFather()) : nullptr;
 }
 
 KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line) {
+    KyrISpecObject_var spec;
+    return GetDimensionOfDimLine(line, spec);
+}
+
+KyrIDrwDimDimension_var GetDimensionOfDimLine(KyrBaseUnknown* line, KyrISpecObject_var& spec) {
+    spec = nullptr;
     if (!KyrCheckPointer(line, "")) return nullptr;
     KyrISpecObject_var father = FatherOf(line);
     if (!KyrCheckPointer(father.get(), "")) return nullptr;
     KyrISpecObject_var grandfather = FatherOf(father.get());
     if (!KyrCheckPointer(grandfather.get(), "")) return nullptr;
     KyrIDrwDimDimension_var dimension(grandfather);
-    KyrCheckPointer(dimension.get(), "");
+    if (!KyrCheckPointer(dimension.get(), "")) return nullptr;
+    spec = std::move(grandfather);
     return dimension;
 }
 

@@ -133,8 +133,9 @@ HRESULT SetLeaderValue(KyrIDrwDimDimensionLine* line, bool accepted, Write write
 void KyrDrwDimDimensionLine::GetSymbol(int& symbol1, int& symbol2) {
     KyrIEarlySpec_var early(static_cast<KyrIDrwDimDimensionLine*>(this));
     if (!KyrCheckPointer(early.get(), "")) return;
-    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(early.get());
-    KyrISpecObject_var spec(dimension.get());
+    // The dimension's spec object is the grandfather the walk reached.
+    KyrISpecObject_var spec;
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(early.get(), spec);
     if (!KyrCheckPointer(spec.get(), "")) return;
     early->SelectBlock("DimLine");
     if (IsCumulated(spec.get())) {
