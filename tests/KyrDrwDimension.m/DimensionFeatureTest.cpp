@@ -177,6 +177,52 @@ TEST_F(DimensionFeature, ThePositionIsTheBuildOutputWhenThereIsOne) {
     EXPECT_TRUE(Checks().empty());
 }
 
+TEST_F(DimensionFeature, AnOutputThatIsNoPairOfNumbersLeavesTheBasePosition) {
+    KyrIDrwAnnotationComponent_var component(dimension.feature.get());
+    KyrIProperty_var properties(dimension.feature.get());
+    ASSERT_TRUE(component && properties);
+    KyrIDrwAnnotation_var annotation(dimension.feature.get());
+    ASSERT_TRUE(annotation);
+    struct Case {
+        const char* what;
+        CORBAAny value;
+    };
+    std::vector<Case> cases;
+    {
+        CORBAAny single;
+        single <<= 7.0;
+        cases.push_back({"one number", single});
+        _SEQUENCE_CORBAAny three(3);
+        for (unsigned long i = 0; i < 3; ++i) three[i] <<= 7.0;
+        CORBAAny asThree;
+        asThree <<= three;
+        cases.push_back({"three numbers", asThree});
+        _SEQUENCE_CORBAAny withText(2);
+        withText[0] <<= 7.0;
+        withText[1] <<= KyrUnicodeString("8.5");
+        CORBAAny asText;
+        asText <<= withText;
+        cases.push_back({"a number and a text", asText});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(S_OK, annotation->SetPosition(12.5, -4.0));
+        ASSERT_EQ(S_OK, properties->SetProperty("OutputDimPos", c.value));
+        double x = 0.0, y = 0.0;
+        EXPECT_EQ(S_OK, component->GetPosition(x, y));
+        EXPECT_EQ(12.5, x);
+        EXPECT_EQ(-4.0, y);
+    }
+    // A short property of that name is no stored pair either.
+    properties->RemoveProperty("OutputDimPos");
+    ASSERT_EQ(S_OK, properties->SetShortProperty("OutputDimPos", 3));
+    double x = 0.0, y = 0.0;
+    EXPECT_EQ(S_OK, component->GetPosition(x, y));
+    EXPECT_EQ(12.5, x);
+    EXPECT_EQ(-4.0, y);
+    EXPECT_TRUE(Checks().empty());
+}
+
 TEST_F(DimensionFeature, ItAnswersTheAnnotationInterfacesItself) {
     KyrIDrwAnnotationComponent_var component(dimension.feature.get());
     KyrIDrwAnnotation_var annotation(dimension.feature.get());

@@ -171,23 +171,27 @@ HRESULT KyrDrwDimDimensionFeat::GetDefinition(KyrIAnnAnnotation_var& annotation)
     return S_OK;
 }
 
+// A pair of doubles in "OutputDimPos" is the position; without one, the annotation's own. The pair is read
+// first, so that the annotation's position, which it replaces, is read only when it is the answer.
 HRESULT KyrDrwDimDimensionFeat::GetPosition(double& x, double& y) {
-    KyrDrwAnnotation::GetPosition(x, y);
     KyrIProperty_var properties(GetImpl());
     if (!properties) {
+        KyrDrwAnnotation::GetPosition(x, y);
         ReportCheck(KYR_CHECK_NULL_HANDLER, __LINE__);
         return E_UNEXPECTED;
     }
-    if (properties->ExistsProperty(kOutputDimPos) == 1) {
-        CORBAAny stored;
+    // A property that does not exist is not read (GetProperty answers its absence).
+    CORBAAny stored;
+    if (SUCCEEDED(properties->GetProperty(kOutputDimPos, stored))) {
         _SEQUENCE_CORBAAny pair;
         double storedX = 0.0, storedY = 0.0;
-        if (SUCCEEDED(properties->GetProperty(kOutputDimPos, stored)) && (stored >>= pair) && pair.length() == 2 &&
-            (pair[0] >>= storedX) && (pair[1] >>= storedY)) {
+        if ((stored >>= pair) && pair.length() == 2 && (pair[0] >>= storedX) && (pair[1] >>= storedY)) {
             x = storedX;
             y = storedY;
+            return S_OK;
         }
     }
+    KyrDrwAnnotation::GetPosition(x, y);
     return S_OK;
 }
 
