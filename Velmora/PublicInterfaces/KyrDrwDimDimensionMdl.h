@@ -84,6 +84,10 @@ public:
     // Fills the description with the measured curves of the dimension in the view for the build mode; a
     // negative status on failure.
     HRESULT BuildDescriptionCurves(KyrAnnDescription& description, int mode, KyrBaseUnknown* view);
+    // The same for a build whose point step has just read the dimension's modes cleanly (representationMode
+    // non-null, the representation mode it read): the modes are not read again.
+    HRESULT BuildDescriptionCurves(KyrAnnDescription& description, int mode, KyrBaseUnknown* view,
+                                   const int* representationMode);
 
 private:
     // Reaches the private members from the library's tests.

@@ -661,3 +661,23 @@ TEST_F(BuildServices, TheDescriptionStartsFromTheDimensionsSettings) {
     }
 }
 }  // namespace
+
+TEST_F(BuildServices, TheCurvesStepInAViewTakesTheRepresentationModeTheComputationMeasuredWith) {
+    // Each build after a change of the stored modes: the computation measures with the new measuring mode and
+    // the description leaves with the new representation mode.
+    const int modes[][2] = {{3, 3}, {1, 1}, {2, 2}, {3, 3}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(::testing::Message() << m[0] << " " << m[1]);
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(m[0], m[1])));
+        int measuring = -1, representation = -1;
+        ASSERT_EQ(S_OK, model->GetMeasuringRepresentationModes(measuring, representation));
+        ASSERT_EQ(m[1], representation);
+        Representation().computeModes.clear();
+        KyrAnnDescription description(0);
+        EXPECT_EQ(0, BuildDimensionPoints(10, view.get(), description));
+        EXPECT_EQ(std::vector<int>{10}, Representation().computeModes);
+        EXPECT_EQ(measuring, Representation().measuringMode);
+        EXPECT_EQ(m[1], Representation().representationMode);
+        EXPECT_EQ(m[1], description.GetRepresentation());
+    }
+}

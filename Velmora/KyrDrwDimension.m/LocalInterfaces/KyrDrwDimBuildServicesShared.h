@@ -50,12 +50,21 @@ inline void WritePoints(const KyrAnnDescription& description, KyrIDrwDimDimensio
     extensionLines->SetPoints(c[3], c[4], c[5]);
 }
 
+// The modes the point computation read through the dimension's direction, when that read succeeded (read).
+struct ReadModes {
+    bool read = false;
+    int measuringMode = 0;
+    int representationMode = 0;
+};
+
 // The points of the build mode (KyrDrwDimBuildServices::BuildPoints) for a caller that already holds the
 // dimension and its parts, none of them null: the same steps, without asking the dimension for them again.
+// A caller giving modes learns the modes the computation read (left unread on the other roads).
 HRESULT BuildPointsOfParts(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension,
                            const KyrIDrwDimDimensionLine_var& line, const KyrIDrwDimExtensionLine_var& extensionLines,
                            const KyrIDrwDimValue_var& value, int mode, KyrDrwDimType type, const double position[2],
-                           KyrBaseUnknown* view, KyrBaseUnknown* constraint, KyrAnnDescription& description);
+                           KyrBaseUnknown* view, KyrBaseUnknown* constraint, KyrAnnDescription& description,
+                           ReadModes* modes = nullptr);
 
 // KyrDrwDimBuildServices::BuildDimensionPoints for a build that holds the dimension (not null) and has asked it
 // for its line, extension lines and value (each may be null, which fails as there).

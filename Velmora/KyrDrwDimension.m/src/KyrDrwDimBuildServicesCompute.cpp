@@ -97,11 +97,12 @@ void TakeLinePoints(const KyrAnnDescription& description, KyrMathPoint2D points[
 
 // The computation through the representation, with the output positions it records.
 HRESULT Compute(const Parts& parts, int mode, int type, KyrMathPoint2D position, KyrBaseUnknown* view,
-                KyrAnnDescription& description) {
+                KyrAnnDescription& description, KyrDrwDimBuildShared::ReadModes* modes) {
     KyrIDrwDimRepresentation* representation = parts.representation.get();
     int measuringMode = 0, representationMode = 0;
     double direction[2] = {0.0, 0.0};
-    parts.model->GetDirection(measuringMode, representationMode, direction);
+    const HRESULT directed = parts.model->GetDirection(measuringMode, representationMode, direction);
+    if (modes && SUCCEEDED(directed)) *modes = {true, measuringMode, representationMode};
     // Read once: nothing below writes the value before the description takes it.
     const double storedValue = parts.value->GetValue();
     representation->SetOldValue(storedValue);
@@ -248,7 +249,8 @@ HRESULT KyrDrwDimBuildShared::BuildPointsOfParts(KyrIDrwDimDimensionMdl* model, 
                                                  const KyrIDrwDimExtensionLine_var& extensionLines,
                                                  const KyrIDrwDimValue_var& value, int mode, KyrDrwDimType type,
                                                  const double position[2], KyrBaseUnknown* view,
-                                                 KyrBaseUnknown* constraint, KyrAnnDescription& description) {
+                                                 KyrBaseUnknown* constraint, KyrAnnDescription& description,
+                                                 ReadModes* modes) {
     Parts parts{model, dimension, line, extensionLines, value, nullptr};
     KyrDrwDimNumericalProperties::GetDimRepresentationInView(view, constraint, parts.dimension.get(),
                                                              parts.representation);
@@ -267,7 +269,7 @@ HRESULT KyrDrwDimBuildShared::BuildPointsOfParts(KyrIDrwDimDimensionMdl* model, 
                 TakeFromLegacy(parts, mode, type, at, view, constraint, description);
                 break;
             case Road::Compute:
-                status = Compute(parts, mode, type, at, view, description);
+                status = Compute(parts, mode, type, at, view, description, modes);
                 break;
         }
         if (SUCCEEDED(status) && mode != 5) UpdateConnectors(parts.dimension.get());

@@ -164,12 +164,15 @@ int KyrDrwDimBuildShared::BuildDimensionPointsOfParts(
     double position[2] = {0.0, 0.0};
     annotation->GetPosition(position[0], position[1]);
 
+    // The modes the computation read; nothing the steps below do writes them, so the curves take them as read.
+    KyrDrwDimBuildShared::ReadModes modes;
     if (mode == 5 || mode == 22 || (mode == 20 && type != kChamfer)) {
         KyrDrwDimBuildShared::TakeStoredPoints(line.get(), extensionLines.get(), description);
     } else {
         // The parts are held already and checked above, with the annotation.
         const HRESULT hr = KyrDrwDimBuildShared::BuildPointsOfParts(model, dimension, line, extensionLines, value, mode,
-                                                                    type, position, view, constraint, description);
+                                                                    type, position, view, constraint, description,
+                                                                    &modes);
         if (FAILED(hr)) {
             KyrDrwDimServices::DumpObjKO("KyrDrwDimDimensionMdl::Build. Soft error in BuildPoints. ", dimension.get());
             KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.get(), 1, 1);
@@ -229,7 +232,10 @@ int KyrDrwDimBuildShared::BuildDimensionPointsOfParts(
 
     if ((view && mode != 5) || mode == 22) {
         auto* library = KyrExactCast<KyrDrwDimDimensionMdl>(model);
-        if (!library || FAILED(library->BuildDescriptionCurves(description, mode, view))) return 1;
+        if (!library ||
+            FAILED(library->BuildDescriptionCurves(description, mode, view,
+                                                   modes.read ? &modes.representationMode : nullptr)))
+            return 1;
     }
     return 0;
 }
