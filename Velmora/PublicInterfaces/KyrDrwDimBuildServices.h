@@ -19,6 +19,14 @@ public:
     // The same description made in place, for a build that starts from it (rather than made empty and then
     // replaced); without a dimension, after the same report, an empty description.
     static KyrAnnDescription InitDescription(KyrIDrwDimDimensionMdl* model);
+    // The model's extension-line visibility codes as InitDescription read them, when it read them cleanly (read).
+    struct ReadVisibility {
+        bool read = false;
+        int left = 0;
+        int right = 0;
+    };
+    // The same for the model's own build, which learns the visibility codes read on the way.
+    static KyrAnnDescription InitDescription(KyrIDrwDimDimensionMdl* model, ReadVisibility& visibility);
 
     // The points of the dimension in the build mode, written back into its lines, value and description.
     // Answers 0 on success, 1 when the description-curve step failed, a negative value on failure. pointsBuilt

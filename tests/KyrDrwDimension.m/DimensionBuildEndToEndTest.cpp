@@ -119,6 +119,30 @@ TEST_F(DimensionBuildEndToEnd, TheReplacedElementGoesWhenANewOneIsLinkedWithoutS
     EXPECT_TRUE(Linked());
 }
 
+// A point move compares the model's visibility codes, as stored when the build starts, with the description's,
+// which start from them: with no change the linked element is refreshed in place, build after build, also after
+// the codes were rewritten between builds.
+TEST_F(DimensionBuildEndToEnd, APointMoveWithTheStoredCodesUnchangedRefreshesTheLinkedElement) {
+    ASSERT_EQ(0, model->Build(10));
+    int left = 0, right = 0;
+    ASSERT_EQ(S_OK, model->GetExtLinesVisibility(left, right));
+    const KyrILgcDimension_var first = Linked();
+    ASSERT_TRUE(first);
+    for (int code : {left, left == 2 ? 1 : 2}) {
+        SCOPED_TRACE(code);
+        ASSERT_EQ(S_OK, model->SetExtLinesVisibility(static_cast<unsigned char>(code),
+                                                     static_cast<unsigned char>(right)));
+        ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
+        EXPECT_EQ(0, model->Build(15));
+        EXPECT_EQ(first.get(), Linked().get());
+        int builtLeft = 0, builtRight = 0;
+        ASSERT_EQ(S_OK, model->GetExtLinesVisibility(builtLeft, builtRight));
+        EXPECT_EQ(code, builtLeft);
+        EXPECT_EQ(right, builtRight);
+    }
+    EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
+}
+
 TEST_F(DimensionBuildEndToEnd, AnElementOfAnotherLegacyModelStaysAndIsReported) {
     TestDrawing otherDrawing;
     KyrvaModel::SetCurrent(otherDrawing.LegacyModel());

@@ -93,7 +93,7 @@ HRESULT PlaceBeginPoint(KyrBaseUnknown* feature, const double centre[2], double 
 namespace {
 // The steps of InitDescription after the description was made for the type.
 void FillDescription(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension, int type,
-                     KyrAnnDescription& description) {
+                     KyrAnnDescription& description, KyrDrwDimBuildServices::ReadVisibility* visibility = nullptr) {
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (!line) return;
     description.SetRepresentation(line->GetRepresentation());
@@ -101,7 +101,8 @@ void FillDescription(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_va
     KyrIDftDimCumulate_var cumulate(dimension.get());
     if (cumulate && SUCCEEDED(cumulate->IsCumulated())) description.SetCumulation(LgcStd_SLNXRC.code);
     int left = 1, right = 1;
-    model->GetExtLinesVisibility(left, right);
+    const HRESULT visibilityRead = model->GetExtLinesVisibility(left, right);
+    if (visibility && visibilityRead == S_OK) *visibility = {true, left, right};
     description.SetExtLineVisibility(left, right);
     if (type == kDiameter) RefreshOneSymbol(line.get(), description);
     if (type == kChamfer) {
@@ -122,13 +123,19 @@ void KyrDrwDimBuildServices::InitDescription(KyrIDrwDimDimensionMdl* model, KyrA
 }
 
 KyrAnnDescription KyrDrwDimBuildServices::InitDescription(KyrIDrwDimDimensionMdl* model) {
+    ReadVisibility visibility;
+    return InitDescription(model, visibility);
+}
+
+KyrAnnDescription KyrDrwDimBuildServices::InitDescription(KyrIDrwDimDimensionMdl* model, ReadVisibility& visibility) {
+    visibility = ReadVisibility();
     KyrIDrwDimDimension_var dimension(model);
     const bool held = KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER);
     const int type = held ? dimension->GetDimType() : 0;
     // Without a dimension the description stays as made empty, as InitDescription leaves it.
     KyrAnnDescription description =
         held ? KyrAnnDescription(type, KyrDrwDimBuildShared::DimensionConfiguration(model)) : KyrAnnDescription();
-    if (held) FillDescription(model, dimension, type, description);
+    if (held) FillDescription(model, dimension, type, description, &visibility);
     return description;
 }
 

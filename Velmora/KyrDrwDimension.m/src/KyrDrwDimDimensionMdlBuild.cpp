@@ -213,7 +213,10 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
 
         int type = dimension->GetDimType();
         const int switched = AdjustRadiusDiameterType(this, handler.get(), type);
-        KyrAnnDescription description = KyrDrwDimBuildServices::InitDescription(this);
+        // The model's visibility codes as read for the description: nothing up to their comparison below writes
+        // them (only the build's own visibility writes, after it, do).
+        KyrDrwDimBuildServices::ReadVisibility startVisibility;
+        KyrAnnDescription description = KyrDrwDimBuildServices::InitDescription(this, startVisibility);
         // An older angle dimension settles its sector once, on a full update or after a move of its points.
         if (type == 4 && (m == 15 || m == 10)) KyrDrwDimBuildServices::RecoverAngleSector(this);
 
@@ -258,7 +261,12 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
         // A point move: the adjusted mode is 15 with a point build pending.
         const bool pointMove = m == 15 && _buildFlag != 0;
         int modelLeft = 0, modelRight = 0, left = 0, right = 0;
-        GetExtLinesVisibility(modelLeft, modelRight);
+        if (startVisibility.read) {
+            modelLeft = startVisibility.left;
+            modelRight = startVisibility.right;
+        } else {
+            GetExtLinesVisibility(modelLeft, modelRight);
+        }
         description.GetExtLineVisibility(left, right);
         const bool changed = modelLeft != left || modelRight != right;
         const bool settingMode = m == 20 || m == 22;
