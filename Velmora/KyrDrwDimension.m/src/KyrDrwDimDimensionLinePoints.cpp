@@ -147,12 +147,11 @@ KyrDimPositioningMode KyrDrwDimDimensionLine::GetPositioningInformations(double&
     domain = static_cast<KyrDimPositioningDomain>(early->GetInt(DimensionLineBlock.PositioningDomain().SlotIndex));
     KyrIProperty_var properties = PropertiesOfDimension(this);
     if (!properties) return KyrDimPositioningMode{};
+    // Each recorded value is read straight away: one that does not exist is not read either.
     CORBAAny value;
-    if (properties->ExistsProperty(kOutputShift) && SUCCEEDED(properties->GetProperty(kOutputShift, value)))
-        value >>= shift;
+    if (SUCCEEDED(properties->GetProperty(kOutputShift, value))) value >>= shift;
     int recordedDomain = 0;
-    if (properties->ExistsProperty(kOutputDomain) && SUCCEEDED(properties->GetProperty(kOutputDomain, value)) &&
-        (value >>= recordedDomain))
+    if (SUCCEEDED(properties->GetProperty(kOutputDomain, value)) && (value >>= recordedDomain))
         domain = static_cast<KyrDimPositioningDomain>(recordedDomain);
     return mode;
 }
