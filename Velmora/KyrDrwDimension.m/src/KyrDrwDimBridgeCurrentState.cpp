@@ -201,7 +201,7 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         description.SetLgcHeadWord(KyrLgcHeadMode, 1);
     }
     main.frame = main.dressUp->GetFrame();
-    if (hasDual) dual.frame = dual.dressUp->GetFrame();  // without a dual value, the main dress-up's
+    if (hasDual) dual.frame = dual.dressUp->GetFrame();  // without a dual value the main frame serves both
     if (!main.frame || !dual.frame) return;
     const double lineAngle = line->GetAngle();
     const int lineOrientation = line->GetOrientation();
