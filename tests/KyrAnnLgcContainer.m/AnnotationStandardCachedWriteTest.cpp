@@ -1,5 +1,6 @@
 // Writes of legacy standard parameters whose current value was read before (the value comes from the cache, as
-// on every further build): what is compared, what is written, and that the library is not read again.
+// on every further build): what is compared, what is written, and that the library is not read again. The
+// table of single values written or left is run both cold and cached in AnnotationStandardTest.cpp.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,12 +29,6 @@ std::vector<int32_t> IntegersOf(KyrvaModel* model, const char* keyword) {
     return values;
 }
 
-double RealOf(KyrvaModel* model, const char* keyword) {
-    double value = 0.0;
-    std::memcpy(&value, model->Standard().Find(keyword)->bytes.data(), 8);
-    return value;
-}
-
 constexpr KyrLgcStdParameter Sprolo4 = {"SPROLO  ", 4, 4, 16, 1, -1, -1};
 constexpr KyrLgcStdParameter Sprolo4Every = {"SPROLO  ", 4, 4, 16, 1, 0, -1};
 constexpr KyrLgcStdParameter Sprolo4Fifth = {"SPROLO  ", 4, 4, 16, 1, 5, -1};
@@ -58,36 +53,6 @@ protected:
     KyrvaModel* model = nullptr;
     KyrIAnnotationStandard_var standard;
 };
-
-TEST_F(AnnotationStandardCachedWrite, ACachedValueDecidesTheWriteWithoutReadingTheLibrary) {
-    struct Case {
-        const char* what;
-        const KyrLgcStdParameter* record;
-        double stored;
-        double given;
-        unsigned char origin;
-        HRESULT answer;
-        bool written;
-    } cases[] = {
-        {"unchanged", &LgcStd_SVALO3, 2.5, 2.5, 2, S_FALSE, false},
-        {"changed", &LgcStd_SVALO3, 2.5, 4.0, 2, S_OK, true},
-        {"unchanged UGEHAU", &LgcStd_UGEHAU, 3.5, 3.5, 2, S_OK, true},
-        {"unchanged IAFHAU", &LgcStd_IAFHAU, 1.5, 1.5, 2, S_OK, true},
-        {"inherited", &LgcStd_SVALO3, 2.5, 4.0, 1, S_FALSE, false},
-        {"inherited UGEHAU", &LgcStd_UGEHAU, 3.5, 3.5, 3, S_FALSE, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string keyword(c.record->keyword, 6);
-        LegacyStandardBuilder(model).Reals(keyword.c_str(), {c.stored}, c.origin);
-        standard->SetStandardName("ISO");  // empties the cache
-        Cache(*c.record);
-        EXPECT_EQ(c.answer, standard->SetParameter(c.record, &c.given));
-        EXPECT_EQ(0, Calls("gyrcpn"));
-        EXPECT_EQ(c.written ? 1 : 0, Calls("gymcpn"));
-        EXPECT_EQ(c.written ? c.given : c.stored, RealOf(model, keyword.c_str()));
-    }
-}
 
 TEST_F(AnnotationStandardCachedWrite, OnlyTheAddressedElementsAreCompared) {
     struct Case {

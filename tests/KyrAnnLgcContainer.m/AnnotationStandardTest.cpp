@@ -127,6 +127,8 @@ TEST_F(AnnotationStandard, AKindTwoRecordWithoutCodeIsAProgrammingError) {
     EXPECT_THROW(standard->GetParameter(&noCode, &value, &origin, 0), KyrFatalErrorRaised);
 }
 
+// One table run twice: with the value as stored unknown to the container (read from the library first) and
+// with it read before (cached, as on every further build, then compared without reading the library).
 TEST_F(AnnotationStandard, SetParameterWritesOnlyWhatChangedInTheDrawingsOwnStandard) {
     struct Case {
         const char* what;
@@ -143,18 +145,28 @@ TEST_F(AnnotationStandard, SetParameterWritesOnlyWhatChangedInTheDrawingsOwnStan
         {"unchanged IAFHAU", &LgcStd_IAFHAU, 1.5, 1.5, 2, S_OK, true},
         {"inherited", &LgcStd_SVALO3, 2.5, 4.0, 1, S_FALSE, false},
         {"inherited UGEHAU", &LgcStd_UGEHAU, 3.5, 3.5, 1, S_FALSE, false},
+        {"UGEHAU of origin 3", &LgcStd_UGEHAU, 3.5, 3.5, 3, S_FALSE, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string keyword(c.record->keyword, 6);
-        LegacyStandardBuilder(model).Reals(keyword.c_str(), {c.stored}, c.origin);
-        standard->SetStandardName("ISO");  // empties the cache
-        KyrLgcState::Get().ClearJournal();
-        EXPECT_EQ(c.answer, standard->SetParameter(c.record, &c.given));
-        EXPECT_EQ(c.written ? 1 : 0, Calls("gymcpn"));
-        double now = 0.0;
-        std::memcpy(&now, model->Standard().Find(keyword)->bytes.data(), 8);
-        EXPECT_EQ(c.written ? c.given : c.stored, now);
+    for (const bool cached : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (cached ? ", cached" : ", not cached"));
+            std::string keyword(c.record->keyword, 6);
+            LegacyStandardBuilder(model).Reals(keyword.c_str(), {c.stored}, c.origin);
+            standard->SetStandardName("ISO");  // empties the cache
+            if (cached) {
+                double read = 0.0;
+                int origin = 0;
+                standard->GetParameter(c.record, &read, &origin, 0);
+                ASSERT_EQ(c.stored, read);
+            }
+            KyrLgcState::Get().ClearJournal();
+            EXPECT_EQ(c.answer, standard->SetParameter(c.record, &c.given));
+            EXPECT_EQ(cached ? 0 : 1, Calls("gyrcpn"));
+            EXPECT_EQ(c.written ? 1 : 0, Calls("gymcpn"));
+            double now = 0.0;
+            std::memcpy(&now, model->Standard().Find(keyword)->bytes.data(), 8);
+            EXPECT_EQ(c.written ? c.given : c.stored, now);
+        }
     }
 }
 

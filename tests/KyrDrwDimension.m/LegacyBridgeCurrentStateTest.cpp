@@ -9,6 +9,8 @@
 #include "KyrAnnDescription.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimDimensionLineForshortened.h"
+#include "KyrIDrwDimDimensionLineLinear.h"
 #include "KyrIDrwDimDressUp.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrIDrwDimFrame.h"
@@ -101,6 +103,39 @@ TEST_F(LegacyBridgeCurrentState, ACumulatedDimensionLeavesWithRepresentationZero
     EXPECT_EQ(1, Int("UPARTI"));
     EXPECT_EQ(1, HeadWord(KyrLgcHeadMode));
     EXPECT_DOUBLE_EQ(0.0, Real("SDEPLR"));
+}
+
+// A foreshortened dimension line writes its foreshortening (the value location and segment orientation one up
+// from the line's modes) and describes the dimension as foreshortened; a plain line writes "UMOFOR" = 1.
+TEST_F(LegacyBridgeCurrentState, AForeshortenedLineWritesItsForeshortening) {
+    KyrIDrwDimDimensionLineLinear_var linear(object->GetDimensionLine().get());
+    ASSERT_TRUE(linear);
+    Run();
+    EXPECT_EQ(1, Int("UMOFOR"));
+    EXPECT_NE(2, HeadWord(KyrLgcHeadForeshortened));
+
+    linear->SetForshorten(1);
+    ASSERT_EQ(1, linear->IsForshorten());
+    KyrIDrwDimDimensionLineForshortened_var shortened = linear->GetForshortenInfo();
+    ASSERT_TRUE(shortened);
+    shortened->SetValueLocationMode(1);
+    shortened->SetSegmentOrientationMode(0);
+    shortened->SetFShortAngle(0.75);
+    shortened->SetSegmentRatio(0.4);
+    shortened->SetSymbolScale(1.5);
+    Run();
+    EXPECT_EQ(2, Int("UMOFOR"));
+    EXPECT_EQ(2, Int("SECRPC"));
+    EXPECT_EQ(1, Int("STRPAR"));
+    EXPECT_DOUBLE_EQ(0.75, Real("SANTBR"));
+    EXPECT_DOUBLE_EQ(0.4, Real("SRAPLN"));
+    EXPECT_DOUBLE_EQ(1.5, Real("SECHE3"));
+    EXPECT_EQ(2, HeadWord(KyrLgcHeadForeshortened));
+
+    // Off again, the next dimension's copy writes the plain line.
+    linear->SetForshorten(0);
+    Run();
+    EXPECT_EQ(1, Int("UMOFOR"));
 }
 
 // A fake text is cut to 8 bytes without splitting a character; the byte counts say how much was kept.

@@ -1,6 +1,7 @@
 #include "Extension_AnnotationStandard.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -88,6 +89,40 @@ uint64_t KeyOf(const char* text) {
     std::memcpy(&key, bytes, sizeof key);
     return key;
 }
+
+// The key of a blank padded keyword known when compiling: its eight bytes as KeyOf lays them in memory.
+constexpr uint64_t KeyOfPadded(const char (&text)[9]) {
+    static_assert(std::endian::native == std::endian::little);
+    uint64_t key = 0;
+    for (int i = 7; i >= 0; --i) key = key << 8 | static_cast<unsigned char>(text[i]);
+    return key;
+}
+// The two keywords written even unchanged.
+constexpr uint64_t UgehauKey = KeyOfPadded("UGEHAU  "), IafhauKey = KeyOfPadded("IAFHAU  ");
+
+// Room for one parameter's bytes: on the stack for any parameter the standard holds, from the heap (zeroed) for
+// a longer record.
+class ParameterRoom {
+public:
+    enum Clear { Nothing, Used, Whole };
+    // The stack room has its first size bytes (Used) or all of it (Whole) zeroed, or is left as it is.
+    ParameterRoom(size_t size, Clear clear) {
+        if (size > sizeof _room) {
+            _larger.assign(size, 0);
+            _data = _larger.data();
+        } else if (clear != Nothing) {
+            std::memset(_room, 0, clear == Whole ? sizeof _room : size);
+        }
+    }
+    ParameterRoom(const ParameterRoom&) = delete;
+    ParameterRoom& operator=(const ParameterRoom&) = delete;
+    unsigned char* data() { return _data; }
+
+private:
+    unsigned char _room[KyrLgcParameterMaxBytes];
+    std::vector<unsigned char> _larger;
+    unsigned char* _data = _room;
+};
 }  // namespace
 
 // The cached blocks in the order they came, found through an open addressed table of their keys (a parameter is
@@ -147,8 +182,12 @@ void Extension_AnnotationStandard::EmptyCache() {
     if (_cache) _cache->clear();
 }
 
-int Extension_AnnotationStandard::ActivateLegacyContext() {
-    KyrvaEntity* entity = GetKyrvaEntity(GetImpl(0));
+namespace {
+// The switch to the legacy context of the container: its model made current, then its element and the standard's
+// context. Local to this file, so that the operations of every build (parameter writes, description lookups) make
+// it in place rather than through a call to the exported member.
+inline int SwitchToContainer(KyrBaseUnknown* container) {
+    KyrvaEntity* entity = GetKyrvaEntity(container);
     if (!KyrCheckPointer(entity, "")) return 0;
     int number = entity->GetJele();
     if (!KyrCheckBool(number > 0, "")) return 0;
@@ -162,9 +201,14 @@ int Extension_AnnotationStandard::ActivateLegacyContext() {
     tcbcx01(&mode, &one, &number);
     return number;
 }
+}  // namespace
+
+int Extension_AnnotationStandard::ActivateLegacyContext() {
+    return SwitchToContainer(GetImpl(0));
+}
 
 HRESULT Extension_AnnotationStandard::Activate() {
-    return ActivateLegacyContext() > 0 ? S_OK : E_FAIL;
+    return SwitchToContainer(GetImpl(0)) > 0 ? S_OK : E_FAIL;
 }
 
 // ------------------------------------------------------------------------------------------------ name
@@ -281,15 +325,8 @@ void Extension_AnnotationStandard::ReadFromLibrary(const KyrLgcStdParameter* rec
     // The routine writes the parameter as the standard holds it: read into room for any parameter, then keep
     // the record's size.
     auto readWhole = [&](int first, int* number) {
-        unsigned char room[KyrLgcParameterMaxBytes];
-        std::vector<unsigned char> larger;
-        unsigned char* read = room;
-        if (size > sizeof room) {
-            larger.assign(size, 0);
-            read = larger.data();
-        } else {
-            std::memset(room, 0, sizeof room);
-        }
+        ParameterRoom room(size, ParameterRoom::Whole);
+        unsigned char* read = room.data();
         std::memcpy(read, value, size);
         int one = 1, out1 = 0, out2 = 0;
         tculxg(&first, &one, number, &status, read, &workingOrigin, &out1, &out2);
@@ -335,7 +372,7 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
     const size_t size = static_cast<size_t>(record->totalSize);
     const uint64_t key = KeyOf(record->keyword);
     // The context made current here stays so until the write: reading a parameter switches none.
-    ActivateLegacyContext();
+    SwitchToContainer(GetImpl(0));
     // The value as the standard holds it is mostly the cached block itself: a further build writes the values
     // it read, so most writes end here or at the comparison, without a copy.
     const KeywordCache::Cached* cached = _cache ? _cache->Find(key) : nullptr;
@@ -347,15 +384,8 @@ HRESULT Extension_AnnotationStandard::SetParameter(const KyrLgcStdParameter* rec
 HRESULT Extension_AnnotationStandard::ReadThenWrite(const KyrLgcStdParameter* record, const void* value,
                                                     uint64_t key) {
     const size_t size = static_cast<size_t>(record->totalSize);
-    unsigned char oldRoom[KyrLgcParameterMaxBytes];
-    std::vector<unsigned char> oldLarger;
-    unsigned char* old = oldRoom;
-    if (size > sizeof oldRoom) {
-        oldLarger.assign(size, 0);
-        old = oldLarger.data();
-    } else {
-        std::memset(old, 0, size);
-    }
+    ParameterRoom room(size, ParameterRoom::Used);
+    unsigned char* old = room.data();
     int origin = 1;
     KyrLgcStdParameter copy = *record;
     ReadParameter(&copy, old, &origin, 0);
@@ -371,18 +401,12 @@ HRESULT Extension_AnnotationStandard::WriteIfChanged(const KyrLgcStdParameter* r
     const int index = record->elementIndex;
     const auto* given = static_cast<const unsigned char*>(value);
     // UGEHAU and IAFHAU are written even unchanged.
-    static const uint64_t ugehau = KeyOf("UGEHAU  "), iafhau = KeyOf("IAFHAU  ");
-    if (key != ugehau && key != iafhau && LeavesUnchanged(old, given, size, element, index, record->elementCount))
+    if (key != UgehauKey && key != IafhauKey && LeavesUnchanged(old, given, size, element, index, record->elementCount))
         return S_FALSE;
 
     KyrLgcStdParameter r = *record;
-    unsigned char madeRoom[KyrLgcParameterMaxBytes];
-    std::vector<unsigned char> madeLarger;
-    unsigned char* made = madeRoom;
-    if (size > sizeof madeRoom) {
-        madeLarger.assign(size, 0);
-        made = madeLarger.data();
-    }
+    ParameterRoom room(size, ParameterRoom::Nothing);
+    unsigned char* made = room.data();
     std::memcpy(made, old, size);
     if (index < 0) {
         std::memcpy(made, given, size);
@@ -416,7 +440,7 @@ HRESULT Extension_AnnotationStandard::WriteIfChanged(const KyrLgcStdParameter* r
 // ------------------------------------------------------------------------------------------------ descriptions
 
 int Extension_AnnotationStandard::GetDescriptionCount(const char* type) {
-    ActivateLegacyContext();
+    SwitchToContainer(GetImpl(0));
     int code = CodeOf(type);
     if (!code) return 0;
     int count = 0, status = 0;
@@ -428,7 +452,7 @@ int Extension_AnnotationStandard::GetDescriptionCount(const char* type) {
 }
 
 int Extension_AnnotationStandard::HasDescription(const char* type, KyrUnicodeString name, int& found) {
-    ActivateLegacyContext();
+    SwitchToContainer(GetImpl(0));
     found = 0;
     int code = CodeOf(type);
     if (!code) return 0;
@@ -440,7 +464,7 @@ int Extension_AnnotationStandard::HasDescription(const char* type, KyrUnicodeStr
 }
 
 int Extension_AnnotationStandard::GetDescriptionName(const char* type, int index, KyrUnicodeString& name) {
-    ActivateLegacyContext();
+    SwitchToContainer(GetImpl(0));
     int code = CodeOf(type);
     if (!code) return 0;
     char buffer[17];
@@ -468,7 +492,7 @@ KyrDrwStdDescription* Extension_AnnotationStandard::GetDescriptionAt(const char*
 }
 
 KyrDrwStdDescription* Extension_AnnotationStandard::GetDescription(const char* type, KyrUnicodeString name) {
-    ActivateLegacyContext();
+    SwitchToContainer(GetImpl(0));
     const Name16 text(name);
     KyrDrwStdDescription* description = nullptr;
     if (Is(type, "TOLERANCE"))

@@ -12,7 +12,7 @@
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrDrwDimUnitsAndKinds.h"
 #include "KyrDrwDoubleServices.h"
-#include "KyrDrwForshortenServices.h"
+#include "KyrDrwForshortenOfLine.h"
 #include "KyrDrwStdDescription.h"
 #include "KyrDrwSTDValue.h"
 #include "KyrIDftAnnDataFromStd.h"
@@ -48,7 +48,8 @@ using namespace KyrDrwDimBridgeTools;
 const KyrLgcStdParameter LgcStd_SORTIE = {"SORTIE  ", 4, 1, 4, 1, -1, -1};
 
 namespace {
-// What one value component gives the legacy standard.
+// The parts of one value component and its texts. Without a dual value the dual part is the main one itself
+// (not a copy); what differs between the two parts is kept in a Side of its own.
 struct Component {
     KyrIDrwDimValueComponent_var component;
     KyrIDrwDimFormat_var format, second;
@@ -56,10 +57,14 @@ struct Component {
     KyrIDrwDimDressUp_var dressUp;
     KyrIDrwDimTolerance_var tolerance;
     KyrIDrwDimFrame_var frame;
+    KyrUnicodeString texts[6];  // 1 to 4, then the two prefix texts
+};
+
+// What the main or the dual part gives the legacy standard beside its parts.
+struct Side {
     int toleranceType = 0;
     bool numeric = false, alphanumeric = false;
     int font = 0;
-    KyrUnicodeString texts[6];  // 1 to 4, then the two prefix texts
 };
 
 bool TakeParts(Component& c) {
@@ -72,12 +77,13 @@ bool TakeParts(Component& c) {
 }
 
 // The tolerance type and the texts: only the writes after the automatic mode use them.
-void ReadTextsAndTolerance(Component& c, int multiTol, bool isMain) {
-    c.toleranceType = c.tolerance->GetToleranceType();
+void ReadTextsAndTolerance(Component& c, Side& side, int multiTol, bool isMain) {
+    side.toleranceType = c.tolerance->GetToleranceType();
     c.text->GetTexts(c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
     c.text->GetPSTexts(c.texts[4], c.texts[5]);
-    c.numeric = c.toleranceType == 1 || (c.toleranceType == 4 && (multiTol == 0 || multiTol == (isMain ? 1 : 2)));
-    c.alphanumeric = c.toleranceType == 2 || c.toleranceType == 4;
+    side.numeric = side.toleranceType == 1 ||
+                   (side.toleranceType == 4 && (multiTol == 0 || multiTol == (isMain ? 1 : 2)));
+    side.alphanumeric = side.toleranceType == 2 || side.toleranceType == 4;
 }
 
 // The text as a blank-padded field of width bytes; count gets the bytes written.
@@ -137,8 +143,8 @@ int ReferenceCode(int reference) {
 
 // The prefix, its texts, tolerances, scoring, frames and font height.
 void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnotationStandard* standard,
-                             KyrIDrwMappingTable* mapping, Component& main, Component& dual, int styleVersion,
-                             int multiTol, double height);
+                             KyrIDrwMappingTable* mapping, const Component& main, const Component& dual,
+                             const Side (&sides)[2], int styleVersion, int multiTol, double height);
 }  // namespace
 
 void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& dimension,
@@ -146,8 +152,9 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     if (!dimension) return;
     KyrIDrwDimDimensionMdl_var model(dimension.get());
     if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) return;
+    // The legacy annotation container is reached once and asked for both interfaces.
     KyrIAnnotationStandard_var standard = LegacyStandard(dimension);
-    KyrIDrwMappingTable_var mapping = MappingTable(dimension);
+    KyrIDrwMappingTable_var mapping = standard ? KyrIDrwMappingTable_var(standard.get()) : KyrIDrwMappingTable_var();
     if (!KyrCheckPointer(standard.get(), KYR_CHECK_NULL_HANDLER) ||
         !KyrCheckPointer(mapping.get(), KYR_CHECK_NULL_HANDLER))
         return;
@@ -164,16 +171,15 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         !KyrCheckPointer(mainComponent.get(), KYR_CHECK_NULL_HANDLER))
         return;
     const int dualDisplay = value->GetDualValueDisplay();
-    Component main, dual;
+    Component main, dualOwn;
     main.component = mainComponent;
-    dual.component = dualDisplay != 0 ? value->GetDualComponent() : nullptr;
-    const bool hasDual = dual.component != nullptr;
+    dualOwn.component = dualDisplay != 0 ? value->GetDualComponent() : nullptr;
+    const bool hasDual = dualOwn.component != nullptr;
+    Component& dual = hasDual ? dualOwn : main;
+    Side sides[2];
+    Side &mainSide = sides[0], &dualSide = sides[1];
     if (!TakeParts(main)) return;
-    if (hasDual) {
-        if (!TakeParts(dual)) return;
-    } else {
-        dual = main;
-    }
+    if (hasDual && !TakeParts(dual)) return;
 
     const int type = dimension->GetDimType();
 
@@ -195,7 +201,7 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         description.SetLgcHeadWord(KyrLgcHeadMode, 1);
     }
     main.frame = main.dressUp->GetFrame();
-    dual.frame = hasDual ? dual.dressUp->GetFrame() : main.frame;  // without a dual value, the main dress-up's
+    if (hasDual) dual.frame = dual.dressUp->GetFrame();  // without a dual value the main frame serves both
     if (!main.frame || !dual.frame) return;
     const double lineAngle = line->GetAngle();
     const int lineOrientation = line->GetOrientation();
@@ -226,7 +232,7 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     // Quantities gathered before the next writes.
     if (chamfer) {
         main.second = main.component->GetFormat(2);
-        dual.second = hasDual ? dual.component->GetFormat(2) : main.second;
+        if (hasDual) dual.second = dual.component->GetFormat(2);
     }
     KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent();
     if (!KyrCheckPointer(fake.get(), "")) return;
@@ -248,17 +254,19 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     const size_t logged = KyrSysLogRecords().size();
     const FontRead mainFont = readFont(main);
     const bool readQuietly = KyrSysLogRecords().size() == logged;
-    for (Component* c : {&main, &dual}) {
-        const bool sameAsMain = c != &main && !hasDual && readQuietly;
-        const FontRead read = c == &main || sameAsMain ? mainFont : readFont(*c);
+    for (int which = 0; which < 2; ++which) {
+        const bool sameAsMain = which == 1 && !hasDual && readQuietly;
         // The same font asked again of the mapping table gets the number it just gave (a font it had to make is
         // then mapped): it is asked again only when the first lookup reported something.
         if (sameAsMain && KyrSysLogRecords().size() == logged) {
-            c->font = main.font;
+            dualSide.font = mainSide.font;
             continue;
         }
+        FontRead dualRead;
+        if (which == 1 && !sameAsMain) dualRead = readFont(dual);
+        const FontRead& read = which == 0 || sameAsMain ? mainFont : dualRead;
         KyrUnicodeString font = read.name;
-        c->font = mapping->GetLgcDescriptionNumber(font, styleVersion, 0, read.ratio, read.spacing, false);
+        sides[which].font = mapping->GetLgcDescriptionNumber(font, styleVersion, 0, read.ratio, read.spacing, false);
     }
     const double height = main.dressUp->GetSize();
 
@@ -335,14 +343,14 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     // What only the writes from here on use is read once they are sure to be made: tolerance types, texts,
     // fake and text values.
     const int multiTol = model->GetMultiTolStatus();
-    ReadTextsAndTolerance(main, multiTol, true);
+    ReadTextsAndTolerance(main, mainSide, multiTol, true);
     if (hasDual) {
-        ReadTextsAndTolerance(dual, multiTol, false);
+        ReadTextsAndTolerance(dual, dualSide, multiTol, false);
     } else {
-        dual.toleranceType = main.toleranceType;
-        for (int i = 0; i < 6; ++i) dual.texts[i] = main.texts[i];
-        dual.numeric = dual.toleranceType == 1 || (dual.toleranceType == 4 && (multiTol == 0 || multiTol == 2));
-        dual.alphanumeric = main.alphanumeric;
+        dualSide.toleranceType = mainSide.toleranceType;
+        dualSide.numeric = dualSide.toleranceType == 1 ||
+                           (dualSide.toleranceType == 4 && (multiTol == 0 || multiTol == 2));
+        dualSide.alphanumeric = mainSide.alphanumeric;
     }
     const int fakeMode = fake->GetFakeMode();
     KyrUnicodeString fakeTexts[2];
@@ -431,7 +439,7 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
             Write(s, LgcStd_STYLIB, 1);
             WriteArray(s, (chamferFormat == 4 || lengthOrAngle != 0) ? LgcStd_UVOLTY : LgcStd_UVALTY, pair);
         }
-        const int fonts[2] = {main.font, dual.font};
+        const int fonts[2] = {mainSide.font, dualSide.font};
         WriteArray(s, LgcStd_SPGRAN, fonts);
         Write(s, LgcStd_IFCHAU, height);
     }
@@ -492,9 +500,14 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
     }
 
     // Foreshortening, funnel and text box.
+    // The foreshortened-line interface only matters for a foreshortened line: it is asked for then, of the line
+    // already held.
     KyrIDrwDimDimensionLineLinear_var linearLine(line.get());
-    KyrIDrwDimDimensionLineForshortened_var shortened = KyrDrwForshortenServices::GetForshortenInfoIfForshorten(dimension);
-    if (linearLine && linearLine->IsForshorten() && shortened) {
+    KyrIDrwDimDimensionLineForshortened_var shortened =
+        linearLine && linearLine->IsForshorten()
+            ? KyrDrwForshortenOfLine::InfoIfForshorten(dimension.get(), linearLine.get())
+            : KyrIDrwDimDimensionLineForshortened_var();
+    if (shortened) {
         Write(s, LgcStd_UMOFOR, 2);
         Write(s, LgcStd_SECRPC, shortened->GetValueLocationMode() + 1);
         Write(s, LgcStd_STRPAR, shortened->GetSegmentOrientationMode() + 1);
@@ -523,13 +536,14 @@ void KyrDrwDimBridgeZeoLgc::InitLgcCurrentState(const KyrIDrwDimDimension_var& d
         Write(s, LgcStd_UVISUA, textBox);
     }
 
-    WriteTextsAndTolerances(dimension, s, mapping.get(), main, dual, styleVersion, multiTol, height);
+    WriteTextsAndTolerances(dimension, s, mapping.get(), main, dual, sides, styleVersion, multiTol, height);
 }
 
 namespace {
 void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnotationStandard* s,
-                             KyrIDrwMappingTable* mapping, Component& main, Component& dual, int styleVersion,
-                             int multiTol, double height) {
+                             KyrIDrwMappingTable* mapping, const Component& main, const Component& dual,
+                             const Side (&sides)[2], int styleVersion, int multiTol, double height) {
+    const Side &mainSide = sides[0], &dualSide = sides[1];
     // Text flag.
     bool anyText = false;
     for (const Component* c : {&main, &dual})
@@ -554,7 +568,7 @@ void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnot
         }
         for (int i = 0; i < 11; ++i) {
             sprosu[11 * which + i] = mark;
-            spgprf[11 * which + i] = c.font;
+            spgprf[11 * which + i] = sides[which].font;
         }
     }
     // The drawing standard only gives the prefixes' symbols and fonts: without a prefix it is not asked.
@@ -615,7 +629,7 @@ void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnot
     for (int i = 0; i < 12; ++i) {
         utexte[i] = 1;
         uclibe[i] = 0;
-        ugraph[i] = i < 6 ? main.font : dual.font;
+        ugraph[i] = i < 6 ? mainSide.font : dualSide.font;
     }
     static const int positions[4] = {0, 1, 3, 4};
     for (int which = 0; which < 2; ++which) {
@@ -644,30 +658,30 @@ void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnot
     int modes[2] = {1, 1};
     WriteArray(s, LgcStd_UMODTO2, modes);
     int numbers[2] = {0, 0};
-    if (main.numeric || dual.numeric) {
+    if (mainSide.numeric || dualSide.numeric) {
         Write(s, LgcStd_UFTOLE, 2);
-        modes[0] = main.numeric ? 2 : 1;
-        modes[1] = dual.numeric ? 2 : 1;
+        modes[0] = mainSide.numeric ? 2 : 1;
+        modes[1] = dualSide.numeric ? 2 : 1;
         WriteArray(s, LgcStd_UMODTO2, modes);
-        if (main.numeric) numbers[0] = toleranceNumber(main);
-        if (dual.numeric) numbers[1] = toleranceNumber(dual);
+        if (mainSide.numeric) numbers[0] = toleranceNumber(main);
+        if (dualSide.numeric) numbers[1] = toleranceNumber(dual);
         numbers[0] = limited(numbers[0]);
         numbers[1] = limited(numbers[1]);
         WriteArray(s, LgcStd_UNMDTE2, numbers);
-        const Component& from = main.numeric ? main : dual;
+        const Component& from = mainSide.numeric ? main : dual;
         const double lower = from.tolerance->GetLowerValue(), upper = from.tolerance->GetUpperValue();
         const double values[4] = {lower, upper, lower, upper};
         WriteArray(s, LgcStd_UTOLNU, values);
     }
-    if (main.alphanumeric || dual.alphanumeric) {
+    if (mainSide.alphanumeric || dualSide.alphanumeric) {
         Write(s, LgcStd_UFTOLE, 2);
-        if (main.alphanumeric) modes[0] = 2;
-        if (dual.alphanumeric) modes[1] = 2;
+        if (mainSide.alphanumeric) modes[0] = 2;
+        if (dualSide.alphanumeric) modes[1] = 2;
         WriteArray(s, LgcStd_UMODTO2, modes);
-        const bool mainMultiple = main.toleranceType == 4 && (multiTol == 2 || multiTol == 3);
-        const bool dualMultiple = dual.toleranceType == 4 && (multiTol == 1 || multiTol == 3);
-        const Component& from = main.alphanumeric ? main : dual;
-        const bool multiple = main.alphanumeric ? mainMultiple : dualMultiple;
+        const bool mainMultiple = mainSide.toleranceType == 4 && (multiTol == 2 || multiTol == 3);
+        const bool dualMultiple = dualSide.toleranceType == 4 && (multiTol == 1 || multiTol == 3);
+        const Component& from = mainSide.alphanumeric ? main : dual;
+        const bool multiple = mainSide.alphanumeric ? mainMultiple : dualMultiple;
         KyrIDrwDimToleranceAlphaNum_var alpha(from.tolerance.get());
         KyrUnicodeString firstText, secondText;
         if (alpha) {
@@ -684,8 +698,8 @@ void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnot
         PutField(utolal[2], 8, secondText);
         PutField(utolal[3], 8, firstText);
         WriteArray(s, LgcStd_UTOLAL, utolal);
-        if (main.alphanumeric) numbers[0] = limited(mainMultiple ? 7 : toleranceNumber(main));
-        if (dual.alphanumeric) numbers[1] = limited(dualMultiple ? 7 : toleranceNumber(dual));
+        if (mainSide.alphanumeric) numbers[0] = limited(mainMultiple ? 7 : toleranceNumber(main));
+        if (dualSide.alphanumeric) numbers[1] = limited(dualMultiple ? 7 : toleranceNumber(dual));
         WriteArray(s, LgcStd_UNMDTE2, numbers);
     }
 
@@ -716,7 +730,7 @@ void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnot
     Write(s, LgcStd_SDUCAD, u == 0 ? 3 : u == 1 ? 4 : u == 2 ? 2 : u == 3 ? 1 : 3);
 
     // Font.
-    Write(s, LgcStd_UNMGEC, main.font);
+    Write(s, LgcStd_UNMGEC, mainSide.font);
     Write(s, LgcStd_UGEHAU, height);
     double heights[12];
     for (double& h : heights) h = height;

@@ -1,5 +1,7 @@
 #include "KyrDrwDimDressUp.h"
 
+#include <utility>
+
 #include "KyrDrwDimValueSubset.h"
 #include "KyrDrwFontList.h"
 #include "KyrIAnnDimensionModel.h"
@@ -159,7 +161,7 @@ KyrUnicodeString KyrDrwDimDressUp::GetFontName() {
     };
     int style = (flag(true) ? 2 : 0) + (flag(false) ? 1 : 0);
     KyrUnicodeString full;
-    fonts->GetFontNameBI(shortName, style, full, style);
+    fonts->GetFontNameBI(std::move(shortName), style, full, style);
     return !full.IsEmpty() ? full : stored;
 }
 

@@ -1,5 +1,7 @@
 #include "KyrDrwDimFormat.h"
 
+#include <utility>
+
 #include "KyrDrwDimValueSubset.h"
 #include "KyrDrwNumDispDescr.h"
 #include "KyrInternalCheck.h"
@@ -54,7 +56,7 @@ HRESULT KyrDrwDimFormat::GetDescriptionIndex(int& position) {
     KyrUnicodeString name = GetDescrNameFromUnit(unit);
     KyrIAnnotationStandard_var standard;
     if (FAILED(GetAnnotationStandard(standard)) || !standard) return S_OK;
-    standard->HasDescription(kNumericalDisplay, name, position);
+    standard->HasDescription(kNumericalDisplay, std::move(name), position);
     return S_FALSE;
 }
 

@@ -1,6 +1,7 @@
 #include "KyrDrwDimTolerance.h"
 
 #include <cstring>
+#include <utility>
 
 #include "KyrDrwDimServices.h"
 #include "KyrDrwDimValueSubset.h"
@@ -67,15 +68,17 @@ void RefreshMultiTol(const Part& part) {
     KyrDrwDimServices::UpdateMultiTol(dimension, 0);
 }
 
-// The "TolType" and the blank-padded "TolName" of the named description; false when there is none.
-bool DescriptionOf(KyrIAnnotationStandard* standard, const KyrUnicodeString& described, int& type, char name[17]) {
-    KyrDrwStdDescription* description = standard->GetDescription(kTolerance, described);
+// The "TolType" and the blank-padded "TolName" of the named description; false when there is none. The name is
+// handed over, not copied (a full 16-byte name lives on the heap).
+bool DescriptionOf(KyrIAnnotationStandard* standard, KyrUnicodeString&& described, int& type, char name[17]) {
+    KyrDrwStdDescription* description = standard->GetDescription(kTolerance, std::move(described));
     if (!description) return false;
     type = 0;
     std::memset(name, ' ', 16);
     name[16] = '\0';
-    if (const KyrDrwSTDValue* field = description->GetField("TolType")) field->AsInteger(type);
-    if (const KyrDrwSTDValue* field = description->GetField("TolName")) {
+    // A tolerance description is a KyrDrwTolerDescr: its fields are found by their positions, not their names.
+    if (const KyrDrwSTDValue* field = description->GetField(KyrDrwTolerDescr::TolType)) field->AsInteger(type);
+    if (const KyrDrwSTDValue* field = description->GetField(KyrDrwTolerDescr::TolName)) {
         char text[17] = {};
         if (SUCCEEDED(field->AsCharX16(text))) std::memcpy(name, text, strnlen(text, 16));
     }
@@ -104,7 +107,7 @@ int Described(KyrDrwDimTolerance* tolerance, FromDescription fromDescription, Fr
         NameIn(standard, part, described);
         int type = 0;
         char name[17];
-        return DescriptionOf(standard, described, type, name) ? fromDescription(type, name) : 0;
+        return DescriptionOf(standard, std::move(described), type, name) ? fromDescription(type, name) : 0;
     }
     part = PartOf(tolerance);
     return part.model ? fromStored(part) : 0;
