@@ -1,6 +1,8 @@
 // The legacy element of a dimension brought to the dimension's own settings once it is rebuilt: value offset,
 // funnels, value side, till-centre symbols, texts and fake value, end symbols with the clipping taken into
 // account, and the overruns, blankings and gaps of the extension lines.
+#include <optional>
+
 #include "KyrDrwDimBridgeTools.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -83,10 +85,10 @@ bool AngleSwapsSides(const KyrIDrwDimDimension_var& dimension, KyrIDrwDimDimensi
     return model && model->GetDimStyleVersion() >= 51500;
 }
 
-std::vector<double> ToVector(const KyrRawColldouble& list) {
-    std::vector<double> values;
-    for (int i = 1; i <= list.Size(); ++i) values.push_back(list[i]);
-    return values;
+// The reals of a list where the list keeps them (in order, one after the other), null for an empty list: the
+// element reads them from there, no copy is made.
+double* RealsOf(KyrRawColldouble& list) {
+    return list.Size() > 0 ? &*list.begin() : nullptr;
 }
 }  // namespace
 
@@ -113,8 +115,10 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
     if (!main) return;
     KyrIDrwDimValueComponent_var dual = dualDisplay != 0 ? value->GetDualComponent() : nullptr;
     const Texts mainTexts = TextsOf(main);
-    // Without a dual component the dual positions take the main texts (no copy is made of them).
-    const Texts dualTexts = dual ? TextsOf(dual) : Texts();
+    // Without a dual component the dual positions take the main texts (no copy is made of them, and no empty
+    // dual texts are made).
+    std::optional<Texts> dualTexts;
+    if (dual) dualTexts.emplace(TextsOf(dual));
     KyrIDrwDimExtensionLineLinear_var linear(extension.get());
     KyrIDrwDimFakeComponent_var fake = value->GetFakeComponent();
     const int fakeMode = fake ? fake->GetFakeMode() : 0;
@@ -140,7 +144,7 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
     // Texts and fake value.
     static const int mainPositions[4] = {1, 2, 4, 5}, dualPositions[4] = {6, 7, 9, 10};
     PutTexts(element.get(), mainTexts, mainPositions);
-    if (dualDisplay != 0) PutTexts(element.get(), dual ? dualTexts : mainTexts, dualPositions);
+    if (dualDisplay != 0) PutTexts(element.get(), dualTexts ? *dualTexts : mainTexts, dualPositions);
     if (fakeMode != 0 || textValue) {
         element->SetCi(1);
         if (fakeMode == 2) {
@@ -201,18 +205,17 @@ void KyrDrwDimBridgeZeoLgc::ModifyLgcObject(const KyrIDrwDimDimension_var& dimen
     int leftCount = 0, rightCount = 0;
     KyrRawColldouble leftList, rightList;
     if (FAILED(extension->GetGaps(leftCount, leftList, rightCount, rightList))) leftCount = rightCount = 0;
-    std::vector<double> left = ToVector(leftList), right = ToVector(rightList);
+    double* left = RealsOf(leftList);
+    double* right = RealsOf(rightList);
     int line1 = 1, line2 = 2;
     element->GetExtensionLineNumbers(line1, line2);
     // The element takes each list as its count of reals, four a gap.
-    leftCount = line1 == -1 ? 0 : static_cast<int>(left.size());
-    rightCount = line2 == -1 ? 0 : static_cast<int>(right.size());
+    leftCount = line1 == -1 ? 0 : leftList.Size();
+    rightCount = line2 == -1 ? 0 : rightList.Size();
     bool direct = line1 == 1 || line2 == 2;
     if (type == 4) direct = !swap;
     if (direct)
-        element->ModifyBl(leftCount, left.empty() ? nullptr : left.data(), rightCount,
-                          right.empty() ? nullptr : right.data());
+        element->ModifyBl(leftCount, left, rightCount, right);
     else
-        element->ModifyBl(rightCount, right.empty() ? nullptr : right.data(), leftCount,
-                          left.empty() ? nullptr : left.data());
+        element->ModifyBl(rightCount, right, leftCount, left);
 }
