@@ -182,10 +182,23 @@ namespace {
 }
 }  // namespace
 
-void rececc(int* element, int* flag) {
-    const KyrLgcState& state = S();
+namespace {
+// The journalled call, or one whose element is not among those found lately, whole and out of line: the call
+// that runs with the journal off on an element just used then saves no registers.
+[[gnu::noinline]] void RececcWhole(const KyrLgcState& state, int* element, int* flag) {
     if (state.journalling) JournalOne("rececc", Num(element));
     if (flag) *flag = LiveIn(state, Num(element)) ? 1 : 0;
+}
+}  // namespace
+
+void rececc(int* element, int* flag) {
+    const KyrLgcState& state = S();
+    const KyrvaModel* model = state.current;
+    const int number = Num(element);
+    KyrLgcElement* found = model && number > 0 ? model->FoundElement(number) : nullptr;
+    if (state.journalling || !found || !flag) [[unlikely]]
+        return RececcWhole(state, element, flag);
+    *flag = found->alive ? 1 : 0;
 }
 
 void giucnz(int* element, int* text, int* err) {
@@ -201,10 +214,22 @@ void giucnz(int* element, int* text, int* err) {
     if (err) *err = answer > 0 ? S().ErrorOf("giucnz") : 1;
 }
 
-void tcbcx01(int* mode, int* one, int* element) {
-    KyrLgcState& state = S();
+namespace {
+// As for rececc: the journalled call, or one on an element not found lately, whole and out of line.
+[[gnu::noinline]] void Tcbcx01Whole(KyrLgcState& state, int* mode, int* one, int* element) {
     if (state.journalling) JournalThree("tcbcx01", Num(mode), Num(one), Num(element));
     if (LiveIn(state, Num(element))) state.creationContext = Num(element);
+}
+}  // namespace
+
+void tcbcx01(int* mode, int* one, int* element) {
+    KyrLgcState& state = S();
+    const KyrvaModel* model = state.current;
+    const int number = Num(element);
+    KyrLgcElement* found = model && number > 0 ? model->FoundElement(number) : nullptr;
+    if (state.journalling || !found) [[unlikely]]
+        return Tcbcx01Whole(state, mode, one, element);
+    if (found->alive) state.creationContext = number;
 }
 
 void tcbect(int* err) {
@@ -279,13 +304,13 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     fields.Assign("LDRNUM"sv, {made.sides[0].line, made.sides[1].line});
     fields.Assign("LDRSEL"sv, {made.sides[0].selected, made.sides[1].selected});
     fields.Assign("LDSCAR"sv, {KyrLgcWord(visu->words, KyrLgcVisuTextFont)});
-    fields.Assign("LFOGRA"sv, std::vector<int32_t>(values, font));
+    fields.Assign("LFOGRA"sv, static_cast<size_t>(values), font);
     fields.Assign("LMODUA"sv, {KyrLgcWord(v, KyrLgcValAcrossAllowed)});
     fields.Assign("LNBLAT"sv, {lines});
     fields.Assign("LNBTXT"sv, {1});
     fields.Assign("LNBVAL"sv, {KyrLgcWord(v, KyrLgcValCount)});
-    fields.Assign("LNMFOR"sv, std::vector<int32_t>(values, format));
-    fields.Assign("LNUFAC"sv, std::vector<int32_t>(values, factor));
+    fields.Assign("LNMFOR"sv, static_cast<size_t>(values), format);
+    fields.Assign("LNUFAC"sv, static_cast<size_t>(values), factor);
 
     KyrLgcValueData& info = made.value;
     info.origin = {val->position[0], val->position[1]};

@@ -733,15 +733,18 @@ const std::vector<unsigned char>& KyrvaProject::GetBlock(int which) const {
 // ------------------------------------------------------------------------------------------------ model
 
 namespace {
-// The journal entry of an access, out of the way of the call that runs with the journal off.
-[[gnu::noinline]] void JournalAccess(int mnum, const KyrvaEntity* entity) {
-    JournalEntry("KyrvaModel::PrepareForAccess", {mnum, entity ? entity->GetJele() : 0});
+// A journalled access whole, out of the way of the call that runs with the journal off (which then saves no
+// registers).
+[[gnu::noinline]] void AccessJournalled(KyrLgcState& state, KyrvaModel* model, const KyrvaEntity* entity) {
+    JournalEntry("KyrvaModel::PrepareForAccess", {model->GetMnum(), entity ? entity->GetJele() : 0});
+    state.current = model;
 }
 }  // namespace
 
 void KyrvaModel::PrepareForAccess(KyrvaEntity* entity) {
     KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) JournalAccess(_mnum, entity);
+    if (state.journalling) [[unlikely]]
+        return AccessJournalled(state, this, entity);
     state.current = this;
 }
 
