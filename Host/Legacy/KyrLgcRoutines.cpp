@@ -483,14 +483,17 @@ bool ReadNamed(const KyrLgcNamedValues<T>& attributes, std::string_view name, in
     while (found != attributes.end() && !SameShortName(found->first, name)) ++found;
     if (found == attributes.end() || first > static_cast<int>(found->second.size())) return false;
     int n = std::min<int>(count, static_cast<int>(found->second.size()) - (first - 1));
-    std::copy(found->second.begin() + (first - 1), found->second.begin() + (first - 1) + n, out);
+    // Value by value: an attribute holds a few, fewer than a copy call costs.
+    const T* from = found->second.data() + (first - 1);
+    for (int i = 0; i < n; ++i) out[i] = from[i];
     return true;
 }
 
 // Reads an attribute of integers (type 4) or reals (type 8) into values; the error output tells a failure.
-void ReadAttribute(const char* routine, KyrLgcElement* e, std::string_view name, int type, int first, int count,
-                   void* values, int* err) {
-    SetErr(err, routine);
+// The state comes from the caller, which has just looked up the element in it.
+void ReadAttribute(const KyrLgcState& state, const char* routine, KyrLgcElement* e, std::string_view name, int type,
+                   int first, int count, void* values, int* err) {
+    if (err) *err = state.errors.empty() ? 0 : state.ErrorOf(routine);
     bool read = e && values && count > 0 &&
                 (type == 8 ? ReadNamed(e->reals, name, first, count, static_cast<double*>(values))
                            : ReadNamed(e->ints, name, first, count, static_cast<int32_t*>(values)));
@@ -500,18 +503,25 @@ void ReadAttribute(const char* routine, KyrLgcElement* e, std::string_view name,
 
 void tcbrte(int* element, const char* name, int* elementType, int* count, void* values, int* one, int* err,
             int* nameLength, int* byteSize) {
+    const KyrLgcState& state = S();
     const std::string_view attribute = Name6(name, nameLength ? *nameLength : 6);
-    Journal("tcbrte", {Num(element), Num(elementType), Num(count), Num(one), byteSize ? *byteSize : 0}, {},
-            {std::string(attribute)});
-    ReadAttribute("tcbrte", Live(Num(element)), attribute, Num(elementType), 1, Num(count), values, err);
+    if (state.journalling)
+        JournalEntry("tcbrte", {Num(element), Num(elementType), Num(count), Num(one), byteSize ? *byteSize : 0}, {},
+                     {std::string(attribute)});
+    ReadAttribute(state, "tcbrte", LiveIn(state, Num(element)), attribute, Num(elementType), 1, Num(count), values,
+                  err);
 }
 
 void tcbrue(int* element, const char* name, int* elementType, int* one, int* index, void* value, int* err,
             int nameLength, int size) {
+    const KyrLgcState& state = S();
     const std::string_view attribute = Name6(name, nameLength);
-    Journal("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {}, {std::string(attribute)});
+    if (state.journalling)
+        JournalEntry("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {},
+                     {std::string(attribute)});
     // Index 0 and 1 both read the first element.
-    ReadAttribute("tcbrue", Live(Num(element)), attribute, Num(elementType), std::max(Num(index), 1), 1, value, err);
+    ReadAttribute(state, "tcbrue", LiveIn(state, Num(element)), attribute, Num(elementType), std::max(Num(index), 1),
+                  1, value, err);
 }
 
 void tcbppv(int* element, double point[2], void*, double projected[2], double direction[2], int* err) {
