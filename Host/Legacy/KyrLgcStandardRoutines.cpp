@@ -38,9 +38,11 @@ std::string Text(const char* text, int length) {
     if (!text || length <= 0) return std::string();
     return std::string(text, strnlen(text, static_cast<size_t>(length)));
 }
+// The keyword blank padded to 8 characters, made in place (8 characters fit a short string).
 std::string Keyword(const char* keyword, int length) {
-    std::string text = Text(keyword, std::min(length, 8));
-    text.resize(8, ' ');
+    std::string text(8, ' ');
+    if (keyword && length > 0)
+        std::memcpy(text.data(), keyword, strnlen(keyword, static_cast<size_t>(std::min(length, 8))));
     return text;
 }
 KyrvaModel* ModelNumbered(int number) {
