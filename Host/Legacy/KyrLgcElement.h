@@ -94,8 +94,12 @@ public:
     T& back() { return data()[_size - 1]; }
     operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
 
-    bool operator==(const KyrLgcFewValues& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
-    bool operator==(const std::vector<T>& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+    bool operator==(const KyrLgcFewValues& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+    bool operator==(const std::vector<T>& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
 
 private:
     void Fill(const T* values, size_t count) {
