@@ -27,12 +27,102 @@ constexpr const char* KyrLgcType202_2 = "Kyr_202_2";
 
 typedef std::array<double, 2> KyrLgcPoint;
 
+// The values of one named attribute: a sequence like a vector, held in place up to four values (most attributes
+// hold one or two, one per value part) and on the heap beyond.
+template <class T>
+class KyrLgcFewValues {
+public:
+    static constexpr size_t InPlace = 4;
+    typedef T value_type;
+    typedef size_t size_type;
+    typedef T& reference;
+    typedef const T& const_reference;
+    typedef T* iterator;
+    typedef const T* const_iterator;
+
+    KyrLgcFewValues() = default;
+    KyrLgcFewValues(std::initializer_list<T> values) { Fill(values.begin(), values.size()); }
+    KyrLgcFewValues(const std::vector<T>& values) { Fill(values.data(), values.size()); }
+    KyrLgcFewValues(size_t count, const T& value) {
+        if (count > InPlace) _heap.resize(count);
+        _size = count;
+        std::fill(begin(), end(), value);
+    }
+    KyrLgcFewValues(const KyrLgcFewValues& other) { Fill(other.data(), other.size()); }
+    KyrLgcFewValues& operator=(const KyrLgcFewValues& other) {
+        if (this != &other) Fill(other.data(), other.size());
+        return *this;
+    }
+    KyrLgcFewValues(KyrLgcFewValues&& other) noexcept : _size(other._size), _heap(std::move(other._heap)) {
+        for (size_t i = 0; i < InPlace; ++i) _inPlace[i] = other._inPlace[i];
+        other._size = 0;
+    }
+    KyrLgcFewValues& operator=(KyrLgcFewValues&& other) noexcept {
+        if (this == &other) return *this;
+        for (size_t i = 0; i < InPlace; ++i) _inPlace[i] = other._inPlace[i];
+        _size = other._size;
+        _heap = std::move(other._heap);
+        other._size = 0;
+        other._heap.clear();
+        return *this;
+    }
+    KyrLgcFewValues& operator=(std::initializer_list<T> values) {
+        Fill(values.begin(), values.size());
+        return *this;
+    }
+    KyrLgcFewValues& operator=(const std::vector<T>& values) {
+        Fill(values.data(), values.size());
+        return *this;
+    }
+
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    T* data() { return _size > InPlace ? _heap.data() : _inPlace; }
+    const T* data() const { return _size > InPlace ? _heap.data() : _inPlace; }
+    iterator begin() { return data(); }
+    iterator end() { return data() + _size; }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + _size; }
+    T& operator[](size_t i) { return data()[i]; }
+    const T& operator[](size_t i) const { return data()[i]; }
+    T& at(size_t i) {
+        if (i >= _size) throw std::out_of_range("KyrLgcFewValues::at");
+        return data()[i];
+    }
+    const T& at(size_t i) const { return const_cast<KyrLgcFewValues*>(this)->at(i); }
+    T& front() { return data()[0]; }
+    T& back() { return data()[_size - 1]; }
+    operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
+
+    bool operator==(const KyrLgcFewValues& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+    bool operator==(const std::vector<T>& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
+
+private:
+    void Fill(const T* values, size_t count) {
+        if (count > InPlace) {
+            _heap.assign(values, values + count);
+        } else {
+            // Value by value: at most four, fewer than a copy call costs.
+            for (size_t i = 0; i < count; ++i) _inPlace[i] = values[i];
+            _heap.clear();
+        }
+        _size = count;
+    }
+    T _inPlace[InPlace] = {};
+    size_t _size = 0;
+    std::vector<T> _heap;  // the values when more than fit in place
+};
+
 // Named attributes of an element in the order of their names, read and written like a map of names to values.
 // An element holds about ten: one array searched in place costs far less than a node per name.
 template <class T>
 class KyrLgcNamedValues {
 public:
-    typedef std::pair<std::string, std::vector<T>> value_type;
+    typedef std::pair<std::string, KyrLgcFewValues<T>> value_type;
     typedef typename std::vector<value_type>::iterator iterator;
     typedef typename std::vector<value_type>::const_iterator const_iterator;
 
@@ -53,30 +143,33 @@ public:
         return const_cast<KyrLgcNamedValues*>(this)->find(name);
     }
     size_t count(std::string_view name) const { return find(name) != end() ? 1 : 0; }
-    std::vector<T>& at(std::string_view name) {
+    KyrLgcFewValues<T>& at(std::string_view name) {
         iterator found = find(name);
         if (found == _entries.end()) throw std::out_of_range("KyrLgcNamedValues::at");
         return found->second;
     }
-    const std::vector<T>& at(std::string_view name) const { return const_cast<KyrLgcNamedValues*>(this)->at(name); }
-    std::vector<T>& operator[](std::string_view name) {
+    const KyrLgcFewValues<T>& at(std::string_view name) const {
+        return const_cast<KyrLgcNamedValues*>(this)->at(name);
+    }
+    KyrLgcFewValues<T>& operator[](std::string_view name) {
         iterator at = Place(name);
         if (at == _entries.end() || at->first != name) at = _entries.insert(at, value_type(std::string(name), {}));
         return at->second;
     }
     // Sets the values of a name; a name after all those held goes straight to the end.
-    void Assign(std::string_view name, std::vector<T> values) {
-        if (_entries.empty() || _entries.back().first < name)
-            _entries.emplace_back(std::string(name), std::move(values));
-        else
-            (*this)[name] = std::move(values);
-    }
-    // The same for values listed in place: the entry's own vector is made from them.
     void Assign(std::string_view name, std::initializer_list<T> values) {
-        if (_entries.empty() || _entries.back().first < name)
+        if (AfterAll(name))
             _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple(values));
         else
             (*this)[name] = values;
+    }
+    // The same for count copies of one value.
+    void Assign(std::string_view name, size_t count, const T& value) {
+        if (AfterAll(name))
+            _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(name),
+                                  std::forward_as_tuple(count, value));
+        else
+            (*this)[name] = KyrLgcFewValues<T>(count, value);
     }
     size_t erase(std::string_view name) {
         iterator found = find(name);
@@ -87,6 +180,15 @@ public:
     bool operator==(const KyrLgcNamedValues& other) const { return _entries == other._entries; }
 
 private:
+    // Whether name comes after all names held, letter by letter: the names are short and mostly differ early.
+    bool AfterAll(std::string_view name) const {
+        if (_entries.empty()) return true;
+        const std::string& last = _entries.back().first;
+        const size_t n = std::min(last.size(), name.size());
+        for (size_t i = 0; i < n; ++i)
+            if (last[i] != name[i]) return static_cast<unsigned char>(last[i]) < static_cast<unsigned char>(name[i]);
+        return last.size() < name.size();
+    }
     // The first entry whose name is not before name.
     iterator Place(std::string_view name) {
         return std::lower_bound(_entries.begin(), _entries.end(), name,

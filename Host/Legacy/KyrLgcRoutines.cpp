@@ -33,12 +33,20 @@ void JournalEntry(const char* name, std::vector<long long> ints, std::vector<dou
     do {                                              \
         if (S().journalling) JournalEntry(__VA_ARGS__); \
     } while (0)
+// The same with the state at hand: a routine that looks up the state once for its whole call.
+#define JournalIn(state, ...)                              \
+    do {                                                   \
+        if ((state).journalling) JournalEntry(__VA_ARGS__); \
+    } while (0)
 
-void SetErr(int* err, const char* name) {
+// The error output of a routine, of a state already at hand.
+void SetErrIn(const KyrLgcState& state, int* err, const char* name) {
     if (!err) return;
     // Most sessions script no error: the name is looked up only when one is.
-    const KyrLgcState& state = S();
     *err = state.errors.empty() ? 0 : state.ErrorOf(name);
+}
+void SetErr(int* err, const char* name) {
+    if (err) SetErrIn(S(), err, name);
 }
 
 // A live element of the current model (of a state already at hand).
@@ -64,9 +72,10 @@ std::string_view Name6(const char* name, int length = 6) {
 // that is not live) and answers the element when the read may go on.
 // The inputs come as a list: the journal's vector is made only while the state journals.
 KyrLgcElement* ReadOf(const char* name, std::initializer_list<long long> ints, int number, int* err) {
-    Journal(name, std::vector<long long>(ints));
-    KyrLgcElement* e = Live(number);
-    SetErr(err, name);
+    const KyrLgcState& state = S();
+    JournalIn(state, name, std::vector<long long>(ints));
+    KyrLgcElement* e = LiveIn(state, number);
+    SetErrIn(state, err, name);
     if (e && !(err && *err)) return e;
     if (err && !*err) *err = 1;
     return nullptr;
@@ -182,10 +191,23 @@ namespace {
 }
 }  // namespace
 
-void rececc(int* element, int* flag) {
-    const KyrLgcState& state = S();
+namespace {
+// The journalled call, or one whose element is not among those found lately, whole and out of line: the call
+// that runs with the journal off on an element just used then saves no registers.
+[[gnu::noinline]] void RececcWhole(const KyrLgcState& state, int* element, int* flag) {
     if (state.journalling) JournalOne("rececc", Num(element));
     if (flag) *flag = LiveIn(state, Num(element)) ? 1 : 0;
+}
+}  // namespace
+
+void rececc(int* element, int* flag) {
+    const KyrLgcState& state = S();
+    const KyrvaModel* model = state.current;
+    const int number = Num(element);
+    KyrLgcElement* found = model && number > 0 ? model->FoundElement(number) : nullptr;
+    if (state.journalling || !found || !flag) [[unlikely]]
+        return RececcWhole(state, element, flag);
+    *flag = found->alive ? 1 : 0;
 }
 
 void giucnz(int* element, int* text, int* err) {
@@ -201,15 +223,28 @@ void giucnz(int* element, int* text, int* err) {
     if (err) *err = answer > 0 ? S().ErrorOf("giucnz") : 1;
 }
 
-void tcbcx01(int* mode, int* one, int* element) {
-    KyrLgcState& state = S();
+namespace {
+// As for rececc: the journalled call, or one on an element not found lately, whole and out of line.
+[[gnu::noinline]] void Tcbcx01Whole(KyrLgcState& state, int* mode, int* one, int* element) {
     if (state.journalling) JournalThree("tcbcx01", Num(mode), Num(one), Num(element));
     if (LiveIn(state, Num(element))) state.creationContext = Num(element);
 }
+}  // namespace
+
+void tcbcx01(int* mode, int* one, int* element) {
+    KyrLgcState& state = S();
+    const KyrvaModel* model = state.current;
+    const int number = Num(element);
+    KyrLgcElement* found = model && number > 0 ? model->FoundElement(number) : nullptr;
+    if (state.journalling || !found) [[unlikely]]
+        return Tcbcx01Whole(state, mode, one, element);
+    if (found->alive) state.creationContext = number;
+}
 
 void tcbect(int* err) {
-    Journal("tcbect", {});
-    SetErr(err, "tcbect");
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcbect", {});
+    SetErrIn(state, err, "tcbect");
 }
 
 void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
@@ -279,13 +314,13 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     fields.Assign("LDRNUM"sv, {made.sides[0].line, made.sides[1].line});
     fields.Assign("LDRSEL"sv, {made.sides[0].selected, made.sides[1].selected});
     fields.Assign("LDSCAR"sv, {KyrLgcWord(visu->words, KyrLgcVisuTextFont)});
-    fields.Assign("LFOGRA"sv, std::vector<int32_t>(values, font));
+    fields.Assign("LFOGRA"sv, static_cast<size_t>(values), font);
     fields.Assign("LMODUA"sv, {KyrLgcWord(v, KyrLgcValAcrossAllowed)});
     fields.Assign("LNBLAT"sv, {lines});
     fields.Assign("LNBTXT"sv, {1});
     fields.Assign("LNBVAL"sv, {KyrLgcWord(v, KyrLgcValCount)});
-    fields.Assign("LNMFOR"sv, std::vector<int32_t>(values, format));
-    fields.Assign("LNUFAC"sv, std::vector<int32_t>(values, factor));
+    fields.Assign("LNMFOR"sv, static_cast<size_t>(values), format);
+    fields.Assign("LNUFAC"sv, static_cast<size_t>(values), factor);
 
     KyrLgcValueData& info = made.value;
     info.origin = {val->position[0], val->position[1]};
@@ -375,9 +410,10 @@ void tcglcl(int* element, int* three, double a[2], double b[2], double c[2], voi
 }
 
 void tcglgk(int* element, int* one, int* k, int* err) {
-    Journal("tcglgk", {Num(element), Num(one)});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcglgk");
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcglgk", {Num(element), Num(one)});
+    KyrLgcElement* e = LiveIn(state, Num(element));
+    SetErrIn(state, err, "tcglgk");
     if (e && k) *k = e->scaled;
 }
 
@@ -458,14 +494,17 @@ bool ReadNamed(const KyrLgcNamedValues<T>& attributes, std::string_view name, in
     while (found != attributes.end() && !SameShortName(found->first, name)) ++found;
     if (found == attributes.end() || first > static_cast<int>(found->second.size())) return false;
     int n = std::min<int>(count, static_cast<int>(found->second.size()) - (first - 1));
-    std::copy(found->second.begin() + (first - 1), found->second.begin() + (first - 1) + n, out);
+    // Value by value: an attribute holds a few, fewer than a copy call costs.
+    const T* from = found->second.data() + (first - 1);
+    for (int i = 0; i < n; ++i) out[i] = from[i];
     return true;
 }
 
 // Reads an attribute of integers (type 4) or reals (type 8) into values; the error output tells a failure.
-void ReadAttribute(const char* routine, KyrLgcElement* e, std::string_view name, int type, int first, int count,
-                   void* values, int* err) {
-    SetErr(err, routine);
+// The state comes from the caller, which has just looked up the element in it.
+void ReadAttribute(const KyrLgcState& state, const char* routine, KyrLgcElement* e, std::string_view name, int type,
+                   int first, int count, void* values, int* err) {
+    if (err) *err = state.errors.empty() ? 0 : state.ErrorOf(routine);
     bool read = e && values && count > 0 &&
                 (type == 8 ? ReadNamed(e->reals, name, first, count, static_cast<double*>(values))
                            : ReadNamed(e->ints, name, first, count, static_cast<int32_t*>(values)));
@@ -475,18 +514,25 @@ void ReadAttribute(const char* routine, KyrLgcElement* e, std::string_view name,
 
 void tcbrte(int* element, const char* name, int* elementType, int* count, void* values, int* one, int* err,
             int* nameLength, int* byteSize) {
+    const KyrLgcState& state = S();
     const std::string_view attribute = Name6(name, nameLength ? *nameLength : 6);
-    Journal("tcbrte", {Num(element), Num(elementType), Num(count), Num(one), byteSize ? *byteSize : 0}, {},
-            {std::string(attribute)});
-    ReadAttribute("tcbrte", Live(Num(element)), attribute, Num(elementType), 1, Num(count), values, err);
+    if (state.journalling)
+        JournalEntry("tcbrte", {Num(element), Num(elementType), Num(count), Num(one), byteSize ? *byteSize : 0}, {},
+                     {std::string(attribute)});
+    ReadAttribute(state, "tcbrte", LiveIn(state, Num(element)), attribute, Num(elementType), 1, Num(count), values,
+                  err);
 }
 
 void tcbrue(int* element, const char* name, int* elementType, int* one, int* index, void* value, int* err,
             int nameLength, int size) {
+    const KyrLgcState& state = S();
     const std::string_view attribute = Name6(name, nameLength);
-    Journal("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {}, {std::string(attribute)});
+    if (state.journalling)
+        JournalEntry("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {},
+                     {std::string(attribute)});
     // Index 0 and 1 both read the first element.
-    ReadAttribute("tcbrue", Live(Num(element)), attribute, Num(elementType), std::max(Num(index), 1), 1, value, err);
+    ReadAttribute(state, "tcbrue", LiveIn(state, Num(element)), attribute, Num(elementType), std::max(Num(index), 1),
+                  1, value, err);
 }
 
 void tcbppv(int* element, double point[2], void*, double projected[2], double direction[2], int* err) {
@@ -544,12 +590,13 @@ void tcvapi(int* element, double origin[2], double directions[6], double* along,
 
 void tcgmgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int z[2], double d2[2], int w[2],
             int* err) {
-    Journal("tcgmgv",
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcgmgv",
             {Num(element), Num(n), k ? k[0] : 0, k ? k[1] : 0, x ? x[0] : 0, x ? x[1] : 0, y ? y[0] : 0, y ? y[1] : 0,
              z ? z[0] : 0, z ? z[1] : 0, w ? w[0] : 0, w ? w[1] : 0},
             {d ? d[0] : 0, d ? d[1] : 0, d2 ? d2[0] : 0, d2 ? d2[1] : 0});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcgmgv");
+    KyrLgcElement* e = LiveIn(state, Num(element));
+    SetErrIn(state, err, "tcgmgv");
     if (!e) return;
     KyrLgcGaps& g = e->gaps;
     g.n = Num(n);
@@ -590,9 +637,10 @@ void tcgmcf(int* element, int* line, int* mode, int* zero) {
 }
 
 void tcgmss(int* element, int* line, int* value, int* zero, double* a, double* b, int* two, int* err) {
-    Journal("tcgmss", {Num(element), Num(line), Num(value), Num(zero), Num(two)}, {a ? *a : 0, b ? *b : 0});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcgmss");
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcgmss", {Num(element), Num(line), Num(value), Num(zero), Num(two)}, {a ? *a : 0, b ? *b : 0});
+    KyrLgcElement* e = LiveIn(state, Num(element));
+    SetErrIn(state, err, "tcgmss");
     if (e) e->lineValue[Num(line)] = Num(value);
 }
 
@@ -681,12 +729,13 @@ void tcgmvp(int* element, int* mode, double offsets[2], const char* keyword1, co
             int* index, int* err, int* length1, int* length2) {
     std::string k1 = keyword1 ? std::string(keyword1, strnlen(keyword1, length1 ? *length1 : 7)) : "";
     std::string k2 = keyword2 ? std::string(keyword2, strnlen(keyword2, length2 ? *length2 : 7)) : "";
-    Journal("tcgmvp",
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcgmvp",
             {Num(element), Num(mode), values ? values[0] : 0, values ? values[1] : 0, Num(index),
              length1 ? *length1 : 0, length2 ? *length2 : 0},
             {offsets ? offsets[0] : 0, offsets ? offsets[1] : 0}, {k1, k2});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcgmvp");
+    KyrLgcElement* e = LiveIn(state, Num(element));
+    SetErrIn(state, err, "tcgmvp");
     if (!e) return;
     KyrLgcValueData& v = e->value;
     if (Num(mode) == 2) {
@@ -708,28 +757,32 @@ void tcgmvp(int* element, int* mode, double offsets[2], const char* keyword1, co
 }
 
 void tcgucf(int* element, int* value, int* err) {
-    Journal("tcgucf", {Num(element), Num(value)});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "tcgucf");
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcgucf", {Num(element), Num(value)});
+    KyrLgcElement* e = LiveIn(state, Num(element));
+    SetErrIn(state, err, "tcgucf");
     if (e) e->ucf = Num(value);
 }
 
 void gyumod(int* one, int* element, const char* label, int* zero, int* err, int labelLength) {
-    Journal("gyumod", {Num(one), Num(element), Num(zero), labelLength}, {},
+    const KyrLgcState& state = S();
+    JournalIn(state, "gyumod", {Num(one), Num(element), Num(zero), labelLength}, {},
             {label ? std::string(label, strnlen(label, static_cast<size_t>(labelLength))) : ""});
-    KyrLgcElement* e = Live(Num(element));
-    SetErr(err, "gyumod");
+    KyrLgcElement* e = LiveIn(state, Num(element));
+    SetErrIn(state, err, "gyumod");
     if (e) ++e->modifications;
 }
 
 void tcgte2(int* element, int* one, int* err) {
-    Journal("tcgte2", {Num(element), Num(one)});
-    SetErr(err, "tcgte2");
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcgte2", {Num(element), Num(one)});
+    SetErrIn(state, err, "tcgte2");
 }
 
 void tcgte3(int* element, int* err) {
-    Journal("tcgte3", {Num(element)});
-    SetErr(err, "tcgte3");
+    const KyrLgcState& state = S();
+    JournalIn(state, "tcgte3", {Num(element)});
+    SetErrIn(state, err, "tcgte3");
 }
 
 // ---- visualisation ----------------------------------------------------------------------------------------

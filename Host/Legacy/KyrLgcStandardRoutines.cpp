@@ -38,9 +38,11 @@ std::string Text(const char* text, int length) {
     if (!text || length <= 0) return std::string();
     return std::string(text, strnlen(text, static_cast<size_t>(length)));
 }
+// The keyword blank padded to 8 characters, made in place (8 characters fit a short string).
 std::string Keyword(const char* keyword, int length) {
-    std::string text = Text(keyword, std::min(length, 8));
-    text.resize(8, ' ');
+    std::string text(8, ' ');
+    if (keyword && length > 0)
+        std::memcpy(text.data(), keyword, strnlen(keyword, static_cast<size_t>(std::min(length, 8))));
     return text;
 }
 KyrvaModel* ModelNumbered(int number) {
@@ -733,15 +735,18 @@ const std::vector<unsigned char>& KyrvaProject::GetBlock(int which) const {
 // ------------------------------------------------------------------------------------------------ model
 
 namespace {
-// The journal entry of an access, out of the way of the call that runs with the journal off.
-[[gnu::noinline]] void JournalAccess(int mnum, const KyrvaEntity* entity) {
-    JournalEntry("KyrvaModel::PrepareForAccess", {mnum, entity ? entity->GetJele() : 0});
+// A journalled access whole, out of the way of the call that runs with the journal off (which then saves no
+// registers).
+[[gnu::noinline]] void AccessJournalled(KyrLgcState& state, KyrvaModel* model, const KyrvaEntity* entity) {
+    JournalEntry("KyrvaModel::PrepareForAccess", {model->GetMnum(), entity ? entity->GetJele() : 0});
+    state.current = model;
 }
 }  // namespace
 
 void KyrvaModel::PrepareForAccess(KyrvaEntity* entity) {
     KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) JournalAccess(_mnum, entity);
+    if (state.journalling) [[unlikely]]
+        return AccessJournalled(state, this, entity);
     state.current = this;
 }
 

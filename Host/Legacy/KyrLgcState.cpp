@@ -80,15 +80,18 @@ void EndPRJSession(KyrvaEntity* entity) {
 }
 
 namespace {
-// The journal entry of a context set, out of the way of the call that runs with the journal off.
-[[gnu::noinline]] void JournalContext(KyrLgcState& state, int context) {
+// A journalled context set whole, out of the way of the call that runs with the journal off (which then saves
+// no registers).
+[[gnu::noinline]] void SetContextJournalled(KyrLgcState& state, int context) {
     state.journal.push_back({"SetCurrentAnndVisuContext", {context}, {}, {}});
+    state.displayContext = context;
 }
 }  // namespace
 
 void SetCurrentAnndVisuContext(int context) {
     KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) JournalContext(state, context);
+    if (state.journalling) [[unlikely]]
+        return SetContextJournalled(state, context);
     state.displayContext = context;
 }
 

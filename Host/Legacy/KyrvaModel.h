@@ -97,6 +97,11 @@ public:
         const Found& found = s_found[static_cast<unsigned>(number) & 7u];
         return found.model == this && found.number == number ? &found.slot->element : FindElement(number);
     }
+    // The element if it is among those found lately, else null (no search: GetElement searches).
+    KyrLgcElement* FoundElement(int number) const {
+        const Found& found = s_found[static_cast<unsigned>(number) & 7u];
+        return found.model == this && found.number == number ? &found.slot->element : nullptr;
+    }
     KyrvaEntity* GetEntity(int number);
     std::vector<int> Numbers() const;
     bool Remove(int number);
