@@ -1,5 +1,6 @@
 #include "KyrISpecAttrKey.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -33,27 +34,36 @@ KyrISpecAttrKey* KyrSpecInternKey(const char* name) {
     static std::mutex lock;
     static auto* keys = new std::map<std::string, KyrSpecAttrKey*, std::less<>>();  // lives to process end
     // The keys found lately, by a few bits of the address of the name asked (checked by name before use).
-    static KyrSpecAttrKey* recent[64] = {};
-    std::lock_guard<std::mutex> guard(lock);
+    // Keys are never destroyed nor changed once made, so one seen there is checked without the lock.
+    static std::atomic<KyrSpecAttrKey*> recent[64] = {};
     // Names are texts of the callers, packed close together: low and middle bits of the address both count.
     const auto address = reinterpret_cast<std::uintptr_t>(name);
-    KyrSpecAttrKey*& seen = recent[((address >> 3) ^ (address >> 9)) & 63];
-    if (seen && std::strcmp(seen->GetName(), name) == 0) return seen;
+    std::atomic<KyrSpecAttrKey*>& seen = recent[((address >> 3) ^ (address >> 9)) & 63];
+    if (KyrSpecAttrKey* key = seen.load(std::memory_order_acquire); key && std::strcmp(key->GetName(), name) == 0)
+        return key;
+    std::lock_guard<std::mutex> guard(lock);
     auto found = keys->find(std::string_view(name));
     if (found != keys->end()) {
-        seen = found->second;
+        seen.store(found->second, std::memory_order_release);
         return found->second;
     }
     auto* key = new KyrSpecAttrKey(name, static_cast<unsigned>(keys->size()) + 1);
     keys->emplace(name, key);
-    seen = key;
+    seen.store(key, std::memory_order_release);
     return key;
 }
 
-bool KyrSpecIsInternedKey(const KyrISpecAttrKey* key) {
+namespace {
+// Here, not through the exported function: attribute lookups ask the serial of every key they are given.
+bool IsInterned(const KyrISpecAttrKey* key) {
     return key && typeid(*key) == typeid(KyrSpecAttrKey);
+}
+}  // namespace
+
+bool KyrSpecIsInternedKey(const KyrISpecAttrKey* key) {
+    return IsInterned(key);
 }
 
 unsigned KyrSpecInternedKeySerial(const KyrISpecAttrKey* key) {
-    return KyrSpecIsInternedKey(key) ? static_cast<const KyrSpecAttrKey*>(key)->Serial() : 0;
+    return IsInterned(key) ? static_cast<const KyrSpecAttrKey*>(key)->Serial() : 0;
 }

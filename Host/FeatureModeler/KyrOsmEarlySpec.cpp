@@ -77,10 +77,16 @@ int KyrOsmEarlySpec::HasBlock(const char* blockName) {
 HRESULT KyrOsmEarlySpec::SelectBlock(const char* blockName) {
     // Callers mostly pass the same texts again: the block found last by that address, if it still bears the name.
     const NameHint& hint = _nameHints[HintSlot(blockName)];
-    if (hint.name == blockName && blockName && hint.block < _blocks.size() &&
-        std::strcmp(_blocks[hint.block].name.c_str(), blockName) == 0) {
-        _current = static_cast<int>(hint.block);
-        return S_OK;
+    if (hint.name == blockName && blockName) {
+        const char* const first = reinterpret_cast<const char*>(_blocks.data());
+        const char* const end = reinterpret_cast<const char*>(_blocks.data() + _blocks.size());
+        if (hint.offset < static_cast<size_t>(end - first)) {
+            const Block& block = *reinterpret_cast<const Block*>(first + hint.offset);
+            if (std::strcmp(block.name.c_str(), blockName) == 0) {
+                _current = hint.block;
+                return S_OK;
+            }
+        }
     }
     return SelectBlockByScan(blockName);
 }
@@ -96,7 +102,7 @@ HRESULT KyrOsmEarlySpec::SelectBlockByScan(const char* blockName) {
         const std::string& name = _blocks[selected].name;
         if (name.size() == length && std::memcmp(name.data(), blockName, length) == 0) {
             _current = selected;
-            hint = {blockName, static_cast<size_t>(selected)};
+            hint = {blockName, static_cast<size_t>(selected) * sizeof(Block), selected};
             return S_OK;
         }
     }
@@ -104,7 +110,7 @@ HRESULT KyrOsmEarlySpec::SelectBlockByScan(const char* blockName) {
         const std::string& name = _blocks[i].name;
         if (name.size() == length && std::memcmp(name.data(), blockName, length) == 0) {
             _current = static_cast<int>(i);
-            hint = {blockName, i};
+            hint = {blockName, i * sizeof(Block), static_cast<int>(i)};
             return S_OK;
         }
     }

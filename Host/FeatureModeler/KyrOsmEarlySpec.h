@@ -162,7 +162,8 @@ class KyrOsmEarlySpec : public KyrSpecObject, public KyrIEarlySpec {
     // text there may have changed, the blocks been replaced).
     struct NameHint {
         const char* name = nullptr;
-        size_t block = 0;
+        size_t offset = 0;  // of the block in _blocks' storage, in bytes: checked against its end as it stands
+        int block = 0;      // its index
     };
     // Room for the block names a dimension build passes (a few dozen texts): fewer of them share a place.
     static constexpr size_t NameHints = 64;

@@ -88,7 +88,7 @@ KyrSpecObject* KyrSpecObject::Father() const {
 }
 
 KyrISpecObject* KyrSpecObject::GetFather() {
-    KyrSpecObject* father = Father();
+    KyrSpecObject* father = _father.Feature();
     if (!father) return nullptr;
     father->AddRef();
     return father;

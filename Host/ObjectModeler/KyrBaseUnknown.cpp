@@ -94,6 +94,25 @@ void Remember(std::vector<Entry>& entries, const Entry& entry) {
 }
 }  // namespace
 
+void KyrBaseUnknown::RememberAnswer(const KyrIID& iid, void* itf) {
+    if (!itf) return;
+    if (!_cache || (_cacheCount + 1) * 2 > _cacheMask + 1) {
+        // Objects are mostly asked a few interfaces: eight places at the first, doubled when half full.
+        const std::size_t places = _cache ? (_cacheMask + 1) * 2 : 8;
+        std::unique_ptr<CacheEntry[]> old = std::move(_cache);
+        const std::size_t oldPlaces = old ? _cacheMask + 1 : 0;
+        _cache = std::make_unique<CacheEntry[]>(places);
+        _cacheMask = places - 1;
+        _cacheCount = 0;
+        for (std::size_t i = 0; i < oldPlaces; ++i)
+            if (old[i].itf) RememberAnswer(old[i].iid, old[i].itf);
+    }
+    std::size_t i = CacheSlot(iid) & _cacheMask;
+    while (_cache[i].itf && _cache[i].iid != iid) i = (i + 1) & _cacheMask;
+    if (!_cache[i].itf) ++_cacheCount;
+    _cache[i] = {iid, itf};
+}
+
 HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     if (!out) return E_INVALIDARG;
     *out = nullptr;
@@ -104,7 +123,7 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
         return S_OK;
     }
     if (void* own = QueryOwnInterface(iid)) {
-        Remember(_cache, {iid, own});
+        RememberAnswer(iid, own);
         *out = own;
         AddRef();
         return S_OK;
@@ -120,7 +139,7 @@ HRESULT KyrBaseUnknown::QueryInterfaceSlow(const KyrIID& iid, void** out) {
     KyrDictionaryLookup::Keeping keeping = KyrDictionaryLookup::KeepForGood;
     void* answer = KyrDictionaryLookup::Resolve(this, iid, keeping);
     if (keeping == KyrDictionaryLookup::KeepForGood && answer) {
-        Remember(_cache, {iid, answer});
+        RememberAnswer(iid, answer);
     } else if (keeping != KyrDictionaryLookup::KeepNot && generation == KyrDictionaryLookup::Generation()) {
         std::vector<KeptAnswer>& answers = _kept;
         bool replaced = false;
@@ -165,7 +184,9 @@ KyrBaseUnknown* KyrBaseUnknown::GetOrCreateExtension(KyrMetaClass* extensionClas
 }
 
 void KyrBaseUnknown::ClearInterfaceCache() {
-    _cache.clear();
+    _cache.reset();
+    _cacheMask = 0;
+    _cacheCount = 0;
     _kept.clear();
 }
 

@@ -1,6 +1,8 @@
 // The root component of the object modeler: reference count, QueryInterface by identifier, GetImpl, meta class.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -27,17 +29,16 @@ public:
     // Answers the interface with a reference for the caller, or E_NOINTERFACE and null. Lookup order: the
     // object's own interfaces, then the dictionary (late type, its parents, then the class and its bases),
     // then the session's test fakes. An extension answers for the object it extends.
-    // The cached answers are looked up inline (an extension's in the object it extends), an answer found moving
-    // one place ahead so that the interfaces asked most are found first; the rest goes to the dictionary.
+    // The cached answers are looked up inline (an extension's in the object it extends) in a small table hashed
+    // by the identifier; the rest goes to the dictionary.
     HRESULT QueryInterface(const KyrIID& iid, void** out) {
         KyrBaseUnknown* const self = _extended ? _extended : this;
-        if (out) {
-            std::vector<CacheEntry>& cache = self->_cache;
-            for (std::size_t i = 0; i < cache.size(); ++i) {
-                if (cache[i].iid == iid) {
-                    void* const itf = cache[i].itf;
-                    if (i > 0) std::swap(cache[i], cache[i - 1]);
-                    *out = itf;
+        if (out && self->_cache) {
+            const CacheEntry* const table = self->_cache.get();
+            const std::size_t mask = self->_cacheMask;
+            for (std::size_t i = CacheSlot(iid) & mask; table[i].itf; i = (i + 1) & mask) {
+                if (table[i].iid == iid) {
+                    *out = table[i].itf;
                     ++self->_refs;
                     return S_OK;
                 }
@@ -101,8 +102,18 @@ private:
     HRESULT QueryInterfaceSlow(const KyrIID& iid, void** out);
     struct CacheEntry {
         KyrIID iid;
-        void* itf;
+        void* itf;  // null: a free place
     };
+    // Where the probe for an identifier starts: identifiers of one family differ in a few bytes anywhere, so all
+    // sixteen are mixed and the high bits of the products used.
+    static std::size_t CacheSlot(const KyrIID& iid) {
+        std::uint64_t lo, hi;
+        std::memcpy(&lo, &iid, 8);
+        std::memcpy(&hi, reinterpret_cast<const char*>(&iid) + 8, 8);
+        return static_cast<std::size_t>((lo * 0x9E3779B97F4A7C15ULL ^ hi * 0xC2B2AE3D27D4EB4FULL) >> 40);
+    }
+    // Keeps an answer for good (the table grows to stay at most half full).
+    void RememberAnswer(const KyrIID& iid, void* itf);
     // An answer of the dictionary that holds only while it stays as it is (a refusal, mostly), with the
     // dictionary's generation it was found in.
     struct KeptAnswer {
@@ -114,7 +125,9 @@ private:
     int _state = 0;
     KyrBaseUnknown* _extended = nullptr;
     std::vector<std::pair<KyrMetaClass*, KyrBaseUnknown*>> _extensions;
-    std::vector<CacheEntry> _cache;
+    std::unique_ptr<CacheEntry[]> _cache;  // null until an answer is kept; _cacheMask + 1 places
+    std::size_t _cacheMask = 0;
+    std::size_t _cacheCount = 0;
     std::vector<KeptAnswer> _kept;
     std::shared_ptr<KyrWeakControl> _weak;
 };
