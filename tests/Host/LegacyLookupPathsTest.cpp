@@ -7,21 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "CurrentLegacyModelTest.h"
 #include "KyrLgcRoutines.h"
 #include "KyrLgcStandardRoutines.h"
 #include "KyrLgcState.h"
 #include "KyrvaModel.h"
-#include "VelmoraTest.h"
 
-class LegacyLookupPathsTest : public VelmoraTest {
-protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        model = KyrvaModel::Create("Drawing");
-        KyrvaModel::SetCurrent(model);
-    }
-    KyrvaModel* model = nullptr;
-};
+class LegacyLookupPathsTest : public CurrentLegacyModelTest {};
 
 TEST_F(LegacyLookupPathsTest, AttributesAreReadByTheirWholeNameWhateverItsLength) {
     KyrLgcElement& element = model->CreateElement(KyrLgcDimensionType);

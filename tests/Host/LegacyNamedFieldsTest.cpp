@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "CurrentLegacyModelTest.h"
 #include "KyrLgcRoutines.h"
 #include "KyrLgcState.h"
 #include "KyrvaModel.h"
-#include "VelmoraTest.h"
 
 namespace {
 // count values 10, 20, 30, ...
@@ -77,15 +77,7 @@ TEST(LegacyFewValues, CopiesMovesAndAssignmentsAcrossTheInPlaceLimitKeepTheValue
         }
 }
 
-class LegacyNamedFieldsTest : public VelmoraTest {
-protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        model = KyrvaModel::Create("Drawing");
-        KyrvaModel::SetCurrent(model);
-    }
-    KyrvaModel* model = nullptr;
-};
+class LegacyNamedFieldsTest : public CurrentLegacyModelTest {};
 
 TEST_F(LegacyNamedFieldsTest, FieldsOfEveryLengthAreReadFromTheirPositionAndGoWithACopy) {
     KyrLgcElement& element = model->CreateElement(KyrLgcDimensionType);
