@@ -2,6 +2,9 @@
 // rebuilt in mode 10, per dimension; and one build of one dimension (the unit a host pays for every edit).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -118,3 +121,76 @@ static void BM_BuildOneDistance(benchmark::State& state) {
     for (auto _ : state) session.BuildAll(10);
 }
 BENCHMARK(BM_BuildOneDistance);
+
+// N dimensions built once, then rebuilt in mode 10 a given number of passes, all in one iteration: the runs
+// tools/callgrind-build-share.sh counts (the difference of two pass counts gives a rebuild, the rest the first
+// build). Not timed for itself.
+static void BM_BuildPasses(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int passes = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<BuildSession>();
+        for (int index = 0; index < count; ++index) session->AddDistance(index);
+        state.ResumeTiming();
+        for (int pass = 0; pass <= passes; ++pass) session->BuildAll(10);
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count * (passes + 1));
+}
+BENCHMARK(BM_BuildPasses)
+    ->ArgsProduct({{100, 1000, 10000}, {1, 3}})
+    ->ArgNames({"n", "passes"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+// The process's resident memory in bytes, read from /proc/self/statm (0 where it cannot be read).
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+}  // namespace
+
+// Resident memory of N built distances, their legacy elements included: bytes per built dimension, counted
+// from before the dimensions are made to after their first build.
+static void BM_BuiltDistancesMemory(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    double perDimension = 0.0;
+    for (auto _ : state) {
+        auto session = std::make_unique<BuildSession>();
+        const double before = ResidentBytes();
+        for (int index = 0; index < count; ++index) session->AddDistance(index);
+        session->BuildAll(10);
+        perDimension = (ResidentBytes() - before) / count;
+        session.reset();
+    }
+    state.counters["bytes_per_dimension"] = perDimension;
+}
+BENCHMARK(BM_BuiltDistancesMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory kept by rebuilds of one distance (mode 10, each replacing its legacy element), with the
+// legacy model's garbage collector run after each rebuild (argument 1) or never (0): growth in bytes per
+// rebuild, and in all, over the run after a warm-up of 100 rebuilds.
+static void BM_RebuildMemory(benchmark::State& state) {
+    const bool collect = state.range(0) != 0;
+    BuildSession session;
+    session.AddDistance(0);
+    KyrvaModel* legacy = session.drawing->LegacyModel();
+    auto rebuild = [&] {
+        session.BuildAll(10);
+        if (collect) legacy->GarbageCollector(1);
+    };
+    for (int warmUp = 0; warmUp < 100; ++warmUp) rebuild();
+    const double before = ResidentBytes();
+    for (auto _ : state) rebuild();
+    const double growth = ResidentBytes() - before;
+    state.counters["rss_growth_bytes"] = growth;
+    state.counters["bytes_per_rebuild"] = growth / static_cast<double>(state.iterations());
+    state.counters["stored_elements"] = static_cast<double>(legacy->Numbers().size());
+}
+BENCHMARK(BM_RebuildMemory)->ArgName("collect")->Arg(0)->Arg(1)->Iterations(10000)->Unit(benchmark::kMicrosecond);

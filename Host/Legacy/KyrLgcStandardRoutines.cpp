@@ -752,6 +752,7 @@ void KyrvaModel::PrepareForAccess(KyrvaEntity* entity) {
 
 void KyrvaModel::GarbageCollector(int mode) {
     Journal("KyrvaModel::GarbageCollector", {_mnum, mode});
+    RemoveDeleted();
 }
 
 void KyrvaEntity::DataAccess(int block, double** data, int* count) {

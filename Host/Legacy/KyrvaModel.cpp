@@ -3,6 +3,7 @@
 #include <cstring>
 #include <tuple>
 #include <typeinfo>
+#include <unordered_set>
 #include <utility>
 
 #include "KyrDictionary.h"
@@ -212,8 +213,14 @@ KyrBaseUnknown* KyrvaEntity::GetPlug() const {
 }
 
 KyrLgcElement* KyrvaModel::FindElement(int number) {
-    Slot* slot = FindSlot(number);
-    return slot ? &slot->element : nullptr;
+    if (Slot* slot = FindSlot(number)) return &slot->element;
+    // Numbers are given in turn and only a collection takes a slot out: one made before and not found was
+    // collected.
+    if (number <= 0 || number >= _next) return nullptr;
+    _collected = KyrLgcElement();
+    _collected.number = number;
+    _collected.alive = false;
+    return &_collected;
 }
 
 KyrvaEntity* KyrvaModel::GetEntity(int number) {
@@ -225,6 +232,33 @@ std::vector<int> KyrvaModel::Numbers() const {
     std::vector<int> numbers;
     for (auto& slot : _slots) numbers.push_back(slot.first);
     return numbers;
+}
+
+void KyrvaModel::RemoveDeleted() {
+    // Numbers a live element still refers to: its text, or the dimension a text belongs to.
+    std::unordered_set<int> referenced;
+    for (const auto& [number, slot] : _slots) {
+        if (!slot.element.alive) continue;
+        if (slot.element.textElement > 0) referenced.insert(slot.element.textElement);
+        if (slot.element.owner > 0) referenced.insert(slot.element.owner);
+    }
+    for (auto slot = _slots.begin(); slot != _slots.end();) {
+        Slot& held = slot->second;
+        const int number = slot->first;
+        // The model holds one reference of the component; any other is someone still using it.
+        const bool inUse = held.plug && held.plug->GetRefCount() > 1;
+        if (held.element.alive || number == 1 || inUse || referenced.count(number)) {
+            ++slot;
+            continue;
+        }
+        Found& found = s_found[static_cast<unsigned>(number) & 7u];
+        if (found.model == this && found.number == number) found = Found();
+        if (held.plug) {
+            held.plug->Detach();
+            held.plug->Release();
+        }
+        slot = _slots.erase(slot);
+    }
 }
 
 bool KyrvaModel::Remove(int number) {

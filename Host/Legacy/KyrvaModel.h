@@ -1,6 +1,7 @@
 // The legacy model: one per drawing, holding numbered elements. An element is reached from a component (its
 // plug) through its entity; numbers start at 1 and are never reused. Element 1 of every model is the root of
-// the model's annotation container ("LgcAnndCont").
+// the model's annotation container ("LgcAnndCont"). A deleted element stays in the store, dead, until the
+// garbage collector takes it out.
 #pragma once
 #include <map>
 #include <memory>
@@ -77,7 +78,9 @@ public:
     void ForceToler(const double* doubles, const int* integers);
     // Makes the model ready for access to the entity's elements: the model becomes the current one.
     void PrepareForAccess(KyrvaEntity* entity);
-    // Removes the elements deleted so far from the store (journalled); mode is recorded.
+    // Removes the elements deleted so far from the store (journalled); mode is recorded. An element still
+    // referenced stays, dead, for a later collection: one whose component is held beyond the model's own
+    // reference, or the text or dimension of a live element. Element 1 is never taken out.
     void GarbageCollector(int mode);
     // Validation, counted.
     void Validate() { ++_validations; }
@@ -90,7 +93,8 @@ public:
     KyrLgcStandard& Standard() { return _standard; }
     void* mappingTable = nullptr;
 
-    // Element store.
+    // Element store. A collected element is still answered by GetElement, as deleted (dead, of its number, with
+    // nothing else kept) until the next such answer; it has no entity and no component.
     KyrLgcElement& CreateElement(const char* lateType);
     // An element found lately is answered at once (see s_found), else it is searched for.
     KyrLgcElement* GetElement(int number) {
@@ -129,9 +133,8 @@ private:
         KyrvaEntity entity;
         KyrvaPlug* plug = nullptr;
     };
-    // Slots found lately, by the low bits of their number: a model's slots are never taken out while it lives
-    // and stay where they are as others are added, so an entry holds until its model goes (its destructor
-    // forgets its entries).
+    // Slots found lately, by the low bits of their number: a slot stays where it is as others are added, so an
+    // entry holds until its slot is collected or its model goes (both forget their entries).
     struct Found {
         const KyrvaModel* model = nullptr;
         int number = 0;
@@ -141,6 +144,8 @@ private:
     // The slot of an element number, or null.
     Slot* FindSlot(int number);
     KyrLgcElement* FindElement(int number);
+    // Takes the deleted elements no one references out of the store.
+    void RemoveDeleted();
 
     KyrvaModel() = default;
     int _mnum = 0;
@@ -149,6 +154,7 @@ private:
     std::map<int, Slot> _slots;
     KyrvaEntity* _root = nullptr;
     KyrLgcStandard _standard;
+    KyrLgcElement _collected;  // the last collected element answered
     KyrBaseUnknown_WR _container;
     int _validations = 0;
     bool _tolerancesForced = false;
