@@ -2,13 +2,16 @@
 // rebuilt in mode 10, per dimension; and one build of one dimension (the unit a host pays for every edit).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DimensionBuilder.h"
+#include "KyrAnnModelToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnDimensionModel.h"
@@ -73,6 +76,19 @@ struct BuildSession {
         models.push_back(model);
         dimensions.push_back(dimension);
         constraints.push_back(constraint);
+    }
+    // Empties what the constraints' representation doubles recorded of the builds (so that a memory figure
+    // counts the library and the host only).
+    void ForgetRecordedCalls() {
+        for (const KyrISpecObject_var& constraint : constraints) {
+            TestRepresentationData& data = TestDimRepresentation::Of(constraint.get());
+            for (std::vector<int>* calls :
+                 {&data.sectorsSet, &data.computedSectors, &data.computeModes, &data.descriptionModes,
+                  &data.descriptionVersions, &data.geometricAngleModes})
+                calls->clear();
+            data.oldValues.clear();
+            data.slantAngles.clear();
+        }
     }
     void BuildAll(int mode) {
         for (const KyrIDrwDimDimensionMdl_var& model : models) benchmark::DoNotOptimize(model->Build(mode));
@@ -147,35 +163,63 @@ BENCHMARK(BM_BuildPasses)
     ->Unit(benchmark::kMillisecond);
 
 namespace {
-// The process's resident memory in bytes, read from /proc/self/statm (0 where it cannot be read).
+// The process's resident memory in bytes, read from /proc/self/statm (0 where it cannot be read). Memory freed
+// stays resident for reuse, so it shows growth only beyond what the process held before.
 double ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     if (!(statm >> size >> resident)) return 0.0;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
+// The bytes the allocator has handed out and not had back, whatever ran before in the process.
+double HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+// Growth of resident and heap memory from a starting point, per unit.
+struct MemoryGrowth {
+    double rss = ResidentBytes(), heap = HeapBytes();
+    void Report(benchmark::State& state, const char* what, double units) const {
+        state.counters[std::string("rss_") + what] = (ResidentBytes() - rss) / units;
+        state.counters[std::string("heap_") + what] = (HeapBytes() - heap) / units;
+    }
+};
 }  // namespace
 
-// Resident memory of N built distances, their legacy elements included: bytes per built dimension, counted
-// from before the dimensions are made to after their first build.
+// Memory of N built distances, their legacy elements included: bytes per built dimension, counted
+// from before the dimensions are made to after their first build; then bytes kept per rebuild, counted over a
+// second pass of mode-10 rebuilds, with the legacy model's garbage collector run after each pass (collect 1)
+// or never (0). Counted as resident memory (rss_) and as heap in use (heap_): the resident figures hold for a
+// benchmark run alone (--benchmark_filter), since memory an earlier one freed is reused.
 static void BM_BuiltDistancesMemory(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double perDimension = 0.0;
+    const bool collect = state.range(1) != 0;
     for (auto _ : state) {
         auto session = std::make_unique<BuildSession>();
-        const double before = ResidentBytes();
+        KyrvaModel* legacy = session->drawing->LegacyModel();
+        const MemoryGrowth built;
         for (int index = 0; index < count; ++index) session->AddDistance(index);
         session->BuildAll(10);
-        perDimension = (ResidentBytes() - before) / count;
+        built.Report(state, "bytes_per_dimension", count);
+        for (int pass = 0; pass < 2; ++pass) {
+            const MemoryGrowth rebuilt;
+            session->BuildAll(10);
+            session->ForgetRecordedCalls();
+            if (collect) legacy->GarbageCollector(1);
+            rebuilt.Report(state, "bytes_per_rebuild", count);
+        }
         session.reset();
     }
-    state.counters["bytes_per_dimension"] = perDimension;
 }
-BENCHMARK(BM_BuiltDistancesMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuiltDistancesMemory)
+    ->ArgsProduct({{10000}, {0, 1}})
+    ->ArgNames({"n", "collect"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
-// Resident memory kept by rebuilds of one distance (mode 10, each replacing its legacy element), with the
+// Memory kept by rebuilds of one distance (mode 10, each replacing its legacy element), with the
 // legacy model's garbage collector run after each rebuild (argument 1) or never (0): growth in bytes per
-// rebuild, and in all, over the run after a warm-up of 100 rebuilds.
+// rebuild, and in all, over the run after a warm-up of 100 rebuilds (the doubles' records emptied after each).
 static void BM_RebuildMemory(benchmark::State& state) {
     const bool collect = state.range(0) != 0;
     BuildSession session;
@@ -183,14 +227,16 @@ static void BM_RebuildMemory(benchmark::State& state) {
     KyrvaModel* legacy = session.drawing->LegacyModel();
     auto rebuild = [&] {
         session.BuildAll(10);
+        session.ForgetRecordedCalls();
         if (collect) legacy->GarbageCollector(1);
     };
     for (int warmUp = 0; warmUp < 100; ++warmUp) rebuild();
-    const double before = ResidentBytes();
+    const MemoryGrowth growth;
     for (auto _ : state) rebuild();
-    const double growth = ResidentBytes() - before;
-    state.counters["rss_growth_bytes"] = growth;
-    state.counters["bytes_per_rebuild"] = growth / static_cast<double>(state.iterations());
+    growth.Report(state, "bytes_per_rebuild", static_cast<double>(state.iterations()));
+    growth.Report(state, "growth_bytes", 1.0);
     state.counters["stored_elements"] = static_cast<double>(legacy->Numbers().size());
+    // The stand-in's record of dispatched events, kept for the session's tests, grows with every rebuild.
+    state.counters["dispatch_records"] = static_cast<double>(KyrAnnModelToolbox::Dispatched().size());
 }
 BENCHMARK(BM_RebuildMemory)->ArgName("collect")->Arg(0)->Arg(1)->Iterations(10000)->Unit(benchmark::kMicrosecond);

@@ -42,7 +42,7 @@ split() {
                 t = (byfile == "files" || !(fns[i] in home)) ? tree(files[i]) : home[fns[i]]
                 sum[t] += irs[i]
             }
-            printf "%d %d %d %d\n", sum["v"], sum["h"], sum["t"], sum["o"]
+            printf "%.0f %.0f %.0f %.0f\n", sum["v"], sum["h"], sum["t"], sum["o"]
         }'
 }
 
@@ -64,7 +64,7 @@ split_other() {
             n = 0; next
         }
         /^$/ { n = 0 }
-        END { printf "%d %d %d\n", sum["v"], sum["h"], sum["t"] }'
+        END { printf "%.0f %.0f %.0f\n", sum["v"], sum["h"], sum["t"] }'
 }
 
 run() {  # N passes -> output file
