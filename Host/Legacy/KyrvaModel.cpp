@@ -235,19 +235,20 @@ std::vector<int> KyrvaModel::Numbers() const {
 }
 
 void KyrvaModel::RemoveDeleted() {
-    // Numbers a live element still refers to: its text, or the dimension a text belongs to.
+    // The model holds one reference of a component; any other is someone still using it.
+    auto inUse = [](const Slot& slot) { return slot.plug && slot.plug->GetRefCount() > 1; };
+    // Numbers an element that stays refers to (a live one, or one in use): its text, or the dimension a text
+    // belongs to.
     std::unordered_set<int> referenced;
     for (const auto& [number, slot] : _slots) {
-        if (!slot.element.alive) continue;
+        if (!slot.element.alive && !inUse(slot)) continue;
         if (slot.element.textElement > 0) referenced.insert(slot.element.textElement);
         if (slot.element.owner > 0) referenced.insert(slot.element.owner);
     }
     for (auto slot = _slots.begin(); slot != _slots.end();) {
         Slot& held = slot->second;
         const int number = slot->first;
-        // The model holds one reference of the component; any other is someone still using it.
-        const bool inUse = held.plug && held.plug->GetRefCount() > 1;
-        if (held.element.alive || number == 1 || inUse || referenced.count(number)) {
+        if (held.element.alive || number == 1 || inUse(held) || referenced.count(number)) {
             ++slot;
             continue;
         }

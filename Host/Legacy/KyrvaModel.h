@@ -80,7 +80,7 @@ public:
     void PrepareForAccess(KyrvaEntity* entity);
     // Removes the elements deleted so far from the store (journalled); mode is recorded. An element still
     // referenced stays, dead, for a later collection: one whose component is held beyond the model's own
-    // reference, or the text or dimension of a live element. Element 1 is never taken out.
+    // reference, or the text or dimension of an element that stays. Element 1 is never taken out.
     void GarbageCollector(int mode);
     // Validation, counted.
     void Validate() { ++_validations; }

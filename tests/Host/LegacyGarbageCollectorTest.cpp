@@ -1,6 +1,6 @@
 // The legacy model's garbage collector: deleted elements leave the store, live ones stay as they are, and a
-// deleted element still referenced (its component held, or the text or dimension of a live element) stays
-// until a later collection. Element 1 is never taken out.
+// deleted element still referenced (its component held, or the text or dimension of an element that stays)
+// stays until a later collection. Element 1 is never taken out.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -61,9 +61,12 @@ TEST_F(LegacyGarbageCollectorTest, ADeletedElementStillReferencedStays) {
     model->GetElement(ownedText)->alive = false;
 
     model->GarbageCollector(1);
-    ASSERT_NE(nullptr, model->GetElement(held));
+    ASSERT_NE(nullptr, model->GetEntity(held));
     EXPECT_FALSE(model->GetElement(held)->alive);
-    ASSERT_NE(nullptr, model->GetElement(ownedText));
+    // So does the text of the held dimension.
+    EXPECT_EQ(held, model->GetElement(TextOf(held))->owner);
+    ASSERT_NE(nullptr, model->GetEntity(ownedText));
+    EXPECT_EQ(owned, model->GetElement(ownedText)->owner);
     // The held component still finds its (dead) element.
     EXPECT_EQ(held, KyrvaPlug::GetEntity(component)->GetJele());
 
