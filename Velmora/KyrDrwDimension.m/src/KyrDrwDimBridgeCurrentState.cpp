@@ -611,7 +611,7 @@ void WriteTextsAndTolerances(const KyrIDrwDimDimension_var& dimension, KyrIAnnot
         for (int i = 0; i < 11; ++i) PutField(sliprf[11 * which + i], 8, prefixes[which]);
     }
     if (prefixes[0].IsEmpty() && prefixes[1].IsEmpty()) {
-        for (auto& element : sliprf) std::memset(element, '*', 8);
+        std::memset(sliprf, '*', sizeof sliprf);
     } else {
         if (sprosu[0] == 1)
             for (int i = 0; i < 11; ++i) sliprf[i][1] = '*';
