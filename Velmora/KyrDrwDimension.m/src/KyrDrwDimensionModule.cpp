@@ -42,6 +42,7 @@
 #include "KyrEAnnForeshortenedBeginingPointReference.h"
 #include "KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable.h"
 #include "KyrEDrwDimElementWithStyle.h"
+#include "KyrEDftGraphicDimension.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -123,6 +124,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnGeometryConnectionProvider, KyrEViewAnnGeometryConnectionProvider, "View"),
         // The drafting style of a dimension.
         KyrBOAEntry(KyrIDftElementWithStyle, KyrEDrwDimElementWithStyle, "DrwDimension"),
+        // What the legacy element of a dimension draws.
+        KyrBOAEntry(KyrIDftGraphicDimension, KyrEDftGraphicDimension, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
