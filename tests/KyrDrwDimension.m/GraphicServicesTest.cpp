@@ -1,0 +1,177 @@
+// Where a built distance dimension's parts are drawn, through the graphic services: the end of its line on the
+// side of its value for text boxes along the line, the symmetric, radius and diameter rules, the secondary part
+// and leader, the dimension-line kinds by type, and the middle of the drawn line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DistanceDimensionFixture.h"
+#include "KyrDrwDimDimensionGraphicServices.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrLgcGraphicRoutines.h"
+#include "KyrLgcState.h"
+#include "KyrvaModel.h"
+
+namespace {
+constexpr double kTolerance = 1.0e-6;
+
+class GraphicServicesTest : public DistanceDimensionFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
+        TestDimRepresentation::Attach();
+        KyrvaModel::SetCurrent(drawing.LegacyModel());
+        DistanceLayout layout;
+        layout.first = KyrMathPoint2D(0.0, -20.0);
+        layout.second = KyrMathPoint2D(100.0, -20.0);
+        layout.lineY = 0.0;
+        ASSERT_NO_FATAL_FAILURE(MakeDistance(layout));
+        number = BuildLegacyElement();
+        ASSERT_GT(number, 0);
+        // The built line runs from (0, 0) to (100, 0).
+        double a[2], b[2];
+        object->GetDimensionLine()->GetPoints(a, b, nullptr);
+        ASSERT_NEAR(0.0, a[0], 1e-6);
+        ASSERT_NEAR(100.0, b[0], 1e-6);
+        ASSERT_NEAR(0.0, a[1], 1e-6);
+        ASSERT_NEAR(0.0, b[1], 1e-6);
+    }
+    KyrLgcElement* Element() const { return drawing.LegacyModel()->GetElement(number); }
+    // The value's text box from x0 to x1, 5 high about the line.
+    void BoxAlong(double x0, double x1) {
+        KyrLgcElement* element = Element();
+        element->hasBox = true;
+        element->box[0] = {x0, 1.0};
+        element->box[1] = {x1, 1.0};
+        element->box[2] = {x1, 6.0};
+        element->box[3] = {x0, 6.0};
+    }
+    static KyrLgcGraphicPiece Piece(int kind, int form, double ax, double ay, double bx, double by) {
+        KyrLgcGraphicPiece piece;
+        piece.kind = kind;
+        piece.form = form;
+        piece.points[0] = ax;
+        piece.points[1] = ay;
+        piece.points[2] = bx;
+        piece.points[3] = by;
+        return piece;
+    }
+    void SetDimType(int type) {
+        dimension.dimensionEarly->SelectBlock("DimInst");
+        dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
+    }
+    int number = 0;
+};
+
+struct BoxCase {
+    double x0, x1;
+    HRESULT status;
+    double x;  // the end answered
+};
+
+class GraphicServicesValueEndTest : public GraphicServicesTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(GraphicServicesValueEndTest, TheEndOnTheSideOfTheTextBox) {
+    const BoxCase& c = GetParam();
+    BoxAlong(c.x0, c.x1);
+    KyrMathPoint2D point(7.0, 7.0);
+    EXPECT_EQ(c.status, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
+    EXPECT_NEAR(c.x, point.GetX(), kTolerance);
+    EXPECT_NEAR(0.0, point.GetY(), kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, GraphicServicesValueEndTest,
+                         ::testing::Values(BoxCase{110.0, 130.0, S_OK, 100.0}, BoxCase{-40.0, -10.0, S_OK, 0.0},
+                                           BoxCase{40.0, 60.0, E_FAIL, 0.0}, BoxCase{90.0, 110.0, S_OK, 100.0},
+                                           BoxCase{-10.0, 10.0, S_OK, 0.0}));
+
+TEST_F(GraphicServicesTest, ASymmetricDimensionEndsOnItsSecondPointWhateverTheBox) {
+    BoxAlong(-40.0, -10.0);
+    object->SetSymmetryMode(1);
+    KyrMathPoint2D point;
+    EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
+    EXPECT_NEAR(100.0, point.GetX(), kTolerance);
+}
+
+TEST_F(GraphicServicesTest, ARadiusEndsOnTheSecondPointOfItsDrawnLine) {
+    BoxAlong(-40.0, -10.0);
+    SetDimType(5);
+    KyrLgcGraphicState::Get().Script(number).lines = {Piece(1, 1, 10.0, 10.0, 30.0, 40.0)};
+    KyrMathPoint2D point;
+    EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
+    EXPECT_EQ(KyrMathPoint2D(30.0, 40.0), point);
+}
+
+TEST_F(GraphicServicesTest, ADiameterWithOneSymbolEndsOnItsSecondPointWithTwoFollowsTheBox) {
+    BoxAlong(-40.0, -10.0);
+    SetDimType(9);
+    KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
+    ASSERT_EQ(S_OK, line->SetNumberOfSymbols(1));
+    KyrMathPoint2D point;
+    EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
+    EXPECT_NEAR(100.0, point.GetX(), kTolerance);
+    ASSERT_EQ(S_OK, line->SetNumberOfSymbols(2));
+    EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
+    EXPECT_NEAR(0.0, point.GetX(), kTolerance);
+}
+
+TEST_F(GraphicServicesTest, ASecondaryPartOfTheRepresentationGivesItsEndAndItsStart) {
+    KyrLgcGraphicState::Get().Script(number).lines = {Piece(1, 1, 0.0, 0.0, 100.0, 0.0),
+                                                      Piece(2, 1, 100.0, 0.0, 115.0, 0.0)};
+    object->GetDimensionLine()->SetRepresentation(1);
+    KyrMathPoint2D point;
+    EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
+    EXPECT_EQ(KyrMathPoint2D(115.0, 0.0), point);
+    EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(object.get(), point));
+    EXPECT_EQ(KyrMathPoint2D(100.0, 0.0), point);
+    double start[2] = {0, 0};
+    EXPECT_EQ(S_OK, object->GetDimensionLine()->GetStartPointOfSecondaryPart(start));
+    EXPECT_EQ(100.0, start[0]);
+}
+
+TEST_F(GraphicServicesTest, WithoutSecondaryPartOrLeaderTheirPointsFail) {
+    KyrMathPoint2D point(3.0, 3.0), other(3.0, 3.0);
+    EXPECT_EQ(E_FAIL, KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(object.get(), point));
+    EXPECT_EQ(E_FAIL, KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(object.get(), point, other));
+    EXPECT_EQ(KyrMathPoint2D(3.0, 3.0), point);
+    KyrLgcGraphicState::Get().Script(number).lines = {Piece(3, 1, 1.0, 2.0, 3.0, 4.0)};
+    EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(object.get(), point, other));
+    EXPECT_EQ(KyrMathPoint2D(1.0, 2.0), point);
+    EXPECT_EQ(KyrMathPoint2D(3.0, 4.0), other);
+}
+
+TEST_F(GraphicServicesTest, TheKindOfTheDimensionLineByType) {
+    const std::vector<std::pair<int, int>> cases = {{1, 1}, {4, 2}, {5, 1}, {9, 1}, {24, 0}, {13, 0}};
+    for (const auto& [type, kind] : cases) {
+        SetDimType(type);
+        KyrMathPoint2D p1, p2, p3;
+        EXPECT_EQ(kind, KyrDrwDimDimensionGraphicServices::GetDimLinePoints(object.get(), p1, p2, p3)) << type;
+        EXPECT_NEAR(100.0, p2.GetX(), kTolerance);
+    }
+}
+
+TEST_F(GraphicServicesTest, TheMiddleOfTheDrawnLineAndItsDirection) {
+    KyrMathPoint2D middle;
+    KyrMathVector2D direction;
+    ASSERT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(object.get(), middle, direction));
+    const KyrLgcElement* element = Element();
+    EXPECT_NEAR(1.0, direction.GetX(), kTolerance);
+    EXPECT_NEAR(0.0, direction.GetY(), kTolerance);
+    EXPECT_NEAR(0.0, middle.GetY(), 1e-4);
+    ASSERT_LE(element->lineA[0], middle.GetX());
+    ASSERT_GE(element->lineB[0], middle.GetX());
+    double point[2] = {-1.0, -1.0};
+    EXPECT_EQ(S_OK, object->GetDimensionLine()->GetMiddlePoint(point));
+    EXPECT_EQ(middle.GetX(), point[0]);
+}
+
+TEST_F(GraphicServicesTest, ANullDimensionIsRefused) {
+    KyrMathPoint2D point;
+    double first = 0, second = 0;
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(nullptr, point));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::GetExtLineVisualBlankings(nullptr, first, second));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::SetExtLineVisualOverruns(nullptr, 1.0, 1.0));
+}
+}  // namespace
