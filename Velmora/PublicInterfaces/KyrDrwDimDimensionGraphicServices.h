@@ -17,8 +17,7 @@ public:
                               KyrMathPoint2D& c3, KyrMathPoint2D& c4);
     static HRESULT GetEndPointOfValueComponent(KyrIDrwDimDimension* dimension, KyrMathPoint2D& point);
     static HRESULT GetStartPointOfSecondaryPart(KyrIDrwDimDimension* dimension, KyrMathPoint2D& point);
-    static HRESULT GetMainLeaderPartExtremities(KyrIDrwDimDimension* dimension, KyrMathPoint2D& p1,
-                                                KyrMathPoint2D& p2);
+    static HRESULT GetMainLeaderPartExtremities(KyrIDrwDimDimension* dimension, KyrMathPoint2D& p1, KyrMathPoint2D& p2);
     static HRESULT GetValuePositionOnCarrierSubPart(KyrIDrwDimDimension* dimension, KyrMathPoint2D& point);
     static HRESULT GetExtLineVisualBlankings(KyrIDrwDimDimension* dimension, double& first, double& second);
     static HRESULT SetExtLineVisualBlankings(KyrIDrwDimDimension* dimension, double first, double second);

@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "DistanceDimensionFixture.h"
+#include "KyrDictionary.h"
+#include "KyrRegistration.h"
 #include "KyrDrwDimDimensionGraphicServices.h"
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnnPresentation.h"
+#include "KyrIDft3DViewContext.h"
+#include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrLgcGraphicRoutines.h"
 #include "KyrLgcState.h"
@@ -173,5 +179,88 @@ TEST_F(GraphicServicesTest, ANullDimensionIsRefused) {
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(nullptr, point));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::GetExtLineVisualBlankings(nullptr, first, second));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::SetExtLineVisualOverruns(nullptr, 1.0, 1.0));
+}
+}  // namespace
+
+namespace {
+// The presentation of the session's dimensions: a view seen from its 3D source (context kind 3) at a scale a
+// test sets.
+struct ScaledContext : public KyrIAnn2DPresentationContext, public KyrIDft3DViewContext {
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
+        if (iid == IID_KyrIDft3DViewContext) return static_cast<KyrIDft3DViewContext*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetContextKind(int& kind) override {
+        kind = 3;
+        return S_OK;
+    }
+    HRESULT GetScale(double& value, double& second) override {
+        value = scale;
+        second = 1.0;
+        return S_OK;
+    }
+    HRESULT Get3DContext(int& value) override {
+        value = 1;
+        return S_OK;
+    }
+    static double scale;
+};
+double ScaledContext::scale = 1.0;
+
+struct ScaledPresentation : public KyrIAnnPresentation {
+    HRESULT Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
+        context = KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(new ScaledContext));
+        return S_OK;
+    }
+};
+
+class GraphicServicesScaleTest : public GraphicServicesTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(GraphicServicesTest::SetUp());
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIAnnPresentation,
+            [] { return static_cast<KyrBaseUnknown*>(new ScaledPresentation); },
+            &KyrCastTo<KyrIAnnPresentation, ScaledPresentation>);
+    }
+    void TearDown() override {
+        ScaledContext::scale = 1.0;
+        GraphicServicesTest::TearDown();
+    }
+};
+
+TEST_F(GraphicServicesScaleTest, BlankingsAndOverrunsAsDrawnAtFactorTwo) {
+    ScaledContext::scale = 2.0;
+    ASSERT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::SetExtLineVisualBlankings(object.get(), 4.0, 6.0));
+    double left = 0.0, right = 0.0;
+    object->GetExtensionLine()->GetSideGaps(left, right);
+    EXPECT_EQ(2.0, left);
+    EXPECT_EQ(3.0, right);
+    double first = 0.0, second = 0.0;
+    ASSERT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetExtLineVisualBlankings(object.get(), first, second));
+    EXPECT_EQ(4.0, first);
+    EXPECT_EQ(6.0, second);
+    ASSERT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::SetExtLineVisualOverruns(object.get(), 5.0, 1.0));
+    object->GetExtensionLine()->GetSideOverruns(left, right);
+    EXPECT_EQ(2.5, left);
+    EXPECT_EQ(0.5, right);
+}
+
+// A factor of 0 or one not finite would store infinities: the setters fail and write nothing.
+TEST_F(GraphicServicesScaleTest, AFactorOfZeroOrNotFiniteWritesNothing) {
+    ASSERT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::SetExtLineVisualBlankings(object.get(), 1.5, 2.5));
+    for (double factor : {0.0, std::nan(""), HUGE_VAL}) {
+        ScaledContext::scale = factor;
+        ClearChecks();
+        EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::SetExtLineVisualBlankings(object.get(), 4.0, 6.0));
+        EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionGraphicServices::SetExtLineVisualOverruns(object.get(), 4.0, 6.0));
+        ASSERT_FALSE(Checks().empty());
+        EXPECT_EQ("BOOL IS FALSE", Checks().back().kind);
+        double left = 0.0, right = 0.0;
+        object->GetExtensionLine()->GetSideGaps(left, right);
+        EXPECT_EQ(1.5, left);
+        EXPECT_EQ(2.5, right);
+    }
 }
 }  // namespace

@@ -40,9 +40,9 @@ bool ReadLineElements(KyrIDftGraphicDimension* graphic, std::vector<LineElement>
     if (!KyrCheckBool(SUCCEEDED(graphic->GetNumberOfLineElements(count)), "")) return false;
     for (int i = 1; i <= count; ++i) {
         LineElement element;
-        if (!KyrCheckBool(SUCCEEDED(graphic->GetLineElement(i, element.kind, &element.a, &element.b, &element.c,
-                                                            element.form)),
-                          ""))
+        if (!KyrCheckBool(
+                SUCCEEDED(graphic->GetLineElement(i, element.kind, &element.a, &element.b, &element.c, element.form)),
+                ""))
             return false;
         elements.push_back(element);
     }
@@ -111,8 +111,21 @@ int KyrDrwDimDimensionGraphicServices::GetDimLinePoints(KyrIDrwDimDimension* dim
         p3 = KyrMathPoint2D(c[0], c[1]);
         const int type = dimension->GetDimType();
         switch (type) {
-            case 0: case 1: case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 14:
-            case 20: case 23: case 26:
+            case 0:
+            case 1:
+            case 2:
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+            case 9:
+            case 10:
+            case 11:
+            case 12:
+            case 14:
+            case 20:
+            case 23:
+            case 26:
                 return 1;
             case 4:
                 return 2;
@@ -142,8 +155,8 @@ int KyrDrwDimDimensionGraphicServices::GetDimLinePoints(KyrIDrwDimDimension* dim
     return 1;
 }
 
-HRESULT KyrDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(KyrIDrwDimDimension* dimension,
-                                                                 KyrMathPoint2D& middle, KyrMathVector2D& direction) {
+HRESULT KyrDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(KyrIDrwDimDimension* dimension, KyrMathPoint2D& middle,
+                                                                 KyrMathVector2D& direction) {
     if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
     if (KyrIAnnDimension_var annotation{dimension}) {
         // The annotation dimension gives no dimension geometry in this host.
