@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DistanceDimensionFixture.h"
+#include "BuiltDistanceFixture.h"
 #include "KyrIDftGraphicDimension.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrLgcGraphicRoutines.h"
@@ -16,21 +16,10 @@
 namespace {
 constexpr double kTolerance = 1.0e-6;
 
-class GraphicDimensionTest : public DistanceDimensionFixture {
+class GraphicDimensionTest : public BuiltDistanceFixture {
 protected:
     void SetUp() override {
-        // The fixture's set-up with a distance of its own: (0, -20) to (100, -20); the build places its line
-        // through the value, at y = 0.
-        ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        TestDimRepresentation::Attach();
-        KyrvaModel::SetCurrent(drawing.LegacyModel());
-        DistanceLayout layout;
-        layout.first = KyrMathPoint2D(0.0, -20.0);
-        layout.second = KyrMathPoint2D(100.0, -20.0);
-        layout.lineY = 0.0;
-        ASSERT_NO_FATAL_FAILURE(MakeDistance(layout));
-        number = BuildLegacyElement();
-        ASSERT_GT(number, 0);
+        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
         graphic = KyrIDftGraphicDimension_var(dimension.feature.get());
         ASSERT_TRUE(graphic);
         KyrLgcElement* element = Element();
@@ -38,7 +27,6 @@ protected:
         element->symbols[0] = element->symbols[1] = 1;
         element->lineValue.clear();
     }
-    KyrLgcElement* Element() const { return drawing.LegacyModel()->GetElement(number); }
     // A scripted drawn element of sub-texts (type, bytes).
     void ScriptTexts(const std::vector<std::pair<int, std::string>>& texts) {
         KyrLgcGraphic& script = KyrLgcGraphicState::Get().Script(number);
@@ -51,7 +39,6 @@ protected:
         EXPECT_EQ(state.CountCalls("tcvisu"), state.CountCalls("tcvend"));
         EXPECT_EQ(0, state.visualised);
     }
-    int number = 0;
     KyrIDftGraphicDimension_var graphic;
 };
 

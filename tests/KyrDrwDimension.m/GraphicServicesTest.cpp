@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DistanceDimensionFixture.h"
+#include "BuiltDistanceFixture.h"
 #include "KyrDictionary.h"
 #include "KyrRegistration.h"
 #include "KyrDrwDimDimensionGraphicServices.h"
@@ -23,19 +23,10 @@
 namespace {
 constexpr double kTolerance = 1.0e-6;
 
-class GraphicServicesTest : public DistanceDimensionFixture {
+class GraphicServicesTest : public BuiltDistanceFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        TestDimRepresentation::Attach();
-        KyrvaModel::SetCurrent(drawing.LegacyModel());
-        DistanceLayout layout;
-        layout.first = KyrMathPoint2D(0.0, -20.0);
-        layout.second = KyrMathPoint2D(100.0, -20.0);
-        layout.lineY = 0.0;
-        ASSERT_NO_FATAL_FAILURE(MakeDistance(layout));
-        number = BuildLegacyElement();
-        ASSERT_GT(number, 0);
+        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
         // The built line runs from (0, 0) to (100, 0).
         double a[2], b[2];
         object->GetDimensionLine()->GetPoints(a, b, nullptr);
@@ -44,7 +35,6 @@ protected:
         ASSERT_NEAR(0.0, a[1], 1e-6);
         ASSERT_NEAR(0.0, b[1], 1e-6);
     }
-    KyrLgcElement* Element() const { return drawing.LegacyModel()->GetElement(number); }
     // The value's text box from x0 to x1, 5 high about the line.
     void BoxAlong(double x0, double x1) {
         KyrLgcElement* element = Element();
@@ -64,11 +54,6 @@ protected:
         piece.points[3] = by;
         return piece;
     }
-    void SetDimType(int type) {
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
-    }
-    int number = 0;
 };
 
 struct BoxCase {
