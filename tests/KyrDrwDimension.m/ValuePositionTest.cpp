@@ -11,6 +11,9 @@
 #include "KyrIDrwDrwDimMdl.h"
 #include "KyrILgcDimension.h"
 #include "KyrLgcState.h"
+#include "KyrSpecObject.h"
+#include "LegacyStandardBuilder.h"
+#include "contracts/TestDimSystem.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -93,4 +96,71 @@ TEST_F(ValuePositionTest, TheCurrentPositionIsWhereTheElementPutsTheValue) {
     EXPECT_EQ(expected.GetX(), position[0]);
     EXPECT_EQ(expected.GetY(), position[1]);
 }
+}  // namespace
+
+namespace {
+// The built dimension as the member of a cumulated system whose value alignment and standard's "SREFDI" the test
+// sets.
+class CumulatedValuePositionTest : public ValuePositionTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ValuePositionTest::SetUp());
+        TestDimSystem::Attach();
+        system = drawing.Instanciate("DrwDimSystem");
+        ASSERT_TRUE(system);
+        // The built dimension leaves its view for the system; its legacy element stays.
+        dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->LeaveFather();
+        ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(dimension.feature.get()));
+        TestDimSystem::Of(system.get()).members = {dimension.feature};
+        TestDimSystem::Of(system.get()).type = 3;
+        Element()->value.along = 12.0;
+        Element()->value.across = 3.0;
+    }
+    void TearDown() override {
+        system = nullptr;
+        ValuePositionTest::TearDown();
+    }
+    // Where the legacy element puts the value now (mode 0) or by default (mode 1).
+    KyrMathPoint2D LegacyPosition(int mode) {
+        KyrILgcDimension_var legacy;
+        KyrIDrwDrwDimMdl_var(object.get())->GetLgcDimension(legacy);
+        KyrMathPoint2D position;
+        if (legacy) legacy->GetValuePosition(1, position, mode);
+        return position;
+    }
+    KyrISpecObject_var system;
+};
+
+struct CumulatedCase {
+    int srefdi, alignment, mode;
+    bool reported;
+};
+
+class CumulatedValuePositionCases : public CumulatedValuePositionTest,
+                                    public ::testing::WithParamInterface<CumulatedCase> {};
+
+TEST_P(CumulatedValuePositionCases, TheReferenceParameterDecidesTheDefaultPosition) {
+    const CumulatedCase& c = GetParam();
+    LegacyStandardBuilder(drawing.LegacyModel()).Integers("SREFDI", {c.srefdi}, 2, 26);
+    TestDimSystem::Of(system.get()).valueAlignment = c.alignment;
+    // The two positions differ: the cases tell them apart.
+    ASSERT_NE(LegacyPosition(0), LegacyPosition(1));
+    const KyrMathPoint2D expected = LegacyPosition(c.mode);
+    ClearChecks();
+    double position[2] = {-1.0, -1.0};
+    object->GetValuePosition(position, 1);
+    EXPECT_NEAR(expected.GetX(), position[0], 1e-9);
+    EXPECT_NEAR(expected.GetY(), position[1], 1e-9);
+    bool reported = false;
+    for (const CheckReport& check : Checks())
+        reported = reported || check.detail.find("not in {1;2}") != std::string::npos;
+    EXPECT_EQ(c.reported, reported);
+    // The stored coordinates are as they were.
+    EXPECT_EQ(12.0, Element()->value.along);
+}
+
+INSTANTIATE_TEST_SUITE_P(Srefdi, CumulatedValuePositionCases,
+                         ::testing::Values(CumulatedCase{1, 0, 0, false}, CumulatedCase{2, 0, 1, false},
+                                           CumulatedCase{7, 0, 1, true}, CumulatedCase{1, 5, 1, false},
+                                           CumulatedCase{7, 5, 1, false}));
 }  // namespace
