@@ -43,6 +43,7 @@
 #include "KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable.h"
 #include "KyrEDrwDimElementWithStyle.h"
 #include "KyrEDftGraphicDimension.h"
+#include "KyrEAnnDimensionLineForeshortenedEditor.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -126,6 +127,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDftElementWithStyle, KyrEDrwDimElementWithStyle, "DrwDimension"),
         // What the legacy element of a dimension draws.
         KyrBOAEntry(KyrIDftGraphicDimension, KyrEDftGraphicDimension, "DrwDimension"),
+        // The foreshortened line of a dimension, edited through the dimension.
+        KyrBOAEntry(KyrIAnnDimensionLineForeshortenedEditor, KyrEAnnDimensionLineForeshortenedEditor, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
