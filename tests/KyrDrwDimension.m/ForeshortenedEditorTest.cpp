@@ -6,6 +6,7 @@
 #include "BuiltDistanceFixture.h"
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIAnnDimensionLineForeshortenedEditor.h"
+#include "KyrIDftDimensionLineForeshortened.h"
 #include "KyrLgcState.h"
 #include "KyrSpecObject.h"
 
@@ -80,5 +81,27 @@ TEST_F(ForeshortenedEditorTest, TheFlagAndIsolationUpdateTheFeature) {
     const int before = Updates();
     editor->Isolate();
     EXPECT_GT(Updates(), before);
+}
+}  // namespace
+
+namespace {
+// The older interface on the same dimension goes through the editor.
+TEST_F(ForeshortenedEditorTest, TheOlderInterfaceForwardsToTheEditor) {
+    KyrIDftDimensionLineForeshortened_var older(dimension.feature.get());
+    ASSERT_TRUE(older);
+    Builds();
+    EXPECT_EQ(E_INVALIDARG, older->SetMoveBehavior(3));
+    EXPECT_EQ(0u, Builds());
+    ASSERT_EQ(S_OK, older->SetMoveBehavior(2));
+    EXPECT_GT(Builds(), 0u);
+    int behavior = 0;
+    ASSERT_EQ(S_OK, older->GetMoveBehavior(behavior));
+    EXPECT_EQ(2, behavior);
+    // The begin point the editor answers with S_FALSE or S_OK comes back with S_OK.
+    KyrMathPoint2D point(9.0, 9.0);
+    EXPECT_EQ(S_OK, older->GetBeginingPoint(point));
+    unsigned char on = 0;
+    ASSERT_EQ(S_OK, older->IsForeshorten(on));
+    EXPECT_EQ(1, on);
 }
 }  // namespace

@@ -44,6 +44,7 @@
 #include "KyrEDrwDimElementWithStyle.h"
 #include "KyrEDftGraphicDimension.h"
 #include "KyrEAnnDimensionLineForeshortenedEditor.h"
+#include "KyrEDftDimensionLineForeshortened.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -129,6 +130,7 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDftGraphicDimension, KyrEDftGraphicDimension, "DrwDimension"),
         // The foreshortened line of a dimension, edited through the dimension.
         KyrBOAEntry(KyrIAnnDimensionLineForeshortenedEditor, KyrEAnnDimensionLineForeshortenedEditor, "DrwDimension"),
+        KyrBOAEntry(KyrIDftDimensionLineForeshortened, KyrEDftDimensionLineForeshortened, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
