@@ -25,17 +25,6 @@ void Zero(int* value) {
     if (value) *value = 0;
 }
 
-KyrLgcGraphicPiece Segment(double ax, double ay, double bx, double by, int kind, int form) {
-    KyrLgcGraphicPiece piece;
-    piece.kind = kind;
-    piece.form = form;
-    piece.points[0] = ax;
-    piece.points[1] = ay;
-    piece.points[2] = bx;
-    piece.points[3] = by;
-    return piece;
-}
-
 // The graphic of the element a routine names: null (error 1) unless it is the one visualised and live. A
 // scripted graphic is answered as it stands; otherwise the one derived from the element's drawing, kept while
 // the sub-texts of the same element are read (kept set), so that reading n sub-texts costs n reads.
@@ -100,25 +89,26 @@ KyrLgcGraphic KyrLgcGraphic::OfDrawing(const KyrLgcDrawing& drawing) {
                 symbol.position[1] = n > 0 ? dy / n : 0.0;
                 symbol.position[2] = v[2];
                 symbol.position[3] = v[3];
-                symbol.pieces.push_back(Segment(v[0], v[1], v[2], v[3], 1, 1));
-                symbol.pieces.push_back(Segment(v[2], v[3], v[4], v[5], 1, 1));
+                symbol.pieces.push_back(KyrLgcGraphicPiece::Segment(1, 1, v[0], v[1], v[2], v[3]));
+                symbol.pieces.push_back(KyrLgcGraphicPiece::Segment(1, 1, v[2], v[3], v[4], v[5]));
                 graphic.symbols.push_back(symbol);
             } else if (main == 2 && c.kind == 1 && c.values.size() >= 4) {
                 for (size_t k = 0; k + 3 < c.values.size(); k += 2)
-                    graphic.lines.push_back(
-                        Segment(c.values[k], c.values[k + 1], c.values[k + 2], c.values[k + 3], 1, 1));
+                    graphic.lines.push_back(KyrLgcGraphicPiece::Segment(1, 1, c.values[k], c.values[k + 1],
+                                                                        c.values[k + 2], c.values[k + 3]));
             } else if (main == 2 && c.kind == 2 && c.values.size() >= 5) {
                 // An arc: from its start to its end point about its centre.
                 const std::vector<double>& v = c.values;
-                KyrLgcGraphicPiece arc = Segment(v[0] + v[2] * std::cos(v[3]), v[1] + v[2] * std::sin(v[3]),
-                                                 v[0] + v[2] * std::cos(v[4]), v[1] + v[2] * std::sin(v[4]), 1, 2);
+                KyrLgcGraphicPiece arc =
+                    KyrLgcGraphicPiece::Segment(1, 2, v[0] + v[2] * std::cos(v[3]), v[1] + v[2] * std::sin(v[3]),
+                                                v[0] + v[2] * std::cos(v[4]), v[1] + v[2] * std::sin(v[4]));
                 arc.points[4] = v[0];
                 arc.points[5] = v[1];
                 graphic.lines.push_back(arc);
             } else if (main == 3 && c.kind == 1 && c.values.size() >= 4) {
                 for (size_t k = 0; k + 3 < c.values.size(); k += 2)
-                    graphic.others.push_back(
-                        Segment(c.values[k], c.values[k + 1], c.values[k + 2], c.values[k + 3], number, 1));
+                    graphic.others.push_back(KyrLgcGraphicPiece::Segment(number, 1, c.values[k], c.values[k + 1],
+                                                                         c.values[k + 2], c.values[k + 3]));
             }
         }
     }

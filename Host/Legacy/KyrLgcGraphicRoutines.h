@@ -19,6 +19,17 @@ struct KyrLgcGraphicPiece {
     int kind = 1;
     int form = 1;
     double points[6] = {0, 0, 0, 0, 0, 0};
+    // The piece from A to B (C at the origin).
+    static KyrLgcGraphicPiece Segment(int kind, int form, double ax, double ay, double bx, double by) {
+        KyrLgcGraphicPiece piece;
+        piece.kind = kind;
+        piece.form = form;
+        piece.points[0] = ax;
+        piece.points[1] = ay;
+        piece.points[2] = bx;
+        piece.points[3] = by;
+        return piece;
+    }
 };
 
 // One end symbol: the four numbers tcvayi answers (the unit direction the symbol opens to, then its tip) and

@@ -44,16 +44,6 @@ protected:
         element->box[2] = {x1, 6.0};
         element->box[3] = {x0, 6.0};
     }
-    static KyrLgcGraphicPiece Piece(int kind, int form, double ax, double ay, double bx, double by) {
-        KyrLgcGraphicPiece piece;
-        piece.kind = kind;
-        piece.form = form;
-        piece.points[0] = ax;
-        piece.points[1] = ay;
-        piece.points[2] = bx;
-        piece.points[3] = by;
-        return piece;
-    }
 };
 
 struct BoxCase {
@@ -89,7 +79,7 @@ TEST_F(GraphicServicesTest, ASymmetricDimensionEndsOnItsSecondPointWhateverTheBo
 TEST_F(GraphicServicesTest, ARadiusEndsOnTheSecondPointOfItsDrawnLine) {
     BoxAlong(-40.0, -10.0);
     SetDimType(5);
-    KyrLgcGraphicState::Get().Script(number).lines = {Piece(1, 1, 10.0, 10.0, 30.0, 40.0)};
+    KyrLgcGraphicState::Get().Script(number).lines = {KyrLgcGraphicPiece::Segment(1, 1, 10.0, 10.0, 30.0, 40.0)};
     KyrMathPoint2D point;
     EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
     EXPECT_EQ(KyrMathPoint2D(30.0, 40.0), point);
@@ -109,8 +99,8 @@ TEST_F(GraphicServicesTest, ADiameterWithOneSymbolEndsOnItsSecondPointWithTwoFol
 }
 
 TEST_F(GraphicServicesTest, ASecondaryPartOfTheRepresentationGivesItsEndAndItsStart) {
-    KyrLgcGraphicState::Get().Script(number).lines = {Piece(1, 1, 0.0, 0.0, 100.0, 0.0),
-                                                      Piece(2, 1, 100.0, 0.0, 115.0, 0.0)};
+    KyrLgcGraphicState::Get().Script(number).lines = {KyrLgcGraphicPiece::Segment(1, 1, 0.0, 0.0, 100.0, 0.0),
+                                                      KyrLgcGraphicPiece::Segment(2, 1, 100.0, 0.0, 115.0, 0.0)};
     object->GetDimensionLine()->SetRepresentation(1);
     KyrMathPoint2D point;
     EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(object.get(), point));
@@ -127,7 +117,7 @@ TEST_F(GraphicServicesTest, WithoutSecondaryPartOrLeaderTheirPointsFail) {
     EXPECT_EQ(E_FAIL, KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(object.get(), point));
     EXPECT_EQ(E_FAIL, KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(object.get(), point, other));
     EXPECT_EQ(KyrMathPoint2D(3.0, 3.0), point);
-    KyrLgcGraphicState::Get().Script(number).lines = {Piece(3, 1, 1.0, 2.0, 3.0, 4.0)};
+    KyrLgcGraphicState::Get().Script(number).lines = {KyrLgcGraphicPiece::Segment(3, 1, 1.0, 2.0, 3.0, 4.0)};
     EXPECT_EQ(S_OK, KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(object.get(), point, other));
     EXPECT_EQ(KyrMathPoint2D(1.0, 2.0), point);
     EXPECT_EQ(KyrMathPoint2D(3.0, 4.0), other);

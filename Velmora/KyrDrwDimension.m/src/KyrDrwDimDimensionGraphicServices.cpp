@@ -96,6 +96,29 @@ bool ExtensionLinesAndFactor(KyrIDrwDimDimension* dimension, KyrIDrwDimExtension
     const HRESULT found = GetVisualScaleFactor(KyrIDrwDimDimension_var(dimension), factor);
     return KyrCheckBool(SUCCEEDED(found) && std::isfinite(factor) && factor != 0.0, "");
 }
+
+// The two stored values of the extension lines read, times the visual factor.
+HRESULT ReadAsDrawn(KyrIDrwDimDimension* dimension, double& first, double& second,
+                    void (KyrIDrwDimExtensionLine::*read)(double&, double&)) {
+    KyrIDrwDimExtensionLine_var lines;
+    double factor = 1.0;
+    if (!ExtensionLinesAndFactor(dimension, lines, factor)) return E_UNEXPECTED;
+    double left = 0.0, right = 0.0;
+    ((*lines).*read)(left, right);
+    first = left * factor;
+    second = right * factor;
+    return S_OK;
+}
+
+// The two drawn values written, divided by the visual factor.
+HRESULT WriteAsDrawn(KyrIDrwDimDimension* dimension, double first, double second,
+                     void (KyrIDrwDimExtensionLine::*write)(double, double)) {
+    KyrIDrwDimExtensionLine_var lines;
+    double factor = 1.0;
+    if (!ExtensionLinesAndFactor(dimension, lines, factor)) return E_UNEXPECTED;
+    ((*lines).*write)(first / factor, second / factor);
+    return S_OK;
+}
 }  // namespace
 
 int KyrDrwDimDimensionGraphicServices::GetDimLinePoints(KyrIDrwDimDimension* dimension, KyrMathPoint2D& p1,
@@ -349,42 +372,20 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetValuePositionOnCarrierSubPart(KyrI
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetExtLineVisualBlankings(KyrIDrwDimDimension* dimension, double& first,
                                                                      double& second) {
-    KyrIDrwDimExtensionLine_var lines;
-    double factor = 1.0;
-    if (!ExtensionLinesAndFactor(dimension, lines, factor)) return E_UNEXPECTED;
-    double left = 0.0, right = 0.0;
-    lines->GetSideGaps(left, right);
-    first = left * factor;
-    second = right * factor;
-    return S_OK;
+    return ReadAsDrawn(dimension, first, second, &KyrIDrwDimExtensionLine::GetSideGaps);
 }
 
 HRESULT KyrDrwDimDimensionGraphicServices::SetExtLineVisualBlankings(KyrIDrwDimDimension* dimension, double first,
                                                                      double second) {
-    KyrIDrwDimExtensionLine_var lines;
-    double factor = 1.0;
-    if (!ExtensionLinesAndFactor(dimension, lines, factor)) return E_UNEXPECTED;
-    lines->SetSideGaps(first / factor, second / factor);
-    return S_OK;
+    return WriteAsDrawn(dimension, first, second, &KyrIDrwDimExtensionLine::SetSideGaps);
 }
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetExtLineVisualOverruns(KyrIDrwDimDimension* dimension, double& first,
                                                                     double& second) {
-    KyrIDrwDimExtensionLine_var lines;
-    double factor = 1.0;
-    if (!ExtensionLinesAndFactor(dimension, lines, factor)) return E_UNEXPECTED;
-    double left = 0.0, right = 0.0;
-    lines->GetSideOverruns(left, right);
-    first = left * factor;
-    second = right * factor;
-    return S_OK;
+    return ReadAsDrawn(dimension, first, second, &KyrIDrwDimExtensionLine::GetSideOverruns);
 }
 
 HRESULT KyrDrwDimDimensionGraphicServices::SetExtLineVisualOverruns(KyrIDrwDimDimension* dimension, double first,
                                                                     double second) {
-    KyrIDrwDimExtensionLine_var lines;
-    double factor = 1.0;
-    if (!ExtensionLinesAndFactor(dimension, lines, factor)) return E_UNEXPECTED;
-    lines->SetSideOverruns(first / factor, second / factor);
-    return S_OK;
+    return WriteAsDrawn(dimension, first, second, &KyrIDrwDimExtensionLine::SetSideOverruns);
 }
