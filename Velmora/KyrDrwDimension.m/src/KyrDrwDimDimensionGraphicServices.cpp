@@ -49,6 +49,21 @@ bool ReadLineElements(KyrIDftGraphicDimension* graphic, std::vector<LineElement>
     return true;
 }
 
+// A dimension drawn through a legacy element: not null and no annotation dimension, whose geometries (dimension
+// geometry, dimension line, carrier) this host does not give; false after a failed check.
+bool DraftingDimension(KyrIDrwDimDimension* dimension) {
+    if (!KyrCheckPointer(dimension, "")) return false;
+    return KyrCheckPointer(KyrIAnnDimension_var(dimension) ? nullptr : dimension, "");
+}
+
+// The drawn line elements of a drafting dimension; false after a failed check.
+bool DrawnLineElements(KyrIDrwDimDimension* dimension, std::vector<LineElement>& elements) {
+    if (!DraftingDimension(dimension)) return false;
+    KyrIDftGraphicDimension_var graphic(dimension);
+    if (!KyrCheckPointer(graphic.get(), "")) return false;
+    return ReadLineElements(graphic.get(), elements);
+}
+
 // The angle from u to v in radians, in [0, 2 pi).
 double PositiveAngle(const KyrMathVector2D& u, const KyrMathVector2D& v) {
     double angle = u.GetAngleTo(v);
@@ -310,15 +325,8 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(KyrIDrwDi
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(KyrIDrwDimDimension* dimension,
                                                                         KyrMathPoint2D& point) {
-    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
-    if (KyrIAnnDimension_var annotation{dimension}) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    KyrIDftGraphicDimension_var graphic(dimension);
-    if (!KyrCheckPointer(graphic.get(), "")) return E_UNEXPECTED;
     std::vector<LineElement> elements;
-    if (!ReadLineElements(graphic.get(), elements)) return E_UNEXPECTED;
+    if (!DrawnLineElements(dimension, elements)) return E_UNEXPECTED;
     for (const LineElement& e : elements)
         if (e.kind == 2 || e.kind == 4) return point = e.a, S_OK;
     return E_FAIL;
@@ -326,15 +334,8 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(KyrIDrwD
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(KyrIDrwDimDimension* dimension,
                                                                         KyrMathPoint2D& p1, KyrMathPoint2D& p2) {
-    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
-    if (KyrIAnnDimension_var annotation{dimension}) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    KyrIDftGraphicDimension_var graphic(dimension);
-    if (!KyrCheckPointer(graphic.get(), "")) return E_UNEXPECTED;
     std::vector<LineElement> elements;
-    if (!ReadLineElements(graphic.get(), elements)) return E_UNEXPECTED;
+    if (!DrawnLineElements(dimension, elements)) return E_UNEXPECTED;
     for (const LineElement& e : elements)
         if (e.kind == 3) {
             p1 = e.a;
@@ -346,11 +347,7 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(KyrIDrwD
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetValuePositionOnCarrierSubPart(KyrIDrwDimDimension* dimension,
                                                                             KyrMathPoint2D& point) {
-    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
-    if (KyrIAnnDimension_var annotation{dimension}) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
+    if (!DraftingDimension(dimension)) return E_UNEXPECTED;
     KyrIDrwDrwDimMdl_var model(dimension);
     if (!KyrCheckPointer(model.get(), "")) return E_UNEXPECTED;
     KyrILgcDimension_var legacy;
