@@ -39,6 +39,11 @@ public:
     void Translate(const double* vector) override;
     void GetValuePosition(double* point, int mode) override;
     void ResetValuePosition() override;
+    // Shifts the value position the legacy element holds by (dx, dy) in the view: an angle value on an arc
+    // turns by dx degrees about the line's centre; any other value moves by the projections of (dx, dy) on its
+    // directions. S_OK, E_FAIL without value, offsets or legacy element (or about a centre too close to turn
+    // about), E_UNEXPECTED after a failed check.
+    HRESULT ShiftLgcValuePosition(double dx, double dy);
 
     void ShowDualValue() override;
     void HideDualValue() override;

@@ -131,19 +131,20 @@ TEST_F(DimensionLinePoints, WithoutItsDimensionALineAnswersItsStoredPositioningI
     EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", "", kLineSource}}), Checks());
 }
 
-TEST_F(DimensionLinePoints, PointsOfTheDrawnDimensionWaitForTheGraphicServices) {
+// The fixture's dimension is not built: it has no legacy element to draw it, so the graphic services fail.
+TEST_F(DimensionLinePoints, PointsOfTheDrawnDimensionOfAnUnbuiltDimensionFail) {
     EXPECT_EQ(E_INVALIDARG, line->GetEndPoint(nullptr));
     EXPECT_EQ(E_INVALIDARG, line->GetMiddlePoint(nullptr));
     EXPECT_EQ(E_INVALIDARG, line->GetStartPointOfSecondaryPart(nullptr));
     double end[2] = {4.0, 4.0}, middle[2] = {4.0, 4.0};
-    EXPECT_EQ(E_NOTIMPL, line->GetEndPoint(end));
+    EXPECT_EQ(E_UNEXPECTED, line->GetEndPoint(end));
     EXPECT_EQ((std::vector<double>{0.0, 0.0}), (std::vector<double>{end[0], end[1]}));
-    EXPECT_EQ(E_NOTIMPL, line->GetMiddlePoint(middle));
+    EXPECT_EQ(E_UNEXPECTED, line->GetMiddlePoint(middle));
     EXPECT_EQ((std::vector<double>{4.0, 4.0}), (std::vector<double>{middle[0], middle[1]}));
 }
 
 TEST_F(DimensionLinePoints, OnlyRepresentationsOneAndThreeHaveASecondaryPart) {
-    const std::vector<std::pair<int, HRESULT>> cases = {{0, E_FAIL}, {1, E_NOTIMPL}, {2, E_FAIL}, {3, E_NOTIMPL}};
+    const std::vector<std::pair<int, HRESULT>> cases = {{0, E_FAIL}, {1, E_UNEXPECTED}, {2, E_FAIL}, {3, E_UNEXPECTED}};
     for (const auto& [representation, answer] : cases) {
         line->SetRepresentation(representation);
         double start[2] = {4.0, 4.0};

@@ -2,6 +2,8 @@
 // drafting standards of the drawing give.
 #include <gtest/gtest.h>
 
+#include "KyrIAnnDimensionLineForeshortened.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -122,7 +124,8 @@ TEST_F(DimensionLineSymbols, LeaderSettersWriteOnlyWhatLiesInRange) {
 
 TEST_F(DimensionLineSymbols, OnlyADiameterKnowsItsNumberOfSymbols) {
     SetDimType(9);
-    DimensionBlock(dimension, "DimInst")->Unvaluate(KyrSpecKindEarlyOctet, DimensionInstanceBlock.DiameterOneSymbol().SlotIndex);
+    DimensionBlock(dimension, "DimInst")
+        ->Unvaluate(KyrSpecKindEarlyOctet, DimensionInstanceBlock.DiameterOneSymbol().SlotIndex);
     int count = -1;
     EXPECT_EQ(E_FAIL, Line()->GetNumberOfSymbols(count));
     EXPECT_EQ(2, count);
@@ -240,8 +243,25 @@ TEST_F(DimensionLineSymbols, SymbolModesOutsideTheRangeOrUnfitForTheDimensionAre
         ClearChecks();
         EXPECT_EQ(c.status, Line()->SetSymbolMode(c.mode)) << c.type << " " << c.mode;
         EXPECT_EQ(c.written ? c.mode : 7, LineOctet(Line_.SymbolMode().SlotIndex)) << c.type << " " << c.mode;
-        // Only the single-sided dimension asks for its foreshortened-line editor, which it does not answer.
-        EXPECT_EQ(c.status == E_FAIL, !Checks().empty()) << c.type << " " << c.mode;
+        // The single-sided dimension asks its foreshortened-line editor, which tells its line is not foreshortened.
+        EXPECT_TRUE(Checks().empty()) << c.type << " " << c.mode;
     }
+}
+
+// A radius whose line is foreshortened takes modes 3 and 4, as its foreshortened-line editor tells.
+TEST_F(DimensionLineSymbols, AForeshortenedRadiusTakesTheModesOfAForeshortenedLine) {
+    SetDimType(5);
+    KyrIAnnDimensionLineForeshortened_var foreshortened(Line().get());
+    ASSERT_TRUE(foreshortened);
+    ASSERT_EQ(S_OK, foreshortened->SetForeshorten(1));
+    for (int mode : {3, 4}) {
+        SetLineOctet(Line_.SymbolMode().SlotIndex, 7);
+        EXPECT_EQ(S_OK, Line()->SetSymbolMode(mode));
+        EXPECT_EQ(mode, LineOctet(Line_.SymbolMode().SlotIndex));
+    }
+    ASSERT_EQ(S_OK, foreshortened->SetForeshorten(0));
+    SetLineOctet(Line_.SymbolMode().SlotIndex, 7);
+    EXPECT_EQ(E_FAIL, Line()->SetSymbolMode(3));
+    EXPECT_EQ(7, LineOctet(Line_.SymbolMode().SlotIndex));
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include "KyrDrwDimDimensionGraphicServices.h"
 #include "CORBAAny.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimDimensionLine.h"
@@ -62,10 +63,19 @@ KyrIDrwDimDimension_var DimensionOfRegisteredLine(KyrDrwDimDimensionLine* line) 
     return KyrIDrwDimDimension_var(grandfather);
 }
 
-// What the graphic services answer for a point of the drawn dimension: they are not built, so a dimension gets
-// E_NOTIMPL and the output stays as it is.
-HRESULT PointOfDrawnDimension(KyrDrwDimDimensionLine* line) {
-    return DimensionOfRegisteredLine(line) ? E_NOTIMPL : E_FAIL;
+// A point of the drawn dimension from the graphic services: E_FAIL for a line whose dimension is none, else their
+// status; the output receives the point on success only.
+template <class Service>
+HRESULT PointOfDrawnDimension(KyrDrwDimDimensionLine* line, double* point, Service service) {
+    KyrIDrwDimDimension_var dimension = DimensionOfRegisteredLine(line);
+    if (!dimension) return E_FAIL;
+    KyrMathPoint2D drawn;
+    const HRESULT status = service(dimension.get(), drawn);
+    if (SUCCEEDED(status)) {
+        point[0] = drawn.GetX();
+        point[1] = drawn.GetY();
+    }
+    return status;
 }
 }  // namespace
 
@@ -97,14 +107,19 @@ void KyrDrwDimDimensionLine::SetPoints(double* point1, double* point2, double* p
 // The end of the value component: (0, 0) unless the graphic services give it.
 HRESULT KyrDrwDimDimensionLine::GetEndPoint(double* point) {
     if (!point) return E_INVALIDARG;
-    const HRESULT answer = PointOfDrawnDimension(this);
+    DimensionOfRegisteredLine(this);
     point[0] = point[1] = 0.0;
-    return answer;
+    return PointOfDrawnDimension(this, point, [](KyrIDrwDimDimension* dimension, KyrMathPoint2D& drawn) {
+        return KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(dimension, drawn);
+    });
 }
 
 HRESULT KyrDrwDimDimensionLine::GetMiddlePoint(double* point) {
     if (!point) return E_INVALIDARG;
-    return PointOfDrawnDimension(this);
+    return PointOfDrawnDimension(this, point, [](KyrIDrwDimDimension* dimension, KyrMathPoint2D& drawn) {
+        KyrMathVector2D direction;
+        return KyrDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(dimension, drawn, direction);
+    });
 }
 
 // Only representations 1 and 3 have a secondary part.
@@ -112,7 +127,9 @@ HRESULT KyrDrwDimDimensionLine::GetStartPointOfSecondaryPart(double* point) {
     if (!point) return E_INVALIDARG;
     const int representation = GetRepresentation();
     if (representation != 1 && representation != 3) return E_FAIL;
-    return PointOfDrawnDimension(this);
+    return PointOfDrawnDimension(this, point, [](KyrIDrwDimDimension* dimension, KyrMathPoint2D& drawn) {
+        return KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(dimension, drawn);
+    });
 }
 
 // (15.0, 2) unless both the length and the side are stored.

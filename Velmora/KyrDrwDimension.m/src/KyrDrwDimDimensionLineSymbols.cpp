@@ -16,6 +16,7 @@
 #include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrISpecObject.h"
+#include "KyrIAnnDimensionLineForeshortenedEditor.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcStdParameter.h"
 #include "KyrSpecKinds.h"
@@ -84,11 +85,13 @@ KyrIDrwDimDimension_var RequiredDimension(KyrIDrwDimDimensionLine* line, KyrIEar
     return grandfather ? KyrIDrwDimDimension_var(grandfather) : nullptr;
 }
 
-// Whether the dimension's foreshortened-line editor tells that its line is foreshortened. No dimension answers
-// that editor yet: the lookup fails its check and the line counts as not foreshortened.
-bool ForeshortenedByEditor(const KyrIDrwDimDimension_var&) {
-    KyrCheckPointer(static_cast<KyrBaseUnknown*>(nullptr), "");
-    return false;
+// Whether the dimension's foreshortened-line editor tells that its line is foreshortened; a dimension without
+// the editor fails the check and its line counts as not foreshortened.
+bool ForeshortenedByEditor(const KyrIDrwDimDimension_var& dimension) {
+    KyrIAnnDimensionLineForeshortenedEditor_var editor(dimension.get());
+    if (!KyrCheckPointer(editor.get(), "")) return false;
+    unsigned char on = 0;
+    return SUCCEEDED(editor->IsForeshorten(on)) && on != 0;
 }
 
 // A leader getter: the stored value with S_OK; else the legacy standard's value, or the fallback when the

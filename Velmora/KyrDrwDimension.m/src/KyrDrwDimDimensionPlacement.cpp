@@ -4,9 +4,7 @@
 void KyrDrwDimDimension::MoveDimLine(const KyrMathPoint2D&, int) {}
 HRESULT KyrDrwDimDimension::MoveValue(const KyrMathPoint2D&, int, int) { return E_NOTIMPL; }
 void KyrDrwDimDimension::MoveSecondaryPart(const KyrMathPoint2D&) {}
-HRESULT KyrDrwDimDimension::ShiftValue(double, double) { return E_NOTIMPL; }
 void KyrDrwDimDimension::Translate(const double*) {}
-void KyrDrwDimDimension::GetValuePosition(double*, int) {}
 void KyrDrwDimDimension::ResetValuePosition() {}
 HRESULT KyrDrwDimDimension::CheckForeshortenedValueMove(const KyrMathVector2D&, const KyrMathVector2D&) {
     return E_NOTIMPL;

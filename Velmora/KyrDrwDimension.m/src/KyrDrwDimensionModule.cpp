@@ -42,6 +42,9 @@
 #include "KyrEAnnForeshortenedBeginingPointReference.h"
 #include "KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable.h"
 #include "KyrEDrwDimElementWithStyle.h"
+#include "KyrEDftGraphicDimension.h"
+#include "KyrEAnnDimensionLineForeshortenedEditor.h"
+#include "KyrEDftDimensionLineForeshortened.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -123,6 +126,11 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnGeometryConnectionProvider, KyrEViewAnnGeometryConnectionProvider, "View"),
         // The drafting style of a dimension.
         KyrBOAEntry(KyrIDftElementWithStyle, KyrEDrwDimElementWithStyle, "DrwDimension"),
+        // What the legacy element of a dimension draws.
+        KyrBOAEntry(KyrIDftGraphicDimension, KyrEDftGraphicDimension, "DrwDimension"),
+        // The foreshortened line of a dimension, edited through the dimension.
+        KyrBOAEntry(KyrIAnnDimensionLineForeshortenedEditor, KyrEAnnDimensionLineForeshortenedEditor, "DrwDimension"),
+        KyrBOAEntry(KyrIDftDimensionLineForeshortened, KyrEDftDimensionLineForeshortened, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
