@@ -3,6 +3,7 @@
 #pragma once
 #include "KyrISpecObject.h"
 #include "KyrMathBox2D.h"
+#include "KyrMathPlane.h"
 #include "KyrMathPoint2D.h"
 #include "KyrMathTransformation.h"
 #include "KyrMathVector2D.h"
@@ -47,6 +48,52 @@ public:
     virtual HRESULT GetClipping(int& kind, double& /*radius*/, KyrMathPoint2D& /*centre*/, KyrMathBox2D& /*box*/) {
         kind = -1;
         return E_FAIL;
+    }
+
+    // The plane the view projects onto (the XY plane of the origin by default).
+    virtual KyrMathPlane GetProjectionPlane() { return KyrMathPlane(); }
+    // The generation mode and sub-mode (both 0 when not generated); E_FAIL for no view.
+    virtual HRESULT GetGenerationMode(int& mode, int& subMode) {
+        mode = subMode = 0;
+        return E_NOTIMPL;
+    }
+    // The object the hidden-line view relates to: S_OK with it, S_FALSE without hidden-line view.
+    virtual HRESULT GetHlrViewData(KyrBaseUnknown_var& data) {
+        data = nullptr;
+        return E_NOTIMPL;
+    }
+    // The host's update status of the view.
+    virtual HRESULT GetViewUpdateStatus(int&) { return E_NOTIMPL; }
+    // The flag of the hidden-line view; 1 without one.
+    virtual unsigned char GetHlrViewFlag() { return 1; }
+    // The section's data of one of its sketch elements.
+    virtual HRESULT GetSectionElementData(KyrBaseUnknown* /*element*/, KyrBaseUnknown_var& data) {
+        data = nullptr;
+        return E_NOTIMPL;
+    }
+    // Whether the segment between the shown points meets no break (1) or a break's box meets it or holds both
+    // points (0); the output is untouched when no break was examined.
+    virtual HRESULT IsSegmentClearOfBreaks(const KyrMathPoint2D&, const KyrMathPoint2D&, unsigned char&) {
+        return E_NOTIMPL;
+    }
+    // The detail's definition; null for no detail.
+    virtual KyrISpecObject_var GetDetailDefinition() { return nullptr; }
+    // Composes the placement of a product in the view's generation into *transformation (M becomes M x T), or
+    // hands out a new one when *transformation is null (the caller deletes it); the product is always released
+    // and cleared.
+    virtual void ComposeProductTransformation(KyrBaseUnknown_var& product, KyrMathTransformation** /*transformation*/) {
+        product = nullptr;
+    }
+    // The 3D element the view is generated from (null when none) and the view kind (as GetViewKind).
+    virtual HRESULT GetGenerationSource(KyrISpecObject_var& source, int& kind) {
+        source = nullptr;
+        kind = 0;
+        return E_NOTIMPL;
+    }
+    // A new box of the view's generated (hidden-line) items for the caller to delete; null when there are none.
+    virtual HRESULT GetGeneratedBox(KyrMathBox2D*& box) {
+        box = nullptr;
+        return E_NOTIMPL;
     }
 };
 typedef KyrSmartPtr<KyrIAnnViewSpec> KyrIAnnViewSpec_var;

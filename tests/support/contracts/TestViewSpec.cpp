@@ -120,7 +120,7 @@ namespace TestViewSpec {
 void Attach() {
     KyrDictionary::AttachFake(
         "View", IID_KyrIAnnViewSpec, [] { return static_cast<KyrBaseUnknown*>(new ViewSpec); },
-        &KyrCastTo<KyrIAnnViewSpec, ViewSpec>);
+        &KyrCastTo<KyrIAnnViewSpec, ViewSpec>, true);
 }
 
 TestViewSpecData& Of(KyrBaseUnknown* view) {

@@ -1,0 +1,15 @@
+// Views of a test drawing made generated ones: generation data (with its definitions) and the break definition
+// of a broken view, given to the host's view as the host would hold them.
+#pragma once
+#include "KyrDrwBreakViewStandIn.h"
+#include "KyrDrwGenerationDataStandIn.h"
+#include "KyrDrwView.h"
+
+namespace GeneratedViews {
+KyrDrwView* ViewOf(KyrBaseUnknown* view);
+// The view's generation data, given to it on first use.
+KyrDrwGenerationDataStandIn& Generate(KyrBaseUnknown* view);
+// A new break definition of the view's generation (no breaks yet); with section or detail set, the generation
+// also gets a section or a detail definition (a broken section or detail view).
+KyrDrwBreakViewStandIn& Break(KyrBaseUnknown* view, bool section = false, bool detail = false);
+}  // namespace GeneratedViews
