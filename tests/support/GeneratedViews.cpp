@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "KyrDrwHlrViewStandIn.h"
 #include "KyrDrwViewDefinitionStandIns.h"
 #include "KyrHostSession.h"
 
@@ -45,5 +46,8 @@ KyrDrwBreakViewStandIn& BreakOfKind(KyrBaseUnknown* view, int kind) {
     generation.SetBreakDefinition(broken ? breaks.get() : nullptr);
     if (!broken) KyrHostSession::State<AsideState>().aside.push_back(breaks);
     return *breaks;
+}
+void SetHiddenLineView(KyrBaseUnknown* view, bool present) {
+    ViewOf(view)->SetHlrView(present ? KyrAdopt(new KyrDrwHlrViewStandIn).get() : nullptr);
 }
 }  // namespace GeneratedViews

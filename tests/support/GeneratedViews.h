@@ -16,4 +16,6 @@ KyrDrwBreakViewStandIn& Break(KyrBaseUnknown* view, bool section = false, bool d
 // 9 a detail, any other none of the definitions. The break definition answered is the generation's for the broken
 // kinds, else one kept aside for the session (its breaks then touch no view).
 KyrDrwBreakViewStandIn& BreakOfKind(KyrBaseUnknown* view, int kind);
+// Gives the view's result a hidden-line-removal view of its own, or takes it away (the result stays).
+void SetHiddenLineView(KyrBaseUnknown* view, bool present);
 }  // namespace GeneratedViews
