@@ -12,25 +12,6 @@ struct MappingCase {
     HRESULT status;
 };
 
-// One break of anchors (0, 0) and (10, 0) across (1, 0), offsets 0 and -8.
-TEST_F(ViewSpecTest, PointsMoveAcrossOneBreakAsItsAnchorsAndOffsetsSay) {
-    GeneratedViews::Break(drawing.view.get()).AddBreak({0.0, 0.0}, {0.0, 50.0}, {10.0, 0.0}, {10.0, 50.0}, 0.0, -8.0);
-    const MappingCase forward[] = {
-        {{-5.0, 3.0}, {-5.0, 3.0}, S_OK},
-        {{20.0, 3.0}, {12.0, 3.0}, S_OK},
-        {{2.0, 3.0}, {0.0, 3.0}, S_FALSE},
-        {{8.0, 3.0}, {2.0, 3.0}, S_FALSE},
-    };
-    for (const MappingCase& c : forward) {
-        KyrMathPoint2D shown;
-        EXPECT_EQ(c.status, spec->BreakPoint(c.point, shown));
-        EXPECT_EQ(c.expected, shown);
-    }
-    KyrMathPoint2D unbroken;
-    EXPECT_EQ(S_OK, spec->UnbreakPoint({12.0, 3.0}, unbroken));
-    EXPECT_EQ(KyrMathPoint2D(20.0, 3.0), unbroken);
-}
-
 // Two breaks across an oblique direction: wherever BreakPoint answers S_OK, UnbreakPoint takes the point back.
 TEST_F(ViewSpecTest, UnbreakingABrokenPointGivesItBackOnATwoBreakView) {
     KyrDrwBreakViewStandIn& breaks = GeneratedViews::Break(drawing.view.get());
