@@ -29,7 +29,14 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
     if (iid == IID_KyrIAnnDraftingContext) return static_cast<KyrIAnnDraftingContext*>(this);
     if (iid == IID_KyrI2DDetail && _detail) return static_cast<KyrI2DDetail*>(this);
+    if (iid == IID_KyrIDrwResult && _result) return static_cast<KyrIDrwResult*>(this);
+    if (iid == IID_KyrIDftView) return static_cast<KyrIDftView*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
+}
+
+HRESULT KyrDrwView::GetGenView(KyrBaseUnknown_var& genView) {
+    genView = _genView;
+    return _genView ? S_OK : E_FAIL;
 }
 
 KyrISheet* KyrDrwView::GetSheet() {
@@ -132,6 +139,9 @@ void KyrDrwView::ReleaseContents() {
     // What a test gave may hold the view.
     _volatiles.clear();
     _genDimData = nullptr;
+    _generation = nullptr;
+    _hlrView = nullptr;
+    _genView = nullptr;
     KyrSpecObject::ReleaseContents();
 }
 

@@ -5,6 +5,8 @@
 #include "KyrI2DDetail.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnDraftingContext.h"
+#include "KyrIDftView.h"
+#include "KyrIDrwResult.h"
 #include "KyrIView.h"
 #include "KyrMathPlane.h"
 #include "KyrSpecObject.h"
@@ -13,7 +15,9 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrIView,
                    public KyrIAnn2DPresentationContext,
                    public KyrIAnnDraftingContext,
-                   public KyrI2DDetail {
+                   public KyrI2DDetail,
+                   public KyrIDrwResult,
+                   public KyrIDftView {
     KyrDeclareClass;
 
   public:
@@ -85,7 +89,28 @@ class KyrDrwView : public KyrSpecObject,
     void SetGenDimData(KyrBaseUnknown* object) { _genDimData = object; }
     const std::vector<int>& GenDimDataVersions() const { return _genDimDataVersions; }
 
+    // Generation: the data a test gives (none: a view drawn by hand) and the integer mode.
+    KyrIDrwGenerationData_var GetGenerationData() override { return _generation; }
+    void SetGenerationData(KyrIDrwGenerationData* generation) { _generation = generation; }
+    int GetViewMode() override { return _viewMode; }
+    void SetViewMode(int mode) { _viewMode = mode; }
+    // The computed result (answered once set) and its hidden-line-removal view (null until set).
+    KyrIHlrView_var GetHlrView() override { return _hlrView; }
+    void SetResult(bool computed) { _result = computed; }
+    void SetHlrView(KyrIHlrView* hlrView) {
+        _hlrView = hlrView;
+        _result = true;
+    }
+    // The generative view (its links analyzer); E_FAIL with null until set.
+    HRESULT GetGenView(KyrBaseUnknown_var& genView) override;
+    void SetGenView(KyrBaseUnknown* genView) { _genView = genView; }
+
   private:
+    KyrIDrwGenerationData_var _generation;
+    int _viewMode = 0;
+    bool _result = false;
+    KyrIHlrView_var _hlrView;
+    KyrBaseUnknown_var _genView;
     KyrBaseUnknown_var _genDimData;
     std::vector<int> _genDimDataVersions;
     HRESULT VolatileRepresentation(const KyrBaseUnknown_var& element, bool generated, int version,

@@ -2,6 +2,7 @@
 // breaks, each given by its two break lines (a point on each, its anchor) and the offsets the view applies along
 // the direction before the first line and beyond the second.
 #pragma once
+#include "KyrLists.h"
 #include "KyrMathPoint2D.h"
 #include "KyrMathVector2D.h"
 #include "KyrSmartPtr.h"
@@ -18,5 +19,10 @@ public:
     // Break index (0 to count - 1): its two anchors and offsets; E_INVALIDARG, outputs untouched, out of range.
     virtual HRESULT GetBreak(int index, KyrMathPoint2D& first, KyrMathPoint2D& second, double& firstOffset,
                              double& secondOffset) = 0;
+    // Appends the breaks across that direction, each answering KyrIDrwBrokenLines, in list order; a break
+    // definition that lists none answers E_NOTIMPL.
+    virtual HRESULT ListBreaks(const KyrMathVector2D& /*direction*/, KyrListValKyrBaseUnknown_var& /*breaks*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwBreakView> KyrIDrwBreakView_var;

@@ -1,5 +1,6 @@
 // A view of a sheet: its scale, its axis system (origin and angle on the sheet) and its components.
 #pragma once
+#include "KyrIDrwGenerationData.h"
 #include "KyrISheet.h"
 #include "KyrLists.h"
 
@@ -33,6 +34,10 @@ class KyrIView : public virtual KyrBaseUnknown {
     // The object whose list attribute "DimensionList" receives the dimensions transferred into the view; caller's
     // reference, null when the view takes none.
     virtual KyrBaseUnknown* GetDimensionHolder() { return nullptr; }
+    // The generation data of a generated view; null for a view drawn by hand.
+    virtual KyrIDrwGenerationData_var GetGenerationData() { return nullptr; }
+    // The view's integer mode (1: its projection plane is not the generation's).
+    virtual int GetViewMode() { return 0; }
 };
 typedef KyrSmartPtr<KyrIView> KyrIView_var;
 

@@ -3,13 +3,12 @@
 #include "KyrIAnnViewSpec.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 class ViewBreaksTest : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestViewSpec::Attach();
         spec = KyrIAnnViewSpec_var(drawing.view.get());
         ASSERT_TRUE(spec);
     }
@@ -30,7 +29,7 @@ struct MappingCase {
 
 // One band from 0 to 10 whose far side is drawn 8 back.
 TEST_F(ViewBreaksTest, PointsMoveAcrossABandAndInsideItOntoItsLines) {
-    TestViewSpec::Break(drawing.view.get()).AddBand(0.0, 10.0, 8.0);
+    GeneratedViews::Break(drawing.view.get()).AddBand(0.0, 10.0, 8.0);
     const MappingCase forward[] = {
         {{-5.0, 3.0}, {-5.0, 3.0}, S_OK},
         {{20.0, 3.0}, {12.0, 3.0}, S_OK},
@@ -50,7 +49,7 @@ TEST_F(ViewBreaksTest, PointsMoveAcrossABandAndInsideItOntoItsLines) {
 
 // The shifts of several bands add up from left to right.
 TEST_F(ViewBreaksTest, TheShiftsOfSeveralBandsAddUp) {
-    KyrDrwBreakViewStandIn& breaks = TestViewSpec::Break(drawing.view.get());
+    KyrDrwBreakViewStandIn& breaks = GeneratedViews::Break(drawing.view.get());
     breaks.AddBand(0.0, 10.0, 8.0);
     breaks.AddBand(20.0, 30.0, 5.0);
     KyrMathPoint2D shown, unbroken;
@@ -71,14 +70,14 @@ TEST_F(ViewBreaksTest, ABrokenViewWithoutBandsAndAnUnbrokenViewMoveNothing) {
     EXPECT_EQ(nullptr, spec->GetViewKind(kind).get());
     EXPECT_EQ(1, kind);
     EXPECT_EQ(KyrMathVector2D(0.0, 0.0), spec->GetBreakDirection());
-    TestViewSpec::Break(drawing.view.get());
+    GeneratedViews::Break(drawing.view.get());
     EXPECT_EQ(E_FAIL, spec->BreakPoint({1.0, 1.0}, out));
     EXPECT_EQ(KyrMathPoint2D(0.0, 0.0), out);
     EXPECT_EQ(E_FAIL, spec->UnbreakPoint({1.0, 1.0}, out));
     EXPECT_TRUE(spec->GetViewKind(kind));
     EXPECT_EQ(5, kind);
     // A broken section view: its defining object is the section's, which gives no break direction.
-    TestViewSpec::Break(drawing.view.get(), 20);
+    GeneratedViews::Break(drawing.view.get(), true);
     EXPECT_EQ(KyrMathVector2D(0.0, 0.0), spec->GetBreakDirection());
 }
 }  // namespace

@@ -20,7 +20,7 @@
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 class Test2DConstraint : public KyrI2DConstraint {};
@@ -228,7 +228,7 @@ TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
     SetHolder(nullptr);
 }
 TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
-    TestViewSpec::Attach();
+    GeneratedViews::SetHiddenLineView(drawing.view.get(), true);
     KyrISpecObject_var geometry = drawing.MakeFeature("2DLine", nullptr, false);
     // A connector whose geometry changed under it (state 1), with that many items generated from it.
     auto changed = [&](int generatedItems) {
@@ -255,7 +255,7 @@ TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
     SetHolder(constraint.get());
     TestGeometryConnection::Of(constraint.get()).constraintType = 2;
     for (const Case& c : cases) {
-        TestViewSpec::SetHiddenLineView(drawing.view.get(), c.hiddenLineView);
+        GeneratedViews::SetHiddenLineView(drawing.view.get(), c.hiddenLineView);
         TestGeometryConnection::Of(constraint.get()).geometries = c.parents;
         KyrRawCollint codes;
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;

@@ -17,7 +17,7 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
@@ -26,7 +26,7 @@ class DimOnHideGeometry : public VelmoraTest {
 protected:
     void SetUp() override {
         AttachDimensionContracts();
-        TestViewSpec::Attach();
+        GeneratedViews::SetHiddenLineView(drawing.view.get(), true);
         placed = drawing.Instanciate("DrwDimension");
         dimension = KyrIDrwDimDimension_var(placed.get());
         ASSERT_TRUE(dimension);
@@ -114,7 +114,7 @@ TEST_F(DimOnHideGeometry, AConnectorOnLegacyConvertedGeometryIsLeftOut) {
 TEST_F(DimOnHideGeometry, AViewWithoutHiddenLineViewHidesNothing) {
     const KyrBaseUnknown_var counting = Connector(1, 0);
     EXPECT_EQ(S_OK, Hidden({counting}, 0));
-    TestViewSpec::SetHiddenLineView(drawing.view.get(), false);
+    GeneratedViews::SetHiddenLineView(drawing.view.get(), false);
     EXPECT_EQ(E_FAIL, Hidden({counting}, 0));
     EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::IsDimOnHideGeometry(nullptr, counting, nullptr, nullptr, 0));

@@ -17,7 +17,7 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "TestAnnotations.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 const std::string kModule = "Velmora\\KyrAnnDftLegacy.m\\src\\";
@@ -203,7 +203,6 @@ TEST_F(DftAnnotationAdapters, TheCoordinateDimensionReadsTheTextTheFeatureWrites
 }
 
 TEST_F(DftAnnotationAdapters, ABuiltCoordinateDimensionHandsOutItsCoordinateLines) {
-    TestViewSpec::Attach();
     KyrISpecObject_var coord =
         annotations.Make(kCoord.lateType, TestAnnotations::kAnnotation | KyrStandInCoordDimension);
     ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::MakeCoordDimension(coord, 0));

@@ -272,9 +272,8 @@ TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasured
     ASSERT_EQ(1u, Requests().size());
     EXPECT_EQ(1, Requests().back().selections);
     EXPECT_EQ(2, made.typeMade);
-    // This view does not answer KyrIAnnViewSpec, so the two limiting points cannot be had: reported, and the
-    // creation goes on.
-    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "Unexpected situation", kSource}}), Checks());
+    // The view answers its specification, so the two limiting points are had: nothing to report.
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
     ClearChecks();
 
     made = Create(2, 5);

@@ -17,7 +17,7 @@
 #include "TestLimitingElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace partial {
 inline const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnPartialDimManager";
@@ -35,7 +35,6 @@ inline KyrAnn2DGeometry Line2D() {
 class PartialDimManagerTest : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestViewSpec::Attach();
         TestDimensionObjects::Attach();
         ASSERT_EQ(S_OK, TestLimitingElements::Attach());
     }

@@ -101,7 +101,7 @@ TEST_F(PartialDimSelections, LimitingPointsThatMakeNoSoundStretchAreKO) {
 // The fixture's view broken by one vertical band from x = 4.5 to x = 5.5, its far side drawn 0.5 closer: points on
 // both sides of it are moved apart.
 TEST_F(PartialDimSelections, LimitingPointsThatTheViewsBreaksMoveApartAreKO) {
-    TestViewSpec::Break(View()).AddBand(4.5, 5.5, 0.5);
+    GeneratedViews::Break(View()).AddBand(4.5, 5.5, 0.5);
     struct Case {
         double first, second;
         bool ko;

@@ -15,7 +15,7 @@
 #include "KyrIDrwAnnotation.h"
 #include "KyrSpecObject.h"
 #include "TestElements.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 // An element of the legacy 2D modeler; made a direction too when asked.
 class TestLegacyCurve : public IDMCurve2D, public KyrI2DDirection {
@@ -92,7 +92,6 @@ private:
 class BrokenViewFixture : public DimensionObjectFixture {
 protected:
     void SetUp() override {
-        TestViewSpec::Attach();
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
@@ -108,7 +107,7 @@ protected:
 
     // Breaks the view with one band [x1, x2] whose far side is drawn moved back by shift.
     KyrDrwBreakViewStandIn& BreakView(double x1, double x2, double shift, int kind = 5) {
-        KyrDrwBreakViewStandIn& breaks = TestViewSpec::Break(view, kind);
+        KyrDrwBreakViewStandIn& breaks = GeneratedViews::BreakOfKind(view, kind);
         breaks.AddBand(x1, x2, shift);
         return breaks;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BrokenViewFixture.h"
+#include "contracts/TestViewSpec.h"
 #include "KyrAnnCurvesServices.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrInternalCheck.h"
@@ -31,8 +32,14 @@ TEST_F(BrokenViewServicesTest, OnlyTheKindsFiveTwentyAndTwentyOneWithADefiningOb
                               {7, true, 0}, {9, true, 0},  {5, false, 0}, {20, false, 0}};
     for (const KindCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.definition ? "" : ", no defining object"));
-        TestViewSpec::Break(view, c.kind);
-        if (!c.definition) TestViewSpec::Of(view).definition = nullptr;
+        if (c.definition) {
+            GeneratedViews::BreakOfKind(view, c.kind);
+        } else {
+            // A broken kind without defining object no view answers: the double stands in (last rows only).
+            TestViewSpec::Attach();
+            TestViewSpec::Break(view, c.kind);
+            TestViewSpec::Of(view).definition = nullptr;
+        }
         EXPECT_EQ(c.broken, KyrDrwBrokenViewServices::IsViewBroken(KyrIAnnViewSpec_var(view)));
     }
     EXPECT_TRUE(Checks().empty());

@@ -35,7 +35,7 @@
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewPresentationContext.h"
 #include "contracts/TestViewSketch.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 // The host's dimension takes part in drafting updates.
 class CreationSceneListener : public KyrIDrwUpdateListener {};
@@ -50,7 +50,6 @@ protected:
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
-        TestViewSpec::Attach();
         TestDimRepresentation::Attach();
         ccp::Attach<KyrIDrwUpdateListener, CreationSceneListener>("DrwDimension");
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());

@@ -30,7 +30,7 @@
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewPresentationContext.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 #include "CCPTestDoubles.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrAnnSelection.h"
@@ -476,7 +476,6 @@ protected:
         TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
-        TestViewSpec::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
         ClearChecks();
     }

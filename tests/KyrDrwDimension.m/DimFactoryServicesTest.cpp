@@ -23,7 +23,7 @@
 #include "TestDrawing.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactoryServices";
@@ -66,7 +66,7 @@ KyrAnnAssociativity Record(int pointCode, int mode, double reference) {
 // The fixture's helpers are public: the cases of a table build their selections through them.
 class DimFactoryServices : public VelmoraTest {
 public:
-    void SetUp() override { TestViewSpec::Attach(); }
+    void SetUp() override {}
 
     template <class Selection = KyrAnnSelection>
     Selection& Add(KyrBaseUnknown* element, int type) {

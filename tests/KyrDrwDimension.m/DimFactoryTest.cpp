@@ -40,7 +40,7 @@
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewPresentationContext.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory";
@@ -105,7 +105,6 @@ protected:
         TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
-        TestViewSpec::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
         ccp::Attach<KyrIAnnDimensionalDataSet, MembersDataSet>("TestGeometryConnection");
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());

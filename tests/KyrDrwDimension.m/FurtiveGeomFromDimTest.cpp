@@ -18,7 +18,7 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "FurtiveTestItems.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDftFurtiveGeomFromDim";
@@ -375,7 +375,7 @@ TEST_F(FurtiveGeomFromDim, AFailedConnectorTakesTheOnesMadeBeforeItOutOfTheView)
 
 class ConnectorOnFurtiveGeom : public FurtiveGeomFromDim {
 protected:
-    void SetUp() override { TestViewSpec::Attach(); }
+    void SetUp() override {}
     KyrIDrawItem_var Item(bool presented = true, bool curve = true, bool inContext = true) {
         KyrIAnn2DPresentationContext_var context(drawing.view.get());
         return KyrAdopt(static_cast<KyrIDrawItem*>(new CurveItem(inContext ? context.get() : nullptr,
@@ -403,7 +403,7 @@ TEST_F(ConnectorOnFurtiveGeom, AcrossTheBreaksALineIsReplacedByAFurtiveLineBetwe
     for (int kind : {5, 20, 21}) {
         SCOPED_TRACE(kind);
         // A band from 0 to 10 whose far side is drawn 8 back: (-5, 1) stays, (20, 1) is shown at (12, 1).
-        TestViewSpec::Break(drawing.view.get(), kind).AddBand(0.0, 10.0, 8.0);
+        GeneratedViews::BreakOfKind(drawing.view.get(), kind).AddBand(0.0, 10.0, 8.0);
         KyrIDrwConnector_var connector = KyrDftFurtiveGeomFromDim::CreateConnectorOnFurtiveGeom(Item());
         ASSERT_TRUE(connector);
         auto* line = dynamic_cast<KyrDftFurtiveLine*>(CurveOf(connector));
@@ -412,7 +412,7 @@ TEST_F(ConnectorOnFurtiveGeom, AcrossTheBreaksALineIsReplacedByAFurtiveLineBetwe
         EXPECT_EQ(KyrMathPoint2D(12, 1), line->GetEnd());
     }
     // A section view (kind 7) is not broken: the item's own curve.
-    TestViewSpec::Break(drawing.view.get(), 7).AddBand(0.0, 10.0, 8.0);
+    GeneratedViews::BreakOfKind(drawing.view.get(), 7).AddBand(0.0, 10.0, 8.0);
     KyrIDrawItem_var item = Item();
     KyrIDrwConnector_var connector = KyrDftFurtiveGeomFromDim::CreateConnectorOnFurtiveGeom(item);
     ASSERT_TRUE(connector);

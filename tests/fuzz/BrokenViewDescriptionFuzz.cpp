@@ -24,7 +24,7 @@
 #include "contracts/TestDimensionObjects.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 const int kTypes[] = {0, 1, 2, 3, 4, 5, 9, 14, 22, 23, 20};
@@ -88,7 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
         TestDrivingDimension::Attach();
-        TestViewSpec::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         dimension.dimensionEarly->SelectBlock("DimInst");
@@ -111,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         KyrBaseUnknown* view = drawing.view.get();
         if (broken) {
-            KyrDrwBreakViewStandIn& breaks = TestViewSpec::Break(view, kind);
+            KyrDrwBreakViewStandIn& breaks = GeneratedViews::BreakOfKind(view, kind);
             breaks.AddBand(bands[0][0], bands[0][0] + std::fabs(bands[0][1]), bands[0][2]);
             if (twoBands) breaks.AddBand(bands[1][0], bands[1][0] + std::fabs(bands[1][1]), bands[1][2]);
             for (const auto& band : bands)

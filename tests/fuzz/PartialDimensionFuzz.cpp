@@ -21,7 +21,7 @@
 #include "TestDrawing.h"
 #include "TestLimitingElements.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 constexpr int kPool = 4;
@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         FuzzInput input(data, size);
         TestDimensionObjects::Attach();
-        TestViewSpec::Attach();
         FUZZ_REQUIRE(SUCCEEDED(TestLimitingElements::Attach()));
         TestDrawing drawing;
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "KyrDibTolerances.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
@@ -11,53 +10,6 @@ namespace {
 struct ViewSpecState : KyrSessionState {
     std::map<KyrBaseUnknown*, TestViewSpecData> views;
 };
-
-// One break of the definition, its anchors moved to their shown places when the walk maps shown points.
-struct BreakLines {
-    KyrMathPoint2D first, second;
-    double firstOffset = 0.0, secondOffset = 0.0;
-};
-
-// The projection of p on the line through the anchor across the direction.
-KyrMathPoint2D OnBreakLine(const KyrMathPoint2D& p, const KyrMathPoint2D& anchor, const KyrMathVector2D& across) {
-    return anchor + across * ((p - anchor).Dot(across));
-}
-
-// The walk over the breaks in list order: sign +1 maps an unbroken point to the shown view, -1 back.
-HRESULT Walk(KyrDrwBreakViewStandIn* breaks, const KyrMathPoint2D& p, KyrMathPoint2D& out, double sign) {
-    if (!breaks) return E_FAIL;
-    KyrMathVector2D direction = breaks->GetDirection();
-    direction.Normalize();
-    const KyrMathVector2D across(-direction.GetY(), direction.GetX());
-    const int count = breaks->GetBreakCount();
-    for (int i = 0; i < count; ++i) {
-        BreakLines lines;
-        if (FAILED(breaks->GetBreak(i, lines.first, lines.second, lines.firstOffset, lines.secondOffset))) continue;
-        if (sign < 0) {
-            lines.first += direction * lines.firstOffset;
-            lines.second += direction * lines.secondOffset;
-        }
-        const KyrMathVector2D span = lines.second - lines.first;
-        const double t1 = (p - lines.first).Dot(span), t2 = (lines.second - p).Dot(span);
-        if (t1 > 0 && t2 > 0) {
-            out = t2 > t1 ? OnBreakLine(p, lines.first, across) + direction * (sign * lines.firstOffset)
-                          : OnBreakLine(p, lines.second, across) + direction * (sign * lines.secondOffset);
-            return S_FALSE;
-        }
-        if (t1 <= 0 && t2 >= 0) {
-            out = p + direction * (sign * lines.firstOffset);
-            return S_OK;
-        }
-        if (t1 >= 0 && t2 <= 0) {
-            if (i < count - 1) continue;
-            out = p + direction * (sign * lines.secondOffset);
-            return S_OK;
-        }
-        break;
-    }
-    out = KyrMathPoint2D(0.0, 0.0);
-    return E_FAIL;
-}
 
 class ViewSpec : public KyrIAnnViewSpec {
 public:
@@ -87,22 +39,6 @@ public:
         kind = data.viewKind;
         return data.definition;
     }
-    KyrMathVector2D GetBreakDirection() override {
-        KyrIDrwBreakView_var breaks(TestViewSpec::Of(this).definition.get());
-        return breaks ? breaks->GetDirection() : KyrMathVector2D(0.0, 0.0);
-    }
-    HRESULT UnbreakPoint(const KyrMathPoint2D& shown, KyrMathPoint2D& unbroken) override {
-        return Walk(TestViewSpec::Of(this).breaks.get(), shown, unbroken, -1.0);
-    }
-    HRESULT BreakPoint(const KyrMathPoint2D& unbroken, KyrMathPoint2D& shown) override {
-        return Walk(TestViewSpec::Of(this).breaks.get(), unbroken, shown, 1.0);
-    }
-    unsigned char ArePointsSeparatedByBreak(const KyrMathPoint2D& p, const KyrMathPoint2D& q) override {
-        KyrMathPoint2D unbrokenP, unbrokenQ;
-        const KyrMathVector2D shiftP = UnbreakPoint(p, unbrokenP) == S_OK ? p - unbrokenP : KyrMathVector2D();
-        const KyrMathVector2D shiftQ = UnbreakPoint(q, unbrokenQ) == S_OK ? q - unbrokenQ : KyrMathVector2D();
-        return (shiftP - shiftQ).Norm() >= KyrDibTolerances(GetImpl()).GetDibTolerance(1) ? 1 : 0;
-    }
     HRESULT GetClipping(int& kind, double& radius, KyrMathPoint2D& centre, KyrMathBox2D& box) override {
         const TestViewSpecData& data = TestViewSpec::Of(this);
         kind = -1;
@@ -120,7 +56,7 @@ namespace TestViewSpec {
 void Attach() {
     KyrDictionary::AttachFake(
         "View", IID_KyrIAnnViewSpec, [] { return static_cast<KyrBaseUnknown*>(new ViewSpec); },
-        &KyrCastTo<KyrIAnnViewSpec, ViewSpec>);
+        &KyrCastTo<KyrIAnnViewSpec, ViewSpec>, true);
 }
 
 TestViewSpecData& Of(KyrBaseUnknown* view) {

@@ -1,8 +1,9 @@
 // What drafting views tell of their geometry (KyrIAnnViewSpec on "View") as their neighbours use it: a broken view
 // maps a point to the unbroken view by a shift, a view with a generation link gives its two transformations, and
 // a view has its hidden-line view unless a test takes it away; all answer from data a test sets per view.
-// A view given a break definition (Break) answers its kind with its defining object, and moves points across
-// the definition's breaks both ways, tests them and gives the break direction from them.
+// A view given a break definition (Break) answers its kind with its defining object. The double replaces the
+// library's view specification for the session; it stands in only where a test needs an answer no real view
+// gives (a shift without breaks, a broken kind without defining object, a clipping read that fails).
 #pragma once
 #include <optional>
 

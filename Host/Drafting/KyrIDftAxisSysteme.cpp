@@ -1,0 +1,4 @@
+#include "KyrIDftAxisSysteme.h"
+
+const KyrIID IID_KyrIDftAxisSysteme = {0xdb464e48, 0x0a19, 0x689c, {0x9b, 0x32, 0xfc, 0x6e, 0xce, 0x67, 0xb3, 0x8d}};
+KyrImplementInterface(KyrIDftAxisSysteme, IID_KyrIDftAxisSysteme);

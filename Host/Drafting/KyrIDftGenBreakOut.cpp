@@ -1,0 +1,4 @@
+#include "KyrIDftGenBreakOut.h"
+
+const KyrIID IID_KyrIDftGenBreakOut = {0x9e4d5111, 0xff25, 0xe44d, {0x16, 0x52, 0x58, 0x7a, 0x1b, 0xc3, 0x30, 0xa6}};
+KyrImplementInterface(KyrIDftGenBreakOut, IID_KyrIDftGenBreakOut);

@@ -1,0 +1,4 @@
+#include "KyrIDftGenView.h"
+
+const KyrIID IID_KyrIDftGenView = {0x9412a5fe, 0x2648, 0x9e9c, {0x88, 0x09, 0x37, 0xb9, 0xa6, 0x62, 0xed, 0x54}};
+KyrImplementInterface(KyrIDftGenView, IID_KyrIDftGenView);

@@ -1,0 +1,4 @@
+#include "KyrIDrwBrokenLines.h"
+
+const KyrIID IID_KyrIDrwBrokenLines = {0x439e6828, 0x0984, 0x2844, {0x47, 0xfb, 0x11, 0x44, 0x33, 0x78, 0x4b, 0x85}};
+KyrImplementInterface(KyrIDrwBrokenLines, IID_KyrIDrwBrokenLines);

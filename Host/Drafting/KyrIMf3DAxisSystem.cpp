@@ -1,0 +1,4 @@
+#include "KyrIMf3DAxisSystem.h"
+
+const KyrIID IID_KyrIMf3DAxisSystem = {0x7fcd86ab, 0x452d, 0xa1f4, {0xfa, 0x97, 0x4a, 0xcd, 0xfd, 0x42, 0x56, 0xd4}};
+KyrImplementInterface(KyrIMf3DAxisSystem, IID_KyrIMf3DAxisSystem);
