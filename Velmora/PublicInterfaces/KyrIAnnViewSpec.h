@@ -3,6 +3,7 @@
 #pragma once
 #include "KyrISpecObject.h"
 #include "KyrMathBox2D.h"
+#include "KyrMathPlane.h"
 #include "KyrMathPoint2D.h"
 #include "KyrMathTransformation.h"
 #include "KyrMathVector2D.h"
@@ -46,6 +47,44 @@ public:
     // E_FAIL, the kind -1 and the rest untouched: no clipping profile can be read.
     virtual HRESULT GetClipping(int& kind, double& /*radius*/, KyrMathPoint2D& /*centre*/, KyrMathBox2D& /*box*/) {
         kind = -1;
+        return E_FAIL;
+    }
+    // The plane the view projects onto; the plane z = 0 of the absolute axes by default.
+    virtual KyrMathPlane GetProjectionPlane() { return KyrMathPlane(); }
+    // The generation mode and sub-mode (both start at 0).
+    virtual HRESULT GetGenerationMode(int& mode, int& subMode) {
+        mode = subMode = 0;
+        return E_FAIL;
+    }
+    // The object related to the view's hidden-line-removal view; S_FALSE when the view has none.
+    virtual HRESULT GetHlrViewData(KyrBaseUnknown*& /*data*/) { return S_FALSE; }
+    // The update status of the view (host codes; 3 and 6 are views whose result is not up to date).
+    virtual HRESULT GetViewUpdateStatus(int& /*status*/) { return E_FAIL; }
+    // Whether the view's generation result can be used; true unless its hidden-line view says otherwise.
+    virtual unsigned char GetHlrViewFlag() { return 1; }
+    // The section's data of a sketch element of a section view.
+    virtual HRESULT GetSectionElementData(KyrBaseUnknown* /*element*/, KyrBaseUnknown*& /*data*/) { return E_FAIL; }
+    // Whether the segment between the points meets no break of the view (clear true); the output is untouched
+    // when no break was examined.
+    virtual HRESULT IsSegmentClearOfBreaks(const KyrMathPoint2D&, const KyrMathPoint2D&, unsigned char& /*clear*/) {
+        return E_FAIL;
+    }
+    // The definition of a detail view; null otherwise.
+    virtual KyrISpecObject_var GetDetailDefinition() { return nullptr; }
+    // When the element is a product placed in the view's generation: its placement, into a new transformation
+    // when the output is null, composed into it otherwise.
+    virtual void ComposeProductTransformation(KyrBaseUnknown_var& /*product*/,
+                                              KyrMathTransformation** /*transformation*/) {}
+    // The 3D element the generated view is made from (null for a view not generated from one) and the view
+    // kind.
+    virtual HRESULT GetGenerationSource(KyrISpecObject_var& source, int& kind) {
+        source = nullptr;
+        kind = 0;
+        return E_FAIL;
+    }
+    // A box of the view's generated geometry, allocated for the caller (who frees it), or null.
+    virtual HRESULT GetGeneratedBox(KyrMathBox2D*& box) {
+        box = nullptr;
         return E_FAIL;
     }
 };
