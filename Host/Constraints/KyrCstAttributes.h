@@ -17,3 +17,5 @@ constexpr const char* KyrCstAttr_Orientation = "KyrCstAttr_Orientation";
 constexpr const char* KyrCstVal_Orient_Same = "KyrCstVal_Orient_Same";
 constexpr const char* KyrCstVal_Orient_Opposite = "KyrCstVal_Orient_Opposite";
 constexpr const char* KyrCstVal_Orient_Undefined = "KyrCstVal_Orient_Undefined";
+// The type name of the feature behind a cylinder-radius constraint (KyrICstInternal).
+constexpr const char* KyrCstVal_Type_CylinderRadius = "KyrCstVal_Type_CylinderRadius";

@@ -1,5 +1,7 @@
 #include "KyrDftGenDimInfoStandIn.h"
 
+#include "KyrHostSession.h"
+
 KyrImplementClass(KyrDftLinkContextStandIn, Implementation, KyrBaseUnknown, KyrNull);
 KyrImplementClass(KyrDftGenDimInfoStandIn, Implementation, KyrSpecObject, KyrNull);
 
@@ -27,6 +29,7 @@ void* KyrDftGenDimInfoStandIn::QueryOwnInterface(const KyrIID& iid) {
 void KyrDftGenDimInfoStandIn::ReleaseContents() {
     // What a test set may hold the dimension that holds this information.
     firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = nullptr;
+    handedObject = generatedSource = nullptr;
     KyrSpecObject::ReleaseContents();
 }
 
@@ -77,4 +80,68 @@ HRESULT KyrDftGenDimInfoStandIn::GetSecondStoredObject(KyrBaseUnknown_var& objec
     if (FAILED(secondStoredStatus)) return secondStoredStatus;
     object = secondStored;
     return secondStoredStatus;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::SetGeneratedLinks(KyrBaseUnknown* first, KyrISpecObject* object,
+                                                   KyrBaseUnknown* second) {
+    calls.emplace_back("SetGeneratedLinks");
+    firstLink = first;
+    secondLink = second;
+    handedObject = object;
+    return S_OK;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::SetGeneratedSource(KyrBaseUnknown* source) {
+    calls.emplace_back("SetGeneratedSource");
+    if (refuseSource) return E_FAIL;
+    generatedSource = source;
+    return S_OK;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::SetGeneratedIdentifier(const KyrUnicodeString& text) {
+    calls.emplace_back("SetGeneratedIdentifier");
+    identifier = text;
+    return S_OK;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::GetViewTransformation(KyrMathTransformation*& transformation) {
+    calls.emplace_back("GetViewTransformation");
+    transformation = hasViewTransformation ? new KyrMathTransformation(viewTransformation) : nullptr;
+    return transformation ? S_OK : S_FALSE;
+}
+
+namespace {
+struct GenDimInfoState : KyrSessionState {
+    bool refuse = false, refuseSources = false, hideFactory = false;
+    std::vector<KyrSmartPtr<KyrDftGenDimInfoStandIn>> made;
+};
+}  // namespace
+
+KyrSmartPtr<KyrDftGenDimInfoStandIn> KyrDftGenDimInfoStandIn::Make(KyrBaseUnknown*) {
+    GenDimInfoState& state = KyrHostSession::State<GenDimInfoState>();
+    if (state.refuse) return nullptr;
+    KyrSmartPtr<KyrDftGenDimInfoStandIn> made = KyrAdopt(new KyrDftGenDimInfoStandIn);
+    made->refuseSource = state.refuseSources;
+    state.made.push_back(made);
+    return made;
+}
+
+void KyrDftGenDimInfoStandIn::Refuse(bool refuse) {
+    KyrHostSession::State<GenDimInfoState>().refuse = refuse;
+}
+
+std::vector<KyrSmartPtr<KyrDftGenDimInfoStandIn>>& KyrDftGenDimInfoStandIn::Made() {
+    return KyrHostSession::State<GenDimInfoState>().made;
+}
+
+void KyrDftGenDimInfoStandIn::RefuseSources(bool refuse) {
+    KyrHostSession::State<GenDimInfoState>().refuseSources = refuse;
+}
+
+void KyrDftGenDimInfoStandIn::HideDraftingFactory(bool hide) {
+    KyrHostSession::State<GenDimInfoState>().hideFactory = hide;
+}
+
+bool KyrDftGenDimInfoStandIn::DraftingFactoryHidden() {
+    return KyrHostSession::State<GenDimInfoState>().hideFactory;
 }

@@ -38,6 +38,21 @@ public:
     HRESULT GetFirstStoredObject(KyrBaseUnknown_var& object) override;
     HRESULT SetSecondStoredObject(KyrBaseUnknown* object) override;
     HRESULT GetSecondStoredObject(KyrBaseUnknown_var& object) override;
+    HRESULT SetGeneratedLinks(KyrBaseUnknown* firstLink, KyrISpecObject* object, KyrBaseUnknown* secondLink) override;
+    HRESULT SetGeneratedSource(KyrBaseUnknown* source) override;
+    HRESULT SetGeneratedIdentifier(const KyrUnicodeString& identifier) override;
+    HRESULT GetViewTransformation(KyrMathTransformation*& transformation) override;
+
+    // One made by a drawing container's drafting factory: null when the session refuses them; each made one is
+    // kept in the session's list, in order.
+    static KyrSmartPtr<KyrDftGenDimInfoStandIn> Make(KyrBaseUnknown* container);
+    static void Refuse(bool refuse);
+    // Whether the ones made from now refuse the source handed to them.
+    static void RefuseSources(bool refuse);
+    // Whether drawing containers answer their drafting factory (KyrIDrwFactory) at all in this session.
+    static void HideDraftingFactory(bool hide);
+    static bool DraftingFactoryHidden();
+    static std::vector<KyrSmartPtr<KyrDftGenDimInfoStandIn>>& Made();
 
     // Test side. A failing read status leaves the output as the caller set it.
     bool answersSpecObject = true;
@@ -52,4 +67,11 @@ public:
     // The links last given (SetGeneratingLinks), with the flag; the stored objects written are kept above.
     KyrBaseUnknown_var firstLink, secondLink;
     int linksFlag = -1;
+    // A generated dimension's links, the object handed with them, its source and identifier; a refused source
+    // answers E_FAIL; the view transformation handed out (none until set).
+    KyrBaseUnknown_var handedObject, generatedSource;
+    KyrUnicodeString identifier;
+    bool refuseSource = false;
+    bool hasViewTransformation = false;
+    KyrMathTransformation viewTransformation;
 };

@@ -1,5 +1,7 @@
 #include "KyrDrwContainer.h"
 
+#include "KyrDftGenDimInfoStandIn.h"
+
 #include "KyrIDftStandard.h"
 #include "KyrPnxParm.h"
 #include "KyrSpecDocument.h"
@@ -23,6 +25,8 @@ void* KyrDrwContainer::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     if (iid == IID_KyrIDftElementWithStandard) return static_cast<KyrIDftElementWithStandard*>(this);
     if (iid == IID_KyrIPnxParmFactory) return static_cast<KyrIPnxParmFactory*>(this);
+    if (iid == IID_KyrIDrwFactory)
+        return KyrDftGenDimInfoStandIn::DraftingFactoryHidden() ? nullptr : static_cast<KyrIDrwFactory*>(this);
     return KyrSpecContainer::QueryOwnInterface(iid);
 }
 
@@ -76,4 +80,13 @@ KyrISpecObject* KyrDrwContainer::CreateBoolean(const char* name, bool value) {
     auto parameter = KyrAdopt(new KyrPnxParm("BooleanParameter", name, value ? 1.0 : 0.0));
     AddFeature(parameter.get());
     return static_cast<KyrISpecObject*>(parameter.Detach());
+}
+
+HRESULT KyrDrwContainer::CreateDrwObject(const KyrIID& iid, KyrBaseUnknown_var& object) {
+    object = nullptr;
+    if (iid != IID_KyrIDftGenDimInfo) return E_NOINTERFACE;
+    KyrSmartPtr<KyrDftGenDimInfoStandIn> made = KyrDftGenDimInfoStandIn::Make(this);
+    if (!made) return E_FAIL;
+    object = static_cast<KyrIDftGenDimInfo*>(made.get());
+    return S_OK;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDrwAccessContainer.h"
+#include "KyrIDrwFactory.h"
 #include "KyrILinkableObject.h"
 #include "KyrIPnxParmFactory.h"
 #include "KyrSpecContainer.h"
@@ -10,7 +11,8 @@ class KyrDrwContainer : public KyrSpecContainer,
                         public KyrIDrwAccessContainer,
                         public KyrILinkableObject,
                         public KyrIDftElementWithStandard,
-                        public KyrIPnxParmFactory {
+                        public KyrIPnxParmFactory,
+                        public KyrIDrwFactory {
     KyrDeclareClass;
 
   public:
@@ -28,6 +30,9 @@ class KyrDrwContainer : public KyrSpecContainer,
     HRESULT GetStandard(KyrIDftStandard** standard) override;
     // A boolean parameter made in the container.
     KyrISpecObject* CreateBoolean(const char* name, bool value) override;
+    // A generated-dimension information (KyrDftGenDimInfoStandIn) made in the container, unless the session
+    // refuses it (KyrDftGenDimInfoStandIn::Refuse); E_NOINTERFACE for another interface.
+    HRESULT CreateDrwObject(const KyrIID& iid, KyrBaseUnknown_var& object) override;
 
     void SetDrawing(KyrBaseUnknown* drawing) { _drawing.Set(drawing); }
 

@@ -1,7 +1,11 @@
 // The information a view generated from 3D keeps on a dimension generated in it: the elements it was generated
 // from, the drafting links to them and two stored objects.
 #pragma once
+#include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
+#include "KyrUnicodeString.h"
+
+class KyrISpecObject;
 
 extern const KyrIID IID_KyrIDftGenDimInfo;
 
@@ -18,5 +22,18 @@ public:
     virtual HRESULT GetFirstStoredObject(KyrBaseUnknown_var& object) = 0;
     virtual HRESULT SetSecondStoredObject(KyrBaseUnknown* object) = 0;
     virtual HRESULT GetSecondStoredObject(KyrBaseUnknown_var& object) = 0;
+    // The links of a generated dimension (the second may be null) with the object handed on by its creator.
+    virtual HRESULT SetGeneratedLinks(KyrBaseUnknown* /*firstLink*/, KyrISpecObject* /*object*/,
+                                      KyrBaseUnknown* /*secondLink*/) {
+        return E_NOTIMPL;
+    }
+    // The constraint or parameter the generated dimension stands for; a failure refuses it.
+    virtual HRESULT SetGeneratedSource(KyrBaseUnknown* /*source*/) { return E_NOTIMPL; }
+    virtual HRESULT SetGeneratedIdentifier(const KyrUnicodeString& /*identifier*/) { return E_NOTIMPL; }
+    // The transformation of the view, a new one the caller frees, or null.
+    virtual HRESULT GetViewTransformation(KyrMathTransformation*& transformation) {
+        transformation = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDftGenDimInfo> KyrIDftGenDimInfo_var;

@@ -9,5 +9,10 @@ class KyrIDftLinkableObject : public virtual KyrBaseUnknown {
 
 public:
     virtual HRESULT GetLinkedObject(KyrBaseUnknown_var& linked) = 0;
+    // The product and the representation instance the linked object is reached through.
+    virtual HRESULT GetProductAndInstance(KyrBaseUnknown_var& product, KyrBaseUnknown_var& instance) {
+        product = instance = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDftLinkableObject> KyrIDftLinkableObject_var;

@@ -18,7 +18,7 @@
 
 namespace {
 const char* const kFactory = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory";
-const char* const kLegacyFactory = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactoryLegacy";
+const char* const kLegacyFactory = "Velmora\\KyrDftDimension.m\\src\\KyrDrwDimFactoryLegacy";
 // A definition without elements is refused when it is read.
 const CheckReport kNoElements{"BOOL IS FALSE", "Dim elements retrieval failure",
                               "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox"};
@@ -154,7 +154,7 @@ TEST_F(ViewLegacyServices, ACustomCreationTakesStartupTypeClientAndCatalogueInTh
     }
 }
 
-TEST_F(ViewLegacyServices, TheSelectionAndThreeDimensionalRoadsAnswerNoDimensionYet) {
+TEST_F(ViewLegacyServices, TheSelectionRoadWithoutSelectionsAndTheLegacyRoadWithoutRepresentationMakeNothing) {
     KyrIDrwViewLegacyServices_var services = Services();
     ASSERT_TRUE(services);
     KyrListPtrKyrAnnSelection selections;
@@ -162,7 +162,7 @@ TEST_F(ViewLegacyServices, TheSelectionAndThreeDimensionalRoadsAnswerNoDimension
                                               KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false));
     EXPECT_FALSE(services->CreateDimension(KyrDrwDimType(0), nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0,
                                            nullptr, nullptr));
-    const CheckReport legacy{"BOOL IS FALSE", "Legacy dimension creation not available", kLegacyFactory};
+    const CheckReport legacy{"ON POINTER ", "NULL handler", kLegacyFactory};
     // Without selections the selection road makes nothing, and says nothing of it.
     EXPECT_EQ((std::vector<CheckReport>{legacy}), Checks());
 }

@@ -1,8 +1,10 @@
 #include "TestViewSpec.h"
 
+#include <algorithm>
 #include <map>
 
 #include "KyrDictionary.h"
+#include "KyrDrwView.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
 
@@ -48,6 +50,61 @@ public:
         centre = data.clipCentre;
         box = data.clipBox;
         return data.clipStatus;
+    }
+    KyrMathPlane GetProjectionPlane() override {
+        auto* drawn = dynamic_cast<KyrDrwView*>(GetImpl());
+        return drawn ? drawn->GetViewPlane() : KyrMathPlane();
+    }
+    HRESULT GetViewUpdateStatus(int& status) override {
+        status = TestViewSpec::Of(this).updateStatus;
+        return S_OK;
+    }
+    unsigned char GetHlrViewFlag() override { return TestViewSpec::Of(this).usable ? 1 : 0; }
+    // A segment meets a break when its extent along the break direction overlaps the band between the break's
+    // two lines.
+    HRESULT IsSegmentClearOfBreaks(const KyrMathPoint2D& p, const KyrMathPoint2D& q, unsigned char& clear) override {
+        KyrDrwBreakViewStandIn* breaks = TestViewSpec::Of(this).breaks.get();
+        if (!breaks) return E_NOINTERFACE;
+        KyrMathVector2D direction = breaks->GetDirection();
+        direction.Normalize();
+        for (int i = 0; i < breaks->GetBreakCount(); ++i) {
+            BreakLines lines;
+            if (FAILED(breaks->GetBreak(i, lines.first, lines.second, lines.firstOffset, lines.secondOffset))) continue;
+            const double width = (lines.second - lines.first).Dot(direction);
+            const double s1 = (p - lines.first).Dot(direction), s2 = (q - lines.first).Dot(direction);
+            const double low = std::min(s1, s2), high = std::max(s1, s2);
+            if (high >= std::min(0.0, width) && low <= std::max(0.0, width)) {
+                clear = 0;
+                return S_OK;
+            }
+            clear = 1;
+        }
+        return S_OK;
+    }
+    void ComposeProductTransformation(KyrBaseUnknown_var& product, KyrMathTransformation** transformation) override {
+        if (!transformation || !product) return;
+        for (const auto& [placed, placement] : TestViewSpec::Of(this).placements) {
+            if (!KyrOmxAreCOMEqual(placed, product.get())) continue;
+            if (*transformation)
+                **transformation = **transformation * placement;
+            else
+                *transformation = new KyrMathTransformation(placement);
+            return;
+        }
+    }
+    HRESULT GetGenerationSource(KyrISpecObject_var& source, int& kind) override {
+        TestViewSpecData& data = TestViewSpec::Of(this);
+        source = data.generationSource;
+        kind = data.viewKind;
+        return S_OK;
+    }
+    HRESULT GetGeneratedBox(KyrMathBox2D*& box) override {
+        TestViewSpecData& data = TestViewSpec::Of(this);
+        box = nullptr;
+        if (!data.generatedBox) return E_FAIL;
+        ++data.generatedBoxes;
+        box = new KyrMathBox2D(*data.generatedBox);
+        return S_OK;
     }
 };
 }  // namespace

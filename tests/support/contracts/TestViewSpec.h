@@ -6,6 +6,8 @@
 // gives (a shift without breaks, a broken kind without defining object, a clipping read that fails).
 #pragma once
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "KyrDrwBreakViewStandIn.h"
 #include "KyrMathVector2D.h"
@@ -30,6 +32,16 @@ struct TestViewSpecData {
     double clipRadius = 1.0;
     KyrMathPoint2D clipCentre;
     KyrMathBox2D clipBox;
+    // The view's generation source (none until set) and the generated box it gives (none until set; a new
+    // copy for each caller). Its projection plane is the drawn view's plane (KyrDrwView::SetViewPlane).
+    KyrISpecObject_var generationSource;
+    std::optional<KyrMathBox2D> generatedBox;
+    int generatedBoxes = 0;  // the boxes handed out
+    // The update status and usability of the view's result.
+    int updateStatus = 0;
+    bool usable = true;
+    // The placements of products in the view's generation.
+    std::vector<std::pair<KyrBaseUnknown*, KyrMathTransformation>> placements;
 };
 
 namespace TestViewSpec {

@@ -1,0 +1,4 @@
+#include "KyrICstInternal.h"
+
+const KyrIID IID_KyrICstInternal = {0x4c76fab9, 0xee03, 0x48d1, {0xbe, 0x75, 0xa1, 0x09, 0x24, 0xfb, 0x23, 0x21}};
+KyrImplementInterface(KyrICstInternal, IID_KyrICstInternal);

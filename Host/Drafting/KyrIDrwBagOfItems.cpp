@@ -1,0 +1,4 @@
+#include "KyrIDrwBagOfItems.h"
+
+const KyrIID IID_KyrIDrwBagOfItems = {0x071b330a, 0xdff4, 0x48a5, {0xb0, 0x7c, 0x19, 0xfa, 0x96, 0x39, 0x41, 0x52}};
+KyrImplementInterface(KyrIDrwBagOfItems, IID_KyrIDrwBagOfItems);

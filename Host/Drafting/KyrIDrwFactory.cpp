@@ -1,0 +1,4 @@
+#include "KyrIDrwFactory.h"
+
+const KyrIID IID_KyrIDrwFactory = {0x7988b0dc, 0xf4ab, 0x471c, {0x80, 0xc8, 0xea, 0xcf, 0xca, 0xbe, 0x3b, 0x20}};
+KyrImplementInterface(KyrIDrwFactory, IID_KyrIDrwFactory);
