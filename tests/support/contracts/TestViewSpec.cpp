@@ -68,10 +68,11 @@ public:
         KyrMathVector2D direction = breaks->GetDirection();
         direction.Normalize();
         for (int i = 0; i < breaks->GetBreakCount(); ++i) {
-            BreakLines lines;
-            if (FAILED(breaks->GetBreak(i, lines.first, lines.second, lines.firstOffset, lines.secondOffset))) continue;
-            const double width = (lines.second - lines.first).Dot(direction);
-            const double s1 = (p - lines.first).Dot(direction), s2 = (q - lines.first).Dot(direction);
+            KyrMathPoint2D first, second;
+            double firstOffset = 0.0, secondOffset = 0.0;
+            if (FAILED(breaks->GetBreak(i, first, second, firstOffset, secondOffset))) continue;
+            const double width = (second - first).Dot(direction);
+            const double s1 = (p - first).Dot(direction), s2 = (q - first).Dot(direction);
             const double low = std::min(s1, s2), high = std::max(s1, s2);
             if (high >= std::min(0.0, width) && low <= std::max(0.0, width)) {
                 clear = 0;
