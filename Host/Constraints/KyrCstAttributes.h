@@ -17,3 +17,6 @@ constexpr const char* KyrCstAttr_Orientation = "KyrCstAttr_Orientation";
 constexpr const char* KyrCstVal_Orient_Same = "KyrCstVal_Orient_Same";
 constexpr const char* KyrCstVal_Orient_Opposite = "KyrCstVal_Orient_Opposite";
 constexpr const char* KyrCstVal_Orient_Undefined = "KyrCstVal_Orient_Undefined";
+// The curve parameters of a constraint's first and second elements (real attributes).
+constexpr const char* KyrCstAttr_Crv1Param = "KyrCstAttr_Crv1Param";
+constexpr const char* KyrCstAttr_Crv2Param = "KyrCstAttr_Crv2Param";

@@ -1,0 +1,4 @@
+#include "KyrICstInternal.h"
+
+const KyrIID IID_KyrICstInternal = {0x2d5c81a4, 0x7f03, 0x4e6b, {0xa1, 0x98, 0x3c, 0x64, 0xe2, 0x0f, 0x5d, 0x17}};
+KyrImplementInterface(KyrICstInternal, IID_KyrICstInternal);

@@ -1,0 +1,372 @@
+#include "KyrDrwCstForDim.h"
+
+#include <cmath>
+
+#include "IDMLine2D.h"
+#include "KyrCstAttributes.h"
+#include "KyrCstModes.h"
+#include "KyrDibTolerances.h"
+#include "KyrDrwDimServices.h"
+#include "KyrError.h"
+#include "KyrExtensionClass.h"
+#include "KyrI2DConstraint.h"
+#include "KyrI2DHybConstraint.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIEarlySpec.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrISketchEditor.h"
+#include "KyrISketchExternalReferences.h"
+#include "KyrISpecObject.h"
+#include "KyrIView.h"
+#include "KyrInternalCheck.h"
+#include "KyrMathConstants.h"
+#include "KyrPLine.h"
+#include "KyrSysLog.h"
+
+KyrCheckSource("Velmora\\KyrDftDimension.m\\src\\KyrDrwCstForDim");
+
+KyrImplementExtension(KyrDrwCstForDim, CacheExtension, KyrBaseUnknown, "DrwDimension");
+
+KyrIDimCst_var KyrDrwCstForDim::GetUnderlyingConstraint() {
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    if (!dimension) KyrFatalError("NULL_var != dim", kyrCheckSource, __LINE__);
+    KyrBaseUnknown* holder = nullptr;
+    const HRESULT found = dimension->GetConstraintOrParameter(holder);
+    KyrBaseUnknown_var taken = KyrAdopt(holder);
+    if (FAILED(found) || !taken) return nullptr;
+    return KyrIDimCst_var(taken.get());
+}
+
+bool KyrDrwCstForDim::IsInSameContainer(const KyrIDimCst_var& constraint) {
+    KyrISpecObject_var own(GetImpl());
+    KyrISpecObject_var other(constraint.get());
+    if (!own || !other) return false;
+    KyrBaseUnknown* ownContainer = own->GetFeatContainer();
+    KyrBaseUnknown* otherContainer = other->GetFeatContainer();
+    KyrBaseUnknown_var ownHeld = KyrAdopt(ownContainer), otherHeld = KyrAdopt(otherContainer);
+    return ownContainer && otherContainer && otherContainer->IsEqual(ownContainer);
+}
+
+KyrICst_var KyrDrwCstForDim::Cst() {
+    return KyrICst_var(GetUnderlyingConstraint().get());
+}
+
+KyrICstInternal_var KyrDrwCstForDim::Internal() {
+    return KyrICstInternal_var(GetUnderlyingConstraint().get());
+}
+
+KyrICst_var KyrDrwCstForDim::GuardedCst() {
+    KyrIDimCst_var constraint = GetUnderlyingConstraint();
+    return constraint && IsInSameContainer(constraint) ? KyrICst_var(constraint.get()) : nullptr;
+}
+
+KyrICstInternal_var KyrDrwCstForDim::GuardedInternal() {
+    KyrIDimCst_var constraint = GetUnderlyingConstraint();
+    return constraint && IsInSameContainer(constraint) ? KyrICstInternal_var(constraint.get()) : nullptr;
+}
+
+// KyrICst
+
+int KyrDrwCstForDim::GetCstType() {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetCstType() : 0;
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetCstList() {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetCstList() : KyrListValKyrBaseUnknown_var();
+}
+
+KyrUnicodeString KyrDrwCstForDim::GetCstAttribute(const KyrUnicodeString& name) {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetCstAttribute(name) : KyrUnicodeString();
+}
+
+double KyrDrwCstForDim::ReadCstValue() {
+    KyrICst_var cst = Cst();
+    if (!cst) return -1.0;
+    try {
+        return cst->ReadCstValue();
+    } catch (KyrError* error) {
+        if (error) error->Release();
+        return -1.0;
+    }
+}
+
+void KyrDrwCstForDim::SetCstAttribute(const KyrUnicodeString& name, const KyrUnicodeString& text, int flag) {
+    if (KyrICst_var cst = GuardedCst()) cst->SetCstAttribute(name, text, flag);
+}
+
+void KyrDrwCstForDim::SetCstRealAttribute(const KyrUnicodeString& name, double value, int flag) {
+    if (KyrICst_var cst = GuardedCst()) cst->SetCstRealAttribute(name, value, flag);
+}
+
+KyrUnicodeString KyrDrwCstForDim::GetCstMode() {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetCstMode() : CstMode_ERROR;
+}
+
+KyrBaseUnknown_var KyrDrwCstForDim::GetCstElement(int index) {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetCstElement(index) : nullptr;
+}
+
+void KyrDrwCstForDim::GetCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3) {
+    KyrICst_var cst = Cst();
+    if (!cst) return;
+    e1 = cst->GetCstElement(1);
+    e2 = cst->GetCstElement(2);
+    e3 = cst->GetCstElement(3);
+}
+
+HRESULT KyrDrwCstForDim::SetCstElement(int index, KyrBaseUnknown* element) {
+    KyrICst_var cst = GuardedCst();
+    return cst ? cst->SetCstElement(index, element) : E_FAIL;
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetValues() {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetValues() : KyrListValKyrBaseUnknown_var();
+}
+
+double KyrDrwCstForDim::GetCstValue(int index) {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetCstValue(index) : -1.0;
+}
+
+void KyrDrwCstForDim::SetCstValueParameter(int index, KyrIPnxParm_var parameter) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetValue(index, parameter);
+}
+
+void KyrDrwCstForDim::SetCstParameter(KyrIPnxParm_var parameter) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetValue(1, parameter);
+}
+
+void KyrDrwCstForDim::SetCstValue(int index, double value) {
+    if (KyrICst_var cst = GuardedCst()) cst->SetCstValue(index, value);
+}
+
+int KyrDrwCstForDim::GetCstLevel() {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetCstLevel() : 0;
+}
+
+void KyrDrwCstForDim::SetAngleSector(int sector) {
+    if (KyrICst_var cst = GuardedCst()) cst->SetAngleSector(sector);
+}
+
+int KyrDrwCstForDim::GetAngleSector() {
+    KyrICst_var cst = Cst();
+    return cst ? cst->GetAngleSector() : 0;
+}
+
+// KyrICstInternal
+
+KyrBaseUnknown_var KyrDrwCstForDim::GetRootBloc() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetRootBloc() : nullptr;
+}
+
+void KyrDrwCstForDim::UnsetRootBloc() {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->UnsetRootBloc();
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetBloc1() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetBloc1() : KyrListValKyrBaseUnknown_var();
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetBloc2() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetBloc2() : KyrListValKyrBaseUnknown_var();
+}
+
+void KyrDrwCstForDim::GetBlocs(KyrListValKyrBaseUnknown_var& b1, KyrListValKyrBaseUnknown_var& b2,
+                               KyrListValKyrBaseUnknown_var& b3) {
+    if (KyrICstInternal_var internal = Internal()) internal->GetBlocs(b1, b2, b3);
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetBloc(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetBloc(index) : KyrListValKyrBaseUnknown_var();
+}
+
+void KyrDrwCstForDim::SetBloc1(KyrBaseUnknown_var bloc) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetBloc1(bloc);
+    bloc = nullptr;
+}
+
+void KyrDrwCstForDim::SetBloc2(KyrBaseUnknown_var bloc) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetBloc2(bloc);
+    bloc = nullptr;
+}
+
+KyrBaseUnknown_var KyrDrwCstForDim::GetCstObjectType() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetCstObjectType() : nullptr;
+}
+
+KyrIPnxParm_var KyrDrwCstForDim::GetCstAttr(const KyrUnicodeString& name) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetCstAttr(name) : nullptr;
+}
+
+KyrIPnxParm_var KyrDrwCstForDim::GetValue(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetValue(index) : nullptr;
+}
+
+KyrRawColldouble KyrDrwCstForDim::GetRealValues() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetRealValues() : KyrRawColldouble();
+}
+
+double KyrDrwCstForDim::ReadDistance(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->ReadDistance(index) : -1.0;
+}
+
+double KyrDrwCstForDim::ReadAngle(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->ReadAngle(index) : -1.0;
+}
+
+HRESULT KyrDrwCstForDim::UpdateDYSConstraint() {
+    KyrICstInternal_var internal = GuardedInternal();
+    return internal ? internal->UpdateDYSConstraint() : S_OK;
+}
+
+HRESULT KyrDrwCstForDim::UpdateDYSActivity() {
+    KyrICstInternal_var internal = GuardedInternal();
+    return internal ? internal->UpdateDYSActivity() : S_OK;
+}
+
+void KyrDrwCstForDim::SetQuickMode(int mode) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetQuickMode(mode);
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::ListElements() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->ListElements() : KyrListValKyrBaseUnknown_var();
+}
+
+// The mode switch.
+
+namespace {
+// Restores what the switch changed on every way out: the early object's subscriptions when no new constraint
+// was made, then the sketch's external references, its evaluation and the edition the switch opened.
+class SwitchBracket {
+public:
+    ~SwitchBracket() {
+        if (subscriber && wasSubscribed && !replaced) subscriber->Subscribe();
+        if (!sketch) return;
+        if (KyrISketchExternalReferences_var references{view.get()}) references->RefreshExternalReferences();
+        sketch->Solve();
+        if (opened) sketch->EndEdition(0);
+    }
+    KyrISketchEditor_var sketch;
+    KyrBaseUnknown_var view;
+    bool opened = false;
+    KyrIDrwSubscriber_var subscriber;
+    bool wasSubscribed = false;
+    bool replaced = false;
+};
+}  // namespace
+
+void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
+    KyrIDimCst_var old = GetUnderlyingConstraint();
+    KyrICst_var oldCst(old.get());
+    if (!oldCst || oldCst->GetCstMode() == mode || !IsInSameContainer(old)) return;
+
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrIDrwDimDimensionMdl_var model(GetImpl());
+    if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrIDrwDimValue_var value = dimension->GetValue();
+    if (!KyrCheckPointer(value.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrIView_var view(KyrDrwDimServices::GetView(dimension).get());
+    if (!KyrCheckPointer(view.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrISpecObject_var feature(GetImpl());
+    if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrISketchEditor_var sketch(view.get());
+    if (!KyrCheckPointer(sketch.get(), KYR_CHECK_NULL_HANDLER)) return;
+
+    SwitchBracket bracket;
+    bracket.sketch = sketch;
+    bracket.view = KyrBaseUnknown_var(view.get());
+    if (sketch->GetEditionState() == 0) {
+        sketch->BeginEdition();
+        bracket.opened = true;
+    }
+    bracket.subscriber = KyrIDrwSubscriber_var(KyrDrwDimServices::GetDimensionEarly(GetImpl()).get());
+    if (bracket.subscriber && bracket.subscriber->IsSubscribed()) {
+        bracket.wasSubscribed = true;
+        bracket.subscriber->Unsubscribe();
+    }
+
+    const bool is2D = KyrI2DConstraint_var(old.get()) != nullptr;
+    if (KyrDrwDimServices::DimensionInASystem(dimension) && mode == KyrCstVal_Mode_Constrained) {
+        int measuring = 0, representation = 0;
+        if (SUCCEEDED(model->GetMeasuringRepresentationModes(measuring, representation)) && measuring == 4)
+            model->SetMeasuringRepresentationModes(3, 3);
+    }
+
+    if (!(mode == KyrCstVal_Mode_Measured) && is2D) {
+        oldCst->SetCstMode(mode);
+        return;
+    }
+    // Replacing the constraint (the driving conversion of a constraint that is no 2D constraint, and every
+    // measured conversion) needs the view's constraint factories; the old constraint then stays as it was.
+}
+
+// The angle sector.
+
+namespace {
+KyrMathVector ElementDirection(KyrBaseUnknown* element) {
+    KyrMathVector direction(1, 0, 0);
+    if (IDMLine2D_var line{element}) {
+        KyrMathDirection2D d;
+        if (SUCCEEDED(line->GetDirection(d))) direction = KyrMathVector(d.GetX(), d.GetY(), 0);
+    } else if (auto* segment = dynamic_cast<KyrPLine*>(element)) {
+        KyrSurParam start, end;
+        segment->GetStartPoint(start);
+        segment->GetEndPoint(end);
+        direction = KyrMathVector(end.GetU() - start.GetU(), end.GetV() - start.GetV(), 0);
+    }
+    const double square = direction.GetX() * direction.GetX() + direction.GetY() * direction.GetY();
+    if (square == 1.0) return direction;
+    if (square == 0.0) return KyrMathVector(1, 0, 0);
+    const double norm = std::sqrt(square);
+    return KyrMathVector(direction.GetX() / norm, direction.GetY() / norm, 0);
+}
+}  // namespace
+
+HRESULT KyrDrwCstForDim::ComputeAngleSector(int& sector, double value, KyrBaseUnknown* first, KyrBaseUnknown* second,
+                                            int dimensionSector) {
+    if (sector > 4 || !first || !second) return E_INVALIDARG;
+    const KyrMathVector d1 = ElementDirection(first), d2 = ElementDirection(second);
+    const double a = std::fabs(d1.GetAngleTo(d2, KyrMathVector(0, 0, 1)) * KyrRadianToDegree);
+    const double t = KyrDibTolerances::GetTolerance(1);
+    auto near = [&](double x) { return t > std::fabs(value - x); };
+    const bool perpendicular = t > std::fabs(90.0 - a) || t > std::fabs(270.0 - a);
+    const unsigned s = static_cast<unsigned>(dimensionSector);
+    const bool inP = s == 1 || s == 3 || s == 4 || s == 6;
+    const bool inQ = s == 0 || s == 2 || s == 5 || s == 7;
+    if (near(a))
+        sector = perpendicular && inP ? 3 : 1;
+    else if (near(a + 180.0))
+        sector = perpendicular && inP ? 4 : 2;
+    else if (near(180.0 - a))
+        sector = 3;
+    else if (near(360.0 - a))
+        sector = perpendicular && inQ ? 2 : 4;
+    else if (near(a - 360.0))
+        sector = 1;
+    else if (near(a - 180.0))
+        sector = 2;
+    else if (near(520.0 - a))
+        sector = 3;
+    return S_OK;
+}
