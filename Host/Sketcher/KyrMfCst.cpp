@@ -14,6 +14,7 @@ void* KyrMfCst::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrICst) return static_cast<KyrICst*>(this);
     if (iid == IID_KyrICstInternal) return static_cast<KyrICstInternal*>(this);
     if (iid == IID_KyrIDimCst) return static_cast<KyrIDimCst*>(this);
+    if (iid == IID_KyrIParmSelector) return static_cast<KyrIParmSelector*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 

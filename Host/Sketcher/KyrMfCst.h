@@ -1,7 +1,8 @@
 // A constraint feature of the constraint modeler (the base of "ConstraintDRW" and "ConstraintDYS"): its type,
 // mode text, three elements, text and real attributes, value parameter, angle sector and radius flag, answered
-// through KyrICst, KyrICstInternal and KyrIDimCst. KyrICst speaks millimetres and degrees; the value parameter
-// holds what the derived class's units say (LengthScale: millimetres per stored unit).
+// through KyrICst, KyrICstInternal and KyrIDimCst (KyrIParmSelector selects the value parameter). KyrICst speaks
+// millimetres and degrees; the value parameter holds what the derived class's units say (LengthScale: millimetres per
+// stored unit).
 #pragma once
 #include <map>
 #include <string>
@@ -9,10 +10,15 @@
 #include "KyrICst.h"
 #include "KyrICstInternal.h"
 #include "KyrIDimCst.h"
+#include "KyrIParmSelector.h"
 #include "KyrPnxParm.h"
 #include "KyrSpecObject.h"
 
-class KyrMfCst : public KyrSpecObject, public KyrICst, public KyrICstInternal, public KyrIDimCst {
+class KyrMfCst : public KyrSpecObject,
+                 public KyrICst,
+                 public KyrICstInternal,
+                 public KyrIDimCst,
+                 public KyrIParmSelector {
     KyrDeclareClass;
 
 public:
@@ -57,6 +63,9 @@ public:
     bool GetDimCstBoolean() override { return _radius; }
     int GetDimCstAngleSector() override { return _sector; }
     void SetDimCstInteger(int sector) override { _sector = sector; }
+
+    // KyrIParmSelector: the value parameter.
+    KyrIPnxParm_var SelectParameter() override { return GetValueParameter(); }
 
     void SetRadius(bool radius) { _radius = radius; }
     void SetType(int type) { _type = type; }

@@ -11,29 +11,14 @@
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecContainer.h"
-#include "contracts/TestDimensionFixture.h"
+#include "DimConstraintFixture.h"
 
 namespace {
 const char* const kConstraintSource = "Velmora\\KyrDftDimension.m\\src\\KyrEConstraintAnnDimGeomHandler";
 const char* const kDimensionSource = "Velmora\\KyrDftDimension.m\\src\\KyrEDrwDimensionAnnDimGeomHandler";
 
-class ConstraintGeomHandler : public TestDimensionFixture {
+class ConstraintGeomHandler : public DimConstraintFixture {
 protected:
-    // The dimension contracts without the handler double: the dimension answers the library's handler.
-    void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestDrivingDimension::AttachServices();
-        TestDraftingContext::Attach();
-        TestGeometryConnection::Attach();
-        KyrDrwDimensionObserverStandIn::Attach();
-        ASSERT_NO_FATAL_FAILURE(NewDimension());
-    }
-    template <class C>
-    KyrSmartPtr<C> Add(C* made) {
-        auto held = KyrAdopt(made);
-        KyrSpecContainer::FromComponent(drawing.container.get())->AddFeature(held.get());
-        return held;
-    }
     // A distance constraint of two lines with (e, null, e') as elements, driving 25 mm, sector 3.
     template <class C>
     void Fill(C* constraint) {
@@ -48,9 +33,6 @@ protected:
     KyrIAnnDimConstraintGeomHandler_var HandlerOf(KyrBaseUnknown* object) {
         return KyrIAnnDimConstraintGeomHandler_var(object);
     }
-
-    KyrSmartPtr<KyrDMLine2D> first = KyrAdopt(new KyrDMLine2D({0, 0}, {10, 0}));
-    KyrSmartPtr<KyrDMLine2D> second = KyrAdopt(new KyrDMLine2D({0, 5}, {10, 5}));
 };
 
 TEST_F(ConstraintGeomHandler, ConstraintsAndTheDimensionsTiedToThemAnswerEverySlotAlike) {
