@@ -13,3 +13,4 @@ KyrRegModule KyrAnnBrokenModule();
 KyrRegModule KyrAnnDftLegacyModule();
 KyrRegModule KyrDrwAnnGeomLinkModule();
 KyrRegModule KyrDftDimensionModule();
+KyrRegModule KyrAnnDimensionQslIntegrationModule();

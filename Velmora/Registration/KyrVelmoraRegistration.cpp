@@ -17,6 +17,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrAnnDftLegacyModule(),
         KyrDrwAnnGeomLinkModule(),
         KyrDftDimensionModule(),
+        KyrAnnDimensionQslIntegrationModule(),
     };
     return modules;
 }

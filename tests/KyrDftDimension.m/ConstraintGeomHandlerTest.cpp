@@ -147,17 +147,17 @@ TEST_F(ConstraintGeomHandler, ADraftingDimensionWithoutConstraintReadsMeasuredAn
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(ConstraintGeomHandler, ObjectsWithoutTheConstraintInterfacesAnswerEachHandlersDefaults) {
-    // A bare "ConstraintDRW" feature and a bare "AnnDimension": neither answers KyrICst nor KyrIDimCst.
+TEST_F(ConstraintGeomHandler, AConstraintWithoutTheConstraintInterfacesAnswersTheDefaults) {
+    // A bare "ConstraintDRW" feature answers neither KyrICst nor KyrIDimCst. (Every dimension answers KyrICst
+    // through the library, so the dimension handler's column is reached only by its KyrIDimCst slots, shown
+    // with the drafting dimension above.)
     KyrISpecObject_var bareConstraint = drawing.MakeFeature("ConstraintDRW", nullptr, false);
-    KyrISpecObject_var bareDimension = drawing.MakeFeature("AnnDimension", nullptr, false);
     const struct {
         KyrBaseUnknown* object;
         const char* source;
         HRESULT modeStatus, elementStatus;
         bool modeSet;
-    } cases[] = {{bareConstraint.get(), kConstraintSource, S_OK, E_UNEXPECTED, true},
-                 {bareDimension.get(), kDimensionSource, E_UNEXPECTED, E_FAIL, false}};
+    } cases[] = {{bareConstraint.get(), kConstraintSource, S_OK, E_UNEXPECTED, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         KyrIAnnDimConstraintGeomHandler_var handler = HandlerOf(c.object);
