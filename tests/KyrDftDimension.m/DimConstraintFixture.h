@@ -10,11 +10,7 @@
 class DimConstraintFixture : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        TestDimensionObjects::Attach();
-        TestDrivingDimension::AttachServices();
-        TestDraftingContext::Attach();
-        TestGeometryConnection::Attach();
-        KyrDrwDimensionObserverStandIn::Attach();
+        AttachDimensionContractsWithLibraryHandler();
         ASSERT_NO_FATAL_FAILURE(NewDimension());
     }
     // The constraint, made in the drawing's container (or the one given).

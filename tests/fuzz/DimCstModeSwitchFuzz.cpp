@@ -55,11 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool twoD = flags & 1, sketch = flags & 2, opened = flags & 4, subscribe = flags & 8;
 
         TestDrawing drawing("Fuzz");
-        TestDimensionObjects::Attach();
-        TestDrivingDimension::AttachServices();
-        TestDraftingContext::Attach();
-        TestGeometryConnection::Attach();
-        KyrDrwDimensionObserverStandIn::Attach();
+        AttachDimensionContractsWithLibraryHandler();
         TestViewSketch::Attach();
         TestViewSketch::Data().sketch = sketch;
         TestViewSketch::Data().editionState = opened ? 1 : 0;

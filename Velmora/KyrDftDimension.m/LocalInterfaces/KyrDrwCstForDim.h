@@ -3,34 +3,19 @@
 // while that constraint lives in the dimension's own container. Without a constraint each slot answers its
 // default. SetCstMode switches the dimension between driving and measured.
 #pragma once
-#include "KyrICst.h"
+#include "KyrCstForwarding.h"
 #include "KyrICstInternal.h"
 #include "KyrIDimCst.h"
 
-class KyrDrwCstForDim : public KyrICst, public KyrICstInternal {
+class KyrDrwCstForDim : public KyrCstForwarding, public KyrICstInternal {
     KyrDeclareClass;
 
 public:
-    // KyrICst
-    int GetCstType() override;
-    KyrListValKyrBaseUnknown_var GetCstList() override;
-    KyrUnicodeString GetCstAttribute(const KyrUnicodeString& name) override;
-    double ReadCstValue() override;
-    void SetCstAttribute(const KyrUnicodeString& name, const KyrUnicodeString& text, int flag) override;
-    void SetCstRealAttribute(const KyrUnicodeString& name, double value, int flag) override;
-    KyrUnicodeString GetCstMode() override;
+    // KyrICst: the forwarding's, but for the mode switch and the value parameter (set through KyrICstInternal).
     void SetCstMode(KyrUnicodeString mode) override;
-    KyrBaseUnknown_var GetCstElement(int index) override;
-    void GetCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3) override;
-    HRESULT SetCstElement(int index, KyrBaseUnknown* element) override;
-    KyrListValKyrBaseUnknown_var GetValues() override;
-    double GetCstValue(int index) override;
     void SetCstValueParameter(int index, KyrIPnxParm_var parameter) override;
     void SetCstParameter(KyrIPnxParm_var parameter) override;
-    void SetCstValue(int index, double value) override;
-    int GetCstLevel() override;
-    void SetAngleSector(int sector) override;
-    int GetAngleSector() override;
+    KyrListValKyrBaseUnknown_var GetValues() override { return KyrCstForwarding::GetValues(); }
 
     // KyrICstInternal (slot 12 is GetValues above, slot 14 SetValue the same as SetCstValueParameter)
     KyrBaseUnknown_var GetRootBloc() override;
@@ -60,6 +45,10 @@ public:
     // dimension's sector S compared unsigned); E_INVALIDARG for s above 4 or a null element.
     static HRESULT ComputeAngleSector(int& sector, double value, KyrBaseUnknown* first, KyrBaseUnknown* second,
                                       int dimensionSector);
+
+protected:
+    KyrICst_var Target() override { return Cst(); }
+    KyrICst_var GuardedTarget() override { return GuardedCst(); }
 
 private:
     // The constraint the dimension is tied to; fatal when the extended object is no drafting dimension.

@@ -69,97 +69,12 @@ KyrICstInternal_var KyrDrwCstForDim::GuardedInternal() {
 
 // KyrICst
 
-int KyrDrwCstForDim::GetCstType() {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetCstType() : 0;
-}
-
-KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetCstList() {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetCstList() : KyrListValKyrBaseUnknown_var();
-}
-
-KyrUnicodeString KyrDrwCstForDim::GetCstAttribute(const KyrUnicodeString& name) {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetCstAttribute(name) : KyrUnicodeString();
-}
-
-double KyrDrwCstForDim::ReadCstValue() {
-    KyrICst_var cst = Cst();
-    if (!cst) return -1.0;
-    try {
-        return cst->ReadCstValue();
-    } catch (KyrError* error) {
-        if (error) error->Release();
-        return -1.0;
-    }
-}
-
-void KyrDrwCstForDim::SetCstAttribute(const KyrUnicodeString& name, const KyrUnicodeString& text, int flag) {
-    if (KyrICst_var cst = GuardedCst()) cst->SetCstAttribute(name, text, flag);
-}
-
-void KyrDrwCstForDim::SetCstRealAttribute(const KyrUnicodeString& name, double value, int flag) {
-    if (KyrICst_var cst = GuardedCst()) cst->SetCstRealAttribute(name, value, flag);
-}
-
-KyrUnicodeString KyrDrwCstForDim::GetCstMode() {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetCstMode() : CstMode_ERROR;
-}
-
-KyrBaseUnknown_var KyrDrwCstForDim::GetCstElement(int index) {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetCstElement(index) : nullptr;
-}
-
-void KyrDrwCstForDim::GetCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3) {
-    KyrICst_var cst = Cst();
-    if (!cst) return;
-    e1 = cst->GetCstElement(1);
-    e2 = cst->GetCstElement(2);
-    e3 = cst->GetCstElement(3);
-}
-
-HRESULT KyrDrwCstForDim::SetCstElement(int index, KyrBaseUnknown* element) {
-    KyrICst_var cst = GuardedCst();
-    return cst ? cst->SetCstElement(index, element) : E_FAIL;
-}
-
-KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetValues() {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetValues() : KyrListValKyrBaseUnknown_var();
-}
-
-double KyrDrwCstForDim::GetCstValue(int index) {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetCstValue(index) : -1.0;
-}
-
 void KyrDrwCstForDim::SetCstValueParameter(int index, KyrIPnxParm_var parameter) {
     if (KyrICstInternal_var internal = GuardedInternal()) internal->SetValue(index, parameter);
 }
 
 void KyrDrwCstForDim::SetCstParameter(KyrIPnxParm_var parameter) {
     if (KyrICstInternal_var internal = GuardedInternal()) internal->SetValue(1, parameter);
-}
-
-void KyrDrwCstForDim::SetCstValue(int index, double value) {
-    if (KyrICst_var cst = GuardedCst()) cst->SetCstValue(index, value);
-}
-
-int KyrDrwCstForDim::GetCstLevel() {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetCstLevel() : 0;
-}
-
-void KyrDrwCstForDim::SetAngleSector(int sector) {
-    if (KyrICst_var cst = GuardedCst()) cst->SetAngleSector(sector);
-}
-
-int KyrDrwCstForDim::GetAngleSector() {
-    KyrICst_var cst = Cst();
-    return cst ? cst->GetAngleSector() : 0;
 }
 
 // KyrICstInternal
