@@ -7,6 +7,7 @@
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrDrwCstForDim.h"
+#include "KyrDrwView.h"
 #include "KyrICst.h"
 #include "KyrICstInternal.h"
 #include "KyrIDrwSubscriber.h"
@@ -137,6 +138,75 @@ TEST_F(DimensionAsConstraint, ADrivenTwoDConstraintSwitchesInPlaceInsideTheEditi
         EXPECT_EQ(subscribed, early->IsSubscribed());
     }
     EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(DimensionAsConstraint, AMeasuredConversionMakesTheNewConstraintBeforeDeletingTheOld) {
+    TestViewSketch::Attach();
+    TestViewSketch::Data().sketch = true;
+    auto p1 = KyrAdopt(new KyrDMPoint2D({0, 0}));
+    auto p2 = KyrAdopt(new KyrDMPoint2D({30, 40}));
+    KyrISpecObject_var axis = drawing.MakeFeature("2DAxis_HDirection", nullptr, false);
+    auto old = Add(new ConstraintDYS("Distance.1", 2));
+    old->SetHybrid(true);
+    old->SetCstElement(1, p1.get());
+    old->SetCstElement(2, p2.get());
+    old->SetCstElement(3, axis.get());
+    old->SetCstValue(1, 30.0);
+    old->SetCstMode(KyrCstVal_Mode_Constrained);
+    old->SetAngleSector(2);
+    old->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), KyrUnicodeString(KyrCstVal_Side_Positive), 0);
+    Tie(old.get());
+    KyrIDrwSubscriber_var early(dimension.dimensionEarly.get());
+    const int subscribed = early->IsSubscribed();
+
+    AsCst()->SetCstMode(KyrCstVal_Mode_Measured);
+
+    // The dimension is tied to a new measured constraint of two elements along the first axis, made at 0.0.
+    KyrICst_var now = AsCst();
+    EXPECT_EQ(KyrCstVal_Mode_Measured, now->GetCstMode());
+    EXPECT_EQ(2, now->GetCstType());
+    EXPECT_EQ(KyrUnicodeString(KyrCstVal_Direction_1), now->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction)));
+    EXPECT_EQ(KyrUnicodeString(KyrCstVal_Side_Positive), now->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side)));
+    EXPECT_EQ(2, AsInternal()->ListElements().Size());
+    EXPECT_EQ(0.0, now->GetCstValue(1));
+    EXPECT_EQ(2, now->GetAngleSector());
+    KyrBaseUnknown_var e1 = now->GetCstElement(1), e2 = now->GetCstElement(2);
+    EXPECT_TRUE(e1 && e1->IsEqual(static_cast<KyrI2DWFGeometry*>(p1.get())));
+    EXPECT_TRUE(e2 && e2->IsEqual(static_cast<KyrI2DWFGeometry*>(p2.get())));
+    KyrBaseUnknown* holder = nullptr;
+    asDimension->GetConstraintOrParameter(holder);
+    KyrBaseUnknown_var tied = KyrAdopt(holder);
+    EXPECT_FALSE(tied->IsEqual(static_cast<KyrSpecObject*>(old.get())));
+    EXPECT_TRUE(old->IsRemoved());
+    EXPECT_EQ(0, TestViewSketch::Data().editionState);
+    EXPECT_EQ(subscribed, early->IsSubscribed());
+}
+
+TEST_F(DimensionAsConstraint, ARefusingFactoryLeavesTheConstraintEditionAndSubscriptionsAsTheyWere) {
+    TestViewSketch::Attach();
+    TestViewSketch::Data().sketch = true;
+    KyrDrwView* view = dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get()));
+    ASSERT_NE(nullptr, view);
+    view->SetRefusingConstraints(true);
+    auto p1 = KyrAdopt(new KyrDMPoint2D({0, 0}));
+    auto old = Add(new ConstraintDYS("Length.1", 6));
+    old->SetCstElement(1, p1.get());
+    old->SetCstValue(1, 30.0);
+    old->SetCstMode(KyrCstVal_Mode_Constrained);
+    Tie(old.get());
+    KyrIDrwSubscriber_var early(dimension.dimensionEarly.get());
+    const int subscribed = early->IsSubscribed();
+    AsCst()->SetCstMode(KyrCstVal_Mode_Measured);
+    KyrBaseUnknown* holder = nullptr;
+    asDimension->GetConstraintOrParameter(holder);
+    KyrBaseUnknown_var tied = KyrAdopt(holder);
+    EXPECT_TRUE(tied && tied->IsEqual(static_cast<KyrSpecObject*>(old.get())));
+    EXPECT_FALSE(old->IsRemoved());
+    EXPECT_EQ(KyrCstVal_Mode_Constrained, old->GetCstMode());
+    EXPECT_DOUBLE_EQ(30.0, old->GetCstValue(1));
+    EXPECT_EQ(0, TestViewSketch::Data().editionState);
+    EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), TestViewSketch::Data().calls);
+    EXPECT_EQ(subscribed, early->IsSubscribed());
 }
 
 class DimensionAngleSector : public VelmoraTest {};

@@ -1,7 +1,7 @@
 // The mode switch of a drafting dimension seen as its constraint, with the constraint's mode, type, value,
 // sector and elements and the requested mode text taken from the input: the sketch edition and the early
-// object's subscriptions are as they were afterwards, the dimension is still tied to exactly one constraint, a
-// 2D constraint asked for driving drives and keeps its value, and no reference is left behind.
+// object's subscriptions are as they were afterwards, the dimension is tied to exactly one constraint (the old
+// one, or a new measured one with the old one deleted), a kept constraint keeps its value and references.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -93,14 +93,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrBaseUnknown* holder = nullptr;
         KyrIDrwDimDimension_var(dimension.feature.get())->GetConstraintOrParameter(holder);
         KyrBaseUnknown_var tied = KyrAdopt(holder);
-        FUZZ_REQUIRE(tied && tied->IsEqual(static_cast<KyrSpecObject*>(constraint.get())));
+        FUZZ_REQUIRE(tied);
+        const bool kept = tied->IsEqual(static_cast<KyrSpecObject*>(constraint.get())) != 0;
+        // Exactly one constraint: the old one kept, or a new measured one and the old one deleted.
+        FUZZ_REQUIRE(kept != constraint->IsRemoved());
+        if (!kept) {
+            FUZZ_REQUIRE(asked == KyrCstVal_Mode_Measured && sketch && !(before == asked));
+            FUZZ_REQUIRE(KyrICst_var(tied.get())->GetCstMode() == KyrCstVal_Mode_Measured);
+        }
         tied = nullptr;
-        const bool drives = twoD && sketch && !(asked == KyrCstVal_Mode_Measured) && !(before == asked);
-        if (drives && asked == KyrCstVal_Mode_Constrained) FUZZ_REQUIRE(constraint->GetCstMode() == asked);
-        if (!drives) FUZZ_REQUIRE(constraint->GetCstMode() == before);
-        const double valueAfter = constraint->GetCstValue(1);
-        FUZZ_REQUIRE(std::memcmp(&valueBefore, &valueAfter, sizeof valueAfter) == 0);
-        FUZZ_REQUIRE(constraint->GetRefCount() == references);
+        if (kept) {
+            const bool drives = twoD && sketch && asked == KyrCstVal_Mode_Constrained && !(before == asked);
+            FUZZ_REQUIRE(constraint->GetCstMode() == (drives ? asked : before));
+            const double valueAfter = constraint->GetCstValue(1);
+            FUZZ_REQUIRE(std::memcmp(&valueBefore, &valueAfter, sizeof valueAfter) == 0);
+            FUZZ_REQUIRE(constraint->GetRefCount() == references);
+        }
     }
     return 0;
 }

@@ -1,16 +1,24 @@
 #include "KyrDrwCstForDim.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "IDMLine2D.h"
+#include "KyrAnnModelToolbox.h"
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrDibTolerances.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimLocalServices.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
 #include "KyrExtensionClass.h"
 #include "KyrI2DConstraint.h"
 #include "KyrI2DHybConstraint.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrICstFactory.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimValue.h"
@@ -170,6 +178,13 @@ KyrListValKyrBaseUnknown_var KyrDrwCstForDim::ListElements() {
 // The mode switch.
 
 namespace {
+// Whether the component is of that late type (or of a class of that name).
+bool IsOfLateType(KyrBaseUnknown* component, const char* lateType) {
+    KyrBaseUnknown* impl = component->GetImpl();
+    const char* own = impl->GetLateType();
+    return (own && std::strcmp(own, lateType) == 0) || impl->IsAKindOf(lateType);
+}
+
 // Restores what the switch changed on every way out: the early object's subscriptions when no new constraint
 // was made, then the sketch's external references, its evaluation and the edition the switch opened.
 class SwitchBracket {
@@ -228,12 +243,75 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
             model->SetMeasuringRepresentationModes(3, 3);
     }
 
-    if (!(mode == KyrCstVal_Mode_Measured) && is2D) {
-        oldCst->SetCstMode(mode);
+    const int type = oldCst->GetCstType();
+    KyrISpecObject_var oldFeature(old.get());
+    KyrAnnAssociativity first, second;
+    if (type == 2)
+        KyrDrwDimServices::GetCstAssocDataForDistanceDim(oldFeature, first, second);
+    else
+        KyrDrwDimServices::GetCstAssocData(oldFeature, first);
+
+    if (!(mode == KyrCstVal_Mode_Measured)) {
+        if (is2D) oldCst->SetCstMode(mode);
+        // The driving conversion of a constraint that is no 2D constraint is not made here: it stays as it was.
         return;
     }
-    // Replacing the constraint (the driving conversion of a constraint that is no 2D constraint, and every
-    // measured conversion) needs the view's constraint factories; the old constraint then stays as it was.
+
+    // The measured conversion: a new measured constraint on the old one's elements, with the direction reference
+    // turned into the Direction attribute when it is an axis of the view.
+    KyrICstFactory_var factory(view.get());
+    if (!factory) return;
+    KyrBaseUnknown_var e[3] = {oldCst->GetCstElement(1), oldCst->GetCstElement(2), oldCst->GetCstElement(3)};
+    const int sector = oldCst->GetAngleSector();
+    KyrUnicodeString direction = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction));
+    const KyrUnicodeString side = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side));
+    const KyrUnicodeString orientation = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation));
+    KyrBaseUnknown_var reference;
+    if (type == 2) std::swap(reference, e[2]);
+    if (type == 6) std::swap(reference, e[1]);
+    if (reference && IsOfLateType(reference.get(), "2DAxis_HDirection")) {
+        direction = KyrUnicodeString(KyrCstVal_Direction_1);
+        reference = nullptr;
+    } else if (reference && IsOfLateType(reference.get(), "2DAxis_VDirection")) {
+        direction = KyrUnicodeString(KyrCstVal_Direction_2);
+        reference = nullptr;
+    }
+    // The new constraint is made before the old one is deleted, so that a refusing factory leaves the dimension
+    // its constraint.
+    KyrBaseUnknown_var made;
+    if (e[2])
+        made = factory->CreateConstraint(type, e[0].get(), e[1].get(), e[2].get(), KyrCstVal_Mode_Measured, 0.0);
+    else if (e[1])
+        made = factory->CreateConstraint(type, e[0].get(), e[1].get(), nullptr, KyrCstVal_Mode_Measured, 0.0);
+    else
+        made = factory->CreateConstraint(type, e[0].get(), nullptr, nullptr, KyrCstVal_Mode_Measured, 0.0);
+    KyrICst_var madeCst(made.get());
+    KyrICstInternal_var madeInternal(made.get());
+    KyrIDimCst_var madeDimCst(made.get());
+    if (!madeCst || !madeInternal || !madeDimCst) {
+        if (made) KyrAnnModelToolbox::DeleteSpec(made.get());
+        return;
+    }
+    madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation), orientation, 1);
+    madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), side, 1);
+    madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction), direction, 1);
+    madeCst->SetAngleSector(sector);
+    if (reference) {
+        const int n = madeInternal->ListElements().Size();
+        if (n < 3) madeCst->SetCstElement(n + 1, reference.get());
+    }
+    if (type == 2)
+        KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, made.get());
+    else
+        KyrDrwDimExpertToolbox::PutAssoDataToCst(first, made.get());
+    // The dimension is tied to the new constraint, through its geometry connection when it is one.
+    if (KyrIAnnDimensionModel_var attributes{GetImpl()}) attributes->SetConstraint(made.get());
+    if (KyrIAnnGeometryConnection_var connection{made.get()})
+        KyrDrwDimLocalServices::AssociateDimToGeometryConnection(GetImpl(), connection.get());
+    KyrAnnModelToolbox::DeleteSpec(old.get());
+    bracket.replaced = true;
+    if (bracket.subscriber && bracket.wasSubscribed) bracket.subscriber->Subscribe();
+    feature->Update();
 }
 
 // The angle sector.
