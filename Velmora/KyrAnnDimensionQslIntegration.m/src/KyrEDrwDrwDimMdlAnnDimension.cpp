@@ -1,9 +1,7 @@
 #include "KyrEDrwDrwDimMdlAnnDimension.h"
 
 #include "KyrExtensionClass.h"
-#include "KyrIAnnDimension.h"
 #include "KyrInternalCheck.h"
-#include "KyrPreCondForDimCst.h"
 
 KyrCheckSource("Velmora\\KyrAnnDimensionQslIntegration.m\\src\\KyrEDrwDrwDimMdlAnnDimension");
 
@@ -17,10 +15,4 @@ HRESULT KyrEDrwDrwDimMdlAnnDimension::GetLgcDimension(KyrILgcDimension_var& elem
 HRESULT KyrEDrwDrwDimMdlAnnDimension::SwapRadDiam() {
     KyrReportInternalCheck("", "Not yet implemented", kyrCheckSource, __LINE__);
     return E_FAIL;
-}
-
-// Whether the object is an annotation dimension that acts as a constraint.
-extern "C" int KyrPreCondForDimCst(KyrBaseUnknown* object) {
-    KyrIAnnDimension_var dimension(object);
-    return dimension && dimension->IsConstrained() ? 1 : 0;
 }
