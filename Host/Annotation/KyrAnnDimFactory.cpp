@@ -1,5 +1,7 @@
 #include "KyrAnnDimFactory.h"
 
+#include <map>
+
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrIAnnDimension.h"
@@ -13,8 +15,16 @@ namespace {
 const char* const kCatalogue = "KyrAnnotationModeler.feat";
 const char* const kType = "AnnDimension";
 
+// What a dimension of the annotation modeler keeps: its constrained flag, measured value and data set.
+struct KyrAnnDimensionData {
+    bool constrained = false;
+    double measured = 0.0;
+    KyrBaseUnknown_var dataSet;
+};
+
 struct KyrAnnDimFactoryState : KyrSessionState {
     std::vector<KyrAnnDimCreation> creations;
+    std::map<KyrBaseUnknown*, KyrAnnDimensionData> dimensions;
     int alive = 0;
     bool refusing = false;
 };
@@ -23,9 +33,44 @@ KyrAnnDimFactoryState& State() {
     return KyrHostSession::State<KyrAnnDimFactoryState>();
 }
 
-// What the annotation modeler's dimension answers of its own.
+// The holder of a dimension's data set.
+class KyrAnnDataSetHolderStandIn : public KyrIAnnDataSetHolder {
+public:
+    explicit KyrAnnDataSetHolderStandIn(KyrBaseUnknown* dataSet) : _dataSet(dataSet) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnDataSetHolder) return static_cast<KyrIAnnDataSetHolder*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetDataSet(KyrBaseUnknown_var& dataSet) override {
+        dataSet = _dataSet;
+        return S_OK;
+    }
+
+private:
+    KyrBaseUnknown_var _dataSet;
+};
+
+// What the annotation modeler's dimension answers of its own, from the session's data of the dimension.
 class KyrAnnDimensionStandIn : public KyrIAnnDimension {
     KyrDeclareClass;
+
+public:
+    bool IsConstrained() override { return Data().constrained; }
+    HRESULT SetConstrained(bool constrained) override {
+        Data().constrained = constrained;
+        return S_OK;
+    }
+    double GetMeasuredValue() override { return Data().measured; }
+    HRESULT GetDataSetHolder(KyrBaseUnknown_var& holder) override {
+        holder = nullptr;
+        KyrBaseUnknown_var dataSet = Data().dataSet;
+        if (!dataSet) return S_OK;
+        holder = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrAnnDataSetHolderStandIn(dataSet.get())));
+        return S_OK;
+    }
+
+private:
+    KyrAnnDimensionData& Data() { return State().dimensions[GetImpl()]; }
 };
 }  // namespace
 
@@ -98,6 +143,14 @@ std::vector<KyrAnnDimCreation>& KyrAnnDimFactory::Creations() {
 
 int KyrAnnDimFactory::Alive() {
     return State().alive;
+}
+
+void KyrAnnDimFactory::SetMeasuredValue(KyrBaseUnknown* dimension, double value) {
+    if (dimension) State().dimensions[dimension->GetImpl()].measured = value;
+}
+
+void KyrAnnDimFactory::SetDataSet(KyrBaseUnknown* dimension, KyrBaseUnknown* dataSet) {
+    if (dimension) State().dimensions[dimension->GetImpl()].dataSet = dataSet;
 }
 
 void KyrAnnDimFactory::SetRefusing(bool refusing) {

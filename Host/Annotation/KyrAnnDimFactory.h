@@ -40,6 +40,10 @@ public:
     // The factories of the session not destroyed yet.
     static int Alive();
     static void SetRefusing(bool refusing);
+    // What a dimension made here answers: its measured value (millimetres or radians) and its dimensional data
+    // set (held by a data-set holder).
+    static void SetMeasuredValue(KyrBaseUnknown* dimension, double value);
+    static void SetDataSet(KyrBaseUnknown* dimension, KyrBaseUnknown* dataSet);
 
 private:
     KyrBaseUnknown_var _view;

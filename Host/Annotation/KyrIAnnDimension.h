@@ -7,5 +7,31 @@ extern const KyrIID IID_KyrIAnnDimension;
 
 class KyrIAnnDimension : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
+
+public:
+    // Whether the dimension acts as a constraint (constrained) rather than only measuring.
+    virtual bool IsConstrained() { return false; }
+    virtual HRESULT SetConstrained(bool constrained) {
+        (void)constrained;
+        return E_NOTIMPL;
+    }
+    // The current value: a length in millimetres, an angle in radians.
+    virtual double GetMeasuredValue() { return 0.0; }
+    // The object that holds the dimension's dimensional data set (KyrIAnnDataSetHolder); null when none.
+    virtual HRESULT GetDataSetHolder(KyrBaseUnknown_var& holder) {
+        holder = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnDimension> KyrIAnnDimension_var;
+
+extern const KyrIID IID_KyrIAnnDataSetHolder;
+
+// The holder of a dimension's dimensional data set: its first operation gives the data set.
+class KyrIAnnDataSetHolder : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT GetDataSet(KyrBaseUnknown_var& dataSet) = 0;
+};
+typedef KyrSmartPtr<KyrIAnnDataSetHolder> KyrIAnnDataSetHolder_var;

@@ -14,7 +14,7 @@ void KyrDimCstStandIn::ReleaseContents() {
     KyrSpecObject::ReleaseContents();
 }
 
-KyrISpecObject_var KyrDimCstStandIn::GetCstFeature() {
+KyrBaseUnknown_var KyrDimCstStandIn::GetCstObjectType() {
     if (featureType.empty()) return nullptr;
     if (!_feature || _feature->GetType() != KyrUnicodeString(featureType))
         _feature = KyrAdopt(static_cast<KyrISpecObject*>(new KyrSpecObject(featureType.c_str(), "CstFeature")));

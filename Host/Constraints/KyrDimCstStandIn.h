@@ -27,7 +27,8 @@ public:
     bool GetDimCstBoolean() override { return radius; }
     int GetDimCstInteger(int code) override { return code == 0x4000 ? count : 0; }
     KyrIDimDimensionStyle_var GetDimensionStyle() override { return style; }
-    KyrISpecObject_var GetCstFeature() override;
+    // The internal feature, whose type name tells the kind of measure.
+    KyrBaseUnknown_var GetCstObjectType() override;
 
     int typeCode;
     KyrIPnxParm_var value;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ConstraintDYS.h"
+#include "KyrSpecContainer.h"
 #include "KyrIDrwDimRepresentation.h"
 
 KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
@@ -31,6 +33,7 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrI2DDetail && _detail) return static_cast<KyrI2DDetail*>(this);
     if (iid == IID_KyrIDrwResult && _result) return static_cast<KyrIDrwResult*>(this);
     if (iid == IID_KyrIDftView) return static_cast<KyrIDftView*>(this);
+    if (iid == IID_KyrICstFactory) return static_cast<KyrICstFactory*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -149,4 +152,19 @@ HRESULT KyrDrwView::GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>&, int version, 
     _genDimDataVersions.push_back(version);
     object = _genDimData;
     return object ? S_OK : E_NOTIMPL;
+}
+
+KyrBaseUnknown_var KyrDrwView::CreateConstraint(int type, KyrBaseUnknown* e1, KyrBaseUnknown* e2, KyrBaseUnknown* e3,
+                                                const KyrUnicodeString& mode, double value) {
+    KyrSpecContainer* container = KyrSpecContainer::FromComponent(KyrAdopt(GetFeatContainer()).get());
+    if (_refusingConstraints || !e1 || !std::isfinite(value) || !container) return nullptr;
+    auto made = KyrAdopt(new ConstraintDYS("Constraint", type));
+    made->SetHybrid(true);
+    made->SetCstElement(1, e1);
+    made->SetCstElement(2, e2);
+    made->SetCstElement(3, e3);
+    made->SetCstValue(1, value);
+    made->SetCstMode(mode);
+    container->AddFeature(made.get());
+    return KyrBaseUnknown_var(static_cast<KyrSpecObject*>(made.get()));
 }

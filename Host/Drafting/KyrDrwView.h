@@ -1,5 +1,6 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
+#include "KyrICstFactory.h"
 #include <vector>
 
 #include "KyrI2DDetail.h"
@@ -17,10 +18,15 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrIAnnDraftingContext,
                    public KyrI2DDetail,
                    public KyrIDrwResult,
-                   public KyrIDftView {
+                   public KyrIDftView,
+                   public KyrICstFactory {
     KyrDeclareClass;
 
   public:
+    // KyrICstFactory: a hybrid "ConstraintDYS" in the view's container; none while refusing.
+    KyrBaseUnknown_var CreateConstraint(int type, KyrBaseUnknown* e1, KyrBaseUnknown* e2, KyrBaseUnknown* e3,
+                                        const KyrUnicodeString& mode, double value) override;
+    void SetRefusingConstraints(bool refusing) { _refusingConstraints = refusing; }
     explicit KyrDrwView(const char* name);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
@@ -129,4 +135,5 @@ class KyrDrwView : public KyrSpecObject,
     double _scale = 1.0;
     double _x = 0.0, _y = 0.0, _angle = 0.0;
     KyrMathPlane _plane;
+    bool _refusingConstraints = false;
 };

@@ -1,8 +1,10 @@
 #include "ConstraintDYS.h"
 
-KyrImplementClass(ConstraintDYS, Implementation, KyrSpecObject, KyrNull);
+#include "KyrI2DHybConstraint.h"
+
+KyrImplementClass(ConstraintDYS, Implementation, KyrMfCst, KyrNull);
 
 void* ConstraintDYS::QueryOwnInterface(const KyrIID& iid) {
-    if (iid == IID_KyrIDimCst) return static_cast<KyrIDimCst*>(this);
-    return KyrSpecObject::QueryOwnInterface(iid);
+    if (_hybrid && iid == IID_KyrI2DHybConstraint) return static_cast<KyrI2DHybConstraint*>(this);
+    return KyrMfCst::QueryOwnInterface(iid);
 }

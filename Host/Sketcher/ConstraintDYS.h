@@ -1,13 +1,19 @@
-// A dimensional constraint feature of the constraint modeler (late type and class "ConstraintDYS"): a feature that
-// answers KyrIDimCst with its neutral values. A part's length or angle constraint is one.
+// A dimensional constraint feature of the constraint modeler (late type and class "ConstraintDYS"): a part's
+// length or angle constraint, or a hybrid 2D constraint of a view. Its value parameter holds millimetres and
+// radians.
 #pragma once
-#include "KyrIDimCst.h"
-#include "KyrSpecObject.h"
+#include "KyrI2DHybConstraint.h"
+#include "KyrMfCst.h"
 
-class ConstraintDYS : public KyrSpecObject, public KyrIDimCst {
+class ConstraintDYS : public KyrMfCst, public KyrI2DHybConstraint {
     KyrDeclareClass;
 
 public:
-    explicit ConstraintDYS(const char* name) : KyrSpecObject("ConstraintDYS", name) {}
+    explicit ConstraintDYS(const char* name, int type = 0) : KyrMfCst("ConstraintDYS", name, type, 1.0) {}
     void* QueryOwnInterface(const KyrIID& iid) override;
+    // A hybrid 2D constraint of a view (made by the view's constraint factory) answers KyrI2DHybConstraint.
+    void SetHybrid(bool hybrid) { _hybrid = hybrid; }
+
+private:
+    bool _hybrid = false;
 };

@@ -13,3 +13,5 @@ KyrRegModule KyrAnnBrokenModule();
 KyrRegModule KyrAnnDftLegacyModule();
 KyrRegModule KyrDrwAnnGeomLinkModule();
 KyrRegModule KyrQuillmarkModule();
+KyrRegModule KyrDftDimensionModule();
+KyrRegModule KyrAnnDimensionQslIntegrationModule();

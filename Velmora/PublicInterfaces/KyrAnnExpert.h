@@ -25,13 +25,13 @@
 #include "KyrMathDirection2D.h"
 #include "KyrMathPlane.h"
 #include "KyrMathPoint2D.h"
+#include "KyrCstModes.h"
 #include "KyrUnicodeString.h"
 
 class KyrAnnOperator3D2D;
 
-// The constraint modes an expert is given: a measured dimension, or a driving (constrained) one.
-extern const KyrUnicodeString KyrCstVal_Mode_Measured;
-extern const KyrUnicodeString KyrCstVal_Mode_Constrained;
+// The constraint modes an expert is given (KyrCstVal_Mode_Measured, KyrCstVal_Mode_Constrained) are the
+// constraint modeler's, in KyrCstModes.h.
 
 class KyrAnnExpert {
 public:

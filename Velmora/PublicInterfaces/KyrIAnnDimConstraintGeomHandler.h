@@ -28,15 +28,18 @@ public:
     virtual void SetConstraintValue(int index, double value) = 0;
     virtual void SetConstraintInteger(int value) = 0;
     virtual int GetConstraintAngleSector() = 0;
-    // Gives the angle sector to a dimensional constraint.
-    virtual HRESULT SetAngleSector(int) { return E_NOTIMPL; }
     // Whether the parents of a dimension on this constraint must be checked; false tells they are unavailable.
     virtual unsigned char IsParentCheckRequired() = 0;
-    // The radius flag of a dimensional constraint (a radius rather than a diameter).
-    virtual unsigned char IsRadius() { return 0; }
-    // An integer setting of the underlying dimensional constraint, read and written unchanged (carried over when
-    // a dimension's constraint is replaced); 0 and nothing written for a constraint that keeps none.
-    virtual int GetConstraintSetting() { return 0; }
-    virtual void SetConstraintSetting(int) {}
+    // Names other callers use for the slots above, kept after the sixteen slots: the angle sector given to a
+    // dimensional constraint (SetConstraintInteger), its radius flag (GetConstraintBoolean), and its integer
+    // setting read and written unchanged when a dimension's constraint is replaced (GetConstraintAngleSector,
+    // SetConstraintInteger).
+    virtual HRESULT SetAngleSector(int sector) {
+        SetConstraintInteger(sector);
+        return S_OK;
+    }
+    virtual unsigned char IsRadius() { return GetConstraintBoolean(); }
+    virtual int GetConstraintSetting() { return GetConstraintAngleSector(); }
+    virtual void SetConstraintSetting(int setting) { SetConstraintInteger(setting); }
 };
 typedef KyrSmartPtr<KyrIAnnDimConstraintGeomHandler> KyrIAnnDimConstraintGeomHandler_var;

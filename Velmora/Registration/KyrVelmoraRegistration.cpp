@@ -17,6 +17,8 @@ const std::vector<KyrRegModule>& Modules() {
         KyrAnnDftLegacyModule(),
         KyrDrwAnnGeomLinkModule(),
         KyrQuillmarkModule(),
+        KyrDftDimensionModule(),
+        KyrAnnDimensionQslIntegrationModule(),
     };
     return modules;
 }

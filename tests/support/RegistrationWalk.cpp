@@ -57,7 +57,8 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     for (const char* hostType : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
                                  "AnnVectorImageStream", "DrwSimpleText", "DrwGDT", "DrwDatumTarget",
                                  "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough", "DrwTextBroken",
-                                 "DrwSubText", "DrwTextStyle", "2DLine", "DrwConnector"})
+                                 "DrwSubText", "DrwTextStyle", "2DLine", "DrwConnector", "ConstraintDRW", "ConstraintDYS",
+                                 "AnnDimension"})
         if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }

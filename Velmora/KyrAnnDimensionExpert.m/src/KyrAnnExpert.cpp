@@ -32,9 +32,6 @@ bool PlanesMatch(const KyrMathPlane& a, const KyrMathPlane& b, double tolerance)
 }
 }  // namespace
 
-const KyrUnicodeString KyrCstVal_Mode_Measured("Measured");
-const KyrUnicodeString KyrCstVal_Mode_Constrained("Constrained");
-
 KyrAnnExpert::KyrAnnExpert(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables,
                            const KyrMathPoint2D& point, AnnPositioningMode mode,
                            const KyrAnnConfiguration& configuration)

@@ -69,7 +69,7 @@ int CodeOf(const KyrIDimCst_var& constraint, const int* typeCode) {
 bool IsCylinderRadius(const KyrIDimCst_var& constraint) {
     KyrICstInternal_var internal(constraint.get());
     if (!internal) return false;
-    KyrISpecObject_var feature = internal->GetCstFeature();
+    KyrISpecObject_var feature(internal->GetCstObjectType().get());
     return feature && feature->GetType() == KyrUnicodeString(KyrCstVal_Type_CylinderRadius);
 }
 

@@ -15,3 +15,12 @@ inline void AttachDimensionContracts() {
     TestGeometryConnection::Attach();
     KyrDrwDimensionObserverStandIn::Attach();
 }
+
+// The same contracts but for the constraint-geometry handler: the dimension answers the library's own.
+inline void AttachDimensionContractsWithLibraryHandler() {
+    TestDimensionObjects::Attach();
+    TestDrivingDimension::AttachServices();
+    TestDraftingContext::Attach();
+    TestGeometryConnection::Attach();
+    KyrDrwDimensionObserverStandIn::Attach();
+}

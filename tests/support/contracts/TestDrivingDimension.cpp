@@ -59,15 +59,19 @@ void* CastServices(KyrBaseUnknown* object) {
 }  // namespace
 
 namespace TestDrivingDimension {
-void Attach() {
-    KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIAnnDimConstraintGeomHandler,
-        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new DimensionHandler)); },
-        &CastHandler);
+void AttachServices() {
     KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDrivingDimServices,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrivingDimServices*>(new DrivingServices)); },
         &CastServices);
+}
+
+void Attach() {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIAnnDimConstraintGeomHandler,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new DimensionHandler)); },
+        &CastHandler, true);
+    AttachServices();
 }
 
 TestDrivingData& Of(KyrBaseUnknown* dimension) {

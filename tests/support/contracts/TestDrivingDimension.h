@@ -21,6 +21,8 @@ struct TestDrivingData {
 namespace TestDrivingDimension {
 // Makes the session's dimensions answer both interfaces.
 void Attach();
+// Only the driving services: the dimension keeps the library's own constraint-geometry handler.
+void AttachServices();
 // The data a dimension answers (set by the test).
 TestDrivingData& Of(KyrBaseUnknown* dimension);
 }  // namespace TestDrivingDimension

@@ -23,6 +23,10 @@ public:
         TestViewSketch::Data().editionState = 0;
         return S_OK;
     }
+    HRESULT Solve() override {
+        ++TestViewSketch::Data().solves;
+        return S_OK;
+    }
 };
 
 void* CastSketch(KyrBaseUnknown* object) {

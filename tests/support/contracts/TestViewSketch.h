@@ -8,6 +8,7 @@ struct TestViewSketchData {
     bool sketch = false;  // whether the views answer their sketch editor
     int editionState = 0;
     std::vector<std::string> calls;  // "BeginEdition", "EndEdition", in order
+    int solves = 0;                  // the evaluations asked (Solve)
 };
 
 namespace TestViewSketch {

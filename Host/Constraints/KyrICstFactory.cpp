@@ -1,0 +1,4 @@
+#include "KyrICstFactory.h"
+
+const KyrIID IID_KyrICstFactory = {0x0b7f93e2, 0x4c15, 0x4a6e, {0x93, 0xd0, 0x28, 0x5a, 0xe1, 0x47, 0xbc, 0x09}};
+KyrImplementInterface(KyrICstFactory, IID_KyrICstFactory);

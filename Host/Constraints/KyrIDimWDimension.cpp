@@ -1,0 +1,4 @@
+#include "KyrIDimWDimension.h"
+
+const KyrIID IID_KyrIDimWDimension = {0x91c4d2e0, 0x6a37, 0x4b8f, {0xbe, 0x05, 0x72, 0x19, 0xa8, 0x4d, 0xc3, 0x5e}};
+KyrImplementInterface(KyrIDimWDimension, IID_KyrIDimWDimension);

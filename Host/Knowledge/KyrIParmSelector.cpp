@@ -1,0 +1,4 @@
+#include "KyrIParmSelector.h"
+
+const KyrIID IID_KyrIParmSelector = {0x4e9a07c3, 0x21b8, 0x4f5d, {0x8a, 0x66, 0x0d, 0x3f, 0xb1, 0x92, 0x7e, 0x28}};
+KyrImplementInterface(KyrIParmSelector, IID_KyrIParmSelector);

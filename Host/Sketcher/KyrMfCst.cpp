@@ -1,0 +1,112 @@
+#include "KyrMfCst.h"
+
+#include <cmath>
+
+#include "KyrCstModes.h"
+#include "KyrMathConstants.h"
+
+KyrImplementClass(KyrMfCst, Implementation, KyrSpecObject, KyrNull);
+
+KyrMfCst::KyrMfCst(const char* lateType, const char* name, int type, double lengthScale)
+    : KyrSpecObject(lateType, name), _type(type), _lengthScale(lengthScale), _mode(KyrCstVal_Mode_Measured) {}
+
+void* KyrMfCst::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrICst) return static_cast<KyrICst*>(this);
+    if (iid == IID_KyrICstInternal) return static_cast<KyrICstInternal*>(this);
+    if (iid == IID_KyrIDimCst) return static_cast<KyrIDimCst*>(this);
+    if (iid == IID_KyrIParmSelector) return static_cast<KyrIParmSelector*>(this);
+    return KyrSpecObject::QueryOwnInterface(iid);
+}
+
+KyrUnicodeString KyrMfCst::GetCstAttribute(const KyrUnicodeString& name) {
+    auto found = _texts.find(name.ConvertToUTF8());
+    return found == _texts.end() ? KyrUnicodeString() : found->second;
+}
+
+void KyrMfCst::SetCstAttribute(const KyrUnicodeString& name, const KyrUnicodeString& text, int) {
+    _texts[name.ConvertToUTF8()] = text;
+}
+
+void KyrMfCst::SetCstRealAttribute(const KyrUnicodeString& name, double value, int) {
+    if (std::isfinite(value)) _reals[name.ConvertToUTF8()] = value;
+}
+
+void KyrMfCst::SetCstMode(KyrUnicodeString mode) {
+    // Driving keeps what the constraint measures now.
+    if (mode == KyrCstVal_Mode_Constrained && _mode == KyrCstVal_Mode_Measured) {
+        double measured = 0.0;
+        if (Measure(measured)) SetCstValue(1, measured);
+    }
+    if (mode == KyrCstVal_Mode_Constrained || mode == KyrCstVal_Mode_Measured) _mode = mode;
+}
+
+KyrBaseUnknown_var KyrMfCst::GetCstElement(int index) {
+    return index >= 1 && index <= 3 ? _elements[index - 1] : nullptr;
+}
+
+void KyrMfCst::GetCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3) {
+    e1 = _elements[0];
+    e2 = _elements[1];
+    e3 = _elements[2];
+}
+
+HRESULT KyrMfCst::SetCstElement(int index, KyrBaseUnknown* element) {
+    if (index < 1 || index > 3) return E_INVALIDARG;
+    _elements[index - 1] = element;
+    return S_OK;
+}
+
+KyrListValKyrBaseUnknown_var KyrMfCst::GetValues() {
+    KyrListValKyrBaseUnknown_var values;
+    if (_parameter) values.Append(KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_parameter.get())));
+    return values;
+}
+
+double KyrMfCst::GetCstValue(int) {
+    double measured = 0.0;
+    if (_mode == KyrCstVal_Mode_Measured && Measure(measured)) return measured;
+    if (!_parameter) return 0.0;
+    return IsAngle() ? _parameter->Value() * 180.0 / KyrPI : _parameter->Value() * _lengthScale;
+}
+
+void KyrMfCst::SetCstValueParameter(int index, KyrIPnxParm_var parameter) {
+    if (index != 1) return;
+    _parameter = KyrSmartPtr<KyrPnxParm>(KyrPnxParm::FromComponent(parameter.get()));
+}
+
+void KyrMfCst::SetCstValue(int, double value) {
+    if (!std::isfinite(value)) return;
+    const double stored = IsAngle() ? value * KyrPI / 180.0 : value / _lengthScale;
+    if (!_parameter)
+        _parameter = KyrAdopt(
+            new KyrPnxParm(IsAngle() ? "AngleParameter" : "LengthParameter", GetName().ConvertToChar(), stored));
+    else
+        _parameter->Valuate(stored);
+}
+
+KyrIPnxParm_var KyrMfCst::GetValue(int index) {
+    return index == 1 ? GetValueParameter() : nullptr;
+}
+
+HRESULT KyrMfCst::UpdateDYSConstraint() {
+    return S_OK;
+}
+
+KyrListValKyrBaseUnknown_var KyrMfCst::ListElements() {
+    KyrListValKyrBaseUnknown_var elements;
+    for (const KyrBaseUnknown_var& element : _elements)
+        if (element) elements.Append(element);
+    return elements;
+}
+
+KyrIPnxParm_var KyrMfCst::GetValueParameter() {
+    return _parameter ? KyrIPnxParm_var(static_cast<KyrIPnxParm*>(_parameter.get())) : nullptr;
+}
+
+KyrBaseUnknown_var* KyrMfCst::ListValueParameters(int& count) {
+    if (!_parameter) return nullptr;
+    count = 1;
+    auto* array = new KyrBaseUnknown_var[1];
+    array[0] = KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_parameter.get()));
+    return array;
+}

@@ -1,0 +1,90 @@
+// A constraint feature of the constraint modeler (the base of "ConstraintDRW" and "ConstraintDYS"): its type,
+// mode text, three elements, text and real attributes, value parameter, angle sector and radius flag, answered
+// through KyrICst, KyrICstInternal and KyrIDimCst (KyrIParmSelector selects the value parameter). KyrICst speaks
+// millimetres and degrees; the value parameter holds what the derived class's units say (LengthScale: millimetres per
+// stored unit).
+#pragma once
+#include <map>
+#include <string>
+
+#include "KyrICst.h"
+#include "KyrICstInternal.h"
+#include "KyrIDimCst.h"
+#include "KyrIParmSelector.h"
+#include "KyrPnxParm.h"
+#include "KyrSpecObject.h"
+
+class KyrMfCst : public KyrSpecObject,
+                 public KyrICst,
+                 public KyrICstInternal,
+                 public KyrIDimCst,
+                 public KyrIParmSelector {
+    KyrDeclareClass;
+
+public:
+    // A measured constraint of that type, with no element; lengthScale is millimetres per stored length unit.
+    KyrMfCst(const char* lateType, const char* name, int type, double lengthScale);
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    // KyrICst
+    int GetCstType() override { return _type; }
+    KyrUnicodeString GetCstAttribute(const KyrUnicodeString& name) override;
+    double ReadCstValue() override { return GetCstValue(1); }
+    void SetCstAttribute(const KyrUnicodeString& name, const KyrUnicodeString& text, int) override;
+    void SetCstRealAttribute(const KyrUnicodeString& name, double value, int) override;
+    KyrUnicodeString GetCstMode() override { return _mode; }
+    void SetCstMode(KyrUnicodeString mode) override;
+    KyrBaseUnknown_var GetCstElement(int index) override;
+    void GetCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3) override;
+    // E_INVALIDARG for an index outside 1 to 3.
+    HRESULT SetCstElement(int index, KyrBaseUnknown* element) override;
+    KyrListValKyrBaseUnknown_var GetValues() override;
+    // The value in millimetres or degrees; a measured constraint measures its geometry when it can.
+    double GetCstValue(int index) override;
+    void SetCstValueParameter(int index, KyrIPnxParm_var parameter) override;
+    void SetCstParameter(KyrIPnxParm_var parameter) override { SetCstValueParameter(1, parameter); }
+    // A non-finite value is refused.
+    void SetCstValue(int index, double value) override;
+    void SetAngleSector(int sector) override { _sector = sector; }
+    int GetAngleSector() override { return _sector; }
+
+    // KyrICstInternal
+    KyrIPnxParm_var GetCstAttr(const KyrUnicodeString&) override { return nullptr; }
+    KyrIPnxParm_var GetValue(int index) override;
+    void SetValue(int index, KyrIPnxParm_var parameter) override { SetCstValueParameter(index, parameter); }
+    double ReadDistance(int) override { return GetCstValue(1); }
+    double ReadAngle(int) override { return GetCstValue(1); }
+    HRESULT UpdateDYSConstraint() override;
+    KyrListValKyrBaseUnknown_var ListElements() override;
+
+    // KyrIDimCst
+    KyrIPnxParm_var GetValueParameter() override;
+    KyrBaseUnknown_var* ListValueParameters(int& count) override;
+    bool GetDimCstBoolean() override { return _radius; }
+    int GetDimCstAngleSector() override { return _sector; }
+    void SetDimCstInteger(int sector) override { _sector = sector; }
+
+    // KyrIParmSelector: the value parameter.
+    KyrIPnxParm_var SelectParameter() override { return GetValueParameter(); }
+
+    void SetRadius(bool radius) { _radius = radius; }
+    void SetType(int type) { _type = type; }
+    bool IsAngle() const { return _type == 7; }
+    // The stored value of the parameter, in its own units.
+    double StoredValue() const { return _parameter ? _parameter->Value() : 0.0; }
+
+protected:
+    // What the geometry measures now, in millimetres or degrees; false when it cannot be measured (by default).
+    virtual bool Measure(double&) { return false; }
+
+private:
+    int _type;
+    double _lengthScale;
+    KyrUnicodeString _mode;
+    KyrBaseUnknown_var _elements[3];
+    std::map<std::string, KyrUnicodeString> _texts;
+    std::map<std::string, double> _reals;
+    KyrSmartPtr<KyrPnxParm> _parameter;
+    int _sector = 0;
+    bool _radius = false;
+};

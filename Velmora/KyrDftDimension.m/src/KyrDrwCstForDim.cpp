@@ -1,0 +1,365 @@
+#include "KyrDrwCstForDim.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "IDMLine2D.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrCstAttributes.h"
+#include "KyrCstModes.h"
+#include "KyrDibTolerances.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrDrwDimLocalServices.h"
+#include "KyrDrwDimServices.h"
+#include "KyrError.h"
+#include "KyrExtensionClass.h"
+#include "KyrI2DConstraint.h"
+#include "KyrI2DHybConstraint.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrICstFactory.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIEarlySpec.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrISketchEditor.h"
+#include "KyrISketchExternalReferences.h"
+#include "KyrISpecObject.h"
+#include "KyrIView.h"
+#include "KyrInternalCheck.h"
+#include "KyrMathConstants.h"
+#include "KyrPLine.h"
+#include "KyrSysLog.h"
+
+KyrCheckSource("Velmora\\KyrDftDimension.m\\src\\KyrDrwCstForDim");
+
+KyrImplementExtension(KyrDrwCstForDim, CacheExtension, KyrBaseUnknown, "DrwDimension");
+
+KyrIDimCst_var KyrDrwCstForDim::GetUnderlyingConstraint() {
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    if (!dimension) KyrFatalError("NULL_var != dim", kyrCheckSource, __LINE__);
+    KyrBaseUnknown* holder = nullptr;
+    const HRESULT found = dimension->GetConstraintOrParameter(holder);
+    KyrBaseUnknown_var taken = KyrAdopt(holder);
+    if (FAILED(found) || !taken) return nullptr;
+    return KyrIDimCst_var(taken.get());
+}
+
+bool KyrDrwCstForDim::IsInSameContainer(const KyrIDimCst_var& constraint) {
+    KyrISpecObject_var own(GetImpl());
+    KyrISpecObject_var other(constraint.get());
+    if (!own || !other) return false;
+    KyrBaseUnknown* ownContainer = own->GetFeatContainer();
+    KyrBaseUnknown* otherContainer = other->GetFeatContainer();
+    KyrBaseUnknown_var ownHeld = KyrAdopt(ownContainer), otherHeld = KyrAdopt(otherContainer);
+    return ownContainer && otherContainer && otherContainer->IsEqual(ownContainer);
+}
+
+KyrICst_var KyrDrwCstForDim::Cst() {
+    return KyrICst_var(GetUnderlyingConstraint().get());
+}
+
+KyrICstInternal_var KyrDrwCstForDim::Internal() {
+    return KyrICstInternal_var(GetUnderlyingConstraint().get());
+}
+
+KyrICst_var KyrDrwCstForDim::GuardedCst() {
+    KyrIDimCst_var constraint = GetUnderlyingConstraint();
+    return constraint && IsInSameContainer(constraint) ? KyrICst_var(constraint.get()) : nullptr;
+}
+
+KyrICstInternal_var KyrDrwCstForDim::GuardedInternal() {
+    KyrIDimCst_var constraint = GetUnderlyingConstraint();
+    return constraint && IsInSameContainer(constraint) ? KyrICstInternal_var(constraint.get()) : nullptr;
+}
+
+// KyrICst
+
+void KyrDrwCstForDim::SetCstValueParameter(int index, KyrIPnxParm_var parameter) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetValue(index, parameter);
+}
+
+void KyrDrwCstForDim::SetCstParameter(KyrIPnxParm_var parameter) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetValue(1, parameter);
+}
+
+// KyrICstInternal
+
+KyrBaseUnknown_var KyrDrwCstForDim::GetRootBloc() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetRootBloc() : nullptr;
+}
+
+void KyrDrwCstForDim::UnsetRootBloc() {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->UnsetRootBloc();
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetBloc1() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetBloc1() : KyrListValKyrBaseUnknown_var();
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetBloc2() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetBloc2() : KyrListValKyrBaseUnknown_var();
+}
+
+void KyrDrwCstForDim::GetBlocs(KyrListValKyrBaseUnknown_var& b1, KyrListValKyrBaseUnknown_var& b2,
+                               KyrListValKyrBaseUnknown_var& b3) {
+    if (KyrICstInternal_var internal = Internal()) internal->GetBlocs(b1, b2, b3);
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::GetBloc(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetBloc(index) : KyrListValKyrBaseUnknown_var();
+}
+
+void KyrDrwCstForDim::SetBloc1(KyrBaseUnknown_var bloc) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetBloc1(bloc);
+    bloc = nullptr;
+}
+
+void KyrDrwCstForDim::SetBloc2(KyrBaseUnknown_var bloc) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetBloc2(bloc);
+    bloc = nullptr;
+}
+
+KyrBaseUnknown_var KyrDrwCstForDim::GetCstObjectType() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetCstObjectType() : nullptr;
+}
+
+KyrIPnxParm_var KyrDrwCstForDim::GetCstAttr(const KyrUnicodeString& name) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetCstAttr(name) : nullptr;
+}
+
+KyrIPnxParm_var KyrDrwCstForDim::GetValue(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetValue(index) : nullptr;
+}
+
+KyrRawColldouble KyrDrwCstForDim::GetRealValues() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->GetRealValues() : KyrRawColldouble();
+}
+
+double KyrDrwCstForDim::ReadDistance(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->ReadDistance(index) : -1.0;
+}
+
+double KyrDrwCstForDim::ReadAngle(int index) {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->ReadAngle(index) : -1.0;
+}
+
+HRESULT KyrDrwCstForDim::UpdateDYSConstraint() {
+    KyrICstInternal_var internal = GuardedInternal();
+    return internal ? internal->UpdateDYSConstraint() : S_OK;
+}
+
+HRESULT KyrDrwCstForDim::UpdateDYSActivity() {
+    KyrICstInternal_var internal = GuardedInternal();
+    return internal ? internal->UpdateDYSActivity() : S_OK;
+}
+
+void KyrDrwCstForDim::SetQuickMode(int mode) {
+    if (KyrICstInternal_var internal = GuardedInternal()) internal->SetQuickMode(mode);
+}
+
+KyrListValKyrBaseUnknown_var KyrDrwCstForDim::ListElements() {
+    KyrICstInternal_var internal = Internal();
+    return internal ? internal->ListElements() : KyrListValKyrBaseUnknown_var();
+}
+
+// The mode switch.
+
+namespace {
+// Whether the component is of that late type (or of a class of that name).
+bool IsOfLateType(KyrBaseUnknown* component, const char* lateType) {
+    KyrBaseUnknown* impl = component->GetImpl();
+    const char* own = impl->GetLateType();
+    return (own && std::strcmp(own, lateType) == 0) || impl->IsAKindOf(lateType);
+}
+
+// Restores what the switch changed on every way out: the early object's subscriptions when no new constraint
+// was made, then the sketch's external references, its evaluation and the edition the switch opened.
+class SwitchBracket {
+public:
+    ~SwitchBracket() {
+        if (subscriber && wasSubscribed && !replaced) subscriber->Subscribe();
+        if (!sketch) return;
+        if (KyrISketchExternalReferences_var references{view.get()}) references->RefreshExternalReferences();
+        sketch->Solve();
+        if (opened) sketch->EndEdition(0);
+    }
+    KyrISketchEditor_var sketch;
+    KyrBaseUnknown_var view;
+    bool opened = false;
+    KyrIDrwSubscriber_var subscriber;
+    bool wasSubscribed = false;
+    bool replaced = false;
+};
+}  // namespace
+
+void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
+    KyrIDimCst_var old = GetUnderlyingConstraint();
+    KyrICst_var oldCst(old.get());
+    if (!oldCst || oldCst->GetCstMode() == mode || !IsInSameContainer(old)) return;
+
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrIDrwDimDimensionMdl_var model(GetImpl());
+    if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrIDrwDimValue_var value = dimension->GetValue();
+    if (!KyrCheckPointer(value.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrIView_var view(KyrDrwDimServices::GetView(dimension).get());
+    if (!KyrCheckPointer(view.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrISpecObject_var feature(GetImpl());
+    if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrISketchEditor_var sketch(view.get());
+    if (!KyrCheckPointer(sketch.get(), KYR_CHECK_NULL_HANDLER)) return;
+
+    SwitchBracket bracket;
+    bracket.sketch = sketch;
+    bracket.view = KyrBaseUnknown_var(view.get());
+    if (sketch->GetEditionState() == 0) {
+        sketch->BeginEdition();
+        bracket.opened = true;
+    }
+    bracket.subscriber = KyrIDrwSubscriber_var(KyrDrwDimServices::GetDimensionEarly(GetImpl()).get());
+    if (bracket.subscriber && bracket.subscriber->IsSubscribed()) {
+        bracket.wasSubscribed = true;
+        bracket.subscriber->Unsubscribe();
+    }
+
+    const bool is2D = KyrI2DConstraint_var(old.get()) != nullptr;
+    if (KyrDrwDimServices::DimensionInASystem(dimension) && mode == KyrCstVal_Mode_Constrained) {
+        int measuring = 0, representation = 0;
+        if (SUCCEEDED(model->GetMeasuringRepresentationModes(measuring, representation)) && measuring == 4)
+            model->SetMeasuringRepresentationModes(3, 3);
+    }
+
+    const int type = oldCst->GetCstType();
+    KyrISpecObject_var oldFeature(old.get());
+    KyrAnnAssociativity first, second;
+    if (type == 2)
+        KyrDrwDimServices::GetCstAssocDataForDistanceDim(oldFeature, first, second);
+    else
+        KyrDrwDimServices::GetCstAssocData(oldFeature, first);
+
+    if (!(mode == KyrCstVal_Mode_Measured)) {
+        if (is2D) oldCst->SetCstMode(mode);
+        // The driving conversion of a constraint that is no 2D constraint is not made here: it stays as it was.
+        return;
+    }
+
+    // The measured conversion: a new measured constraint on the old one's elements, with the direction reference
+    // turned into the Direction attribute when it is an axis of the view.
+    KyrICstFactory_var factory(view.get());
+    if (!factory) return;
+    KyrBaseUnknown_var e[3] = {oldCst->GetCstElement(1), oldCst->GetCstElement(2), oldCst->GetCstElement(3)};
+    const int sector = oldCst->GetAngleSector();
+    KyrUnicodeString direction = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction));
+    const KyrUnicodeString side = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side));
+    const KyrUnicodeString orientation = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation));
+    KyrBaseUnknown_var reference;
+    if (type == 2) std::swap(reference, e[2]);
+    if (type == 6) std::swap(reference, e[1]);
+    if (reference && IsOfLateType(reference.get(), "2DAxis_HDirection")) {
+        direction = KyrUnicodeString(KyrCstVal_Direction_1);
+        reference = nullptr;
+    } else if (reference && IsOfLateType(reference.get(), "2DAxis_VDirection")) {
+        direction = KyrUnicodeString(KyrCstVal_Direction_2);
+        reference = nullptr;
+    }
+    // The new constraint is made before the old one is deleted, so that a refusing factory leaves the dimension
+    // its constraint.
+    KyrBaseUnknown_var made;
+    if (e[2])
+        made = factory->CreateConstraint(type, e[0].get(), e[1].get(), e[2].get(), KyrCstVal_Mode_Measured, 0.0);
+    else if (e[1])
+        made = factory->CreateConstraint(type, e[0].get(), e[1].get(), nullptr, KyrCstVal_Mode_Measured, 0.0);
+    else
+        made = factory->CreateConstraint(type, e[0].get(), nullptr, nullptr, KyrCstVal_Mode_Measured, 0.0);
+    KyrICst_var madeCst(made.get());
+    KyrICstInternal_var madeInternal(made.get());
+    KyrIDimCst_var madeDimCst(made.get());
+    if (!madeCst || !madeInternal || !madeDimCst) {
+        if (made) KyrAnnModelToolbox::DeleteSpec(made.get());
+        return;
+    }
+    madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation), orientation, 1);
+    madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), side, 1);
+    madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction), direction, 1);
+    madeCst->SetAngleSector(sector);
+    if (reference) {
+        const int n = madeInternal->ListElements().Size();
+        if (n < 3) madeCst->SetCstElement(n + 1, reference.get());
+    }
+    if (type == 2)
+        KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, made.get());
+    else
+        KyrDrwDimExpertToolbox::PutAssoDataToCst(first, made.get());
+    // The dimension is tied to the new constraint, through its geometry connection when it is one.
+    if (KyrIAnnDimensionModel_var attributes{GetImpl()}) attributes->SetConstraint(made.get());
+    if (KyrIAnnGeometryConnection_var connection{made.get()})
+        KyrDrwDimLocalServices::AssociateDimToGeometryConnection(GetImpl(), connection.get());
+    KyrAnnModelToolbox::DeleteSpec(old.get());
+    bracket.replaced = true;
+    if (bracket.subscriber && bracket.wasSubscribed) bracket.subscriber->Subscribe();
+    feature->Update();
+}
+
+// The angle sector.
+
+namespace {
+KyrMathVector ElementDirection(KyrBaseUnknown* element) {
+    KyrMathVector direction(1, 0, 0);
+    if (IDMLine2D_var line{element}) {
+        KyrMathDirection2D d;
+        if (SUCCEEDED(line->GetDirection(d))) direction = KyrMathVector(d.GetX(), d.GetY(), 0);
+    } else if (auto* segment = dynamic_cast<KyrPLine*>(element)) {
+        KyrSurParam start, end;
+        segment->GetStartPoint(start);
+        segment->GetEndPoint(end);
+        direction = KyrMathVector(end.GetU() - start.GetU(), end.GetV() - start.GetV(), 0);
+    }
+    const double square = direction.GetX() * direction.GetX() + direction.GetY() * direction.GetY();
+    if (square == 1.0) return direction;
+    if (square == 0.0) return KyrMathVector(1, 0, 0);
+    const double norm = std::sqrt(square);
+    return KyrMathVector(direction.GetX() / norm, direction.GetY() / norm, 0);
+}
+}  // namespace
+
+HRESULT KyrDrwCstForDim::ComputeAngleSector(int& sector, double value, KyrBaseUnknown* first, KyrBaseUnknown* second,
+                                            int dimensionSector) {
+    if (sector > 4 || !first || !second) return E_INVALIDARG;
+    const KyrMathVector d1 = ElementDirection(first), d2 = ElementDirection(second);
+    const double a = std::fabs(d1.GetAngleTo(d2, KyrMathVector(0, 0, 1)) * KyrRadianToDegree);
+    const double t = KyrDibTolerances::GetTolerance(1);
+    auto near = [&](double x) { return t > std::fabs(value - x); };
+    const bool perpendicular = t > std::fabs(90.0 - a) || t > std::fabs(270.0 - a);
+    const unsigned s = static_cast<unsigned>(dimensionSector);
+    const bool inP = s == 1 || s == 3 || s == 4 || s == 6;
+    const bool inQ = s == 0 || s == 2 || s == 5 || s == 7;
+    if (near(a))
+        sector = perpendicular && inP ? 3 : 1;
+    else if (near(a + 180.0))
+        sector = perpendicular && inP ? 4 : 2;
+    else if (near(180.0 - a))
+        sector = 3;
+    else if (near(360.0 - a))
+        sector = perpendicular && inQ ? 2 : 4;
+    else if (near(a - 360.0))
+        sector = 1;
+    else if (near(a - 180.0))
+        sector = 2;
+    else if (near(520.0 - a))
+        sector = 3;
+    return S_OK;
+}

@@ -1,0 +1,110 @@
+// An annotation dimension as a constraint: its KyrICst passed to its data set's, the defaults without one, the
+// drafting model interface that always fails, and the precondition of dimension constraints.
+#include "ConstraintDYS.h"
+#include "KyrAnnDimFactory.h"
+#include "KyrCstModes.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrIAnnDimension.h"
+#include "KyrICst.h"
+#include "KyrIDrwDrwDimMdl.h"
+#include "KyrILgcDimension.h"
+#include "KyrPreCondForDimCst.h"
+#include "KyrSpecContainer.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+
+namespace {
+const char* const kSource = "Velmora\\KyrAnnDimensionQslIntegration.m\\src\\KyrEDrwDrwDimMdlAnnDimension";
+
+class AnnDimensionConstraint : public VelmoraTest {
+protected:
+    KyrBaseUnknown_var NewDimension() {
+        KyrAnnDimFactory factory(drawing.view.get());
+        return factory.CreateAnnDimension(0, KyrListPtrKyrAnnSelection(), nullptr, 0, 0, nullptr, 0, 0);
+    }
+    TestDrawing drawing;
+};
+
+TEST_F(AnnDimensionConstraint, EverySlotButTheListReachesTheDataSet) {
+    KyrBaseUnknown_var dimension = NewDimension();
+    ASSERT_TRUE(dimension);
+    // A constraint stands in for the data set's constraint.
+    auto dataSet = KyrAdopt(new ConstraintDYS("DataSet", 6));
+    auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {3, 4}));
+    dataSet->SetCstElement(1, line.get());
+    KyrAnnDimFactory::SetDataSet(dimension.get(), static_cast<KyrSpecObject*>(dataSet.get()));
+    KyrICst_var cst(dimension.get());
+    ASSERT_TRUE(cst);
+    EXPECT_EQ(6, cst->GetCstType());
+    EXPECT_EQ(0, cst->GetCstList().Size());
+    cst->SetCstValue(1, 25.0);
+    EXPECT_DOUBLE_EQ(25.0, dataSet->GetCstValue(1));
+    EXPECT_DOUBLE_EQ(25.0, cst->GetCstValue(1));
+    cst->SetCstMode(KyrCstVal_Mode_Constrained);
+    EXPECT_EQ(KyrCstVal_Mode_Constrained, dataSet->GetCstMode());
+    EXPECT_EQ(KyrCstVal_Mode_Constrained, cst->GetCstMode());
+    EXPECT_TRUE(cst->GetCstElement(1));
+    EXPECT_EQ(S_OK, cst->SetCstElement(2, line.get()));
+    EXPECT_TRUE(dataSet->GetCstElement(2));
+    cst->SetAngleSector(4);
+    EXPECT_EQ(4, cst->GetAngleSector());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(AnnDimensionConstraint, WithoutDataSetItAnswersTheNoConstraintDefaults) {
+    KyrBaseUnknown_var dimension = NewDimension();
+    KyrICst_var cst(dimension.get());
+    ASSERT_TRUE(cst);
+    auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {3, 4}));
+    // Also a data set that answers no KyrICst.
+    for (bool withDataSet : {false, true}) {
+        SCOPED_TRACE(withDataSet);
+        KyrBaseUnknown_var notAConstraint(line.get());
+        KyrAnnDimFactory::SetDataSet(dimension.get(), withDataSet ? notAConstraint.get() : nullptr);
+        EXPECT_EQ(0, cst->GetCstType());
+        EXPECT_EQ(CstMode_ERROR, cst->GetCstMode());
+        EXPECT_EQ(-1.0, cst->GetCstValue(1));
+        EXPECT_EQ(-1.0, cst->ReadCstValue());
+        EXPECT_FALSE(cst->GetCstElement(1));
+        EXPECT_EQ(E_FAIL, cst->SetCstElement(1, line.get()));
+        cst->SetCstMode(KyrCstVal_Mode_Constrained);
+        cst->SetCstValue(1, 3.0);
+        KyrBaseUnknown_var e1(line.get()), e2, e3;
+        cst->GetCstElements(e1, e2, e3);
+        EXPECT_TRUE(e1);
+    }
+}
+
+TEST_F(AnnDimensionConstraint, TheDraftingModelFailsEveryOperationAndOnlyTheFourthReports) {
+    KyrBaseUnknown_var dimension = NewDimension();
+    KyrIDrwDrwDimMdl_var model(dimension.get());
+    ASSERT_TRUE(model);
+    KyrIDftGenDimInfo* info = nullptr;
+    EXPECT_EQ(E_FAIL, model->GetGenDimInfo(info));
+    EXPECT_EQ(E_FAIL, model->SetGenDimInfo(nullptr));
+    KyrILgcDimension_var element(dimension.get());
+    EXPECT_EQ(E_FAIL, model->GetLgcDimension(element));
+    EXPECT_FALSE(element);
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(E_FAIL, model->SwapRadDiam());
+    EXPECT_EQ((std::vector<CheckReport>{{"", "Not yet implemented", kSource}}), Checks());
+    int flag = 0;
+    EXPECT_EQ(E_FAIL, model->TransferToView(drawing.view.get()));
+    EXPECT_EQ(E_FAIL, model->RequestPointBuild());
+    EXPECT_EQ(E_FAIL, model->ApplyBuildFlag());
+    EXPECT_EQ(E_FAIL, model->SetBuildFlag(1));
+    EXPECT_EQ(E_FAIL, model->GetBuildFlag(&flag));
+    EXPECT_EQ(1u, Checks().size());
+}
+
+TEST_F(AnnDimensionConstraint, OnlyAConstrainedAnnotationDimensionPassesThePrecondition) {
+    KyrBaseUnknown_var dimension = NewDimension();
+    EXPECT_EQ(0, KyrPreCondForDimCst(dimension.get()));
+    KyrIAnnDimension_var(dimension.get())->SetConstrained(true);
+    EXPECT_NE(0, KyrPreCondForDimCst(dimension.get()));
+    KyrISpecObject_var drafting = drawing.MakeFeature("DrwDimension");
+    EXPECT_EQ(0, KyrPreCondForDimCst(drafting.get()));
+    EXPECT_EQ(0, KyrPreCondForDimCst(nullptr));
+    EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
