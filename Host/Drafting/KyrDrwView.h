@@ -16,7 +16,7 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrI2DDetail {
     KyrDeclareClass;
 
-  public:
+public:
     explicit KyrDrwView(const char* name);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
@@ -85,7 +85,20 @@ class KyrDrwView : public KyrSpecObject,
     void SetGenDimData(KyrBaseUnknown* object) { _genDimData = object; }
     const std::vector<int>& GenDimDataVersions() const { return _genDimDataVersions; }
 
-  private:
+    // The view's dress-up ("DrwDressUp", a component of the view): made on first call (of the late type given,
+    // one derived from "DrwDressUp", or the plain one); from then on the view aggregates the annotations put in it
+    // in the dress-up's "DimensionList". No reference added.
+    KyrSpecObject* CreateDressUp(const char* lateType = nullptr);
+    KyrSpecObject* GetDressUp() const;
+
+protected:
+    // A view of another late type (a detail sheet).
+    KyrDrwView(const char* lateType, const char* name);
+    // The list the view aggregates its annotations in, and its holder.
+    virtual const char* AnnotationList() const { return "Components"; }
+    KyrSpecObject* AnnotationHolder();
+
+private:
     KyrBaseUnknown_var _genDimData;
     std::vector<int> _genDimDataVersions;
     HRESULT VolatileRepresentation(const KyrBaseUnknown_var& element, bool generated, int version,

@@ -12,3 +12,4 @@ KyrRegModule KyrAnnLgcAnnotModule();
 KyrRegModule KyrAnnBrokenModule();
 KyrRegModule KyrAnnDftLegacyModule();
 KyrRegModule KyrDrwAnnGeomLinkModule();
+KyrRegModule KyrDrwDimensionSystemModule();

@@ -7,15 +7,9 @@ namespace {
 // Explicit list of the library's modules, in the order the host runs them.
 const std::vector<KyrRegModule>& Modules() {
     static const std::vector<KyrRegModule> modules = {
-        KyrDimEarlyModule(),
-        KyrDrwDimensionModule(),
-        KyrAnnStandardModule(),
-        KyrAnnDftInfraModule(),
-        KyrAnnLgcContainerModule(),
-        KyrAnnLgcAnnotModule(),
-        KyrAnnBrokenModule(),
-        KyrAnnDftLegacyModule(),
-        KyrDrwAnnGeomLinkModule(),
+        KyrDimEarlyModule(),        KyrDrwDimensionModule(),       KyrAnnStandardModule(), KyrAnnDftInfraModule(),
+        KyrAnnLgcContainerModule(), KyrAnnLgcAnnotModule(),        KyrAnnBrokenModule(),   KyrAnnDftLegacyModule(),
+        KyrDrwAnnGeomLinkModule(),  KyrDrwDimensionSystemModule(),
     };
     return modules;
 }
