@@ -1,5 +1,7 @@
 // Members taken into a dimension system and given back to its owner: admission, the checkers' refusals and their
 // errors, the moves between the lists with their notifications, the deferred builds and the line-up.
+#include <cmath>
+
 #include "DimSystemFixture.h"
 #include "KyrDrwDetail.h"
 #include "KyrDrwDressUp.h"
@@ -207,6 +209,16 @@ TEST_F(DimSystemMembership, APropertySetterStoresThenTellsTheLineUp) {
     EXPECT_TRUE(FAILED(properties->SetFunnelMode(0)));
     EXPECT_EQ(S_OK, properties->GetFunnelMode(flag));
     EXPECT_EQ(0, flag);
+}
+
+TEST_F(DimSystemMembership, APositionThatIsNotFiniteIsRefusedAndNothingTaken) {
+    KyrISpecObject_var system = NewSystem(0);
+    ASSERT_EQ(S_OK, Take(system.get(), NewDimension(0).get()));
+    KyrISpecObject_var b = NewDimension(0);
+    const KyrMathPoint2D bad(std::nan(""), 1.0);
+    EXPECT_EQ(E_INVALIDARG, Take(system.get(), b.get(), &bad));
+    EXPECT_EQ(1u, Members(system.get()).size());
+    EXPECT_EQ(dressUp->GetImpl(), FatherOf(b.get()));
 }
 
 TEST_F(DimSystemMembership, UpdateLayoutLinesUpBeforeAligning) {
