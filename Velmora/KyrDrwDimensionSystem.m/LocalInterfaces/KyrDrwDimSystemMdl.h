@@ -43,6 +43,8 @@ public:
 
 private:
     KyrISpecAttrAccess* Access();
+    // The access, or null with an internal check reported at the line.
+    KyrISpecAttrAccess* CheckedAccess(int line);
     HRESULT SetOctetField(KyrISpecAttrKey* key, unsigned char value, int line);
     HRESULT GetOctetField(KyrISpecAttrKey* key, int& value, int line);
     HRESULT SetPackedBits(int keep, int bits, int line);

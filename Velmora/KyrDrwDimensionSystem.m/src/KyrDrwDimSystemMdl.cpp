@@ -32,6 +32,12 @@ KyrISpecAttrAccess* KyrDrwDimSystemMdl::Access() {
     return access.get();
 }
 
+KyrISpecAttrAccess* KyrDrwDimSystemMdl::CheckedAccess(int line) {
+    KyrISpecAttrAccess* access = Access();
+    if (!access) KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
+    return access;
+}
+
 HRESULT KyrDrwDimSystemMdl::SetSystemType(unsigned char type) {
     KyrISpecAttrAccess* access = Access();
     if (!access) KyrFatalError("0", __FILE__, __LINE__);
@@ -47,22 +53,16 @@ HRESULT KyrDrwDimSystemMdl::GetSystemType(int& type) {
 }
 
 HRESULT KyrDrwDimSystemMdl::SetOctetField(KyrISpecAttrKey* key, unsigned char value, int line) {
-    KyrISpecAttrAccess* access = Access();
-    if (!access) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
-        return E_UNEXPECTED;
-    }
+    KyrISpecAttrAccess* access = CheckedAccess(line);
+    if (!access) return E_UNEXPECTED;
     access->SetOctet(key, value);
     return S_OK;
 }
 
 HRESULT KyrDrwDimSystemMdl::GetOctetField(KyrISpecAttrKey* key, int& value, int line) {
     value = 0;
-    KyrISpecAttrAccess* access = Access();
-    if (!access) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
-        return E_UNEXPECTED;
-    }
+    KyrISpecAttrAccess* access = CheckedAccess(line);
+    if (!access) return E_UNEXPECTED;
     if (!access->IsValuated(key)) return S_FALSE;
     value = access->GetOctet(key) & 0xFF;
     return S_OK;
@@ -74,22 +74,16 @@ HRESULT KyrDrwDimSystemMdl::GetPacked(int& octet, int line) {
 
 // Rewrites the bits of one field: the bits outside keep are replaced by bits.
 HRESULT KyrDrwDimSystemMdl::SetPackedBits(int keep, int bits, int line) {
-    KyrISpecAttrAccess* access = Access();
-    if (!access) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
-        return E_UNEXPECTED;
-    }
+    KyrISpecAttrAccess* access = CheckedAccess(line);
+    if (!access) return E_UNEXPECTED;
     const int old = access->GetOctet(Mode()) & 0xFF;
     access->SetOctet(Mode(), (old & keep) | bits);
     return S_OK;
 }
 
 HRESULT KyrDrwDimSystemMdl::SetDoubleField(KyrISpecAttrKey* key, double value, int line) {
-    KyrISpecAttrAccess* access = Access();
-    if (!access) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
-        return E_UNEXPECTED;
-    }
+    KyrISpecAttrAccess* access = CheckedAccess(line);
+    if (!access) return E_UNEXPECTED;
     // A value that is not finite would be applied by every later layout: refused, nothing written.
     if (!std::isfinite(value)) return E_INVALIDARG;
     access->SetDouble(key, value);
@@ -98,11 +92,8 @@ HRESULT KyrDrwDimSystemMdl::SetDoubleField(KyrISpecAttrKey* key, double value, i
 
 HRESULT KyrDrwDimSystemMdl::GetDoubleField(KyrISpecAttrKey* key, double& value, int line) {
     value = 0.0;
-    KyrISpecAttrAccess* access = Access();
-    if (!access) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
-        return E_UNEXPECTED;
-    }
+    KyrISpecAttrAccess* access = CheckedAccess(line);
+    if (!access) return E_UNEXPECTED;
     if (!access->IsValuated(key)) return S_FALSE;
     value = access->GetDouble(key);
     return S_OK;
