@@ -4,15 +4,7 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrError.h"
 
-namespace {
-std::string LastErrorKey() {
-    KyrError* last = KyrError::GetLastError();
-    if (!last) return "";
-    std::string key = last->GetKey();
-    last->Release();
-    return key;
-}
-}  // namespace
+namespace {}  // namespace
 
 class DimSystemAngleCheck : public DimSystemFixture {};
 

@@ -2,10 +2,12 @@
 // dimension systems on the library's own system object and model; their line-up is the recording double.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "DimensionBuilder.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwView.h"
+#include "KyrError.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimSystem.h"
@@ -68,6 +70,15 @@ protected:
         const HRESULT status = object->CreateSystemDimensions(element, &created, position, false, 1);
         if (created) created->Release();
         return status;
+    }
+
+    // The key of the session's last error; empty without one.
+    static std::string LastErrorKey() {
+        KyrError* last = KyrError::GetLastError();
+        if (!last) return "";
+        std::string key = last->GetKey();
+        last->Release();
+        return key;
     }
 
     std::unique_ptr<TestDrawing> drawing;

@@ -19,13 +19,6 @@ std::vector<std::string> KindsFor(KyrBaseUnknown* object) {
     return kinds;
 }
 
-std::string LastErrorKey() {
-    KyrError* last = KyrError::GetLastError();
-    if (!last) return "";
-    std::string key = last->GetKey();
-    last->Release();
-    return key;
-}
 }  // namespace
 
 class DimSystemMembership : public DimSystemFixture {};
