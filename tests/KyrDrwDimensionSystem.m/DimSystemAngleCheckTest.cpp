@@ -4,8 +4,6 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrError.h"
 
-namespace {}  // namespace
-
 class DimSystemAngleCheck : public DimSystemFixture {};
 
 TEST_F(DimSystemAngleCheck, OnlyALineOffTheCentreIsRefused) {
