@@ -44,8 +44,9 @@ bool Same(KyrBaseUnknown* a, KyrBaseUnknown* b) {
 HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
              KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey) {
     if (!feature || !source || !sourceKey || !target || !targetKey) return E_INVALIDARG;
+    // A feature is in a list once; searched from the end, where the dimensions made last are.
     int position = 0;
-    for (int i = 1, n = source->GetListSize(sourceKey); i <= n && position == 0; ++i) {
+    for (int i = source->GetListSize(sourceKey); i >= 1 && position == 0; --i) {
         KyrISpecObject_var entry = KyrAdopt(source->GetSpecObject(sourceKey, i));
         if (Same(entry.get(), feature)) position = i;
     }
