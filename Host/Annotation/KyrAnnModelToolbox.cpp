@@ -55,7 +55,9 @@ HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
     return S_OK;
 }
 
-HRESULT KyrAnnModelToolbox::DispatchModify(KyrBaseUnknown* object) { return Record("Modify", object); }
+HRESULT KyrAnnModelToolbox::DispatchModify(KyrBaseUnknown* object) {
+    return Record("Modify", object);
+}
 
 HRESULT KyrAnnModelToolbox::DeactivateComponent(KyrBaseUnknown* component) {
     return Record("Deactivate", component);
@@ -63,6 +65,10 @@ HRESULT KyrAnnModelToolbox::DeactivateComponent(KyrBaseUnknown* component) {
 
 HRESULT KyrAnnModelToolbox::ActivateComponent(KyrBaseUnknown* component) {
     return Record("Activate", component);
+}
+
+HRESULT KyrAnnModelToolbox::DispatchDelete(KyrBaseUnknown* object) {
+    return Record("Delete", object);
 }
 
 HRESULT KyrAnnModelToolbox::DispatchCreate(KyrBaseUnknown* feature) {
@@ -73,7 +79,8 @@ HRESULT KyrAnnModelToolbox::ConnectME(KyrBaseUnknown* feature) {
     return Record("ConnectME", feature);
 }
 
-HRESULT KyrAnnModelToolbox::Get2DPresentationContext(KyrBaseUnknown* object, KyrIAnn2DPresentationContext_var& context) {
+HRESULT KyrAnnModelToolbox::Get2DPresentationContext(KyrBaseUnknown* object,
+                                                     KyrIAnn2DPresentationContext_var& context) {
     context = nullptr;
     KyrISpecObject_var feature(object);
     if (!feature) return E_FAIL;

@@ -7,8 +7,8 @@
 #include "KyrIDrwStandard.h"
 #include "KyrSmartPtr.h"
 
-// One event the toolbox dispatched in this session: its kind ("Create", "Modify", "ConnectME") and the object it
-// names.
+// One event the toolbox dispatched in this session: its kind ("Create", "Modify", "Delete", "ConnectME") and the object
+// it names.
 struct KyrAnnDispatchRecord {
     std::string kind;
     KyrBaseUnknown* object;  // the object's implementation; not held
@@ -29,6 +29,8 @@ public:
     // Takes the component out of its display and puts it back (recorded as "Deactivate" and "Activate").
     static HRESULT DeactivateComponent(KyrBaseUnknown* component);
     static HRESULT ActivateComponent(KyrBaseUnknown* component);
+    // Announces the deletion of the object to the drafting observers; recorded as "Delete".
+    static HRESULT DispatchDelete(KyrBaseUnknown* object);
     // Announces the creation of the feature; recorded as "Create".
     static HRESULT DispatchCreate(KyrBaseUnknown* feature);
     // Connects the feature to the model events; recorded as "ConnectME".

@@ -82,6 +82,9 @@ public:
     KyrBaseUnknown* GetHolderView() const { return _holder.get(); }
     void remove(int mode) override;
     bool IsRemoved() const { return _removed; }
+    // A new connector with this one's type, elements, pointed elements, associativity and settings (not its view
+    // nor its removal). The caller's reference.
+    KyrDrwConnector* Duplicate() const;
 
 private:
     KyrBaseUnknown_var _holder;

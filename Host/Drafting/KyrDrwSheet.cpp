@@ -1,5 +1,6 @@
 #include "KyrDrwSheet.h"
 
+#include "KyrDrwDetail.h"
 #include "KyrDrwView.h"
 
 KyrImplementClass(KyrDrwSheet, Implementation, KyrSpecObject, KyrNull);
@@ -28,6 +29,13 @@ int KyrDrwSheet::GetViewCount() {
 
 KyrIView* KyrDrwSheet::GetView(int position) {
     return ComponentAt<KyrIView>(kViews, position);
+}
+
+KyrIView* KyrDrwSheet::CreateDetail(const char* name) {
+    if (!name) return nullptr;
+    auto detail = KyrAdopt(new KyrDrwDetail(name));
+    if (FAILED(AddNewComponent(kViews, detail.get()))) return nullptr;
+    return static_cast<KyrIView*>(detail.Detach());
 }
 
 KyrIView* KyrDrwSheet::CreateView(const char* name) {

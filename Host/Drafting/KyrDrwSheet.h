@@ -7,7 +7,7 @@
 class KyrDrwSheet : public KyrSpecObject, public KyrISheet, public KyrITlvSheet {
     KyrDeclareClass;
 
-  public:
+public:
     explicit KyrDrwSheet(const char* name);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
@@ -16,9 +16,11 @@ class KyrDrwSheet : public KyrSpecObject, public KyrISheet, public KyrITlvSheet 
     int GetViewCount() override;
     KyrIView* GetView(int position) override;
     KyrIView* CreateView(const char* name) override;
+    // A detail sheet ("DrwDetail") among the sheet's views; the caller's reference, null without a name.
+    KyrIView* CreateDetail(const char* name);
     // A sheet of the 2D-layout application answers KyrITlvSheet (an ordinary sheet until set).
     void SetLayoutSheet(bool layout) { _layout = layout; }
 
-  private:
+private:
     bool _layout = false;
 };

@@ -4,6 +4,7 @@
 
 #include "ConstraintDYS.h"
 #include "KyrSpecContainer.h"
+#include "KyrDrwDressUp.h"
 #include "KyrIDrwDimRepresentation.h"
 
 KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
@@ -12,7 +13,9 @@ namespace {
 const char* const kComponents = "Components";
 }
 
-KyrDrwView::KyrDrwView(const char* name) : KyrSpecObject("View", name) {
+KyrDrwView::KyrDrwView(const char* name) : KyrDrwView("View", name) {}
+
+KyrDrwView::KyrDrwView(const char* lateType, const char* name) : KyrSpecObject(lateType, name) {
     DefineAttribute(kComponents, KyrSpecKindList, KyrSpecKindComponent);
     // The features aggregated under the view (connectors, say).
     DefineAttribute("_FtrList", KyrSpecKindList, KyrSpecKindComponent);
@@ -66,22 +69,49 @@ HRESULT KyrDrwView::SetAxis(double originX, double originY, double angle) {
     return S_OK;
 }
 
+KyrSpecObject* KyrDrwView::GetDressUp() const {
+    KyrSpecObject* self = const_cast<KyrDrwView*>(this);
+    KyrISpecAttrKey* key = KyrSpecInternKey("_FtrList");
+    for (int i = 1, n = self->GetListSize(key); i <= n; ++i) {
+        KyrISpecObject_var component = KyrAdopt(self->GetSpecObject(key, i));
+        KyrSpecObject* held = FromComponent(component.get());
+        if (held && held->GetMetaObject()->IsAKindOf(KyrDrwDressUp::MetaObject())) return held;
+    }
+    return nullptr;
+}
+
+KyrSpecObject* KyrDrwView::CreateDressUp(const char* lateType) {
+    if (KyrSpecObject* existing = GetDressUp()) return existing;
+    auto dressUp = KyrAdopt(new KyrDrwDressUp("DressUp", lateType));
+    if (FAILED(AddNewComponent("_FtrList", dressUp.get()))) return nullptr;
+    return dressUp.get();
+}
+
+KyrSpecObject* KyrDrwView::AnnotationHolder() {
+    if (KyrSpecObject* dressUp = GetDressUp()) return dressUp;
+    return this;
+}
+
 HRESULT KyrDrwView::AddComponent(KyrBaseUnknown* feature) {
     KyrSpecObject* member = FromComponent(feature);
     if (!member) return E_INVALIDARG;
-    return SetSpecObject(KyrSpecInternKey(kComponents), static_cast<KyrISpecObject*>(member));
+    KyrSpecObject* holder = AnnotationHolder();
+    const char* list = holder == this ? AnnotationList() : "DimensionList";
+    return holder->SetSpecObject(KyrSpecInternKey(list), static_cast<KyrISpecObject*>(member));
 }
 
 HRESULT KyrDrwView::RemoveComponent(KyrBaseUnknown* feature) {
     if (!IsComponent(feature)) return E_INVALIDARG;
-    return Remove(static_cast<KyrISpecObject*>(FromComponent(feature)));
+    KyrSpecObject* member = FromComponent(feature);
+    return member->Father()->Remove(static_cast<KyrISpecObject*>(member));
 }
 
 int KyrDrwView::ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) {
-    KyrISpecAttrKey* key = KyrSpecInternKey(kComponents);
+    KyrSpecObject* holder = AnnotationHolder();
+    KyrISpecAttrKey* key = KyrSpecInternKey(holder == this ? AnnotationList() : "DimensionList");
     int count = 0;
-    for (int i = 1, n = GetListSize(key); i <= n; ++i) {
-        KyrISpecObject_var component = KyrAdopt(GetSpecObject(key, i));
+    for (int i = 1, n = holder->GetListSize(key); i <= n; ++i) {
+        KyrISpecObject_var component = KyrAdopt(holder->GetSpecObject(key, i));
         if (!component) continue;
         if (iid) {
             void* answer = nullptr;
@@ -96,7 +126,7 @@ int KyrDrwView::ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& 
 
 int KyrDrwView::IsComponent(KyrBaseUnknown* feature) {
     KyrSpecObject* member = FromComponent(feature);
-    return member && member->Father() == this ? 1 : 0;
+    return member && member->Father() && member->Father() == AnnotationHolder() ? 1 : 0;
 }
 
 HRESULT KyrDrwView::GetContextKind(int& kind) {

@@ -111,7 +111,20 @@ class KyrDrwView : public KyrSpecObject,
     HRESULT GetGenView(KyrBaseUnknown_var& genView) override;
     void SetGenView(KyrBaseUnknown* genView) { _genView = genView; }
 
-  private:
+    // The view's dress-up ("DrwDressUp", a component of the view): made on first call (of the late type given,
+    // one derived from "DrwDressUp", or the plain one); from then on the view aggregates the annotations put in it
+    // in the dress-up's "DimensionList". No reference added.
+    KyrSpecObject* CreateDressUp(const char* lateType = nullptr);
+    KyrSpecObject* GetDressUp() const;
+
+protected:
+    // A view of another late type (a detail sheet).
+    KyrDrwView(const char* lateType, const char* name);
+    // The list the view aggregates its annotations in, and its holder.
+    virtual const char* AnnotationList() const { return "Components"; }
+    KyrSpecObject* AnnotationHolder();
+
+private:
     KyrIDrwGenerationData_var _generation;
     int _viewMode = 0;
     bool _result = false;

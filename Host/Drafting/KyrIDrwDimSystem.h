@@ -2,6 +2,7 @@
 // library's dimension systems.
 #pragma once
 #include "KyrLists.h"
+#include "KyrMathPoint2D.h"
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrIDrwDimSystem;
@@ -10,9 +11,10 @@ class KyrIDrwDimSystem : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
-    // Creates the member dimensions of a new system from its first dimension.
-    virtual HRESULT CreateSystemDimensions(KyrBaseUnknown* first, KyrBaseUnknown** created, int mode, bool flag,
-                                           int count) = 0;
+    // Takes an existing dimension in, or makes a new member from an element picked at the position (null: none),
+    // measured from the system's reference; the member is returned (one reference for the caller).
+    virtual HRESULT CreateSystemDimensions(KyrBaseUnknown* element, KyrBaseUnknown** created,
+                                           const KyrMathPoint2D* position, bool flag, int associativity) = 0;
     // Gives a member back to the system's owner.
     virtual HRESULT RemoveDimension(KyrBaseUnknown*) { return E_NOTIMPL; }
     // Appends the member dimensions in order (positions from 1); a negative status on failure.

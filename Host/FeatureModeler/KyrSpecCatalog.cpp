@@ -42,26 +42,29 @@ void AddDraftCatalog(Startups& startups) {
     };
     // A dimension: "NbLimitingElt", "AddBreakGap" and "GenDimInfo" are added by their first writers. An older
     // dimension has no "StringValue".
-    const std::vector<KyrStartupAttribute> dimension = {
-        Single("DrwDimensionDimensionEarly", KyrSpecKindComponent), List("DimensionList", KyrSpecKindLink),
-        List("GenDimDescribedObject", KyrSpecKindLink), List("DrwDimensionLimitingElts", KyrSpecKindLink),
-        Single("DrwDimensionAngleSector", KyrSpecKindInteger), Single("DrwDimensionClippingMode", KyrSpecKindInteger),
-        Single("DrwDimensionClippingLengthOrPtX", KyrSpecKindDouble),
-        Single("DrwDimensionClippingLengthOrPtY", KyrSpecKindDouble),
-        Single("DrwDimensionFSBeginingPointRef", KyrSpecKindLink),
-        Single("DrwDimensionValueAsAngle", KyrSpecKindParameter),
-        Single("DrwDimensionValueAsLength", KyrSpecKindParameter)};
+    const std::vector<KyrStartupAttribute> dimension = {Single("DrwDimensionDimensionEarly", KyrSpecKindComponent),
+                                                        List("DimensionList", KyrSpecKindLink),
+                                                        List("GenDimDescribedObject", KyrSpecKindLink),
+                                                        List("DrwDimensionLimitingElts", KyrSpecKindLink),
+                                                        Single("DrwDimensionAngleSector", KyrSpecKindInteger),
+                                                        Single("DrwDimensionClippingMode", KyrSpecKindInteger),
+                                                        Single("DrwDimensionClippingLengthOrPtX", KyrSpecKindDouble),
+                                                        Single("DrwDimensionClippingLengthOrPtY", KyrSpecKindDouble),
+                                                        Single("DrwDimensionFSBeginingPointRef", KyrSpecKindLink),
+                                                        Single("DrwDimensionValueAsAngle", KyrSpecKindParameter),
+                                                        Single("DrwDimensionValueAsLength", KyrSpecKindParameter)};
     std::vector<KyrStartupAttribute> current = dimension;
     current.push_back(Single("StringValue", KyrSpecKindString));
     add("DrwDimension", current, true);
     add("DrwDimensionWithoutStringValue", dimension, true);
     startups[{catalogue, "DrwDimensionWithoutStringValue"}]->lateType = "DrwDimension";
+    // A dimension system holds its members as components (it is their father); its coded fields are octets.
     add("DrwDimSystem",
-        {List("DrwDimSystemDimensionList", KyrSpecKindLink), Single("DrwDimSystemSystemType", KyrSpecKindInteger),
-         Single("DrwDimSystemPositioningMode", KyrSpecKindInteger),
+        {List("DrwDimSystemDimensionList", KyrSpecKindComponent), Single("DrwDimSystemSystemType", KyrSpecKindOctet),
+         Single("DrwDimSystemPositioningMode", KyrSpecKindOctet),
          Single("DrwDimSystemPositioningGap", KyrSpecKindDouble), Single("DrwDimSystemValueOffset", KyrSpecKindDouble),
-         Single("DrwDimSystemDisplayMode", KyrSpecKindInteger), Single("DrwDimSystemInnerSymbol", KyrSpecKindInteger),
-         Single("DrwDimSystemOuterSymbol", KyrSpecKindInteger)},
+         Single("DrwDimSystemDisplayMode", KyrSpecKindOctet), Single("DrwDimSystemInnerSymbol", KyrSpecKindOctet),
+         Single("DrwDimSystemOuterSymbol", KyrSpecKindOctet)},
         true);
     add("DfDrwText", {Single("DrwTextRTFString", KyrSpecKindString)}, true);
     // A text is a drafting annotation: the extensions of "DrwAnnotation" answer on it.

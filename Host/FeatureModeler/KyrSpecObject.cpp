@@ -20,7 +20,7 @@ KyrImplementClass(KyrSpecObject, Implementation, KyrISpecObject, KyrNull);
 
 // The attribute object GetAttribute answers: reads through the feature's attribute access.
 class KyrSpecAttributeView : public KyrISpecAttribute {
-  public:
+public:
     KyrSpecAttributeView(KyrSpecObject* feature, const char* name) : _feature(feature), _key(KyrSpecInternKey(name)) {}
     void* QueryOwnInterface(const KyrIID& iid) override {
         return iid == IID_KyrISpecAttribute ? static_cast<KyrISpecAttribute*>(this) : nullptr;
@@ -34,7 +34,7 @@ class KyrSpecAttributeView : public KyrISpecAttribute {
     KyrUnicodeString GetString(int index) override { return _feature->GetString(_key, Position(index)); }
     KyrISpecObject* GetSpecObject(int index) override { return _feature->GetSpecObject(_key, Position(index)); }
 
-  private:
+private:
     // Position 1 of a single attribute is the attribute itself.
     int Position(int index) { return GetType() == KyrSpecKindList ? index : (index == 1 ? 0 : index); }
     KyrSmartPtr<KyrSpecObject> _feature;
@@ -245,6 +245,16 @@ void KyrSpecObject::MarkForRebuild() {
 }
 
 HRESULT KyrSpecObject::Remove(KyrISpecObject* child, int mode) {
+    // A feature extension of the feature's type takes part in the removal of a child and ends with the feature's
+    // own.
+    if (KyrSpecObjectExt* extension = _removed ? nullptr : FeatureExtension(this)) {
+        KyrSmartPtr<KyrSpecObject> keep(this);
+        return extension->Remove(child, mode);
+    }
+    return RemoveChildNow(child, mode);
+}
+
+HRESULT KyrSpecObject::RemoveChildNow(KyrISpecObject* child, int mode) {
     KyrSpecObject* feature = FromComponent(child);
     if (!feature || feature->Father() != this) return E_INVALIDARG;
     feature->remove(mode);

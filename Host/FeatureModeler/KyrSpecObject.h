@@ -26,7 +26,7 @@ class KyrSpecObject : public KyrISpecObject,
                       public KyrISpecEvents {
     KyrDeclareClass;
 
-  public:
+public:
     KyrSpecObject(const char* type, const char* name);
     ~KyrSpecObject() override;
 
@@ -51,6 +51,8 @@ class KyrSpecObject : public KyrISpecObject,
     void remove(int mode = 0) override;
     // The removal itself, which the feature's life-cycle extension ends with.
     void RemoveNow(int mode = 0);
+    // The removal of a child itself, which the feature's extension ends with.
+    HRESULT RemoveChildNow(KyrISpecObject* child, int mode = 0);
     // The feature's own update and up-to-date answer, which its library extension ends with.
     void UpdateNow(KyrBaseUnknown* domain = nullptr);
     int IsUpToDateNow(KyrBaseUnknown* domain = nullptr);
@@ -155,7 +157,7 @@ class KyrSpecObject : public KyrISpecObject,
     // The stored data of the feature as the session's undo keeps them: its attributes (an early object adds its
     // blocks), components and links by identity, holding no reference.
     class SavedData {
-      public:
+    public:
         virtual ~SavedData() = default;
     };
     virtual std::unique_ptr<SavedData> SaveData() const;
@@ -163,7 +165,7 @@ class KyrSpecObject : public KyrISpecObject,
     // lose it); false, changing nothing, when the feature holds them already or they are another feature's kind.
     virtual bool RestoreData(const SavedData& saved);
 
-  protected:
+protected:
     // The stored values of this object that may hold components (attributes; early objects add their slots).
     virtual void CollectValues(std::vector<KyrSpecValue*>& values);
     // Runs before the removal of the object's components (early objects call their emulator).
@@ -174,7 +176,7 @@ class KyrSpecObject : public KyrISpecObject,
     virtual void BeforeIsUpToDate() {}
     virtual void AfterSetUpToDate() {}
 
-  private:
+private:
     struct Attribute {
         std::string name;
         KyrISpecAttrKey* key = nullptr;  // the process key of the name, once the attribute was found by it
@@ -206,7 +208,7 @@ class KyrSpecObject : public KyrISpecObject,
     // The father, held weakly, and the host feature it was last seen as (the cast is made again once the father
     // is another or gone).
     class FatherLink {
-      public:
+    public:
         void Set(KyrBaseUnknown* object) {
             _link.Set(object);
             _seen = nullptr;
@@ -223,7 +225,7 @@ class KyrSpecObject : public KyrISpecObject,
             return _feature;
         }
 
-      private:
+    private:
         KyrBaseUnknown_WR _link;
         mutable KyrBaseUnknown* _seen = nullptr;
         mutable KyrSpecObject* _feature = nullptr;

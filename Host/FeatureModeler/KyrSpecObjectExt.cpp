@@ -56,3 +56,9 @@ void KyrSpecObjectExt::remove(int mode) {
     else if (feature)
         feature->remove(mode);
 }
+
+HRESULT KyrSpecObjectExt::Remove(KyrISpecObject* child, int mode) {
+    KyrISpecObject* feature = GetSpecObject();
+    if (KyrSpecObject* host = KyrSpecObject::FromComponent(feature)) return host->RemoveChildNow(child, mode);
+    return feature ? feature->Remove(child, mode) : E_FAIL;
+}

@@ -27,6 +27,8 @@ public:
     virtual void MarkForRebuild();
     // Removes the feature.
     virtual void remove(int mode);
+    // Removes one child of the feature.
+    virtual HRESULT Remove(KyrISpecObject* child, int mode);
 };
 
 // A registration of KyrISpecObject on an extension of this kind: the feature answers that interface itself, so
@@ -39,9 +41,9 @@ void* KyrSpecObjectOfExtension(KyrBaseUnknown* object) {
     KyrBaseUnknown* feature = extension ? extension->GetImpl() : nullptr;
     return feature && feature != object ? feature->QueryOwnInterface(IID_KyrISpecObject) : nullptr;
 }
-#define KyrSpecObjectEntry(Class, LateType)                                                                  \
-    KyrRegEntry {                                                                                            \
-        KyrRegImplementation, LateType, "KyrISpecObject", &KyrISpecObject::ClassId(), #Class,                \
-            "CreateTIEKyrISpecObject" #Class, &Class::MetaObject, &KyrCreateComponent<Class>,                \
-            &KyrSpecObjectOfExtension<Class>                                                                 \
+#define KyrSpecObjectEntry(Class, LateType)                                                   \
+    KyrRegEntry {                                                                             \
+        KyrRegImplementation, LateType, "KyrISpecObject", &KyrISpecObject::ClassId(), #Class, \
+            "CreateTIEKyrISpecObject" #Class, &Class::MetaObject, &KyrCreateComponent<Class>, \
+            &KyrSpecObjectOfExtension<Class>                                                  \
     }

@@ -13,6 +13,26 @@ struct CatalogState : KyrSessionState {
 CatalogState& Catalogs() {
     return KyrHostSession::State<CatalogState>();
 }
+
+// The texts of the catalogue files installed with the host; a session's own text of the same key replaces one.
+struct InstalledText {
+    const char* catalog;
+    const char* key;
+    const char* text;
+};
+const InstalledText kInstalled[] = {
+    {"KyrAnnDimensionError", "Error_DimSysType",
+     "The dimension cannot be added to the system: its type differs from the type of the system's dimensions."},
+    {"KyrAnnDimensionError", "Error_DimSysInternal",
+     "The dimension cannot be added to the system: the system's reference cannot be computed."},
+    {"KyrAnnDimensionError", "Error_DimSysAngle",
+     "The line cannot be added to the angular system: it does not pass through the centre of the system's arcs."},
+};
+const char* Installed(const KyrString& catalog, const KyrString& key) {
+    for (const InstalledText& text : kInstalled)
+        if (catalog.str() == text.catalog && key.str() == text.key) return text.text;
+    return nullptr;
+}
 }  // namespace
 
 KyrUnicodeString KyrMsgCatalog::BuildMessage(const KyrString& catalog, const KyrString& key,
@@ -20,8 +40,9 @@ KyrUnicodeString KyrMsgCatalog::BuildMessage(const KyrString& catalog, const Kyr
                                              const KyrUnicodeString& defaultText) {
     auto& texts = Catalogs().texts;
     auto found = texts.find({catalog.str(), key.str()});
-    if (found == texts.end()) return defaultText;
-    std::string text = found->second;
+    const char* installed = found == texts.end() ? Installed(catalog, key) : nullptr;
+    if (found == texts.end() && !installed) return defaultText;
+    std::string text = installed ? installed : found->second;
     if (parameters) {
         for (int i = std::min(parameterCount, 9); i >= 1; --i) {
             std::string mark = "/P" + std::to_string(i);
@@ -34,7 +55,7 @@ KyrUnicodeString KyrMsgCatalog::BuildMessage(const KyrString& catalog, const Kyr
 }
 
 bool KyrMsgCatalog::HasMessage(const KyrString& catalog, const KyrString& key) {
-    return Catalogs().texts.count({catalog.str(), key.str()}) != 0;
+    return Catalogs().texts.count({catalog.str(), key.str()}) != 0 || Installed(catalog, key);
 }
 
 void KyrMsgCatalog::SetMessage(const KyrString& catalog, const KyrString& key, const char* text) {

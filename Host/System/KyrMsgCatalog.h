@@ -1,4 +1,5 @@
-// Message catalogues: texts by (catalogue, key). The session starts with none; tests set the texts they
+// Message catalogues: texts by (catalogue, key). The session starts with the installed catalogues' texts (the
+// dimension-system errors of "KyrAnnDimensionError"); tests set the others they
 // need. A message that is not set builds as the default text. "/P1" to "/P9" in a text are replaced by the
 // parameters.
 #pragma once
@@ -6,7 +7,7 @@
 #include "KyrUnicodeString.h"
 
 class KyrMsgCatalog {
-  public:
+public:
     static KyrUnicodeString BuildMessage(const KyrString& catalog, const KyrString& key,
                                          const KyrUnicodeString* parameters, int parameterCount,
                                          const KyrUnicodeString& defaultText);

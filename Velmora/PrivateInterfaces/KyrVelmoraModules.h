@@ -15,3 +15,4 @@ KyrRegModule KyrDrwAnnGeomLinkModule();
 KyrRegModule KyrQuillmarkModule();
 KyrRegModule KyrDftDimensionModule();
 KyrRegModule KyrAnnDimensionQslIntegrationModule();
+KyrRegModule KyrDrwDimensionSystemModule();

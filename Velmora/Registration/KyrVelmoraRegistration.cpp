@@ -19,6 +19,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrQuillmarkModule(),
         KyrDftDimensionModule(),
         KyrAnnDimensionQslIntegrationModule(),
+        KyrDrwDimensionSystemModule(),
     };
     return modules;
 }

@@ -154,6 +154,7 @@ TEST_F(DraftingTest, SessionEndReleasesTheDrawing) {
     KyrSpecInternKey("Views");
     KyrSpecInternKey("Components");
     KyrSpecInternKey("Standard");
+    KyrSpecInternKey("_FtrList");
     long before = KyrBaseUnknown::LiveCount();
     {
         KyrHostSession inner;

@@ -21,7 +21,7 @@ namespace {
 const char* const kDraft = "DraftCatalog.feat";
 
 class FeatureModelerTest : public VelmoraTest {
-  protected:
+protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         document = KyrSpecDocument::New("FeatureDocument");
@@ -203,6 +203,28 @@ TEST_F(FeatureModelerTest, SingleValuesReadBackByKind) {
     dimension->SetUpToDate(1);
     access->SetInteger(count, 4);
     EXPECT_TRUE(dimension->IsUpToDate());
+}
+
+TEST_F(FeatureModelerTest, ADimensionSystemHoldsItsMembersAsComponentsAndItsCodesAsOctets) {
+    KyrISpecObject_var system = Make("DrwDimSystem");
+    KyrISpecAttrAccess_var access(system.get());
+    ASSERT_TRUE(access);
+    KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
+    EXPECT_EQ(KyrSpecKindList, access->GetType(list));
+    EXPECT_EQ(KyrSpecKindComponent, access->GetListType(list));
+    for (KyrISpecAttrKey* octet : {KyrKeySetDraftCatalog::GetKeyDrwDimSystemSystemType(),
+                                   KyrKeySetDraftCatalog::GetKeyDrwDimSystemPositioningMode(),
+                                   KyrKeySetDraftCatalog::GetKeyDrwDimSystemDisplayMode(),
+                                   KyrKeySetDraftCatalog::GetKeyDrwDimSystemInnerSymbol(),
+                                   KyrKeySetDraftCatalog::GetKeyDrwDimSystemOuterSymbol()})
+        EXPECT_EQ(KyrSpecKindOctet, access->GetType(octet)) << octet->GetName();
+    EXPECT_EQ(KyrSpecKindDouble, access->GetType(KyrKeySetDraftCatalog::GetKeyDrwDimSystemPositioningGap()));
+    EXPECT_EQ(KyrSpecKindDouble, access->GetType(KyrKeySetDraftCatalog::GetKeyDrwDimSystemValueOffset()));
+    // A member gets the system as its father.
+    KyrISpecObject_var member = Make("DrwDimension");
+    ASSERT_EQ(S_OK, access->SetSpecObject(list, member.get(), 0));
+    KyrISpecObject_var father = KyrAdopt(member->GetFather());
+    EXPECT_TRUE(KyrOmxAreCOMEqual(father, system));
 }
 
 TEST_F(FeatureModelerTest, OctetsAndAddedAttributes) {
@@ -396,7 +418,7 @@ HRESULT g_buildStatus = S_OK;
 class FmETestBuild : public KyrIBuild {
     KyrDeclareClass;
 
-  public:
+public:
     HRESULT Build() override {
         ++g_builds;
         return g_buildStatus;

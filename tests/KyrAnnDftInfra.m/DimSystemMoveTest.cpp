@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "KyrDictionary.h"
 #include "KyrIDftEquivMatrixForExplode.h"
+#include "KyrIDrwDimSystem.h"
 #include "KyrIMove2D.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -115,6 +117,11 @@ TEST_F(DimSystemMoveTest, AnEmptySystemOrAnUnreadableListCallsNothing) {
 }
 
 TEST_F(DimSystemMoveTest, AnObjectThatIsNoDimensionSystemAnswersEFail) {
+    // The feature's system object is taken away: it is no dimension system any more.
+    KyrDictionary::AttachFake(
+        "DrwDimSystem", IID_KyrIDrwDimSystem, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    ASSERT_FALSE(KyrIDrwDimSystem_var(system.get()));
     KyrIMove2D_var move(system.get());
     ASSERT_TRUE(move != nullptr);
     EXPECT_EQ(E_FAIL, move->BeforeMove());

@@ -28,11 +28,14 @@
 #include "KyrIAnnFactory.h"
 #include "KyrIDrwAnnotationFactory.h"
 #include "KyrIDrwViewLegacyServices.h"
+#include "KyrIDrwDimSystemMdl.h"
+#include "KyrDrwView.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrNewDimActivation.h"
 #include "KyrOsmSUHandler.h"
 #include "contracts/TestDimSystem.h"
+#include "contracts/TestDraftingContext.h"
 
 namespace {
 const char* const kViewFactory = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEViewAnnFactory";
@@ -324,9 +327,16 @@ TEST_F(ViewAnnFactory, TheOlderFactoryReachesTheSameDistanceThroughItsArray) {
     ExpectBuilt(dimension.get(), 50.0, {0.0, 5.0}, {50.0, 5.0});
 }
 
-// A system and a break of a real distance, both made through the view's factory.
+// A system and a break of a real distance, both made through the view's factory; the system is the library's
+// own, its line-up the recording double. The view keeps its annotations in a dress-up, the owner a system
+// takes its members from.
 TEST_F(ViewAnnFactory, ASystemAndABreakOfADistanceThroughTheView) {
-    TestDimSystem::Attach();
+    TestDimSystem::AttachLineUp();
+    TestDraftingContext::Attach("DrwDimSystem");
+    auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
+    ASSERT_NE(nullptr, view);
+    KyrSpecObject* dressUp = view->CreateDressUp();
+    ASSERT_NE(nullptr, dressUp);
     TwoPoints();
     KyrIDrwDimDimension_var dimension =
         Factory()->CreateDimensionFromSelections(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
@@ -339,19 +349,31 @@ TEST_F(ViewAnnFactory, ASystemAndABreakOfADistanceThroughTheView) {
     ASSERT_EQ(S_OK, Factory()->CreateDimensionSystem(dimension.get(), &definition, &system));
     ASSERT_NE(nullptr, system);
     KyrIDrwDimSystem_var held = KyrAdopt(system);
-    TestDimSystemMembers& record = TestDimSystem::Of(held.get());
-    ASSERT_EQ(1u, record.members.size());
-    EXPECT_EQ(dimension->GetImpl(), record.members.front()->GetImpl());
+    KyrListValKyrBaseUnknown_var members;
+    ASSERT_EQ(S_OK, held->GetDimensions(members));
+    ASSERT_EQ(1, members.Size());
+    EXPECT_EQ(dimension->GetImpl(), members[1]->GetImpl());
     KyrISpecAttrAccess_var access(held.get());
     ASSERT_TRUE(access);
     EXPECT_EQ(1, access->GetListSize(KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList()));
-    EXPECT_EQ(2, record.systemType.value_or(-1));
-    EXPECT_DOUBLE_EQ(7.5, record.positioningGap.value_or(-1.0));
+    KyrIDrwDimSystemMdl_var model(held.get());
+    int type = -1;
+    double gap = 0.0;
+    EXPECT_EQ(S_OK, model->GetSystemType(type));
+    EXPECT_EQ(S_OK, model->GetPositioningGap(gap));
+    EXPECT_EQ(2, type);
+    EXPECT_DOUBLE_EQ(7.5, gap);
+    TestDimSystemMembers& record = TestDimSystem::Of(held.get());
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{dimension->GetImpl()}, record.added);
     EXPECT_EQ("AlignValues", record.calls.back());
-    // The system is the view's.
+    // The system is the dress-up's, the dimension the system's.
     KyrISpecObject_var feature(held.get());
     KyrISpecObject_var father = KyrAdopt(feature->GetFather());
-    EXPECT_TRUE(father);
+    ASSERT_TRUE(father);
+    EXPECT_EQ(static_cast<KyrBaseUnknown*>(dressUp)->GetImpl(), father->GetImpl());
+    KyrISpecObject_var dimensionFeature(dimension.get());
+    KyrISpecObject_var dimensionFather = KyrAdopt(dimensionFeature->GetFather());
+    EXPECT_EQ(feature->GetImpl(), dimensionFather->GetImpl());
 
     KyrIDrwAnnBroken_var broken;
     ASSERT_EQ(S_OK, Factory()->CreateAnnotationBreakOnComponent(dimension.get(), broken));

@@ -9,6 +9,7 @@
 #include "KyrISpecObject.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrRegistration.h"
+#include "KyrSpecObject.h"
 
 namespace {
 struct TestDimSystemState : KyrSessionState {
@@ -17,7 +18,8 @@ struct TestDimSystemState : KyrSessionState {
 };
 }  // namespace
 
-HRESULT TestDimSystem::CreateSystemDimensions(KyrBaseUnknown* first, KyrBaseUnknown** created, int, bool, int) {
+HRESULT TestDimSystem::CreateSystemDimensions(KyrBaseUnknown* first, KyrBaseUnknown** created, const KyrMathPoint2D*,
+                                              bool, int) {
     TestDimSystemMembers& record = Of(GetImpl());
     record.calls.push_back("CreateSystemDimensions");
     if (created) *created = nullptr;
@@ -33,7 +35,9 @@ HRESULT TestDimSystem::CreateSystemDimensions(KyrBaseUnknown* first, KyrBaseUnkn
     KyrISpecObject_var member(first);
     if (!access || !member) return E_FAIL;
     KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
-    if (FAILED(access->SetLink(list, member.get(), access->GetListSize(list) + 1))) return E_FAIL;
+    // The system becomes the member's father: the dimension leaves its holder first.
+    if (KyrSpecObject* held = KyrSpecObject::FromComponent(member.get())) held->LeaveFather();
+    if (FAILED(access->SetSpecObject(list, member.get(), 0))) return E_FAIL;
     record.members.push_back(KyrBaseUnknown_var(first));
     *created = dimension.get();
     (*created)->AddRef();
@@ -68,8 +72,54 @@ HRESULT Answer(const std::optional<T>& field, V& value) {
 }  // namespace
 
 HRESULT TestDimSystem::AlignValues() {
-    Of(GetImpl()).calls.push_back("AlignValues");
-    return S_OK;
+    TestDimSystemMembers& record = Of(GetImpl());
+    record.calls.push_back("AlignValues");
+    return record.lineUpStatus;
+}
+
+HRESULT TestDimSystem::AddDimension(KyrBaseUnknown* dimension, unsigned char) {
+    TestDimSystemMembers& record = Of(GetImpl());
+    record.calls.push_back("AddDimension");
+    record.added.push_back(dimension ? dimension->GetImpl() : nullptr);
+    return record.lineUpStatus;
+}
+
+HRESULT TestDimSystem::RemoveDimension(KyrBaseUnknown* dimension) {
+    TestDimSystemMembers& record = Of(GetImpl());
+    record.calls.push_back("RemoveDimension");
+    record.removed.push_back(dimension ? dimension->GetImpl() : nullptr);
+    return record.lineUpStatus;
+}
+
+HRESULT TestDimSystem::SetValueAlignmentData(int alignment, double offset) {
+    TestDimSystemMembers& record = Of(GetImpl());
+    record.calls.push_back("SetValueAlignmentData");
+    record.alignmentData.emplace_back(alignment, offset);
+    return record.lineUpStatus;
+}
+
+HRESULT TestDimSystem::AddFunnel(unsigned char flag) {
+    TestDimSystemMembers& record = Of(GetImpl());
+    record.calls.push_back("AddFunnel");
+    record.funnels.push_back(flag);
+    return record.lineUpStatus;
+}
+
+HRESULT TestDimSystem::GetBaseDimension(KyrBaseUnknown** base) {
+    if (!base) return E_INVALIDARG;
+    *base = nullptr;
+    TestDimSystemMembers& record = Of(GetImpl());
+    KyrBaseUnknown_var first;
+    KyrISpecAttrAccess_var access(GetImpl());
+    KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
+    if (access && access->GetListSize(list) > 0)
+        first = KyrAdopt(static_cast<KyrBaseUnknown*>(access->GetSpecObject(list, 1)));
+    else if (!record.members.empty())
+        first = record.members.front();
+    if (!first) return E_FAIL;
+    *base = first.get();
+    (*base)->AddRef();
+    return record.lineUpStatus;
 }
 
 // The model's system type is the one the system answers.
@@ -125,18 +175,27 @@ HRESULT TestDimSystem::GetFunnelMode(unsigned char& flag) {
 }
 
 HRESULT TestDimSystem::LineUp(int mode) {
-    Of(GetImpl()).lineUps.push_back(mode);
-    return S_OK;
+    TestDimSystemMembers& record = Of(GetImpl());
+    record.lineUps.push_back(mode);
+    record.calls.push_back("LineUp");
+    return record.lineUpStatus;
 }
 
 void TestDimSystem::Attach() {
     auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimSystem*>(new TestDimSystem)); };
+    // The system object and model stand in for the library's own ones.
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimSystem::ClassId(), make,
-                              &KyrCastTo<KyrIDrwDimSystem, TestDimSystem>);
+                              &KyrCastTo<KyrIDrwDimSystem, TestDimSystem>, true);
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,
                               &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>);
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimSystemMdl::ClassId(), make,
-                              &KyrCastTo<KyrIDrwDimSystemMdl, TestDimSystem>);
+                              &KyrCastTo<KyrIDrwDimSystemMdl, TestDimSystem>, true);
+}
+
+void TestDimSystem::AttachLineUp() {
+    auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimLineUp*>(new TestDimSystem)); };
+    KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,
+                              &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>);
 }
 
 void TestDimSystem::FailCreations(HRESULT status) {

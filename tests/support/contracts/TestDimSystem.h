@@ -25,20 +25,34 @@ struct TestDimSystemMembers {
     std::optional<double> positioningGap, valueOffset;
     // The operations of the system, its model and its line-up, in order ("SetSystemType", "SetOffsetMode",
     // "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode", "CreateSystemDimensions",
-    // "AlignValues").
+    // "AlignValues", "LineUp", "AddDimension", "RemoveDimension", "SetValueAlignmentData", "AddFunnel").
     std::vector<std::string> calls;
+    // What the line-up was given: the dimensions added and removed (implementation objects), the alignment data
+    // and the funnel flags.
+    std::vector<KyrBaseUnknown*> added, removed;
+    std::vector<std::pair<int, double>> alignmentData;
+    std::vector<int> funnels;
+    // The status every line-up operation answers (S_OK until set).
+    HRESULT lineUpStatus = S_OK;
 };
 
 class TestDimSystem : public KyrIDrwDimSystem, public KyrIDrwDimLineUp, public KyrIDrwDimSystemMdl {
 public:
-    HRESULT CreateSystemDimensions(KyrBaseUnknown*, KyrBaseUnknown** created, int, bool, int) override;
+    HRESULT CreateSystemDimensions(KyrBaseUnknown*, KyrBaseUnknown** created, const KyrMathPoint2D*, bool,
+                                   int) override;
     HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) override;
     HRESULT GetSystemType(int& type) override;
     // Recorded; S_OK.
     HRESULT LineUp(int mode) override;
 
-    // Recorded; S_OK.
+    // Recorded; the line-up status.
     HRESULT AlignValues() override;
+    HRESULT AddDimension(KyrBaseUnknown* dimension, unsigned char flag) override;
+    HRESULT RemoveDimension(KyrBaseUnknown* dimension) override;
+    HRESULT SetValueAlignmentData(int alignment, double offset) override;
+    HRESULT AddFunnel(unsigned char flag) override;
+    // The system's first member (from its stored list when it has one, else the members set by the test).
+    HRESULT GetBaseDimension(KyrBaseUnknown** base) override;
     // The model's settings (the line-up's offset mode is another operation).
     using KyrIDrwDimLineUp::SetOffsetMode;
     HRESULT SetSystemType(unsigned char type) override;
@@ -55,6 +69,8 @@ public:
 
     // Makes the dimension systems ("DrwDimSystem") of the session answer it, its line-up and its model.
     static void Attach();
+    // Makes the session's dimension systems answer its line-up only (the real system object and model stay).
+    static void AttachLineUp();
     // Makes every creation of members of the session's systems answer the status when it is a failure.
     static void FailCreations(HRESULT status);
     // The members a system answers (set by the test).

@@ -69,9 +69,9 @@ void* CastInContext(KyrBaseUnknown* object) {
 }  // namespace
 
 namespace TestDraftingContext {
-void Attach() {
+void Attach(const char* lateType) {
     KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIAnnEltInContext,
+        lateType, IID_KyrIAnnEltInContext,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnEltInContext*>(new DimensionInContext)); },
         &CastInContext);
 }

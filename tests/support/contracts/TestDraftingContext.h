@@ -15,8 +15,8 @@ struct TestDraftingContextData {
 };
 
 namespace TestDraftingContext {
-// Makes the session's dimensions answer KyrIAnnEltInContext.
-void Attach();
+// Makes the session's dimensions (or the features of another late type) answer KyrIAnnEltInContext.
+void Attach(const char* lateType = "DrwDimension");
 // A new drafting context, answering KyrIAnn2DPresentationContext and KyrIAnnDraftingContext.
 KyrBaseUnknown_var NewContext();
 // The data a context made by NewContext answers (set by the test).

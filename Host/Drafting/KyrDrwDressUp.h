@@ -1,0 +1,16 @@
+// The dress-up of a view ("DrwDressUp"): a component of its view that holds the view's annotations in its list
+// "DimensionList". Its meta class is found by name ("DrwDressUp"); a dress-up of a late type derived from it has a
+// meta class of that name deriving from "DrwDressUp".
+#pragma once
+#include "KyrSpecObject.h"
+
+class KyrDrwDressUp : public KyrSpecObject {
+public:
+    // lateType null or "DrwDressUp" for a plain dress-up.
+    explicit KyrDrwDressUp(const char* name, const char* lateType = nullptr);
+    static KyrMetaClass* MetaObject();
+    KyrMetaClass* GetMetaObject() const override { return _meta; }
+
+private:
+    KyrMetaClass* _meta;
+};

@@ -1,0 +1,151 @@
+// The system's reference: the element the system is measured from and its origin point.
+#include <cmath>
+
+#include "KyrDibTolerances.h"
+#include "KyrDrwDimSystemLists.h"
+#include "KyrDrwDimSystemMdl.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrInternalCheck.h"
+#include "KyrSysLog.h"
+
+KyrCheckSource("Velmora\\KyrDrwDimensionSystem.m\\src\\KyrDrwDimSystemMdl");
+
+namespace {
+struct MemberPoints {
+    KyrMathPoint2D e1, e2, d1, d2, c;
+};
+
+// The extension-line anchors and dimension-line points of a member; false when it lacks either part.
+bool ReadPoints(KyrIDrwDimDimension* member, MemberPoints& points) {
+    KyrIDrwDimExtensionLine_var extension = member->GetExtensionLine();
+    KyrIDrwDimDimensionLine_var line = member->GetDimensionLine();
+    if (!extension || !line) return false;
+    double e1[2] = {0, 0}, e2[2] = {0, 0}, e3[2] = {0, 0}, d1[2] = {0, 0}, d2[2] = {0, 0}, d3[2] = {0, 0};
+    extension->GetPoints(e1, e2, e3);
+    line->GetPoints(d1, d2, d3);
+    points = {{e1[0], e1[1]}, {e2[0], e2[1]}, {d1[0], d1[1]}, {d2[0], d2[1]}, {d3[0], d3[1]}};
+    return true;
+}
+
+// Angular members with these sectors take their first and second points in swapped order.
+bool SwappedSector(KyrIDrwDimDimension* member) {
+    if (member->GetDimType() != 4) return false;
+    int sector = -1;
+    member->GetAngleSector(sector);
+    return sector == 1 || sector == 3 || sector == 4 || sector == 6;
+}
+
+double DistanceToLine(const KyrMathPoint2D& p, const KyrMathPoint2D& origin, const KyrMathVector2D& direction) {
+    const double length = direction.Norm();
+    if (length <= 0.0) return p.DistanceTo(origin);
+    const KyrMathVector2D to = p - origin;
+    return std::fabs(to.GetX() * direction.GetY() - to.GetY() * direction.GetX()) / length;
+}
+
+double AngleBetween(const KyrMathVector2D& a, const KyrMathVector2D& b) {
+    return std::fabs(std::atan2(a.GetX() * b.GetY() - a.GetY() * b.GetX(), a.GetX() * b.GetX() + a.GetY() * b.GetY()));
+}
+
+// The constrained element of a member at index (1, 2), or null.
+KyrBaseUnknown_var ConstrainedElement(KyrIDrwDimDimension* member, int index) {
+    KyrIAnnDimConstraintGeomHandler_var handler(member);
+    if (!handler) return nullptr;
+    return KyrAdopt(handler->GetConstrainedElement(index));
+}
+
+// The member's geometry connection (the object behind its constraint, as a connection), or null.
+KyrBaseUnknown_var GeometryConnection(KyrIDrwDimDimension* member) {
+    KyrBaseUnknown* holder = nullptr;
+    if (FAILED(member->GetConstraintOrParameter(holder)) || !holder) return nullptr;
+    KyrBaseUnknown_var held = KyrAdopt(holder);
+    KyrIAnnGeometryConnection_var connection(held.get());
+    return connection ? KyrBaseUnknown_var(connection.get()) : nullptr;
+}
+}  // namespace
+
+HRESULT KyrDrwDimSystemMdl::GetSystemReference(KyrBaseUnknown_var& reference, KyrMathPoint2D& origin,
+                                               const KyrMathPoint2D* pick, KyrBaseUnknown_var* selection) {
+    KyrISpecAttrAccess* access = Access();
+    if (!access) KyrFatalError("NULL_var!=SA", __FILE__, __LINE__);
+    int type = 0;
+    if (FAILED(GetSystemType(type))) return E_FAIL;
+    if (type != 1 && type != 2 && type != 3) return S_OK;
+    if (type == 1 && !pick) return E_FAIL;
+    KyrISpecAttrKey* list = KyrDrwDimSystemLists::MemberKey();
+    if (!access->IsDefined(list)) return type == 1 ? E_FAIL : S_FALSE;
+    const std::vector<KyrBaseUnknown_var> members = KyrDrwDimSystemLists::Read(access, list);
+    if (members.empty()) return E_FAIL;
+
+    if (type != 1) {
+        // Stacked and cumulated systems are measured from their first member.
+        KyrIDrwDimDimension_var first(members.front().get());
+        if (!first) return E_FAIL;
+        MemberPoints points;
+        if (ReadPoints(first.get(), points)) {
+            if (first->GetDimType() == 4)
+                origin = SwappedSector(first.get()) ? points.d2 : points.d1;
+            else
+                origin = points.e1;
+        }
+        KyrIAnnDimConstraintGeomHandler_var handler(first.get());
+        if (!handler) return E_FAIL;
+        reference = KyrAdopt(handler->GetConstrainedElement(1));
+        if (reference) return S_OK;
+        reference = GeometryConnection(first.get());
+        if (!reference) {
+            KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+            return E_UNEXPECTED;
+        }
+        return S_FALSE;
+    }
+
+    // Chained: the member whose extension line passes nearest the pick point; the last winner stands.
+    double best = KyrDibTolerances::GetTolerance(0);
+    const double r = KyrDibTolerances::GetTolerance(1);
+    HRESULT status = E_FAIL;
+    KyrIDrwDimDimension_var firstMember(members.front().get());
+    const bool angular = firstMember && firstMember->GetDimType() == 4;
+    for (const KyrBaseUnknown_var& entry : members) {
+        KyrIDrwDimDimension_var member(entry.get());
+        MemberPoints points;
+        if (!member || !ReadPoints(member.get(), points)) continue;
+        double d1 = 0.0, d2 = 0.0;
+        if (angular) {
+            d1 = AngleBetween(points.d1 - points.c, *pick - points.c);
+            d2 = AngleBetween(points.d2 - points.c, *pick - points.c);
+        } else {
+            const KyrMathVector2D along = points.d1 - points.d2;
+            const KyrMathVector2D across(-along.GetY(), along.GetX());
+            const KyrMathVector2D l1 = points.e1.DistanceTo(points.d1) < r ? across : points.d1 - points.e1;
+            const KyrMathVector2D l2 = points.e2.DistanceTo(points.d2) < r ? across : points.d2 - points.e2;
+            d1 = DistanceToLine(*pick, points.e1, l1);
+            d2 = DistanceToLine(*pick, points.e2, l2);
+        }
+        int side = 0;
+        if (d1 < d2 && d1 < best + r)
+            side = 1;
+        else if (d2 <= d1 && d2 < best + r)
+            side = 2;
+        if (side == 0) continue;
+        const bool measuresAngle = member->GetDimType() == 4;
+        const int element = SwappedSector(member.get()) ? 3 - side : side;
+        KyrBaseUnknown_var constrained = ConstrainedElement(member.get(), element);
+        if (constrained) {
+            reference = constrained;
+        } else {
+            KyrBaseUnknown_var connection = GeometryConnection(member.get());
+            if (!connection) {
+                KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+                return E_UNEXPECTED;
+            }
+            reference = connection;
+            if (selection) *selection = nullptr;
+        }
+        origin = side == 1 ? (measuresAngle ? points.d1 : points.e1) : (measuresAngle ? points.d2 : points.e2);
+        best = side == 1 ? d1 : d2;
+        status = S_OK;
+    }
+    return status;
+}

@@ -1,0 +1,88 @@
+// The reference a system is measured from, on members standing on constraints: the first member of a stacked
+// system, and in a chained system the member whose extension line passes nearest the pick point.
+#include "DimSystemFixture.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrError.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "TestElements.h"
+#include "contracts/TestDimensionContracts.h"
+#include "contracts/TestGeometryConnection.h"
+
+class DimSystemReference : public DimSystemFixture {
+protected:
+    void SetUp() override {
+        DimSystemFixture::SetUp();
+        AttachDimensionContracts();
+    }
+    // A distance whose constraint connects two geometries, anchored at (x0, y) and (x1, y), its line 5 above.
+    KyrISpecObject_var Distance(double x0, double x1, double y) {
+        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, 0, true);
+        KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
+        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
+        connection.constraintType = 2;
+        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
+                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
+        KyrIAnnDimensionModel_var(dimension.feature.get())->SetConstraint(constraint.get());
+        dimension.dimensionEarly->SelectBlock("DimInst");
+        dimension.dimensionEarly->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
+        KyrIDrwDimDimensionMdl_var(dimension.feature.get())->SetMeasuringRepresentationModes(3, 3);
+        KyrIDrwDimDimension_var object(dimension.feature.get());
+        double d1[2] = {x0, y + 5.0}, d2[2] = {x1, y + 5.0}, d3[2] = {(x0 + x1) / 2, y + 5.0};
+        object->GetDimensionLine()->SetPoints(d1, d2, d3);
+        double e1[2] = {x0, y}, e2[2] = {x1, y}, ec[2] = {(x0 + x1) / 2, y};
+        object->GetExtensionLine()->SetPoints(e1, e2, ec);
+        constraints.push_back(constraint);
+        return dimension.feature;
+    }
+    std::vector<KyrISpecObject_var> constraints;
+};
+
+TEST_F(DimSystemReference, AStackedSystemIsMeasuredFromItsFirstMember) {
+    KyrISpecObject_var system = NewSystem(2);
+    KyrISpecObject_var first = Distance(0, 50, 0);
+    ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+    KyrBaseUnknown_var reference;
+    KyrMathPoint2D origin;
+    // The constraint names no element 1 of its own: the member's geometry connection is the reference, without
+    // a selection asked for (S_FALSE).
+    ASSERT_EQ(S_FALSE, KyrIDrwDimSystemMdl_var(system.get())->GetSystemReference(reference, origin, nullptr, nullptr));
+    EXPECT_EQ(KyrMathPoint2D(0, 0), origin);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(constraints[0]->GetImpl(), reference->GetImpl());
+    // A second distance passes the stacked checker now the reference can be read.
+    KyrError::SetLastError(nullptr);
+    EXPECT_EQ(S_OK, Take(system.get(), Distance(0, 80, 0).get()));
+    EXPECT_EQ(2u, Members(system.get()).size());
+}
+
+TEST_F(DimSystemReference, AChainedSystemTakesTheNearestExtensionLineAndSideTwoOnATie) {
+    // The members go in while the system is basic: chained systems have no checker yet.
+    KyrISpecObject_var system = NewSystem(0);
+    ASSERT_EQ(S_OK, Take(system.get(), Distance(0, 50, 0).get()));
+    ASSERT_EQ(S_OK, Take(system.get(), Distance(50, 120, 0).get()));
+    KyrIDrwDimSystemMdl_var model(system.get());
+    model->SetSystemType(1);
+    struct Row {
+        const char* name;
+        KyrMathPoint2D pick;
+        KyrMathPoint2D origin;
+        int member;  // 0-based: the member whose geometry connection is the reference
+    };
+    const Row rows[] = {
+        {"near the first line", {1, 30}, {0, 0}, 0},
+        {"on the shared line: the last winner, side 1 of the second", {50, 30}, {50, 0}, 1},
+        {"between the second's lines, equal distances: side 2", {85, 30}, {120, 0}, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KyrBaseUnknown_var reference;
+        KyrMathPoint2D origin;
+        ASSERT_EQ(S_OK, model->GetSystemReference(reference, origin, &row.pick, nullptr));
+        EXPECT_EQ(row.origin, origin);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(constraints[row.member]->GetImpl(), reference->GetImpl());
+    }
+}
