@@ -39,8 +39,9 @@ TEST_F(DimSystemMembership, AdmissionByTypeMembersAndCandidate) {
         {"first radius refused", 0, -1, 5, E_FAIL, ""},
         {"first geometry refused", 0, -1, -1, E_FAIL, ""},
         {"basic takes any dimension", 0, 0, 5, S_OK, ""},
-        // The test's dimensions stand on no constraint: a stacked system's reference cannot be read.
-        {"stacked without reference", 2, 1, 1, E_FAIL, "Error_DimSysInternal"},
+        // The test's dimensions stand on no constraint and no geometry connection: their handler gives no
+        // constrained element, so a stacked system's reference cannot be read.
+        {"stacked without reference", 2, 1, 1, E_UNEXPECTED, "Error_DimSysInternal"},
         {"stacked other type", 2, 1, 0, E_FAIL, "Error_DimSysType"},
         {"symmetric has no checker", 4, 0, 0, E_FAIL, ""},
     };
