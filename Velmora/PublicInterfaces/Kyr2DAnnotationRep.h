@@ -127,10 +127,10 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     // Corrects the packed data of a sub-element from the current data generation and fills the colour.
     void ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementType, int kind, int& lineType, int& color,
                        int& thickness, float& width, int& visualType);
-    // What an annotation component that is not a dimension gives: the bold value text, the visual type of its
-    // extension lines, the thickness and line type of its graphic properties.
-    void ApplyComponentInfos(KyrBaseUnknown* annotation, int elementType, int kind, int& lineType, int& thickness,
-                             float& width, int& visualType);
+    // What an annotation component that is not a dimension gives: the colour of its graphic properties, the bold
+    // value text, the visual type of its extension lines, the thickness and line type of its graphic properties.
+    void ApplyComponentInfos(KyrGraphicAttributeSet& set, KyrBaseUnknown* annotation, int elementType, int kind,
+                             int& lineType, int& thickness, float& width, int& visualType);
     // Draws each primitive the render accepts and whose do-not-draw mark is clear, with its identifier.
     void PrivateDraw(KyrRender& render);
     // Whether primitives and identifiers are as many; reported when not.

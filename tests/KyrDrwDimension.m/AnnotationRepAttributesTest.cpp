@@ -199,3 +199,70 @@ TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsG
         EXPECT_EQ(row.visualType, set.GetPriority());
     }
 }
+
+// An annotation component's colour is that of its graphic properties, with alpha 255 and colour mode 0xFF, for
+// every kind of sub-element and at every version; without properties, or when they hold no colour, the set keeps
+// the host default colour and mode.
+TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesTheColourOfItsGraphicProperties) {
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DfDrwText", KyrIDrwAnnotationComponent::ClassId(),
+                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DfDrwText", KyrIVisProperties::ClassId(),
+                        [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties));
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DfDrwBare", KyrIDrwAnnotationComponent::ClassId(),
+                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DfDrwBare", KyrIVisProperties::ClassId(),
+                        [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties));
+    KyrISpecObject_var coloured = drawing.MakeFeature("DfDrwText");
+    KyrISpecObject_var bare = drawing.MakeFeature("DfDrwBare");
+    KyrISpecObject_var none = drawing.MakeFeature("DfDrwNone");
+    ASSERT_TRUE(coloured && bare && none);
+    KyrIVisProperties_var properties(coloured.get());
+    ASSERT_TRUE(properties);
+    KyrVisPropertiesValues color;
+    // The alpha given is not the one drawn.
+    color.SetColor(0x12, 0x34, 0x56, 0x07);
+    ASSERT_EQ(S_OK, properties->SetPropertiesAtt(color, 0, 0, 0, 0));
+    // A component without the interface answers nothing; drawn, it is a feature without component colour.
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DfDrwNone", KyrIDrwAnnotationComponent::ClassId(),
+                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
+
+    const KyrGraphicAttributeSet untouched;
+    struct Row {
+        KyrBaseUnknown* annotation;
+        int version, elementType, kind;
+        uint32_t color;
+        unsigned mode;
+    };
+    const Row rows[] = {
+        {coloured.get(), 51200, 1, 1, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51200, 2, 2, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51300, 2, 31, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51402, 3, 4, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51402, 1, 1, 0x123456FFu, 0xFFu},
+        // Properties without a colour, and no properties at all: the set's own colour and mode stay.
+        {bare.get(), 51402, 2, 2, untouched.GetColor(), untouched.GetColorMode()},
+        {none.get(), 51402, 2, 2, untouched.GetColor(), untouched.GetColorMode()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.version << " " << row.elementType << " " << row.kind);
+        ASSERT_EQ(S_OK, KyrDrwAnnotVersioningToolbox::SetVersionNumber(row.annotation, row.version));
+        Kyr2DAnnotationRep rep(KyrModelIdentificator(row.annotation), 1, Kyr2DAnnotationRep::Drawing);
+        ASSERT_EQ(1, rep.GetFeatureFlag());
+        KyrLgcDrawing legacy;
+        if (row.elementType == 1) {
+            legacy.texts.push_back({});
+            legacy.texts[0].colour = 5;
+        } else {
+            legacy.Add(row.elementType).colour = 5;
+        }
+        KyrLgcDrawState::Get().Draw(legacy);
+        KyrGraphicAttributeSet set = rep.GetGraphicAttributes(row.elementType, 1, row.kind);
+        EXPECT_EQ(row.color, set.GetColor());
+        EXPECT_EQ(row.mode, set.GetColorMode());
+    }
+}
