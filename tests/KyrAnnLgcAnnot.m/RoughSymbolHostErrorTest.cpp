@@ -1,0 +1,74 @@
+// A host error while a roughness symbol's representation is made, in the legacy element's build or in the
+// symbol's own strokes: the answer is null with one report, no primitive is left and no host error gets through.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Kyr2DRoughSymbolRep.h"
+#include "KyrError.h"
+#include "KyrGraphicPrimitive.h"
+#include "KyrLgcDrawing.h"
+#include "KyrLgcState.h"
+#include "KyrvaModel.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+
+class RoughSymbolHostError : public VelmoraTest {
+  protected:
+    void TearDown() override {
+        KyrLgcDrawState::Get().raiseIn.clear();
+        KyrLgcDrawState::Get().raiseAt = 0;
+        KyrvaModel::SetCurrent(nullptr);
+        VelmoraTest::TearDown();
+    }
+};
+
+TEST_F(RoughSymbolHostError, TheHalfBuiltSymbolIsNotHandedOut) {
+    TestDrawing drawing;
+    KyrvaModel::SetCurrent(drawing.LegacyModel());
+    const int element = 5;
+    // The element draws one curve, so the build reads attributes once before the strokes do.
+    KyrLgcDrawing& script = KyrLgcDrawState::Get().Script(element);
+    script.Add(2).components.push_back({1, {0, 0, 10, 0}});
+    script.texts.push_back({});
+    struct Row {
+        const char* routine;
+        int at;
+    };
+    const Row rows[] = {
+        {"tcvcop", 1},  // the element's build
+        {"tcvcob", 2},  // the first stroke: both legs are made
+        {"tcvcob", 3},  // the second leg
+        {"tcvcoz", 1},  // the symbol's position, after the element's build
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.routine << " " << row.at);
+        Kyr2DRoughSymbolRep* intact = Kyr2DRoughSymbolRep::CreateRep(KyrModelIdentificator(), element, 2, 2,
+                                                                     Kyr2DAnnotationRep::Drawing, nullptr);
+        ASSERT_NE(nullptr, intact);
+        intact->Destroy();
+
+        ClearChecks();
+        const int live = KyrGraphicPrimitive::LiveCount();
+        KyrLgcDrawState::Get().raiseIn = row.routine;
+        KyrLgcDrawState::Get().raiseAt = row.at;
+        Kyr2DRoughSymbolRep* rep = nullptr;
+        bool raised = false;
+        try {
+            rep = Kyr2DRoughSymbolRep::CreateRep(KyrModelIdentificator(), element, 2, 2, Kyr2DAnnotationRep::Drawing,
+                                                 nullptr);
+        } catch (KyrError* error) {
+            raised = true;
+            error->Release();
+        }
+        EXPECT_FALSE(raised);
+        EXPECT_EQ(nullptr, rep);
+        EXPECT_EQ(0, KyrLgcDrawState::Get().raiseAt) << "the switch did not act";
+        EXPECT_EQ(live, KyrGraphicPrimitive::LiveCount());
+        // One report of the host error (the build reports its missing annotation besides).
+        int hostErrors = 0;
+        for (const CheckReport& check : Checks()) hostErrors += check.detail.rfind("host error", 0) == 0;
+        EXPECT_EQ(1, hostErrors);
+        if (rep) rep->Destroy();
+    }
+}
