@@ -5,19 +5,16 @@
 #include <string>
 
 #include "Kyr2DRoughSymbolRep.h"
-#include "KyrError.h"
-#include "KyrGraphicPrimitive.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
 #include "KyrvaModel.h"
+#include "RaisingDrawRoutine.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
 class RoughSymbolHostError : public VelmoraTest {
   protected:
     void TearDown() override {
-        KyrLgcDrawState::Get().raiseIn.clear();
-        KyrLgcDrawState::Get().raiseAt = 0;
         KyrvaModel::SetCurrent(nullptr);
         VelmoraTest::TearDown();
     }
@@ -49,26 +46,13 @@ TEST_F(RoughSymbolHostError, TheHalfBuiltSymbolIsNotHandedOut) {
         intact->Destroy();
 
         ClearChecks();
-        const int live = KyrGraphicPrimitive::LiveCount();
-        KyrLgcDrawState::Get().raiseIn = row.routine;
-        KyrLgcDrawState::Get().raiseAt = row.at;
-        Kyr2DRoughSymbolRep* rep = nullptr;
-        bool raised = false;
-        try {
-            rep = Kyr2DRoughSymbolRep::CreateRep(KyrModelIdentificator(), element, 2, 2, Kyr2DAnnotationRep::Drawing,
-                                                 nullptr);
-        } catch (KyrError* error) {
-            raised = true;
-            error->Release();
-        }
-        EXPECT_FALSE(raised);
-        EXPECT_EQ(nullptr, rep);
-        EXPECT_EQ(0, KyrLgcDrawState::Get().raiseAt) << "the switch did not act";
-        EXPECT_EQ(live, KyrGraphicPrimitive::LiveCount());
+        ExpectNullOnRaise(row.routine, row.at, [&] {
+            return Kyr2DRoughSymbolRep::CreateRep(KyrModelIdentificator(), element, 2, 2, Kyr2DAnnotationRep::Drawing,
+                                                  nullptr);
+        });
         // One report of the host error (the build reports its missing annotation besides).
         int hostErrors = 0;
         for (const CheckReport& check : Checks()) hostErrors += check.detail.rfind("host error", 0) == 0;
         EXPECT_EQ(1, hostErrors);
-        if (rep) rep->Destroy();
     }
 }

@@ -137,15 +137,21 @@ void* CastToVisProperties(KyrBaseUnknown* object) {
     auto* typed = dynamic_cast<KyrExtIVisProperties*>(object);
     return typed ? static_cast<KyrIVisProperties*>(typed) : nullptr;
 }
+// Makes a late type an annotation component, with graphic properties when asked.
+HRESULT AttachComponent(const char* lateType, bool properties) {
+    HRESULT hr = KyrDictionary::AttachFake(
+        lateType, KyrIDrwAnnotationComponent::ClassId(),
+        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent);
+    if (SUCCEEDED(hr) && properties)
+        hr = KyrDictionary::AttachFake(
+            lateType, KyrIVisProperties::ClassId(),
+            [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties);
+    return hr;
+}
 }  // namespace
 
 TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsGraphicProperties) {
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwText", KyrIDrwAnnotationComponent::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwText", KyrIVisProperties::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties));
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwText", true));
     TestDimTextProperties::AttachTo("DfDrwText");
     KyrISpecObject_var text = drawing.MakeFeature("DfDrwText");
     ASSERT_TRUE(text);
@@ -204,18 +210,10 @@ TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsG
 // every kind of sub-element and at every version; without properties, or when they hold no colour, the set keeps
 // the host default colour and mode.
 TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesTheColourOfItsGraphicProperties) {
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwText", KyrIDrwAnnotationComponent::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwText", KyrIVisProperties::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties));
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwBare", KyrIDrwAnnotationComponent::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwBare", KyrIVisProperties::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties));
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwText", true));
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwBare", true));
+    // A component without the interface answers nothing.
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwNone", false));
     KyrISpecObject_var coloured = drawing.MakeFeature("DfDrwText");
     KyrISpecObject_var bare = drawing.MakeFeature("DfDrwBare");
     KyrISpecObject_var none = drawing.MakeFeature("DfDrwNone");
@@ -226,10 +224,6 @@ TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesTheColourOfItsGrap
     // The alpha given is not the one drawn.
     color.SetColor(0x12, 0x34, 0x56, 0x07);
     ASSERT_EQ(S_OK, properties->SetPropertiesAtt(color, 0, 0, 0, 0));
-    // A component without the interface answers nothing; drawn, it is a feature without component colour.
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwNone", KyrIDrwAnnotationComponent::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
 
     const KyrGraphicAttributeSet untouched;
     struct Row {

@@ -8,12 +8,11 @@
 
 #include "DistanceDimensionFixture.h"
 #include "Kyr2DAnnotationRep.h"
-#include "KyrError.h"
-#include "KyrGraphicPrimitive.h"
 #include "KyrLgcDisplayRoutines.h"
 #include "KyrLgcDrawRoutines.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
+#include "RaisingDrawRoutine.h"
 #include "contracts/TestAnnDataFromStd.h"
 
 namespace {
@@ -36,11 +35,6 @@ class AnnotationRepHostError : public DistanceDimensionFixture {
         AttachEmptyAnnotationData();
         number = BuildLegacyElement();
         ASSERT_GT(number, 0);
-    }
-    void TearDown() override {
-        KyrLgcDrawState::Get().raiseIn.clear();
-        KyrLgcDrawState::Get().raiseAt = 0;
-        DistanceDimensionFixture::TearDown();
     }
     Kyr2DAnnotationRep* Create(Form form) {
         const KyrModelIdentificator identificator(dimension.feature.get());
@@ -101,21 +95,7 @@ TEST_F(AnnotationRepHostError, EveryFormAnswersNullWithOneReportAndClosesWhereIt
 
         ClearChecks();
         KyrLgcState::Get().ClearJournal();
-        const int live = KyrGraphicPrimitive::LiveCount();
-        KyrLgcDrawState::Get().raiseIn = row.routine;
-        KyrLgcDrawState::Get().raiseAt = row.at;
-        Kyr2DAnnotationRep* rep = nullptr;
-        bool raised = false;
-        try {
-            rep = Create(row.form);
-        } catch (KyrError* error) {
-            raised = true;
-            error->Release();
-        }
-        EXPECT_FALSE(raised);
-        EXPECT_EQ(nullptr, rep);
-        EXPECT_EQ(0, KyrLgcDrawState::Get().raiseAt) << "the switch did not act";
-        EXPECT_EQ(live, KyrGraphicPrimitive::LiveCount());
+        ExpectNullOnRaise(row.routine, row.at, [&] { return Create(row.form); });
         // One report of the representation's own (the build's other reports are the fixture standard's).
         std::vector<CheckReport> own;
         for (const CheckReport& check : Checks())
@@ -130,6 +110,5 @@ TEST_F(AnnotationRepHostError, EveryFormAnswersNullWithOneReportAndClosesWhereIt
             EXPECT_EQ(0, Count("v2sco4"));
             v2sco4();
         }
-        if (rep) rep->Destroy();
     }
 }
