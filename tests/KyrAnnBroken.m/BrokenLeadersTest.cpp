@@ -54,8 +54,8 @@ TEST_F(BrokenLeaders, LeadersAreAddedReadAnchoredAndRemovedOnTheFeature) {
         int i;
         KyrMathPoint2D point;
     };
-    for (const Anchor& anchor : {Anchor{1, {30, 40}}, Anchor{2, {10, 20}}, Anchor{3, {1, 1}}, Anchor{0, {0, 0}},
-                                 Anchor{4, {0, 0}}}) {
+    for (const Anchor& anchor :
+         {Anchor{1, {30, 40}}, Anchor{2, {10, 20}}, Anchor{3, {1, 1}}, Anchor{0, {0, 0}}, Anchor{4, {0, 0}}}) {
         SCOPED_TRACE(anchor.i);
         EXPECT_EQ(anchor.point, leaders->GetLeaderAnchorPoint(anchor.i));
     }

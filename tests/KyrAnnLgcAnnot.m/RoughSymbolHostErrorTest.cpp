@@ -13,7 +13,7 @@
 #include "VelmoraTest.h"
 
 class RoughSymbolHostError : public VelmoraTest {
-  protected:
+protected:
     void TearDown() override {
         KyrvaModel::SetCurrent(nullptr);
         VelmoraTest::TearDown();

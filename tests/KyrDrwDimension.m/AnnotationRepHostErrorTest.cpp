@@ -28,7 +28,7 @@ int Count(const std::string& name) {
 }  // namespace
 
 class AnnotationRepHostError : public DistanceDimensionFixture {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DistanceDimensionFixture::SetUp());
         // The standard answers its annotation data, so that the texts are drawn.
