@@ -2,31 +2,15 @@
 // carries the colour of their graphic properties, opaque, whatever their version.
 #include <gtest/gtest.h>
 
-#include "CCPTestDoubles.h"
 #include "Kyr2DAnnotationRep.h"
 #include "KyrAnnVersionServices.h"
 #include "KyrI2DGeoVisu.h"
 #include "KyrIVisProperties.h"
 #include "KyrLgcDrawing.h"
-#include "KyrvaModel.h"
+#include "DrawnLgcTextFixture.h"
 #include "LgcAnnotationBuilder.h"
-#include "TestDrawing.h"
-#include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
-class LgcTextColour : public VelmoraTest {
-protected:
-    void SetUp() override {
-        KyrvaModel::SetCurrent(drawing.LegacyModel());
-        AttachEmptyAnnotationData();
-        ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwTextBroken");
-    }
-    void TearDown() override {
-        KyrvaModel::SetCurrent(nullptr);
-        VelmoraTest::TearDown();
-    }
-    TestDrawing drawing;
-};
+class LgcTextColour : public DrawnLgcTextFixture {};
 
 TEST_F(LgcTextColour, EveryPrimitiveCarriesTheColourOfTheGraphicProperties) {
     struct Row {

@@ -2,29 +2,13 @@
 // error through and closes the legacy session it opened.
 #include <gtest/gtest.h>
 
-#include "CCPTestDoubles.h"
 #include "KyrI2DGeoVisu.h"
 #include "KyrLgcState.h"
-#include "KyrvaModel.h"
+#include "DrawnLgcTextFixture.h"
 #include "LgcAnnotationBuilder.h"
 #include "RaisingDrawRoutine.h"
-#include "TestDrawing.h"
-#include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
-class LgcTextHostError : public VelmoraTest {
-protected:
-    void SetUp() override {
-        KyrvaModel::SetCurrent(drawing.LegacyModel());
-        AttachEmptyAnnotationData();
-        ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwTextBroken");
-    }
-    void TearDown() override {
-        KyrvaModel::SetCurrent(nullptr);
-        VelmoraTest::TearDown();
-    }
-    TestDrawing drawing;
-};
+class LgcTextHostError : public DrawnLgcTextFixture {};
 
 TEST_F(LgcTextHostError, TheVisualisationAnswersNullAndClosesItsSession) {
     for (const char* lateType : {"DrwSimpleText", "DrwGDT", "DrwTextBroken"}) {
