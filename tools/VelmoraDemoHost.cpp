@@ -1,6 +1,7 @@
 // Demonstration host: starts a host session, loads the library, runs its registration table and prints what
 // it registered. With "--svg FILE" it instead makes a drawing with a distance dimension, draws the dimension
-// through its 2D visualisation and writes the picture of its primitives to FILE as SVG.
+// through its 2D visualisation and writes the picture of its primitives to FILE as SVG; "--help" prints the
+// options.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -45,11 +46,24 @@ int WritePicture(const char* file) {
 }
 }  // namespace
 
+namespace {
+const char kUsage[] =
+    "usage: velmora-demo [--help] [--svg FILE] [library]\n"
+    "  library     the library to load (default: " VELMORA_LIBRARY_PATH ")\n"
+    "              without --svg, prints what its registration table registered\n"
+    "  --svg FILE  draws a distance dimension from (0, 0) to (100, 0) and writes its picture to FILE as SVG\n"
+    "  --help      prints these options\n";
+}  // namespace
+
 int main(int argc, char** argv) {
     const char* picture = nullptr;
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--svg") == 0) {
         if (argc < 3) {
-            std::fprintf(stderr, "usage: velmora-demo [--svg FILE] [library]\n");
+            std::fputs(kUsage, stderr);
             return 1;
         }
         picture = argv[2];

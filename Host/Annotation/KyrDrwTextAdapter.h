@@ -1,6 +1,6 @@
 // The host's base of drafting-text extensions: a drafting annotation and feature extension that is a text with
-// its content and leaders (KyrDrwRecordText, KyrDrwRecordLeaders), its 3D leaders, its version and its build. What
-// it keeps is the feature's record of the host's annotation behaviour (KyrDrwAnnotationStandIn::Of), shared with
+// its content and leaders (KyrDrwRecordText, the component base's KyrDrwRecordLeaders), its 3D leaders, its
+// version and its build. What it keeps is the feature's record of the host's annotation behaviour (KyrDrwAnnotationStandIn::Of), shared with
 // every other interface of the feature.
 #pragma once
 #include "KyrDrwAnnotationComponent.h"
@@ -15,7 +15,6 @@ struct KyrDrwAnnotationBehaviour;
 class KyrDrwTextAdapter : public KyrDrwAnnotationComponent,
                           public KyrDrwRecordText,
                           public KyrIDrwPrivateText,
-                          public KyrDrwRecordLeaders,
                           public KyrIAnnEltWith3DLeader,
                           public KyrIBuild,
                           public KyrIDrwUndoRedo {

@@ -1,13 +1,29 @@
 #include "KyrDrwRecordAnnotation.h"
 
+#include <cmath>
+
+#include "KyrAnnLeaderFactory.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrISpecObject.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrMathDirection2D.h"
 
 KyrDrwAnnotationBehaviour& KyrDrwRecordLeaders::Leaders() {
     return KyrDrwAnnotationStandIn::Of(GetImpl());
 }
+
+namespace {
+double DeltaOf(const KyrDrwAnnotationBehaviour& record, size_t k) {
+    return k < record.leaderDeltas.size() ? record.leaderDeltas[k] : 0.0;
+}
+
+void EraseLeader(KyrDrwAnnotationBehaviour& record, size_t k) {
+    record.leaders.erase(record.leaders.begin() + static_cast<long>(k));
+    if (k < record.leaderDeltas.size()) record.leaderDeltas.erase(record.leaderDeltas.begin() + static_cast<long>(k));
+}
+}  // namespace
 
 KyrIDrwLeader_var KyrDrwRecordLeaders::GetLeader(int i) {
     auto& leaders = Leaders().leaders;
@@ -17,44 +33,82 @@ int KyrDrwRecordLeaders::GetNbLeader() {
     return static_cast<int>(Leaders().leaders.size());
 }
 void KyrDrwRecordLeaders::AddLeader(KyrIDrwLeader_var leader) {
-    Leaders().leaders.push_back(leader);
+    if (!leader) return;
+    KyrDrwAnnotationBehaviour& record = Leaders();
+    record.leaderDeltas.resize(record.leaders.size(), 0.0);
+    record.leaders.push_back(leader);
+    record.leaderDeltas.push_back(0.0);
 }
-HRESULT KyrDrwRecordLeaders::AddLeader(int, const KyrMathPoint2D&, KyrSymbolType, KyrIDrwLeader_var& leader) {
-    leader = nullptr;
-    return E_NOTIMPL;
+HRESULT KyrDrwRecordLeaders::AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol,
+                                       KyrIDrwLeader_var& leader) {
+    if (index < 1 || index > GetNbLeader() + 1) return E_INVALIDARG;
+    KyrISpecObject_var feature(GetImpl());
+    KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
+    KyrIDrwLeader_var made =
+        KyrAnnLeaderFactory::CreateLeader(container.get(), index, point.GetX(), point.GetY(), symbol);
+    if (!made) return E_FAIL;
+    KyrDrwAnnotationBehaviour& record = Leaders();
+    record.leaderDeltas.resize(record.leaders.size(), 0.0);
+    record.leaders.insert(record.leaders.begin() + (index - 1), made);
+    record.leaderDeltas.insert(record.leaderDeltas.begin() + (index - 1), 0.0);
+    leader = made;
+    return S_OK;
 }
 void KyrDrwRecordLeaders::RemoveLeader(int index) {
-    auto& leaders = Leaders().leaders;
-    if (index >= 1 && index <= static_cast<int>(leaders.size())) leaders.erase(leaders.begin() + (index - 1));
+    KyrDrwAnnotationBehaviour& record = Leaders();
+    if (index >= 1 && index <= static_cast<int>(record.leaders.size())) EraseLeader(record, static_cast<size_t>(index - 1));
 }
 void KyrDrwRecordLeaders::RemoveLeader(KyrIDrwLeader_var leader) {
-    auto& leaders = Leaders().leaders;
-    for (auto it = leaders.begin(); it != leaders.end(); ++it)
-        if (KyrOmxAreCOMEqual(*it, leader)) {
-            leaders.erase(it);
+    if (!leader) return;
+    KyrDrwAnnotationBehaviour& record = Leaders();
+    for (size_t k = 0; k < record.leaders.size(); ++k)
+        if (KyrOmxAreCOMEqual(record.leaders[k], leader)) {
+            EraseLeader(record, k);
             return;
         }
 }
-HRESULT KyrDrwRecordLeaders::SetExtendedLeaderAnchorPointsAvailability(unsigned char) {
-    return E_NOTIMPL;
+HRESULT KyrDrwRecordLeaders::SetExtendedLeaderAnchorPointsAvailability(unsigned char available) {
+    Leaders().extendedAnchors = available;
+    return S_OK;
 }
 HRESULT KyrDrwRecordLeaders::GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) {
-    available = 0;
-    return E_NOTIMPL;
+    available = Leaders().extendedAnchors;
+    return S_OK;
 }
-void KyrDrwRecordLeaders::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D&, KyrRawCollint&) {}
-KyrMathPoint2D KyrDrwRecordLeaders::GetLeaderAnchorPoint(int) {
-    return KyrMathPoint2D();
+void KyrDrwRecordLeaders::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) {
+    for (int i = 1; i <= GetNbLeader(); ++i) {
+        points.Append(new KyrMathPoint2D(GetLeaderAnchorPoint(i)));
+        codes.Append(i);
+    }
 }
-HRESULT KyrDrwRecordLeaders::GetAnchorDeltas(KyrRawColldouble&) {
-    return E_NOTIMPL;
+KyrMathPoint2D KyrDrwRecordLeaders::GetLeaderAnchorPoint(int i) {
+    KyrIDrwLeader_var leader = GetLeader(i);
+    double x = 0.0, y = 0.0;
+    if (leader && leader->GetNbPoint() >= 1) leader->GetPoint(1, x, y);
+    return KyrMathPoint2D(x, y);
 }
-HRESULT KyrDrwRecordLeaders::GetAnchorDeltasAndVectors(KyrRawColldouble&, KyrListPtrKyrMathDirection2D&) {
-    return E_NOTIMPL;
+HRESULT KyrDrwRecordLeaders::GetAnchorDeltas(KyrRawColldouble& deltas) {
+    const KyrDrwAnnotationBehaviour& record = Leaders();
+    for (size_t k = 0; k < record.leaders.size(); ++k) deltas.Append(DeltaOf(record, k));
+    return S_OK;
+}
+HRESULT KyrDrwRecordLeaders::GetAnchorDeltasAndVectors(KyrRawColldouble& deltas,
+                                                       KyrListPtrKyrMathDirection2D& vectors) {
+    const KyrDrwAnnotationBehaviour& record = Leaders();
+    for (size_t k = 0; k < record.leaders.size(); ++k) {
+        deltas.Append(DeltaOf(record, k));
+        const KyrIDrwLeader_var& leader = record.leaders[k];
+        double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, dx = 1.0, dy = 0.0;
+        if (leader && leader->GetNbPoint() >= 2 && SUCCEEDED(leader->GetPoint(1, x1, y1)) &&
+            SUCCEEDED(leader->GetPoint(2, x2, y2)) && std::hypot(x2 - x1, y2 - y1) > 0.0)
+            dx = x2 - x1, dy = y2 - y1;
+        vectors.Append(new KyrMathDirection2D(dx, dy));
+    }
+    return S_OK;
 }
 HRESULT KyrDrwRecordLeaders::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
-    active = 0;
-    return E_NOTIMPL;
+    active = Leaders().blankingOnBox;
+    return S_OK;
 }
 
 KyrDrwAnnotationBehaviour& KyrDrwRecordText::Text() {

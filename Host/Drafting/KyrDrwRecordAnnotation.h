@@ -6,21 +6,31 @@
 
 struct KyrDrwAnnotationBehaviour;
 
-// Leaders of the record; anchors are not computed here.
-class KyrDrwRecordLeaders : public KyrIDrwEltWithLeader {
+// The host's leader behaviour of an element: leaders kept in the feature's record, numbered from 1. The interface
+// is a virtual base, so that the annotation-component base and a class answering it as well share one. Positions
+// outside 1..n and null leaders are refused, the outputs left.
+class KyrDrwRecordLeaders : public virtual KyrIDrwEltWithLeader {
 public:
     KyrIDrwLeader_var GetLeader(int i) override;
     int GetNbLeader() override;
     void AddLeader(KyrIDrwLeader_var leader) override;
+    // A leader made by the host's leader factory in the feature's container, starting at the point, inserted at
+    // the index (1..n+1); E_INVALIDARG for another index, E_FAIL when no leader could be made.
     HRESULT AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol, KyrIDrwLeader_var& leader) override;
     void RemoveLeader(int index) override;
     void RemoveLeader(KyrIDrwLeader_var leader) override;
     HRESULT SetExtendedLeaderAnchorPointsAvailability(unsigned char available) override;
     HRESULT GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) override;
+    // Each leader's anchor point, with the leader's position as its code.
     void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
+    // A leader's anchor point is its first point; (0, 0) outside 1..n or for a leader without points.
     KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
+    // Each leader's anchor delta, in order.
     HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
+    // Each leader's anchor delta and its direction at the anchor (first to second point; (1, 0) for a leader of
+    // fewer than two distinct points); the caller frees the vectors.
     HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
+    // Whether leaders are blanked on the element's box (the record's setting, 0 unless the host sets it).
     HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
 
 private:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrError.h"
 #include "KyrFont.h"
 #include "KyrGetMMThickness.h"
 #include "KyrLgcDrawing.h"
@@ -20,9 +21,14 @@ int Num(const int* value) {
     return value ? *value : 0;
 }
 
+// Every drawing routine journals first; the raise switch of the drawing state acts there, after the journal.
 void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {}) {
     KyrLgcState& state = KyrLgcState::Get();
     if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), {}});
+    KyrLgcDrawState& draw = KyrLgcDrawState::Get();
+    if (draw.raiseAt <= 0 || draw.raiseIn != name || --draw.raiseAt > 0) return;
+    draw.raiseIn.clear();
+    KyrError::ThrowSmartPtr(new KyrError("legacy drawing routine failed", "LgcDrawRaise", "KyrLegacy"));
 }
 
 int CurrentMnum() {

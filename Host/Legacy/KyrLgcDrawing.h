@@ -103,6 +103,10 @@ struct KyrLgcDrawState : KyrSessionState {
     std::map<int, int> firstVisible;
     // Display codes velcli answers 0 for.
     std::set<int> hiddenCodes;
+    // Test switch: the drawing routine of that name (KyrLgcDrawRoutines.h) raises a host error at its raiseAt-th
+    // call from now on (1 the next), once; empty or 0 for none.
+    std::string raiseIn;
+    int raiseAt = 0;
     // The script of an element of the current legacy model (made empty on first use).
     KyrLgcDrawing& Script(int element);
     // Makes a drawing the drawn one without any element (tests of the routines' readers).

@@ -29,6 +29,10 @@ void KyrRep::operator delete(void* memory) noexcept {
     ::operator delete(memory);
 }
 
+void KyrRep::operator delete(void* memory, const std::nothrow_t&) noexcept {
+    ::operator delete(memory);
+}
+
 void KyrRep::FailNextAllocations(int count) {
     KyrHostSession::State<RepAllocation>().failures = count;
 }

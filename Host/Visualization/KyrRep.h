@@ -23,6 +23,8 @@ class KyrRep {
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
     static void operator delete(void* memory) noexcept;
+    // Frees what the nothrow form allocated when the constructor that follows it raises.
+    static void operator delete(void* memory, const std::nothrow_t&) noexcept;
     // Test hook: the next count nothrow allocations of representations in this session fail.
     static void FailNextAllocations(int count);
 

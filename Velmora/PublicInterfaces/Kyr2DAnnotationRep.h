@@ -36,7 +36,9 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     Kyr2DAnnotationRep& operator=(const Kyr2DAnnotationRep&) = delete;
 
     // The three creation forms: each sets the legacy display context, runs the build of the graphic primitives
-    // and colours the result by the annotation's status. Null when the allocation fails (no legacy routine runs).
+    // and colours the result by the annotation's status. Null when the allocation fails (no legacy routine runs),
+    // and null when a host error interrupts the build: it is reported, what was made destroyed, and the legacy
+    // visualisation closed where the form closes it; no host error reaches the caller.
     // Element form: a legacy element drawn under a view-to-model matrix (may be null) and, inside a ditto, the
     // ditto's matrix (may be null) and parameter (-1 outside a ditto); a non-zero close flag closes the legacy
     // visualisation after the build.
@@ -104,9 +106,12 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
 
   protected:
     // The element form for a representation that adds primitives of its own after the element's: constructed
-    // as CreateRep's element form makes one.
+    // as CreateRep's element form makes one. A host error during the construction is reported, the legacy
+    // visualisation closed when the close flag is set, and the representation left half-built (IsHalfBuilt): its
+    // creator destroys it and answers null.
     Kyr2DAnnotationRep(const KyrModelIdentificator& identificator, int element, VisuContext context,
                        const Kyr4x4Matrix* viewToModel, int closeFlag, const Kyr3x3Matrix* ditto, int dittoParameter);
+    bool IsHalfBuilt() const { return _halfBuilt; }
 
   private:
     // The creation forms: the representation before its context is set, then the steps of its construction.
@@ -127,10 +132,10 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     // Corrects the packed data of a sub-element from the current data generation and fills the colour.
     void ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementType, int kind, int& lineType, int& color,
                        int& thickness, float& width, int& visualType);
-    // What an annotation component that is not a dimension gives: the bold value text, the visual type of its
-    // extension lines, the thickness and line type of its graphic properties.
-    void ApplyComponentInfos(KyrBaseUnknown* annotation, int elementType, int kind, int& lineType, int& thickness,
-                             float& width, int& visualType);
+    // What an annotation component that is not a dimension gives: the colour of its graphic properties, the bold
+    // value text, the visual type of its extension lines, the thickness and line type of its graphic properties.
+    void ApplyComponentInfos(KyrGraphicAttributeSet& set, KyrBaseUnknown* annotation, int elementType, int kind,
+                             int& lineType, int& thickness, float& width, int& visualType);
     // Draws each primitive the render accepts and whose do-not-draw mark is clear, with its identifier.
     void PrivateDraw(KyrRender& render);
     // Whether primitives and identifiers are as many; reported when not.
@@ -146,6 +151,7 @@ class Kyr2DAnnotationRep : public Kyr2DCustomRep {
     int _mirrored = 0;
     std::unique_ptr<KyrModelIdentificator> _identificator;
     unsigned char _bound = 0;
+    bool _halfBuilt = false;
 };
 
 // The box of an arc (centre, radius, start and end angles in radians): its two ends, widened by the points at

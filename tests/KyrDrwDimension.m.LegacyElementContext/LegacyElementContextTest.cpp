@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "Kyr2DAnnotationRep.h"
+#include "KyrDrwColorTableStandIn.h"
 #include "KyrLgcDrawRoutines.h"
 #include "KyrLgcDrawing.h"
 #include "KyrvaModel.h"
+#include "TestDrawing.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -114,4 +116,54 @@ TEST_F(LegacyElementContextTest, LegacyColourNumbersGiveTheirColourWithoutColour
         EXPECT_EQ(row.color, set.GetColor());
         EXPECT_EQ(0xFFu, set.GetColorMode());
     }
+}
+
+// With a colour table, numbers 2 to 127 take the table's colour and every other number, 1 among them, is black;
+// a number the table holds no colour for is black too. The same numbers without a table keep the palette rule.
+TEST_F(LegacyElementContextTest, LegacyColourNumbersWithAndWithoutColourTable) {
+    TestDrawing drawing;
+    // A current model, so that the thin-line threshold is there and nothing but the colours can report.
+    KyrvaModel::SetCurrent(drawing.LegacyModel());
+    ASSERT_EQ(S_OK, KyrDrwColorTableStandIn::Attach());
+    KyrISpecObject_var table = drawing.MakeFeature("DrwColorTable", nullptr, false);
+    ASSERT_TRUE(table);
+    KyrDrwColorTableContents& colors = KyrDrwColorTableStandIn::Of(table.get());
+    colors.colors[2] = {10, 20, 30};
+    colors.colors[64] = {200, 100, 50};
+    colors.colors[127] = {1, 2, 254};
+    // Numbers outside 2..127 the table would answer if asked: none of them may show.
+    colors.colors[1] = {9, 9, 9};
+    colors.colors[128] = {9, 9, 9};
+    const int refused = 90;
+
+    Kyr2DAnnotationRep tabled(KyrModelIdentificator(), 7, Kyr2DAnnotationRep::LegacyElement);
+    tabled.SetColorTable(table.get());
+    const uint32_t black = 0x000000FFu;
+    struct Row {
+        int number;
+        uint32_t withTable;
+        uint32_t withoutTable;
+    };
+    const Row rows[] = {
+        {-1, black, 0xFFFFFFFFu},
+        {0, black, black},
+        {1, black, Palette(256)},
+        {2, 0x0A141EFFu, Palette(2)},
+        {64, 0xC86432FFu, Palette(64)},
+        {127, 0x0102FEFFu, Palette(127)},
+        {128, black, Palette(128)},
+        {256, black, Palette(256)},
+        {refused, black, Palette(refused)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.number);
+        Draw(2, 1.0f, row.number, 1, 7);
+        KyrGraphicAttributeSet withTable = tabled.GetGraphicAttributes(2, 1, 2);
+        EXPECT_EQ(row.withTable, withTable.GetColor());
+        EXPECT_EQ(0xFFu, withTable.GetColorMode());
+        KyrGraphicAttributeSet withoutTable = rep.GetGraphicAttributes(2, 1, 2);
+        EXPECT_EQ(row.withoutTable, withoutTable.GetColor());
+        EXPECT_EQ(0xFFu, withoutTable.GetColorMode());
+    }
+    EXPECT_TRUE(Checks().empty());
 }

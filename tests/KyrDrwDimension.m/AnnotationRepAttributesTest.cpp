@@ -137,15 +137,21 @@ void* CastToVisProperties(KyrBaseUnknown* object) {
     auto* typed = dynamic_cast<KyrExtIVisProperties*>(object);
     return typed ? static_cast<KyrIVisProperties*>(typed) : nullptr;
 }
+// Makes a late type an annotation component, with graphic properties when asked.
+HRESULT AttachComponent(const char* lateType, bool properties) {
+    HRESULT hr = KyrDictionary::AttachFake(
+        lateType, KyrIDrwAnnotationComponent::ClassId(),
+        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent);
+    if (SUCCEEDED(hr) && properties)
+        hr = KyrDictionary::AttachFake(
+            lateType, KyrIVisProperties::ClassId(),
+            [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties);
+    return hr;
+}
 }  // namespace
 
 TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsGraphicProperties) {
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwText", KyrIDrwAnnotationComponent::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new TestAnnotationComponent); }, &CastToComponent));
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "DfDrwText", KyrIVisProperties::ClassId(),
-                        [] { return static_cast<KyrBaseUnknown*>(new KyrExtIVisProperties); }, &CastToVisProperties));
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwText", true));
     TestDimTextProperties::AttachTo("DfDrwText");
     KyrISpecObject_var text = drawing.MakeFeature("DfDrwText");
     ASSERT_TRUE(text);
@@ -197,5 +203,60 @@ TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsG
         EXPECT_EQ(row.thickness, set.GetThickness());
         EXPECT_EQ(row.lineType, set.GetLineType());
         EXPECT_EQ(row.visualType, set.GetPriority());
+    }
+}
+
+// An annotation component's colour is that of its graphic properties, with alpha 255 and colour mode 0xFF, for
+// every kind of sub-element and at every version; without properties, or when they hold no colour, the set keeps
+// the host default colour and mode.
+TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesTheColourOfItsGraphicProperties) {
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwText", true));
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwBare", true));
+    // A component without the interface answers nothing.
+    ASSERT_EQ(S_OK, AttachComponent("DfDrwNone", false));
+    KyrISpecObject_var coloured = drawing.MakeFeature("DfDrwText");
+    KyrISpecObject_var bare = drawing.MakeFeature("DfDrwBare");
+    KyrISpecObject_var none = drawing.MakeFeature("DfDrwNone");
+    ASSERT_TRUE(coloured && bare && none);
+    KyrIVisProperties_var properties(coloured.get());
+    ASSERT_TRUE(properties);
+    KyrVisPropertiesValues color;
+    // The alpha given is not the one drawn.
+    color.SetColor(0x12, 0x34, 0x56, 0x07);
+    ASSERT_EQ(S_OK, properties->SetPropertiesAtt(color, 0, 0, 0, 0));
+
+    const KyrGraphicAttributeSet untouched;
+    struct Row {
+        KyrBaseUnknown* annotation;
+        int version, elementType, kind;
+        uint32_t color;
+        unsigned mode;
+    };
+    const Row rows[] = {
+        {coloured.get(), 51200, 1, 1, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51200, 2, 2, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51300, 2, 31, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51402, 3, 4, 0x123456FFu, 0xFFu},
+        {coloured.get(), 51402, 1, 1, 0x123456FFu, 0xFFu},
+        // Properties without a colour, and no properties at all: the set's own colour and mode stay.
+        {bare.get(), 51402, 2, 2, untouched.GetColor(), untouched.GetColorMode()},
+        {none.get(), 51402, 2, 2, untouched.GetColor(), untouched.GetColorMode()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.version << " " << row.elementType << " " << row.kind);
+        ASSERT_EQ(S_OK, KyrDrwAnnotVersioningToolbox::SetVersionNumber(row.annotation, row.version));
+        Kyr2DAnnotationRep rep(KyrModelIdentificator(row.annotation), 1, Kyr2DAnnotationRep::Drawing);
+        ASSERT_EQ(1, rep.GetFeatureFlag());
+        KyrLgcDrawing legacy;
+        if (row.elementType == 1) {
+            legacy.texts.push_back({});
+            legacy.texts[0].colour = 5;
+        } else {
+            legacy.Add(row.elementType).colour = 5;
+        }
+        KyrLgcDrawState::Get().Draw(legacy);
+        KyrGraphicAttributeSet set = rep.GetGraphicAttributes(row.elementType, 1, row.kind);
+        EXPECT_EQ(row.color, set.GetColor());
+        EXPECT_EQ(row.mode, set.GetColorMode());
     }
 }

@@ -18,6 +18,7 @@
 #include "KyrDictionary.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwAnnotation.h"
+#include "KyrDrwAnnotationStandIn.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrIAnnAnnotation.h"
@@ -242,6 +243,26 @@ TEST_F(DimensionFeature, ItAnswersTheAnnotationInterfacesItself) {
     EXPECT_EQ(0, KyrIDrwEltWithLeader_var(dimension.feature.get())->GetNbLeader());
     EXPECT_EQ(E_NOTIMPL, KyrIMove2D_var(dimension.feature.get())->BeforeMove());
     EXPECT_EQ(E_NOTIMPL, KyrIDftEquivMatrixForExplode_var(dimension.feature.get())->BeforeEquivMove());
+}
+
+TEST_F(DimensionFeature, ItCarriesLeadersThroughTheHostBase) {
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwLeader", KyrStandInLeader));
+    KyrIDrwEltWithLeader_var leaders(dimension.feature.get());
+    ASSERT_TRUE(leaders);
+    KyrIDrwLeader_var leader;
+    ASSERT_EQ(S_OK, leaders->AddLeader(1, KyrMathPoint2D(7, 8), KyrSymbolArrow, leader));
+    ASSERT_TRUE(leader);
+    ASSERT_EQ(1, KyrIDrwEltWithLeader_var(dimension.feature.get())->GetNbLeader());
+    EXPECT_EQ(KyrMathPoint2D(7, 8), leaders->GetLeaderAnchorPoint(1));
+    EXPECT_EQ(S_OK, leaders->SetExtendedLeaderAnchorPointsAvailability(1));
+    unsigned char available = 0;
+    EXPECT_EQ(S_OK, leaders->GetExtendedLeaderAnchorPointsAvailability(available));
+    EXPECT_EQ(1, available);
+    // Blanking on the box stays refused.
+    unsigned char active = 1;
+    EXPECT_EQ(E_NOTIMPL, leaders->IsBlankingLeaderOnBBoxActive(active));
+    leaders->RemoveLeader(leader);
+    EXPECT_EQ(0, leaders->GetNbLeader());
 }
 
 TEST_F(DimensionFeature, RemovalOutOfItsViewDestroysTheLegacyElement) {

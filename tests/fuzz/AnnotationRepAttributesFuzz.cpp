@@ -1,15 +1,17 @@
 // The 2D annotation representation on arbitrary legacy data: the graphic attributes of sub-elements drawn with
-// any width, line type, marks and colour number, in either visualisation context; then the display filter on
-// arbitrary identifiers.
+// any width, line type, marks and colour number, in either visualisation context, with or without a colour table;
+// then the display filter on arbitrary identifiers.
 #include <cmath>
 #include <vector>
 
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
 #include "Kyr2DAnnotationRep.h"
+#include "KyrDrwColorTableStandIn.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcRoutines.h"
+#include "TestDrawing.h"
 
 namespace {
 // Whether the filter keeps a primitive of that identifier in that mode.
@@ -32,9 +34,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     const int live = KyrGraphicPrimitive::LiveCount();
 
-    const bool legacy = input.Take<uint8_t>() & 1;
+    const uint8_t context = input.Take<uint8_t>();
+    const bool legacy = context & 1;
     Kyr2DAnnotationRep rep(KyrModelIdentificator(), 3,
                            legacy ? Kyr2DAnnotationRep::LegacyElement : Kyr2DAnnotationRep::Drawing);
+    // Bit 1: a colour table holding a colour for the even numbers of 2..127 only (grey of the number's level).
+    // The table is a feature of the session's one drawing, made on the first input that asks for it.
+    static TestDrawing* drawing = nullptr;
+    static KyrISpecObject_var made;
+    KyrBaseUnknown* table = nullptr;
+    if (context & 2) {
+        if (!drawing) {
+            drawing = new TestDrawing;
+            FUZZ_REQUIRE(SUCCEEDED(KyrDrwColorTableStandIn::Attach()));
+            made = drawing->MakeFeature("DrwColorTable", nullptr, false);
+            FUZZ_REQUIRE(made);
+            KyrDrwColorTableContents& contents = KyrDrwColorTableStandIn::Of(made.get());
+            for (int number = 2; number <= 127; number += 2) contents.colors[number] = {number, number, number};
+        }
+        table = made.get();
+        rep.SetColorTable(table);
+    }
     const int records = input.Take<uint8_t>() % 8;
     for (int r = 0; r < records; ++r) {
         KyrLgcDrawing drawing;
@@ -56,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE((set.GetFlags() & 1u) == 0);
         FUZZ_REQUIRE(set.GetColorMode() == (legacy ? 0xFFu : 0xF5u));
         if (legacy) FUZZ_REQUIRE((set.GetColor() & 0xFFu) == 0xFFu);
+        if (legacy && table) {
+            const int number = sub.colour;
+            const bool held = number >= 2 && number <= 127 && number % 2 == 0;
+            const uint32_t level = held ? static_cast<uint32_t>(number) : 0u;
+            FUZZ_REQUIRE(set.GetColor() == ((level << 24) | (level << 16) | (level << 8) | 0xFFu));
+        }
     }
 
     // The filter: one line per identifier, then a mode.

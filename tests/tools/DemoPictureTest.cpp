@@ -122,3 +122,16 @@ TEST_F(DemoPictureTest, AMissingOrUnwritableFileIsRefused) {
     EXPECT_EQ(1, RunDemo("--svg /nonexistent-directory/picture.svg", out));
     EXPECT_NE(std::string::npos, out.find("cannot write /nonexistent-directory/picture.svg")) << out;
 }
+
+TEST_F(DemoPictureTest, HelpPrintsTheOptionsAndLoadsNothing) {
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        std::string out;
+        EXPECT_EQ(0, RunDemo(option, out)) << out;
+        for (const char* expected : {"usage: velmora-demo", "--svg FILE", "--help", "library"})
+            EXPECT_NE(std::string::npos, out.find(expected)) << expected << "\n" << out;
+        // Taken as an option, not as a library to load.
+        EXPECT_EQ(std::string::npos, out.find("cannot load")) << out;
+        EXPECT_EQ(std::string::npos, out.find("Loaded")) << out;
+    }
+}

@@ -10,7 +10,7 @@
 
 class KyrDrwAnnBroken : public KyrDrwAnnotationComponent,
                         public KyrIDrwAnnBroken,
-                        public KyrIDrwEltWithLeader,
+                        public virtual KyrIDrwEltWithLeader,
                         public KyrIMove2D,
                         public KyrIDftEquivMatrixForExplode,
                         public KyrIBuild {
@@ -28,20 +28,8 @@ public:
     HRESULT GetMirrorFlag(unsigned char& mirrored) override;
     HRESULT GetContextFlag(int& context) override;
 
-    // KyrIDrwEltWithLeader: a break carries no leaders; its anchor points are those of its legacy text.
-    KyrIDrwLeader_var GetLeader(int i) override;
-    int GetNbLeader() override;
-    void AddLeader(KyrIDrwLeader_var leader) override;
-    HRESULT AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol, KyrIDrwLeader_var& leader) override;
-    void RemoveLeader(int index) override;
-    void RemoveLeader(KyrIDrwLeader_var leader) override;
-    HRESULT SetExtendedLeaderAnchorPointsAvailability(unsigned char available) override;
-    HRESULT GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) override;
+    // KyrIDrwEltWithLeader: the leaders are the host base's; the anchor points are those of the legacy text.
     void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
-    KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
-    HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
-    HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
-    HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
 
     // KyrIMove2D: only breaks of version 52002 or later move.
     HRESULT BeforeMove() override { return S_OK; }

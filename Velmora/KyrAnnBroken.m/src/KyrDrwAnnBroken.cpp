@@ -279,41 +279,6 @@ HRESULT KyrDrwAnnBroken::DuplicateLgcElement() {
     return KyrDrwAnnComponentServices::SetLgcObject(component, copy);
 }
 
-// No leaders on a break.
-KyrIDrwLeader_var KyrDrwAnnBroken::GetLeader(int) {
-    return nullptr;
-}
-int KyrDrwAnnBroken::GetNbLeader() {
-    return 0;
-}
-void KyrDrwAnnBroken::AddLeader(KyrIDrwLeader_var) {}
-HRESULT KyrDrwAnnBroken::AddLeader(int, const KyrMathPoint2D&, KyrSymbolType, KyrIDrwLeader_var& leader) {
-    leader = nullptr;
-    return E_NOTIMPL;
-}
-void KyrDrwAnnBroken::RemoveLeader(int) {}
-void KyrDrwAnnBroken::RemoveLeader(KyrIDrwLeader_var) {}
-HRESULT KyrDrwAnnBroken::SetExtendedLeaderAnchorPointsAvailability(unsigned char) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnBroken::GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) {
-    available = 0;
-    return S_OK;
-}
-KyrMathPoint2D KyrDrwAnnBroken::GetLeaderAnchorPoint(int) {
-    return KyrMathPoint2D();
-}
-HRESULT KyrDrwAnnBroken::GetAnchorDeltas(KyrRawColldouble&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnBroken::GetAnchorDeltasAndVectors(KyrRawColldouble&, KyrListPtrKyrMathDirection2D&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwAnnBroken::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
-    active = 0;
-    return S_OK;
-}
-
 void KyrDrwAnnBroken::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) {
     KyrBaseUnknown* feature = GetImpl();
     KyrILgcText_var text = KyrLgcTextOf(feature);

@@ -9,7 +9,7 @@
 #include "KyrSpecLifeCycleObjectExt.h"
 #include "KyrSpecObjectExt.h"
 
-class KyrELgcAnnEltWithLeader : public KyrIDrwEltWithLeader {
+class KyrELgcAnnEltWithLeader : public virtual KyrIDrwEltWithLeader {
     KyrDeclareClass;
 
 public:

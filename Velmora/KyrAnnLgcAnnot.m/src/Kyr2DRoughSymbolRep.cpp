@@ -7,13 +7,17 @@
 #include <cstdint>
 #include <new>
 
+#include "KyrError.h"
 #include "KyrGraphicPrimitive.h"
+#include "KyrInternalCheck.h"
 #include "KyrLgcDrawRoutines.h"
 #include "KyrMathConstants.h"
 
 KyrImplementClass(Kyr2DRoughSymbolRep, Implementation, Kyr2DAnnotationRep, KyrNull);
 
 namespace {
+KyrCheckSource("Velmora\\KyrAnnLgcAnnot.m\\src\\Kyr2DRoughSymbolRep");
+
 // The inputs tcvcoz is given besides position, size and angle.
 constexpr float kDefaultSize = 10.0f;
 constexpr float kSeventh = 1.0f / 7.0f;
@@ -43,7 +47,21 @@ KyrGraphicPrimitive* Circle(const Frame& f, float p, float q, float radius) {
 Kyr2DRoughSymbolRep* Kyr2DRoughSymbolRep::CreateRep(const KyrModelIdentificator& identificator, int element,
                                                     int roughType, int contactArea, VisuContext context,
                                                     Kyr4x4Matrix* matrix) {
-    return new (std::nothrow) Kyr2DRoughSymbolRep(identificator, element, roughType, contactArea, context, matrix);
+    Kyr2DRoughSymbolRep* rep = nullptr;
+    // A host error in the symbol's own strokes unwinds the construction; one in the element's build leaves the
+    // representation half-built. Neither representation is handed out.
+    const HRESULT made = KyrGuarded([&] {
+        rep = new (std::nothrow) Kyr2DRoughSymbolRep(identificator, element, roughType, contactArea, context, matrix);
+    });
+    if (FAILED(made)) {
+        KyrCheckBool(false, "host error while the roughness symbol is drawn");
+        return nullptr;
+    }
+    if (rep && rep->IsHalfBuilt()) {
+        rep->Destroy();
+        return nullptr;
+    }
+    return rep;
 }
 
 Kyr2DRoughSymbolRep::Kyr2DRoughSymbolRep(const KyrModelIdentificator& identificator, int element, int roughType,
@@ -52,7 +70,7 @@ Kyr2DRoughSymbolRep::Kyr2DRoughSymbolRep(const KyrModelIdentificator& identifica
       _roughType(roughType),
       _contactArea(contactArea),
       _element(element) {
-    DrawRoughSymbol();
+    if (!IsHalfBuilt()) DrawRoughSymbol();
 }
 
 Kyr2DRoughSymbolRep::~Kyr2DRoughSymbolRep() = default;
@@ -62,7 +80,14 @@ const char* Kyr2DRoughSymbolRep::IsA() const {
 }
 
 void Kyr2DRoughSymbolRep::AddStroke(KyrGraphicPrimitive* primitive) {
-    KyrGraphicAttributeSet set = GetGraphicAttributes(1, 1, 1);
+    KyrGraphicAttributeSet set;
+    // The stroke is the representation's from here: a host error in the attributes read frees it.
+    try {
+        set = GetGraphicAttributes(1, 1, 1);
+    } catch (KyrError*) {
+        primitive->Destroy();
+        throw;
+    }
     set.SetThickness(1u);
     AddGP(2, primitive, set, 0);
 }
@@ -85,7 +110,12 @@ void Kyr2DRoughSymbolRep::DrawRoughSymbol() {
     // Both legs are made before either is added.
     KyrGraphicPrimitive* shortLeg = Stroke(f, 0.0f, h, 0.75f * h, -0.5f * h);
     KyrGraphicPrimitive* longLeg = Stroke(f, 0.75f * h, -0.5f * h, 2.25f * h, 2.5f * h);
-    AddStroke(shortLeg);
+    try {
+        AddStroke(shortLeg);
+    } catch (KyrError*) {
+        longLeg->Destroy();
+        throw;
+    }
     AddStroke(longLeg);
     if (_roughType == 2 || _roughType == 4) AddStroke(Stroke(f, 0.0f, h, 1.5f * h, h));
     if (_roughType == 3 || _roughType == 4) AddStroke(Circle(f, 0.75f * h, 0.55f * h, 0.4f * h));

@@ -6,6 +6,8 @@
 // pass, _CreateBlankingPatches, _CreateTextGPs and its dimension-line pass. Every failure is a failed internal
 // check after which the record or pass is skipped; the representation keeps what was added.
 #pragma once
+#include "Kyr2DAnnotationRep.h"
+#include "KyrError.h"
 #include "KyrIDrwStandard.h"
 #include "KyrLists.h"
 #include "KyrTypes.h"
@@ -76,6 +78,12 @@ public:
     void _CreateTextGPs();
     // Widens the representation's box by the box, then deletes it.
     void _UpdateBound(Kyr2DBoundingBox* box);
+    // Hands the primitives a sub-element builder made to the representation, primitive k (from 1) with the
+    // attribute set and identifier that give(k, set, identifier) fills, then widens the bound by the box. When a
+    // host error interrupts, the primitives not handed over and the box are freed before the error goes on.
+    template <class Give>
+    void _AddPrimitives(KyrRawCollPV& primitives, Kyr2DBoundingBox* box, int elementType, Give&& give);
+    static void _Discard(KyrRawCollPV& primitives, int from, Kyr2DBoundingBox* box);
 
     // What the passes leave, for the builder for legacy data.
     KyrBaseUnknown* GetAnnotation() const { return _annotation; }
@@ -131,3 +139,21 @@ protected:
     int _textIdentifier = 0;
     KyrRawCollint _leftOutKinds;
 };
+
+template <class Give>
+void Kyr2DAnnotationGPBuilderAdapteur::_AddPrimitives(KyrRawCollPV& primitives, Kyr2DBoundingBox* box,
+                                                       int elementType, Give&& give) {
+    int k = 1;
+    try {
+        for (; k <= primitives.Size(); ++k) {
+            KyrGraphicAttributeSet set;
+            int identifier = 0;
+            give(k, set, identifier);
+            _representation->AddGP(elementType, static_cast<KyrGraphicPrimitive*>(primitives[k]), set, identifier);
+        }
+    } catch (KyrError*) {
+        _Discard(primitives, k, box);
+        throw;
+    }
+    _UpdateBound(box);
+}

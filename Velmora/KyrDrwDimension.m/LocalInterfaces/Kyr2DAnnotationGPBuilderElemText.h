@@ -64,6 +64,8 @@ public:
     const KyrRawCollPV& GetExtraPolygons() const { return _extra; }
 
 private:
+    // Frees the records, the primitives not handed over, the boxes and the extra polygons.
+    void FreeAll();
     // Makes the primitive of text index again (the old one destroyed) and refreshes its box.
     void Remake(int index);
 

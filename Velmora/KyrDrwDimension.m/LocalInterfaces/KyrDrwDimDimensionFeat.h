@@ -15,7 +15,7 @@
 class KyrDrwDimDimensionFeat : public KyrDrwAnnotationComponent,
                                public KyrIBuild,
                                public LifeCycleObject,
-                               public KyrIDrwEltWithLeader,
+                               public virtual KyrIDrwEltWithLeader,
                                public KyrIAnnEltWith3DLeader,
                                public KyrIMove2D,
                                public KyrIDftEquivMatrixForExplode {
@@ -52,19 +52,7 @@ public:
     // The four corners of the dimension as its legacy element draws them (four (0, 0) without one).
     void GetBox(KyrMathPoint2D& c0, KyrMathPoint2D& c1, KyrMathPoint2D& c2, KyrMathPoint2D& c3) override;
 
-    // KyrIDrwEltWithLeader: a dimension carries no leaders of its own.
-    KyrIDrwLeader_var GetLeader(int i) override;
-    int GetNbLeader() override;
-    void AddLeader(KyrIDrwLeader_var leader) override;
-    HRESULT AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol, KyrIDrwLeader_var& leader) override;
-    void RemoveLeader(int index) override;
-    void RemoveLeader(KyrIDrwLeader_var leader) override;
-    HRESULT SetExtendedLeaderAnchorPointsAvailability(unsigned char available) override;
-    HRESULT GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) override;
-    void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
-    KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
-    HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
-    HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
+    // KyrIDrwEltWithLeader: the leaders are the host base's; blanking on the box is not offered.
     HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
 
     // KyrIAnnEltWith3DLeader: none.

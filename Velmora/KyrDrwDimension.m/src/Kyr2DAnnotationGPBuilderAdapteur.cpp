@@ -206,13 +206,12 @@ void Kyr2DAnnotationGPBuilderAdapteur::_CreateTextGPs() {
     KyrRawCollPV primitives;
     Kyr2DBoundingBox* box = nullptr;
     _textBuilder->CreateGPs(&primitives, &box);
-    for (int k = 1; k <= primitives.Size(); ++k) {
+    _AddPrimitives(primitives, box, 1, [&](int k, KyrGraphicAttributeSet& set, int& identifier) {
         int type = 1, index = k;
         tcvcoj(&type, &index, &_textIdentifier);
-        KyrGraphicAttributeSet set = _representation->GetGraphicAttributes(1, k, 1);
-        _representation->AddGP(1, static_cast<KyrGraphicPrimitive*>(primitives[k]), set, _textIdentifier);
-    }
-    _UpdateBound(box);
+        set = _representation->GetGraphicAttributes(1, k, 1);
+        identifier = _textIdentifier;
+    });
 }
 
 // ---- the dimension line -------------------------------------------------------------------------------------
@@ -249,6 +248,12 @@ void Kyr2DAnnotationGPBuilderAdapteur::_ApplyDimensionClipping() {
 
     KyrIDftDimCumulate_var cumulate(_annotation);
     if (cumulate && SUCCEEDED(cumulate->IsCumulated())) _leftOutKinds.Append(side == 2 ? 41 : 42);
+}
+
+void Kyr2DAnnotationGPBuilderAdapteur::_Discard(KyrRawCollPV& primitives, int from, Kyr2DBoundingBox* box) {
+    for (int k = from; k <= primitives.Size(); ++k)
+        if (auto* primitive = static_cast<KyrGraphicPrimitive*>(primitives[k])) primitive->Destroy();
+    delete box;
 }
 
 void Kyr2DAnnotationGPBuilderAdapteur::_UpdateBound(Kyr2DBoundingBox* box) {

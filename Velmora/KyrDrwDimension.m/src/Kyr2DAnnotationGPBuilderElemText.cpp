@@ -9,6 +9,7 @@
 #include "Kyr2DBoundingBox.h"
 #include "Kyr2DRepPolyline.h"
 #include "KyrDrwDimDisplayTraces.h"
+#include "KyrError.h"
 #include "KyrFont.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrInternalCheck.h"
@@ -97,25 +98,40 @@ Kyr2DAnnotationGPBuilderElemText::Kyr2DAnnotationGPBuilderElemText(bool legacyCo
     _texts = new Kyr2DRepText[static_cast<size_t>(_count)];
     _primitives = new Kyr2DGeometricTextGP*[static_cast<size_t>(_count)]();
     _boxes = new float*[static_cast<size_t>(_count)]();
-    for (int k = 1; k <= _count; ++k) {
-        _texts[k - 1] = Kyr2DRepText(k, legacyContext, annotation, mirrored);
-        Kyr2DGeometricTextGP* primitive = CreateGP(_texts[k - 1]);
-        if (!KyrCheckPointer(primitive, "")) continue;
-        _primitives[k - 1] = primitive;
-        _boxes[k - 1] = new float[8];
-        primitive->GetBoundingBox(_boxes[k - 1]);
+    // A host error in the legacy reads ends the construction: what was made is freed before it goes on.
+    try {
+        for (int k = 1; k <= _count; ++k) {
+            _texts[k - 1] = Kyr2DRepText(k, legacyContext, annotation, mirrored);
+            Kyr2DGeometricTextGP* primitive = CreateGP(_texts[k - 1]);
+            if (!KyrCheckPointer(primitive, "")) continue;
+            _primitives[k - 1] = primitive;
+            _boxes[k - 1] = new float[8];
+            primitive->GetBoundingBox(_boxes[k - 1]);
+        }
+    } catch (KyrError*) {
+        FreeAll();
+        throw;
     }
 }
 
 Kyr2DAnnotationGPBuilderElemText::~Kyr2DAnnotationGPBuilderElemText() {
+    FreeAll();
+}
+
+void Kyr2DAnnotationGPBuilderElemText::FreeAll() {
     delete[] _texts;
+    _texts = nullptr;
     if (!_handed)
         for (int i = 0; i < _count; ++i)
             if (_primitives[i]) _primitives[i]->Release();
     delete[] _primitives;
+    _primitives = nullptr;
     for (int i = 0; i < _count; ++i) delete[] _boxes[i];
     delete[] _boxes;
+    _boxes = nullptr;
     for (void* polygon : _extra) delete static_cast<Kyr2DRepPolyline*>(polygon);
+    _extra.RemoveAll();
+    _count = 0;
 }
 
 Kyr2DGeometricTextGP* Kyr2DAnnotationGPBuilderElemText::CreateGP(const Kyr2DRepText& record) {

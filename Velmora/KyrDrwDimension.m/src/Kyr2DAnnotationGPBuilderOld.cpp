@@ -65,11 +65,8 @@ void Kyr2DAnnotationGPBuilderOld::AddPrimitivesOf(const Kyr2DAnnRepSubElem& reco
     KyrRawCollPV primitives;
     Kyr2DBoundingBox* box = nullptr;
     record.builder->CreateGPs(&primitives, &box);
-    for (void* entry : primitives) {
-        auto* primitive = static_cast<KyrGraphicPrimitive*>(entry);
-        KyrGraphicAttributeSet set =
-            _representation->GetGraphicAttributes(record.elementType, record.elementIndex, record.kind);
-        _representation->AddGP(record.elementType, primitive, set, record.identifier);
-    }
-    _UpdateBound(box);
+    _AddPrimitives(primitives, box, record.elementType, [&](int, KyrGraphicAttributeSet& set, int& identifier) {
+        set = _representation->GetGraphicAttributes(record.elementType, record.elementIndex, record.kind);
+        identifier = record.identifier;
+    });
 }

@@ -7,6 +7,7 @@
 #include "KyrDrwLineThicknessTable.h"
 #include "KyrIAnnStatusProperties.h"
 #include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwColorTable.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
@@ -36,6 +37,7 @@ constexpr int kLargestThickness = 55;
 constexpr int kLargestLineType = 63;
 // The graphic properties an annotation component gives: line type and width of geometry type 3.
 constexpr int kVisGeometryType = 3;
+constexpr int kVisColor = 0;
 constexpr int kVisLineType = 3;
 constexpr int kVisWidth = 4;
 }  // namespace
@@ -197,7 +199,13 @@ void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementT
             set.SetThin(velcli(&code) == 0);
         }
         uint32_t packed = PackRGB(0, 0, 0);
-        if (!_colorTable) {
+        if (_colorTable) {
+            // Numbers 2 to 127 are the table's; 1, any other number and one the table refuses are black.
+            KyrIDrwColorTable_var table{_colorTable.get()};
+            int red = 0, green = 0, blue = 0;
+            if (color >= 2 && color <= 127 && table && SUCCEEDED(table->GetColor(color, red, green, blue)))
+                packed = PackRGB(red, green, blue);
+        } else {
             if (color == -1) {
                 packed = PackRGB(255, 255, 255);
             } else if (color != 0) {
@@ -220,7 +228,7 @@ void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementT
     KyrIDrwDimDimension_var dimension{annotation};
     if (!dimension) {
         if (KyrIDrwAnnotationComponent_var component{annotation})
-            ApplyComponentInfos(annotation, elementType, kind, lineType, thickness, width, visualType);
+            ApplyComponentInfos(set, annotation, elementType, kind, lineType, thickness, width, visualType);
         return;
     }
 
@@ -272,8 +280,23 @@ void Kyr2DAnnotationRep::ApplyZeoInfos(KyrGraphicAttributeSet& set, int elementT
     set.SetColor(static_cast<uint32_t>(word) | 0xFFu);
 }
 
-void Kyr2DAnnotationRep::ApplyComponentInfos(KyrBaseUnknown* annotation, int elementType, int kind, int& lineType,
-                                             int& thickness, float& width, int& visualType) {
+void Kyr2DAnnotationRep::ApplyComponentInfos(KyrGraphicAttributeSet& set, KyrBaseUnknown* annotation, int elementType,
+                                             int kind, int& lineType, int& thickness, float& width, int& visualType) {
+    KyrIVisProperties_var properties{annotation};
+    // The colour word of the component's graphic properties, of the geometry type the thickness is read for when
+    // the component defines it, else of geometry type 0. Without properties, or when they refuse, the set keeps
+    // its colour.
+    int geometry = kVisGeometryType;
+    const bool defined = properties && properties->IsGeomTypeDefined(geometry) == S_OK;
+    KyrVisPropertiesValues colorValues;
+    unsigned red = 0, green = 0, blue = 0, alpha = 0;
+    if (properties &&
+        SUCCEEDED(properties->GetPropertiesAtt(colorValues, kVisColor, defined ? kVisGeometryType : 0, 0, 0)) &&
+        colorValues.GetColor(red, green, blue, alpha)) {
+        set.SetColorMode(kExplicitColorMode);
+        set.SetColor(red & 0xFFu, green & 0xFFu, blue & 0xFFu, 255);
+    }
+
     int version = 0;
     KyrDrwAnnComponentServices::GetVersionNumber(annotation, version);
     if (kind == 1 && elementType == 1) {
@@ -285,10 +308,7 @@ void Kyr2DAnnotationRep::ApplyComponentInfos(KyrBaseUnknown* annotation, int ele
         }
     }
     if (kind == 3 || kind == 31 || kind == 32) visualType = 7;
-    if (thickness != 0 || version < 51300) return;
-    KyrIVisProperties_var properties{annotation};
-    int geometry = kVisGeometryType;
-    if (!properties || properties->IsGeomTypeDefined(geometry) != S_OK) return;
+    if (thickness != 0 || version < 51300 || !defined) return;
     KyrVisPropertiesValues widthValues, typeValues;
     if (SUCCEEDED(properties->GetPropertiesAtt(widthValues, kVisWidth))) thickness = widthValues.GetWidth();
     if (SUCCEEDED(properties->GetPropertiesAtt(typeValues, kVisLineType))) lineType = typeValues.GetLineType();

@@ -10,6 +10,7 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimDisplayTraces.h"
 #include "KyrDrwLineThicknessTable.h"
+#include "KyrError.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnDraftingContext.h"
 #include "KyrIAnnPresentation.h"
@@ -93,6 +94,16 @@ KyrIAnn2DPresentationContext_var PresentationContext(KyrBaseUnknown* annotation)
     }
     return context;
 }
+// Runs a construction body in the host guard. On a host error it is reported and, when the form closes the legacy
+// visualisation, the visualisation is closed all the same; the answer is then false.
+template <class Body>
+bool Constructed(Body&& body, bool closes) {
+    if (SUCCEEDED(KyrGuarded(body))) return true;
+    KyrCheckBool(false, "host error while the representation is made");
+    if (closes) KyrGuarded([] { v2sco4(); });
+    return false;
+}
+
 // The scale and angle (radians) of a presentation context: 1 and 0 unless it gives them.
 void ContextScaleAndAngle(KyrIAnn2DPresentationContext* presentation, double& scale, double& angle) {
     double givenScale = 1.0, second = 1.0, givenAngle = 0.0;
@@ -120,7 +131,10 @@ Kyr2DAnnotationRep* Kyr2DAnnotationRep::CreateRep(const KyrModelIdentificator& i
     rep->_element = element;
     rep->_mirrored = 0;
     rep->InitContext(&identificator);
-    rep->ConstructElement(viewToModel, closeFlag, ditto, dittoParameter);
+    if (!Constructed([&] { rep->ConstructElement(viewToModel, closeFlag, ditto, dittoParameter); }, closeFlag != 0)) {
+        rep->Destroy();
+        return nullptr;
+    }
     return rep;
 }
 
@@ -266,16 +280,22 @@ Kyr2DAnnotationRep* Kyr2DAnnotationRep::CreateRep(const KyrModelIdentificator& i
     rep->_element = symbolElement;
     rep->InitContext(&identificator);
     const KyrTrace& trace = KyrDrwAnnDimRepTrace();
-    {
-        KyrDibTraAutoInOutAndIndent scope(trace, "Kyr2DAnnotationRep::Kyr2DAnnotationRep");
-        KyrBaseUnknown* annotation = identificator.GetObject();
-        trace.TraPrint("Model=%s, LgcSymbjele=%d\n", DisplayName(annotation).c_str(), symbolElement);
-        int off = 0, zero = 0, element = symbolElement, value = parameter;
-        double first[4] = {}, second[4] = {}, third[2] = {};
-        tcvsmr(&off, first, second, third);
-        tcvstc(&element, identifiers, &value, &zero);
-        rep->ComputeVisu(1.0f);
-        if (closeFlag) v2sco4();
+    const bool made = Constructed(
+        [&] {
+            KyrDibTraAutoInOutAndIndent scope(trace, "Kyr2DAnnotationRep::Kyr2DAnnotationRep");
+            KyrBaseUnknown* annotation = identificator.GetObject();
+            trace.TraPrint("Model=%s, LgcSymbjele=%d\n", DisplayName(annotation).c_str(), symbolElement);
+            int off = 0, zero = 0, element = symbolElement, value = parameter;
+            double first[4] = {}, second[4] = {}, third[2] = {};
+            tcvsmr(&off, first, second, third);
+            tcvstc(&element, identifiers, &value, &zero);
+            rep->ComputeVisu(1.0f);
+            if (closeFlag) v2sco4();
+        },
+        closeFlag != 0);
+    if (!made) {
+        rep->Destroy();
+        return nullptr;
     }
     return rep;
 }
@@ -288,14 +308,20 @@ Kyr2DAnnotationRep* Kyr2DAnnotationRep::CreateRep(int igraCote, int numCot, int 
     rep->_element = jGra;
     rep->InitContext(nullptr);
     const KyrTrace& trace = KyrDrwAnnDimRepTrace();
-    {
-        KyrDibTraAutoInOutAndIndent scope(trace, "Kyr2DAnnotationRep::Kyr2DAnnotationRep");
-        trace.TraPrint("igraCote=%d, numCot=%d, nbrCotes=%d, jGra=%d\n", igraCote, numCot, nbrCotes, jGra);
-        rep->ReadColorTable(annotation.get());
-        v2sco3(&igraCote, &numCot, &nbrCotes, &jGra, codeVisu);
-        if (codeVisu) rep->SetCodeVisuValue(codeVisu->code);
-        rep->ComputeVisu(1.0f);
-        v2sco4();
+    const bool made = Constructed(
+        [&] {
+            KyrDibTraAutoInOutAndIndent scope(trace, "Kyr2DAnnotationRep::Kyr2DAnnotationRep");
+            trace.TraPrint("igraCote=%d, numCot=%d, nbrCotes=%d, jGra=%d\n", igraCote, numCot, nbrCotes, jGra);
+            rep->ReadColorTable(annotation.get());
+            v2sco3(&igraCote, &numCot, &nbrCotes, &jGra, codeVisu);
+            if (codeVisu) rep->SetCodeVisuValue(codeVisu->code);
+            rep->ComputeVisu(1.0f);
+            v2sco4();
+        },
+        true);
+    if (!made) {
+        rep->Destroy();
+        return nullptr;
     }
     return rep;
 }
@@ -305,5 +331,5 @@ Kyr2DAnnotationRep::Kyr2DAnnotationRep(const KyrModelIdentificator& identificato
                                        int dittoParameter)
     : _context(context), _element(element) {
     InitContext(&identificator);
-    ConstructElement(viewToModel, closeFlag, ditto, dittoParameter);
+    _halfBuilt = !Constructed([&] { ConstructElement(viewToModel, closeFlag, ditto, dittoParameter); }, closeFlag != 0);
 }

@@ -254,37 +254,7 @@ HRESULT KyrDrwDimDimensionFeat::RemoveAssociativePosition() {
     return E_NOTIMPL;
 }
 
-// A dimension carries no leaders.
-KyrIDrwLeader_var KyrDrwDimDimensionFeat::GetLeader(int) {
-    return nullptr;
-}
-int KyrDrwDimDimensionFeat::GetNbLeader() {
-    return 0;
-}
-void KyrDrwDimDimensionFeat::AddLeader(KyrIDrwLeader_var) {}
-HRESULT KyrDrwDimDimensionFeat::AddLeader(int, const KyrMathPoint2D&, KyrSymbolType, KyrIDrwLeader_var& leader) {
-    leader = nullptr;
-    return E_NOTIMPL;
-}
-void KyrDrwDimDimensionFeat::RemoveLeader(int) {}
-void KyrDrwDimDimensionFeat::RemoveLeader(KyrIDrwLeader_var) {}
-HRESULT KyrDrwDimDimensionFeat::SetExtendedLeaderAnchorPointsAvailability(unsigned char) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwDimDimensionFeat::GetExtendedLeaderAnchorPointsAvailability(unsigned char& available) {
-    available = 0;
-    return S_OK;
-}
-void KyrDrwDimDimensionFeat::GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D&, KyrRawCollint&) {}
-KyrMathPoint2D KyrDrwDimDimensionFeat::GetLeaderAnchorPoint(int) {
-    return KyrMathPoint2D();
-}
-HRESULT KyrDrwDimDimensionFeat::GetAnchorDeltas(KyrRawColldouble&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwDimDimensionFeat::GetAnchorDeltasAndVectors(KyrRawColldouble&, KyrListPtrKyrMathDirection2D&) {
-    return E_NOTIMPL;
-}
+// Blanking leaders on the box is not a dimension's.
 HRESULT KyrDrwDimDimensionFeat::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
     active = 0;
     return E_NOTIMPL;

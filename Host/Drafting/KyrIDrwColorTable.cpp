@@ -1,0 +1,4 @@
+#include "KyrIDrwColorTable.h"
+
+const KyrIID IID_KyrIDrwColorTable = {0x6c1d0e52, 0x93a4, 0x4b0f, {0x8e, 0x27, 0x51, 0xd3, 0x0a, 0x6b, 0xc4, 0x19}};
+KyrImplementInterface(KyrIDrwColorTable, IID_KyrIDrwColorTable);
