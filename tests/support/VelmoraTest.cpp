@@ -1,5 +1,7 @@
 #include "VelmoraTest.h"
 
+#include <ostream>
+
 #include "KyrLibraryLoader.h"
 #include "KyrRegistration.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <iosfwd>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 

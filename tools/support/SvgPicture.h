@@ -4,7 +4,7 @@
 // angle. Colours come from the attribute sets, stroke widths from their thickness numbers (millimetres of the
 // host's thickness table), and y points up. Primitives carrying the do-not-draw mark are left out.
 #pragma once
-#include <ostream>
+#include <iosfwd>
 
 class Kyr2DCustomRep;
 
