@@ -45,6 +45,7 @@
 #include "KyrEDftGraphicDimension.h"
 #include "KyrEAnnDimensionLineForeshortenedEditor.h"
 #include "KyrEDftDimensionLineForeshortened.h"
+#include "KyrDrwDimTextProperties.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -131,6 +132,7 @@ KyrRegModule KyrDrwDimensionModule() {
         // The foreshortened line of a dimension, edited through the dimension.
         KyrBOAEntry(KyrIAnnDimensionLineForeshortenedEditor, KyrEAnnDimensionLineForeshortenedEditor, "DrwDimension"),
         KyrBOAEntry(KyrIDftDimensionLineForeshortened, KyrEDftDimensionLineForeshortened, "DrwDimension"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimTextProperties, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
