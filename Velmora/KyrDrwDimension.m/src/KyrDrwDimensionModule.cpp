@@ -46,6 +46,7 @@
 #include "KyrEAnnDimensionLineForeshortenedEditor.h"
 #include "KyrEDftDimensionLineForeshortened.h"
 #include "KyrDrwDimTextProperties.h"
+#include "KyrEDrwDimensionAnnMarkers.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -133,6 +134,7 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnDimensionLineForeshortenedEditor, KyrEAnnDimensionLineForeshortenedEditor, "DrwDimension"),
         KyrBOAEntry(KyrIDftDimensionLineForeshortened, KyrEDftDimensionLineForeshortened, "DrwDimension"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimTextProperties, "DrwDimension"),
+        KyrBOAEntry(KyrIAnnMarkers, KyrEDrwDimensionAnnMarkers, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
