@@ -92,18 +92,50 @@ TEST_F(BeginPoint, TheStoredReferenceIsReadAndMakesTheBeginPointAssociative) {
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(BeginPoint, SettingAReferenceChecksTheElementAndStoresNothingYet) {
+TEST_F(BeginPoint, SettingAReferenceRefusesWhatCannotBeOne) {
     EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(nullptr));
     // A connector is no reference of itself: the line makes its own for the geometry it is given.
     KyrISpecObject_var plain = NewConnector();
     EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(plain));
-    KyrBaseUnknown_var marked =
-        MarkedElement<KyrIAnnForeshortenedBeginingPointReference>(IID_KyrIAnnForeshortenedBeginingPointReference);
-    EXPECT_EQ(E_NOTIMPL, line->SetBeginingPointReference(marked));
     KyrBaseUnknown_var read;
     EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", kSource}}), Checks());
     EXPECT_TRUE(Subscriptions().empty());
+}
+
+TEST_F(BeginPoint, ALineOfTheViewIsStoredWhileTheSubscriptionIsSuspended) {
+    KyrISpecObject_var reference = NewLine();
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    EXPECT_EQ(S_OK, line->SetBeginingPointReference(reference));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_OK, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(read, reference));
+    // Suspended around the store, subscribed again after.
+    ASSERT_FALSE(Subscriptions().empty());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BeginPoint, ALineOfAnotherViewIsRefusedAndNothingChanges) {
+    TestDrawing other{"OtherDrawing"};
+    KyrISpecObject_var reference = other.MakeFeature("2DLine");
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(reference));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(Subscriptions().empty());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
+}
+
+TEST_F(BeginPoint, AnElementWithoutGeometryInTheViewStoresNothingAndStaysSubscribed) {
+    KyrISpecObject_var reference = NewLine();
+    EXPECT_EQ(E_UNEXPECTED, line->SetBeginingPointReference(reference));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
 }
 
 TEST_F(BeginPoint, TheReferenceGeometryIsACopyForTheCaller) {
