@@ -1,5 +1,7 @@
 // The begin point of a foreshortened line: its stored position, its reference position and its reference element.
 #include "KyrAnnAnnotable.h"
+#include "KyrDbiDrwConnectorFact.h"
+#include "KyrDrwUpdateToolbox.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrIAnnForeshortenedBeginingPointReference.h"
 #include "KyrIDrwSubscriber.h"
@@ -195,4 +197,26 @@ TEST_F(BeginPoint, IsolatingClearsTheReferenceWhileTheSubscriptionIsSuspended) {
     EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
     EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
     EXPECT_EQ(1, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+}
+
+// A body element needs a connector made from its selection; one that cannot be made is reported, no dependency
+// is added for it and nothing is stored.
+TEST_F(BeginPoint, ABodyElementWithoutConnectorAddsNoDependencyAndStoresNothing) {
+    KyrISpecObject_var reference = NewLine();
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    const KyrAnn3DGeometry edge(2, {KyrMathPoint(0.0, 0.0, 0.0), KyrMathPoint(10.0, 0.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, edge);
+    const size_t dependencies = KyrDrwUpdateToolbox::Dependencies().size();
+    EXPECT_EQ(E_UNEXPECTED, line->SetBeginingPointReference(reference));
+    EXPECT_EQ(dependencies, KyrDrwUpdateToolbox::Dependencies().size());
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(KyrDbiDrwConnectorFact::InView(drawing.view.get()).empty());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    // The connector services report the selection they could not use.
+    const std::vector<CheckReport> checks = Checks();
+    ASSERT_EQ(3u, checks.size());
+    EXPECT_EQ("Unexpected error in KyrDrwDimServices::CreateConnectorFromSelection", checks[0].detail);
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Failed to create a connector", kSource}), checks[1]);
+    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), checks[2]);
 }

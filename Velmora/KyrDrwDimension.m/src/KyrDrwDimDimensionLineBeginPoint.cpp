@@ -102,7 +102,7 @@ KyrBaseUnknown_var ReferenceFeature(KyrIDrwDimDimension* dimension, KyrIAnn2DPre
         // A connector that was not made cannot be a dependency.
         if (!connector) return nullptr;
         made = true;
-        KyrCheckBool(KyrDrwUpdateToolbox::AddDependency(dimension, connector.get()) != 0,
+        KyrCheckBool(KyrDrwUpdateToolbox::AddDependency(dimension, connector.get()) == 0,
                      "Failed to add BegingingPointReference in dimension update dependencies");
         return KyrBaseUnknown_var(connector.get());
     }
