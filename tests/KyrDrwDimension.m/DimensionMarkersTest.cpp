@@ -10,6 +10,7 @@
 #include "KyrDrwDimMarkerServices.h"
 #include "KyrIAnnMarker.h"
 #include "KyrIAnnMarkers.h"
+#include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrLgcGraphicRoutines.h"
 
@@ -191,5 +192,31 @@ TEST_F(DimensionMarkersTest, ABadSymbolModeIsRefusedWithTwoSymbols) {
     Draw({Arrow(0.0, 1.0)});
     EXPECT_EQ(S_OK, markers[0]->Reverse());
     EXPECT_EQ(2, Line()->GetSymbolMode());
+}
+}  // namespace
+
+namespace {
+TEST_F(DimensionMarkersTest, OnlyTheSecondMarkerEndsAForeshortenedLineThatKeepsItsBeginPoint) {
+    Draw({Arrow(0.0, 1.0), Arrow(100.0, -1.0)});
+    ASSERT_EQ(S_OK, List());
+    ASSERT_EQ(2u, markers.size());
+    KyrIAnnDimensionLineForeshortened_var foreshortened(Line().get());
+    ASSERT_TRUE(foreshortened);
+    struct Row {
+        int on, behavior;
+        unsigned char second;
+    };
+    for (const Row& row : {Row{0, 2, 0}, Row{1, 1, 0}, Row{1, 2, 1}}) {
+        SCOPED_TRACE(::testing::Message() << row.on << " " << row.behavior);
+        ASSERT_EQ(S_OK, foreshortened->SetForeshorten(row.on));
+        if (row.on) {
+            ASSERT_EQ(S_OK, foreshortened->SetMoveBehavior(KyrAnnDimMoveBehavior(row.behavior)));
+        }
+        unsigned char end = 7;
+        EXPECT_EQ(S_OK, markers[0]->IsForeshortenedEnd(end));
+        EXPECT_EQ(0, end);
+        EXPECT_EQ(S_OK, markers[1]->IsForeshortenedEnd(end));
+        EXPECT_EQ(row.second, end);
+    }
 }
 }  // namespace
