@@ -13,7 +13,7 @@
 #include "KyrIDrwDimFrame.h"
 #include "KyrIDrwDimText.h"
 #include "KyrIDrwTextProperties.h"
-#include "ValueFixture.h"
+#include "DimensionTextPropertiesFixture.h"
 
 namespace {
 constexpr HRESULT kMixed = 0x00040202;
@@ -57,23 +57,8 @@ public:
 };
 }  // namespace
 
-class DimensionTextPropertiesStandard : public ValueTest {
+class DimensionTextPropertiesStandard : public DimensionTextProperties {
 protected:
-    void SetUp() override {
-        ValueTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(MakeDimension());
-        properties = KyrIDrwTextProperties_var(dimension.feature.get());
-        ASSERT_TRUE(properties);
-        main = value->GetMainComponent()->GetDressUp();
-        texts = value->GetMainComponent()->GetText();
-        ASSERT_TRUE(main && texts);
-    }
-    void TearDown() override {
-        properties = nullptr;
-        main = nullptr;
-        texts = nullptr;
-        ValueTest::TearDown();
-    }
     void GiveStandardData() const {
         ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
                             "DrwStandard", IID_KyrIDftAnnDataFromStd,
@@ -84,10 +69,6 @@ protected:
                             [] { return static_cast<KyrBaseUnknown*>(new TestDimensionWithStandard); },
                             &KyrCastTo<KyrIDftElementWithStandard, TestDimensionWithStandard>));
     }
-
-    KyrIDrwTextProperties_var properties;
-    KyrIDrwDimDressUp_var main;
-    KyrIDrwDimText_var texts;
 };
 
 TEST_F(DimensionTextPropertiesStandard, FrameNamesComeFromTheStandard) {
@@ -149,9 +130,7 @@ TEST_F(DimensionTextPropertiesStandard, SymbolsAreTheMainValuesFirstTextWhenTheS
 }
 
 TEST_F(DimensionTextPropertiesStandard, FontNamesAreComparedByTheirShortName) {
-    DimensionBuilder::CreateAllBlocks(dimension);
-    KyrIDrwDimDressUp_var dual = value->GetDualComponent()->GetDressUp();
-    ASSERT_TRUE(dual);
+    ASSERT_NO_FATAL_FAILURE(AddDualValue());
     // A font of no family is answered as it stands and differs from a dual font of another name.
     main->SetFontName("Unknown Sans");
     dual->SetFontName("Serina");

@@ -4,46 +4,15 @@
 // refresh context choosing the build.
 #include <cmath>
 
-#include "KyrIDrwDimDressUp.h"
 #include "KyrIDrwDimFrame.h"
-#include "KyrIDrwTextProperties.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
-#include "ValueFixture.h"
+#include "DimensionTextPropertiesFixture.h"
 
 namespace {
 constexpr HRESULT kMixed = 0x00040202;
 constexpr HRESULT kListed = 0x00040201;
 }  // namespace
-
-class DimensionTextProperties : public ValueTest {
-protected:
-    void SetUp() override {
-        ValueTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(MakeDimension());
-        properties = KyrIDrwTextProperties_var(dimension.feature.get());
-        ASSERT_TRUE(properties);
-        main = value->GetMainComponent()->GetDressUp();
-        ASSERT_TRUE(main);
-    }
-    void TearDown() override {
-        properties = nullptr;
-        main = dual = nullptr;
-        ValueTest::TearDown();
-    }
-    void AddDualValue() {
-        DimensionBuilder::CreateAllBlocks(dimension);
-        dual = value->GetDualComponent()->GetDressUp();
-        ASSERT_TRUE(dual);
-    }
-    bool Stored(const char* block, int kind, const KyrDimEarlyAttrDescriptor& attribute) const {
-        dimension.valueEarly->SelectBlock(block);
-        return dimension.valueEarly->IsValuated(kind, attribute.SlotIndex);
-    }
-
-    KyrIDrwTextProperties_var properties;
-    KyrIDrwDimDressUp_var main, dual;
-};
 
 // Per-value settings: the main value's answered, mixed only when the dual value's differs (reals by more than
 // 0.0005 for ratio and spacing, after their stored-value rules).
