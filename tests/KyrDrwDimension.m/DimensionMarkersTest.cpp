@@ -220,3 +220,33 @@ TEST_F(DimensionMarkersTest, OnlyTheSecondMarkerEndsAForeshortenedLineThatKeepsI
     }
 }
 }  // namespace
+
+namespace {
+// On an arc the tail's angle from the first reference point must lie within the reference points' angle; negative
+// angles are turned by a half turn. The reference points (0, -20) and (100, -20) seen from (50, -70) make -90
+// degrees, read as 90.
+TEST_F(DimensionMarkersTest, OnAnArcTheTailIsWithinTheReferenceAngleAfterAHalfTurn) {
+    struct Row {
+        double tailX, tailY;
+        int state;
+    };
+    // (120, -60): -127 degrees from the first point, read as 53: inside. (50, 0): -45, read as 135: outside.
+    // (-20, 0): 0 degrees: outside.
+    const Row rows[] = {{120.0, -60.0, 1}, {50.0, 0.0, 0}, {-20.0, 0.0, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.tailX << ", " << row.tailY);
+        KyrLgcGraphicSymbol symbol;
+        symbol.pieces.push_back(KyrLgcGraphicPiece::Segment(1, 1, 0.0, 0.0, row.tailX, row.tailY));
+        Draw({symbol, Arrow(100.0, -1.0)});
+        KyrLgcGraphicPiece arc = KyrLgcGraphicPiece::Segment(1, 2, 0.0, 0.0, 100.0, 0.0);
+        arc.points[4] = 50.0;
+        arc.points[5] = -70.0;
+        KyrLgcGraphicState::Get().Script(number).lines = {arc};
+        ASSERT_EQ(S_OK, List());
+        ASSERT_EQ(2u, markers.size());
+        int state = -5;
+        EXPECT_EQ(S_OK, KyrDrwDimMarkerServices::GetOrientationState(markers[0], object, 1, state));
+        EXPECT_EQ(row.state, state);
+    }
+}
+}  // namespace
