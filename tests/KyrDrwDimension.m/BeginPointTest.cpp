@@ -2,6 +2,8 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwUpdateToolbox.h"
+#include "KyrModify.h"
+#include "KyrSpecObject.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrIAnnForeshortenedBeginingPointReference.h"
 #include "KyrIDrwSubscriber.h"
@@ -219,4 +221,20 @@ TEST_F(BeginPoint, ABodyElementWithoutConnectorAddsNoDependencyAndStoresNothing)
     EXPECT_EQ("Unexpected error in KyrDrwDimServices::CreateConnectorFromSelection", checks[0].detail);
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Failed to create a connector", kSource}), checks[1]);
     EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), checks[2]);
+}
+
+// Stored through the line, the reference is observed as soon as the dimension subscribes again: a modification
+// updates the dimension at once and so does the line's removal.
+TEST_F(BeginPoint, ALineSetAsReferenceUpdatesTheDimensionWhenModifiedOrRemoved) {
+    KyrISpecObject_var reference = NewLine();
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    ASSERT_EQ(S_OK, line->SetBeginingPointReference(reference));
+    auto& feature = *dynamic_cast<KyrSpecObject*>(dimension.feature.get());
+    const int updates = feature.UpdateCount();
+    auto modification = KyrAdopt(new KyrModify(IID_KyrISpecObject));
+    EXPECT_EQ(1, TestModelEvents::Send(reference.get(), modification.get()));
+    EXPECT_EQ(updates + 1, feature.UpdateCount());
+    reference->remove();
+    EXPECT_EQ(updates + 2, feature.UpdateCount());
 }
