@@ -27,7 +27,7 @@ public:
     HRESULT GetStrikeThru(KyrBoolean& strikeThru) override;
     HRESULT SetStrikeThru(KyrBoolean strikeThru) override;
     HRESULT GetSupportedFrameTypes(int& count, int** types) override;
-    HRESULT GetOrderedSupportedFrameNames(KyrListValKyrUnicodeString& names);
+    HRESULT GetOrderedSupportedFrameNames(KyrListValKyrUnicodeString& names) override;
     HRESULT GetFrameType(int& type) override;
     HRESULT SetFrameType(int type) override;
     HRESULT GetFrameName(KyrUnicodeString& name) override;
@@ -35,10 +35,10 @@ public:
     HRESULT GetSupportedSymbols(KyrListValKyrUnicodeString& symbols) override;
     HRESULT GetSymbol(KyrUnicodeString& symbol) override;
     HRESULT SetSymbol(const KyrUnicodeString& symbol) override;
-    HRESULT GetFontRatio(double& ratio);
-    HRESULT SetFontRatio(double ratio);
-    HRESULT GetCharacterSpacing(double& spacing);
-    HRESULT SetCharacterSpacing(double spacing);
+    HRESULT GetFontRatio(double& ratio) override;
+    HRESULT SetFontRatio(double ratio) override;
+    HRESULT GetCharacterSpacing(double& spacing) override;
+    HRESULT SetCharacterSpacing(double spacing) override;
     HRESULT GetScaleMode(int& mode) override;
     HRESULT SetScaleMode(int mode) override;
     HRESULT GetTextBoxDisplay(KyrDftTextBoxDisplay& display) override;
