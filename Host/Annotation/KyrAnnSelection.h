@@ -69,6 +69,12 @@ public:
     void AppendFace(KyrBaseUnknown* face) { _faces.Append(KyrBaseUnknown_var(face)); }
     // The view the selection was made in (null when made without; no reference added).
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
+    // Formats the selection's data: S_OK once the element's geometry in the view is read; E_FAIL for an element
+    // without one (or no element).
+    HRESULT FormatData() {
+        KyrAnn2DGeometry geometry;
+        return SUCCEEDED(Get2DGeometry(geometry, 0)) ? S_OK : E_FAIL;
+    }
     // The host's mark on a selection whose reliant data are to be formatted before use: set by a test, cleared
     // when the data are formatted (KyrAnn3D2DSelection::FormatReliantData).
     bool IsFormatPending() const { return _formatPending; }

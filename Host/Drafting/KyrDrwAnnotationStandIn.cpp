@@ -96,6 +96,14 @@ HRESULT KyrDrwAnnotationStandIn::SetFontSize(double size) {
     if (SUCCEEDED(Record().setFontSizeStatus)) Record().fontSize = size;
     return Record().setFontSizeStatus;
 }
+HRESULT KyrDrwAnnotationStandIn::GetBold(KyrBoolean& bold) {
+    bold = Record().bold;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::SetBold(KyrBoolean bold) {
+    Record().bold = bold ? 1 : 0;
+    return S_OK;
+}
 HRESULT KyrDrwAnnotationStandIn::GetLineSpacing(double& spacing) {
     if (SUCCEEDED(Record().lineSpacingStatus)) spacing = Record().lineSpacing;
     return Record().lineSpacingStatus;

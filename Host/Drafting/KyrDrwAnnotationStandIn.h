@@ -41,6 +41,8 @@ struct KyrDrwAnnotationBehaviour {
     HRESULT wrappedStatus = S_OK;
     int wrapped = 0;
     double wrappingWidth = 0.0;
+    // Whether the text is bold (its own setting).
+    KyrBoolean bold = 0;
     // Private text: the scales applied (property, scale).
     std::vector<std::pair<int, double>> appliedScales;
     // Leaders of the element (null entries allowed), the anchor delta of each (a leader without one has 0), the
@@ -142,6 +144,8 @@ public:
     HRESULT GetBlankingMode(int& mode) override;
     HRESULT GetFontSize(double& size) override;
     HRESULT SetFontSize(double size) override;
+    HRESULT GetBold(KyrBoolean& bold) override;
+    HRESULT SetBold(KyrBoolean bold) override;
     HRESULT GetLineSpacing(double& spacing) override;
     HRESULT SetLineSpacing(double spacing) override;
     HRESULT IsWrapped(int& mode) override;

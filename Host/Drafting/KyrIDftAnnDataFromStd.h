@@ -1,6 +1,7 @@
 // Annotation data a drafting standard gives (frames, symbols, prefixes), answered by the standard feature.
 #pragma once
 #include "KyrBaseUnknown.h"
+#include "KyrLists.h"
 #include "KyrSmartPtr.h"
 #include "KyrUnicodeString.h"
 
@@ -27,5 +28,11 @@ public:
     virtual HRESULT GetFontData(const KyrUnicodeString& /*fontName*/, KyrUnicodeString& /*mapped*/) {
         return E_NOTIMPL;
     }
+    // The standard's name of a frame type (empty when it names none), and the frame type of a name (255 for a
+    // name it does not know).
+    virtual HRESULT GetFrameNameFromType(int /*type*/, KyrUnicodeString& /*name*/) { return E_NOTIMPL; }
+    virtual HRESULT GetFrameTypeFromName(const KyrUnicodeString& /*name*/, int& /*type*/) { return E_NOTIMPL; }
+    // The names of the symbols a text may carry, appended to the list.
+    virtual HRESULT GetSymbolNames(KyrListValKyrUnicodeString& /*names*/) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDftAnnDataFromStd> KyrIDftAnnDataFromStd_var;

@@ -151,3 +151,23 @@ HRESULT KyrIDrwTextProperties::Refresh(int) {
 HRESULT KyrIDrwTextProperties::SetSymbol(int, const KyrUnicodeString&) {
     return E_NOTIMPL;
 }
+
+HRESULT KyrIDrwTextProperties::GetOrderedSupportedFrameNames(KyrListValKyrUnicodeString&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::GetFontRatio(double&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::SetFontRatio(double) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::GetCharacterSpacing(double&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::SetCharacterSpacing(double) {
+    return E_NOTIMPL;
+}

@@ -10,6 +10,9 @@
 
 extern const KyrIID IID_KyrIDrwTextProperties;
 
+// The smallest font size a text may be given.
+constexpr double DftMinFontSize = 0.1;
+
 class KyrIDrwTextProperties : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
@@ -70,5 +73,12 @@ public:
     virtual HRESULT Refresh(int context);
     // The symbol at a position of the text.
     virtual HRESULT SetSymbol(int position, const KyrUnicodeString& symbol);
+    // The frame names the annotation offers, in the order a frame menu shows them (0x00040201 when answered).
+    virtual HRESULT GetOrderedSupportedFrameNames(KyrListValKyrUnicodeString& names);
+    // Width-to-height ratio of the characters, and the spacing between them.
+    virtual HRESULT GetFontRatio(double& ratio);
+    virtual HRESULT SetFontRatio(double ratio);
+    virtual HRESULT GetCharacterSpacing(double& spacing);
+    virtual HRESULT SetCharacterSpacing(double spacing);
 };
 typedef KyrSmartPtr<KyrIDrwTextProperties> KyrIDrwTextProperties_var;

@@ -9,6 +9,7 @@
 #include "KyrAnnVersionServices.h"
 #include "KyrDictionary.h"
 #include "KyrDrwAnnotation.h"
+#include "KyrDrwAnnotationStandIn.h"
 #include "KyrDrwLineThicknessTable.h"
 #include "KyrExtIVisProperties.h"
 #include "KyrGetMMThickness.h"
@@ -18,8 +19,8 @@
 #include "KyrIDrwDimText.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwTextProperties.h"
 #include "KyrLgcDrawing.h"
-#include "contracts/TestDimTextProperties.h"
 #include "contracts/TestDimensionFixture.h"
 
 namespace {
@@ -84,7 +85,8 @@ TEST_F(AnnotationRepAttributesTest, ADimensionGivesEachKindItsPartsColourAndWidt
     KyrIDrwDimDressUp_var dressUp = asDimension->GetValue()->GetMainComponent()->GetText()->GetDressUp();
     ASSERT_TRUE(dressUp);
     dressUp->SetTextColor(0x00AA0000);
-    TestDimTextProperties::Attach();
+    KyrIDrwTextProperties_var textProperties(dimension.feature.get());
+    ASSERT_TRUE(textProperties);
 
     Kyr2DAnnotationRep rep(KyrModelIdentificator(dimension.feature.get()), 1, Kyr2DAnnotationRep::Drawing);
     ASSERT_EQ(1, rep.GetFeatureFlag());
@@ -116,7 +118,7 @@ TEST_F(AnnotationRepAttributesTest, ADimensionGivesEachKindItsPartsColourAndWidt
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.kind << " " << row.style << " " << row.bold);
         Dimension("DimStyle")->SetInt(row.style, DimensionStyleBlock.Version().SlotIndex);
-        TestDimTextProperties::SetBold(dimension.feature.get(), row.bold);
+        ASSERT_EQ(S_OK, textProperties->SetBold(row.bold));
         DrawCurve(KyrGetMMThickness(9, 1), 1);
         KyrGraphicAttributeSet set = rep.GetGraphicAttributes(2, 1, row.kind);
         EXPECT_EQ(row.color, set.GetColor());
@@ -152,7 +154,7 @@ HRESULT AttachComponent(const char* lateType, bool properties) {
 
 TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsGraphicProperties) {
     ASSERT_EQ(S_OK, AttachComponent("DfDrwText", true));
-    TestDimTextProperties::AttachTo("DfDrwText");
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DfDrwText", KyrStandInTextProperties));
     KyrISpecObject_var text = drawing.MakeFeature("DfDrwText");
     ASSERT_TRUE(text);
     KyrIVisProperties_var properties(text.get());
@@ -187,7 +189,7 @@ TEST_F(AnnotationRepAttributesTest, AnAnnotationComponentGivesItsBoldTextAndItsG
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.version << " " << row.kind << " " << row.bold);
         ASSERT_EQ(S_OK, KyrDrwAnnotVersioningToolbox::SetVersionNumber(text.get(), row.version));
-        TestDimTextProperties::SetBold(text.get(), row.bold);
+        ASSERT_EQ(S_OK, KyrIDrwTextProperties_var(text.get())->SetBold(row.bold));
         KyrLgcDrawing drawing;
         if (row.elementType == 1) {
             drawing.texts.push_back({});

@@ -1,5 +1,9 @@
 // The begin point of a foreshortened line: its stored position, its reference position and its reference element.
 #include "KyrAnnAnnotable.h"
+#include "KyrDbiDrwConnectorFact.h"
+#include "KyrDrwUpdateToolbox.h"
+#include "KyrModify.h"
+#include "KyrSpecObject.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrIAnnForeshortenedBeginingPointReference.h"
 #include "KyrIDrwSubscriber.h"
@@ -92,18 +96,50 @@ TEST_F(BeginPoint, TheStoredReferenceIsReadAndMakesTheBeginPointAssociative) {
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(BeginPoint, SettingAReferenceChecksTheElementAndStoresNothingYet) {
+TEST_F(BeginPoint, SettingAReferenceRefusesWhatCannotBeOne) {
     EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(nullptr));
     // A connector is no reference of itself: the line makes its own for the geometry it is given.
     KyrISpecObject_var plain = NewConnector();
     EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(plain));
-    KyrBaseUnknown_var marked =
-        MarkedElement<KyrIAnnForeshortenedBeginingPointReference>(IID_KyrIAnnForeshortenedBeginingPointReference);
-    EXPECT_EQ(E_NOTIMPL, line->SetBeginingPointReference(marked));
     KyrBaseUnknown_var read;
     EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", kSource}}), Checks());
     EXPECT_TRUE(Subscriptions().empty());
+}
+
+TEST_F(BeginPoint, ALineOfTheViewIsStoredWhileTheSubscriptionIsSuspended) {
+    KyrISpecObject_var reference = NewLine();
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    EXPECT_EQ(S_OK, line->SetBeginingPointReference(reference));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_OK, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(read, reference));
+    // Suspended around the store, subscribed again after.
+    ASSERT_FALSE(Subscriptions().empty());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(BeginPoint, ALineOfAnotherViewIsRefusedAndNothingChanges) {
+    TestDrawing other{"OtherDrawing"};
+    KyrISpecObject_var reference = other.MakeFeature("2DLine");
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    EXPECT_EQ(E_INVALIDARG, line->SetBeginingPointReference(reference));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(Subscriptions().empty());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
+}
+
+TEST_F(BeginPoint, AnElementWithoutGeometryInTheViewStoresNothingAndStaysSubscribed) {
+    KyrISpecObject_var reference = NewLine();
+    EXPECT_EQ(E_UNEXPECTED, line->SetBeginingPointReference(reference));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
 }
 
 TEST_F(BeginPoint, TheReferenceGeometryIsACopyForTheCaller) {
@@ -163,4 +199,42 @@ TEST_F(BeginPoint, IsolatingClearsTheReferenceWhileTheSubscriptionIsSuspended) {
     EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
     EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
     EXPECT_EQ(1, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+}
+
+// A body element needs a connector made from its selection; one that cannot be made is reported, no dependency
+// is added for it and nothing is stored.
+TEST_F(BeginPoint, ABodyElementWithoutConnectorAddsNoDependencyAndStoresNothing) {
+    KyrISpecObject_var reference = NewLine();
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    const KyrAnn3DGeometry edge(2, {KyrMathPoint(0.0, 0.0, 0.0), KyrMathPoint(10.0, 0.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, edge);
+    const size_t dependencies = KyrDrwUpdateToolbox::Dependencies().size();
+    EXPECT_EQ(E_UNEXPECTED, line->SetBeginingPointReference(reference));
+    EXPECT_EQ(dependencies, KyrDrwUpdateToolbox::Dependencies().size());
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(KyrDbiDrwConnectorFact::InView(drawing.view.get()).empty());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    // The connector services report the selection they could not use.
+    const std::vector<CheckReport> checks = Checks();
+    ASSERT_EQ(3u, checks.size());
+    EXPECT_EQ("Unexpected error in KyrDrwDimServices::CreateConnectorFromSelection", checks[0].detail);
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Failed to create a connector", kSource}), checks[1]);
+    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), checks[2]);
+}
+
+// Stored through the line, the reference is observed as soon as the dimension subscribes again: a modification
+// updates the dimension at once and so does the line's removal.
+TEST_F(BeginPoint, ALineSetAsReferenceUpdatesTheDimensionWhenModifiedOrRemoved) {
+    KyrISpecObject_var reference = NewLine();
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(reference, segment, KyrAnn3DGeometry());
+    ASSERT_EQ(S_OK, line->SetBeginingPointReference(reference));
+    auto& feature = *dynamic_cast<KyrSpecObject*>(dimension.feature.get());
+    const int updates = feature.UpdateCount();
+    auto modification = KyrAdopt(new KyrModify(IID_KyrISpecObject));
+    EXPECT_EQ(1, TestModelEvents::Send(reference.get(), modification.get()));
+    EXPECT_EQ(updates + 1, feature.UpdateCount());
+    reference->remove();
+    EXPECT_EQ(updates + 2, feature.UpdateCount());
 }

@@ -2,7 +2,8 @@
 // points), line elements (kinds and forms), other elements, and sub-texts of any type, bytes and answered length,
 // read through the graphic dimension, the value end of the graphic services and the routines' statuses. Sub-texts
 // come back terminated and within the bytes read, a failed read leaves the record as it was, every read context
-// opened is closed again, and the value end is a drawn point, (0, 0) or untouched.
+// opened is closed again, the value end is a drawn point, (0, 0) or untouched, and the end markers (at most two)
+// stand at drawn symbols with an orientation of -1, 0 or 1.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,9 @@
 #include "FuzzSession.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimDimensionGraphicServices.h"
+#include "KyrDrwDimMarkerServices.h"
+#include "KyrIAnnMarker.h"
+#include "KyrIAnnMarkers.h"
 #include "KyrIDftGraphicDimension.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrLgcElement.h"
@@ -37,6 +41,14 @@ bool Drawn(const KyrMathPoint2D& point, const KyrLgcGraphic& graphic) {
         for (int k = 0; k < 6; k += 2)
             if (point.GetX() == piece.points[k] && point.GetY() == piece.points[k + 1]) return true;
     return point.GetX() == 7.5 && point.GetY() == -7.5;
+}
+
+// Whether a marker position is the tip of a drawn symbol (or the origin a failed read answers).
+bool AtSymbol(double x, double y, const KyrLgcGraphic& graphic) {
+    if (x == 0.0 && y == 0.0) return true;
+    for (const KyrLgcGraphicSymbol& symbol : graphic.symbols)
+        if (x == symbol.position[2] && y == symbol.position[3]) return true;
+    return false;
 }
 }  // namespace
 
@@ -129,6 +141,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                                        end);
         FUZZ_REQUIRE(std::isfinite(end.GetX()) && std::isfinite(end.GetY()));
         FUZZ_REQUIRE(Drawn(end, graphic));
+        // The end markers: at most two, never more than the symbols drawn, each at a drawn symbol's tip.
+        KyrIAnnMarkers_var listing(dimension.feature.get());
+        FUZZ_REQUIRE(listing);
+        KyrRawCollPV markers;
+        listing->GetMarkers(markers);
+        FUZZ_REQUIRE(markers.Size() <= 2 && markers.Size() <= symbols);
+        for (int i = 1; i <= markers.Size(); ++i) {
+            auto* marker = static_cast<KyrIAnnMarker*>(markers[i]);
+            double position[2] = {0.0, 0.0};
+            if (SUCCEEDED(marker->GetPosition(position))) FUZZ_REQUIRE(AtSymbol(position[0], position[1], graphic));
+            int orientation = 9;
+            KyrDrwDimMarkerServices::GetOrientationState(marker, KyrIDrwDimDimension_var(dimension.feature.get()), i,
+                                                         orientation);
+            FUZZ_REQUIRE(orientation >= -1 && orientation <= 1);
+            unsigned char reversible = 0;
+            marker->IsReversible(reversible);
+            marker->Release();
+        }
         FUZZ_REQUIRE(state.CountCalls("tcvisu") == state.CountCalls("tcvend"));
         FUZZ_REQUIRE(state.visualised == 0);
         state.errors.clear();

@@ -26,8 +26,13 @@ public:
         ++multiTolWrites;
         KyrDrwDimDimensionMdl::SetMultiTolStatus(status);
     }
+    HRESULT Build(int mode) override {
+        builds.push_back(mode);
+        return KyrDrwDimDimensionMdl::Build(mode);
+    }
     int multiTolStatus = -1;  // the last state written; -1 until one is
     int multiTolWrites = 0;
+    std::vector<int> builds;  // the modes of the builds asked, in order
 };
 
 class ValueTest : public VelmoraTest {

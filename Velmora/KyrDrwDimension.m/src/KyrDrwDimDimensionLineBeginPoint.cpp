@@ -2,6 +2,13 @@
 
 #include "KyrAnnGeomToolBox.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrAnnSelection.h"
+#include "KyrDbiDrwConnectorFact.h"
+#include "KyrDrwDimServices.h"
+#include "KyrDrwUpdateToolbox.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIPathObject.h"
+#include "KyrIView.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimDimensionLineAccess.h"
 #include "KyrDrwForshortenServices.h"
@@ -62,11 +69,98 @@ HRESULT KyrDrwDimDimensionLine::SetBeginingPoint(const double* point) {
     return S_OK;
 }
 
-// Takes a reference element only after checking it; storing one waits for the element marking of references.
+namespace {
+// The feature a begin-point reference stores for a selected element: the element itself (a 2D line), a
+// connector on a path object, or for a 3D element a connector made from the selection and made an update
+// dependency of the dimension. made tells whether this call created the connector.
+KyrBaseUnknown_var ReferenceFeature(KyrIDrwDimDimension* dimension, KyrIAnn2DPresentationContext* view,
+                                    KyrBaseUnknown* element, KyrAnnSelection& selection, bool& made) {
+    made = false;
+    if (selection.FormatData() != S_OK) return nullptr;
+    KyrAnnType type{};
+    if (FAILED(selection.GetType(type, 1))) return nullptr;
+    if (type == 0) {
+        if (!KyrIPathObject_var(element)) return KyrBaseUnknown_var(KyrISpecObject_var(element).get());
+        KyrIDrwConnector_var connector;
+        KyrI2DWFGeometry_var geometry(element);
+        KyrIView_var drawView(view);
+        KyrDbiDrwConnectorFact::CreateDrwConnector(geometry.get(), drawView.get(), connector);
+        if (!connector) {
+            KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, "Failed to create a connector", kyrCheckSource, __LINE__);
+            return nullptr;
+        }
+        made = true;
+        KyrIDrwSubscriber_var subscriber(connector.get());
+        if (!KyrCheckPointer(subscriber.get(), KYR_CHECK_NULL_HANDLER)) return KyrBaseUnknown_var(connector.get());
+        KyrCheckBool(SUCCEEDED(subscriber->Subscribe()), "Failed DoConnection of the connector");
+        return KyrBaseUnknown_var(connector.get());
+    }
+    if (type == 1) {
+        KyrIDrwConnector_var connector;
+        HRESULT created = KyrDrwDimServices::CreateConnectorFromSelection(view, &selection, connector, 0, 1, 0, 0);
+        KyrCheckBool(SUCCEEDED(created) && connector, "Failed to create a connector");
+        // A connector that was not made cannot be a dependency.
+        if (!connector) return nullptr;
+        made = true;
+        KyrCheckBool(KyrDrwUpdateToolbox::AddDependency(dimension, connector.get()) == 0,
+                     "Failed to add BegingingPointReference in dimension update dependencies");
+        return KyrBaseUnknown_var(connector.get());
+    }
+    return nullptr;
+}
+
+// Subscribes the dimension again on every way out once it was unsubscribed.
+struct Resubscribe {
+    KyrIDrwSubscriber* subscriber;
+    ~Resubscribe() { KyrCheckBool(SUCCEEDED(subscriber->Subscribe()), ""); }
+};
+}  // namespace
+
+// Stores a begin-point reference in the dimension's view, the dimension's reference subscription suspended
+// while it changes. A connector this call made is removed again when it cannot be stored.
 HRESULT KyrDrwDimDimensionLine::SetBeginingPointReference(KyrBaseUnknown* element) {
     if (!KyrCheckPointer(element, "")) return E_INVALIDARG;
     if (!KyrIAnnForeshortenedBeginingPointReference_var(element)) return E_INVALIDARG;
-    return E_NOTIMPL;
+    KyrIDrwDimDimension_var dimension = GetDimensionOfDimLine(this);
+    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrIAnn2DPresentationContext_var view;
+    KyrAnnModelToolbox::Get2DPresentationContext(dimension, view);
+    if (!KyrCheckPointer(view.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (KyrISpecObject_var(element)) {
+        KyrIAnn2DPresentationContext_var elementView;
+        KyrAnnModelToolbox::Get2DPresentationContext(element, elementView);
+        if (elementView && !KyrCheckBool(KyrOmxAreCOMEqual(view, elementView), "")) return E_INVALIDARG;
+    }
+    KyrMathPoint2D position;
+    if (!KyrCheckBool(GetBeginingPointReferencePosition(position) == S_OK, "")) return E_UNEXPECTED;
+
+    bool made = false;
+    KyrBaseUnknown_var feature;
+    {
+        KyrAnnSelection selection(view.get(), element, &position, 2);
+        feature = ReferenceFeature(dimension.get(), view.get(), element, selection, made);
+    }
+    // A connector made here and not stored would be left in the view.
+    auto dropMade = [&feature, made] {
+        if (made && feature) KyrAnnModelToolbox::DeleteSpec(feature.get());
+    };
+
+    KyrIDrwSubscriber_var subscriber(dimension.get());
+    if (!KyrCheckPointer(subscriber.get(), KYR_CHECK_NULL_HANDLER)) {
+        dropMade();
+        return E_UNEXPECTED;
+    }
+    if (!KyrCheckBool(SUCCEEDED(subscriber->Unsubscribe()), "")) {
+        dropMade();
+        return E_UNEXPECTED;
+    }
+    Resubscribe again{subscriber.get()};
+    if (!KyrCheckPointer(feature.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension, feature)), "")) {
+        dropMade();
+        return E_UNEXPECTED;
+    }
+    return S_OK;
 }
 
 // A newly allocated copy of the reference's 2D geometry, which the caller deletes; S_FALSE without reference.

@@ -1,10 +1,12 @@
 #include "KyrDrwDimMarkerServices.h"
 
 #include "KyrDibTolerances.h"
+#include "KyrIAnnMarker.h"
 #include "KyrIDftGraphicDimension.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrInternalCheck.h"
+#include "KyrMathConstants.h"
 #include "KyrMathLine2D.h"
 
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimMarkerServices");
@@ -63,4 +65,61 @@ bool KyrDrwDimMarkerServices::IsValueOutside(KyrIDrwDimDimension_var dimension) 
     double parameter = 0.0;
     KyrMathLine2D(u, v - u).Project(KyrMathPoint2D(position[0], position[1]), parameter);
     return parameter < 0.0 || parameter > 1.0;
+}
+
+HRESULT KyrDrwDimMarkerServices::GetOrientationState(KyrIAnnMarker* marker, KyrIDrwDimDimension_var dimension,
+                                                     int index, int& state) {
+    state = -1;
+    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER) || !KyrCheckPointer(marker, KYR_CHECK_NULL_HANDLER))
+        return E_INVALIDARG;
+    KyrIDftGraphicDimension_var graphic(dimension.get());
+    if (!KyrCheckPointer(graphic.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    double position[2] = {0.0, 0.0};
+    if (!KyrCheckBool(SUCCEEDED(marker->GetPosition(position)), "")) return E_UNEXPECTED;
+    const KyrMathPoint2D p(position[0], position[1]);
+    const double tolerance = KyrDibTolerances::GetTolerance(1);
+
+    // The tail: the first segment end of the symbol away from the marker's position.
+    KyrMathPoint2D q(0.0, 0.0);
+    int elements = 0;
+    if (!KyrCheckBool(SUCCEEDED(graphic->GetNumberOfSymbolElements(index, elements)), "")) return E_UNEXPECTED;
+    for (int j = 1; j <= elements; ++j) {
+        KyrMathPoint2D a(0.0, 0.0), b(0.0, 0.0), c(0.0, 0.0);
+        int kind = 0;
+        if (!KyrCheckBool(SUCCEEDED(graphic->GetSymbolElement(index, j, &a, &b, &c, kind)), "")) return E_UNEXPECTED;
+        if (kind != 1) continue;
+        if (b.DistanceTo(p) >= tolerance) {
+            q = b;
+            break;
+        }
+        if (a.DistanceTo(p) >= tolerance) {
+            q = a;
+            break;
+        }
+    }
+
+    int lineElements = 0;
+    if (!KyrCheckBool(SUCCEEDED(graphic->GetNumberOfLineElements(lineElements)), "")) return E_UNEXPECTED;
+    for (int j = 1; j <= lineElements; ++j) {
+        KyrMathPoint2D a(0.0, 0.0), b(0.0, 0.0), c(0.0, 0.0);
+        int kind = 0, form = 0;
+        if (!KyrCheckBool(SUCCEEDED(graphic->GetLineElement(j, kind, &a, &b, &c, form)), "")) return E_UNEXPECTED;
+        KyrMathPoint2D u, v;
+        if (!ReferencePair(dimension.get(), u, v)) return E_UNEXPECTED;
+        if (kind != 1 && kind != 6) continue;
+        if (form == 1) {
+            const KyrMathPoint2D middle(0.5 * (u.GetX() + v.GetX()), 0.5 * (u.GetY() + v.GetY()));
+            const KyrMathPoint2D r = KyrMathLine2D(a, b - a).Project(middle);
+            state = (r - p).Dot(q - p) >= tolerance ? 1 : 0;
+        } else if (form == 2 || form == 3) {
+            // Negative angles are turned by a half turn, as the dimension line has always measured them.
+            double alpha = (u - c).GetAngleTo(v - c);
+            double beta = (u - c).GetAngleTo(q - c);
+            if (alpha < 0.0) alpha += KyrPI;
+            if (beta < 0.0) beta += KyrPI;
+            state = beta > 0.0 && beta < alpha ? 1 : 0;
+        }
+        break;
+    }
+    return S_OK;
 }

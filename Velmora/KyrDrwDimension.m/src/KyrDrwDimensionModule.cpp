@@ -45,6 +45,8 @@
 #include "KyrEDftGraphicDimension.h"
 #include "KyrEAnnDimensionLineForeshortenedEditor.h"
 #include "KyrEDftDimensionLineForeshortened.h"
+#include "KyrDrwDimTextProperties.h"
+#include "KyrEDrwDimensionAnnMarkers.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -131,6 +133,8 @@ KyrRegModule KyrDrwDimensionModule() {
         // The foreshortened line of a dimension, edited through the dimension.
         KyrBOAEntry(KyrIAnnDimensionLineForeshortenedEditor, KyrEAnnDimensionLineForeshortenedEditor, "DrwDimension"),
         KyrBOAEntry(KyrIDftDimensionLineForeshortened, KyrEDftDimensionLineForeshortened, "DrwDimension"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimTextProperties, "DrwDimension"),
+        KyrBOAEntry(KyrIAnnMarkers, KyrEDrwDimensionAnnMarkers, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

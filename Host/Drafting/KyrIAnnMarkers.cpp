@@ -1,0 +1,4 @@
+#include "KyrIAnnMarkers.h"
+
+const KyrIID IID_KyrIAnnMarkers = {0xe7c05a19, 0x3b48, 0x4f21, {0x86, 0xad, 0x71, 0x0c, 0x5e, 0x92, 0x3f, 0x4b}};
+KyrImplementInterface(KyrIAnnMarkers, IID_KyrIAnnMarkers);
