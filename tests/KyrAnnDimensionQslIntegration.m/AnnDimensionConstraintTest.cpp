@@ -1,6 +1,7 @@
-#include <cmath>
 // An annotation dimension as a constraint: its KyrICst passed to its data set's, the defaults without one, the
 // drafting model interface that always fails, and the precondition of dimension constraints.
+#include <cmath>
+
 #include "ConstraintDYS.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrCstModes.h"
