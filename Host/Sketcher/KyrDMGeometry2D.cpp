@@ -59,8 +59,31 @@ HRESULT KyrDMLine2D::GetOrigin(KyrMathPoint2D& origin) {
     return S_OK;
 }
 
+void KyrDMLine2D::SetEnds(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+    _origin = start;
+    _along = end - start;
+    _along.Normalize();
+    SetParamExtremities(0.0, start.DistanceTo(end));
+}
+
+void KyrDMLine2D::ReadUnknowns(double* values) const {
+    const KyrMathPoint2D last = _origin + _along * EndParameter();
+    values[0] = _origin.GetX();
+    values[1] = _origin.GetY();
+    values[2] = last.GetX();
+    values[3] = last.GetY();
+}
+
+void KyrDMLine2D::WriteUnknowns(const double* values) {
+    SetEnds(KyrMathPoint2D(values[0], values[1]), KyrMathPoint2D(values[2], values[3]));
+}
+
 KyrDMCircle2D::KyrDMCircle2D(const KyrMathPoint2D& center, double radius, double startAngle, double endAngle)
-    : KyrDMCurve2D(radius * startAngle, radius * endAngle), _center(center), _radius(radius) {}
+    : KyrDMCurve2D(radius * startAngle, radius * endAngle),
+      _center(center),
+      _radius(radius),
+      _startAngle(startAngle),
+      _endAngle(endAngle) {}
 
 void* KyrDMCircle2D::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_IDMCircle2D) return static_cast<IDMCircle2D*>(this);
@@ -82,6 +105,19 @@ HRESULT KyrDMCircle2D::GetCenter(KyrMathPoint2D& center) {
 HRESULT KyrDMCircle2D::GetRadius(double& radius) {
     radius = _radius;
     return S_OK;
+}
+
+void KyrDMCircle2D::ReadUnknowns(double* values) const {
+    values[0] = _center.GetX();
+    values[1] = _center.GetY();
+    values[2] = _radius;
+}
+
+// The arc keeps its angles; its parameters follow the radius.
+void KyrDMCircle2D::WriteUnknowns(const double* values) {
+    _center = KyrMathPoint2D(values[0], values[1]);
+    _radius = values[2];
+    SetParamExtremities(_radius * _startAngle, _radius * _endAngle);
 }
 
 KyrDMEllipse2D::KyrDMEllipse2D(const KyrMathPoint2D& center, const KyrMathDirection2D& major, double majorRadius,
@@ -123,4 +159,13 @@ void* KyrDMPoint2D::QueryOwnInterface(const KyrIID& iid) {
 HRESULT KyrDMPoint2D::GetCoordinates(KyrMathPoint2D& point) {
     point = _point;
     return S_OK;
+}
+
+void KyrDMPoint2D::ReadUnknowns(double* values) const {
+    values[0] = _point.GetX();
+    values[1] = _point.GetY();
+}
+
+void KyrDMPoint2D::WriteUnknowns(const double* values) {
+    _point = KyrMathPoint2D(values[0], values[1]);
 }

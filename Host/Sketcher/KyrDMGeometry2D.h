@@ -10,15 +10,23 @@
 #include "IDMPoint2D.h"
 #include "KyrI2DWFGeometry.h"
 
-// What every element shares: the view it lies in, when set (E_FAIL with null until then).
+// What every element shares: the view it lies in, when set (E_FAIL with null until then), and what the sketch
+// solver may move of it (its unknowns; none once fixed, as axes, the origin and projected curves are).
 class KyrDMElement2D : public KyrI2DWFGeometry {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetView(KyrBaseUnknown_var& view) override;
     void SetView(KyrBaseUnknown* view) { _view = view; }
+    void SetFixed(bool fixed) { _fixed = fixed; }
+    bool IsFixed() const { return _fixed; }
+    // The number of unknowns (at most 4), read and written in that order.
+    virtual int UnknownCount() const { return 0; }
+    virtual void ReadUnknowns(double*) const {}
+    virtual void WriteUnknowns(const double*) {}
 
 private:
     KyrBaseUnknown_var _view;
+    bool _fixed = false;
 };
 
 // A curve: its end points and end parameters come from its point at a parameter.
@@ -30,6 +38,11 @@ public:
 
 protected:
     KyrDMCurve2D(double start, double end) : _start(start), _end(end) {}
+    double EndParameter() const { return _end; }
+    void SetParamExtremities(double start, double end) {
+        _start = start;
+        _end = end;
+    }
 
 private:
     double _start, _end;
@@ -48,6 +61,12 @@ public:
     HRESULT GetDirection(KyrMathDirection2D& direction) override;
     // The start. S_OK.
     HRESULT GetOrigin(KyrMathPoint2D& origin) override;
+    // Moves the segment's ends.
+    void SetEnds(const KyrMathPoint2D& start, const KyrMathPoint2D& end);
+    // Unknowns: start x, y, end x, y.
+    int UnknownCount() const override { return 4; }
+    void ReadUnknowns(double* values) const override;
+    void WriteUnknowns(const double* values) override;
 
 private:
     KyrMathPoint2D _origin;
@@ -65,10 +84,15 @@ public:
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
     HRESULT GetCenter(KyrMathPoint2D& center) override;
     HRESULT GetRadius(double& radius) override;
+    // Unknowns: centre x, y, radius.
+    int UnknownCount() const override { return 3; }
+    void ReadUnknowns(double* values) const override;
+    void WriteUnknowns(const double* values) override;
 
 private:
     KyrMathPoint2D _center;
     double _radius;
+    double _startAngle, _endAngle;
 };
 
 // An arc of ellipse counter-clockwise from the start angle to the end angle (radians, from the major direction).
@@ -99,6 +123,11 @@ public:
     const char* GetLateType() const override { return "DMPoint2D"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetCoordinates(KyrMathPoint2D& point) override;
+    void SetCoordinates(const KyrMathPoint2D& point) { _point = point; }
+    // Unknowns: x, y.
+    int UnknownCount() const override { return 2; }
+    void ReadUnknowns(double* values) const override;
+    void WriteUnknowns(const double* values) override;
 
 private:
     KyrMathPoint2D _point;

@@ -10,6 +10,14 @@ KyrImplementClass(KyrMfCst, Implementation, KyrSpecObject, KyrNull);
 KyrMfCst::KyrMfCst(const char* lateType, const char* name, int type, double lengthScale)
     : KyrSpecObject(lateType, name), _type(type), _lengthScale(lengthScale), _mode(KyrCstVal_Mode_Measured) {}
 
+KyrMfCst::~KyrMfCst() {
+    KyrSketchSolver::Forget(*this);
+}
+
+bool KyrMfCst::Measure(double& value) {
+    return KyrSketchSolver::Measure(*this, value);
+}
+
 void* KyrMfCst::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrICst) return static_cast<KyrICst*>(this);
     if (iid == IID_KyrICstInternal) return static_cast<KyrICstInternal*>(this);
@@ -25,6 +33,7 @@ KyrUnicodeString KyrMfCst::GetCstAttribute(const KyrUnicodeString& name) {
 
 void KyrMfCst::SetCstAttribute(const KyrUnicodeString& name, const KyrUnicodeString& text, int) {
     _texts[name.ConvertToUTF8()] = text;
+    KyrSketchSolver::Changed(*this);
 }
 
 void KyrMfCst::SetCstRealAttribute(const KyrUnicodeString& name, double value, int) {
@@ -38,6 +47,7 @@ void KyrMfCst::SetCstMode(KyrUnicodeString mode) {
         if (Measure(measured)) SetCstValue(1, measured);
     }
     if (mode == KyrCstVal_Mode_Constrained || mode == KyrCstVal_Mode_Measured) _mode = mode;
+    KyrSketchSolver::Changed(*this);
 }
 
 KyrBaseUnknown_var KyrMfCst::GetCstElement(int index) {
@@ -53,6 +63,7 @@ void KyrMfCst::GetCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, Ky
 HRESULT KyrMfCst::SetCstElement(int index, KyrBaseUnknown* element) {
     if (index < 1 || index > 3) return E_INVALIDARG;
     _elements[index - 1] = element;
+    KyrSketchSolver::ElementsChanged(*this);
     return S_OK;
 }
 
@@ -65,6 +76,10 @@ KyrListValKyrBaseUnknown_var KyrMfCst::GetValues() {
 double KyrMfCst::GetCstValue(int) {
     double measured = 0.0;
     if (_mode == KyrCstVal_Mode_Measured && Measure(measured)) return measured;
+    return StoredValueInUnits();
+}
+
+double KyrMfCst::StoredValueInUnits() const {
     if (!_parameter) return 0.0;
     return IsAngle() ? _parameter->Value() * 180.0 / KyrPI : _parameter->Value() * _lengthScale;
 }
@@ -82,6 +97,7 @@ void KyrMfCst::SetCstValue(int, double value) {
             new KyrPnxParm(IsAngle() ? "AngleParameter" : "LengthParameter", GetName().ConvertToChar(), stored));
     else
         _parameter->Valuate(stored);
+    KyrSketchSolver::Changed(*this);
 }
 
 KyrIPnxParm_var KyrMfCst::GetValue(int index) {
@@ -89,7 +105,7 @@ KyrIPnxParm_var KyrMfCst::GetValue(int index) {
 }
 
 HRESULT KyrMfCst::UpdateDYSConstraint() {
-    return S_OK;
+    return KyrSketchSolver::SolveWith(*this) ? S_OK : E_FAIL;
 }
 
 KyrListValKyrBaseUnknown_var KyrMfCst::ListElements() {

@@ -12,6 +12,7 @@
 #include "KyrIDimCst.h"
 #include "KyrIParmSelector.h"
 #include "KyrPnxParm.h"
+#include "KyrSketchSolver.h"
 #include "KyrSpecObject.h"
 
 class KyrMfCst : public KyrSpecObject,
@@ -24,6 +25,7 @@ class KyrMfCst : public KyrSpecObject,
 public:
     // A measured constraint of that type, with no element; lengthScale is millimetres per stored length unit.
     KyrMfCst(const char* lateType, const char* name, int type, double lengthScale);
+    ~KyrMfCst() override;
     void* QueryOwnInterface(const KyrIID& iid) override;
 
     // KyrICst
@@ -54,6 +56,8 @@ public:
     void SetValue(int index, KyrIPnxParm_var parameter) override { SetCstValueParameter(index, parameter); }
     double ReadDistance(int) override { return GetCstValue(1); }
     double ReadAngle(int) override { return GetCstValue(1); }
+    // Solves the constraint's component (and the others changed): E_FAIL when it did not converge (the geometry
+    // put back, diagnosis 0).
     HRESULT UpdateDYSConstraint() override;
     KyrListValKyrBaseUnknown_var ListElements() override;
 
@@ -67,15 +71,27 @@ public:
     // KyrIParmSelector: the value parameter.
     KyrIPnxParm_var SelectParameter() override { return GetValueParameter(); }
 
-    void SetRadius(bool radius) { _radius = radius; }
-    void SetType(int type) { _type = type; }
+    void SetRadius(bool radius) {
+        _radius = radius;
+        KyrSketchSolver::Changed(*this);
+    }
+    void SetType(int type) {
+        _type = type;
+        KyrSketchSolver::Changed(*this);
+    }
+    // The solver's diagnosis: 1 once solved, 0 when its component did not converge (1 when made).
+    int GetDiagnosis() const { return _diagnosis; }
+    void SetDiagnosis(int diagnosis) { _diagnosis = diagnosis; }
+    // The value of the parameter in millimetres or degrees (0 without one), whatever the mode.
+    double StoredValueInUnits() const;
     bool IsAngle() const { return _type == 7; }
     // The stored value of the parameter, in its own units.
     double StoredValue() const { return _parameter ? _parameter->Value() : 0.0; }
 
 protected:
-    // What the geometry measures now, in millimetres or degrees; false when it cannot be measured (by default).
-    virtual bool Measure(double&) { return false; }
+    // What the geometry measures now, in millimetres or degrees (the sketch solver's measure); false when it
+    // cannot be measured.
+    virtual bool Measure(double& value);
 
 private:
     int _type;
@@ -87,4 +103,5 @@ private:
     KyrSmartPtr<KyrPnxParm> _parameter;
     int _sector = 0;
     bool _radius = false;
+    int _diagnosis = 1;
 };

@@ -1,5 +1,7 @@
 // An annotation dimension as a constraint: its KyrICst passed to its data set's, the defaults without one, the
 // drafting model interface that always fails, and the precondition of dimension constraints.
+#include <cmath>
+
 #include "ConstraintDYS.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrCstModes.h"
@@ -38,8 +40,9 @@ TEST_F(AnnDimensionConstraint, EverySlotButTheListReachesTheDataSet) {
     EXPECT_EQ(6, cst->GetCstType());
     EXPECT_EQ(0, cst->GetCstList().Size());
     cst->SetCstValue(1, 25.0);
-    EXPECT_DOUBLE_EQ(25.0, dataSet->GetCstValue(1));
-    EXPECT_DOUBLE_EQ(25.0, cst->GetCstValue(1));
+    EXPECT_DOUBLE_EQ(25.0, dataSet->StoredValueInUnits());
+    // Measured, it reads the length of its line.
+    EXPECT_DOUBLE_EQ(std::hypot(3.0, 4.0), cst->GetCstValue(1));
     cst->SetCstMode(KyrCstVal_Mode_Constrained);
     EXPECT_EQ(KyrCstVal_Mode_Constrained, dataSet->GetCstMode());
     EXPECT_EQ(KyrCstVal_Mode_Constrained, cst->GetCstMode());

@@ -83,7 +83,8 @@ TEST_F(DimensionAsConstraint, AConstraintOfAnotherContainerIsReadButNeverChanged
     KyrICst_var cst = AsCst();
     KyrICstInternal_var internal = AsInternal();
     EXPECT_EQ(6, cst->GetCstType());
-    EXPECT_DOUBLE_EQ(30.0, cst->GetCstValue(1));
+    // Measured, it reads the length of the first line, (0, 0)-(10, 0).
+    EXPECT_DOUBLE_EQ(10.0, cst->GetCstValue(1));
     cst->SetCstValue(1, 40.0);
     cst->SetAngleSector(3);
     cst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), KyrUnicodeString(KyrCstVal_Side_Positive), 0);
@@ -92,7 +93,7 @@ TEST_F(DimensionAsConstraint, AConstraintOfAnotherContainerIsReadButNeverChanged
     cst->SetCstParameter(nullptr);
     EXPECT_EQ(E_FAIL, cst->SetCstElement(2, second.get()));
     cst->SetCstMode(KyrCstVal_Mode_Constrained);
-    EXPECT_DOUBLE_EQ(30.0, constraint->GetCstValue(1));
+    EXPECT_DOUBLE_EQ(30.0, constraint->StoredValueInUnits());
     EXPECT_EQ(1, constraint->GetAngleSector());
     EXPECT_EQ(KyrUnicodeString(), constraint->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side)));
     EXPECT_FALSE(constraint->GetCstElement(2));
@@ -168,7 +169,8 @@ TEST_F(DimensionAsConstraint, AMeasuredConversionMakesTheNewConstraintBeforeDele
     EXPECT_EQ(KyrUnicodeString(KyrCstVal_Direction_1), now->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction)));
     EXPECT_EQ(KyrUnicodeString(KyrCstVal_Side_Positive), now->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side)));
     EXPECT_EQ(2, AsInternal()->ListElements().Size());
-    EXPECT_EQ(0.0, now->GetCstValue(1));
+    // It reads the points' distance along the first axis: 30 - 0.
+    EXPECT_DOUBLE_EQ(30.0, now->GetCstValue(1));
     EXPECT_EQ(2, now->GetAngleSector());
     KyrBaseUnknown_var e1 = now->GetCstElement(1), e2 = now->GetCstElement(2);
     EXPECT_TRUE(e1 && e1->IsEqual(static_cast<KyrI2DWFGeometry*>(p1.get())));
@@ -178,6 +180,10 @@ TEST_F(DimensionAsConstraint, AMeasuredConversionMakesTheNewConstraintBeforeDele
     KyrBaseUnknown_var tied = KyrAdopt(holder);
     EXPECT_FALSE(tied->IsEqual(static_cast<KyrSpecObject*>(old.get())));
     EXPECT_TRUE(old->IsRemoved());
+    // Made at 0.0.
+    auto* made = dynamic_cast<KyrMfCst*>(tied.get());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(0.0, made->StoredValueInUnits());
     EXPECT_EQ(0, TestViewSketch::Data().editionState);
     EXPECT_EQ(subscribed, early->IsSubscribed());
 }

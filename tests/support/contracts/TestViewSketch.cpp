@@ -4,6 +4,7 @@
 #include "KyrHostSession.h"
 #include "KyrISketchEditor.h"
 #include "KyrRegistration.h"
+#include "KyrSketchSolver.h"
 
 namespace {
 struct SketchState : KyrSessionState {
@@ -25,7 +26,7 @@ public:
     }
     HRESULT Solve() override {
         ++TestViewSketch::Data().solves;
-        return S_OK;
+        return KyrSketchSolver::SolveChanged() ? S_OK : E_FAIL;
     }
 };
 
@@ -41,5 +42,7 @@ void Attach() {
         "View", IID_KyrISketchEditor, [] { return static_cast<KyrBaseUnknown*>(new ViewSketch); }, &CastSketch);
 }
 
-TestViewSketchData& Data() { return KyrHostSession::State<SketchState>().data; }
+TestViewSketchData& Data() {
+    return KyrHostSession::State<SketchState>().data;
+}
 }  // namespace TestViewSketch
