@@ -2,54 +2,21 @@
 // line decides with the clip point where the line is cut.
 #include <gtest/gtest.h>
 
-#include <utility>
-
 #include "BuiltDistanceFixture.h"
-#include "Kyr2DAnnotationGPBuilderElemCurve.h"
-#include "Kyr2DRepCurveInfo.h"
-#include "KyrGeoFactory.h"
+#include "CurveBuilderScene.h"
 #include "KyrIDrwDimDimensionLine.h"
-#include "KyrLgcDrawing.h"
-#include "KyrPCurve.h"
-#include "KyrPlane.h"
 
 namespace {
-class CurveBuilderLeaderTest : public BuiltDistanceFixture {
+class CurveBuilderLeaderTest : public BuiltDistanceFixture, protected CurveBuilderScene {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
-        container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-        factory = container->GetProtectedFactory();
-        plane = factory->CreatePlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
+        OpenScene();
     }
     void TearDown() override {
-        delete builder;
-        container->Close();
+        CloseScene();
         BuiltDistanceFixture::TearDown();
     }
-    // Draws curve 1 as one polyline from (0, 0) to (100, 0) and builds it.
-    void BuildChain() {
-        KyrLgcDrawing chain;
-        chain.Add(2).components = {{1, {0, 0, 100, 0}}};
-        KyrLgcDrawState::Get().Draw(chain);
-        delete builder;
-        builder = Kyr2DAnnotationGPBuilderElemCurve::createKyr2DAnnotationGPBuilderElemCurve(1, plane, factory, &masks,
-                                                                                             64240);
-    }
-    // The limits of arc 1 of the chain, as (low, high).
-    std::pair<double, double> Limits() const {
-        KyrPCurve* curve = static_cast<Kyr2DRepCurveInfo*>(builder->GetCurveInfos()[1])->GetCurve();
-        KyrCrvParam low, high;
-        curve->GetStartParam(low);
-        curve->GetEndParam(high);
-        return {low.GetParam(), high.GetParam()};
-    }
-
-    KyrGeoContainer* container = nullptr;
-    KyrGeoFactory* factory = nullptr;
-    KyrPlane* plane = nullptr;
-    KyrRawCollPV masks;
-    Kyr2DAnnotationGPBuilderElemCurve* builder = nullptr;
 };
 
 TEST_F(CurveBuilderLeaderTest, ALeaderIsCutAtItsMiddlePointWhenTheMiddleLiesBeyondTheClipPoint) {
@@ -81,10 +48,10 @@ TEST_F(CurveBuilderLeaderTest, ALeaderIsCutAtItsMiddlePointWhenTheMiddleLiesBeyo
         ASSERT_EQ(S_OK, line->GetMiddlePoint(middle));
         ASSERT_EQ(c.middleX, middle[0]);
 
-        ASSERT_NO_FATAL_FAILURE(BuildChain());
+        ASSERT_TRUE(Build({{1, {0, 0, 100, 0}}}));
         builder->ApplyDimClip(object, c.side, frame);
-        EXPECT_NEAR(c.low, Limits().first, 1e-9);
-        EXPECT_NEAR(c.high, Limits().second, 1e-9);
+        EXPECT_NEAR(c.low, Limits(1).first, 1e-9);
+        EXPECT_NEAR(c.high, Limits(1).second, 1e-9);
     }
 }
 }  // namespace
