@@ -11,6 +11,7 @@
 #include "Kyr2DBoundingBox.h"
 #include "Kyr2DRepCurveInfo.h"
 #include "Kyr2DRepGomette.h"
+#include "CurveBuilderScene.h"
 #include "DimensionObjectFixture.h"
 #include "KyrGeoFactory.h"
 #include "KyrGraphicPrimitive.h"
@@ -33,45 +34,19 @@ KyrLgcDrawnComponent Circle(double cx, double cy, double r, double start, double
     return {2, {cx, cy, r, start, end}};
 }
 
-class CurveBuilderTest : public DimensionObjectFixture {
+class CurveBuilderTest : public DimensionObjectFixture, protected CurveBuilderScene {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-        factory = container->GetProtectedFactory();
-        plane = factory->CreatePlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
+        OpenScene();
         SetDimType(0);
         ClearChecks();
     }
     void TearDown() override {
         for (void* p : primitives) static_cast<KyrGraphicPrimitive*>(p)->Release();
         delete box;
-        delete builder;
-        container->Close();
+        CloseScene();
         DimensionObjectFixture::TearDown();
-    }
-    // Draws curve 1 of those arcs, with the value anchor, and builds it.
-    Kyr2DAnnotationGPBuilderElemCurve* Build(std::vector<KyrLgcDrawnComponent> arcs, double anchorX = 0.0,
-                                             double anchorY = 0.0) {
-        KyrLgcDrawing drawing;
-        drawing.Add(2).components = std::move(arcs);
-        drawing.anchor[0] = anchorX;
-        drawing.anchor[1] = anchorY;
-        KyrLgcDrawState::Get().Draw(drawing);
-        delete builder;
-        builder = Kyr2DAnnotationGPBuilderElemCurve::createKyr2DAnnotationGPBuilderElemCurve(1, plane, factory, &masks,
-                                                                                             64240);
-        return builder;
-    }
-    KyrPCurve* Curve(int index) const {
-        return static_cast<Kyr2DRepCurveInfo*>(builder->GetCurveInfos()[index])->GetCurve();
-    }
-    // The limits of arc index, as (low, high).
-    std::pair<double, double> Limits(int index) const {
-        KyrCrvParam low, high;
-        Curve(index)->GetStartParam(low);
-        Curve(index)->GetEndParam(high);
-        return {low.GetParam(), high.GetParam()};
     }
     // A dimension line from (x1, y1) to (x2, y2) in a representation, clipped at (cx, cy).
     void Dimension(double x1, double y1, double x2, double y2, int representation, double cx, double cy) {
@@ -83,11 +58,6 @@ protected:
         ASSERT_EQ(S_OK, object->SetClipping(clip, 1));
     }
 
-    KyrGeoContainer* container = nullptr;
-    KyrGeoFactory* factory = nullptr;
-    KyrPlane* plane = nullptr;
-    KyrRawCollPV masks;
-    Kyr2DAnnotationGPBuilderElemCurve* builder = nullptr;
     KyrRawCollPV primitives;
     Kyr2DBoundingBox* box = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -20,6 +21,9 @@
 #include "KyrIDrwDimDimension.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
+#include "KyrLgcDrawing.h"
+#include "KyrLgcElement.h"
+#include "KyrvaModel.h"
 #include "MiniXml.h"
 #include "VelmoraTest.h"
 
@@ -51,6 +55,20 @@ const char* ElementOf(const KyrGraphicPrimitive* primitive) {
     if (primitive->IsAKindOf("Kyr2DPolygonGP")) return "polygon";
     if (primitive->IsAKindOf("Kyr2DGeometricTextGP")) return "text";
     return nullptr;
+}
+
+// The points of an SVG element's "points" attribute, y turned back up.
+std::vector<double> PointsOf(const XmlElement& element) {
+    std::vector<double> values;
+    std::stringstream text(element.Attribute("points"));
+    std::string pair;
+    while (text >> pair) {
+        const size_t comma = pair.find(',');
+        if (comma == std::string::npos) return {};
+        values.push_back(std::stod(pair.substr(0, comma)));
+        values.push_back(-std::stod(pair.substr(comma + 1)));
+    }
+    return values;
 }
 }  // namespace
 
@@ -113,6 +131,59 @@ TEST_F(DemoPictureTest, ThePictureHoldsWhatTheDimensionDrawsKindByKind) {
     std::map<std::string, int> written;
     for (const auto& child : svg->children) ++written[child->name];
     EXPECT_EQ(drawn, written);
+}
+
+// What the picture of the distance shows, row by row against the legacy element the demonstration links: each
+// extension line from its start on the measured point to its end beyond the dimension line, the blanking patch
+// on the corners of the value's text box, the dimension line between its two ends; an empty picture fails.
+TEST_F(DemoPictureTest, ThePictureShowsTheLinesAndThePatchOfTheLegacyElement) {
+    TestDrawing drawing("Picture");
+    TestDimension dimension = DrawnDimension::MakeDistance(drawing);
+    ASSERT_TRUE(dimension.feature);
+    KyrILinkableObject_var linked;
+    KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
+    KyrILgcDimension_var legacy(linked.get());
+    ASSERT_TRUE(legacy);
+    const KyrLgcElement* element = drawing.LegacyModel()->GetElement(legacy->GetJele());
+    ASSERT_NE(nullptr, element);
+    KyrLgcPoint box[4];
+    KyrLgcElementBox(*element, box);
+    ASSERT_GT(box[2][1] - box[0][1], 0.0);
+    const KyrLgcSide& first = element->sides[0];
+    const KyrLgcSide& second = element->sides[1];
+    struct Row {
+        const char* what;
+        const char* name;
+        std::vector<double> points;
+    };
+    const std::vector<Row> expected = {
+        {"first extension line", "polyline", {first.first[0], first.first[1], first.end[0], first.end[1]}},
+        {"second extension line", "polyline", {second.first[0], second.first[1], second.end[0], second.end[1]}},
+        {"blanking patch",
+         "polygon",
+         {box[0][0], box[0][1], box[1][0], box[1][1], box[2][0], box[2][1], box[3][0], box[3][1]}},
+        {"dimension line", "polyline", {element->lineA[0], element->lineA[1], element->lineB[0], element->lineB[1]}},
+    };
+
+    const std::string file = ::testing::TempDir() + "velmora-rows-" + std::to_string(::getpid()) + ".svg";
+    std::string out;
+    ASSERT_EQ(0, RunDemo("--svg " + file, out)) << out;
+    auto svg = MiniXml::Parse(Read(file));
+    std::remove(file.c_str());
+    ASSERT_TRUE(svg);
+    ASSERT_EQ(expected.size(), svg->children.size());
+    for (size_t row = 0; row < expected.size(); ++row) {
+        const Row& e = expected[row];
+        SCOPED_TRACE(e.what);
+        const XmlElement& written = *svg->children[row];
+        EXPECT_EQ(e.name, written.name);
+        const std::vector<double> points = PointsOf(written);
+        ASSERT_EQ(e.points.size(), points.size());
+        for (size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(e.points[i], points[i], 1e-4) << i;
+    }
+    // The patch is white, behind the value's text; the lines are drawn.
+    EXPECT_EQ("#ffffff", svg->children[2]->Attribute("fill"));
+    for (size_t row : {0u, 1u, 3u}) EXPECT_EQ("none", svg->children[row]->Attribute("fill")) << row;
 }
 
 TEST_F(DemoPictureTest, AMissingOrUnwritableFileIsRefused) {
