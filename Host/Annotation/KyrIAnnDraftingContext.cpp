@@ -11,6 +11,10 @@ HRESULT KyrIAnnDraftingContext::GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>&, i
     return E_NOTIMPL;
 }
 
+HRESULT KyrIAnnDraftingContext::GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>&, KyrMathTransformation&) {
+    return E_NOTIMPL;
+}
+
 HRESULT KyrIAnnDraftingContext::CreateVolatileFeatureDimRep(const KyrBaseUnknown_var&, int,
                                                             KyrIDrwDimRepresentation_var& representation) {
     representation = nullptr;

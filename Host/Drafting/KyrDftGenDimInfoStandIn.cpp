@@ -26,7 +26,7 @@ void* KyrDftGenDimInfoStandIn::QueryOwnInterface(const KyrIID& iid) {
 
 void KyrDftGenDimInfoStandIn::ReleaseContents() {
     // What a test set may hold the dimension that holds this information.
-    firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = nullptr;
+    firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = viewObject = nullptr;
     KyrSpecObject::ReleaseContents();
 }
 
@@ -77,4 +77,20 @@ HRESULT KyrDftGenDimInfoStandIn::GetSecondStoredObject(KyrBaseUnknown_var& objec
     if (FAILED(secondStoredStatus)) return secondStoredStatus;
     object = secondStored;
     return secondStoredStatus;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) {
+    calls.emplace_back("ComputeWithView");
+    views.push_back(view ? view->GetImpl() : nullptr);
+    if (FAILED(viewStatus)) return viewStatus;
+    object = viewObject;
+    return viewStatus;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) {
+    calls.emplace_back("ComputeWithViewTransformation");
+    views.push_back(view ? view->GetImpl() : nullptr);
+    if (FAILED(viewStatus)) return viewStatus;
+    transformation = viewTransformation;
+    return viewStatus;
 }

@@ -8,6 +8,7 @@
 
 #include "KyrIDftGenDimInfo.h"
 #include "KyrIDftLinkContext.h"
+#include "KyrMathTransformation.h"
 #include "KyrSpecObject.h"
 
 // A link context as a test sets it: the two link inputs and the products.
@@ -38,6 +39,10 @@ public:
     HRESULT GetFirstStoredObject(KyrBaseUnknown_var& object) override;
     HRESULT SetSecondStoredObject(KyrBaseUnknown* object) override;
     HRESULT GetSecondStoredObject(KyrBaseUnknown_var& object) override;
+    // What the test sets for the view given (viewStatus; on failure the output is left as the caller set it);
+    // the views given are kept, in order.
+    HRESULT ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) override;
+    HRESULT ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) override;
 
     // Test side. A failing read status leaves the output as the caller set it.
     bool answersSpecObject = true;
@@ -52,4 +57,9 @@ public:
     // The links last given (SetGeneratingLinks), with the flag; the stored objects written are kept above.
     KyrBaseUnknown_var firstLink, secondLink;
     int linksFlag = -1;
+    // What the computations with a view answer, and the views they were given (no reference).
+    KyrBaseUnknown_var viewObject;
+    KyrMathTransformation viewTransformation;
+    HRESULT viewStatus = S_OK;
+    std::vector<KyrBaseUnknown*> views;
 };

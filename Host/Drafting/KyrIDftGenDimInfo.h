@@ -3,6 +3,8 @@
 #pragma once
 #include "KyrSmartPtr.h"
 
+class KyrMathTransformation;
+
 extern const KyrIID IID_KyrIDftGenDimInfo;
 
 class KyrIDftGenDimInfo : public virtual KyrBaseUnknown {
@@ -18,5 +20,9 @@ public:
     virtual HRESULT GetFirstStoredObject(KyrBaseUnknown_var& object) = 0;
     virtual HRESULT SetSecondStoredObject(KyrBaseUnknown* object) = 0;
     virtual HRESULT GetSecondStoredObject(KyrBaseUnknown_var& object) = 0;
+    // What the generated dimension is in the view it is shown in: the constraint or parameter it was made from,
+    // or its transformation in that view.
+    virtual HRESULT ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) = 0;
+    virtual HRESULT ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) = 0;
 };
 typedef KyrSmartPtr<KyrIDftGenDimInfo> KyrIDftGenDimInfo_var;
