@@ -26,7 +26,8 @@ void* KyrDftGenDimInfoStandIn::QueryOwnInterface(const KyrIID& iid) {
 
 void KyrDftGenDimInfoStandIn::ReleaseContents() {
     // What a test set may hold the dimension that holds this information.
-    firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = viewObject = nullptr;
+    firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = viewObject =
+        nullptr;
     KyrSpecObject::ReleaseContents();
 }
 

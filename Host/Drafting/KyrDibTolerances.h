@@ -4,7 +4,7 @@
 #include "KyrBaseUnknown.h"
 
 class KyrDibTolerances {
-  public:
+public:
     KyrDibTolerances() = default;
     explicit KyrDibTolerances(KyrBaseUnknown* object) : _object(object) {}
     // The drafting scale of the object the tolerances were built on.
@@ -17,7 +17,7 @@ class KyrDibTolerances {
     // Sets the scale of an object for this session.
     static void SetScaleOf(KyrBaseUnknown* object, double scale);
 
-  private:
+private:
     KyrBaseUnknown* _object = nullptr;
 };
 

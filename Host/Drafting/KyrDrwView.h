@@ -18,7 +18,7 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrIDftView {
     KyrDeclareClass;
 
-  public:
+public:
     explicit KyrDrwView(const char* name);
     void* QueryOwnInterface(const KyrIID& iid) override;
 
@@ -91,7 +91,7 @@ class KyrDrwView : public KyrSpecObject,
     void SetGenView(KyrBaseUnknown* genView) { _genView = genView; }
     void ReleaseContents() override;
 
-  private:
+private:
     KyrIDrwGenerationData_var _generation;
     int _viewMode = 0;
     bool _result = false;

@@ -129,7 +129,7 @@ TEST_F(ViewPresentationContext, OnlyAViewGeneratedInModeTwoSubModeZeroShowsAppro
         HRESULT subModeStatus;
         int flag;
     } cases[] = {
-        {false, 0, 0, S_OK, 0}, {true, 2, 0, S_OK, 1}, {true, 2, 1, S_OK, 0},
+        {false, 0, 0, S_OK, 0}, {true, 2, 0, S_OK, 1},   {true, 2, 1, S_OK, 0},
         {true, 1, 0, S_OK, 0},  {true, 2, 0, E_FAIL, 0},
     };
     for (const Case& c : cases) {
