@@ -26,6 +26,8 @@ KyrBaseUnknown* KyrDrwView::GetDimensionHolder() {
 
 void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIView) return static_cast<KyrIView*>(this);
+    if (iid == IID_KyrISketch) return static_cast<KyrISketch*>(this);
+    if (iid == IID_KyrI2DGeometricOperators && !_withoutOperators) return static_cast<KyrI2DGeometricOperators*>(this);
     if (iid == IID_KyrIDft3DViewContext && _has3DContext) return static_cast<KyrIDft3DViewContext*>(this);
     if (iid == IID_KyrI2DDetail && _detail) return static_cast<KyrI2DDetail*>(this);
     if (iid == IID_KyrIDrwResult && _result) return static_cast<KyrIDrwResult*>(this);

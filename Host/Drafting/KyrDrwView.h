@@ -1,10 +1,12 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
 #include "KyrI2DDetail.h"
+#include "KyrI2DGeometricOperators.h"
 #include "KyrIDft3DViewContext.h"
 #include "KyrIDftView.h"
 #include "KyrIDftViewMakeUp.h"
 #include "KyrIDrwResult.h"
+#include "KyrISketch.h"
 #include "KyrIView.h"
 #include "KyrMathPlane.h"
 #include "KyrSpecObject.h"
@@ -14,6 +16,8 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrIDftViewMakeUp,
                    public KyrIDft3DViewContext,
                    public KyrI2DDetail,
+                   public KyrISketch,
+                   public KyrI2DGeometricOperators,
                    public KyrIDrwResult,
                    public KyrIDftView {
     KyrDeclareClass;
@@ -91,6 +95,28 @@ public:
     void SetGenView(KyrBaseUnknown* genView) { _genView = genView; }
     void ReleaseContents() override;
 
+    // As a sketch: its edit mode, opened and closed as asked (counted); it answers the 2D geometric operators
+    // (the host's intersections of lines, circles and other curves) unless made one without before it is first
+    // asked (answers are kept once given).
+    int IsInEditMode() override { return _editing ? 1 : 0; }
+    HRESULT OpenEdition(int) override {
+        ++_editOpenings;
+        _editing = true;
+        return S_OK;
+    }
+    HRESULT CloseEdition(int, int) override {
+        ++_editClosings;
+        _editing = false;
+        return S_OK;
+    }
+    int EditOpenings() const { return _editOpenings; }
+    int EditClosings() const { return _editClosings; }
+    HRESULT Intersect(IDMCurve2D* first, IDMCurve2D* second, const KyrMathPoint2D& reference, int& status,
+                      double& parameterOnSecond) override {
+        return Kyr2DIntersect(first, second, reference, status, parameterOnSecond);
+    }
+    void SetWithoutOperators(bool without) { _withoutOperators = without; }
+
 private:
     KyrIDrwGenerationData_var _generation;
     int _viewMode = 0;
@@ -100,6 +126,8 @@ private:
     KyrBaseUnknown_var _leftSheet;
     int _type = 0;
     bool _withoutMakeUp = false;
+    bool _editing = false, _withoutOperators = false;
+    int _editOpenings = 0, _editClosings = 0;
     bool _has3DContext = false;
     double _scaleFactor = 1.0;
     int _dataRefreshes = 0;

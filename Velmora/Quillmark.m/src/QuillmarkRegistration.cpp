@@ -1,6 +1,7 @@
 // Registration entries of the module Quillmark.m: views, sheets, drawings, templates and dimensions as the host's
 // annotations see them.
 #include "KyrEView2DPresentationContext.h"
+#include "KyrEViewAnnGeometryOps.h"
 #include "KyrEViewAnnViewSpec.h"
 #include "KyrEViewDraftingContext.h"
 #include "KyrVelmoraModules.h"
@@ -11,6 +12,7 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIAnnViewSpec, KyrEViewAnnViewSpec, "View"),
         KyrBOAEntry(KyrIAnn2DPresentationContext, KyrEView2DPresentationContext, "View"),
         KyrBOAEntry(KyrIAnnDraftingContext, KyrEViewDraftingContext, "View"),
+        KyrBOAEntry(KyrIAnnGeometryOps, KyrEViewAnnGeometryOps, "View"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
