@@ -26,3 +26,7 @@ HRESULT KyrIAnnDraftingContext::CreateVolatileGenDimRep(const KyrBaseUnknown_var
     representation = nullptr;
     return E_NOTIMPL;
 }
+
+HRESULT KyrIAnnDraftingContext::DrawLine(const double*, const double*, KyrVisPropertiesValues&) {
+    return E_NOTIMPL;
+}

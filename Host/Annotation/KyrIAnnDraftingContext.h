@@ -6,6 +6,7 @@
 class KyrIDftGenDimInfo;
 class KyrIDrwDimRepresentation;
 class KyrMathTransformation;
+class KyrVisPropertiesValues;
 
 extern const KyrIID IID_KyrIAnnDraftingContext;
 
@@ -30,5 +31,8 @@ public:
     // context; as above.
     virtual HRESULT CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
                                             KyrSmartPtr<KyrIDrwDimRepresentation>& representation);
+    // A line drawn in the context's view between two points (x, y each) with the visual property values given.
+    // E_NOTIMPL unless an implementation answers it.
+    virtual HRESULT DrawLine(const double* first, const double* second, KyrVisPropertiesValues& values);
 };
 typedef KyrSmartPtr<KyrIAnnDraftingContext> KyrIAnnDraftingContext_var;

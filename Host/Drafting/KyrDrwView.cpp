@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KyrDrwFactoryLine.h"
 #include "KyrISpecAttrKey.h"
 
 KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
@@ -27,6 +28,7 @@ KyrBaseUnknown* KyrDrwView::GetDimensionHolder() {
 void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIView) return static_cast<KyrIView*>(this);
     if (iid == IID_KyrISketch) return static_cast<KyrISketch*>(this);
+    if (iid == IID_KyrI2DWFFactory) return static_cast<KyrI2DWFFactory*>(this);
     if (iid == IID_KyrI2DGeometricOperators && !_withoutOperators) return static_cast<KyrI2DGeometricOperators*>(this);
     if (iid == IID_KyrIDft3DViewContext && _has3DContext) return static_cast<KyrIDft3DViewContext*>(this);
     if (iid == IID_KyrI2DDetail && _detail) return static_cast<KyrI2DDetail*>(this);
@@ -117,9 +119,16 @@ void KyrDrwView::ReturnToSheet() {
     if (sheet && !Father()) sheet->SetSpecObject(KyrSpecInternKey("Views"), static_cast<KyrISpecObject*>(this));
 }
 
+HRESULT KyrDrwView::CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) {
+    line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDrwFactoryLine(start, end))));
+    _factoryLines.push_back(line);
+    return S_OK;
+}
+
 void KyrDrwView::ReleaseContents() {
     // What a test gave may hold the view.
     _leftSheet = nullptr;
+    _factoryLines.clear();
     _generation = nullptr;
     _hlrView = nullptr;
     _genView = nullptr;

@@ -1,7 +1,10 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
+#include <vector>
+
 #include "KyrI2DDetail.h"
 #include "KyrI2DGeometricOperators.h"
+#include "KyrI2DWFFactory.h"
 #include "KyrIDft3DViewContext.h"
 #include "KyrIDftView.h"
 #include "KyrIDftViewMakeUp.h"
@@ -18,6 +21,7 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrI2DDetail,
                    public KyrISketch,
                    public KyrI2DGeometricOperators,
+                   public KyrI2DWFFactory,
                    public KyrIDrwResult,
                    public KyrIDftView {
     KyrDeclareClass;
@@ -116,6 +120,10 @@ public:
         return Kyr2DIntersect(first, second, reference, status, parameterOnSecond);
     }
     void SetWithoutOperators(bool without) { _withoutOperators = without; }
+    // As the sketch's 2D wireframe factory: lines with recorded visual properties (KyrDrwFactoryLine), kept in
+    // the order drawn.
+    HRESULT CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) override;
+    const std::vector<KyrBaseUnknown_var>& FactoryLines() const { return _factoryLines; }
 
 private:
     KyrIDrwGenerationData_var _generation;
@@ -128,6 +136,7 @@ private:
     bool _withoutMakeUp = false;
     bool _editing = false, _withoutOperators = false;
     int _editOpenings = 0, _editClosings = 0;
+    std::vector<KyrBaseUnknown_var> _factoryLines;
     bool _has3DContext = false;
     double _scaleFactor = 1.0;
     int _dataRefreshes = 0;

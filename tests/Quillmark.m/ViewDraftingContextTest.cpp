@@ -3,6 +3,8 @@
 
 #include "GeneratedViews.h"
 #include "KyrDftGenDimInfoStandIn.h"
+#include "KyrDrwFactoryLine.h"
+#include "KyrVisPropertiesValues.h"
 #include "KyrIAnnDraftingContext.h"
 #include "KyrMathTransformation.h"
 #include "TestDrawing.h"
@@ -74,6 +76,40 @@ TEST_F(ViewDraftingContext, TheRecordsStatusIsAnsweredAndNoRecordIsUnexpected) {
     EXPECT_EQ(E_UNEXPECTED, Context()->GetGenDimData(none, transformation));
     EXPECT_EQ((std::vector<CheckReport>(
                   2, CheckReport{"ON POINTER ", "NULL handler", "Velmora\\Quillmark.m\\src\\KyrEViewDraftingContext"})),
+              Checks());
+}
+TEST_F(ViewDraftingContext, ALineIsDrawnInTheViewWithItsPropertiesInEditModeOpenedForIt) {
+    const double first[2] = {1.0, 2.0}, second[2] = {4.0, 6.0};
+    KyrVisPropertiesValues values;
+    EXPECT_EQ(S_OK, Context()->DrawLine(first, second, values));
+    ASSERT_EQ(1u, view->FactoryLines().size());
+    auto* line = dynamic_cast<KyrDrwFactoryLine*>(view->FactoryLines()[0]->GetImpl());
+    ASSERT_TRUE(line);
+    KyrMathPoint2D start, end;
+    ASSERT_EQ(S_OK, line->GetEndPoints(start, end));
+    EXPECT_EQ(KyrMathPoint2D(1.0, 2.0), start);
+    EXPECT_NEAR(4.0, end.GetX(), 1e-12);
+    EXPECT_NEAR(6.0, end.GetY(), 1e-12);
+    EXPECT_EQ((std::vector<KyrDrwFactoryLine::PropertySet>{{12, 3, 0, 0}, {7, 0, 0, 0}, {6, 0, 0, 0}, {8, 0, 0, 0}}),
+              line->propertySets);
+    EXPECT_EQ(1, view->EditOpenings());
+    EXPECT_EQ(1, view->EditClosings());
+
+    view->OpenEdition(0);
+    EXPECT_EQ(S_OK, Context()->DrawLine(first, second, values));
+    EXPECT_EQ(1, view->IsInEditMode()) << "edit mode it did not open stays open";
+    EXPECT_EQ(2u, view->FactoryLines().size());
+}
+
+TEST_F(ViewDraftingContext, AMissingPointDrawsNothing) {
+    const double point[2] = {1.0, 2.0};
+    KyrVisPropertiesValues values;
+    EXPECT_EQ(E_UNEXPECTED, Context()->DrawLine(point, nullptr, values));
+    EXPECT_EQ(E_UNEXPECTED, Context()->DrawLine(nullptr, point, values));
+    EXPECT_TRUE(view->FactoryLines().empty());
+    EXPECT_EQ(0, view->EditOpenings());
+    EXPECT_EQ((std::vector<CheckReport>(
+                  2, CheckReport{"ON POINTER ", "", "Velmora\\Quillmark.m\\src\\KyrEViewDraftingContext"})),
               Checks());
 }
 }  // namespace

@@ -13,4 +13,7 @@ public:
     // passed on. No information: a failed check and E_UNEXPECTED.
     HRESULT GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>& info, int version, KyrBaseUnknown_var& object) override;
     HRESULT GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>& info, KyrMathTransformation& transformation) override;
+    // A line of the view's sketch (in edit mode for the call) with the property values given as line type 12 (flag
+    // 3) and types 7, 6 and 8; nothing drawn without sketch (S_OK). No view or a missing point: E_UNEXPECTED.
+    HRESULT DrawLine(const double* first, const double* second, KyrVisPropertiesValues& values) override;
 };

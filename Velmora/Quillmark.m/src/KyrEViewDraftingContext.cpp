@@ -2,7 +2,10 @@
 
 #include "KyrDftModelToolbox.h"
 #include "KyrExtensionClass.h"
+#include "KyrI2DWFFactory.h"
 #include "KyrIDftGenDimInfo.h"
+#include "KyrISketch.h"
+#include "KyrIVisProperties.h"
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
 
@@ -40,4 +43,28 @@ HRESULT KyrEViewDraftingContext::GetGenDimData(KyrIDftGenDimInfo_var& info, int,
 
 HRESULT KyrEViewDraftingContext::GetGenDimData(KyrIDftGenDimInfo_var& info, KyrMathTransformation& transformation) {
     return ComputeWithView(GetImpl(0), info, transformation);
+}
+
+HRESULT KyrEViewDraftingContext::DrawLine(const double* first, const double* second, KyrVisPropertiesValues& values) {
+    KyrIView_var view(GetImpl(0));
+    if (!view) KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+    if (!first) KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
+    if (!second) KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
+    if (!view || !first || !second) return E_UNEXPECTED;
+    KyrISketch_var sketch(view.get());
+    if (!sketch) return S_OK;
+    const bool opened = !sketch->IsInEditMode();
+    if (opened) sketch->OpenEdition(0);
+    KyrI2DWFFactory_var factory(view.get());
+    if (factory) {
+        KyrBaseUnknown_var line;
+        factory->CreateLine(KyrMathPoint2D(first[0], first[1]), KyrMathPoint2D(second[0], second[1]), line);
+        if (KyrIVisProperties_var properties{line.get()}) {
+            // Line type with its flag, then the three other properties the line takes from the values.
+            static const int kSettings[4][2] = {{12, 3}, {7, 0}, {6, 0}, {8, 0}};
+            for (const auto& setting : kSettings) properties->SetPropertiesAtt(values, setting[0], setting[1], 0, 0);
+        }
+    }
+    if (opened) sketch->CloseEdition(0, 0);
+    return S_OK;
 }
