@@ -16,10 +16,11 @@ public:
     virtual HRESULT GetScale(double& /*scale*/, double& /*second*/) { return E_NOTIMPL; }
     // The angle of the context in radians. E_NOTIMPL, output untouched, unless the context knows it.
     virtual HRESULT GetAngle(double& /*angle*/) { return E_NOTIMPL; }
-    // Whether the view shows approximated geometry (1) or exact geometry (0): as set for the context's object
-    // for the session (SetShowsApproximatedGeometry), 0 until set; a status set to fail answers it, the flag
-    // untouched.
-    virtual HRESULT ShowsApproximatedGeometry(int& flag);
-    static void SetShowsApproximatedGeometry(KyrBaseUnknown* view, int flag, HRESULT status = S_OK);
+    // Whether the context shows approximated geometry (1) or exact geometry (0); 0 and S_OK unless the context
+    // knows otherwise.
+    virtual HRESULT ShowsApproximatedGeometry(int& flag) {
+        flag = 0;
+        return S_OK;
+    }
 };
 typedef KyrSmartPtr<KyrIAnn2DPresentationContext> KyrIAnn2DPresentationContext_var;

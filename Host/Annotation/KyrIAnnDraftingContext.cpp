@@ -11,6 +11,10 @@ HRESULT KyrIAnnDraftingContext::GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>&, i
     return E_NOTIMPL;
 }
 
+HRESULT KyrIAnnDraftingContext::GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>&, KyrMathTransformation&) {
+    return E_NOTIMPL;
+}
+
 HRESULT KyrIAnnDraftingContext::CreateVolatileFeatureDimRep(const KyrBaseUnknown_var&, int,
                                                             KyrIDrwDimRepresentation_var& representation) {
     representation = nullptr;
@@ -20,5 +24,9 @@ HRESULT KyrIAnnDraftingContext::CreateVolatileFeatureDimRep(const KyrBaseUnknown
 HRESULT KyrIAnnDraftingContext::CreateVolatileGenDimRep(const KyrBaseUnknown_var&,
                                                         KyrIDrwDimRepresentation_var& representation) {
     representation = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIAnnDraftingContext::DrawLine(const double*, const double*, KyrVisPropertiesValues&) {
     return E_NOTIMPL;
 }

@@ -5,6 +5,8 @@
 
 class KyrIDftGenDimInfo;
 class KyrIDrwDimRepresentation;
+class KyrMathTransformation;
+class KyrVisPropertiesValues;
 
 extern const KyrIID IID_KyrIAnnDraftingContext;
 
@@ -17,6 +19,9 @@ public:
     // The constraint or parameter the generated dimension of that information was made from, for the annotation
     // version given; a negative status when there is none. E_NOTIMPL unless an implementation answers it.
     virtual HRESULT GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>& info, int version, KyrBaseUnknown_var& object);
+    // The transformation the generated dimension of that information takes in the view; E_NOTIMPL unless an
+    // implementation answers it.
+    virtual HRESULT GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>& info, KyrMathTransformation& transformation);
     // A volatile dimension representation of an element of the view (a thread, a draw item, a generated
     // dimension), asked with an annotation version; a negative status, representation null, when the element
     // has none. E_NOTIMPL unless an implementation answers it.
@@ -26,5 +31,8 @@ public:
     // context; as above.
     virtual HRESULT CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
                                             KyrSmartPtr<KyrIDrwDimRepresentation>& representation);
+    // A line drawn in the context's view between two points (x, y each) with the visual property values given.
+    // E_NOTIMPL unless an implementation answers it.
+    virtual HRESULT DrawLine(const double* first, const double* second, KyrVisPropertiesValues& values);
 };
 typedef KyrSmartPtr<KyrIAnnDraftingContext> KyrIAnnDraftingContext_var;

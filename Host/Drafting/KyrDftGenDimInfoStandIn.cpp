@@ -28,7 +28,8 @@ void* KyrDftGenDimInfoStandIn::QueryOwnInterface(const KyrIID& iid) {
 
 void KyrDftGenDimInfoStandIn::ReleaseContents() {
     // What a test set may hold the dimension that holds this information.
-    firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = nullptr;
+    firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = viewObject =
+        nullptr;
     handedObject = generatedSource = nullptr;
     KyrSpecObject::ReleaseContents();
 }
@@ -144,4 +145,20 @@ void KyrDftGenDimInfoStandIn::HideDraftingFactory(bool hide) {
 
 bool KyrDftGenDimInfoStandIn::DraftingFactoryHidden() {
     return KyrHostSession::State<GenDimInfoState>().hideFactory;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) {
+    calls.emplace_back("ComputeWithView");
+    views.push_back(view ? view->GetImpl() : nullptr);
+    if (FAILED(viewStatus)) return viewStatus;
+    object = viewObject;
+    return viewStatus;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) {
+    calls.emplace_back("ComputeWithViewTransformation");
+    views.push_back(view ? view->GetImpl() : nullptr);
+    if (FAILED(viewStatus)) return viewStatus;
+    transformation = viewTransformation;
+    return viewStatus;
 }

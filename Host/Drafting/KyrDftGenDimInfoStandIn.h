@@ -8,6 +8,7 @@
 
 #include "KyrIDftGenDimInfo.h"
 #include "KyrIDftLinkContext.h"
+#include "KyrMathTransformation.h"
 #include "KyrSpecObject.h"
 
 // A link context as a test sets it: the two link inputs and the products.
@@ -53,6 +54,10 @@ public:
     static void HideDraftingFactory(bool hide);
     static bool DraftingFactoryHidden();
     static std::vector<KyrSmartPtr<KyrDftGenDimInfoStandIn>>& Made();
+    // What the test sets for the view given (viewStatus; on failure the output is left as the caller set it);
+    // the views given are kept, in order.
+    HRESULT ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) override;
+    HRESULT ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) override;
 
     // Test side. A failing read status leaves the output as the caller set it.
     bool answersSpecObject = true;
@@ -74,4 +79,9 @@ public:
     bool refuseSource = false;
     bool hasViewTransformation = false;
     KyrMathTransformation viewTransformation;
+    // What the computations with a view answer (the transformation is the view transformation above), and the
+    // views they were given (no reference).
+    KyrBaseUnknown_var viewObject;
+    HRESULT viewStatus = S_OK;
+    std::vector<KyrBaseUnknown*> views;
 };

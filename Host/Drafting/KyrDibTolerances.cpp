@@ -18,8 +18,8 @@ double KyrDibTolerances::GetScaleFromObject(KyrBaseUnknown* object) {
 }
 
 double KyrDibTolerances::GetTolerance(int kind) {
-    static const double table[] = {1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-2};
-    return kind >= 0 && kind < 5 ? table[kind] : 0.0;
+    static const double table[] = {1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-2, 0.0, 1.0e-3, 1.0e2};
+    return kind >= 0 && kind < 8 ? table[kind] : 0.0;
 }
 
 void KyrDibTolerances::SetScaleOf(KyrBaseUnknown* object, double scale) {

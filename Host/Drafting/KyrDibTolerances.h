@@ -4,19 +4,20 @@
 #include "KyrBaseUnknown.h"
 
 class KyrDibTolerances {
-  public:
+public:
     KyrDibTolerances() = default;
     explicit KyrDibTolerances(KyrBaseUnknown* object) : _object(object) {}
     // The drafting scale of the object the tolerances were built on.
     double GetScale() const { return GetScaleFromObject(_object); }
     static double GetScaleFromObject(KyrBaseUnknown* object);
-    // Kinds 0 to 4: 1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-2; any other kind answers 0.
+    // Kinds 0 to 4: 1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-2; kinds 6 and 7 (the smallest and largest scale a view
+    // is drawn at): 1.0e-3 and 1.0e2; any other kind answers 0.
     static double GetTolerance(int kind);
     double GetDibTolerance(int kind) const { return GetTolerance(kind); }
     // Sets the scale of an object for this session.
     static void SetScaleOf(KyrBaseUnknown* object, double scale);
 
-  private:
+private:
     KyrBaseUnknown* _object = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include "KyrSpecContainer.h"
 #include "KyrDrwDressUp.h"
 #include "KyrIDrwDimRepresentation.h"
+#include "KyrDrwFactoryLine.h"
+#include "KyrISpecAttrKey.h"
 
 KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
 
@@ -31,8 +33,10 @@ KyrBaseUnknown* KyrDrwView::GetDimensionHolder() {
 
 void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIView) return static_cast<KyrIView*>(this);
-    if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
-    if (iid == IID_KyrIAnnDraftingContext) return static_cast<KyrIAnnDraftingContext*>(this);
+    if (iid == IID_KyrISketch) return static_cast<KyrISketch*>(this);
+    if (iid == IID_KyrI2DWFFactory) return static_cast<KyrI2DWFFactory*>(this);
+    if (iid == IID_KyrI2DGeometricOperators && !_withoutOperators) return static_cast<KyrI2DGeometricOperators*>(this);
+    if (iid == IID_KyrIDft3DViewContext && _has3DContext) return static_cast<KyrIDft3DViewContext*>(this);
     if (iid == IID_KyrI2DDetail && _detail) return static_cast<KyrI2DDetail*>(this);
     if (iid == IID_KyrIDrwResult && _result) return static_cast<KyrIDrwResult*>(this);
     if (iid == IID_KyrIDftView) return static_cast<KyrIDftView*>(this);
@@ -129,59 +133,40 @@ int KyrDrwView::IsComponent(KyrBaseUnknown* feature) {
     return member && member->Father() && member->Father() == AnnotationHolder() ? 1 : 0;
 }
 
-HRESULT KyrDrwView::GetContextKind(int& kind) {
-    if (_contextKind != 0) {
-        kind = _contextKind;
-        return S_OK;
-    }
-    KyrISheet* sheet = GetSheet();
-    kind = sheet ? 2 : 3;
-    if (sheet) sheet->Release();
+KyrIDftViewMakeUp_var KyrDrwView::MakeUp() {
+    if (_withoutMakeUp) return nullptr;
+    KyrISheet_var sheet = KyrAdopt(GetSheet());
+    return sheet ? KyrIDftViewMakeUp_var(static_cast<KyrIDftViewMakeUp*>(this)) : nullptr;
+}
+
+void KyrDrwView::LeaveSheet() {
+    KyrSpecObject* sheet = Father();
+    if (!sheet || !KyrISheet_var(static_cast<KyrISpecObject*>(sheet))) return;
+    _leftSheet = static_cast<KyrISpecObject*>(sheet);
+    LeaveFather();
+}
+
+void KyrDrwView::ReturnToSheet() {
+    KyrBaseUnknown_var left = _leftSheet;
+    _leftSheet = nullptr;
+    auto* sheet = left ? dynamic_cast<KyrSpecObject*>(left->GetImpl()) : nullptr;
+    if (sheet && !Father()) sheet->SetSpecObject(KyrSpecInternKey("Views"), static_cast<KyrISpecObject*>(this));
+}
+
+HRESULT KyrDrwView::CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) {
+    line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDrwFactoryLine(start, end))));
+    _factoryLines.push_back(line);
     return S_OK;
-}
-
-HRESULT KyrDrwView::VolatileRepresentation(const KyrBaseUnknown_var& element, bool generated, int version,
-                                           KyrIDrwDimRepresentation_var& representation) {
-    representation = nullptr;
-    _volatileRequests.push_back({element ? element->GetImpl() : nullptr, generated, version});
-    if (!element) return E_FAIL;
-    for (const Volatile& given : _volatiles)
-        if (given.generated == generated && given.element->IsEqual(element.get())) {
-            representation = KyrIDrwDimRepresentation_var(given.representation.get());
-            return representation ? S_OK : E_FAIL;
-        }
-    return E_FAIL;
-}
-
-HRESULT KyrDrwView::CreateVolatileFeatureDimRep(const KyrBaseUnknown_var& element, int version,
-                                                KyrIDrwDimRepresentation_var& representation) {
-    return VolatileRepresentation(element, false, version, representation);
-}
-
-HRESULT KyrDrwView::CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
-                                            KyrIDrwDimRepresentation_var& representation) {
-    return VolatileRepresentation(element, true, 0, representation);
-}
-
-void KyrDrwView::SetVolatileRepresentation(KyrBaseUnknown* element, bool generated, KyrBaseUnknown* representation) {
-    if (!element) return;
-    _volatiles.push_back({KyrBaseUnknown_var(element), generated, KyrBaseUnknown_var(representation)});
 }
 
 void KyrDrwView::ReleaseContents() {
     // What a test gave may hold the view.
-    _volatiles.clear();
-    _genDimData = nullptr;
+    _leftSheet = nullptr;
+    _factoryLines.clear();
     _generation = nullptr;
     _hlrView = nullptr;
     _genView = nullptr;
     KyrSpecObject::ReleaseContents();
-}
-
-HRESULT KyrDrwView::GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>&, int version, KyrBaseUnknown_var& object) {
-    _genDimDataVersions.push_back(version);
-    object = _genDimData;
-    return object ? S_OK : E_NOTIMPL;
 }
 
 KyrBaseUnknown_var KyrDrwView::CreateConstraint(int type, KyrBaseUnknown* e1, KyrBaseUnknown* e2, KyrBaseUnknown* e3,

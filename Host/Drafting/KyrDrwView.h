@@ -4,19 +4,25 @@
 #include <vector>
 
 #include "KyrI2DDetail.h"
-#include "KyrIAnn2DPresentationContext.h"
-#include "KyrIAnnDraftingContext.h"
+#include "KyrI2DGeometricOperators.h"
+#include "KyrI2DWFFactory.h"
+#include "KyrIDft3DViewContext.h"
 #include "KyrIDftView.h"
+#include "KyrIDftViewMakeUp.h"
 #include "KyrIDrwResult.h"
+#include "KyrISketch.h"
 #include "KyrIView.h"
 #include "KyrMathPlane.h"
 #include "KyrSpecObject.h"
 
 class KyrDrwView : public KyrSpecObject,
                    public KyrIView,
-                   public KyrIAnn2DPresentationContext,
-                   public KyrIAnnDraftingContext,
+                   public KyrIDftViewMakeUp,
+                   public KyrIDft3DViewContext,
                    public KyrI2DDetail,
+                   public KyrISketch,
+                   public KyrI2DGeometricOperators,
+                   public KyrI2DWFFactory,
                    public KyrIDrwResult,
                    public KyrIDftView,
                    public KyrICstFactory {
@@ -41,14 +47,26 @@ class KyrDrwView : public KyrSpecObject,
     int ListComponents(const KyrIID* iid, KyrListValKyrBaseUnknown_var& components) override;
     int IsComponent(KyrBaseUnknown* feature) override;
     int GetViewType() override { return _type; }
-    // As a presentation context: the view's scale (second factor 1) and its axis angle.
-    HRESULT GetScale(double& scale, double& second) override {
+    // The make-up of a view of a sheet (KyrDftModelToolbox::FindMakeup), unless the view is made one without make-up;
+    // it lays the view out at the view's scale. Null outside any sheet.
+    KyrIDftViewMakeUp_var MakeUp();
+    void SetWithoutMakeUp(bool without) { _withoutMakeUp = without; }
+    HRESULT GetScale(double& scale) override {
         scale = _scale;
-        second = 1.0;
         return S_OK;
     }
-    HRESULT GetAngle(double& angle) override {
-        angle = _angle;
+    // The 3D context: answered once a test gives the view one (its context value 1, a direct view, and the scale
+    // factor given).
+    void Set3DContext(double scaleFactor) {
+        _has3DContext = true;
+        _scaleFactor = scaleFactor;
+    }
+    HRESULT Get3DContext(int& value) override {
+        value = 1;
+        return S_OK;
+    }
+    HRESULT GetScaleFactor(double& factor) override {
+        factor = _scaleFactor;
         return S_OK;
     }
     // The view holds the dimensions transferred into it, in its list "DimensionList".
@@ -63,37 +81,12 @@ class KyrDrwView : public KyrSpecObject,
     // The plane the view projects the model onto (the XY plane until set).
     const KyrMathPlane& GetViewPlane() const { return _plane; }
     void SetViewPlane(const KyrMathPlane& plane) { _plane = plane; }
-    // The context kind: the one set, else 2 in a sheet and 3 outside any.
-    HRESULT GetContextKind(int& kind) override;
-    void SetContextKind(int kind) { _contextKind = kind; }
     // A 2D detail answers KyrI2DDetail (an ordinary view until set).
     void SetDetail(bool detail) { _detail = detail; }
-    HRESULT GetViewType(int& type) override {
-        type = _type;
-        return S_OK;
-    }
-
-    // As a drafting context: the volatile representations a test gives the view's elements (generated: the
-    // generated-dimension road, else the feature road). An element given none answers E_FAIL with null. Each
-    // request is recorded: the element, the road and the version asked with (0 on the generated road).
-    HRESULT CreateVolatileFeatureDimRep(const KyrBaseUnknown_var& element, int version,
-                                        KyrSmartPtr<KyrIDrwDimRepresentation>& representation) override;
-    HRESULT CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
-                                    KyrSmartPtr<KyrIDrwDimRepresentation>& representation) override;
-    void SetVolatileRepresentation(KyrBaseUnknown* element, bool generated, KyrBaseUnknown* representation);
-    struct VolatileRequest {
-        KyrBaseUnknown* element;  // no reference
-        bool generated;
-        int version;
-    };
-    const std::vector<VolatileRequest>& VolatileRequests() const { return _volatileRequests; }
-    void ReleaseContents() override;
-    // As a drafting context: the constraint or parameter of the view's generated dimensions, the object a test
-    // gives (SetGenDimData), whatever information is asked for; E_NOTIMPL with null until one is given. The
-    // versions asked with are recorded.
-    HRESULT GetGenDimData(KyrSmartPtr<KyrIDftGenDimInfo>& info, int version, KyrBaseUnknown_var& object) override;
-    void SetGenDimData(KyrBaseUnknown* object) { _genDimData = object; }
-    const std::vector<int>& GenDimDataVersions() const { return _genDimDataVersions; }
+    // Takes the view out of its sheet (it stays in its document, held by the caller) or puts it back in the sheet
+    // it was taken from.
+    void LeaveSheet();
+    void ReturnToSheet();
 
     // Generation: the data a test gives (none: a view drawn by hand) and the integer mode.
     KyrIDrwGenerationData_var GetGenerationData() override { return _generation; }
@@ -110,6 +103,33 @@ class KyrDrwView : public KyrSpecObject,
     // The generative view (its links analyzer); E_FAIL with null until set.
     HRESULT GetGenView(KyrBaseUnknown_var& genView) override;
     void SetGenView(KyrBaseUnknown* genView) { _genView = genView; }
+    void ReleaseContents() override;
+
+    // As a sketch: its edit mode, opened and closed as asked (counted); it answers the 2D geometric operators
+    // (the host's intersections of lines, circles and other curves) unless made one without before it is first
+    // asked (answers are kept once given).
+    int IsInEditMode() override { return _editing ? 1 : 0; }
+    HRESULT OpenEdition(int) override {
+        ++_editOpenings;
+        _editing = true;
+        return S_OK;
+    }
+    HRESULT CloseEdition(int, int) override {
+        ++_editClosings;
+        _editing = false;
+        return S_OK;
+    }
+    int EditOpenings() const { return _editOpenings; }
+    int EditClosings() const { return _editClosings; }
+    HRESULT Intersect(IDMCurve2D* first, IDMCurve2D* second, const KyrMathPoint2D& reference, int& status,
+                      double& parameterOnSecond) override {
+        return Kyr2DIntersect(first, second, reference, status, parameterOnSecond);
+    }
+    void SetWithoutOperators(bool without) { _withoutOperators = without; }
+    // As the sketch's 2D wireframe factory: lines with recorded visual properties (KyrDrwFactoryLine), kept in
+    // the order drawn.
+    HRESULT CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) override;
+    const std::vector<KyrBaseUnknown_var>& FactoryLines() const { return _factoryLines; }
 
     // The view's dress-up ("DrwDressUp", a component of the view): made on first call (of the late type given,
     // one derived from "DrwDressUp", or the plain one); from then on the view aggregates the annotations put in it
@@ -130,19 +150,14 @@ private:
     bool _result = false;
     KyrIHlrView_var _hlrView;
     KyrBaseUnknown_var _genView;
-    KyrBaseUnknown_var _genDimData;
-    std::vector<int> _genDimDataVersions;
-    HRESULT VolatileRepresentation(const KyrBaseUnknown_var& element, bool generated, int version,
-                                   KyrSmartPtr<KyrIDrwDimRepresentation>& representation);
-    struct Volatile {
-        KyrBaseUnknown_var element;
-        bool generated;
-        KyrBaseUnknown_var representation;
-    };
-    std::vector<Volatile> _volatiles;
-    std::vector<VolatileRequest> _volatileRequests;
+    KyrBaseUnknown_var _leftSheet;
     int _type = 0;
-    int _contextKind = 0;
+    bool _withoutMakeUp = false;
+    bool _editing = false, _withoutOperators = false;
+    int _editOpenings = 0, _editClosings = 0;
+    std::vector<KyrBaseUnknown_var> _factoryLines;
+    bool _has3DContext = false;
+    double _scaleFactor = 1.0;
     int _dataRefreshes = 0;
     bool _detail = false;
     double _scale = 1.0;

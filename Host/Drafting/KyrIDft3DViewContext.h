@@ -10,5 +10,8 @@ class KyrIDft3DViewContext : public virtual KyrBaseUnknown {
 public:
     // The context value: 1 a direct view, 2, 3 and 4 a view mirrored about one or two axes.
     virtual HRESULT Get3DContext(int& value) = 0;
+    // The scale factor of the 3D context (the inverse of the scale the view is drawn at); E_NOTIMPL, output
+    // untouched, unless the context knows it.
+    virtual HRESULT GetScaleFactor(double& /*factor*/) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDft3DViewContext> KyrIDft3DViewContext_var;

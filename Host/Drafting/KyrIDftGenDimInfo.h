@@ -7,6 +7,8 @@
 
 class KyrISpecObject;
 
+class KyrMathTransformation;
+
 extern const KyrIID IID_KyrIDftGenDimInfo;
 
 class KyrIDftGenDimInfo : public virtual KyrBaseUnknown {
@@ -35,5 +37,9 @@ public:
         transformation = nullptr;
         return E_NOTIMPL;
     }
+    // What the generated dimension is in the view it is shown in: the constraint or parameter it was made from,
+    // or its transformation in that view.
+    virtual HRESULT ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) = 0;
+    virtual HRESULT ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) = 0;
 };
 typedef KyrSmartPtr<KyrIDftGenDimInfo> KyrIDftGenDimInfo_var;

@@ -483,8 +483,8 @@ TEST(Ann2DGeometry, TolerancesMayBeSetPerConfiguration) {
     EXPECT_EQ(0.01, copy.GetTolerance(3));
     EXPECT_EQ(KyrDibTolerances::GetTolerance(3), KyrAnnConfiguration::Default.GetTolerance(3));
     EXPECT_EQ(KyrDibTolerances::GetTolerance(1), GetAnnTolerance(1));
-    configuration.SetTolerance(7, 1.0);
-    EXPECT_EQ(0.0, configuration.GetTolerance(7)) << "no such kind";
+    configuration.SetTolerance(9, 1.0);
+    EXPECT_EQ(0.0, configuration.GetTolerance(9)) << "no such kind";
 
     // The element measures with its configuration's tolerances.
     configuration.SetTolerance(1, 0.1);

@@ -142,7 +142,10 @@ TEST_F(DimModes, ACurvilinearLengthOffersTheRepresentationsItsCurveAllows) {
         Set(DimensionInstanceBlock.DimType(), type);
         for (const Case& c : cases) {
             SetMeasuring(c.measuring);
-            View()->SetContextKind(c.sheetless ? 3 : 2);
+            if (c.sheetless)
+                View()->LeaveSheet();
+            else
+                View()->ReturnToSheet();
             KyrListValKyrBaseUnknown_var limits;
             if (c.partial) limits.Append(limit);
             KyrIDrwDimDimensionMdl_var(dimension.feature.get())->SetLimitingElements(limits, 0);
@@ -154,6 +157,7 @@ TEST_F(DimModes, ACurvilinearLengthOffersTheRepresentationsItsCurveAllows) {
             EXPECT_EQ(c.measuringModes, List(measuring)) << c.what << " " << type;
             EXPECT_EQ(c.representation, List(representation)) << c.what << " " << type;
         }
+        View()->ReturnToSheet();
     }
 }
 
@@ -166,10 +170,10 @@ TEST_F(DimModes, TheTrue3DModeNeedsConnectorsOnEdgesInAViewThatAllowsIt) {
     EXPECT_EQ(S_OK, Modes(measuring, representation));
     EXPECT_EQ((std::vector<int>{1, 3, 4, 5}), List(measuring));
 
-    View()->SetContextKind(3);
+    View()->LeaveSheet();
     EXPECT_EQ(S_OK, Modes(measuring, representation));
     EXPECT_EQ((std::vector<int>{1, 3, 4}), List(measuring)) << "outside any sheet";
-    View()->SetContextKind(2);
+    View()->ReturnToSheet();
 
     SetParents({edgePoint(0.0), Parent(Point(10.0, 0.0))});
     EXPECT_EQ(S_OK, Modes(measuring, representation));

@@ -79,7 +79,7 @@ TEST_F(CurvilinearReps, TrueDimensionOffersItsOwnModeAloneWithoutTheSwitch) {
     ASSERT_EQ(S_OK, outside->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr));
     auto* view = dynamic_cast<KyrDrwView*>(drawing.view.get());
     ASSERT_TRUE(view);
-    view->SetContextKind(3);
+    view->LeaveSheet();
     EXPECT_EQ((std::vector<int>{7, 6, 3, 1, 2}), Offer(*outside).representations);
 }
 

@@ -18,6 +18,7 @@
 #include "KyrAnnLine2D.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
+#include "GeneratedViews.h"
 #include "KyrDrwView.h"
 #include "KyrGkxObject.h"
 #include "KyrMathConstants.h"
@@ -137,16 +138,17 @@ public:
         return selected;
     }
 
-    // The view the selections are made in and the expert works in, of the context kind.
+    // The view the selections are made in and the expert works in, of the context kind (2 or 3).
     void UseView(int kind) {
         KyrBaseUnknown_var held =
             KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(new KyrDrwView("View"))));
-        dynamic_cast<KyrDrwView*>(held->GetImpl())->SetContextKind(kind);
+        GeneratedViews::MakeFreeViewOfKind(held.get(), kind);
         views.push_back(held);
     }
     KyrIAnn2DPresentationContext* View() {
         if (views.empty()) UseView(2);
-        return dynamic_cast<KyrDrwView*>(views.back()->GetImpl());
+        // The view keeps its presentation context, so the pointer lives as long as the view.
+        return KyrIAnn2DPresentationContext_var(views.back().get()).get();
     }
 
     // Runs GetTypeList on the selections in the measuring mode (4: along a direction at 30 degrees) and reads the

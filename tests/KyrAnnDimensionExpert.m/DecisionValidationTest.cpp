@@ -223,7 +223,10 @@ TEST_F(DecisionFilter, TrueDimensionInAViewOutsideASheetKeepsOnlyLengthsAlongThe
                  KyrAnn3DGeometry::Circle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 10.0, false, 0.0, KyrPIBY2));
         auto* view = dynamic_cast<KyrDrwView*>(drawing.view.get());
         ASSERT_TRUE(view);
-        view->SetContextKind(kind);
+        if (kind == 3)
+            view->LeaveSheet();
+        else
+            view->ReturnToSheet();
         auto expert = Expert({arc});
         ASSERT_TRUE(expert);
         ASSERT_EQ(S_OK, expert->SetMeasuringMode(KyrDrwDimMeasuringMode(5), nullptr));
@@ -237,6 +240,7 @@ TEST_F(DecisionFilter, TrueDimensionInAViewOutsideASheetKeepsOnlyLengthsAlongThe
             EXPECT_EQ(std::vector<int>{22}, pass.types);
         }
     }
+    dynamic_cast<KyrDrwView*>(drawing.view.get())->ReturnToSheet();
 }
 }  // namespace
 

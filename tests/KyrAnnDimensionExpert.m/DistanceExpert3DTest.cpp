@@ -13,6 +13,7 @@
 #include "KyrAnnExpert.h"
 #include "KyrAnnParent.h"
 #include "KyrAnnSelection.h"
+#include "GeneratedViews.h"
 #include "KyrDrwView.h"
 #include "KyrGkxObject.h"
 #include "KyrScriptedCell.h"
@@ -30,10 +31,10 @@ protected:
     KyrIAnn2DPresentationContext* View(int kind) {
         KyrBaseUnknown_var held =
             KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(new KyrDrwView("View"))));
-        auto* view = dynamic_cast<KyrDrwView*>(held->GetImpl());
-        view->SetContextKind(kind);
+        GeneratedViews::MakeFreeViewOfKind(held.get(), kind);
         views.push_back(held);
-        return view;
+        // The view keeps its presentation context, so the pointer lives as long as the view.
+        return KyrIAnn2DPresentationContext_var(held.get()).get();
     }
     // An element with 3D data (its 3D geometry scripted with it).
     KyrBaseUnknown* Element3D(const KyrAnn3DElement& data) {

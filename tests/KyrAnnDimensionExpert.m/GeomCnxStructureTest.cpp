@@ -22,7 +22,6 @@
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "contracts/TestViewSketch.h"
 #include "VelmoraTest.h"
 
@@ -50,7 +49,6 @@ struct Created {
 class GeomCnxStructure : public VelmoraTest {
 protected:
     GeomCnxStructure() {
-        TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();

@@ -1,6 +1,8 @@
 // A dimension definition read into the selections and settings of a new dimension.
 #include <gtest/gtest.h>
 
+#include "GeneratedViews.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +16,6 @@
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnotationSupportPlanePropagation.h"
 #include "TestDrawing.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -64,7 +65,6 @@ public:
 class ReadDimensionDefinition : public VelmoraTest {
 protected:
     ReadDimensionDefinition() {
-        TestViewPresentationContext::Attach();
         context = KyrBaseUnknown_var(drawing.view.get());
     }
     KyrBaseUnknown_var Line(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
@@ -204,7 +204,7 @@ TEST_F(ReadDimensionDefinition, ApproximatedGeometryMakesTheDimensionNonAssociat
     };
     const Case cases[] = {{0, 0, 1, 1}, {1, 1, 1, 1}, {1, 0, 1, 0}, {0, 1, 0, 0}, {0, 1, 0x100, 0}};
     for (const Case& c : cases) {
-        KyrIAnn2DPresentationContext::SetShowsApproximatedGeometry(drawing.view.get(), c.approximated);
+        GeneratedViews::ShowApproximatedGeometry(drawing.view.get(), c.approximated);
         definition.SetAssocOnApprox(c.allowed);
         definition.SetAssociativityMode(c.mode);
         auto read = Run();
@@ -212,9 +212,12 @@ TEST_F(ReadDimensionDefinition, ApproximatedGeometryMakesTheDimensionNonAssociat
         EXPECT_EQ(c.associative, read->associative) << c.approximated << c.allowed << c.mode;
         EXPECT_EQ(c.associative == 1, static_cast<bool>(read->single));
     }
-    // A view that cannot say fails the read.
-    KyrIAnn2DPresentationContext::SetShowsApproximatedGeometry(drawing.view.get(), 0, E_FAIL);
-    EXPECT_EQ(E_FAIL, Run()->status);
+    // A generation whose sub-mode cannot be read shows exact geometry.
+    GeneratedViews::ShowApproximatedGeometry(drawing.view.get(), true);
+    GeneratedViews::Generate(drawing.view.get()).SetSubMode(0, E_FAIL);
+    definition.SetAssocOnApprox(0);
+    definition.SetAssociativityMode(1);
+    EXPECT_EQ(1, Run()->associative);
 }
 
 TEST_F(ReadDimensionDefinition, TheSupportPlaneGoesToAContextThatPropagatesIt) {

@@ -13,7 +13,6 @@
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "TestDrawing.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -36,7 +35,6 @@ protected:
     // The views are their own presentation context, and their connections of distances are made by their legacy
     // services.
     SelectionSetFacade() {
-        TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
     }
     KyrAnnSelection* Select(const TestDrawing& in, double y) {
@@ -165,9 +163,22 @@ TEST_F(SelectionSetFacade, FourSelectionsMakeASetButNoDimensionConnection) {
 }  // namespace
 
 namespace {
+// A presentation context that is no view: it answers nothing but its kind.
+class BareContext : public KyrIAnn2DPresentationContext {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetContextKind(int& kind) override {
+        kind = 2;
+        return S_OK;
+    }
+};
+
 TEST_F(SelectionSetFacade, AViewThatProvidesNoConnectionIsUnexpected) {
-    // A presentation context of its own over the view: it is the selections' view but provides nothing.
-    KyrIAnn2DPresentationContext_var bare = TestViewPresentationContext::Over(drawing.view.get());
+    // The selections' context provides no connection.
+    KyrIAnn2DPresentationContext_var bare = KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(new BareContext));
     auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {1, 0}))));
     KyrAnnSelection selection(bare.get(), line.get(), nullptr, 0);
     selections.Append(&selection);

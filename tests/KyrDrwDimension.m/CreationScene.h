@@ -33,7 +33,6 @@
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "contracts/TestViewSketch.h"
 #include "GeneratedViews.h"
 
@@ -46,7 +45,6 @@ protected:
 
     CreationScene() {
         AttachDimensionContracts();
-        TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();

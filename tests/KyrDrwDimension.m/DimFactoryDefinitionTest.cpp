@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "KyrDftGenDimInfoStandIn.h"
+#include "KyrIDftGenDimInfo.h"
+#include "KyrIView.h"
+#include "KyrIAnnDraftingContext.h"
+#include "KyrRegistration.h"
+#include "KyrHostSession.h"
+#include "KyrDictionary.h"
 #include "KyrDimDefinition.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimBuildToolbox.h"
@@ -29,7 +35,6 @@
 #include "contracts/TestNeutralConstraintHandler.h"
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "GeneratedViews.h"
 #include "CCPTestDoubles.h"
 #include "KyrDMGeometry2D.h"
@@ -110,20 +115,79 @@ private:
     int _type;
 };
 
+// Until the volatile representations of a view's elements are built, the session's views answer a drafting
+// context of this test in place of their own: the representations the test gives the view's elements (on the
+// feature road or the generated-dimension road; E_FAIL with null for an element given none), every request
+// recorded; the data of generated dimensions as a view answers it, from the information's computation with it.
+struct VolatileRequest {
+    KyrBaseUnknown* element;  // no reference
+    bool generated;
+    int version;
+};
+struct GivenRepresentation {
+    KyrBaseUnknown_var element;
+    bool generated;
+    KyrBaseUnknown_var representation;
+};
+struct VolatileState : KyrSessionState {
+    std::vector<GivenRepresentation> given;
+    std::vector<VolatileRequest> requests;
+};
+
+class VolatileDraftingContext : public KyrIAnnDraftingContext {
+public:
+    HRESULT GetViewType(int& type) override {
+        type = KyrIView_var(GetImpl()) ? KyrIView_var(GetImpl())->GetViewType() : -333;
+        return S_OK;
+    }
+    HRESULT GetGenDimData(KyrIDftGenDimInfo_var& info, int, KyrBaseUnknown_var& object) override {
+        return info ? info->ComputeWithView(GetImpl(), object) : E_UNEXPECTED;
+    }
+    HRESULT CreateVolatileFeatureDimRep(const KyrBaseUnknown_var& element, int version,
+                                        KyrIDrwDimRepresentation_var& representation) override {
+        return Find(element, false, version, representation);
+    }
+    HRESULT CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
+                                    KyrIDrwDimRepresentation_var& representation) override {
+        return Find(element, true, 0, representation);
+    }
+
+private:
+    static HRESULT Find(const KyrBaseUnknown_var& element, bool generated, int version,
+                        KyrIDrwDimRepresentation_var& representation) {
+        VolatileState& state = KyrHostSession::State<VolatileState>();
+        representation = nullptr;
+        state.requests.push_back({element ? element->GetImpl() : nullptr, generated, version});
+        if (!element) return E_FAIL;
+        for (const GivenRepresentation& given : state.given)
+            if (given.generated == generated && given.element->IsEqual(element.get())) {
+                representation = KyrIDrwDimRepresentation_var(given.representation.get());
+                return representation ? S_OK : E_FAIL;
+            }
+        return E_FAIL;
+    }
+};
+
 class DimFactoryDefinition : public VelmoraTest {
 protected:
     DimFactoryDefinition() {
         AttachDimensionContracts();
+        KyrDictionary::AttachFake(
+            "View", IID_KyrIAnnDraftingContext,
+            [] { return static_cast<KyrBaseUnknown*>(new VolatileDraftingContext); },
+            &KyrCastTo<KyrIAnnDraftingContext, VolatileDraftingContext>, true);
         AttachRecordedBuildModel();
         info = KyrAdopt(new KyrDftGenDimInfoStandIn);
         representation = KyrAdopt(new VolatileRepresentation);
         representation->linked = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
         // The view answers the data of its generated dimensions with the representation, so that a generated
         // dimension without constraint or parameter can be built.
-        View()->SetGenDimData(static_cast<KyrIDrwDimRepresentation*>(representation.get()));
+        info->viewObject = static_cast<KyrIDrwDimRepresentation*>(representation.get());
         ClearChecks();
     }
+    static const std::vector<VolatileRequest>& Requests() { return KyrHostSession::State<VolatileState>().requests; }
     void TearDown() override {
+        KyrHostSession::State<VolatileState>().given.clear();
         info = nullptr;
         representation = nullptr;
         VelmoraTest::TearDown();
@@ -134,8 +198,9 @@ protected:
     // The view gives the element its volatile representation on one road (the feature road, or the
     // generated-dimension road).
     void GiveRepresentation(bool generated) {
-        View()->SetVolatileRepresentation(Element(), generated,
-                                          static_cast<KyrIDrwDimRepresentation*>(representation.get()));
+        KyrHostSession::State<VolatileState>().given.push_back(
+            {KyrBaseUnknown_var(Element()), generated,
+             KyrBaseUnknown_var(static_cast<KyrIDrwDimRepresentation*>(representation.get()))});
     }
     // A definition of the type on the generated element alone, measuring and representing in mode 1.
     KyrDimensionDefinition Definition(int type) const {
@@ -183,10 +248,10 @@ TEST_F(DimFactoryDefinition, AGeneratedDimensionIsBuiltFromTheVolatileRepresenta
     EXPECT_EQ(features + 4, Features());
 
     // The view was asked once, on the feature road with -1.
-    ASSERT_EQ(1u, View()->VolatileRequests().size());
-    EXPECT_EQ(Element()->GetImpl(), View()->VolatileRequests()[0].element);
-    EXPECT_FALSE(View()->VolatileRequests()[0].generated);
-    EXPECT_EQ(-1, View()->VolatileRequests()[0].version);
+    ASSERT_EQ(1u, Requests().size());
+    EXPECT_EQ(Element()->GetImpl(), Requests()[0].element);
+    EXPECT_FALSE(Requests()[0].generated);
+    EXPECT_EQ(-1, Requests()[0].version);
 
     // The representation placed the line at the definition's location and shift, and computed in mode 5.
     EXPECT_TRUE(representation->located);
@@ -250,11 +315,12 @@ TEST_F(DimFactoryDefinition, TheTypeAndStrengthComeFromTheDefinitionOrTheConstra
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         info = KyrAdopt(new KyrDftGenDimInfoStandIn);
+        info->viewObject = static_cast<KyrIDrwDimRepresentation*>(representation.get());
         representation->linked = KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get()));
         if (c.constraintType >= 0)
             info->firstStored = KyrAdopt(static_cast<KyrBaseUnknown*>(new TypedConstraint(c.constraintType)));
         GiveRepresentation(c.generatedRoad);
-        const size_t before = View()->VolatileRequests().size();
+        const size_t before = Requests().size();
         KyrDimensionDefinition definition = Definition(c.definitionType);
         DefinitionFactory factory(drawing.view.get());
 
@@ -263,8 +329,8 @@ TEST_F(DimFactoryDefinition, TheTypeAndStrengthComeFromTheDefinitionOrTheConstra
         ASSERT_TRUE(made);
         EXPECT_EQ(c.type, DimType(made));
         EXPECT_EQ(c.strength, KyrIDrwDimDimensionMdl_var(made.get())->GetCreationType());
-        ASSERT_EQ(before + c.requests, View()->VolatileRequests().size());
-        EXPECT_EQ(c.generatedRoad, View()->VolatileRequests().back().generated);
+        ASSERT_EQ(before + c.requests, Requests().size());
+        EXPECT_EQ(c.generatedRoad, Requests().back().generated);
         // Without a location the representation is given none, and the shift is 5.
         EXPECT_FALSE(representation->located);
         EXPECT_DOUBLE_EQ(5.0, representation->givenShift);
@@ -291,13 +357,13 @@ TEST_F(DimFactoryDefinition, WithoutAVolatileRepresentationNothingIsMadeFromAGen
         definition.SetAssociativityMode(c.associative ? 1 : 0);
         DefinitionFactory factory(drawing.view.get());
         const int features = Features();
-        const size_t before = View()->VolatileRequests().size();
+        const size_t before = Requests().size();
 
         KyrIDrwDimDimension_var made;
         EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
         EXPECT_FALSE(made);
         EXPECT_EQ(features, Features());
-        EXPECT_EQ(before + c.requests, View()->VolatileRequests().size());
+        EXPECT_EQ(before + c.requests, Requests().size());
         EXPECT_TRUE(representation->computeModes.empty());
         EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
     }
@@ -418,7 +484,7 @@ TEST_F(DimFactoryDefinition, AMissingDefinitionResultOrUnreadableDefinitionIsRef
     KyrIDrwDimDimension_var made;
     EXPECT_EQ(E_FAIL, Create(factory, &definition, made));
     EXPECT_FALSE(made);
-    EXPECT_TRUE(View()->VolatileRequests().empty());
+    EXPECT_TRUE(Requests().empty());
     EXPECT_EQ(features, Features());
 }
 
@@ -433,13 +499,13 @@ TEST_F(DimFactoryDefinition, AnEmptyStartupTypeOrCatalogueChangesNothing) {
         GiveRepresentation(false);
         KyrDimensionDefinition definition = Definition(0);
         DefinitionFactory factory(drawing.view.get());
-        const size_t requests = View()->VolatileRequests().size();
+        const size_t requests = Requests().size();
         KyrIDrwDimDimension_var made;
         EXPECT_EQ(E_UNEXPECTED, factory.CreateCustomDimension(KyrUnicodeString(c.type), KyrUnicodeString("x"),
                                                               KyrUnicodeString(c.catalogue), &definition, made));
         EXPECT_FALSE(made);
         EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_BOOL_IS_FALSE, "", kSource}}), Checks());
-        EXPECT_EQ(requests, View()->VolatileRequests().size());
+        EXPECT_EQ(requests, Requests().size());
         KyrString type, client, catalogue;
         factory.GetInitSUH(type, client, catalogue);
         EXPECT_STREQ("DrwDimension", type.CastToCharPtr());
@@ -473,7 +539,6 @@ class DimFactorySelectionDefinition : public VelmoraTest {
 protected:
     DimFactorySelectionDefinition() {
         AttachDimensionContracts();
-        TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");

@@ -39,7 +39,6 @@
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "GeneratedViews.h"
 
 namespace {
@@ -102,7 +101,6 @@ class DimFactory : public VelmoraTest {
 protected:
     DimFactory() {
         AttachDimensionContracts();
-        TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
@@ -289,7 +287,7 @@ TEST_F(DimFactory, OnApproximatedGeometryTheSettingDecidesTheAssociativity) {
     Line({0.0, 4.0}, {10.0, 4.0});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.approximated) + "/" + std::to_string(c.setting));
-        KyrIAnn2DPresentationContext::SetShowsApproximatedGeometry(drawing.view.get(), c.approximated);
+        GeneratedViews::ShowApproximatedGeometry(drawing.view.get(), c.approximated);
         std::unique_ptr<ScopedSetting> setting;
         if (c.setting >= 0)
             setting = std::make_unique<ScopedSetting>("DraftingOptions", "KyrDrwAssocDimOnApproximate", c.setting);

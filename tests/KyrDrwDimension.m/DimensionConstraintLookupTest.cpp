@@ -5,6 +5,7 @@
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrConnection.h"
+#include "KyrAnnModelToolbox.h"
 #include "KyrDftGenDimInfoStandIn.h"
 #include "KyrDocumentServices.h"
 #include "KyrIAnnDimensionModel.h"
@@ -47,6 +48,12 @@ protected:
     void MakeGenerated(int version, int creationType) {
         ASSERT_EQ(S_OK, attributes->SetVersion(version));
         ASSERT_EQ(S_OK, attributes->SetCreationType(creationType));
+    }
+    // The view the dimension is placed in.
+    KyrBaseUnknown* ViewOfDimension() {
+        KyrIAnn2DPresentationContext_var view;
+        KyrAnnModelToolbox::Get2DPresentationContext(dimension.feature.get(), view);
+        return view ? view->GetImpl() : nullptr;
     }
     // Gives the dimension generated-dimension information; answered for the test to fill.
     KyrDftGenDimInfoStandIn* GiveGenDimInfo() {
@@ -98,18 +105,16 @@ TEST_F(DimensionConstraintLookupTest, OwnConstraintWinsOverTheGeneratedDimension
     KyrISpecObject_var stored = NewFeature(part.get(), "ConstraintDYS", "Length.2");
     ASSERT_EQ(S_OK, attributes->SetConstraint(constraint.get()));
     MakeGenerated(51800, 6);
-    GiveGenDimInfo()->SetFirstStoredObject(stored.get());
-    KyrBaseUnknown_var context = TestDraftingContext::NewContext();
-    TestDraftingContext::Of(context.get()).status = S_OK;
-    TestDraftingContext::Of(context.get()).answer = stored.get();
-    TestDraftingContext::PlaceIn(dimension.feature.get(), context.get());
+    KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
+    info->SetFirstStoredObject(stored.get());
+    info->viewObject = stored.get();
 
     HRESULT status = E_FAIL;
     KyrBaseUnknown_var found = Lookup(status);
     EXPECT_EQ(S_OK, status);
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->IsEqual(constraint.get()));
-    EXPECT_TRUE(TestDraftingContext::Of(context.get()).versions.empty());
+    EXPECT_TRUE(info->views.empty()) << "the view is not asked";
 }
 
 struct GeneratedCase {
@@ -126,25 +131,19 @@ TEST_F(DimensionConstraintLookupTest, DraftingContextAnswersForRecentGeneratedDi
     KyrISpecObject_var stored = NewFeature(part.get(), "ConstraintDYS", "Stored");
     KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
     info->SetFirstStoredObject(stored.get());
-    KyrBaseUnknown_var context = TestDraftingContext::NewContext();
-    TestDraftingContext::PlaceIn(dimension.feature.get(), context.get());
-    TestDraftingContextData& data = TestDraftingContext::Of(context.get());
-    data.status = S_OK;
-    data.answer = fromContext.get();
+    // The dimension's view computes with the information.
+    info->viewObject = fromContext.get();
     for (const GeneratedCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "version " << c.version << ", creation type " << c.creationType);
-        data.versions.clear();
-        data.infos.clear();
+        info->views.clear();
         MakeGenerated(c.version, c.creationType);
         HRESULT status = E_FAIL;
         KyrBaseUnknown_var found = Lookup(status);
         EXPECT_EQ(S_OK, status);
         ASSERT_TRUE(found);
         EXPECT_TRUE(found->IsEqual(c.contextAsked ? fromContext.get() : stored.get()));
-        EXPECT_EQ(c.contextAsked ? std::vector<int>{c.version} : std::vector<int>{}, data.versions);
-        if (c.contextAsked) {
-            EXPECT_EQ((std::vector<KyrBaseUnknown*>{static_cast<KyrISpecObject*>(info)->GetImpl()}), data.infos);
-        }
+        EXPECT_EQ(c.contextAsked ? std::vector<KyrBaseUnknown*>{ViewOfDimension()} : std::vector<KyrBaseUnknown*>{},
+                  info->views);
     }
 }
 
@@ -152,17 +151,16 @@ TEST_F(DimensionConstraintLookupTest, RefusingDraftingContextLeadsToTheStoredObj
     auto part = KyrSpecDocument::New("Part1");
     KyrISpecObject_var stored = NewFeature(part.get(), "ConstraintDYS", "Stored");
     MakeGenerated(51800, 6);
-    GiveGenDimInfo()->SetFirstStoredObject(stored.get());
-    KyrBaseUnknown_var context = TestDraftingContext::NewContext();
-    TestDraftingContext::PlaceIn(dimension.feature.get(), context.get());
-    TestDraftingContext::Of(context.get()).status = E_FAIL;
+    KyrDftGenDimInfoStandIn* info = GiveGenDimInfo();
+    info->SetFirstStoredObject(stored.get());
+    info->viewStatus = E_FAIL;
 
     HRESULT status = E_FAIL;
     KyrBaseUnknown_var found = Lookup(status);
     EXPECT_EQ(S_OK, status);
     ASSERT_TRUE(found);
     EXPECT_TRUE(found->IsEqual(stored.get()));
-    EXPECT_EQ(1u, TestDraftingContext::Of(context.get()).versions.size());
+    EXPECT_EQ(1u, info->views.size());
 }
 
 TEST_F(DimensionConstraintLookupTest, ConnectionIsReplacedByTheShapeItConnects) {
@@ -227,10 +225,7 @@ TEST_F(DimensionConstraintLookupTest, ObjectFoundCarriesOneReferenceWhateverTheR
         if (c.road == kStoredObject) GiveGenDimInfo()->SetFirstStoredObject(connected);
         if (c.road == kDraftingContext) {
             MakeGenerated(51800, 6);
-            KyrBaseUnknown_var context = TestDraftingContext::NewContext();
-            TestDraftingContext::Of(context.get()).status = S_OK;
-            TestDraftingContext::Of(context.get()).answer = fromContext.get();
-            TestDraftingContext::PlaceIn(dimension.feature.get(), context.get());
+            GiveGenDimInfo()->viewObject = fromContext.get();
         }
         if (c.road == kOwnConstraint) {
             ASSERT_EQ(S_OK, attributes->SetConstraint(constraint.get()));

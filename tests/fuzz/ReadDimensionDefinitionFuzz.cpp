@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "GeneratedViews.h"
 #include "FuzzSession.h"
 #include "KyrAnn3DElement.h"
 #include "KyrAnnSelection.h"
@@ -15,7 +16,6 @@
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrI2DWFGeometry.h"
 #include "TestDrawing.h"
-#include "contracts/TestViewPresentationContext.h"
 
 namespace {
 KyrBaseUnknown_var Element(int kind, double x, double y, const TestDrawing& drawing) {
@@ -52,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();
     KyrHostSession session;
     {
-        TestViewPresentationContext::Attach();
         TestDrawing drawing;
         FuzzInput input(data, size);
         KyrDimensionDefinition definition(input.Take<int8_t>());
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t optional = input.Take<uint8_t>();
         if (optional & 1) definition.SetLocationPoint(input.Take<double>(), input.Take<double>());
         if (optional & 2) definition.SetSupportPlane(KyrMathPlane());
-        KyrIAnn2DPresentationContext::SetShowsApproximatedGeometry(drawing.view.get(), (optional >> 2) & 1);
+        GeneratedViews::ShowApproximatedGeometry(drawing.view.get(), (optional >> 2) & 1);
         const uint8_t failing = input.Take<uint8_t>();
         for (int getter = 0; getter < 7; ++getter)
             definition.SetFailing(KyrDimensionDefinition::Getter(getter), (failing >> getter) & 1);

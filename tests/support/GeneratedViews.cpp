@@ -51,3 +51,13 @@ void SetHiddenLineView(KyrBaseUnknown* view, bool present) {
     ViewOf(view)->SetHlrView(present ? KyrAdopt(new KyrDrwHlrViewStandIn).get() : nullptr);
 }
 }  // namespace GeneratedViews
+
+void GeneratedViews::MakeFreeViewOfKind(KyrBaseUnknown* view, int kind) {
+    if (KyrDrwView* drawn = ViewOf(view)) drawn->SetViewType(kind == 2 ? 14 : 0);
+}
+
+void GeneratedViews::ShowApproximatedGeometry(KyrBaseUnknown* view, bool approximated) {
+    KyrDrwGenerationDataStandIn& generation = Generate(view);
+    generation.SetMode(approximated ? 2 : 0);
+    generation.SetSubMode(0);
+}

@@ -16,6 +16,11 @@ KyrDrwBreakViewStandIn& Break(KyrBaseUnknown* view, bool section = false, bool d
 // 9 a detail, any other none of the definitions. The break definition answered is the generation's for the broken
 // kinds, else one kept aside for the session (its breaks then touch no view).
 KyrDrwBreakViewStandIn& BreakOfKind(KyrBaseUnknown* view, int kind);
+// Makes the view's generation one that shows approximated geometry (mode 2, sub-mode 0) or exact geometry.
+void ShowApproximatedGeometry(KyrBaseUnknown* view, bool approximated);
+// Makes a view outside any sheet answer the presentation-context kind 2 (a view of type code 14 does) or 3 (a
+// plain view does).
+void MakeFreeViewOfKind(KyrBaseUnknown* view, int kind);
 // Gives the view's result a hidden-line-removal view of its own, or takes it away (the result stays).
 void SetHiddenLineView(KyrBaseUnknown* view, bool present);
 }  // namespace GeneratedViews

@@ -1,0 +1,4 @@
+#include "KyrIAnnGeometryOps.h"
+
+const KyrIID IID_KyrIAnnGeometryOps = {0x7a0e5f93, 0xc2d1, 0x4b4a, {0x96, 0x3e, 0x18, 0xf7, 0x45, 0x0b, 0xd6, 0x2c}};
+KyrImplementInterface(KyrIAnnGeometryOps, IID_KyrIAnnGeometryOps);

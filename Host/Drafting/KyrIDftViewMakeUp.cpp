@@ -1,0 +1,4 @@
+#include "KyrIDftViewMakeUp.h"
+
+const KyrIID IID_KyrIDftViewMakeUp = {0x4e0b7a31, 0x92c4, 0x4d1e, {0xa7, 0x5b, 0x13, 0x6e, 0x08, 0xd2, 0x9f, 0x44}};
+KyrImplementInterface(KyrIDftViewMakeUp, IID_KyrIDftViewMakeUp);

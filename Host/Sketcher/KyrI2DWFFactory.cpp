@@ -1,0 +1,4 @@
+#include "KyrI2DWFFactory.h"
+
+const KyrIID IID_KyrI2DWFFactory = {0x5b3f20d8, 0x7e19, 0x4c02, {0xb1, 0x6a, 0x4d, 0x93, 0x2c, 0xe0, 0x58, 0x17}};
+KyrImplementInterface(KyrI2DWFFactory, IID_KyrI2DWFFactory);
