@@ -19,7 +19,6 @@
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -41,7 +40,6 @@ protected:
     DimFactoryLegacy() {
         TestViewSpec::Attach();
         AttachDimensionContracts();
-        TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimRepresentation::Attach();
         services = KyrIDrwViewLegacyServices_var(drawing.view.get());
