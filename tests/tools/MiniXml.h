@@ -1,6 +1,7 @@
 // A small XML reader for the pictures the tests read back: a prolog, elements with attributes (double-quoted
-// values, the five predefined entities), character data and comments. Anything else, or tags that do not
-// match, makes the document unreadable.
+// values, the five predefined entities and character references), character data and comments. Anything else,
+// tags that do not match, or a character XML does not allow (a control character other than tab, line feed and
+// carriage return, U+FFFE, U+FFFF, bytes that are no UTF-8) makes the document unreadable.
 #pragma once
 #include <cctype>
 #include <map>
@@ -25,6 +26,7 @@ class MiniXml {
 public:
     // The root element of the document; null when it is not well formed.
     static std::unique_ptr<XmlElement> Parse(const std::string& document) {
+        if (!AllowedCharacters(document)) return nullptr;
         MiniXml reader(document);
         reader.SkipProlog();
         auto root = reader.Element();
@@ -35,6 +37,66 @@ public:
 
 private:
     explicit MiniXml(const std::string& text) : _text(text) {}
+
+    static bool Allowed(unsigned long c) {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+               (c >= 0x10000 && c <= 0x10FFFF);
+    }
+    // Well-formed UTF-8 throughout, every character one that XML allows.
+    static bool AllowedCharacters(const std::string& text) {
+        for (size_t i = 0; i < text.size();) {
+            const unsigned char lead = static_cast<unsigned char>(text[i]);
+            size_t count = lead < 0x80             ? 1
+                           : (lead & 0xE0) == 0xC0 ? 2
+                           : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+            if (count == 0 || i + count > text.size()) return false;
+            unsigned long c = count == 1 ? lead : lead & (0x7F >> count);
+            for (size_t k = 1; k < count; ++k) {
+                const unsigned char next = static_cast<unsigned char>(text[i + k]);
+                if ((next & 0xC0) != 0x80) return false;
+                c = (c << 6) | (next & 0x3F);
+            }
+            const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
+            if (c < least[count] || !Allowed(c)) return false;
+            i += count;
+        }
+        return true;
+    }
+    static void AppendUtf8(unsigned long c, std::string& out) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    // A character reference ("&#9;", "&#x1F600;") at raw[i]: its character appended and its length; 0 when it is
+    // none or names a character XML does not allow.
+    static size_t Reference(const std::string& raw, size_t i, std::string& decoded) {
+        if (raw.compare(i, 2, "&#") != 0) return 0;
+        const bool hex = raw.compare(i, 3, "&#x") == 0;
+        size_t at = i + (hex ? 3 : 2);
+        unsigned long c = 0;
+        const size_t first = at;
+        while (at < raw.size() && at - first < 8 &&
+               (hex ? std::isxdigit(static_cast<unsigned char>(raw[at]))
+                    : std::isdigit(static_cast<unsigned char>(raw[at]))))
+            c = c * (hex ? 16 : 10) + std::stoul(raw.substr(at++, 1), nullptr, 16);
+        if (at == first || at >= raw.size() || raw[at] != ';' || !Allowed(c)) return 0;
+        AppendUtf8(c, decoded);
+        return at + 1 - i;
+    }
 
     bool Starts(const char* prefix) const {
         return _text.compare(_at, std::char_traits<char>::length(prefix), prefix) == 0;
@@ -74,6 +136,10 @@ private:
         for (size_t i = 0; i < raw.size();) {
             if (raw[i] != '&') {
                 decoded += raw[i++];
+                continue;
+            }
+            if (const size_t length = Reference(raw, i, decoded)) {
+                i += length;
                 continue;
             }
             bool known = false;

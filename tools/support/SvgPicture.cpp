@@ -102,25 +102,47 @@ std::string Arc(const Kyr2DArcEllipseGP& arc, const KyrGraphicAttributeSet& set,
     return "<path d=\"" + path + "\" fill=\"" + fill + "\" stroke=\"" + Color(set) + "\" stroke-width=\"" +
            Number(Width(set)) + "\"/>";
 }
+// The character starting at text[at] (UTF-8) and its length; 0xFFFD with length 1 for a byte that starts no
+// well-formed sequence (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short).
+char32_t NextCharacter(const std::string& text, size_t at, size_t& length) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    length = 1;
+    if (lead < 0x80) return lead;
+    const size_t count = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? (lead < 0xF0 ? 3 : 0) : lead >= 0xC2 ? 2 : 0;
+    if (count == 0 || at + count > text.size()) return 0xFFFD;
+    char32_t c = lead & (0x7F >> count);
+    for (size_t k = 1; k < count; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[count] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
+    length = count;
+    return c;
+}
+
+// A text as XML character data: the markup characters as entities, tab and carriage return as references (a
+// reader would fold a raw carriage return), and what XML does not allow (other control characters, U+FFFE,
+// U+FFFF, bytes that are no UTF-8) as the replacement character, so that every picture reads.
 std::string Escaped(const std::string& text) {
     std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
+    for (size_t at = 0, length = 0; at < text.size(); at += length) {
+        const char32_t c = NextCharacter(text, at, length);
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else if (c == '"')
+            escaped += "&quot;";
+        else if (c == '\t' || c == '\r' || c == '\n')
+            escaped += "&#" + std::to_string(static_cast<unsigned>(c)) + ";";
+        else if (c < 0x20 || c == 0xFFFE || c == 0xFFFF || c == 0xFFFD)
+            escaped += "\xEF\xBF\xBD";
+        else
+            escaped += text.substr(at, length);
     }
     return escaped;
 }
