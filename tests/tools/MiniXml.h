@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "KyrUnicodeString.h"
+
 struct XmlElement {
     std::string name;
     std::map<std::string, std::string> attributes;
@@ -45,41 +47,21 @@ private:
     // Well-formed UTF-8 throughout, every character one that XML allows.
     static bool AllowedCharacters(const std::string& text) {
         for (size_t i = 0; i < text.size();) {
+            const int count = KyrUtf8::CharacterLength(text.data() + i, text.size() - i);
+            if (count == 0) return false;
             const unsigned char lead = static_cast<unsigned char>(text[i]);
-            size_t count = lead < 0x80             ? 1
-                           : (lead & 0xE0) == 0xC0 ? 2
-                           : (lead & 0xF0) == 0xE0 ? 3
-                           : (lead & 0xF8) == 0xF0 ? 4
-                                                   : 0;
-            if (count == 0 || i + count > text.size()) return false;
-            unsigned long c = count == 1 ? lead : lead & (0x7F >> count);
-            for (size_t k = 1; k < count; ++k) {
-                const unsigned char next = static_cast<unsigned char>(text[i + k]);
-                if ((next & 0xC0) != 0x80) return false;
-                c = (c << 6) | (next & 0x3F);
-            }
-            const unsigned long least[] = {0, 0, 0x80, 0x800, 0x10000};
-            if (c < least[count] || !Allowed(c)) return false;
-            i += count;
+            unsigned long c = count == 1 ? lead : lead & (0xFF >> (count + 1));
+            for (int k = 1; k < count; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            if (!Allowed(c)) return false;
+            i += static_cast<size_t>(count);
         }
         return true;
     }
     static void AppendUtf8(unsigned long c, std::string& out) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        const int count = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        static const unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+        out += static_cast<char>(count == 1 ? c : leads[count] | (c >> (6 * (count - 1))));
+        for (int k = count - 2; k >= 0; --k) out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
     }
     // A character reference ("&#9;", "&#x1F600;") at raw[i]: its character appended and its length; 0 when it is
     // none or names a character XML does not allow.

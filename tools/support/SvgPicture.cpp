@@ -10,6 +10,7 @@
 #include "Kyr2DRep.h"
 #include "KyrGetMMThickness.h"
 #include "KyrGraphicPrimitive.h"
+#include "KyrUnicodeString.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -103,22 +104,14 @@ std::string Arc(const Kyr2DArcEllipseGP& arc, const KyrGraphicAttributeSet& set,
            Number(Width(set)) + "\"/>";
 }
 // The character starting at text[at] (UTF-8) and its length; 0xFFFD with length 1 for a byte that starts no
-// well-formed sequence (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short).
+// well-formed character.
 char32_t NextCharacter(const std::string& text, size_t at, size_t& length) {
+    const int count = KyrUtf8::CharacterLength(text.data() + at, text.size() - at);
+    length = count > 0 ? static_cast<size_t>(count) : 1;
+    if (count == 0) return 0xFFFD;
     const unsigned char lead = static_cast<unsigned char>(text[at]);
-    length = 1;
-    if (lead < 0x80) return lead;
-    const size_t count = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? (lead < 0xF0 ? 3 : 0) : lead >= 0xC2 ? 2 : 0;
-    if (count == 0 || at + count > text.size()) return 0xFFFD;
-    char32_t c = lead & (0x7F >> count);
-    for (size_t k = 1; k < count; ++k) {
-        const unsigned char next = static_cast<unsigned char>(text[at + k]);
-        if ((next & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (next & 0x3F);
-    }
-    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < least[count] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
-    length = count;
+    char32_t c = count == 1 ? lead : lead & (0xFF >> (count + 1));
+    for (int k = 1; k < count; ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
     return c;
 }
 
