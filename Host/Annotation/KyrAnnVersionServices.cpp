@@ -8,6 +8,9 @@
 
 #include "KyrBaseUnknown_WR.h"
 #include "KyrHostSession.h"
+#include "KyrIEarlySpec.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 
 namespace {
 struct Versions : KyrSessionState {
@@ -15,6 +18,25 @@ struct Versions : KyrSessionState {
     std::vector<std::pair<KyrBaseUnknown_WR, int>> stamped;
     std::map<int, int> forced;  // change number -> 0 or 1
 };
+
+// A dimension keeps its version where the library writes it: integer 1 of the style block ("DimStyle") of its
+// early object, reached from the dimension through its dimension-early attribute.
+bool StyleVersion(KyrBaseUnknown* object, int& version) {
+    KyrIEarlySpec_var early(object);
+    if (!early) {
+        KyrISpecAttrAccess_var access(object);
+        KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly();
+        if (!access || !access->IsDefined(key)) return false;
+        KyrISpecObject_var held = KyrAdopt(access->GetSpecObject(key, 0));
+        early = KyrIEarlySpec_var(held.get());
+    }
+    const int integerKind = 28;
+    if (!early || !early->HasBlock("DimStyle") || FAILED(early->SelectBlock("DimStyle")) ||
+        !early->IsValuated(integerKind, 1))
+        return false;
+    version = early->GetInt(1);
+    return true;
+}
 }  // namespace
 
 const KyrAnnConfiguration KyrAnnConfiguration::Default(64240, 0, 1.0, 0);
@@ -67,6 +89,7 @@ HRESULT KyrDrwAnnotVersioningToolbox::SetVersionNumber(KyrBaseUnknown* object, i
 HRESULT KyrAnnVersionServices::GetVersionNumber(KyrBaseUnknown* object, int& version) {
     version = 0;
     if (!object) return E_FAIL;
+    if (StyleVersion(object, version)) return S_OK;
     KyrBaseUnknown* impl = object->GetImpl();
     for (const auto& entry : KyrHostSession::State<Versions>().stamped)
         if (entry.first.Raw() == impl) {

@@ -28,6 +28,9 @@ struct DictionaryData {
     std::map<std::string, std::string> parents;
     std::unordered_map<std::string, std::unordered_map<KyrIID, Fake, KyrIIDHash>> fakes;
     int fakeSerial = 0;
+    // Meta classes of fakes cleared with their session, per late type and interface, taken again by the next
+    // fake of the same key: a run of sessions (a fuzz target's inputs) keeps the process registry bounded.
+    std::unordered_map<std::string, std::unordered_map<KyrIID, std::vector<KyrMetaClass*>, KyrIIDHash>> spareMetas;
     // Counts the changes of the entries themselves (made, given a precondition); fakes and parents leave it.
     unsigned long entriesChanged = 0;
 };
@@ -504,17 +507,28 @@ HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFa
     fake.factory = std::move(factory);
     fake.cast = cast;
     fake.replaces = replace;
-    std::string name = "KyrTestFake#" + std::to_string(++data.fakeSerial);
-    // Meta-class names must outlive the process registry: keep them in a stable store.
-    static std::vector<std::unique_ptr<std::string>>* names = new std::vector<std::unique_ptr<std::string>>;
-    names->push_back(std::make_unique<std::string>(name));
-    fake.meta = KyrMetaClass::Create(names->back()->c_str(), CodeExtension, lateType, "KyrHost",
-                                     KyrBaseUnknown::MetaObject(), 0);
+    std::vector<KyrMetaClass*>& spare = data.spareMetas[lateType][iid];
+    if (!spare.empty()) {
+        fake.meta = spare.back();
+        spare.pop_back();
+    } else {
+        std::string name = "KyrTestFake#" + std::to_string(++data.fakeSerial);
+        // Meta-class names must outlive the process registry: keep them in a stable store.
+        static std::vector<std::unique_ptr<std::string>>* names = new std::vector<std::unique_ptr<std::string>>;
+        names->push_back(std::make_unique<std::string>(name));
+        fake.meta = KyrMetaClass::Create(names->back()->c_str(), CodeExtension, lateType, "KyrHost",
+                                         KyrBaseUnknown::MetaObject(), 0);
+    }
+    // The meta class of a fake replaced in place is not taken again: objects may still hold its extension.
     data.fakes[lateType][iid] = std::move(fake);
     return S_OK;
 }
 
 void KyrDictionary::ClearFakes() {
     Changed();
-    Data().fakes.clear();
+    DictionaryData& data = Data();
+    for (auto& [lateType, byInterface] : data.fakes)
+        for (auto& [iid, fake] : byInterface)
+            if (fake.meta) data.spareMetas[lateType][iid].push_back(fake.meta);
+    data.fakes.clear();
 }

@@ -3,6 +3,8 @@
 // or its axis and one generator in half-dimension mode). The line-line case analyser computes the vertex, the
 // sector, the arc radius and the points; the expert prepares the two lines and computes the value in radians.
 #pragma once
+#include <optional>
+
 #include "KyrAnnExpert.h"
 #include "KyrMathDirection2D.h"
 
@@ -10,8 +12,8 @@ class KyrAnnExpAngle : public KyrAnnExpert {
 public:
     KyrAnnExpAngle(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables, double offset,
                    KyrDimPositioningDomain domain, AnnPositioningMode mode, const KyrAnnConfiguration& configuration);
-    KyrAnnExpAngle(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables,
-                   const KyrMathPoint2D& point, AnnPositioningMode mode, const KyrAnnConfiguration& configuration);
+    KyrAnnExpAngle(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables, const KyrMathPoint2D& point,
+                   AnnPositioningMode mode, const KyrAnnConfiguration& configuration);
     ~KyrAnnExpAngle() override;
 
     // The sector to measure; -1 lets the analyser compute it from the selections. S_OK.
@@ -37,4 +39,8 @@ private:
     HRESULT LinesAtEnds(const KyrAnn2DGeometry& curve);
     // The generators of a cone selected alone, by the record's word 1 and the half-dimension mode.
     HRESULT GenerateCone();
+
+    // The centre of an arc selected alone whose end normals are parallel (a half turn): the two lines along them
+    // never cross, and the centre is the vertex.
+    std::optional<KyrMathPoint2D> _halfTurnCentre;
 };

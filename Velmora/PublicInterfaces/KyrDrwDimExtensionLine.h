@@ -47,7 +47,8 @@ public:
     void GetPoints(double* origin1, double* origin2, double* centre = nullptr) override;
     void SetPoints(double* origin1, double* origin2, double* centre = nullptr) override;
 
-    // The gaps cut in the lines. Side 0 both lines, 1 line 1, 2 line 2, 3 the line nearer the first point.
+    // The gaps cut in the lines. Side 0 both lines, 1 line 1, 2 line 2, 3 the line nearer the first point; any other
+    // side is refused with E_INVALIDARG outside the systems that cut the second line only.
     HRESULT AddGap(double* first, double* second, int side) override;
     // Mode 0 clears both lists, 1 line 1, 2 line 2, 3 the line nearer the point, 4 the gap nearest the point.
     HRESULT RemoveGaps(int mode, double* point) override;

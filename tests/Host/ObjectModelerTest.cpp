@@ -305,6 +305,31 @@ TEST_F(ObjectModelerTest, FakeAnswersOnlyWhatTheLibraryDoesNot) {
     KyrDictionary::ClearFakes();
 }
 
+// A fake attached again after the fakes were cleared (once per session of a long run) takes no new meta class,
+// and an object made then is answered by the new fake's factory.
+TEST_F(ObjectModelerTest, FakesAttachedAgainAfterAClearKeepTheRegistryBounded) {
+    static int made = 0;
+    auto cast = +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestNobody*>(dynamic_cast<OmFakeNobody*>(p)); };
+    std::size_t metas = 0;
+    for (int round = 0; round <= 5; ++round) {
+        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                            "OmTestType", IID_OmITestNobody,
+                            [] {
+                                ++made;
+                                return new OmFakeNobody;
+                            },
+                            cast));
+        auto* object = new OmTestHostObject("OmTestType");
+        made = 0;
+        EXPECT_TRUE(OmITestNobody_var(static_cast<KyrBaseUnknown*>(object)) != nullptr) << round;
+        EXPECT_EQ(1, made) << round;
+        object->Release();
+        KyrDictionary::ClearFakes();
+        if (round == 0) metas = KyrMetaClass::All().size();
+        EXPECT_EQ(metas, KyrMetaClass::All().size()) << round;
+    }
+}
+
 TEST_F(ObjectModelerTest, LiveComponentsBalance) {
     long before = KyrBaseUnknown::LiveCount();
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <unistd.h>
 
@@ -146,4 +147,24 @@ TEST_F(CSVTableGeneratorTest, ATableReadFromAFileFollowsTheExplodeAsItsScaleMode
         EXPECT_FLOAT_EQ(row.height, KyrDrwTableStandIn::Of(table).rows[0]);
         EXPECT_DOUBLE_EQ(row.height == 10.0f ? 2.5 : 5.0, KyrDrwTableStandIn::Of(table).Cell(2, 2).fontSize);
     }
+}
+
+TEST_F(CSVTableGeneratorTest, ANonFinitePositionOrValueMakesNoTable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x, y, value;
+    } cases[] = {{nan, 6, 2.5}, {5, nan, 2.5}, {inf, 6, 2.5}, {5, -inf, 2.5}, {5, 6, nan}, {5, 6, inf}, {5, 6, -inf}};
+    const std::string path = Write("parts.csv", "Item,Qty\n1,4\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.value);
+        Generator::csvFileParsingStatus status = Generator::csvEmpty;
+        EXPECT_EQ(E_INVALIDARG,
+                  Generator::CreateTableFromCSVFile(KyrBaseUnknown_var(drawing->view.get()), KyrMathPoint2D(c.x, c.y),
+                                                    c.value, KyrUnicodeString(path), status));
+        EXPECT_EQ(Generator::csvEmpty, status);
+        EXPECT_EQ(0, Tables().Size());
+    }
+    Generator::csvFileParsingStatus status = Generator::csvEmpty;
+    EXPECT_EQ(S_OK, Read(path, status));
+    EXPECT_EQ(1, Tables().Size());
 }

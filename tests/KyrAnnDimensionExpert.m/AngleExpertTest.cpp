@@ -68,11 +68,25 @@ TEST_F(AngleExpert, TheAngleBetweenTwoLines) {
     const KyrMathPoint2D apex(5, 10 * std::sqrt(3.0) / 2.0);
     const Case cases[] = {
         {"a right angle", {0, 0}, {10, 0}, {5, 0}, {0, 0}, {0, 10}, {0, 5}, {5, 5}, pi / 2.0},
-        {"the same from the second side: -pi/2 reads 3 pi/2", {0, 0}, {0, 10}, {0, 5}, {0, 0}, {10, 0}, {5, 0},
-         {5, 5}, 3.0 * pi / 2.0},
+        {"the same from the second side: -pi/2 reads 3 pi/2",
+         {0, 0},
+         {0, 10},
+         {0, 5},
+         {0, 0},
+         {10, 0},
+         {5, 0},
+         {5, 5},
+         3.0 * pi / 2.0},
         {"sixty degrees", {0, 0}, {10, 0}, {5, 0}, {0, 0}, apex, {2.5, apex.GetY() / 2.0}, {6, 3}, pi / 3.0},
-        {"crossing lines picked on the left and above", {-10, 0}, {10, 0}, {-5, 0}, {0, -10}, {0, 10}, {0, 5},
-         {-3, 3}, 3.0 * pi / 2.0},
+        {"crossing lines picked on the left and above",
+         {-10, 0},
+         {10, 0},
+         {-5, 0},
+         {0, -10},
+         {0, 10},
+         {0, 5},
+         {-3, 3},
+         3.0 * pi / 2.0},
     };
     for (const Case& c : cases) {
         const std::optional<KyrAnnDescription> description =
@@ -93,8 +107,8 @@ TEST_F(AngleExpert, AnArcAloneIsTheAngleAtItsCentre) {
     const KyrMathPoint2D centre(3, 4);
     int computed = 0;
     const std::optional<KyrAnnDescription> description =
-        Run({Arc(centre, 10.0, 0.0, KyrPI / 2.0, centre + KyrMathVector2D(7, 7))}, centre + KyrMathVector2D(5, 5),
-            -1, &computed);
+        Run({Arc(centre, 10.0, 0.0, KyrPI / 2.0, centre + KyrMathVector2D(7, 7))}, centre + KyrMathVector2D(5, 5), -1,
+            &computed);
     ASSERT_TRUE(description);
     EXPECT_NEAR(KyrPI / 2.0, description->GetValue(), 1e-9);
     ExpectNear(centre, description->GetPoint(3), "the vertex");
@@ -220,7 +234,7 @@ TEST_F(AngleExpert, RulesOnTheSelections) {
         HRESULT rules;
     };
     const Case cases[] = {
-        {"two lines", 2, 0, S_OK},     {"one arc", 0, 1, S_OK},          {"one line", 1, 0, E_FAIL},
+        {"two lines", 2, 0, S_OK},           {"one arc", 0, 1, S_OK},       {"one line", 1, 0, E_FAIL},
         {"a line and an arc", 1, 1, E_FAIL}, {"three lines", 3, 0, E_FAIL},
     };
     for (const Case& c : cases) {
@@ -265,8 +279,8 @@ TEST_F(AngleExpert, AConeSeenFromTheSide) {
     };
     for (const Case& c : cases) {
         auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
-        KyrAnn3DElement::Script(element.get(),
-                                KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0), 10.0, 5.0, 0.0));
+        KyrAnn3DElement::Script(
+            element.get(), KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0), 10.0, 5.0, 0.0));
         KyrAnnSelection* cone = static_cast<KyrAnnSelection*>(Select(element.get(), c.pick));
         KyrAnnAssociativity record;
         record.SetInt(3, 5);
@@ -303,7 +317,8 @@ TEST_F(AngleExpert, AConeSeenAlongItsAxisIsRefused) {
     const Case cases[] = {{"its top seen", {0, 0, 1}, 0}, {"its base seen", {0, 0, -1}, 2}};
     for (const Case& c : cases) {
         auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
-        KyrAnn3DElement::Script(element.get(), KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), c.axis, 10.0, 5.0, 2.0));
+        KyrAnn3DElement::Script(element.get(),
+                                KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), c.axis, 10.0, 5.0, 2.0));
         KyrAnnAnnotable* annotables[3] = {Select(element.get(), KyrMathPoint2D(2, 0)), nullptr, nullptr};
         AngleProbe probe(KyrMathPlane(), 1, annotables, KyrMathPoint2D(0, 3), AnnPositioningMode(0),
                          KyrAnnConfiguration::Default);
@@ -335,9 +350,9 @@ TEST_F(AngleExpert, OperatorsOfTwoElements) {
     auto wire = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
     KyrAnn3DElement::Script(wire.get(), KyrAnn3DElement::Wire(first));
     auto scripted = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
-    KyrAnnAnnotable::ScriptGeometry(scripted.get(),
-                                    KyrAnn2DGeometry(KyrAnnLine2D::Segment(KyrMathPoint2D(0, 0), KyrMathPoint2D(0, 10))),
-                                    KyrAnn3DGeometry(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(0, 10, 0)}));
+    KyrAnnAnnotable::ScriptGeometry(
+        scripted.get(), KyrAnn2DGeometry(KyrAnnLine2D::Segment(KyrMathPoint2D(0, 0), KyrMathPoint2D(0, 10))),
+        KyrAnn3DGeometry(2, {KyrMathPoint(0, 0, 0), KyrMathPoint(0, 10, 0)}));
     const KyrMathPoint2D pick(0, 5);
     KyrAnn3D2DSelection seen(nullptr, scripted.get(), &pick, 0, KyrAnnConfiguration::Default);
     struct Case {
@@ -444,8 +459,8 @@ TEST_F(AngleExpert, AConeParentsBothGeneratorsGiveItsAngle) {
     };
     for (const Case& c : cases) {
         auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
-        KyrAnn3DElement::Script(element.get(),
-                                KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0), 10.0, 5.0, 0.0));
+        KyrAnn3DElement::Script(
+            element.get(), KyrAnn3DElement::ConeFace(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0), 10.0, 5.0, 0.0));
         KyrAnnParent parent(KyrIAnn2DPresentationContext_var(), element.get());
         KyrAnnAssociativity stored;
         stored.SetReal(1, 62100);
@@ -479,3 +494,30 @@ TEST_F(AngleExpert, AConeParentNamingNoGeneratorsIsRefused) {
     EXPECT_EQ(0, expert->Run());
 }
 }  // namespace
+
+// A half-turn arc alone: the normals at its ends are parallel, so no crossing of the two lines gives the vertex;
+// the arc's centre does, and the angle is the half turn. Arcs a nanoradian short of or past it still cross, where
+// two nearly parallel lines place the vertex only roughly: their value is what they hold.
+TEST_F(AngleExpert, AHalfTurnArcAloneIsTheAngleAtItsCentre) {
+    const KyrMathPoint2D centre(3, 4);
+    const struct {
+        double sweep;
+        bool parallel;
+    } cases[] = {
+        {KyrPI, true}, {KyrPI - 1e-13, true}, {KyrPI + 1e-13, true}, {KyrPI - 1e-9, false}, {KyrPI + 1e-9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sweep - KyrPI);
+        const double start = 0.25, end = start + c.sweep;
+        const KyrMathVector2D middle(std::cos(start + c.sweep / 2.0), std::sin(start + c.sweep / 2.0));
+        const std::optional<KyrAnnDescription> description =
+            Run({Arc(centre, 10.0, start, end, centre + middle * 10.0)}, centre + middle * 5.0);
+        ASSERT_TRUE(description);
+        EXPECT_NEAR(c.sweep, description->GetValue(), 1e-9);
+        if (!c.parallel) continue;
+        ExpectNear(centre, description->GetPoint(3), "the vertex");
+        ExpectNear(centre + KyrMathVector2D(std::cos(start), std::sin(start)) * 5.0, description->GetPoint(1),
+                   "P1 along the start normal");
+        ExpectNear(centre + KyrMathVector2D(std::cos(end), std::sin(end)) * 5.0, description->GetPoint(2),
+                   "P2 along the end normal");
+    }
+}

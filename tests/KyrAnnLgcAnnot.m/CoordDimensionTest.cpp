@@ -1,5 +1,6 @@
 // The legacy coordinate dimension: its coordinates from stored parameters in 2D and 3D, a missing coordinate,
-// the broken model as a fatal check, its type, and its numerical properties over its one format.
+// a coordinate that is no stored parameter reported and read as 0, its type, and its numerical properties over its one
+// format.
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwCoordDimension.h"
 #include "KyrIDrwDimFormat.h"
@@ -65,15 +66,26 @@ TEST_F(LgcCoordDimension, AMissingCoordinateReadsZero) {
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(LgcCoordDimension, ACoordinateThatIsNoStoredParameterIsAFatalCheck) {
-    SetComponent(feature, "LitDimensionedX", Feature("DrwSubText", "NotAParameter"));
-    double x = 0, y = 0;
-    try {
-        coord->GetCoordinates2D(x, y);
-        FAIL() << "no fatal check";
-    } catch (const KyrFatalErrorRaised& raised) {
-        EXPECT_EQ("NULL_var != param", raised.expression);
-        EXPECT_EQ(0u, raised.text.find("AssertionFailed:NULL_var != param "));
+// A coordinate that holds no stored parameter comes from a damaged or foreign drawing: each is reported, reads 0,
+// and the others still read their values.
+TEST_F(LgcCoordDimension, ACoordinateThatIsNoStoredParameterIsReportedAndReadsZero) {
+    for (const char* damaged : {"LitDimensionedX", "LitDimensionedY", "LitDimensionedZ"}) {
+        SCOPED_TRACE(damaged);
+        SetUp();
+        ClearChecks();
+        SetCoordinate("LitDimensionedX", 10.0);
+        SetCoordinate("LitDimensionedY", 20.0);
+        SetCoordinate("LitDimensionedZ", 30.0);
+        SetBoolean(feature, "Type3D", true);
+        SetComponent(feature, damaged, Feature("DrwSubText", "NotAParameter"));
+        double x = -1, y = -1, z = -1;
+        coord->GetCoordinates3D(x, y, z);
+        EXPECT_EQ(std::string(damaged) == "LitDimensionedX" ? 0.0 : 10.0, x);
+        EXPECT_EQ(std::string(damaged) == "LitDimensionedY" ? 0.0 : 20.0, y);
+        EXPECT_EQ(std::string(damaged) == "LitDimensionedZ" ? 0.0 : 30.0, z);
+        ASSERT_EQ(1u, Checks().size());
+        EXPECT_EQ("ON POINTER ", Checks()[0].kind);
+        EXPECT_EQ("NULL_var != param", Checks()[0].detail);
     }
 }
 

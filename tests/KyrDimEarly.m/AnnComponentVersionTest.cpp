@@ -1,5 +1,5 @@
 // KyrDrwAnnComponentServices::SetVersionNumber on a dimension: the version goes into the style block of the
-// dimension's early object.
+// dimension's early object, and the version services read it back from there.
 #include "DimensionBuilder.h"
 #include "KyrAnnVersionServices.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -27,8 +27,23 @@ TEST_F(AnnComponentVersionTest, ADimensionKeepsItsVersionInItsEarlyObject) {
         SCOPED_TRACE(version);
         EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature, version));
         EXPECT_EQ(version, StoredVersion(dimension.dimensionEarly));
+        // Read back through the dimension and through its early object.
+        for (KyrBaseUnknown* object : {static_cast<KyrBaseUnknown*>(dimension.feature.get()),
+                                       static_cast<KyrBaseUnknown*>(dimension.dimensionEarly)}) {
+            int read = 0;
+            EXPECT_EQ(S_OK, KyrDrwAnnComponentServices::GetVersionNumber(object, read));
+            EXPECT_EQ(version, read);
+        }
     }
     EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(AnnComponentVersionTest, AnEarlyObjectWithoutAStoredVersionReadsNone) {
+    TestDimension dimension = DimensionBuilder::NewDimension();
+    int read = -1;
+    // The lines' early object keeps no style block.
+    EXPECT_EQ(E_FAIL, KyrDrwAnnComponentServices::GetVersionNumber(dimension.linesEarly, read));
+    EXPECT_EQ(0, read);
 }
 
 TEST_F(AnnComponentVersionTest, ADimensionWithoutEarlyObjectIsRefused) {

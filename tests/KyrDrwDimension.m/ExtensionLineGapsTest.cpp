@@ -77,8 +77,9 @@ TEST_F(ExtensionLineGaps, TheSideDecidesTheLines) {
         std::pair<int, int> counts;
     };
     // A point of the gap at (10, 5) lies as far from both lines: side 3 takes line 1.
-    const Case cases[] = {{0, S_OK, {1, 1}}, {1, S_OK, {1, 0}}, {2, S_OK, {0, 1}},
-                          {3, S_OK, {1, 0}}, {4, S_OK, {0, 0}}, {-1, S_OK, {0, 0}}};
+    const Case cases[] = {{0, S_OK, {1, 1}},           {1, S_OK, {1, 0}},         {2, S_OK, {0, 1}},
+                          {3, S_OK, {1, 0}},           {4, E_INVALIDARG, {0, 0}}, {-1, E_INVALIDARG, {0, 0}},
+                          {1000, E_INVALIDARG, {0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
         ASSERT_NO_FATAL_FAILURE(NewDimension());

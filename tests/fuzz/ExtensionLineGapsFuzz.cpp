@@ -146,17 +146,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         // One gap added: refused with a funnel or points that are no places, never more than one more gap.
         const HRESULT added = extension->AddGap(first, second, side);
-        FUZZ_REQUIRE(added == S_OK || added == E_FAIL);
+        FUZZ_REQUIRE(added == S_OK || added == E_FAIL || added == E_INVALIDARG);
         int after[2] = {-1, -1};
         FUZZ_REQUIRE(impl->GetNbGaps(&after[0], &after[1]) == S_OK);
         const bool places =
             std::isfinite(first[0]) && std::isfinite(first[1]) && std::isfinite(second[0]) && std::isfinite(second[1]);
         for (int s = 0; s < 2; ++s) {
             FUZZ_REQUIRE(after[s] >= counts[s] && after[s] <= kMax && after[s] <= counts[s] + 1);
-            if (haveFunnel || !places) FUZZ_REQUIRE(after[s] == counts[s]);
+            if (haveFunnel || !places || added == E_INVALIDARG) FUZZ_REQUIRE(after[s] == counts[s]);
             FUZZ_REQUIRE(NothingPastTheList(lines, kLists[s]));
         }
         if (haveFunnel || !places) FUZZ_REQUIRE(added == E_FAIL);
+        // Only a side that names no line is an invalid argument.
+        if (side >= 0 && side <= 3) FUZZ_REQUIRE(added != E_INVALIDARG);
 
         // One removal: counts never grow, and clearing modes leave none on the lines they clear.
         const HRESULT removed = extension->RemoveGaps(mode, at);

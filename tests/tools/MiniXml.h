@@ -1,12 +1,15 @@
 // A small XML reader for the pictures the tests read back: a prolog, elements with attributes (double-quoted
-// values, the five predefined entities), character data and comments. Anything else, or tags that do not
-// match, makes the document unreadable.
+// values, the five predefined entities and character references), character data and comments. Anything else,
+// tags that do not match, or a character XML does not allow (a control character other than tab, line feed and
+// carriage return, U+FFFE, U+FFFF, bytes that are no UTF-8) makes the document unreadable.
 #pragma once
 #include <cctype>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "KyrUnicodeString.h"
 
 struct XmlElement {
     std::string name;
@@ -25,6 +28,7 @@ class MiniXml {
 public:
     // The root element of the document; null when it is not well formed.
     static std::unique_ptr<XmlElement> Parse(const std::string& document) {
+        if (!AllowedCharacters(document)) return nullptr;
         MiniXml reader(document);
         reader.SkipProlog();
         auto root = reader.Element();
@@ -35,6 +39,46 @@ public:
 
 private:
     explicit MiniXml(const std::string& text) : _text(text) {}
+
+    static bool Allowed(unsigned long c) {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+               (c >= 0x10000 && c <= 0x10FFFF);
+    }
+    // Well-formed UTF-8 throughout, every character one that XML allows.
+    static bool AllowedCharacters(const std::string& text) {
+        for (size_t i = 0; i < text.size();) {
+            const int count = KyrUtf8::CharacterLength(text.data() + i, text.size() - i);
+            if (count == 0) return false;
+            const unsigned char lead = static_cast<unsigned char>(text[i]);
+            unsigned long c = count == 1 ? lead : lead & (0xFF >> (count + 1));
+            for (int k = 1; k < count; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            if (!Allowed(c)) return false;
+            i += static_cast<size_t>(count);
+        }
+        return true;
+    }
+    static void AppendUtf8(unsigned long c, std::string& out) {
+        const int count = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        static const unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+        out += static_cast<char>(count == 1 ? c : leads[count] | (c >> (6 * (count - 1))));
+        for (int k = count - 2; k >= 0; --k) out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+    }
+    // A character reference ("&#9;", "&#x1F600;") at raw[i]: its character appended and its length; 0 when it is
+    // none or names a character XML does not allow.
+    static size_t Reference(const std::string& raw, size_t i, std::string& decoded) {
+        if (raw.compare(i, 2, "&#") != 0) return 0;
+        const bool hex = raw.compare(i, 3, "&#x") == 0;
+        size_t at = i + (hex ? 3 : 2);
+        unsigned long c = 0;
+        const size_t first = at;
+        while (at < raw.size() && at - first < 8 &&
+               (hex ? std::isxdigit(static_cast<unsigned char>(raw[at]))
+                    : std::isdigit(static_cast<unsigned char>(raw[at]))))
+            c = c * (hex ? 16 : 10) + std::stoul(raw.substr(at++, 1), nullptr, 16);
+        if (at == first || at >= raw.size() || raw[at] != ';' || !Allowed(c)) return 0;
+        AppendUtf8(c, decoded);
+        return at + 1 - i;
+    }
 
     bool Starts(const char* prefix) const {
         return _text.compare(_at, std::char_traits<char>::length(prefix), prefix) == 0;
@@ -74,6 +118,10 @@ private:
         for (size_t i = 0; i < raw.size();) {
             if (raw[i] != '&') {
                 decoded += raw[i++];
+                continue;
+            }
+            if (const size_t length = Reference(raw, i, decoded)) {
+                i += length;
                 continue;
             }
             bool known = false;

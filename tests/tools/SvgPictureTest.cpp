@@ -183,6 +183,44 @@ TEST(MiniXmlTest, ReadsWellFormedDocumentsAndRefusesBrokenOnes) {
     EXPECT_EQ("1 < 2", read->Attribute("k"));
     ASSERT_EQ(2u, read->children.size());
     EXPECT_EQ("x & y", read->children[1]->text);
-    for (const char* broken : {"<a>", "<a></b>", "<a k=1/>", "<a k=\"1\" k=\"2\"/>", "<a/><b/>", "<a>&bad;</a>", ""})
+    for (const char* broken :
+         {"<a>", "<a></b>", "<a k=1/>", "<a k=\"1\" k=\"2\"/>", "<a/><b/>", "<a>&bad;</a>", "", "<a>\x01</a>",
+          "<a>\xFF</a>", "<a>\xC0\x80</a>", "<a>&#1;</a>", "<a>&#xFFFE;</a>", "<a>&#9</a>", "<a k=\"\x1F\"/>"})
         EXPECT_EQ(nullptr, MiniXml::Parse(broken)) << broken;
+    read = MiniXml::Parse("<a>&#9;&#x41;\xC3\xA9&#13;</a>");
+    ASSERT_TRUE(read);
+    EXPECT_EQ("\tA\xC3\xA9\r", read->text);
+}
+
+// A text may hold any character the drawing stored: what XML allows stays as it was (tab and carriage return
+// through references), each other control character and each byte that is no UTF-8 becomes the replacement
+// character, so that the picture reads.
+TEST_F(SvgPictureTest, TextsWithControlCharactersStillMakeAPictureThatReads) {
+    const struct {
+        const char* stored;
+        const char* read;
+    } cases[] = {
+        {"a\x01"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"tab\there\rand\x1F", "tab\there\rand\xEF\xBF\xBD"},
+        {"\x0B\x0C\x1B[0m", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD[0m"},
+        {"caf\xC3\xA9 \xE2\x8C\x80 <&>", "caf\xC3\xA9 \xE2\x8C\x80 <&>"},
+        {"cut \xC3", "cut \xEF\xBF\xBD"},
+        {"stray \x80\xFF", "stray \xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xEF\xBF\xBE", "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        Kyr2DCustomRep* picture = new Kyr2DCustomRep();
+        picture->AddGP(new Kyr2DGeometricTextGP(KyrMathPoint2Df(0, 0), KyrUnicodeString(c.stored), 2.0f, 0, 0, 0,
+                                                nullptr, 0, 0.0f, 0.0f, 0.0f, 0.0f),
+                       Set(0x000000FFu));
+        auto svg = Picture(picture);
+        picture->Destroy();
+        ASSERT_TRUE(svg);
+        ASSERT_EQ(1u, svg->children.size());
+        EXPECT_EQ(c.read, svg->children[0]->text);
+    }
 }

@@ -11,6 +11,7 @@
 #include "Kyr2DRep.h"
 #include "KyrGetMMThickness.h"
 #include "KyrGraphicPrimitive.h"
+#include "KyrUnicodeString.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -103,25 +104,39 @@ std::string Arc(const Kyr2DArcEllipseGP& arc, const KyrGraphicAttributeSet& set,
     return "<path d=\"" + path + "\" fill=\"" + fill + "\" stroke=\"" + Color(set) + "\" stroke-width=\"" +
            Number(Width(set)) + "\"/>";
 }
+// The character starting at text[at] (UTF-8) and its length; 0xFFFD with length 1 for a byte that starts no
+// well-formed character.
+char32_t NextCharacter(const std::string& text, size_t at, size_t& length) {
+    const int count = KyrUtf8::CharacterLength(text.data() + at, text.size() - at);
+    length = count > 0 ? static_cast<size_t>(count) : 1;
+    if (count == 0) return 0xFFFD;
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    char32_t c = count == 1 ? lead : lead & (0xFF >> (count + 1));
+    for (int k = 1; k < count; ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    return c;
+}
+
+// A text as XML character data: the markup characters as entities, tab and carriage return as references (a
+// reader would fold a raw carriage return), and what XML does not allow (other control characters, U+FFFE,
+// U+FFFF, bytes that are no UTF-8) as the replacement character, so that every picture reads.
 std::string Escaped(const std::string& text) {
     std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
+    for (size_t at = 0, length = 0; at < text.size(); at += length) {
+        const char32_t c = NextCharacter(text, at, length);
+        if (c == '&')
+            escaped += "&amp;";
+        else if (c == '<')
+            escaped += "&lt;";
+        else if (c == '>')
+            escaped += "&gt;";
+        else if (c == '"')
+            escaped += "&quot;";
+        else if (c == '\t' || c == '\r' || c == '\n')
+            escaped += "&#" + std::to_string(static_cast<unsigned>(c)) + ";";
+        else if (c < 0x20 || c == 0xFFFE || c == 0xFFFF || c == 0xFFFD)
+            escaped += "\xEF\xBF\xBD";
+        else
+            escaped += text.substr(at, length);
     }
     return escaped;
 }

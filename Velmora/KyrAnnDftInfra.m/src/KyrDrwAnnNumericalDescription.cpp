@@ -44,6 +44,25 @@ std::string TextField(const KyrDrwNumDispDescr& description, const char* name) {
 bool Divisor(double value) {
     return std::isfinite(value) && value != 0.0;
 }
+
+// The number of decimals the fraction shows for a precision: those of its fractional part, up to its last non-zero
+// digit among the first six.
+int PrecisionDecimals(double precision) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%08.7f", precision - std::floor(precision));
+    const char* point = std::strchr(text, '.');
+    int decimals = 0;
+    for (int i = 1; point && i <= 6 && point[i]; ++i)
+        if (point[i] != '0') decimals = i;
+    return decimals;
+}
+
+// The whole number a value stands for, when it is one within the precision of its stored decimals.
+bool WholeNumber(double value, long long& whole) {
+    if (!std::isfinite(value) || value < 0.5 || value > 1e15) return false;
+    whole = std::llround(value);
+    return std::fabs(value - static_cast<double>(whole)) <= 1e-9 * value;
+}
 }  // namespace
 
 KyrDrwAnnNumericalDescription::KyrDrwAnnNumericalDescription() : _configuration(0, 0, 1.0, 0) {}
@@ -109,14 +128,7 @@ std::string KyrDrwAnnNumericalDescription::Grouped(int q) const {
 }
 
 std::string KyrDrwAnnNumericalDescription::FractionDigits(double r, double precision) const {
-    // The decimals of the precision's fractional part, up to its last non-zero digit among the first six.
-    char text[32];
-    std::snprintf(text, sizeof text, "%08.7f", precision - std::floor(precision));
-    const char* point = std::strchr(text, '.');
-    int decimals = 0;
-    for (int i = 1; point && i <= 6 && point[i]; ++i)
-        if (point[i] != '0') decimals = i;
-    const double scale = std::pow(10.0, decimals);
+    const double scale = std::pow(10.0, PrecisionDecimals(precision));
     const double scaled = r < 1.0 ? std::floor(scale * (r + 1.0) + 0.5) : std::floor(scale * r + 0.5);
     if (!KyrCheckBool(std::isfinite(scaled) && std::fabs(scaled) < 1e15, "")) return "";
     std::string digits = std::to_string(static_cast<long long>(scaled));
@@ -157,33 +169,70 @@ KyrUnicodeString KyrDrwAnnNumericalDescription::FormatValue(double v, double p, 
         KyrReportInternalCheck("", "Unsupported format type", kyrCheckSource, __LINE__);
     }
     const double step = p * _factors[k];
-    const double x = v / step;
-    v = v >= 0.0 ? std::floor(x + 0.5) * step : std::ceil(x - 0.5) * step;
-    if (nudge) v *= nudgeFactor;
-    if (!KyrCheckBool(Divisor(step) && std::isfinite(v), "")) return KyrUnicodeString();
+    if (!KyrCheckBool(Divisor(step), "")) return KyrUnicodeString();
+    // Sub-units that are whole multiples of the smallest one shown (60 seconds a minute, 3600 a degree) are counted
+    // by those whole ratios rather than by their stored decimals, so that an exact half step stays a half.
+    const int decimals = PrecisionDecimals(p);
+    const long long scale = std::llround(std::pow(10.0, decimals));
+    long long precisionUnits = 0, ratios[3] = {1, 1, 1};
+    bool whole = WholeNumber(p * static_cast<double>(scale), precisionUnits);
+    for (int i = k + 1; i <= _lastFactor; ++i) whole = whole && WholeNumber(_factors[i] / _factors[k], ratios[i]);
+    const double x = whole ? v / _factors[_lastFactor] * static_cast<double>(ratios[_lastFactor]) / p : v / step;
+    const double steps = v >= 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
+    if (!KyrCheckBool(std::isfinite(steps), "")) return KyrUnicodeString();
+    whole = whole && std::fabs(steps) * static_cast<double>(precisionUnits) < 1e15;
+
+    // The value is rounded once, to a whole number of steps; each sub-unit shown is then cut from that count, so
+    // that a carry reaches every larger sub-unit (59.5 seconds at a one-second step write one minute, never 60).
+    double quotients[3] = {0.0, 0.0, 0.0};
+    double r = 0.0;
+    bool negative = false, zero = false;
+    if (whole) {
+        // The count in units of the last decimal the fraction shows of the smallest sub-unit.
+        const long long count = static_cast<long long>(std::fabs(steps)) * precisionUnits;
+        long long rest = count / scale;
+        for (int i = _lastFactor; i > k; --i) {
+            quotients[i] = static_cast<double>(rest / ratios[i]);
+            rest %= ratios[i];
+        }
+        quotients[k] = static_cast<double>(rest);
+        r = static_cast<double>(count % scale) / static_cast<double>(scale);
+        negative = steps < 0.0;
+        zero = count == 0;
+    } else {
+        // Sub-units whose factors are no whole multiples of the smallest one shown, or a precision with more
+        // decimals than the text shows: the rounded value is divided down.
+        v = steps * step;
+        if (nudge) v *= nudgeFactor;
+        if (!KyrCheckBool(std::isfinite(v), "")) return KyrUnicodeString();
+        negative = v < 0.0;
+        zero = v == 0.0;
+        r = std::fabs(v);
+        for (int i = _lastFactor; i >= k; --i) {
+            quotients[i] = std::floor(r / _factors[i]);
+            if (i > k)
+                r -= quotients[i] * _factors[i];
+            else
+                r = r / _factors[k] - quotients[i];
+        }
+    }
 
     std::string text;
-    if (v < 0.0) text = "-";
-    const double a = std::fabs(v);
-    double r = a;
+    if (negative) text = "-";
     std::string parts[3];
     bool written = false, zeroWritten = false;
     for (int i = _lastFactor; i >= k; --i) {
-        const double quotient = std::floor(r / _factors[i]);
+        const double quotient = quotients[i];
         if (!KyrCheckBool(std::isfinite(quotient) && quotient <= INT_MAX && quotient >= INT_MIN, ""))
             return KyrUnicodeString();
         const int q = static_cast<int>(quotient);
-        if (i > k)
-            r -= q * _factors[i];
-        else
-            r = r / _factors[k] - q;
         bool write = true;
         if (q == 0 && i > k) {
             write = _showZeroFactors;
             if (written && write) zeroWritten = true;
         } else if (q == 0) {
             if (!written) {
-                write = !(!_showZeroLastFactor && p < 1.0 && (a != 0.0 || _showZeroRest));
+                write = !(!_showZeroLastFactor && p < 1.0 && (!zero || _showZeroRest));
             } else if (zeroWritten) {
                 parts[1].clear();
             }

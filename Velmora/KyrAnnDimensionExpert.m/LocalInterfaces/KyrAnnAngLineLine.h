@@ -1,5 +1,7 @@
 // The case analyser of an angle between two 2D lines: vertex, sector, directions, arc radius and points.
 #pragma once
+#include <optional>
+
 #include "KyrAnnCase.h"
 #include "KyrAnnLine2D.h"
 #include "KyrMathDirection2D.h"
@@ -17,6 +19,9 @@ public:
     // Creation mode 2 changes nothing; otherwise the creation mode, the sector (creation mode 0 only) and the
     // angle computation are stored. S_OK.
     HRESULT SetCreationMode(int creationMode, int sector, int angleComputation);
+    // The vertex to take when the two lines are parallel and overlap (the centre of a half-turn arc between the
+    // normals at its ends), instead of the middle of their nearest ends.
+    void SetVertexOfParallelLines(const KyrMathPoint2D& vertex) { _parallelVertex = vertex; }
     void GetDirections(KyrMathDirection2D& dir1, KyrMathDirection2D& dir2) const {
         dir1 = _dir1;
         dir2 = _dir2;
@@ -49,6 +54,7 @@ private:
     KyrMathDirection2D _d1, _d2;
     int _kind = 0;
     KyrMathPoint2D _vertex;
+    std::optional<KyrMathPoint2D> _parallelVertex;
     double _radius;
     int _buildOrigin;
     KyrMathDirection2D _dir1, _dir2;

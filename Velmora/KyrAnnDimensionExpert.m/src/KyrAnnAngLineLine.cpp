@@ -43,7 +43,8 @@ double PositiveAngle(const KyrMathVector2D& a, const KyrMathVector2D& b) {
 KyrAnnAngLineLine::KyrAnnAngLineLine(const int& count, const KyrAnn2DGeometry* geometries,
                                      const KyrMathPoint2D* const* points, const KyrAnnAssociativity* associativities,
                                      const KyrAnnConfiguration& configuration, const double& radius, int buildOrigin)
-    : KyrAnnCase(count, geometries, points, associativities, configuration), _radius(radius),
+    : KyrAnnCase(count, geometries, points, associativities, configuration),
+      _radius(radius),
       _buildOrigin(buildOrigin) {}
 
 KyrAnnAngLineLine::~KyrAnnAngLineLine() = default;
@@ -58,13 +59,19 @@ HRESULT KyrAnnAngLineLine::SetCreationMode(int creationMode, int sector, int ang
 
 double KyrAnnAngLineLine::SectorAngle(int sector) const {
     switch (sector) {
-        case 1: return PositiveAngle(_d2, -_d1);
-        case 3: return PositiveAngle(-_d2, _d1);
+        case 1:
+            return PositiveAngle(_d2, -_d1);
+        case 3:
+            return PositiveAngle(-_d2, _d1);
         case 4:
-        case 6: return PositiveAngle(_d2, _d1);
-        case 5: return PositiveAngle(_d1, -_d2);
-        case 7: return PositiveAngle(-_d1, _d2);
-        default: return PositiveAngle(_d1, _d2);
+        case 6:
+            return PositiveAngle(_d2, _d1);
+        case 5:
+            return PositiveAngle(_d1, -_d2);
+        case 7:
+            return PositiveAngle(-_d1, _d2);
+        default:
+            return PositiveAngle(_d1, _d2);
     }
 }
 
@@ -104,8 +111,7 @@ HRESULT KyrAnnAngLineLine::Analyse() {
     if (const KyrAnnLine2D* line = _geometries[0].AsLine()) _l1 = std::make_unique<KyrAnnLine2D>(*line);
     if (const KyrAnnLine2D* line = _geometries[1].AsLine()) _l2 = std::make_unique<KyrAnnLine2D>(*line);
     if (!KyrCheckPointer(_l1 && _l2 ? _l1.get() : nullptr, "line")) return E_UNEXPECTED;
-    if (!KyrCheckBool(!_l1->IsPoint() && !_l2->IsPoint(), "line is a point"))
-        return E_UNEXPECTED;
+    if (!KyrCheckBool(!_l1->IsPoint() && !_l2->IsPoint(), "line is a point")) return E_UNEXPECTED;
 
     // 2. The infinite lines.
     _m1 = _l1->AsLine();
@@ -147,7 +153,9 @@ HRESULT KyrAnnAngLineLine::Analyse() {
         else
             _vertex = _m1.GetPoint(t1);
     }
-    if (_kind == 2) {
+    if (_kind == 2 && _parallelVertex) {
+        _vertex = *_parallelVertex;
+    } else if (_kind == 2) {
         double best = FarDistance;
         const KyrMathPoint2D* pair[2] = {&_s1, &_s2};
         for (const KyrMathPoint2D* a : {&_s1, &_e1})
@@ -240,8 +248,7 @@ void KyrAnnAngLineLine::Anchor(const KyrAnnLine2D& line, const KyrMathPoint2D& p
     if ((point - start).Dot(point - end) <= 0.0) kind = 2;
 }
 
-HRESULT KyrAnnAngLineLine::Compute(const int&, KyrAnnAssociativity* associativities,
-                                   KyrAnnDescription& description) {
+HRESULT KyrAnnAngLineLine::Compute(const int&, KyrAnnAssociativity* associativities, KyrAnnDescription& description) {
     // 1. Mode and associativities.
     description.SetMode(4);
     if (IsEmpty() || FAILED(CopyAssociativities(2, associativities))) return E_FAIL;

@@ -33,14 +33,24 @@ int SurfaceOf(const KyrAnnAnnotable& annotable) {
 // The 3D types an angle takes its lines from: wire curves and body edges and faces.
 bool IsAngleElement3D(int type3D) {
     switch (type3D) {
-        case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 11: return true;
-        default: return false;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 10:
+        case 11:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
 
-KyrAnnExpAngle::KyrAnnExpAngle(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables,
-                               double offset, KyrDimPositioningDomain domain, AnnPositioningMode mode,
+KyrAnnExpAngle::KyrAnnExpAngle(const KyrMathPlane& viewPlane, int count, KyrAnnAnnotable** annotables, double offset,
+                               KyrDimPositioningDomain domain, AnnPositioningMode mode,
                                const KyrAnnConfiguration& configuration)
     : KyrAnnExpert(viewPlane, count, annotables, offset, domain, mode, configuration) {
     _description.SetMode(kAngleType);
@@ -160,8 +170,7 @@ HRESULT KyrAnnExpAngle::GenerateCone() {
     _associativities[0].SetInt(3, 0);
     KyrAnn3DGeometry axis;
     KyrAnnLine line;
-    if (SUCCEEDED(cone.GetAxisLine(line)))
-        axis = KyrAnn3DGeometry(2, {line.GetStartPoint(), line.GetEndPoint()});
+    if (SUCCEEDED(cone.GetAxisLine(line))) axis = KyrAnn3DGeometry(2, {line.GetStartPoint(), line.GetEndPoint()});
     if (_halfDimMode) _geometries3D[0] = axis;
     int c = _associativities[0].GetInt(1);
     if (c == 3) {
@@ -214,6 +223,7 @@ HRESULT KyrAnnExpAngle::LinesAtEnds(const KyrAnn2DGeometry& curve) {
 
 HRESULT KyrAnnExpAngle::Generate2D() {
     // Two elements are projected by their operators or read in the view, as every expert does.
+    _halfTurnCentre.reset();
     if (_count == 2) return KyrAnnExpert::Generate2D();
     if (_count != 1 || !_annotables[0]) return E_FAIL;
     const KyrAnnAnnotable& annotable = *_annotables[0];
@@ -221,15 +231,20 @@ HRESULT KyrAnnExpAngle::Generate2D() {
     if (SUCCEEDED(annotable.Get2DType(kind, 0)) && int(kind) == 3) {
         KyrAnn2DGeometry arc;
         annotable.Get2DGeometry(arc, _trueDimension);
-        return LinesAtEnds(arc);
+        const HRESULT lines = LinesAtEnds(arc);
+        KyrMathVector2D ns, ne;
+        const KyrAnnCircle2D* circle = arc.AsCircle();
+        if (SUCCEEDED(lines) && circle && SUCCEEDED(arc.GetExtremitiesNormals(ns, ne)) &&
+            std::fabs(ns.GetAngleTo(ne)) >= KyrPI - Tolerance(4))
+            _halfTurnCentre = circle->GetCenter();
+        return lines;
     }
     if (!_operators[0]) return E_FAIL;
     if (SurfaceOf(annotable) == 3) {
         const KyrMathPlane plane = PlaneFor(annotable);
         for (int i = 0; i < 2; ++i) _geometries3D[i].ProjectOnPlane(plane, _geometries2D[i]);
-        return int(_geometries2D[0].GetGeometryType()) != 0 && int(_geometries2D[1].GetGeometryType()) != 0
-                   ? S_OK
-                   : E_FAIL;
+        return int(_geometries2D[0].GetGeometryType()) != 0 && int(_geometries2D[1].GetGeometryType()) != 0 ? S_OK
+                                                                                                            : E_FAIL;
     }
     KyrAnn2DGeometry curve;
     _operators[0]->Project(_geometries3D[0], curve);
@@ -242,8 +257,8 @@ HRESULT KyrAnnExpAngle::Compute2DPoints() {
     const KyrMathPoint2D* points[2] = {nullptr, nullptr};
     if (_count == 2)
         for (int i = 0; i < 2; ++i) points[i] = _selectionPoints[i] ? &*_selectionPoints[i] : nullptr;
-    KyrAnnAngLineLine analyser(2, _geometries2D, points, _associativities, _configuration, _offset,
-                               int(_buildOrigin));
+    KyrAnnAngLineLine analyser(2, _geometries2D, points, _associativities, _configuration, _offset, int(_buildOrigin));
+    if (_halfTurnCentre) analyser.SetVertexOfParallelLines(*_halfTurnCentre);
     if (_halfDimMode) analyser.SetPositioningMode(2);
     if (_positioningPoint) analyser.SetPositioningPoint(*_positioningPoint);
     analyser.SetMeasuringMode(_measuringMode, _representationMode,

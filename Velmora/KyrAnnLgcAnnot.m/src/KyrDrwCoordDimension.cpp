@@ -26,16 +26,18 @@ KyrISpecAttrAccess_var Access(KyrBaseUnknown* feature) {
     return access;
 }
 
-// The value of the stored parameter of that name; 0 when the coordinate dimension holds none. A value that is
-// not a stored parameter breaks the model.
-double GetLiteralValue(KyrISpecAttrAccess* access, const char* name) {
+// The value of the stored parameter of that name: S_OK with 0 when the coordinate dimension holds none. A value
+// that is no stored parameter comes from a damaged or foreign drawing: it is reported, reads 0 and answers E_FAIL.
+HRESULT GetLiteralValue(KyrISpecAttrAccess* access, const char* name, double& value) {
+    value = 0.0;
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
-    if (!key) return 0.0;
+    if (!key) return S_OK;
     KyrISpecObject_var held = KyrAdopt(access->GetSpecObject(key, 0));
-    if (!held) return 0.0;
+    if (!held) return S_OK;
     KyrIParmAsStored_var param(held.get());
-    if (!param) KyrFatalError("NULL_var != param", __FILE__, __LINE__);
-    return param->GetStoredValue();
+    if (!KyrCheckPointer(param.get(), "NULL_var != param")) return E_FAIL;
+    value = param->GetStoredValue();
+    return S_OK;
 }
 }  // namespace
 
@@ -46,15 +48,17 @@ KyrString KyrDrwCoordDimension::GetType() {
 
 void KyrDrwCoordDimension::GetCoordinates2D(double& x, double& y) {
     KyrISpecAttrAccess_var access = Access(GetImpl());
-    x = GetLiteralValue(access, kLitDimensionedX.CastToCharPtr());
-    y = GetLiteralValue(access, kLitDimensionedY.CastToCharPtr());
+    // The interface answers no status: a coordinate that cannot be read is reported and reads 0.
+    GetLiteralValue(access, kLitDimensionedX.CastToCharPtr(), x);
+    GetLiteralValue(access, kLitDimensionedY.CastToCharPtr(), y);
 }
 
 void KyrDrwCoordDimension::GetCoordinates3D(double& x, double& y, double& z) {
     GetCoordinates2D(x, y);
     KyrISpecAttrAccess_var access = Access(GetImpl());
     KyrISpecAttrKey_var type3D = KyrAdopt(access->GetAttrKey("Type3D"));
-    z = type3D && access->GetOctet(type3D) != 0 ? GetLiteralValue(access, "LitDimensionedZ") : 0.0;
+    z = 0.0;
+    if (type3D && access->GetOctet(type3D) != 0) GetLiteralValue(access, "LitDimensionedZ", z);
 }
 
 HRESULT KyrDrwCoordDimension::IsType3D(bool& is3D) {

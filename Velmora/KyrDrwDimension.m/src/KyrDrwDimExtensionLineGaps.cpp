@@ -155,7 +155,8 @@ HRESULT KyrDrwDimExtensionLine::AddGap(double* first, double* second, int side) 
     } else if (side == 3) {
         targets = {NearerLine(a, true)};
     } else {
-        return S_OK;
+        // No line answers to that side: the gap is refused rather than dropped in silence.
+        return E_INVALIDARG;
     }
     // A gap that none of its lines can take (each of zero length) is refused.
     bool taken = false;
