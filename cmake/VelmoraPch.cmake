@@ -47,9 +47,11 @@ function(velmora_library_pch target)
   target_precompile_headers(${target} REUSE_FROM velmora_library_pch)
 endfunction()
 
-# A test library or program (tests, fuzz targets, benchmarks): the standard headers and GoogleTest's. A library
-# makes its own; the programs share one, made with the programs' position-independent flag.
+# A test library or program (tests, fuzz targets, benchmarks): the test code's flags, the standard headers and
+# GoogleTest's. A library makes its own; the programs share one, made with the programs' position-independent
+# flag.
 function(velmora_test_pch target)
+  target_link_libraries(${target} PRIVATE velmora_test_code)
   if(NOT VELMORA_PCH)
     return()
   endif()
@@ -59,7 +61,7 @@ function(velmora_test_pch target)
     return()
   endif()
   if(NOT TARGET velmora_program_pch)
-    velmora_pch_owner(velmora_program_pch GTest::gtest)
+    velmora_pch_owner(velmora_program_pch GTest::gtest velmora_test_code)
     if(CMAKE_POSITION_INDEPENDENT_CODE)
       set_target_properties(velmora_program_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
       target_compile_options(velmora_program_pch PRIVATE -fPIE)
