@@ -188,6 +188,8 @@ protected:
     static const std::vector<VolatileRequest>& Requests() { return KyrHostSession::State<VolatileState>().requests; }
     void TearDown() override {
         KyrHostSession::State<VolatileState>().given.clear();
+        // The information and the representation point at each other: break the cycle before letting go.
+        info->viewObject = nullptr;
         info = nullptr;
         representation = nullptr;
         VelmoraTest::TearDown();
