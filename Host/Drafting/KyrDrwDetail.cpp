@@ -6,4 +6,5 @@ KyrMetaClass* KyrDrwDetail::MetaObject() {
     return meta;
 }
 
-KyrDrwDetail::KyrDrwDetail(const char* name) : KyrDrwView("DrwDetail", name) {}
+// The meta class exists once a detail sheet does, so that it is found by name.
+KyrDrwDetail::KyrDrwDetail(const char* name) : KyrDrwView("DrwDetail", name) { MetaObject(); }
