@@ -398,6 +398,9 @@ void KyrGenDimDescription::ComputePoints(KyrDimMath* math, KyrBaseUnknown_var so
         default:
             break;
     }
+    // Points so far out that the computation overflows describe nothing either: the start values stay.
+    for (const KyrMathPoint2D& p : P)
+        if (!std::isfinite(p.GetX()) || !std::isfinite(p.GetY())) return;
     if (!_modeFixed) SetMode(mode);
     SetPoints(P);
 }
