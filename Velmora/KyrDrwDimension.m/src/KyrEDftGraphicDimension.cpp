@@ -270,11 +270,13 @@ HRESULT KyrEDftGraphicDimension::GetSubTexts(KyrDftDimSubTexts& record) {
         for (int i = 1; status == 0 && i <= counts.texts; ++i) {
             char flag = ' ', font[8];
             int type = 0, length = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0, b7 = 0, b8 = 0;
+            std::fill(std::begin(text), std::end(text), '\0');
             tcvaxg(read.Element(), &i, &flag, &type, &length, text, font, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &status, 1,
                    SubTextBytes, 8);
             if (status != 0) break;
-            // The length answered drives the read of the text: no more than the text holds.
-            const int bytes = std::clamp(length, 0, SubTextBytes);
+            // The length answered drives the read of the text: no more than the text holds, up to its end.
+            const int bytes = std::min(std::clamp(length, 0, SubTextBytes),
+                                       static_cast<int>(std::find(text, text + SubTextBytes, '\0') - text));
             converted.assign(static_cast<size_t>(bytes) + 1, 0);
             int count = 0;
             QMZSysUCAlgorithm::ConvertUTF8ToUCS2Legacy(text, bytes, converted.data(), bytes + 1, count);
