@@ -1,0 +1,25 @@
+// The hidden-line-removal result of a view generated from 3D: its draw items by the 3D element they trace.
+#pragma once
+#include "KyrIDrawItem.h"
+
+extern const KyrIID IID_KyrIHlrView;
+
+class KyrIHlrView : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // Makes the result ready for the queries below (the option selects nothing here).
+    virtual HRESULT PrepareQuery(int option) = 0;
+    // The draw items of an edge or a face within a product instance (null: any), appended.
+    virtual HRESULT GetItemsOfEdge(KyrBaseUnknown* edge, KyrBaseUnknown* product,
+                                   KyrListValKyrIDrawItem_var& items) = 0;
+    virtual HRESULT GetItemsOfFace(KyrBaseUnknown* face, KyrBaseUnknown* product,
+                                   KyrListValKyrIDrawItem_var& items) = 0;
+    // The draw items of a connector, replacing the list.
+    virtual HRESULT GetItemsOfConnector(KyrBaseUnknown* connector, KyrListValKyrIDrawItem_var& items) = 0;
+    // The draw items of a product instance, appended.
+    virtual HRESULT GetItemsOfProduct(KyrBaseUnknown* product, KyrListValKyrIDrawItem_var& items) = 0;
+    // All draw items of the view, in order, replacing the list.
+    virtual HRESULT GetGeneratedItems(KyrListValKyrIDrawItem_var& items) = 0;
+};
+typedef KyrSmartPtr<KyrIHlrView> KyrIHlrView_var;
