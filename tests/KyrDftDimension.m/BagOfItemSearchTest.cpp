@@ -14,6 +14,7 @@
 #include "KyrDrwAssociativePosition.h"
 #include "KyrDrwConnector.h"
 #include "KyrHlrViewStandIn.h"
+#include "KyrScriptedCell.h"
 #include "KyrIAnn2DSymbol.h"
 #include "KyrIDftRough.h"
 #include "KyrISpecAttrAccess.h"
@@ -274,5 +275,123 @@ TEST_F(BagOfItemSearch, TheRoughnessFilterKeepsTheItemsOnTheFirstLine) {
             << c.name;
         EXPECT_EQ(c.found, Of(items)) << c.name;
     }
+}
+// The hidden-line search: the vertex's first item (of the connector's product when it has one), else the
+// connector's own items, else for a balloon the product instance's; E_FAIL without a hidden-line result.
+TEST_F(BagOfItemSearch, TheOldSearchWalksTheHiddenLineResult) {
+    KyrBaseUnknown* reference = static_cast<KyrSpecObject*>(position.get());
+    KyrListValKyrIDrawItem_var items;
+    EXPECT_EQ(E_INVALIDARG,
+              KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, nullptr, Connector(), items));
+    EXPECT_EQ(E_INVALIDARG,
+              KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, nullptr, items));
+    EXPECT_EQ(E_FAIL, KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, Connector(), items));
+
+    auto hlr = KyrAdopt(new KyrHlrViewStandIn);
+    TestViewSpec::Of(drawing.view.get()).hlrResult = static_cast<KyrIHlrView*>(hlr.get());
+    auto vertex = KyrAdopt(new KyrScriptedCell(KyrMathPoint(1, 2, 3)));
+    auto productA = KyrAdopt(new KyrSpecObject("Product", "A"));
+    auto productB = KyrAdopt(new KyrSpecObject("Product", "B"));
+    auto ofOther = Item({0, 0}, {0, 0}, 'v', productA.get());
+    auto ofB = Item({0, 0}, {0, 0}, 'v', productB.get());
+    auto second = Item({0, 0}, {0, 0}, 'v', productB.get());
+    auto unrelated = Item({5, 5}, {6, 6});
+    for (auto* item : {ofOther.get(), ofB.get(), second.get()})
+        item->generatingElement = static_cast<KyrVertex*>(vertex.get());
+    for (auto* item : {unrelated.get(), ofOther.get(), ofB.get(), second.get()})
+        hlr->all.emplace_back(static_cast<KyrIDrawItem*>(item));
+    connector->AppendElement(static_cast<KyrVertex*>(vertex.get()));
+    struct Case {
+        const char* name;
+        KyrBaseUnknown* product;
+        std::vector<KyrBaseUnknown*> found;
+    };
+    const Case cases[] = {
+        {"the vertex's first item", nullptr, {ofOther->GetImpl()}},
+        {"the vertex's first item of the product", productB.get(), {ofB->GetImpl()}},
+    };
+    for (const Case& c : cases) {
+        connector->product = c.product;
+        items = KyrListValKyrIDrawItem_var();
+        EXPECT_EQ(S_OK,
+                  KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, Connector(), items))
+            << c.name;
+        EXPECT_EQ(c.found, Of(items)) << c.name;
+    }
+    EXPECT_EQ(2, hlr->prepared);
+
+    // A connector on no vertex: its own items; none, and a balloon's reference: the product instance's.
+    connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->product = productA.get();
+    hlr->byConnector[connector->GetImpl()] = {KyrIDrawItem_var(static_cast<KyrIDrawItem*>(unrelated.get()))};
+    items = KyrListValKyrIDrawItem_var();
+    EXPECT_EQ(S_OK, KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, Connector(), items));
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{unrelated->GetImpl()}, Of(items));
+    hlr->byConnector.clear();
+    hlr->byProduct[productA->GetImpl()] = {KyrIDrawItem_var(static_cast<KyrIDrawItem*>(ofOther.get()))};
+    items = KyrListValKyrIDrawItem_var();
+    EXPECT_EQ(S_OK, KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, Connector(), items));
+    EXPECT_TRUE(Of(items).empty());
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwBalloon", TestAnnotations::kAnnotation | KyrStandInBalloon));
+    KyrISpecObject_var balloon = drawing.MakeFeature("DrwBalloon", "Balloon");
+    Store(balloon.get(), static_cast<KyrSpecObject*>(position.get()), "Reference");
+    EXPECT_EQ(S_OK, KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, Connector(), items));
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{ofOther->GetImpl()}, Of(items));
+}
+
+// The bag: the view's items but silhouettes and other products' items when the view may take them; an empty
+// bag with S_FALSE when it is being updated (3, 6), unusable, or locked (unless the symbol's property allows).
+TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {
+    KyrBaseUnknown* reference = static_cast<KyrSpecObject*>(position.get());
+    auto productA = KyrAdopt(new KyrSpecObject("Product", "A"));
+    auto kept = Item({0, 0}, {10, 0}, 'v', productA.get());
+    auto otherProduct = Item({0, 0}, {10, 0}, 'v', nullptr);
+    ScriptReference(KyrAnn2DGeometry(2, {{0, 0}, {10, 0}}));
+    connector->product = productA.get();
+    connector->SetGenItemsOfFilter(0xF3, Items({kept.get(), otherProduct.get()}));
+    KyrIDrwBagOfItems_var bag;
+    ASSERT_EQ(S_OK, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, Connector(), bag));
+    ASSERT_TRUE(bag);
+    ASSERT_EQ(1u, TestViewLegacyServices::Bags().size());
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{kept->GetImpl()}, Of(TestViewLegacyServices::Bags()[0]->items));
+
+    auto owner = KyrAdopt(new Symbol(0));
+    Store(static_cast<KyrSpecObject*>(owner.get()), static_cast<KyrSpecObject*>(position.get()), "Reference");
+    struct Case {
+        const char* name;
+        int status;
+        bool usable, locked;
+        int property;
+        HRESULT answer;
+        size_t items;
+    };
+    const Case cases[] = {
+        {"updating (3)", 3, true, false, 0, S_FALSE, 0},
+        {"updating (6)", 6, true, false, 0, S_FALSE, 0},
+        {"unusable", 0, false, false, 0, S_FALSE, 0},
+        {"locked", 0, true, true, 0, S_FALSE, 0},
+        {"locked, the symbol allowed", 0, true, true, 1, S_OK, 1},
+        {"status 2", 2, true, false, 0, S_OK, 1},
+    };
+    for (const Case& c : cases) {
+        TestViewSpec::Of(drawing.view.get()).updateStatus = c.status;
+        TestViewSpec::Of(drawing.view.get()).usable = c.usable;
+        TestBuildDoubles::LockOf(drawing.view.get()).locked = c.locked;
+        owner->property = c.property;
+        connector->filtersAsked.clear();
+        bag = nullptr;
+        EXPECT_EQ(c.answer, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, Connector(), bag))
+            << c.name;
+        ASSERT_TRUE(bag) << c.name;
+        EXPECT_EQ(static_cast<int>(c.items), bag->GetNumberOfItems()) << c.name;
+        // A view that may not take the bag is not searched.
+        EXPECT_EQ(c.answer == S_OK, !connector->filtersAsked.empty()) << c.name;
+    }
+    // No bag can be made; a null connector.
+    TestViewLegacyServices::RefuseBags(true);
+    EXPECT_EQ(E_FAIL, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, Connector(), bag));
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, nullptr, bag));
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
 }
 }  // namespace
