@@ -21,6 +21,7 @@
 #include "KyrSpecKinds.h"
 #include "TestAnnotations.h"
 #include "TestDrawing.h"
+#include "StoreAsComponent.h"
 #include "VelmoraTest.h"
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestViewLegacyServices.h"
@@ -76,14 +77,6 @@ protected:
     }
     void ScriptReference(const KyrAnn2DGeometry& geometry) {
         KyrAnnAnnotable::ScriptGeometry(connector.get(), geometry, KyrAnn3DGeometry());
-    }
-    // The child stored as a component of the owner, which becomes its father.
-    static void Store(KyrBaseUnknown* owner, KyrISpecObject* child, const char* name) {
-        KyrISpecObject_var father(owner);
-        KyrAdopt(father->AddAttribute(name, KyrSpecKindComponent, 1));
-        KyrISpecAttrAccess_var access(owner);
-        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
-        access->SetSpecObject(key, child);
     }
 
     TestDrawing drawing;
@@ -193,7 +186,7 @@ TEST_F(BagOfItemSearch, TheDropRuleAndTheBalloonFallback) {
     ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwBalloon", TestAnnotations::kAnnotation | KyrStandInBalloon));
     KyrISpecObject_var balloon = drawing.MakeFeature("DrwBalloon", "Balloon");
     ASSERT_TRUE(balloon);
-    Store(balloon.get(), static_cast<KyrSpecObject*>(position.get()), "Reference");
+    StoreAsComponent(balloon.get(), static_cast<KyrSpecObject*>(position.get()), "Reference");
     ASSERT_EQ(1, KyrBagOfItemToolbox::IsABalloonAssoc(static_cast<KyrSpecObject*>(position.get())));
     auto other = Item({0, 5}, {10, 5});
     auto instance = Item({1, 1}, {2, 2});
@@ -240,7 +233,8 @@ TEST_F(BagOfItemSearch, TheRoughnessFilterKeepsTheItemsOnTheFirstLine) {
         }
     };
     auto rough = KyrAdopt(new Rough);
-    Store(static_cast<KyrSpecObject*>(rough.get()), static_cast<KyrSpecObject*>(position.get()), "Reference");
+    StoreAsComponent(static_cast<KyrSpecObject*>(rough.get()), static_cast<KyrSpecObject*>(position.get()),
+                     "Reference");
     ASSERT_EQ(1, KyrBagOfItemToolbox::IsARoughnessAssoc(static_cast<KyrSpecObject*>(position.get())));
     auto first = Item({0, 0}, {10, 0});
     auto onLine = Item({20, 0}, {30, 0});
@@ -334,7 +328,7 @@ TEST_F(BagOfItemSearch, TheOldSearchWalksTheHiddenLineResult) {
     EXPECT_TRUE(Of(items).empty());
     ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwBalloon", TestAnnotations::kAnnotation | KyrStandInBalloon));
     KyrISpecObject_var balloon = drawing.MakeFeature("DrwBalloon", "Balloon");
-    Store(balloon.get(), static_cast<KyrSpecObject*>(position.get()), "Reference");
+    StoreAsComponent(balloon.get(), static_cast<KyrSpecObject*>(position.get()), "Reference");
     EXPECT_EQ(S_OK, KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, Connector(), items));
     EXPECT_EQ(std::vector<KyrBaseUnknown*>{ofOther->GetImpl()}, Of(items));
 }
@@ -356,7 +350,8 @@ TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {
     EXPECT_EQ(std::vector<KyrBaseUnknown*>{kept->GetImpl()}, Of(TestViewLegacyServices::Bags()[0]->items));
 
     auto owner = KyrAdopt(new Symbol(0));
-    Store(static_cast<KyrSpecObject*>(owner.get()), static_cast<KyrSpecObject*>(position.get()), "Reference");
+    StoreAsComponent(static_cast<KyrSpecObject*>(owner.get()), static_cast<KyrSpecObject*>(position.get()),
+                     "Reference");
     struct Case {
         const char* name;
         int status;
