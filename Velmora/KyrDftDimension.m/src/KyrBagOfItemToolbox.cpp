@@ -189,9 +189,11 @@ HRESULT KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorNew(KyrBaseUnkno
             if (haveG && R.IsIdentical(G) != 0 && mayEmpty) items = KyrListValKyrIDrawItem_var();
         }
     }
-    // Silhouettes trace no element of the model.
-    for (int k = items.Size(); k >= 1; --k)
-        if (items[k] && items[k]->GetItemKind() == 's') items.RemovePosition(k);
+    // Silhouettes trace no element of the model; the others keep their order (one pass, not one removal each).
+    KyrListValKyrIDrawItem_var kept;
+    for (int k = 1; k <= items.Size(); ++k)
+        if (!items[k] || items[k]->GetItemKind() != 's') kept.Append(items[k]);
+    if (kept.Size() != items.Size()) items = kept;
     if (items.Size() == 0) {
         AppendGenItems(connector, 3, items);
         trace.TraPrint("%sOn relache le filtrage et on retente un GetGenItems qui cette fois retourne %d GenItems\n",
