@@ -582,3 +582,11 @@ HRESULT KyrAnn2DGeometry::GetReferencePt(KyrMathPoint2D& point) const {
     point = _element->GetPointAtParam(_element->GetLength() / 2.0);
     return S_OK;
 }
+
+int KyrAnn2DGeometry::IsIdentical(const KyrAnn2DGeometry& other) const {
+    if (_type != other._type || _points.size() != other._points.size()) return 1;
+    const double t1 = _element ? _element->GetConfiguration().GetTolerance(1) : 0.0;
+    for (size_t k = 0; k < _points.size(); ++k)
+        if (!(_points[k].DistanceTo(other._points[k]) <= t1)) return 1;
+    return 0;
+}

@@ -56,6 +56,8 @@ public:
     int IsOffsetable() const { return _type >= 2 && _type <= 5 && _offsetable ? 1 : 0; }
     void SetOffsetable(bool offsetable) { _offsetable = offsetable; }
 
+    // 0 when the other geometry is of the same kind with the same defining points (within t1), else 1.
+    int IsIdentical(const KyrAnn2DGeometry& other) const;
     // 1 when the point lies within t1 of the element (flag 1) or of its support (flag 0); 0 for no element.
     int IsIncluded(const KyrMathPoint2D& point, int flag) const;
     // The arc length from the start of the point's foot (GetAnnParamAtPoint) and the point at an arc length;

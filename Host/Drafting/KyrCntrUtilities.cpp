@@ -28,11 +28,13 @@ HRESULT KyrCntrUtilities::IsComputeAnn2DGeomMode(KyrIDrwConnector* connector) {
     return standIn && standIn->IsComputeAnn2DGeomMode() ? S_OK : S_FALSE;
 }
 
-HRESULT KyrCntrUtilities::GetGenItems(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& items, int, int) {
+HRESULT KyrCntrUtilities::GetGenItems(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& items, int,
+                                      int filter) {
     if (!connector) return E_INVALIDARG;
     auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
     if (!standIn) return S_OK;
-    for (const auto& item : standIn->GetGenItems()) items.Append(item);
+    standIn->filtersAsked.push_back(filter);
+    for (const auto& item : standIn->GetGenItems(filter)) items.Append(item);
     return standIn->GetGenItemsStatus();
 }
 
@@ -48,6 +50,11 @@ HRESULT KyrCntrUtilities::GetReference(KyrIDrwConnector* connector, KyrAnn2DGeom
     if (!KyrAnnAnnotable::ScriptedGeometry(connector, found, unused) || found.GetGeometryType() == 0) return E_FAIL;
     geometry = found;
     return S_OK;
+}
+
+KyrBaseUnknown_var KyrCntrUtilities::GetProduct(KyrIDrwConnector* connector) {
+    auto* standIn = connector ? dynamic_cast<KyrDrwConnector*>(connector->GetImpl()) : nullptr;
+    return standIn ? standIn->product : nullptr;
 }
 
 namespace {

@@ -25,6 +25,8 @@ public:
     // The 2D geometry the connector references in its view (the annotation geometry scripted for it or for its
     // first cell). E_FAIL, geometry untouched, when it has none; E_INVALIDARG for null.
     static HRESULT GetReference(KyrIDrwConnector* connector, KyrAnn2DGeometry& geometry);
+    // The product instance the connector's element is seen through; null when none or for null.
+    static KyrBaseUnknown_var GetProduct(KyrIDrwConnector* connector);
 
     // Isolation of a connector: it keeps a copy of the geometry given and no longer follows the original; the
     // copy is what GetReference answers afterwards. S_OK, or the status a test set for the connector (nothing

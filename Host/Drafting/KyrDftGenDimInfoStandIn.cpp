@@ -95,7 +95,9 @@ HRESULT KyrDftGenDimInfoStandIn::SetGeneratedLinks(KyrBaseUnknown* first, KyrISp
 HRESULT KyrDftGenDimInfoStandIn::SetGeneratedSource(KyrBaseUnknown* source) {
     calls.emplace_back("SetGeneratedSource");
     if (refuseSource) return E_FAIL;
+    // The host keeps the source as the information's first stored object, where the dimension finds it.
     generatedSource = source;
+    firstStored = source;
     return S_OK;
 }
 

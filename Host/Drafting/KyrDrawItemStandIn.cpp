@@ -71,3 +71,11 @@ HRESULT KyrDrawItemStandIn::GetPresentationContext(KyrIAnn2DPresentationContext_
     answer = context;
     return answer ? S_OK : E_FAIL;
 }
+
+HRESULT KyrDrawItemStandIn::GetAnn2DGeometry(KyrAnn2DGeometry& geometry) {
+    if (start.DistanceTo(end) == 0.0)
+        geometry = KyrAnn2DGeometry(1, {start});
+    else
+        geometry = KyrAnn2DGeometry(2, {start, end});
+    return S_OK;
+}

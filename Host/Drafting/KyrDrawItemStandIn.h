@@ -32,6 +32,12 @@ public:
     HRESULT GetGeneratedCells(KyrListValKyrBaseUnknown_var& answer) override;
     HRESULT GetGeneratedBody(KyrBaseUnknown_var& answer) override;
     HRESULT GetTarget(PLMIOmbVirtualObjectDescriptor_var& answer) override;
+    // The kind letter, product and generating element given; the geometry is the segment (a point when both
+    // ends are equal).
+    char GetItemKind() override { return kind; }
+    KyrBaseUnknown_var GetProduct() override { return product; }
+    KyrBaseUnknown_var GetGeneratingElement() override { return generatingElement; }
+    HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry) override;
     // KyrIAnnEltInContext, once a context is given: S_OK with it.
     HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
 
@@ -51,6 +57,8 @@ public:
     KyrListValKyrBaseUnknown_var cells;
     KyrBaseUnknown_var body;
     PLMIOmbVirtualObjectDescriptor_var target;
+    char kind = 0;
+    KyrBaseUnknown_var product, generatingElement;
 
 private:
     const char* _lateType;

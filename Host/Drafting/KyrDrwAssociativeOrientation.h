@@ -15,6 +15,8 @@ public:
     using KyrSpecObject::GetReference;
     HRESULT GetReference(KyrBaseUnknown_var& element) override;
     int GetParameter() override { return _parameter; }
+    int GetVersion() override { return version; }
+    int version = 0;
 
 private:
     KyrBaseUnknown_var _reference;

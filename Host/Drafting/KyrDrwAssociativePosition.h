@@ -23,6 +23,8 @@ public:
     double GetValue() override { return _value; }
     HRESULT SetValue(double value) override;
     int CanBeReleased() override { return _releasable; }
+    int GetVersion() override { return version; }
+    int version = 0;
 
     // Test side.
     void SetSecond(KyrBaseUnknown* second) { _second = second; }

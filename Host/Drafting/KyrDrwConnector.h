@@ -1,6 +1,7 @@
 // The host's drafting connector: a type and its elements, as set. Made a connector feature, it also answers
 // KyrIConnector with the geometry it points at (set before its first query).
 #pragma once
+#include <map>
 #include <vector>
 
 #include "KyrIAnnAnnotableElt.h"
@@ -58,6 +59,17 @@ public:
         _genItemsStatus = status;
     }
     const std::vector<KyrBaseUnknown_var>& GetGenItems() const { return _genItems; }
+    // The items listed for one filter instead (each filter asked is journalled, in order).
+    void SetGenItemsOfFilter(int filter, std::vector<KyrBaseUnknown_var> items) {
+        _genItemsByFilter[filter] = std::move(items);
+    }
+    const std::vector<KyrBaseUnknown_var>& GetGenItems(int filter) const {
+        auto found = _genItemsByFilter.find(filter);
+        return found == _genItemsByFilter.end() ? _genItems : found->second;
+    }
+    std::vector<int> filtersAsked;
+    // The product instance the connector's element is seen through (null when none).
+    KyrBaseUnknown_var product;
     HRESULT GetGenItemsStatus() const { return _genItemsStatus; }
 
     // The view the connector is in: once set, the connector answers KyrIAnnEltInContext with it.
@@ -99,6 +111,7 @@ private:
     bool _computeAnn2DGeom = false;
     int _state = 0;
     std::vector<KyrBaseUnknown_var> _genItems;
+    std::map<int, std::vector<KyrBaseUnknown_var>> _genItemsByFilter;
     HRESULT _genItemsStatus = S_OK;
     KyrBaseUnknown_var _sectionData;
     KyrBaseUnknown_var _body;

@@ -1,6 +1,11 @@
 // The host's hidden-line-removal view of a view's result ("DrwHlrView"): the related and generative objects a
-// test gives it, its flag (true until set) and the 2D curves it generated, whose end points bound its items.
+// test gives it, its flag (true until set) and the 2D curves it generated, whose end points bound its items; and
+// its draw items as a test fills them: by edge or face (with the product they were made in), by connector and by
+// product instance, and all items of the view in order. Each preparation is counted.
 #pragma once
+#include <map>
+#include <vector>
+
 #include "KyrIHlrView.h"
 #include "KyrLists.h"
 #include "KyrSpecObject.h"
@@ -16,16 +21,29 @@ public:
     HRESULT GetGenerativeObject(KyrBaseUnknown_var& object) override;
     bool GetFlag() override { return _flag; }
     HRESULT GetItemsBox(KyrMathBox2D& box) override;
+    HRESULT PrepareQuery(int option) override;
+    HRESULT GetItemsOfEdge(KyrBaseUnknown* edge, KyrBaseUnknown* product, KyrListValKyrIDrawItem_var& items) override;
+    HRESULT GetItemsOfFace(KyrBaseUnknown* face, KyrBaseUnknown* product, KyrListValKyrIDrawItem_var& items) override;
+    HRESULT GetItemsOfConnector(KyrBaseUnknown* connector, KyrListValKyrIDrawItem_var& items) override;
+    HRESULT GetItemsOfProduct(KyrBaseUnknown* product, KyrListValKyrIDrawItem_var& items) override;
+    HRESULT GetGeneratedItems(KyrListValKyrIDrawItem_var& items) override;
 
     void SetRelatedObject(KyrBaseUnknown* object) { _related = object; }
     void SetGenerativeObject(KyrBaseUnknown* object) { _generative = object; }
     void SetFlag(bool flag) { _flag = flag; }
     // An item of the view: a 2D curve (IDMCurve2D).
     void AddItem(KyrBaseUnknown* curve) { _items.Append(KyrBaseUnknown_var(curve)); }
+    // A draw item of a topological element (an edge or a face); the element's items within a product are those
+    // whose product is that product (all of them for a null product).
+    void AddItemOf(KyrBaseUnknown* element, const KyrIDrawItem_var& item);
+    std::map<const KyrBaseUnknown*, std::vector<KyrIDrawItem_var>> byConnector, byProduct;
+    std::vector<KyrIDrawItem_var> all;
+    int prepared = 0;
 
 private:
     KyrBaseUnknown_var _related, _generative;
     bool _flag = true;
     KyrListValKyrBaseUnknown_var _items;
+    std::map<const KyrBaseUnknown*, std::vector<KyrIDrawItem_var>> _byElement;
 };
 typedef KyrSmartPtr<KyrDrwHlrViewStandIn> KyrDrwHlrViewStandIn_var;

@@ -26,3 +26,19 @@ HRESULT KyrIDrawItem::GetGeneratedBody(KyrBaseUnknown_var&) {
 HRESULT KyrIDrawItem::GetTarget(PLMIOmbVirtualObjectDescriptor_var&) {
     return E_NOTIMPL;
 }
+
+char KyrIDrawItem::GetItemKind() {
+    return 0;
+}
+
+KyrBaseUnknown_var KyrIDrawItem::GetProduct() {
+    return nullptr;
+}
+
+KyrBaseUnknown_var KyrIDrawItem::GetGeneratingElement() {
+    return nullptr;
+}
+
+HRESULT KyrIDrawItem::GetAnn2DGeometry(KyrAnn2DGeometry&) {
+    return E_NOTIMPL;
+}

@@ -1,5 +1,6 @@
 // A draw item of a generated view: a piece of generated geometry and the linkable object it comes from.
 #pragma once
+#include "KyrAnn2DGeometry.h"
 #include "KyrIDftLinkableObject.h"
 #include "KyrLists.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
@@ -22,6 +23,13 @@ public:
     virtual HRESULT GetGeneratedCells(KyrListValKyrBaseUnknown_var& cells);
     virtual HRESULT GetGeneratedBody(KyrBaseUnknown_var& body);
     virtual HRESULT GetTarget(PLMIOmbVirtualObjectDescriptor_var& target);
+    // The letter of the item's kind ('s' for a silhouette, ...); 0 by default.
+    virtual char GetItemKind();
+    // The product instance the item was generated in, and the 3D element it was generated from; null by default.
+    virtual KyrBaseUnknown_var GetProduct();
+    virtual KyrBaseUnknown_var GetGeneratingElement();
+    // The item's geometry in the view; E_NOTIMPL by default, the geometry untouched.
+    virtual HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

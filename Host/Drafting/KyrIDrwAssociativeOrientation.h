@@ -12,5 +12,7 @@ public:
     virtual HRESULT GetReference(KyrBaseUnknown_var& element) = 0;
     // The integer value of the link.
     virtual int GetParameter() = 0;
+    // The version of the orientation's data (0 when it has none).
+    virtual int GetVersion() { return 0; }
 };
 typedef KyrSmartPtr<KyrIDrwAssociativeOrientation> KyrIDrwAssociativeOrientation_var;

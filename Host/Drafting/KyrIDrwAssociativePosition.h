@@ -31,5 +31,7 @@ public:
     virtual HRESULT SetValue(double value) = 0;
     // Whether the attachment may be released when its point is moved away.
     virtual int CanBeReleased() = 0;
+    // The version of the position's data (0 when it has none).
+    virtual int GetVersion() { return 0; }
 };
 typedef KyrSmartPtr<KyrIDrwAssociativePosition> KyrIDrwAssociativePosition_var;

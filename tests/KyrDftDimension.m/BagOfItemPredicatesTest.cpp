@@ -12,6 +12,7 @@
 #include "KyrSpecObject.h"
 #include "TestAnnotations.h"
 #include "TestDrawing.h"
+#include "StoreAsComponent.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -26,18 +27,10 @@ public:
 
 class BagOfItemPredicates : public VelmoraTest {
 protected:
-    // The child stored as a component of the owner, which becomes its father.
-    static void Store(KyrBaseUnknown* owner, KyrISpecObject* child, const char* name) {
-        KyrISpecObject_var father(owner);
-        KyrAdopt(father->AddAttribute(name, KyrSpecKindComponent, 1));
-        KyrISpecAttrAccess_var access(owner);
-        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
-        access->SetSpecObject(key, child);
-    }
     // A reference feature owned by the owner.
     KyrISpecObject_var ReferenceOf(KyrBaseUnknown* owner) {
         KyrISpecObject_var reference(KyrAdopt(new KyrSpecObject("DrwAssocPos", "Reference")).get());
-        Store(owner, reference.get(), "Reference");
+        StoreAsComponent(owner, reference.get(), "Reference");
         return reference;
     }
     TestDrawing drawing;
@@ -52,7 +45,7 @@ TEST_F(BagOfItemPredicates, TheOwnerAndItsDepthDecide) {
     ASSERT_TRUE(balloon && text);
     KyrISpecObject_var balloonLeader = annotations.AddLeader(balloon.get(), {{0, 0}, {1, 1}});
     ASSERT_TRUE(balloonLeader);
-    Store(balloon.get(), balloonLeader.get(), "Leader");
+    StoreAsComponent(balloon.get(), balloonLeader.get(), "Leader");
     struct Case {
         const char* name;
         KyrISpecObject_var reference;

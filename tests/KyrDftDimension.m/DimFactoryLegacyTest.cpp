@@ -4,7 +4,15 @@
 
 #include <vector>
 
+#include "KyrDfsLinksToolbox.h"
+#include "KyrExactCast.h"
 #include "KyrDftGenDimInfoStandIn.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimServices.h"
+#include "KyrIDftLinkableObject.h"
+#include "KyrIEarlySpec.h"
+#include "KyrIPrdObject.h"
 #include "KyrDimCstStandIn.h"
 #include "KyrDimMathDftDim.h"
 #include "KyrDimRepresentationStandIn.h"
@@ -16,6 +24,7 @@
 #include "KyrSpecDocument.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
@@ -33,6 +42,35 @@ public:
         return KyrSpecObject::QueryOwnInterface(iid);
     }
     bool visualisation;
+};
+
+// A product of the product structure.
+class Product : public KyrIPrdObject {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIPrdObject) return static_cast<KyrIPrdObject*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+};
+
+// A drafting linkable object giving the product and the representation instance the links are built through.
+class LinkableContext : public KyrIDftLinkableObject {
+public:
+    LinkableContext(KyrBaseUnknown* product, KyrBaseUnknown* instance) : product(product), instance(instance) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDftLinkableObject) return static_cast<KyrIDftLinkableObject*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetLinkedObject(KyrBaseUnknown_var& linked) override {
+        linked = nullptr;
+        return E_FAIL;
+    }
+    HRESULT GetProductAndInstance(KyrBaseUnknown_var& p, KyrBaseUnknown_var& i) override {
+        p = product;
+        i = instance;
+        return S_OK;
+    }
+    KyrBaseUnknown_var product, instance;
 };
 
 class DimFactoryLegacy : public VelmoraTest {
@@ -127,21 +165,93 @@ TEST_F(DimFactoryLegacy, AMathWithNeitherConstraintNorApplicationDimensionMakesN
     EXPECT_EQ(before, Features());
 }
 
-// The stand-in's views cannot build a generated dimension yet (its build finds no representation of the
-// generation): the build fails, and the dimension made, dressed and recorded goes again.
-TEST_F(DimFactoryLegacy, AFailedBuildLeavesNoDimensionAfterTheInformationWasRecorded) {
+// A generated distance made through the view's legacy services with a product context giving the product and
+// the representation instance: dressed with the description's mode, the information linked to the element,
+// built with one legacy element and the constraint's value.
+TEST_F(DimFactoryLegacy, AGeneratedDistanceIsMadeLinkedAndBuiltWithTheConstraintsValue) {
+    auto product = KyrAdopt(new Product);
+    auto instance = KyrAdopt(new KyrBaseUnknown);
+    auto context = KyrAdopt(new LinkableContext(product.get(), instance.get()));
+    auto handed = KyrAdopt(new KyrSpecObject("Handed", "Handed"));
+    // The constraint's stored value, apart from the points' distance.
+    constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 42.5)).get());
     const int before = Features();
+    const int live = LiveDimensions(drawing.LegacyModel());
+    KyrIDrwDimDimension_var made =
+        services->CreateDimension(KyrDrwDimType(0), KyrIDimRepresentation_var(representation.get()), element.get(),
+                                  nullptr, context.get(), 0, nullptr, 0, nullptr, handed.get());
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(before + 1, Features());
+    // DimType holds the description's mode: a distance constraint (code 2) gives mode 0.
+    KyrIEarlySpec_var early = KyrDrwDimServices::GetDimensionEarly(made.get());
+    ASSERT_TRUE(early);
+    early->SelectBlock("DimInst");
+    EXPECT_EQ(0, early->GetInt(DimensionInstanceBlock.DimType().SlotIndex));
+    EXPECT_EQ(0, made->GetDimType());
+    // "GenDimInfo" holds the information the drawing made, linked to the element through the product and the
+    // instance, with the object handed over and the constraint as the source.
+    ASSERT_EQ(1u, KyrDftGenDimInfoStandIn::Made().size());
+    KyrDftGenDimInfoStandIn* info = KyrDftGenDimInfoStandIn::Made()[0].get();
+    KyrISpecAttrAccess_var access(made.get());
+    ASSERT_TRUE(access);
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("GenDimInfo"));
+    ASSERT_TRUE(key);
+    KyrISpecObject_var stored = KyrAdopt(access->GetSpecObject(key, 0));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(static_cast<KyrBaseUnknown*>(static_cast<KyrSpecObject*>(info))->GetImpl(), stored->GetImpl());
+    auto* link = KyrExactCast<KyrDfsDftLink>(info->firstLink.get());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(static_cast<KyrSpecObject*>(element.get())->GetImpl(), link->element->GetImpl());
+    EXPECT_EQ(instance.get(), link->secondInput.get());
+    ASSERT_EQ(1, link->products.Size());
+    EXPECT_EQ(product.get(), link->products[1].get());
+    EXPECT_FALSE(info->secondLink);
+    EXPECT_EQ(handed->GetImpl(), info->handedObject->GetImpl());
+    ASSERT_TRUE(info->generatedSource);
+    EXPECT_EQ(constraint->GetImpl(), info->generatedSource->GetImpl());
+    EXPECT_EQ(KyrUnicodeString(), info->identifier);
+    // Built: the dimension finds the constraint, has one legacy element more and no impossible-update state; its
+    // value is the constraint's.
+    KyrBaseUnknown* holder = nullptr;
+    ASSERT_TRUE(SUCCEEDED(made->GetConstraintOrParameter(holder)));
+    KyrBaseUnknown_var source = KyrAdopt(holder);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(constraint->GetImpl(), source->GetImpl());
+    EXPECT_FALSE(KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(made.get(), nullptr));
+    EXPECT_EQ(live + 1, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_TRUE(LinkedElement(made.get()) > 0);
+    EXPECT_NEAR(42.5, made->GetValue()->GetValue(), 1e-9);
+    // Its dimension line lies on the measured points of the math, in the view's plane.
+    double p[3][2] = {};
+    made->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+    EXPECT_NEAR(0.0, KyrMathPoint2D(p[0][0], p[0][1]).DistanceTo({0.0, 10.0}), 1e-9);
+    EXPECT_NEAR(0.0, KyrMathPoint2D(p[1][0], p[1][1]).DistanceTo({40.0, 10.0}), 1e-9);
+}
+
+// Without the drawing's information the dimension has no way to its constraint (its link attribute is added
+// without a value): the build ends in the impossible-update state and the dimension goes again.
+TEST_F(DimFactoryLegacy, AFailedBuildLeavesTheDrawingAsItWas) {
+    const int before = Features();
+    const int live = LiveDimensions(drawing.LegacyModel());
+    KyrDftGenDimInfoStandIn::Refuse(true);
     EXPECT_FALSE(Create(KyrDrwDimType(0), element.get()));
     EXPECT_EQ(before, Features());
-    // The information made by the drawing was given the constraint as the source, and the empty identifier.
+    EXPECT_EQ(live, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_TRUE(KyrDftGenDimInfoStandIn::Made().empty());
+}
+
+// A plain product context gives no representation instance: the information gets no links, but the source, the
+// empty identifier and the request of the view transformation, in that order.
+TEST_F(DimFactoryLegacy, APlainProductContextRecordsTheSourceWithoutLinks) {
+    auto product = KyrAdopt(new Product);
+    ASSERT_TRUE(services->CreateDimension(KyrDrwDimType(0), KyrIDimRepresentation_var(representation.get()),
+                                          element.get(), nullptr, product.get(), 0, nullptr, 0, nullptr, nullptr));
     ASSERT_EQ(1u, KyrDftGenDimInfoStandIn::Made().size());
     KyrDftGenDimInfoStandIn* info = KyrDftGenDimInfoStandIn::Made()[0].get();
     ASSERT_TRUE(info->generatedSource);
     EXPECT_EQ(constraint->GetImpl(), info->generatedSource->GetImpl());
-    EXPECT_EQ(KyrUnicodeString(), info->identifier);
-    // A plain product context gives no representation instance: no links.
     EXPECT_FALSE(info->firstLink);
-    // What the factory handed over, in order (the dimension's own reads of the information aside).
     std::vector<std::string> handed;
     for (const std::string& call : info->calls)
         if (call.rfind("SetGenerated", 0) == 0 || call == "GetViewTransformation") handed.push_back(call);

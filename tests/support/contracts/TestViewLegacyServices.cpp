@@ -10,6 +10,8 @@
 
 namespace {
 struct LegacyServicesState : KyrSessionState {
+    std::vector<KyrSmartPtr<TestBagOfItems>> bags;
+    bool refuseBags = false;
     std::vector<KyrSmartPtr<TestPointOnCurve>> points;
     std::vector<int> computedModes;
     std::vector<KyrBaseUnknown*> computedSources;
@@ -90,9 +92,8 @@ std::vector<KyrSmartPtr<TestPointOnCurve>>& TestViewLegacyServices::Points() {
 }
 
 HRESULT TestViewLegacyServices::ComputeDimensionDescription(int mode, KyrBaseUnknown_var, KyrBaseUnknown_var source,
-                                                            KyrBaseUnknown_var, KyrBaseUnknown_var,
-                                                            KyrBaseUnknown_var, KyrDrwDimType, double*,
-                                                            KyrAnnDescription&) {
+                                                            KyrBaseUnknown_var, KyrBaseUnknown_var, KyrBaseUnknown_var,
+                                                            KyrDrwDimType, double*, KyrAnnDescription&) {
     ComputedModes().push_back(mode);
     ComputedSources().push_back(source ? source->GetImpl() : nullptr);
     return E_NOTIMPL;
@@ -120,4 +121,26 @@ std::function<void()>& TestViewLegacyServices::OnCreate() {
 
 std::function<void(KyrBaseUnknown*)>& TestViewLegacyServices::OnMade() {
     return KyrHostSession::State<LegacyServicesState>().onMade;
+}
+
+void* TestBagOfItems::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIDrwBagOfItems) return static_cast<KyrIDrwBagOfItems*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+HRESULT TestViewLegacyServices::GetBagOfItems(KyrSmartPtr<KyrIDrwBagOfItems>& bag) {
+    LegacyServicesState& state = KyrHostSession::State<LegacyServicesState>();
+    if (state.refuseBags) return E_FAIL;
+    KyrSmartPtr<TestBagOfItems> made = KyrAdopt(new TestBagOfItems(GetImpl()));
+    state.bags.push_back(made);
+    bag = KyrIDrwBagOfItems_var(made.get());
+    return S_OK;
+}
+
+std::vector<KyrSmartPtr<TestBagOfItems>>& TestViewLegacyServices::Bags() {
+    return KyrHostSession::State<LegacyServicesState>().bags;
+}
+
+void TestViewLegacyServices::RefuseBags(bool refuse) {
+    KyrHostSession::State<LegacyServicesState>().refuseBags = refuse;
 }

@@ -10,6 +10,7 @@
 
 #include "KyrI2DPointOnCurve.h"
 #include "KyrIAnnViewLegacyServices.h"
+#include "KyrIDrwBagOfItems.h"
 #include "KyrSpecObject.h"
 
 class TestPointOnCurve : public KyrSpecObject, public KyrI2DPointOnCurve {
@@ -43,12 +44,40 @@ struct TestConstraintRequest {
     int selections = 0;
     std::vector<KyrBaseUnknown*> elements;  // the three elements given, null ones included
     int descriptionMode = 0;
-    KyrBaseUnknown* made = nullptr;         // the constraint answered (null when refused)
+    KyrBaseUnknown* made = nullptr;  // the constraint answered (null when refused)
+};
+
+// A bag of items that records the items added, in order, and the view it was made for.
+class TestBagOfItems : public KyrIDrwBagOfItems {
+public:
+    explicit TestBagOfItems(KyrBaseUnknown* view) : view(view) {}
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    void EmptyBag() override {
+        items = KyrListValKyrIDrawItem_var();
+        view = nullptr;
+    }
+    void AddItem(const KyrIDrawItem_var& item) override { items.Append(item); }
+    int GetNumberOfItems() override { return items.Size(); }
+    KyrIDrawItem_var GetItem(int position) override {
+        return position >= 1 && position <= items.Size() ? items[position] : nullptr;
+    }
+    KyrListValKyrIDrawItem_var GetItemList() override { return items; }
+    KyrBaseUnknown_var GetReferenceView() override { return view; }
+    KyrMathBox2D GetBoundingBox() override { return KyrMathBox2D(); }
+    HRESULT ComputeLocalCoordinates(const KyrMathPoint2D&, KyrMathPoint2D&) override { return E_NOTIMPL; }
+    HRESULT ComputeViewCoordinates(const KyrMathPoint2D&, KyrMathPoint2D&) override { return E_NOTIMPL; }
+    HRESULT GetObjectFromPoint(const KyrMathPoint2D&, unsigned char, const double&, int, KyrBaseUnknown**) override {
+        return E_NOTIMPL;
+    }
+
+    KyrListValKyrIDrawItem_var items;
+    KyrBaseUnknown_var view;
 };
 
 class TestViewLegacyServices : public KyrIAnnViewLegacyServices {
 public:
-    HRESULT GetBagOfItems(KyrSmartPtr<KyrIDrwBagOfItems>&) override { return E_NOTIMPL; }
+    // A new recording bag of the view (each kept in the session's list); E_FAIL, none, with RefuseBags.
+    HRESULT GetBagOfItems(KyrSmartPtr<KyrIDrwBagOfItems>& bag) override;
     KyrBaseUnknown_var CreateConstraint(int, const KyrBaseUnknown_var&, const KyrBaseUnknown_var&,
                                         const KyrBaseUnknown_var&, double, int) override {
         return nullptr;
@@ -87,6 +116,9 @@ public:
     // The constraint requests of the session, in order; with Refuse set, requests make nothing and answer null.
     static std::vector<TestConstraintRequest>& ConstraintRequests();
     static void Refuse(bool refuse);
+    // The bags made in the session, in order; with RefuseBags set, none is made.
+    static std::vector<KyrSmartPtr<TestBagOfItems>>& Bags();
+    static void RefuseBags(bool refuse);
     // Run when a constraint is asked for (it may raise a host error), and with each constraint made before it
     // is answered.
     static std::function<void()>& OnCreate();

@@ -33,7 +33,7 @@ public:
     HRESULT GetHiddenLineView(KyrBaseUnknown_var& hiddenLineView) override {
         hiddenLineView = nullptr;
         if (!TestViewSpec::Of(this).hiddenLineView) return E_FAIL;
-        hiddenLineView = GetImpl();
+        hiddenLineView = TestViewSpec::Of(this).hlrResult ? TestViewSpec::Of(this).hlrResult.get() : GetImpl();
         return S_OK;
     }
     KyrISpecObject_var GetViewKind(int& kind) override {

@@ -19,9 +19,10 @@ struct TestViewSpecData {
     std::optional<KyrMathVector2D> breakShift;
     // The view axis system and the positioning of the generated element; none: no generation link.
     std::optional<KyrMathTransformation> axis, positioning;
-    bool hiddenLineView = true;  // the view answers itself as its hidden-line view
-    int mappings = 0;            // the points mapped
-    int viewKind = 1;            // the kind GetViewKind answers (1: a plain view)
+    bool hiddenLineView = true;    // the view answers itself as its hidden-line view
+    KyrBaseUnknown_var hlrResult;  // answered as the hidden-line view instead, once set
+    int mappings = 0;              // the points mapped
+    int viewKind = 1;              // the kind GetViewKind answers (1: a plain view)
     // The defining object GetViewKind answers, and the break definition of the view's generation (or none).
     KyrISpecObject_var definition;
     KyrSmartPtr<KyrDrwBreakViewStandIn> breaks;

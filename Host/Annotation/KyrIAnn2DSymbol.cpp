@@ -1,0 +1,4 @@
+#include "KyrIAnn2DSymbol.h"
+
+const KyrIID IID_KyrIAnn2DSymbol = {0x3c7e2a11, 0x5b4d, 0x4e21, {0x8a, 0x30, 0x47, 0x2d, 0x11, 0x9e, 0x6b, 0x02}};
+KyrImplementInterface(KyrIAnn2DSymbol, IID_KyrIAnn2DSymbol);

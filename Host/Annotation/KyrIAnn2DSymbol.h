@@ -1,0 +1,15 @@
+// A 2D symbol annotation (a roughness symbol, a balloon, ...) and the integer property of its own that says
+// whether it may be placed on a locked view.
+#pragma once
+#include "KyrSmartPtr.h"
+
+extern const KyrIID IID_KyrIAnn2DSymbol;
+
+class KyrIAnn2DSymbol : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    // Not 0 when the symbol may follow its geometry in a locked view.
+    virtual int GetIntProperty() = 0;
+};
+typedef KyrSmartPtr<KyrIAnn2DSymbol> KyrIAnn2DSymbol_var;

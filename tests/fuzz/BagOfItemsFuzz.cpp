@@ -1,0 +1,84 @@
+// The bag of the draw items behind a connector from draw items, kind letters, products and reference versions
+// the library did not write: any number of items with any letter and segment, in any of the generated-item
+// sets, any position version, any view status, usability and lock. The bag never holds a silhouette ('s'),
+// and the answer is S_FALSE only with an empty bag.
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "FuzzSession.h"
+#include "KyrAnn3DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrBagOfItemToolbox.h"
+#include "KyrDrawItemStandIn.h"
+#include "KyrDrwAssociativePosition.h"
+#include "KyrDrwConnector.h"
+#include "TestDrawing.h"
+#include "contracts/TestBuildDoubles.h"
+#include "contracts/TestViewLegacyServices.h"
+#include "contracts/TestViewSpec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSession();
+    KyrHostSession session;
+    {
+        FuzzInput input(data, size);
+        const uint8_t setup = input.Take<uint8_t>();
+        const int version = input.Take<int8_t>();
+        const int status = input.Take<uint8_t>() % 8;
+        const int count = input.Take<uint8_t>() % 33;
+
+        TestDrawing drawing("Fuzz");
+        TestViewSpec::Attach();
+        TestViewLegacyServices::Attach();
+        TestBuildDoubles::Attach();
+        TestViewSpec::Of(drawing.view.get()).updateStatus = status;
+        TestViewSpec::Of(drawing.view.get()).usable = (setup & 1) == 0;
+        TestBuildDoubles::LockOf(drawing.view.get()).locked = (setup & 2) != 0;
+        TestViewLegacyServices::RefuseBags((setup & 4) != 0);
+
+        auto product = KyrAdopt(new KyrSpecObject("Product", "A"));
+        auto connector = KyrAdopt(new KyrDrwConnector(3));
+        if (setup & 8) connector->product = product.get();
+        if (setup & 16) {
+            const double x = input.Take<double>(), y = input.Take<double>();
+            KyrAnnAnnotable::ScriptGeometry(connector.get(), KyrAnn2DGeometry(2, {{0, 0}, {x, y}}), KyrAnn3DGeometry());
+        }
+        std::vector<KyrBaseUnknown_var> sets[3];
+        std::vector<KyrSmartPtr<KyrDrawItemStandIn>> items;
+        for (int k = 0; k < count; ++k) {
+            auto item = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemLine"));
+            const uint8_t letter = input.Take<uint8_t>();
+            item->kind = static_cast<char>(letter & 0x7f);
+            double p[4];
+            for (double& coordinate : p) coordinate = input.Take<double>();
+            item->start = KyrMathPoint2D(p[0], p[1]);
+            item->end = KyrMathPoint2D(p[2], p[3]);
+            if (letter & 0x80) item->product = product.get();
+            sets[input.Take<uint8_t>() % 3].emplace_back(static_cast<KyrIDrawItem*>(item.get()));
+            items.push_back(item);
+        }
+        connector->SetGenItemsOfFilter(0xF3, sets[0]);
+        connector->SetGenItemsOfFilter(3, sets[1]);
+        connector->SetGenItemsOfFilter(7, sets[2]);
+        auto position =
+            KyrAdopt(new KyrDrwAssociativePosition(nullptr, KyrAssPositioningBehavior(0), KyrAssProjectingMode(0)));
+        position->version = version;
+
+        KyrIDrwBagOfItems_var bag;
+        const HRESULT answer = KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(
+            static_cast<KyrSpecObject*>(position.get()), KyrIAnnViewSpec_var(drawing.view.get()),
+            KyrIDrwConnector_var(static_cast<KyrIDrwConnector*>(connector.get())), bag);
+        FUZZ_REQUIRE(answer == S_OK || answer == S_FALSE || answer == E_FAIL || answer == E_UNEXPECTED);
+        if (answer == S_OK || answer == S_FALSE) {
+            FUZZ_REQUIRE(bag != nullptr);
+            for (int k = 1; k <= bag->GetNumberOfItems(); ++k) {
+                KyrIDrawItem_var item = bag->GetItem(k);
+                FUZZ_REQUIRE(item && item->GetItemKind() != 's');
+            }
+            if (answer == S_FALSE) FUZZ_REQUIRE(bag->GetNumberOfItems() == 0);
+        } else {
+            FUZZ_REQUIRE(bag == nullptr);
+        }
+    }
+    return 0;
+}
