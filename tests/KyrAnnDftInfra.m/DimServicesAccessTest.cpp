@@ -80,7 +80,7 @@ TEST_F(DimServicesAccess, OnlyAnIsometryCloseToTheIdentityIsTheIdentity) {
 
 TEST_F(DimServicesAccess, ADimensionIsInTheSystemThatHoldsItAndInNoneUnderAView) {
     TestDrawing drawing;
-    TestDimSystem::Attach();
+    TestDimSystem::AttachLineUp();  // the system object is the library's own
     KyrISpecObject_var inView = drawing.Instanciate("DrwDimension");
     EXPECT_FALSE(KyrDrwDimServices::DimensionInASystem(KyrIDrwDimDimension_var(inView.get())));
     EXPECT_FALSE(KyrDrwDimServices::DimensionInASystem(nullptr));

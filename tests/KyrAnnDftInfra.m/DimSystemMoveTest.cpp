@@ -1,6 +1,8 @@
-// The move and explode of a dimension system are handed on to its member dimensions.
+// The move and explode of a dimension system are handed on to its member dimensions. The system is the library's
+// own system object; its members are features written into its stored list, recording what they receive.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,22 +10,26 @@
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwDimSystem.h"
 #include "KyrIMove2D.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrRegistration.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimSystem.h"
 
 namespace {
-// A member dimension that records the move calls it receives; it may refuse the explode protocol.
+// What the member features of the test answer: their names, and the move calls they receive, in order.
+struct MoveJournal {
+    std::map<KyrBaseUnknown*, std::string> names;
+    std::vector<std::string> calls;
+};
+MoveJournal& Journal() {
+    static MoveJournal journal;
+    return journal;
+}
+
+// A member's 2D move, recording the calls it receives; features of one late type also answer the explode.
 class RecordingMember : public KyrIMove2D, public KyrIDftEquivMatrixForExplode {
 public:
-    RecordingMember(std::vector<std::string>& journal, const char* name, bool explodes)
-        : _journal(journal), _name(name), _explodes(explodes) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIMove2D) return static_cast<KyrIMove2D*>(this);
-        if (iid == IID_KyrIDftEquivMatrixForExplode && _explodes)
-            return static_cast<KyrIDftEquivMatrixForExplode*>(this);
-        return KyrBaseUnknown::QueryOwnInterface(iid);
-    }
     HRESULT BeforeMove() override { return Note("BeforeMove", E_FAIL); }
     void Move(const KyrMathTransformation2D&) override { Note("Move", S_OK); }
     HRESULT AfterMove() override { return Note("AfterMove", E_FAIL); }
@@ -34,12 +40,9 @@ public:
 
 private:
     HRESULT Note(const char* operation, HRESULT answer) {
-        _journal.push_back(_name + "." + operation);
+        Journal().calls.push_back(Journal().names[GetImpl()] + "." + operation);
         return answer;
     }
-    std::vector<std::string>& _journal;
-    std::string _name;
-    bool _explodes;
 };
 
 KyrMathTransformation2D Shift() {
@@ -52,42 +55,67 @@ class DimSystemMoveTest : public VelmoraTest {
 protected:
     void SetUp() override {
         VelmoraTest::SetUp();
+        Journal() = {};
         drawing = std::make_unique<TestDrawing>();
+        auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIMove2D*>(new RecordingMember)); };
+        for (const char* lateType : {"TestExplodingMember", "TestMovingMember"})
+            KyrDictionary::AttachFake(lateType, KyrIMove2D::ClassId(), make, &KyrCastTo<KyrIMove2D, RecordingMember>);
+        KyrDictionary::AttachFake("TestExplodingMember", KyrIDftEquivMatrixForExplode::ClassId(), make,
+                                  &KyrCastTo<KyrIDftEquivMatrixForExplode, RecordingMember>);
         system = drawing->Instanciate("DrwDimSystem");
         ASSERT_TRUE(system != nullptr);
     }
     void TearDown() override {
         system = nullptr;
+        kept.clear();
         drawing.reset();
+        Journal() = {};
         VelmoraTest::TearDown();
     }
-    KyrBaseUnknown_var Member(const char* name, bool explodes) {
-        return KyrAdopt(
-            static_cast<KyrBaseUnknown*>(static_cast<KyrIMove2D*>(new RecordingMember(journal, name, explodes))));
+    // A member feature written into the system's stored member list.
+    KyrBaseUnknown* Member(const char* name, bool explodes) {
+        KyrISpecObject_var feature =
+            drawing->MakeFeature(explodes ? "TestExplodingMember" : "TestMovingMember", nullptr, false);
+        Journal().names[feature->GetImpl()] = name;
+        Store(feature->GetImpl());
+        kept.push_back(feature);
+        return feature->GetImpl();
+    }
+    void Store(KyrBaseUnknown* member) {
+        KyrISpecAttrAccess_var(system.get())
+            ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList(), KyrISpecObject_var(member).get(),
+                            0);
+    }
+    int Listed() {
+        return KyrISpecAttrAccess_var(system.get())
+            ->GetListSize(KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList());
     }
     std::unique_ptr<TestDrawing> drawing;
     KyrISpecObject_var system;
-    std::vector<std::string> journal;
+    std::vector<KyrISpecObject_var> kept;
+    const std::vector<std::string>& journal = Journal().calls;
 };
 
 TEST_F(DimSystemMoveTest, TheMoveIsHandedOnToEveryMemberInOrder) {
-    TestDimSystem::Attach();
-    KyrBaseUnknown_var a = Member("a", true), b = Member("b", false);
-    TestDimSystem::Of(system).members = {a, nullptr, b, a};
+    // The stored list is a component list: it holds each member once, and no null.
+    Member("a", true);
+    Member("b", false);
+    Member("c", true);
+    ASSERT_EQ(3, Listed());
     KyrIMove2D_var move(system.get());
     ASSERT_TRUE(move != nullptr);
     EXPECT_EQ(S_OK, move->BeforeMove());
     move->Move(Shift());
     EXPECT_EQ(S_OK, move->AfterMove());
     EXPECT_EQ(0, move->GetMovable().Size());
-    const std::vector<std::string> expected = {"a.BeforeMove", "b.BeforeMove", "a.BeforeMove", "a.Move",     "b.Move",
-                                               "a.Move",       "a.AfterMove",  "b.AfterMove",  "a.AfterMove"};
+    const std::vector<std::string> expected = {"a.BeforeMove", "b.BeforeMove", "c.BeforeMove", "a.Move",     "b.Move",
+                                               "c.Move",       "a.AfterMove",  "b.AfterMove",  "c.AfterMove"};
     EXPECT_EQ(expected, journal);
 }
 
 TEST_F(DimSystemMoveTest, AnExplodeMovesMembersByTheirExplodeWhenTheyHaveOne) {
-    TestDimSystem::Attach();
-    TestDimSystem::Of(system).members = {Member("a", true), Member("b", false)};
+    Member("a", true);
+    Member("b", false);
     KyrIDftEquivMatrixForExplode_var explode(system.get());
     ASSERT_TRUE(explode != nullptr);
     EXPECT_EQ(S_OK, explode->BeforeEquivMove());
@@ -100,11 +128,14 @@ TEST_F(DimSystemMoveTest, AnExplodeMovesMembersByTheirExplodeWhenTheyHaveOne) {
 }
 
 TEST_F(DimSystemMoveTest, AnEmptySystemOrAnUnreadableListCallsNothing) {
-    TestDimSystem::Attach();
-    for (HRESULT status : {S_OK, E_FAIL}) {
-        TestDimSystem::Of(system).status = status;
-        TestDimSystem::Of(system).members =
-            status == S_OK ? std::vector<KyrBaseUnknown_var>{} : std::vector<KyrBaseUnknown_var>{Member("a", true)};
+    // A list never valued, then an emptied one.
+    for (bool emptied : {false, true}) {
+        if (emptied) {
+            Member("a", true);
+            KyrISpecAttrAccess_var(system.get())
+                ->UnsetAttributeValue(KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList(), 1);
+            ASSERT_EQ(0, Listed());
+        }
         KyrIMove2D_var move(system.get());
         EXPECT_EQ(S_OK, move->BeforeMove());
         move->Move(Shift());

@@ -1,44 +1,44 @@
-// The owner text of a dimension system is spread over its members and gathered from them.
+// The owner text of a dimension system is spread over its members and gathered from them. The system is the
+// library's own system object and model; its members are dimensions taken in, with the host's owner text, and
+// entries of other kinds written into its stored list.
 #include <gtest/gtest.h>
 
+#include "DimensionBuilder.h"
+#include "KyrDictionary.h"
+#include "KyrDrwView.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrIDrwDimSystemMdl.h"
 #include "KyrIOwner.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrRegistration.h"
+#include "KyrSpecOwnerStandIn.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
+#include "contracts/TestDraftingContext.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwDimSystemOwner";
 
-// A member dimension's owner text, with the status it answers.
-class OwnerMember : public KyrIOwner {
+// The owner text of a feature that answers S_FALSE when it is written or read.
+class FalseOwner : public KyrIOwner {
 public:
-    OwnerMember(const char* owner, HRESULT status = S_OK) : owner(owner), status(status) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIOwner ? static_cast<KyrIOwner*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
     HRESULT SetOwner(const wchar_t* text) override { return SetOwner(KyrUnicodeString(text)); }
     HRESULT SetOwner(const KyrUnicodeString& text) override {
-        owner = text;
-        return status;
+        KyrSpecOwnerStandIn::Of(GetImpl()) = text;
+        return S_FALSE;
     }
     HRESULT GetOwner(wchar_t** text) override {
         *text = nullptr;
         return E_NOTIMPL;
     }
     HRESULT GetOwner(KyrUnicodeString& text) override {
-        text = owner;
-        return status;
+        text = KyrSpecOwnerStandIn::Of(GetImpl());
+        return S_FALSE;
     }
-    KyrUnicodeString owner;
-    HRESULT status;
 };
-
-KyrBaseUnknown_var Member(const char* owner, HRESULT status = S_OK) {
-    return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIOwner*>(new OwnerMember(owner, status))));
-}
-OwnerMember* As(const KyrBaseUnknown_var& member) {
-    return dynamic_cast<OwnerMember*>(member.get());
-}
 }  // namespace
 
 class DimSystemOwnerTest : public VelmoraTest {
@@ -46,28 +46,61 @@ protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         drawing = std::make_unique<TestDrawing>();
-        TestDimSystem::Attach();
+        dynamic_cast<KyrDrwView*>(drawing->view->GetImpl())->CreateDressUp();
+        TestDimSystem::AttachLineUp();
+        TestDraftingContext::Attach("DrwDimSystem");
+        KyrSpecOwnerStandIn::Attach("DrwDimension");
+        KyrDictionary::AttachFake(
+            "TestFalseOwner", KyrIOwner::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new FalseOwner); },
+            &KyrCastTo<KyrIOwner, FalseOwner>);
         system = drawing->Instanciate("DrwDimSystem");
+        KyrIDrwDimSystemMdl_var(system.get())->SetSystemType(0);
         owner = KyrIOwner_var(system.get());
         ASSERT_TRUE(owner != nullptr);
     }
     void TearDown() override {
         owner = nullptr;
         system = nullptr;
+        kept.clear();
         drawing.reset();
         VelmoraTest::TearDown();
     }
+    // A distance dimension measuring the true value in the view, with the owner text, taken into the system.
+    KyrBaseUnknown* Member(const char* text) {
+        KyrISpecObject_var dimension = DimensionBuilder::NewDressedDimension(*drawing, 0, true).feature;
+        KyrIDrwDimDimensionMdl_var(dimension.get())->SetMeasuringRepresentationModes(3, 3);
+        KyrSpecOwnerStandIn::Of(dimension.get()) = KyrUnicodeString(text);
+        KyrBaseUnknown* created = nullptr;
+        EXPECT_TRUE(SUCCEEDED(
+            KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(dimension.get(), &created, nullptr, false, 1)));
+        if (created) created->Release();
+        kept.push_back(dimension);
+        return dimension->GetImpl();
+    }
+    // A feature of the late type written into the system's stored member list.
+    KyrBaseUnknown* Stored(const char* lateType) {
+        KyrISpecObject_var feature = drawing->MakeFeature(lateType, nullptr, false);
+        KyrISpecAttrAccess_var(system.get())
+            ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList(), feature.get(), 0);
+        kept.push_back(feature);
+        return feature->GetImpl();
+    }
+    static std::string OwnerOf(KyrBaseUnknown* member) { return KyrSpecOwnerStandIn::Of(member).ConvertToUTF8(); }
+
     std::unique_ptr<TestDrawing> drawing;
     KyrISpecObject_var system;
     KyrIOwner_var owner;
+    std::vector<KyrISpecObject_var> kept;
 };
 
 TEST_F(DimSystemOwnerTest, MembersThatAgreeOrDisagree) {
-    TestDimSystem::Of(system).members = {Member("A"), Member("A"), Member("A")};
+    for (int i = 0; i < 3; ++i) Member("A");
+    ClearChecks();  // the owner operations report none
     KyrUnicodeString text;
     EXPECT_EQ(S_OK, owner->GetOwner(text));
     EXPECT_EQ("A", text.ConvertToUTF8());
-    TestDimSystem::Of(system).members = {Member("A"), Member("A"), Member("B")};
+    Member("B");
+    ClearChecks();
     EXPECT_EQ(HRESULT(0x00040202), owner->GetOwner(text));
     EXPECT_EQ("A", text.ConvertToUTF8());
     wchar_t* wide = nullptr;
@@ -79,18 +112,20 @@ TEST_F(DimSystemOwnerTest, MembersThatAgreeOrDisagree) {
 }
 
 TEST_F(DimSystemOwnerTest, TheOwnerIsSpreadOverEveryMemberAndStatusesAreOred) {
-    KyrBaseUnknown_var a = Member(""), b = Member("", S_FALSE), noOwner = KyrAdopt(new KyrBaseUnknown);
-    TestDimSystem::Of(system).members = {a, noOwner, b};
+    KyrBaseUnknown* a = Member("");
+    Stored("DfDrwText");  // answers no owner
+    KyrBaseUnknown* b = Stored("TestFalseOwner");
+    ClearChecks();
     EXPECT_EQ(S_FALSE, owner->SetOwner(L"Design office"));
-    EXPECT_EQ("Design office", As(a)->owner.ConvertToUTF8());
-    EXPECT_EQ("Design office", As(b)->owner.ConvertToUTF8());
+    EXPECT_EQ("Design office", OwnerOf(a));
+    EXPECT_EQ("Design office", OwnerOf(b));
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
     EXPECT_EQ(S_FALSE, owner->SetOwner(static_cast<const wchar_t*>(nullptr)));
-    EXPECT_TRUE(As(a)->owner.IsEmpty());
+    EXPECT_TRUE(KyrSpecOwnerStandIn::Of(a).IsEmpty());
 }
 
 TEST_F(DimSystemOwnerTest, AnEmptyOwnerGivesANullBuffer) {
-    TestDimSystem::Of(system).members = {Member("")};
+    Member("");
     wchar_t* wide = reinterpret_cast<wchar_t*>(1);
     EXPECT_EQ(S_OK, owner->GetOwner(&wide));
     EXPECT_EQ(nullptr, wide);
@@ -98,8 +133,13 @@ TEST_F(DimSystemOwnerTest, AnEmptyOwnerGivesANullBuffer) {
 }
 
 TEST_F(DimSystemOwnerTest, ASystemWithoutMembersAnswersEUnexpectedToEveryOperation) {
-    for (HRESULT status : {S_OK, E_FAIL}) {
-        TestDimSystem::Of(system).status = status;
+    // A list never valued, then one whose only member went back to the view.
+    for (bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied" : "never valued");
+        if (emptied) {
+            KyrBaseUnknown* member = Member("A");
+            ASSERT_EQ(S_OK, KyrIDrwDimSystem_var(system.get())->RemoveDimension(member));
+        }
         KyrUnicodeString text;
         wchar_t* wide = nullptr;
         EXPECT_EQ(E_UNEXPECTED, owner->SetOwner(KyrUnicodeString("A")));

@@ -37,6 +37,8 @@ public:
                          double& angle) override;
     HRESULT GetDirection(int& measuringMode, int& representationMode, KyrBaseUnknown_var& reference, double& angle,
                          KyrBaseUnknown_var& dimensionLine) override;
+    HRESULT AddDimensionFromSelection(KyrAnnSelection* selection, KyrBaseUnknown** created, unsigned char flag,
+                                      int option) override;
     HRESULT ReleaseDimensions(bool unsetOnly) override;
     void SuspendMembersBuild() override;
     void ResumeMembersBuild() override;

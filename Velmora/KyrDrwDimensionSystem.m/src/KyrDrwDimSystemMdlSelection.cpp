@@ -1,0 +1,150 @@
+// One more member of a system from a user's selection, measured from the system's reference.
+#include "KyrAnn3D2DSelection.h"
+#include "KyrAnnGeomToolBox.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrDibTolerances.h"
+#include "KyrDrwDimServices.h"
+#include "KyrDrwDimSystemMdl.h"
+#include "KyrI2DWFGeometry.h"
+#include "IDMCircle2D.h"
+#include "IDMPoint2D.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnViewSpec.h"
+#include "KyrIDrawItem.h"
+#include "KyrIDrwConnector.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrInternalCheck.h"
+#include "LifeCycleObject.h"
+
+KyrCheckSource("Velmora\\KyrDrwDimensionSystem.m\\src\\KyrDrwDimSystemMdl");
+
+namespace {
+HRESULT NullHandler(int line) {
+    KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
+    return E_UNEXPECTED;
+}
+
+// Ends the life of a connector this operation made when no member came of it.
+void RemoveMade(const KyrIDrwConnector_var& made) {
+    if (!made) return;
+    if (LifeCycleObject* life = dynamic_cast<LifeCycleObject*>(made->GetImpl())) life->remove(0);
+}
+
+// Whether the reference's own geometry already stands on the centre: a circle of that centre or a point on it.
+// False with the check failed when the reference claims a circle or a point and gives none.
+bool ReferenceOnCentre(KyrBaseUnknown* reference, const KyrMathPoint2D& centre, bool& checked) {
+    checked = true;
+    if (!reference) return false;
+    KyrAnn2DGeometry geometry2D;
+    KyrAnn3DGeometry geometry3D;
+    const HRESULT read =
+        KyrAnnGeomToolBox::Get2DElem(reference, KyrAnnConfiguration::Default, geometry2D, geometry3D, 0);
+    const bool claimsCircle = IDMCircle2D_var(reference) || geometry2D.GetGeometryType() == 3;
+    const bool claimsPoint = IDMPoint2D_var(reference) || geometry2D.GetGeometryType() == 1;
+    const double r = KyrDibTolerances::GetTolerance(1);
+    if (claimsCircle) {
+        const KyrAnnCircle2D* circle = SUCCEEDED(read) ? geometry2D.AsCircle() : nullptr;
+        if (!circle) {
+            checked = KyrCheckBool(false, "CircleFromFirstElem");
+            return false;
+        }
+        return circle->GetCurve().GetCenter().DistanceTo(centre) <= r;
+    }
+    if (claimsPoint) {
+        const KyrMathPoint2D* point = SUCCEEDED(read) ? geometry2D.AsPoint() : nullptr;
+        if (!point) {
+            checked = KyrCheckBool(false, "PointFromFirstElem");
+            return false;
+        }
+        return point->DistanceTo(centre) <= r;
+    }
+    return false;
+}
+}  // namespace
+
+HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection, KyrBaseUnknown** created,
+                                                      unsigned char flag, int option) {
+    KyrBaseUnknown* self = GetImpl();
+    if (!CheckedAccess(__LINE__)) return E_UNEXPECTED;
+    KyrIDrwDimSystem_var system(self);
+    if (!system) return NullHandler(__LINE__);
+    KyrIAnn2DPresentationContext_var context;
+    if (FAILED(KyrAnnModelToolbox::Get2DPresentationContext(self, context)) || !context) return NullHandler(__LINE__);
+    KyrIAnnViewSpec_var viewSpec(context.get());
+    if (!viewSpec) return NullHandler(__LINE__);
+    if (!selection || !selection->IsAKindOf(KyrAnn3D2DSelection::ClassName())) return E_INVALIDARG;
+    auto* selected = static_cast<KyrAnn3D2DSelection*>(selection);
+
+    KyrMathPoint2D point;
+    selected->GetPoint(point);
+    KyrBaseUnknown_var reference, referenceSelection;
+    KyrMathPoint2D origin;
+    if (FAILED(GetSystemReference(reference, origin, &point, &referenceSelection))) return E_FAIL;
+
+    // The element of the new member, by the kind of the reference.
+    KyrBaseUnknown_var element;
+    KyrIDrwConnector_var made;  // a connector made here for the selection
+    if (KyrIDrawItem_var(reference.get())) {
+        if (FAILED(selected->GetDrawItem(element)) || !element) selected->GetGeometry(element, 1);
+    } else if (KyrIAnnGeometryConnection_var(reference.get())) {
+        // Members on geometry connections are made by the dimension factory from both selections, which this
+        // system does not offer yet.
+        return E_FAIL;
+    } else {
+        int measuring = 0, representation = 0;
+        KyrBaseUnknown_var direction;
+        double angle = 0.0;
+        GetDirection(measuring, representation, direction, angle);
+        const unsigned char value = measuring == 5 ? 10 : 0;
+        if (FAILED(selected->FormatReliantData(3, option == 0 ? 1 : 0, KyrAnn3DType{}, value, nullptr, 0)))
+            selected->FormatReliantData(3, 1, KyrAnn3DType{}, 0, nullptr, 0);
+        KyrBaseUnknown_var geometry;
+        if (FAILED(selected->GetGeometry(geometry, 1)) || !geometry) return E_FAIL;
+        if (KyrI2DWFGeometry_var(geometry.get()) || KyrIDrawItem_var(geometry.get())) {
+            // A draw item is dimensioned directly: the stand-in's draw items need no temporary geometry.
+            element = geometry;
+        } else {
+            KyrIDrwConnector_var connector;
+            if (SUCCEEDED(
+                    KyrDrwDimServices::CreateConnectorFromSelection(context.get(), selected, connector, 0, 0, 0, 0)) &&
+                connector) {
+                made = connector;
+                element = KyrBaseUnknown_var(connector.get());
+            }
+        }
+    }
+
+    // The position: the pick, or the centre or point the selection means.
+    KyrMathPoint2D position = point;
+    KyrAnnInfo info{};
+    selected->GetInfo(info);
+    if (static_cast<int>(info) == 1) {
+        KyrAnn2DGeometry geometry;
+        if (SUCCEEDED(selected->Get2DGeometry(geometry, 0))) {
+            if (const KyrAnnCircle2D* circle = geometry.AsCircle()) {
+                bool checked = true;
+                const KyrMathPoint2D centre = circle->GetCurve().GetCenter();
+                const bool onCentre = ReferenceOnCentre(reference.get(), centre, checked);
+                // A reference that claims a circle or a point and gives none cannot be compared: nothing made.
+                if (!checked) {
+                    RemoveMade(made);
+                    return E_FAIL;
+                }
+                if (!onCentre) position = centre;
+            } else if (const KyrAnnEllipse2D* ellipse = geometry.AsEllipse()) {
+                position = ellipse->GetCurve().GetCenter();
+            } else if (const KyrMathPoint2D* at = geometry.AsPoint()) {
+                position = *at;
+            }
+        }
+    }
+
+    // No element for the new member: nothing is made.
+    if (!KyrCheckPointer(element.get(), "pCstElt")) {
+        RemoveMade(made);
+        return E_FAIL;
+    }
+    const HRESULT status = system->CreateSystemDimensions(element.get(), created, &position, flag != 0, option);
+    if (FAILED(status)) RemoveMade(made);
+    return status;
+}
