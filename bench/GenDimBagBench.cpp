@@ -27,7 +27,6 @@
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewPresentationContext.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -37,7 +36,6 @@ struct Session {
         session = std::make_unique<KyrHostSession>();
         TestViewSpec::Attach();
         AttachDimensionContracts();
-        TestViewPresentationContext::Attach();
         TestViewLegacyServices::Attach();
         TestDimRepresentation::Attach();
         TestBuildDoubles::Attach();

@@ -47,7 +47,7 @@ void Append(const std::vector<KyrIDrawItem_var>* found, KyrBaseUnknown* product,
 }
 
 template <class Map>
-const std::vector<KyrIDrawItem_var>* Find(const Map& map, KyrBaseUnknown* object) {
+const std::vector<KyrIDrawItem_var>* ItemsOf(const Map& map, KyrBaseUnknown* object) {
     auto found = map.find(Key(object));
     return found == map.end() ? nullptr : &found->second;
 }
@@ -60,24 +60,24 @@ HRESULT KyrDrwHlrViewStandIn::PrepareQuery(int) {
 
 HRESULT KyrDrwHlrViewStandIn::GetItemsOfEdge(KyrBaseUnknown* edge, KyrBaseUnknown* product,
                                           KyrListValKyrIDrawItem_var& items) {
-    Append(Find(_byElement, edge), product, items);
+    Append(ItemsOf(_byElement, edge), product, items);
     return S_OK;
 }
 
 HRESULT KyrDrwHlrViewStandIn::GetItemsOfFace(KyrBaseUnknown* face, KyrBaseUnknown* product,
                                           KyrListValKyrIDrawItem_var& items) {
-    Append(Find(_byElement, face), product, items);
+    Append(ItemsOf(_byElement, face), product, items);
     return S_OK;
 }
 
 HRESULT KyrDrwHlrViewStandIn::GetItemsOfConnector(KyrBaseUnknown* connector, KyrListValKyrIDrawItem_var& items) {
     items = KyrListValKyrIDrawItem_var();
-    Append(Find(byConnector, connector), nullptr, items);
+    Append(ItemsOf(byConnector, connector), nullptr, items);
     return S_OK;
 }
 
 HRESULT KyrDrwHlrViewStandIn::GetItemsOfProduct(KyrBaseUnknown* product, KyrListValKyrIDrawItem_var& items) {
-    Append(Find(byProduct, product), nullptr, items);
+    Append(ItemsOf(byProduct, product), nullptr, items);
     return S_OK;
 }
 
