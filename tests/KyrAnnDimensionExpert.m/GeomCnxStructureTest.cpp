@@ -270,7 +270,7 @@ TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasured
     ASSERT_EQ(1u, Requests().size());
     EXPECT_EQ(1, Requests().back().selections);
     EXPECT_EQ(2, made.typeMade);
-    // The view answers its specification, so the two limiting points are had: nothing to report.
+    // The view answers its geometry queries, so the two limiting points are found: nothing to report.
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
     ClearChecks();
 

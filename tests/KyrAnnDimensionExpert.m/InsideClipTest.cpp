@@ -107,9 +107,9 @@ TEST_F(InsideClip, AFailedReadAnswersItsFailure) {
     EXPECT_TRUE(Checks().empty());
 }
 
-class InsideClipWithoutViewSpecification : public TestDimensionFixture {};
+class InsideClipWithoutViewGeometry : public TestDimensionFixture {};
 
-TEST_F(InsideClipWithoutViewSpecification, AViewWithoutViewSpecificationIsAFailure) {
+TEST_F(InsideClipWithoutViewGeometry, AViewWithoutItsGeometryQueriesIsAFailure) {
     EXPECT_EQ(E_FAIL, KyrDrwDimExpertToolbox::IsInsideClip(dimension.feature));
     EXPECT_TRUE(Checks().empty());
 }

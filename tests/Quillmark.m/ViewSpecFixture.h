@@ -1,5 +1,5 @@
-// A drawing whose view answers the view specification through the library, with the host features that define
-// other kinds of views.
+// A drawing whose view answers its geometry queries (KyrIAnnViewSpec) through the library, with the host features
+// that define other kinds of views.
 #pragma once
 #include "GeneratedViews.h"
 #include "KyrIAnnViewSpec.h"
@@ -18,7 +18,7 @@ protected:
         spec = nullptr;
         VelmoraTest::TearDown();
     }
-    // The view specification of a host feature.
+    // The geometry queries of a host feature.
     static KyrIAnnViewSpec_var SpecOf(KyrBaseUnknown* feature) { return KyrIAnnViewSpec_var(feature); }
 
     TestDrawing drawing;

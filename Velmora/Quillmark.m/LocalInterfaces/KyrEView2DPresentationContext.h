@@ -1,6 +1,6 @@
 // A drafting view as the 2D presentation context of the annotations shown in it: its kind, its scales and angle,
 // and whether it shows approximated geometry, computed on demand from the view, its make-up, its 3D context, its
-// sheet and its view specification. The extension keeps no data.
+// sheet and what it tells of its geometry (KyrIAnnViewSpec). The extension keeps no data.
 #pragma once
 #include "KyrIAnn2DPresentationContext.h"
 
@@ -16,6 +16,6 @@ public:
     HRESULT GetScale(double& scale, double& second) override;
     // The angle of the view's axis.
     HRESULT GetAngle(double& angle) override;
-    // 1 for a view generated in mode 2, sub-mode 0; S_OK whatever the view specification answered.
+    // 1 for a view generated in mode 2, sub-mode 0; S_OK whatever the view's geometry queries answered.
     HRESULT ShowsApproximatedGeometry(int& flag) override;
 };

@@ -8,7 +8,7 @@
 
 KyrRegModule KyrQuillmarkModule() {
     static const KyrRegEntry entries[] = {
-        // The view specification; the class extends the other view late types too.
+        // What a view tells of its geometry; the class extends the other view late types too.
         KyrBOAEntry(KyrIAnnViewSpec, KyrEViewAnnViewSpec, "View"),
         KyrBOAEntry(KyrIAnn2DPresentationContext, KyrEView2DPresentationContext, "View"),
         KyrBOAEntry(KyrIAnnDraftingContext, KyrEViewDraftingContext, "View"),

@@ -2,7 +2,7 @@
 // maps a point to the unbroken view by a shift, a view with a generation link gives its two transformations, and
 // a view has its hidden-line view unless a test takes it away; all answer from data a test sets per view.
 // A view given a break definition (Break) answers its kind with its defining object. The double replaces the
-// library's view specification for the session; it stands in only where a test needs an answer no real view
+// library's KyrIAnnViewSpec for the session; it stands in only where a test needs an answer no real view
 // gives (a shift without breaks, a broken kind without defining object, a clipping read that fails).
 #pragma once
 #include <optional>
