@@ -1,6 +1,6 @@
 #include "KyrDrwHlrViewStandIn.h"
 
-#include "IDMCurve2D.h"
+#include "KyrAnn2DGeometry.h"
 
 KyrImplementClass(KyrDrwHlrViewStandIn, Implementation, KyrSpecObject, KyrNull);
 
@@ -22,13 +22,17 @@ HRESULT KyrDrwHlrViewStandIn::GetGenerativeObject(KyrBaseUnknown_var& object) {
 }
 
 HRESULT KyrDrwHlrViewStandIn::GetItemsBox(KyrMathBox2D& box) {
+    // The extremes of each draw item's 2D geometry along both axes.
     KyrMathBox2D items;
-    for (int i = 1; i <= _items.Size(); ++i) {
-        IDMCurve2D_var curve(_items[i].get());
-        KyrMathPoint2D start, end;
-        if (!curve || FAILED(curve->GetEndPoints(start, end))) continue;
-        items.AddPoint(start);
-        items.AddPoint(end);
+    for (const KyrIDrawItem_var& item : all) {
+        KyrAnn2DGeometry geometry;
+        if (!item || FAILED(item->GetAnn2DGeometry(geometry))) continue;
+        for (const KyrMathVector2D& axis : {KyrMathVector2D(1.0, 0.0), KyrMathVector2D(0.0, 1.0)}) {
+            KyrMathPoint2D least, greatest;
+            if (FAILED(geometry.GetTheTwoExtremums(axis, least, greatest))) continue;
+            items.AddPoint(least);
+            items.AddPoint(greatest);
+        }
     }
     if (items.IsEmpty()) return S_FALSE;
     box = items;
@@ -59,14 +63,14 @@ HRESULT KyrDrwHlrViewStandIn::PrepareQuery(int) {
 }
 
 HRESULT KyrDrwHlrViewStandIn::GetItemsOfEdge(KyrBaseUnknown* edge, KyrBaseUnknown* product,
-                                          KyrListValKyrIDrawItem_var& items) {
-    Append(ItemsOf(_byElement, edge), product, items);
+                                             KyrListValKyrIDrawItem_var& items) {
+    Append(ItemsOf(byElement, edge), product, items);
     return S_OK;
 }
 
 HRESULT KyrDrwHlrViewStandIn::GetItemsOfFace(KyrBaseUnknown* face, KyrBaseUnknown* product,
-                                          KyrListValKyrIDrawItem_var& items) {
-    Append(ItemsOf(_byElement, face), product, items);
+                                             KyrListValKyrIDrawItem_var& items) {
+    Append(ItemsOf(byElement, face), product, items);
     return S_OK;
 }
 
@@ -88,5 +92,5 @@ HRESULT KyrDrwHlrViewStandIn::GetGeneratedItems(KyrListValKyrIDrawItem_var& item
 }
 
 void KyrDrwHlrViewStandIn::AddItemOf(KyrBaseUnknown* element, const KyrIDrawItem_var& item) {
-    _byElement[Key(element)].push_back(item);
+    byElement[Key(element)].push_back(item);
 }

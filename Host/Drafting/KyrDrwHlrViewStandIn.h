@@ -1,13 +1,12 @@
 // The host's hidden-line-removal view of a view's result ("DrwHlrView"): the related and generative objects a
-// test gives it, its flag (true until set) and the 2D curves it generated, whose end points bound its items; and
-// its draw items as a test fills them: by edge or face (with the product they were made in), by connector and by
-// product instance, and all items of the view in order. Each preparation is counted.
+// test gives it, its flag (true until set); and its draw items as a test fills them: by edge or face (with the
+// product they were made in), by connector and by product instance, and all items of the view in order, whose 2D
+// geometries bound its items. Each preparation is counted.
 #pragma once
 #include <map>
 #include <vector>
 
 #include "KyrIHlrView.h"
-#include "KyrLists.h"
 #include "KyrSpecObject.h"
 
 class KyrDrwHlrViewStandIn : public KyrSpecObject, public KyrIHlrView {
@@ -31,19 +30,16 @@ public:
     void SetRelatedObject(KyrBaseUnknown* object) { _related = object; }
     void SetGenerativeObject(KyrBaseUnknown* object) { _generative = object; }
     void SetFlag(bool flag) { _flag = flag; }
-    // An item of the view: a 2D curve (IDMCurve2D).
-    void AddItem(KyrBaseUnknown* curve) { _items.Append(KyrBaseUnknown_var(curve)); }
-    // A draw item of a topological element (an edge or a face); the element's items within a product are those
-    // whose product is that product (all of them for a null product).
+    // The draw items, each map keyed by the implementation of its element (an edge or a face), connector or
+    // product instance. An element's items within a product are those whose product is that product (all of them
+    // for a null product). AddItemOf files an item under its element.
     void AddItemOf(KyrBaseUnknown* element, const KyrIDrawItem_var& item);
-    std::map<const KyrBaseUnknown*, std::vector<KyrIDrawItem_var>> byConnector, byProduct;
+    std::map<const KyrBaseUnknown*, std::vector<KyrIDrawItem_var>> byElement, byConnector, byProduct;
     std::vector<KyrIDrawItem_var> all;
     int prepared = 0;
 
 private:
     KyrBaseUnknown_var _related, _generative;
     bool _flag = true;
-    KyrListValKyrBaseUnknown_var _items;
-    std::map<const KyrBaseUnknown*, std::vector<KyrIDrawItem_var>> _byElement;
 };
 typedef KyrSmartPtr<KyrDrwHlrViewStandIn> KyrDrwHlrViewStandIn_var;

@@ -2,6 +2,7 @@
 // the transformations of its axis system and the placement of products.
 #include "KyrDftAxisSystemStandIn.h"
 #include "KyrDftLinksAnalyzerStandIn.h"
+#include "KyrDrawItemStandIn.h"
 #include "KyrDrwHlrViewStandIn.h"
 #include "KyrDrwViewDefinitionStandIns.h"
 #include "KyrPrdProductStandIn.h"
@@ -10,6 +11,13 @@
 namespace {
 KyrMathPlane Plane(double z) {
     return KyrMathPlane(KyrMathPoint(0.0, 0.0, z), KyrMathVector(0.0, 1.0, 0.0), KyrMathVector(0.0, 0.0, 1.0));
+}
+
+KyrIDrawItem_var LineItem(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+    KyrSmartPtr<KyrDrawItemStandIn> item = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemLine"));
+    item->start = start;
+    item->end = end;
+    return KyrIDrawItem_var(static_cast<KyrIDrawItem*>(item.get()));
 }
 
 TEST_F(ViewSpecTest, TheProjectionPlaneIsTheGenerationsUnlessTheViewModeSaysOtherwise) {
@@ -73,10 +81,10 @@ TEST_F(ViewSpecTest, TheHiddenLineViewComesFromTheViewsResult) {
     hlrView->SetFlag(false);
     EXPECT_EQ(0, spec->GetHlrViewFlag());
 
-    // The generated box spans the end points of the items.
+    // The generated box spans the geometries of the draw items.
     EXPECT_EQ(S_FALSE, spec->GetGeneratedBox(box));
-    hlrView->AddItem(KyrAdopt(new KyrDMLine2D({1.0, 2.0}, {5.0, -3.0})).get());
-    hlrView->AddItem(KyrAdopt(new KyrDMLine2D({-4.0, 0.0}, {0.0, 7.0})).get());
+    hlrView->all.push_back(LineItem({1.0, 2.0}, {5.0, -3.0}));
+    hlrView->all.push_back(LineItem({-4.0, 0.0}, {0.0, 7.0}));
     ASSERT_EQ(S_OK, spec->GetGeneratedBox(box));
     ASSERT_NE(nullptr, box);
     EXPECT_EQ(KyrMathPoint2D(-4.0, -3.0), box->GetLow());
