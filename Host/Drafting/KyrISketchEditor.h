@@ -1,5 +1,6 @@
 // The sketch edition of a view: whether an edition is running, and the refresh of the view's sketch after its
-// constrained geometry moved (ended, solved, then redrawn).
+// constrained geometry moved (ended, solved, then redrawn). The edition is the edit mode of the view's sketch
+// (KyrISketch): one edition, seen through either interface.
 #pragma once
 #include "KyrSmartPtr.h"
 

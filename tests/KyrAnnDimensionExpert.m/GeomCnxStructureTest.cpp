@@ -14,6 +14,7 @@
 #include "KyrDftGVSToolbox.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrISketch.h"
 #include "VelmoraScoped.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrSpecContainer.h"
@@ -81,8 +82,8 @@ protected:
         Created made;
         const KyrIDrwConnector_var none[3];
         made.status = KyrDrwDimExpertToolbox::CreateGeomCnxStructure(
-            KyrDrwDimType(type), view ? view : static_cast<KyrBaseUnknown*>(drawing.view.get()), selections,
-            nullptr, KyrDrwDimMeasuringMode(measuringMode), KyrDrwDimRepresentationMode(measuringMode), direction, 5.0, 0, 1,
+            KyrDrwDimType(type), view ? view : static_cast<KyrBaseUnknown*>(drawing.view.get()), selections, nullptr,
+            KyrDrwDimMeasuringMode(measuringMode), KyrDrwDimRepresentationMode(measuringMode), direction, 5.0, 0, 1,
             given ? given : none, made.typeMade, made.kind, made.strength, made.connection, made.limiting,
             made.description, made.domain, made.offset, made.sector, false);
         return made;
@@ -233,7 +234,7 @@ TEST_F(GeomCnxStructure, AConnectorAlreadyGivenSkipsTheCheck) {
     StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrIDrwConnector_var given[3];
     ASSERT_EQ(S_OK, KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry_var(elements[0].get()).get(),
-                                                                drawing.view.get(), given[1]));
+                                                               drawing.view.get(), given[1]));
     Created made = Create(0, 3, given);
     ASSERT_EQ(S_OK, made.status);
     EXPECT_EQ(3, made.strength);
@@ -307,23 +308,25 @@ TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError)
     sketch.sketch = true;
     ASSERT_EQ(S_OK, Create(0).status);
     EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), sketch.calls);
-    EXPECT_EQ(0, sketch.editionState);
+    KyrISketch_var viewSketch(drawing.view.get());
+    ASSERT_TRUE(viewSketch);
+    EXPECT_EQ(0, viewSketch->IsInEditMode());
 
     // A sketch already in edition is left alone.
     sketch.calls.clear();
-    sketch.editionState = 1;
+    viewSketch->OpenEdition(0);
     ASSERT_EQ(S_OK, Create(0).status);
     EXPECT_TRUE(sketch.calls.empty());
-    EXPECT_EQ(1, sketch.editionState);
+    EXPECT_EQ(1, viewSketch->IsInEditMode());
 
     // A host error raised while the connection is made passes on, the sketch out of edition again.
-    sketch.editionState = 0;
+    viewSketch->CloseEdition(0, 0);
     sketch.calls.clear();
     TestViewLegacyServices::OnCreate() = [] { KyrError::ThrowSmartPtr(new KyrError("the connection cannot be made")); };
     const bool raised = CreationRaises(0);
     EXPECT_TRUE(raised);
     EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), sketch.calls);
-    EXPECT_EQ(0, sketch.editionState);
+    EXPECT_EQ(0, viewSketch->IsInEditMode());
 }
 }  // namespace
 
@@ -363,7 +366,6 @@ TEST_F(GeomCnxStructure, ACompatibilityContextThatCannotOpenPassesItsErrorOn) {
     EXPECT_TRUE(Requests().empty());
 }
 }  // namespace
-
 
 namespace {
 TEST_F(GeomCnxStructure, AnInvalidPartialLengthIsReportedAndTheCreationGoesOn) {

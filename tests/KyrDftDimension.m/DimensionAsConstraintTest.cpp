@@ -11,6 +11,7 @@
 #include "KyrICst.h"
 #include "KyrICstInternal.h"
 #include "KyrIDrwSubscriber.h"
+#include "KyrISketch.h"
 #include "KyrSpecDocument.h"
 #include "contracts/TestViewSketch.h"
 
@@ -18,6 +19,8 @@ namespace {
 class DimensionAsConstraint : public DimConstraintFixture {
 protected:
     KyrICst_var AsCst() { return KyrICst_var(dimension.feature.get()); }
+    // The view's sketch, whose edit mode is the edition its sketch editor opens and closes.
+    KyrISketch_var ViewSketch() { return KyrISketch_var(drawing.view.get()); }
     KyrICstInternal_var AsInternal() { return KyrICstInternal_var(dimension.feature.get()); }
 };
 
@@ -125,7 +128,7 @@ TEST_F(DimensionAsConstraint, ADrivenTwoDConstraintSwitchesInPlaceInsideTheEditi
         SCOPED_TRACE(opened);
         TestViewSketch::Data().calls.clear();
         TestViewSketch::Data().solves = 0;
-        TestViewSketch::Data().editionState = opened;
+        if (opened) ViewSketch()->OpenEdition(0);
         constraint->SetCstMode(KyrCstVal_Mode_Measured);
         AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
         EXPECT_EQ(KyrCstVal_Mode_Constrained, constraint->GetCstMode());
@@ -134,7 +137,7 @@ TEST_F(DimensionAsConstraint, ADrivenTwoDConstraintSwitchesInPlaceInsideTheEditi
         const std::vector<std::string> expected =
             opened ? std::vector<std::string>{} : std::vector<std::string>{"BeginEdition", "EndEdition"};
         EXPECT_EQ(expected, TestViewSketch::Data().calls);
-        EXPECT_EQ(opened, TestViewSketch::Data().editionState);
+        EXPECT_EQ(opened, ViewSketch()->IsInEditMode());
         EXPECT_EQ(1, TestViewSketch::Data().solves);
         EXPECT_EQ(subscribed, early->IsSubscribed());
     }
@@ -184,7 +187,7 @@ TEST_F(DimensionAsConstraint, AMeasuredConversionMakesTheNewConstraintBeforeDele
     auto* made = dynamic_cast<KyrMfCst*>(tied.get());
     ASSERT_TRUE(made);
     EXPECT_EQ(0.0, made->StoredValueInUnits());
-    EXPECT_EQ(0, TestViewSketch::Data().editionState);
+    EXPECT_EQ(0, ViewSketch()->IsInEditMode());
     EXPECT_EQ(subscribed, early->IsSubscribed());
 }
 
@@ -210,7 +213,7 @@ TEST_F(DimensionAsConstraint, ARefusingFactoryLeavesTheConstraintEditionAndSubsc
     EXPECT_FALSE(old->IsRemoved());
     EXPECT_EQ(KyrCstVal_Mode_Constrained, old->GetCstMode());
     EXPECT_DOUBLE_EQ(30.0, old->GetCstValue(1));
-    EXPECT_EQ(0, TestViewSketch::Data().editionState);
+    EXPECT_EQ(0, ViewSketch()->IsInEditMode());
     EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), TestViewSketch::Data().calls);
     EXPECT_EQ(subscribed, early->IsSubscribed());
 }

@@ -17,6 +17,7 @@
 #include "KyrICst.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwSubscriber.h"
+#include "KyrISketch.h"
 #include "KyrSpecContainer.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -58,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         AttachDimensionContractsWithLibraryHandler();
         TestViewSketch::Attach();
         TestViewSketch::Data().sketch = sketch;
-        TestViewSketch::Data().editionState = opened ? 1 : 0;
+        KyrISketch_var viewSketch(drawing.view.get());
+        FUZZ_REQUIRE(viewSketch);
+        if (opened) viewSketch->OpenEdition(0);
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         FUZZ_REQUIRE(dimension.feature);
 
@@ -88,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         cst->SetCstMode(asked);
         cst = nullptr;
 
-        FUZZ_REQUIRE(TestViewSketch::Data().editionState == (opened ? 1 : 0));
+        FUZZ_REQUIRE(viewSketch->IsInEditMode() == (opened ? 1 : 0));
         FUZZ_REQUIRE(!early || early->IsSubscribed() == subscribed);
         KyrBaseUnknown* holder = nullptr;
         KyrIDrwDimDimension_var(dimension.feature.get())->GetConstraintOrParameter(holder);

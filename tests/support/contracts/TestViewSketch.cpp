@@ -2,6 +2,7 @@
 
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrISketch.h"
 #include "KyrISketchEditor.h"
 #include "KyrRegistration.h"
 #include "KyrSketchSolver.h"
@@ -13,15 +14,18 @@ struct SketchState : KyrSessionState {
 
 class ViewSketch : public KyrISketchEditor {
 public:
-    int GetEditionState() override { return TestViewSketch::Data().editionState; }
+    int GetEditionState() override {
+        KyrISketch_var sketch(GetImpl(0));
+        return sketch ? sketch->IsInEditMode() : 0;
+    }
     HRESULT BeginEdition() override {
         TestViewSketch::Data().calls.push_back("BeginEdition");
-        TestViewSketch::Data().editionState = 1;
+        if (KyrISketch_var sketch{GetImpl(0)}) sketch->OpenEdition(0);
         return S_OK;
     }
     HRESULT EndEdition(int) override {
         TestViewSketch::Data().calls.push_back("EndEdition");
-        TestViewSketch::Data().editionState = 0;
+        if (KyrISketch_var sketch{GetImpl(0)}) sketch->CloseEdition(0, 0);
         return S_OK;
     }
     HRESULT Solve() override {

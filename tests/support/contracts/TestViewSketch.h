@@ -1,12 +1,12 @@
 // The sketch editor of the drafting views ("View") as the dimension creation uses it, answered only when the
-// session asks for it: an edition state that BeginEdition sets to 1 and EndEdition to 0, each call recorded.
+// session asks for it. Its edition is the view's own sketch edit mode (KyrISketch): BeginEdition opens it,
+// EndEdition closes it and the state query answers it; each call is recorded.
 #pragma once
 #include <string>
 #include <vector>
 
 struct TestViewSketchData {
-    bool sketch = false;  // whether the views answer their sketch editor
-    int editionState = 0;
+    bool sketch = false;             // whether the views answer their sketch editor
     std::vector<std::string> calls;  // "BeginEdition", "EndEdition", in order
     int solves = 0;                  // the evaluations asked (Solve)
 };
