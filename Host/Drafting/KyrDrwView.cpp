@@ -7,6 +7,7 @@
 #include "KyrDrwDressUp.h"
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrDrwFactoryLine.h"
+#include "KyrError.h"
 #include "KyrISpecAttrKey.h"
 
 KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
@@ -154,6 +155,7 @@ void KyrDrwView::ReturnToSheet() {
 }
 
 HRESULT KyrDrwView::CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) {
+    if (_lineRaises) KyrError::ThrowSmartPtr(new KyrError("line not drawn", "DrwLineRaise", "KyrDrafting"));
     line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDrwFactoryLine(start, end))));
     _factoryLines.push_back(line);
     return S_OK;

@@ -127,9 +127,10 @@ class KyrDrwView : public KyrSpecObject,
     }
     void SetWithoutOperators(bool without) { _withoutOperators = without; }
     // As the sketch's 2D wireframe factory: lines with recorded visual properties (KyrDrwFactoryLine), kept in
-    // the order drawn.
+    // the order drawn; once made to raise, drawing a line raises a host error (KyrError) and draws nothing.
     HRESULT CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) override;
     const std::vector<KyrBaseUnknown_var>& FactoryLines() const { return _factoryLines; }
+    void SetLineRaises(bool raises) { _lineRaises = raises; }
 
     // The view's dress-up ("DrwDressUp", a component of the view): made on first call (of the late type given,
     // one derived from "DrwDressUp", or the plain one); from then on the view aggregates the annotations put in it
@@ -153,7 +154,7 @@ private:
     KyrBaseUnknown_var _leftSheet;
     int _type = 0;
     bool _withoutMakeUp = false;
-    bool _editing = false, _withoutOperators = false;
+    bool _editing = false, _withoutOperators = false, _lineRaises = false;
     int _editOpenings = 0, _editClosings = 0;
     std::vector<KyrBaseUnknown_var> _factoryLines;
     bool _has3DContext = false;

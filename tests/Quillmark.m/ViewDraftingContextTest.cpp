@@ -4,6 +4,7 @@
 #include "GeneratedViews.h"
 #include "KyrDftGenDimInfoStandIn.h"
 #include "KyrDrwFactoryLine.h"
+#include "KyrError.h"
 #include "KyrVisPropertiesValues.h"
 #include "KyrIAnnDraftingContext.h"
 #include "KyrMathTransformation.h"
@@ -99,6 +100,25 @@ TEST_F(ViewDraftingContext, ALineIsDrawnInTheViewWithItsPropertiesInEditModeOpen
     EXPECT_EQ(S_OK, Context()->DrawLine(first, second, values));
     EXPECT_EQ(1, view->IsInEditMode()) << "edit mode it did not open stays open";
     EXPECT_EQ(2u, view->FactoryLines().size());
+}
+
+TEST_F(ViewDraftingContext, ALineThatRaisesLeavesTheEditModeItOpenedClosed) {
+    const double first[2] = {1.0, 2.0}, second[2] = {4.0, 6.0};
+    KyrVisPropertiesValues values;
+    view->SetLineRaises(true);
+    KyrError* raised = nullptr;
+    try {
+        Context()->DrawLine(first, second, values);
+    } catch (KyrError* error) {
+        raised = error;
+    }
+    ASSERT_NE(nullptr, raised) << "the error passes on";
+    EXPECT_EQ("DrwLineRaise", raised->GetKey());
+    raised->Release();
+    EXPECT_TRUE(view->FactoryLines().empty());
+    EXPECT_EQ(0, view->IsInEditMode());
+    EXPECT_EQ(1, view->EditOpenings());
+    EXPECT_EQ(1, view->EditClosings());
 }
 
 TEST_F(ViewDraftingContext, AMissingPointDrawsNothing) {

@@ -8,7 +8,7 @@
 #include "KyrDibTolerances.h"
 #include "KyrExtensionClass.h"
 #include "KyrI2DGeometricOperators.h"
-#include "KyrISketch.h"
+#include "KyrEViewEditScope.h"
 #include "KyrInternalCheck.h"
 
 KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEViewAnnGeometryOps");
@@ -16,26 +16,6 @@ KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEViewAnnGeometryOps");
 KyrImplementExtension(KyrEViewAnnGeometryOps, CacheExtension, KyrBaseUnknown, "View", "ViewTlv", "DrwDetail");
 
 namespace {
-// Closes the edit mode the operation opened, however it returns.
-class EditScope {
-public:
-    explicit EditScope(KyrISketch* sketch) : _sketch(sketch) {
-        if (!_sketch->IsInEditMode()) {
-            _sketch->OpenEdition(0);
-            _opened = true;
-        }
-    }
-    ~EditScope() {
-        if (_opened && _sketch->IsInEditMode()) _sketch->CloseEdition(0, 0);
-    }
-    EditScope(const EditScope&) = delete;
-    EditScope& operator=(const EditScope&) = delete;
-
-private:
-    KyrISketch* _sketch;
-    bool _opened = false;
-};
-
 struct Hit {
     KyrMathPoint2D point;
     bool exact;
@@ -87,7 +67,7 @@ HRESULT KyrEViewAnnGeometryOps::GetNearestIntersection(const KyrListValKyrBaseUn
         KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
         return E_UNEXPECTED;
     }
-    EditScope edit(sketch.get());
+    KyrEViewEditScope edit(sketch.get());
     KyrI2DGeometricOperators_var operators(GetImpl(0));
     if (!operators) return E_FAIL;
     bool found = false, bestExact = false;

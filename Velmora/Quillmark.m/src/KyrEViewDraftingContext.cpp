@@ -1,10 +1,10 @@
 #include "KyrEViewDraftingContext.h"
 
 #include "KyrDftModelToolbox.h"
+#include "KyrEViewEditScope.h"
 #include "KyrExtensionClass.h"
 #include "KyrI2DWFFactory.h"
 #include "KyrIDftGenDimInfo.h"
-#include "KyrISketch.h"
 #include "KyrIVisProperties.h"
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
@@ -53,8 +53,7 @@ HRESULT KyrEViewDraftingContext::DrawLine(const double* first, const double* sec
     if (!view || !first || !second) return E_UNEXPECTED;
     KyrISketch_var sketch(view.get());
     if (!sketch) return S_OK;
-    const bool opened = !sketch->IsInEditMode();
-    if (opened) sketch->OpenEdition(0);
+    KyrEViewEditScope edit(sketch.get());
     KyrI2DWFFactory_var factory(view.get());
     if (factory) {
         KyrBaseUnknown_var line;
@@ -65,6 +64,5 @@ HRESULT KyrEViewDraftingContext::DrawLine(const double* first, const double* sec
             for (const auto& setting : kSettings) properties->SetPropertiesAtt(values, setting[0], setting[1], 0, 0);
         }
     }
-    if (opened) sketch->CloseEdition(0, 0);
     return S_OK;
 }
