@@ -45,12 +45,9 @@ struct KyrDrwAnnotationBehaviour {
     KyrBoolean bold = 0;
     // Private text: the scales applied (property, scale).
     std::vector<std::pair<int, double>> appliedScales;
-    // Leaders of the element (null entries allowed), the anchor delta of each (a leader without one has 0), the
-    // extended anchor-point availability and whether leaders are blanked on the element's box.
+    // Leaders of the element (null entries allowed) and the extended anchor-point availability.
     std::vector<KyrIDrwLeader_var> leaders;
-    std::vector<double> leaderDeltas;
     unsigned char extendedAnchors = 0;
-    unsigned char blankingOnBox = 0;
     // Leader anchors (KyrAnnLeaderAnchor objects or others) and the status of their listing.
     HRESULT anchorListStatus = S_OK;
     std::vector<KyrBaseUnknown_var> anchors;

@@ -15,13 +15,8 @@ KyrDrwAnnotationBehaviour& KyrDrwRecordLeaders::Leaders() {
 }
 
 namespace {
-double DeltaOf(const KyrDrwAnnotationBehaviour& record, size_t k) {
-    return k < record.leaderDeltas.size() ? record.leaderDeltas[k] : 0.0;
-}
-
 void EraseLeader(KyrDrwAnnotationBehaviour& record, size_t k) {
     record.leaders.erase(record.leaders.begin() + static_cast<long>(k));
-    if (k < record.leaderDeltas.size()) record.leaderDeltas.erase(record.leaderDeltas.begin() + static_cast<long>(k));
 }
 }  // namespace
 
@@ -34,10 +29,7 @@ int KyrDrwRecordLeaders::GetNbLeader() {
 }
 void KyrDrwRecordLeaders::AddLeader(KyrIDrwLeader_var leader) {
     if (!leader) return;
-    KyrDrwAnnotationBehaviour& record = Leaders();
-    record.leaderDeltas.resize(record.leaders.size(), 0.0);
-    record.leaders.push_back(leader);
-    record.leaderDeltas.push_back(0.0);
+    Leaders().leaders.push_back(leader);
 }
 HRESULT KyrDrwRecordLeaders::AddLeader(int index, const KyrMathPoint2D& point, KyrSymbolType symbol,
                                        KyrIDrwLeader_var& leader) {
@@ -48,15 +40,14 @@ HRESULT KyrDrwRecordLeaders::AddLeader(int index, const KyrMathPoint2D& point, K
         KyrAnnLeaderFactory::CreateLeader(container.get(), index, point.GetX(), point.GetY(), symbol);
     if (!made) return E_FAIL;
     KyrDrwAnnotationBehaviour& record = Leaders();
-    record.leaderDeltas.resize(record.leaders.size(), 0.0);
     record.leaders.insert(record.leaders.begin() + (index - 1), made);
-    record.leaderDeltas.insert(record.leaderDeltas.begin() + (index - 1), 0.0);
     leader = made;
     return S_OK;
 }
 void KyrDrwRecordLeaders::RemoveLeader(int index) {
     KyrDrwAnnotationBehaviour& record = Leaders();
-    if (index >= 1 && index <= static_cast<int>(record.leaders.size())) EraseLeader(record, static_cast<size_t>(index - 1));
+    if (index >= 1 && index <= static_cast<int>(record.leaders.size()))
+        EraseLeader(record, static_cast<size_t>(index - 1));
 }
 void KyrDrwRecordLeaders::RemoveLeader(KyrIDrwLeader_var leader) {
     if (!leader) return;
@@ -87,16 +78,17 @@ KyrMathPoint2D KyrDrwRecordLeaders::GetLeaderAnchorPoint(int i) {
     if (leader && leader->GetNbPoint() >= 1) leader->GetPoint(1, x, y);
     return KyrMathPoint2D(x, y);
 }
+// No leader of the host's is moved off its anchor: each answers a delta of 0.
 HRESULT KyrDrwRecordLeaders::GetAnchorDeltas(KyrRawColldouble& deltas) {
     const KyrDrwAnnotationBehaviour& record = Leaders();
-    for (size_t k = 0; k < record.leaders.size(); ++k) deltas.Append(DeltaOf(record, k));
+    for (size_t k = 0; k < record.leaders.size(); ++k) deltas.Append(0.0);
     return S_OK;
 }
 HRESULT KyrDrwRecordLeaders::GetAnchorDeltasAndVectors(KyrRawColldouble& deltas,
                                                        KyrListPtrKyrMathDirection2D& vectors) {
     const KyrDrwAnnotationBehaviour& record = Leaders();
     for (size_t k = 0; k < record.leaders.size(); ++k) {
-        deltas.Append(DeltaOf(record, k));
+        deltas.Append(0.0);
         const KyrIDrwLeader_var& leader = record.leaders[k];
         double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, dx = 1.0, dy = 0.0;
         if (leader && leader->GetNbPoint() >= 2 && SUCCEEDED(leader->GetPoint(1, x1, y1)) &&
@@ -106,8 +98,9 @@ HRESULT KyrDrwRecordLeaders::GetAnchorDeltasAndVectors(KyrRawColldouble& deltas,
     }
     return S_OK;
 }
+// Leaders are never blanked on the element's box.
 HRESULT KyrDrwRecordLeaders::IsBlankingLeaderOnBBoxActive(unsigned char& active) {
-    active = Leaders().blankingOnBox;
+    active = 0;
     return S_OK;
 }
 

@@ -25,12 +25,12 @@ public:
     void GetLeaderAnchorPoints(KyrListPtrKyrMathPoint2D& points, KyrRawCollint& codes) override;
     // A leader's anchor point is its first point; (0, 0) outside 1..n or for a leader without points.
     KyrMathPoint2D GetLeaderAnchorPoint(int i) override;
-    // Each leader's anchor delta, in order.
+    // Each leader's anchor delta, in order: 0 (the host moves no leader off its anchor).
     HRESULT GetAnchorDeltas(KyrRawColldouble& deltas) override;
-    // Each leader's anchor delta and its direction at the anchor (first to second point; (1, 0) for a leader of
+    // Each leader's anchor delta (0) and its direction at the anchor (first to second point; (1, 0) for a leader of
     // fewer than two distinct points); the caller frees the vectors.
     HRESULT GetAnchorDeltasAndVectors(KyrRawColldouble& deltas, KyrListPtrKyrMathDirection2D& vectors) override;
-    // Whether leaders are blanked on the element's box (the record's setting, 0 unless the host sets it).
+    // Whether leaders are blanked on the element's box: 0, never.
     HRESULT IsBlankingLeaderOnBBoxActive(unsigned char& active) override;
 
 private:
