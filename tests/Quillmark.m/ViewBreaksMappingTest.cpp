@@ -95,9 +95,29 @@ TEST_F(ViewSpecTest, NonFinitePointsAreRefusedAndNothingIsWritten) {
 TEST_F(ViewSpecTest, GetPointWithoutBreaksWritesOnlyWhatUnbreakPointDecided) {
     KyrMathPoint2D out(5.0, 5.0);
     EXPECT_EQ(E_FAIL, spec->GetPointWithoutBreaks({1.0, 1.0}, out));
-    GeneratedViews::Break(drawing.view.get());
+    KyrDrwBreakViewStandIn& breaks = GeneratedViews::Break(drawing.view.get());
     EXPECT_EQ(E_FAIL, spec->GetPointWithoutBreaks({1.0, 1.0}, out));
     EXPECT_EQ(KyrMathPoint2D(5.0, 5.0), out);
+
+    // One band from x1 to x2 whose far side is drawn moved back by the shift: drawn, its lines stand at x1 and
+    // x2 - shift.
+    const double x1 = 0.0, x2 = 10.0, shift = 8.0;
+    breaks.AddBand(x1, x2, shift);
+    const double drawnSecond = x2 - shift;
+    const MappingCase cases[] = {
+        // Before the band: where it is drawn. Beyond it: moved forth by the shift.
+        {{x1 - 3.0, 1.0}, {x1 - 3.0, 1.0}, S_OK},
+        {{drawnSecond + 10.0, 1.0}, {drawnSecond + 10.0 + shift, 1.0}, S_OK},
+        // Inside the drawn band: projected on the nearer break line, at its place in the unbroken view.
+        {{x1 + 0.5, 1.0}, {x1, 1.0}, S_FALSE},
+        {{drawnSecond - 0.5, 1.0}, {x2, 1.0}, S_FALSE},
+    };
+    for (const MappingCase& c : cases) {
+        out = KyrMathPoint2D(5.0, 5.0);
+        EXPECT_EQ(c.status, spec->GetPointWithoutBreaks(c.point, out)) << c.point.GetX();
+        EXPECT_NEAR(c.expected.GetX(), out.GetX(), 1e-12) << c.point.GetX();
+        EXPECT_NEAR(c.expected.GetY(), out.GetY(), 1e-12) << c.point.GetX();
+    }
 }
 
 struct SegmentCase {
