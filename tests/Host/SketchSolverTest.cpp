@@ -11,6 +11,7 @@
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrHostSession.h"
 #include "KyrSketchSolver.h"
 
 namespace {
@@ -65,7 +66,10 @@ struct Case {
     std::function<void()> run;
 };
 
-class SketchSolver : public ::testing::TestWithParam<Case> {};
+// Each case in a session of its own: nothing changed in one is left to another's solve.
+class SketchSolver : public ::testing::TestWithParam<Case> {
+    KyrHostSession session;
+};
 
 TEST_P(SketchSolver, SolvesTheChangedComponent) {
     GetParam().run();
@@ -205,4 +209,19 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Equations, SketchSolver, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+TEST(SketchSolverSessions, ASessionSolvesOnlyTheConstraintsChangedInIt) {
+    KyrHostSession first;
+    Point p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
+    auto c = Driving(2, 40.0, U(p.get()), U(q.get()));
+    {
+        KyrHostSession second;
+        ASSERT_TRUE(KyrSketchSolver::SolveChanged());
+        EXPECT_EQ(KyrMathPoint2D(0, 0), At(p.get()));
+        EXPECT_EQ(KyrMathPoint2D(30, 0), At(q.get()));
+    }
+    // The first session still has it to solve.
+    ASSERT_TRUE(KyrSketchSolver::SolveChanged());
+    EXPECT_NEAR(40.0, At(p.get()).DistanceTo(At(q.get())), 1e-9);
+}
 }  // namespace
