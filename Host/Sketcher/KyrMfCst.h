@@ -47,7 +47,10 @@ public:
     void SetCstParameter(KyrIPnxParm_var parameter) override { SetCstValueParameter(1, parameter); }
     // A non-finite value is refused.
     void SetCstValue(int index, double value) override;
-    void SetAngleSector(int sector) override { _sector = sector; }
+    void SetAngleSector(int sector) override {
+        _sector = sector;
+        KyrSketchSolver::Changed(*this);
+    }
     int GetAngleSector() override { return _sector; }
 
     // KyrICstInternal
@@ -66,7 +69,10 @@ public:
     KyrBaseUnknown_var* ListValueParameters(int& count) override;
     bool GetDimCstBoolean() override { return _radius; }
     int GetDimCstAngleSector() override { return _sector; }
-    void SetDimCstInteger(int sector) override { _sector = sector; }
+    void SetDimCstInteger(int sector) override {
+        _sector = sector;
+        KyrSketchSolver::Changed(*this);
+    }
 
     // KyrIParmSelector: the value parameter.
     KyrIPnxParm_var SelectParameter() override { return GetValueParameter(); }

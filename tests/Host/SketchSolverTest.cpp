@@ -135,6 +135,25 @@ const Case kCases[] = {
              EXPECT_NEAR(row.expected, AngleBetween(h.get(), l.get()), 1e-7) << row.sector;
          }
      }},
+    {"ANewSectorIsSolvedAgain",
+     [] {
+         // Driven at 60 in sector 1, then read as 180 − A: the line turns to 120 from the first, by either writer.
+         for (bool throughDimCst : {false, true}) {
+             Line h = KyrAdopt(new KyrDMLine2D({0, 0}, {10, 0})), l = KyrAdopt(new KyrDMLine2D({0, 0}, {0, 10}));
+             h->SetFixed(true);
+             auto c = Driving(7, 60.0, U(h.get()), U(l.get()));
+             c->SetAngleSector(1);
+             ASSERT_TRUE(KyrSketchSolver::SolveChanged());
+             ASSERT_NEAR(60.0, AngleBetween(h.get(), l.get()), 1e-7);
+             if (throughDimCst)
+                 c->SetDimCstInteger(3);
+             else
+                 c->SetAngleSector(3);
+             ASSERT_TRUE(KyrSketchSolver::SolveChanged()) << throughDimCst;
+             EXPECT_NEAR(120.0, AngleBetween(h.get(), l.get()), 1e-7) << throughDimCst;
+             EXPECT_NEAR(60.0, c->GetCstValue(1), 1e-9) << throughDimCst;
+         }
+     }},
     {"RadiusAndDiameter",
      [] {
          Circle r = KyrAdopt(new KyrDMCircle2D({0, 0}, 5, 0, 2 * kPi)),
