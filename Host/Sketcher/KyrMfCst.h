@@ -85,6 +85,8 @@ public:
         _type = type;
         KyrSketchSolver::Changed(*this);
     }
+    // The real attribute of that name into value: false, value untouched, when none was written.
+    bool ReadRealAttribute(const KyrUnicodeString& name, double& value) const;
     // The solver's diagnosis: 1 once solved, 0 when its component did not converge (1 when made).
     int GetDiagnosis() const { return _diagnosis; }
     void SetDiagnosis(int diagnosis) { _diagnosis = diagnosis; }

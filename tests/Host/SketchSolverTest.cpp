@@ -221,6 +221,9 @@ const Case kCases[] = {
          auto c = Driving(2, 30.0, U(p.get()), U(q.get()));
          c->SetCstValue(1, std::nan(""));
          c->SetCstValue(1, INFINITY);
+         c->SetCstRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), std::nan(""), 0);
+         double parameter = 0.0;
+         EXPECT_FALSE(c->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), parameter));
          ASSERT_EQ(S_OK, c->UpdateDYSConstraint());
          EXPECT_EQ(KyrMathPoint2D(30, 0), At(q.get()));
      }},
