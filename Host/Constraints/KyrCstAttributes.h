@@ -19,6 +19,5 @@ constexpr const char* KyrCstVal_Orient_Opposite = "KyrCstVal_Orient_Opposite";
 constexpr const char* KyrCstVal_Orient_Undefined = "KyrCstVal_Orient_Undefined";
 // The type name of the feature behind a cylinder-radius constraint (KyrICstInternal).
 constexpr const char* KyrCstVal_Type_CylinderRadius = "KyrCstVal_Type_CylinderRadius";
-// The curve parameters of a constraint's first and second elements (real attributes).
+// The curve parameter of a constraint's first element (a real attribute).
 constexpr const char* KyrCstAttr_Crv1Param = "KyrCstAttr_Crv1Param";
-constexpr const char* KyrCstAttr_Crv2Param = "KyrCstAttr_Crv2Param";

@@ -2,24 +2,6 @@
 
 #include "KyrIDimCst.h"
 
-KyrDimMath::KyrDimMath(const KyrDimMath& other) : _normal(other._normal), _constraint(other._constraint) {
-    for (int i = 0; i < 5; ++i) _points[i] = other._points[i];
-    for (int i = 0; i < 3; ++i) _elements[i] = other._elements[i];
-    SetMathExtension(other._extension.get());
-}
-
-KyrDimMath& KyrDimMath::operator=(const KyrDimMath& other) {
-    if (this == &other) return *this;
-    for (int i = 0; i < 5; ++i) _points[i] = other._points[i];
-    _normal = other._normal;
-    _constraint = other._constraint;
-    for (int i = 0; i < 3; ++i) _elements[i] = other._elements[i];
-    SetMathExtension(other._extension.get());
-    return *this;
-}
-
-KyrDimMath::~KyrDimMath() = default;
-
 HRESULT KyrDimMath::GetElements(KyrIDimCst_var& constraint, KyrBaseUnknown_var& element1, KyrBaseUnknown_var& element2,
                                 KyrBaseUnknown_var& element3) const {
     constraint = _constraint.get();
@@ -39,13 +21,8 @@ void KyrDimMath::SetElements(KyrBaseUnknown* constraint, KyrBaseUnknown* element
 
 HRESULT KyrDimMath::GetMathExtension(KyrDimMathExt*& extension) const {
     extension = nullptr;
-    if (!_extension) return E_FAIL;
-    _extension->Copy(extension);
+    const KyrDimMathExt* kept = _extension.Get();
+    if (!kept) return E_FAIL;
+    kept->Copy(extension);
     return extension ? S_OK : E_FAIL;
-}
-
-void KyrDimMath::SetMathExtension(const KyrDimMathExt* extension) {
-    KyrDimMathExt* copy = nullptr;
-    if (extension) extension->Copy(copy);
-    _extension.reset(copy);
 }

@@ -3,9 +3,8 @@
 // and the measure normal N. Default-constructed: all at the origin, N null. It may also carry the constraint
 // it was computed for with its three elements, and an application's extension (kept as a copy).
 #pragma once
-#include <memory>
-
 #include "KyrDimMathExt.h"
+#include "KyrKeptExtension.h"
 #include "KyrMathPoint.h"
 #include "KyrMathVector.h"
 #include "KyrSmartPtr.h"
@@ -14,13 +13,6 @@ class KyrIDimCst;
 
 class KyrDimMath {
 public:
-    KyrDimMath() = default;
-    KyrDimMath(const KyrDimMath& other);
-    KyrDimMath& operator=(const KyrDimMath& other);
-    KyrDimMath(KyrDimMath&&) noexcept = default;
-    KyrDimMath& operator=(KyrDimMath&&) noexcept = default;
-    ~KyrDimMath();
-
     // Points 1 to 5; another index reads the origin and writes nothing.
     KyrMathPoint GetPoint(int index) const { return index >= 1 && index <= 5 ? _points[index - 1] : KyrMathPoint(); }
     void SetPoint(int index, const KyrMathPoint& point) {
@@ -37,11 +29,11 @@ public:
     // A new copy of the extension, the caller's to delete: S_OK; E_FAIL with a null output when there is none.
     HRESULT GetMathExtension(KyrDimMathExt*& extension) const;
     // Keeps a copy of the extension (null removes it).
-    void SetMathExtension(const KyrDimMathExt* extension);
+    void SetMathExtension(const KyrDimMathExt* extension) { _extension.Keep(extension); }
 
 private:
     KyrMathPoint _points[5];
     KyrMathVector _normal;
     KyrBaseUnknown_var _constraint, _elements[3];
-    std::unique_ptr<KyrDimMathExt> _extension;
+    KyrKeptExtension<KyrDimMathExt> _extension;
 };

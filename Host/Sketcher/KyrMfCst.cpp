@@ -40,6 +40,13 @@ void KyrMfCst::SetCstRealAttribute(const KyrUnicodeString& name, double value, i
     if (std::isfinite(value)) _reals[name.ConvertToUTF8()] = value;
 }
 
+bool KyrMfCst::ReadRealAttribute(const KyrUnicodeString& name, double& value) const {
+    auto found = _reals.find(name.ConvertToUTF8());
+    if (found == _reals.end()) return false;
+    value = found->second;
+    return true;
+}
+
 void KyrMfCst::SetCstMode(KyrUnicodeString mode) {
     // Driving keeps what the constraint measures now.
     if (mode == KyrCstVal_Mode_Constrained && _mode == KyrCstVal_Mode_Measured) {

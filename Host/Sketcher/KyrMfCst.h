@@ -47,7 +47,10 @@ public:
     void SetCstParameter(KyrIPnxParm_var parameter) override { SetCstValueParameter(1, parameter); }
     // A non-finite value is refused.
     void SetCstValue(int index, double value) override;
-    void SetAngleSector(int sector) override { _sector = sector; }
+    void SetAngleSector(int sector) override {
+        _sector = sector;
+        KyrSketchSolver::Changed(*this);
+    }
     int GetAngleSector() override { return _sector; }
 
     // KyrICstInternal
@@ -66,7 +69,10 @@ public:
     KyrBaseUnknown_var* ListValueParameters(int& count) override;
     bool GetDimCstBoolean() override { return _radius; }
     int GetDimCstAngleSector() override { return _sector; }
-    void SetDimCstInteger(int sector) override { _sector = sector; }
+    void SetDimCstInteger(int sector) override {
+        _sector = sector;
+        KyrSketchSolver::Changed(*this);
+    }
 
     // KyrIParmSelector: the value parameter.
     KyrIPnxParm_var SelectParameter() override { return GetValueParameter(); }
@@ -79,6 +85,8 @@ public:
         _type = type;
         KyrSketchSolver::Changed(*this);
     }
+    // The real attribute of that name into value: false, value untouched, when none was written.
+    bool ReadRealAttribute(const KyrUnicodeString& name, double& value) const;
     // The solver's diagnosis: 1 once solved, 0 when its component did not converge (1 when made).
     int GetDiagnosis() const { return _diagnosis; }
     void SetDiagnosis(int diagnosis) { _diagnosis = diagnosis; }

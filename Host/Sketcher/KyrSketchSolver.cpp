@@ -10,6 +10,7 @@
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrHostSession.h"
 #include "KyrMathConstants.h"
 #include "KyrMfCst.h"
 
@@ -17,16 +18,15 @@ namespace {
 constexpr double kTolerance = 1e-9;
 constexpr int kMaxSteps = 50;
 
-// The constraints on each element (by its object) and those changed since the last solve.
-struct Registry {
+// The session's constraints on each element (by its object) and those changed since the last solve.
+struct Registry : KyrSessionState {
     std::unordered_map<const void*, std::vector<KyrMfCst*>> byElement;
     std::map<KyrMfCst*, std::vector<const void*>> elementsOf;
     std::set<KyrMfCst*> changed;
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    return KyrHostSession::State<Registry>();
 }
 
 const void* Identity(KyrBaseUnknown* element) {

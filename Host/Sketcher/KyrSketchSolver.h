@@ -1,8 +1,9 @@
 // The sketch solver of the stand-in: driving constraints (KyrMfCst in the "Constrained" mode) are equations over
 // the free unknowns of the 2D geometry they touch (KyrDMElement2D not fixed). Constraints that changed since the
-// last solve are remembered; a solve takes each connected component of them (constraints sharing a free element)
-// alone, by Newton steps of minimum norm. A component that does not converge is put back and its constraints read
-// diagnosis 0. Measured constraints are no equations; they measure the same quantities.
+// last solve are remembered by the session they changed in; a solve takes each connected component of them
+// (constraints sharing a free element) alone, by Newton steps of minimum norm. A component that does not converge
+// is put back and its constraints read diagnosis 0. Measured constraints are no equations; they measure the same
+// quantities.
 #pragma once
 #include <vector>
 

@@ -11,6 +11,7 @@
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrHostSession.h"
 #include "KyrSketchSolver.h"
 
 namespace {
@@ -65,7 +66,10 @@ struct Case {
     std::function<void()> run;
 };
 
-class SketchSolver : public ::testing::TestWithParam<Case> {};
+// Each case in a session of its own: nothing changed in one is left to another's solve.
+class SketchSolver : public ::testing::TestWithParam<Case> {
+    KyrHostSession session;
+};
 
 TEST_P(SketchSolver, SolvesTheChangedComponent) {
     GetParam().run();
@@ -129,6 +133,25 @@ const Case kCases[] = {
              c->SetAngleSector(row.sector);
              ASSERT_EQ(S_OK, c->UpdateDYSConstraint()) << row.sector;
              EXPECT_NEAR(row.expected, AngleBetween(h.get(), l.get()), 1e-7) << row.sector;
+         }
+     }},
+    {"ANewSectorIsSolvedAgain",
+     [] {
+         // Driven at 60 in sector 1, then read as 180 − A: the line turns to 120 from the first, by either writer.
+         for (bool throughDimCst : {false, true}) {
+             Line h = KyrAdopt(new KyrDMLine2D({0, 0}, {10, 0})), l = KyrAdopt(new KyrDMLine2D({0, 0}, {0, 10}));
+             h->SetFixed(true);
+             auto c = Driving(7, 60.0, U(h.get()), U(l.get()));
+             c->SetAngleSector(1);
+             ASSERT_TRUE(KyrSketchSolver::SolveChanged());
+             ASSERT_NEAR(60.0, AngleBetween(h.get(), l.get()), 1e-7);
+             if (throughDimCst)
+                 c->SetDimCstInteger(3);
+             else
+                 c->SetAngleSector(3);
+             ASSERT_TRUE(KyrSketchSolver::SolveChanged()) << throughDimCst;
+             EXPECT_NEAR(120.0, AngleBetween(h.get(), l.get()), 1e-7) << throughDimCst;
+             EXPECT_NEAR(60.0, c->GetCstValue(1), 1e-9) << throughDimCst;
          }
      }},
     {"RadiusAndDiameter",
@@ -198,6 +221,9 @@ const Case kCases[] = {
          auto c = Driving(2, 30.0, U(p.get()), U(q.get()));
          c->SetCstValue(1, std::nan(""));
          c->SetCstValue(1, INFINITY);
+         c->SetCstRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), std::nan(""), 0);
+         double parameter = 0.0;
+         EXPECT_FALSE(c->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), parameter));
          ASSERT_EQ(S_OK, c->UpdateDYSConstraint());
          EXPECT_EQ(KyrMathPoint2D(30, 0), At(q.get()));
      }},
@@ -205,4 +231,19 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Equations, SketchSolver, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+TEST(SketchSolverSessions, ASessionSolvesOnlyTheConstraintsChangedInIt) {
+    KyrHostSession first;
+    Point p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
+    auto c = Driving(2, 40.0, U(p.get()), U(q.get()));
+    {
+        KyrHostSession second;
+        ASSERT_TRUE(KyrSketchSolver::SolveChanged());
+        EXPECT_EQ(KyrMathPoint2D(0, 0), At(p.get()));
+        EXPECT_EQ(KyrMathPoint2D(30, 0), At(q.get()));
+    }
+    // The first session still has it to solve.
+    ASSERT_TRUE(KyrSketchSolver::SolveChanged());
+    EXPECT_NEAR(40.0, At(p.get()).DistanceTo(At(q.get())), 1e-9);
+}
 }  // namespace

@@ -18,6 +18,17 @@
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDimensionQslIntegration.m\\src\\KyrEDrwDrwDimMdlAnnDimension";
 
+// A data set's constraint whose list holds its first element, so that a list passed on would show.
+class ListingConstraint : public ConstraintDYS {
+public:
+    using ConstraintDYS::ConstraintDYS;
+    KyrListValKyrBaseUnknown_var GetCstList() override {
+        KyrListValKyrBaseUnknown_var list;
+        list.Append(GetCstElement(1));
+        return list;
+    }
+};
+
 class AnnDimensionConstraint : public VelmoraTest {
 protected:
     KyrBaseUnknown_var NewDimension() {
@@ -31,9 +42,10 @@ TEST_F(AnnDimensionConstraint, EverySlotButTheListReachesTheDataSet) {
     KyrBaseUnknown_var dimension = NewDimension();
     ASSERT_TRUE(dimension);
     // A constraint stands in for the data set's constraint.
-    auto dataSet = KyrAdopt(new ConstraintDYS("DataSet", 6));
+    auto dataSet = KyrAdopt(new ListingConstraint("DataSet", 6));
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {3, 4}));
     dataSet->SetCstElement(1, line.get());
+    ASSERT_EQ(1, dataSet->GetCstList().Size());
     KyrAnnDimFactory::SetDataSet(dimension.get(), static_cast<KyrSpecObject*>(dataSet.get()));
     KyrICst_var cst(dimension.get());
     ASSERT_TRUE(cst);

@@ -149,47 +149,37 @@ TEST_F(ConstraintGeomHandler, ADraftingDimensionWithoutConstraintReadsMeasuredAn
 
 TEST_F(ConstraintGeomHandler, AConstraintWithoutTheConstraintInterfacesAnswersTheDefaults) {
     // A bare "ConstraintDRW" feature answers neither KyrICst nor KyrIDimCst. (Every dimension answers KyrICst
-    // through the library, so the dimension handler's column is reached only by its KyrIDimCst slots, shown
-    // with the drafting dimension above.)
+    // through the library, so the dimension handler is reached only by its KyrIDimCst slots, shown with the
+    // drafting dimension above.)
     KyrISpecObject_var bareConstraint = drawing.MakeFeature("ConstraintDRW", nullptr, false);
-    const struct {
-        KyrBaseUnknown* object;
-        const char* source;
-        HRESULT modeStatus, elementStatus;
-        bool modeSet;
-    } cases[] = {{bareConstraint.get(), kConstraintSource, S_OK, E_UNEXPECTED, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.source);
-        KyrIAnnDimConstraintGeomHandler_var handler = HandlerOf(c.object);
-        ASSERT_TRUE(handler);
-        ClearChecks();
-        int mode = 7, count = 7;
-        EXPECT_EQ(c.modeStatus, handler->GetConstraintMode(mode));
-        EXPECT_EQ(c.modeSet ? 1 : 7, mode);
-        // Slot 1 of the constraint handler reports nothing; the dimension handler reports it.
-        EXPECT_EQ(c.modeSet ? 0u : 1u, Checks().size());
-        ClearChecks();
-        EXPECT_EQ(E_UNEXPECTED, handler->SetConstraintMode(2));
-        EXPECT_EQ(c.elementStatus, handler->GetNbConstrainedElements(count));
-        EXPECT_EQ(7, count);
-        EXPECT_EQ(nullptr, handler->GetConstrainedElement(1));
-        EXPECT_EQ(c.elementStatus, handler->SetConstrainedElement(1, first.get()));
-        EXPECT_EQ(static_cast<int>(c.elementStatus), handler->GetConstraintType());
-        EXPECT_FALSE(handler->GetConstraintValueParameter());
-        EXPECT_EQ(nullptr, handler->ListConstraintValueParameters(count));
-        EXPECT_EQ(7, count);
-        EXPECT_EQ(0, handler->GetConstraintBoolean());
-        EXPECT_EQ(E_UNEXPECTED, handler->SetConstraintItem(first.get(), 1));
-        EXPECT_STREQ("", handler->GetConstraintAttribute(KyrCstAttr_Direction));
-        handler->SetConstraintAttribute(KyrCstAttr_Direction, KyrCstVal_Direction_1);
-        handler->SetConstraintValue(1, 3.0);
-        handler->SetConstraintInteger(2);
-        EXPECT_EQ(0, handler->GetConstraintAngleSector());
-        const std::vector<CheckReport> checks = Checks();
-        ASSERT_EQ(14u, checks.size());
-        for (const CheckReport& check : checks)
-            EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, c.source}), check);
-    }
+    KyrIAnnDimConstraintGeomHandler_var handler = HandlerOf(bareConstraint.get());
+    ASSERT_TRUE(handler);
+    ClearChecks();
+    int mode = 7, count = 7;
+    EXPECT_EQ(S_OK, handler->GetConstraintMode(mode));
+    EXPECT_EQ(1, mode);
+    // Slot 1 of the constraint handler reports nothing.
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(E_UNEXPECTED, handler->SetConstraintMode(2));
+    EXPECT_EQ(E_UNEXPECTED, handler->GetNbConstrainedElements(count));
+    EXPECT_EQ(7, count);
+    EXPECT_EQ(nullptr, handler->GetConstrainedElement(1));
+    EXPECT_EQ(E_UNEXPECTED, handler->SetConstrainedElement(1, first.get()));
+    EXPECT_EQ(static_cast<int>(E_UNEXPECTED), handler->GetConstraintType());
+    EXPECT_FALSE(handler->GetConstraintValueParameter());
+    EXPECT_EQ(nullptr, handler->ListConstraintValueParameters(count));
+    EXPECT_EQ(7, count);
+    EXPECT_EQ(0, handler->GetConstraintBoolean());
+    EXPECT_EQ(E_UNEXPECTED, handler->SetConstraintItem(first.get(), 1));
+    EXPECT_STREQ("", handler->GetConstraintAttribute(KyrCstAttr_Direction));
+    handler->SetConstraintAttribute(KyrCstAttr_Direction, KyrCstVal_Direction_1);
+    handler->SetConstraintValue(1, 3.0);
+    handler->SetConstraintInteger(2);
+    EXPECT_EQ(0, handler->GetConstraintAngleSector());
+    const std::vector<CheckReport> checks = Checks();
+    ASSERT_EQ(14u, checks.size());
+    for (const CheckReport& check : checks)
+        EXPECT_EQ((CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kConstraintSource}), check);
 }
 
 TEST_F(ConstraintGeomHandler, OnlyAHybridConstraintOnTwoGeometriesSkipsTheParentCheck) {

@@ -69,6 +69,10 @@ TEST_F(DimensionAsConstraint, QueriesAndChangesReachTheConstraintOfItsOwnContain
     cst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), KyrUnicodeString(KyrCstVal_Side_Positive), 0);
     EXPECT_EQ(KyrUnicodeString(KyrCstVal_Side_Positive),
               constraint->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side)));
+    cst->SetCstRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), 2.0, 0);
+    double parameter = 0.0;
+    EXPECT_TRUE(constraint->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), parameter));
+    EXPECT_DOUBLE_EQ(2.0, parameter);
     EXPECT_EQ(S_OK, cst->SetCstElement(3, first.get()));
     EXPECT_TRUE(constraint->GetCstElement(3));
     EXPECT_TRUE(Checks().empty());
@@ -99,6 +103,8 @@ TEST_F(DimensionAsConstraint, AConstraintOfAnotherContainerIsReadButNeverChanged
     EXPECT_DOUBLE_EQ(30.0, constraint->StoredValueInUnits());
     EXPECT_EQ(1, constraint->GetAngleSector());
     EXPECT_EQ(KyrUnicodeString(), constraint->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side)));
+    double parameter = 0.0;
+    EXPECT_FALSE(constraint->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), parameter));
     EXPECT_FALSE(constraint->GetCstElement(2));
     EXPECT_EQ(KyrCstVal_Mode_Measured, constraint->GetCstMode());
     EXPECT_TRUE(TestViewSketch::Data().calls.empty());
