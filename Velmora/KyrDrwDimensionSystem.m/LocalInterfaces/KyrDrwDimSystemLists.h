@@ -27,6 +27,4 @@ HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKe
 // list, activated and its creation dispatched. A failed check is reported under the source given and answers
 // E_UNEXPECTED, nothing moved.
 HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source);
-// Whether two objects are the same implementation object (both non-null).
-bool Same(KyrBaseUnknown* a, KyrBaseUnknown* b);
 }  // namespace KyrDrwDimSystemLists

@@ -216,7 +216,7 @@ HRESULT KyrDrwDimSystem::AddDimension(KyrIDrwDimDimension* dimension) {
     if (!system || !feature) return NullHandler(__LINE__);
     KyrISpecObject_var father = KyrAdopt(feature->GetFather());
     if (!father) return NullHandler(__LINE__);
-    if (KyrDrwDimSystemLists::Same(father.get(), system.get())) return S_FALSE;
+    if (KyrOmxAreCOMEqual(father.get(), system.get())) return S_FALSE;
     KyrMetaClass* ownerMeta = father->GetImpl()->GetMetaObject();
     KyrMetaClass* dressUp = KyrDrwDimSystemLists::DressUpMeta();
     KyrMetaClass* detail = KyrDrwDimSystemLists::DetailMeta();

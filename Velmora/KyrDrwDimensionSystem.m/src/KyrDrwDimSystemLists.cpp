@@ -5,6 +5,7 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrSmartPtr.h"
 
 namespace KyrDrwDimSystemLists {
 
@@ -37,10 +38,6 @@ const char* OwnerListName(const KyrMetaClass* owner) {
     return owner && detail && owner->IsAKindOf(detail) ? "_FtrList" : "DimensionList";
 }
 
-bool Same(KyrBaseUnknown* a, KyrBaseUnknown* b) {
-    return a && b && a->GetImpl() == b->GetImpl();
-}
-
 HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
              KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey) {
     if (!feature || !source || !sourceKey || !target || !targetKey) return E_INVALIDARG;
@@ -48,7 +45,7 @@ HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKe
     int position = 0;
     for (int i = source->GetListSize(sourceKey); i >= 1 && position == 0; --i) {
         KyrISpecObject_var entry = KyrAdopt(source->GetSpecObject(sourceKey, i));
-        if (Same(entry.get(), feature)) position = i;
+        if (KyrOmxAreCOMEqual(entry.get(), feature)) position = i;
     }
     if (position == 0) return E_FAIL;
     KyrISpecObject_var held(feature);
@@ -67,7 +64,7 @@ HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const cha
     KyrISpecObject_var systemFeature(system), memberFeature(member);
     if (!systemFeature || !memberFeature) return fail(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, __LINE__);
     KyrISpecObject_var father = KyrAdopt(memberFeature->GetFather());
-    if (!father || !Same(father.get(), systemFeature.get()))
+    if (!father || !KyrOmxAreCOMEqual(father.get(), systemFeature.get()))
         return fail(KYR_CHECK_BOOL_IS_FALSE, "member not in system", __LINE__);
     KyrISpecObject_var owner = KyrAdopt(systemFeature->GetFather());
     KyrMetaClass* ownerMeta = owner ? owner->GetImpl()->GetMetaObject() : nullptr;

@@ -8,6 +8,7 @@
 #include "KyrDrwDimSystemLists.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwProperties.h"
+#include "KyrSmartPtr.h"
 #include "KyrSysLog.h"
 
 namespace {
@@ -42,7 +43,7 @@ KyrDrwDimSystemChecker* KyrDrwSystemEngineServices::CreateDimensionChecker(const
     if (FAILED(system->GetSystemType(type))) return nullptr;
     KyrISpecObject_var feature(dimension.get());
     KyrISpecObject_var father = feature ? KyrAdopt(feature->GetFather()) : nullptr;
-    const int kind = KyrDrwDimSystemLists::Same(father.get(), system.get()) ? 0 : 1;
+    const int kind = KyrOmxAreCOMEqual(father.get(), system.get()) ? 0 : 1;
     return MakeChecker(type, system.get(), dimension.get(), nullptr, nullptr, kind);
 }
 
