@@ -218,18 +218,12 @@ HRESULT KyrDrwDimSystem::AddDimension(KyrIDrwDimDimension* dimension) {
     if (!father) return NullHandler(__LINE__);
     if (KyrOmxAreCOMEqual(father.get(), system.get())) return S_FALSE;
     KyrMetaClass* ownerMeta = father->GetImpl()->GetMetaObject();
-    KyrMetaClass* dressUp = KyrDrwDimSystemLists::DressUpMeta();
-    KyrMetaClass* detail = KyrDrwDimSystemLists::DetailMeta();
-    if (!ownerMeta || !((dressUp && ownerMeta->IsAKindOf(dressUp)) || (detail && ownerMeta->IsAKindOf(detail))))
-        return FalseCheck("owner of dimension", __LINE__);
+    if (!KyrDrwDimSystemLists::IsOwner(ownerMeta, false)) return FalseCheck("owner of dimension", __LINE__);
     KyrISpecAttrAccess_var from(father.get()), to(system.get());
     if (!from || !to) return NullHandler(__LINE__);
-    KyrAnnModelToolbox::DispatchDelete(feature.get());
-    KyrAnnModelToolbox::DeactivateComponent(feature.get());
-    const HRESULT moved = KyrDrwDimSystemLists::Move(feature.get(), from.get(),
-                                                     KyrSpecInternKey(KyrDrwDimSystemLists::OwnerListName(ownerMeta)),
-                                                     to.get(), KyrDrwDimSystemLists::MemberKey());
-    KyrAnnModelToolbox::ActivateComponent(feature.get());
+    const HRESULT moved = KyrDrwDimSystemLists::Transfer(
+        feature.get(), from.get(), KyrSpecInternKey(KyrDrwDimSystemLists::OwnerListName(ownerMeta)), to.get(),
+        KyrDrwDimSystemLists::MemberKey());
     if (FAILED(moved)) return FalseCheck("move into system", __LINE__);
     KyrAnnModelToolbox::DispatchModify(system.get());
     return S_OK;
