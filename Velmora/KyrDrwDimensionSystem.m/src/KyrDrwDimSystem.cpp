@@ -4,7 +4,6 @@
 
 #include "KyrAnnModelToolbox.h"
 #include "KyrCntrUtilities.h"
-#include "KyrDrwConnectorFactory.h"
 #include "KyrDrwDimFactory.h"
 #include "KyrDrwDimSystemChecker.h"
 #include "KyrDrwDimSystemLists.h"
@@ -13,7 +12,6 @@
 #include "KyrExtensionClass.h"
 #include "KyrIAnnDimension.h"
 #include "KyrIAnnEltInContext.h"
-#include "KyrIConnector.h"
 #include "KyrIDrawItem.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
@@ -291,14 +289,7 @@ HRESULT KyrDrwDimSystem::DuplicateReference(KyrBaseUnknown* element, KyrIAnn2DPr
                                             KyrBaseUnknown_var& feature) {
     feature = nullptr;
     if (!element || !context) return NullHandler(__LINE__);
-    if (KyrIDrwConnector_var connector(element); connector) {
-        KyrIConnector_var pointing(element);
-        KyrBaseUnknown_var duplicate;
-        if (!pointing || FAILED(KyrDrwConnectorFactory::DuplicateDrwConnector(pointing.get(), duplicate, context)))
-            return E_FAIL;
-        feature = duplicate;
-        return feature ? S_OK : E_FAIL;
-    }
+    if (const HRESULT copied = KyrDrwCopyConnector(element, context, feature); copied != S_FALSE) return copied;
     KyrISpecObject_var spec(element);
     if (!spec) return E_FAIL;
     feature = KyrBaseUnknown_var(spec.get());

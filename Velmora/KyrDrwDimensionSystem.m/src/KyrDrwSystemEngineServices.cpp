@@ -5,7 +5,10 @@
 #include <numeric>
 
 #include "KyrDrwDimSystemChecker.h"
+#include "KyrDrwConnectorFactory.h"
 #include "KyrDrwDimSystemLists.h"
+#include "KyrIConnector.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwProperties.h"
 #include "KyrSmartPtr.h"
@@ -85,6 +88,17 @@ HRESULT KyrDrwSystemEngineServices::PlaceValue(const KyrIDrwDimDimension_var& me
     if (KyrIDrwProperties_var properties(member.get()); properties) {
         int reset = 0;
         properties->RefreshProperties(reset);
+    }
+    return S_OK;
+}
+
+HRESULT KyrDrwCopyConnector(KyrBaseUnknown* element, KyrBaseUnknown* view, KyrBaseUnknown_var& copy) {
+    copy = nullptr;
+    if (!KyrIDrwConnector_var(element)) return S_FALSE;
+    KyrIConnector_var pointing(element);
+    if (!pointing || FAILED(KyrDrwConnectorFactory::DuplicateDrwConnector(pointing.get(), copy, view)) || !copy) {
+        copy = nullptr;
+        return E_FAIL;
     }
     return S_OK;
 }
