@@ -39,19 +39,7 @@ void KyrDrwConnector::remove(int) {
 }
 
 KyrDrwConnector* KyrDrwConnector::Duplicate() const {
-    auto* copy = new KyrDrwConnector(_type);
-    copy->_elementsStatus = _elementsStatus;
-    copy->_elements = _elements;
-    copy->_feature = _feature;
-    copy->_pointedRaises = _pointedRaises;
-    copy->_furtive = _furtive;
-    copy->_pointed = _pointed;
-    copy->_associativity = _associativity;
-    copy->_computeAnn2DGeom = _computeAnn2DGeom;
-    copy->_state = _state;
-    copy->_genItems = _genItems;
-    copy->_genItemsStatus = _genItemsStatus;
-    copy->_sectionData = _sectionData;
-    copy->_body = _body;
+    auto* copy = new KyrDrwConnector();
+    static_cast<KyrDrwConnectorSettings&>(*copy) = *this;
     return copy;
 }

@@ -10,15 +10,39 @@
 #include "KyrIDrwConnector.h"
 #include "LifeCycleObject.h"
 
+// What a duplicate of a connector takes over, copied in one assignment: its type, elements, pointed elements,
+// associativity and settings (not its view, its holder view nor its removal).
+class KyrDrwConnectorSettings {
+public:
+    // The product instance the connector's element is seen through (null when none).
+    KyrBaseUnknown_var product;
+
+protected:
+    int _type = 0;
+    HRESULT _elementsStatus = S_OK;
+    std::vector<KyrBaseUnknown_var> _elements;
+    bool _feature = false, _pointedRaises = false, _furtive = false;
+    std::vector<KyrBaseUnknown_var> _pointed;
+    KyrAnnAssociativity _associativity;
+    bool _computeAnn2DGeom = false;
+    int _connectorState = 0;
+    std::vector<KyrBaseUnknown_var> _genItems;
+    std::map<int, std::vector<KyrBaseUnknown_var>> _genItemsByFilter;
+    HRESULT _genItemsStatus = S_OK;
+    KyrBaseUnknown_var _sectionData;
+    KyrBaseUnknown_var _body;
+};
+
 class KyrDrwConnector : public KyrIDrwConnector,
                         public KyrIConnector,
                         public KyrIAnnAnnotableElt,
                         public KyrIAnnEltInContext,
-                        public LifeCycleObject {
+                        public LifeCycleObject,
+                        public KyrDrwConnectorSettings {
     KyrDeclareClass;
 
 public:
-    explicit KyrDrwConnector(int type = 0) : _type(type) {}
+    explicit KyrDrwConnector(int type = 0) { _type = type; }
     const char* GetLateType() const override { return "DrwConnector"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
 
@@ -49,10 +73,10 @@ public:
 
     // The state as set (0 until then).
     HRESULT GetState(int& state) override {
-        state = _state;
+        state = _connectorState;
         return S_OK;
     }
-    void SetState(int state) { _state = state; }
+    void SetState(int state) { _connectorState = state; }
     // The generated items KyrCntrUtilities::GetGenItems lists for the connector, and the status it answers.
     void SetGenItems(std::vector<KyrBaseUnknown_var> items, HRESULT status = S_OK) {
         _genItems = std::move(items);
@@ -68,8 +92,6 @@ public:
         return found == _genItemsByFilter.end() ? _genItems : found->second;
     }
     std::vector<int> filtersAsked;
-    // The product instance the connector's element is seen through (null when none).
-    KyrBaseUnknown_var product;
     HRESULT GetGenItemsStatus() const { return _genItemsStatus; }
 
     // The view the connector is in: once set, the connector answers KyrIAnnEltInContext with it.
@@ -94,25 +116,11 @@ public:
     KyrBaseUnknown* GetHolderView() const { return _holder.get(); }
     void remove(int mode) override;
     bool IsRemoved() const { return _removed; }
-    // A new connector with this one's type, elements, pointed elements, associativity and settings (not its view
-    // nor its removal). The caller's reference.
+    // A new connector with this one's settings (KyrDrwConnectorSettings). The caller's reference.
     KyrDrwConnector* Duplicate() const;
 
 private:
     KyrBaseUnknown_var _holder;
     bool _removed = false;
-    int _type;
-    HRESULT _elementsStatus = S_OK;
-    std::vector<KyrBaseUnknown_var> _elements;
-    bool _feature = false, _pointedRaises = false, _furtive = false;
-    std::vector<KyrBaseUnknown_var> _pointed;
-    KyrAnnAssociativity _associativity;
     KyrIAnn2DPresentationContext_var _view;
-    bool _computeAnn2DGeom = false;
-    int _state = 0;
-    std::vector<KyrBaseUnknown_var> _genItems;
-    std::map<int, std::vector<KyrBaseUnknown_var>> _genItemsByFilter;
-    HRESULT _genItemsStatus = S_OK;
-    KyrBaseUnknown_var _sectionData;
-    KyrBaseUnknown_var _body;
 };

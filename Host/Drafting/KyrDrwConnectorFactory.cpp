@@ -8,7 +8,6 @@
 namespace {
 struct ConnectorFactoryState : KyrSessionState {
     bool refuses = false;
-    int duplications = 0;
 };
 ConnectorFactoryState& State() {
     return KyrHostSession::State<ConnectorFactoryState>();
@@ -36,14 +35,9 @@ HRESULT KyrDrwConnectorFactory::DuplicateDrwConnector(KyrIConnector* connector, 
     }
     if (KyrIAnn2DPresentationContext_var context(view); context) copy->SetView(context.get());
     duplicate = KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(copy.get()));
-    ++State().duplications;
     return S_OK;
 }
 
 void KyrDrwConnectorFactory::SetRefuses(bool refuses) {
     State().refuses = refuses;
-}
-
-int KyrDrwConnectorFactory::Duplications() {
-    return State().duplications;
 }

@@ -11,6 +11,4 @@ public:
     static HRESULT DuplicateDrwConnector(KyrIConnector* connector, KyrBaseUnknown_var& duplicate, KyrBaseUnknown* view);
     // Test hook: the session's next duplications fail.
     static void SetRefuses(bool refuses);
-    // The number of duplications made in the session.
-    static int Duplications();
 };

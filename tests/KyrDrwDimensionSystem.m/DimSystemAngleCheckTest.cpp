@@ -1,7 +1,12 @@
 // The angle check of a basic system whose first member is an angle: a line off the centre of the system's arcs
-// is refused with "Error_DimSysAngle"; a line through it, a point, a circle and an unreadable element pass it.
+// is refused with "Error_DimSysAngle"; a line through it, a point, a circle and an unreadable element pass it
+// (and then find no reference to be measured from).
 #include "DimSystemFixture.h"
+#include <memory>
+
 #include "KyrAnnAnnotable.h"
+#include "KyrDrwDimSystemChecker.h"
+#include "KyrDrwSystemEngineServices.h"
 #include "KyrError.h"
 
 class DimSystemAngleCheck : public DimSystemFixture {};
@@ -41,5 +46,12 @@ TEST_F(DimSystemAngleCheck, OnlyALineOffTheCentreIsRefused) {
         EXPECT_EQ(E_FAIL, Take(system.get(), element.get(), &position));
         EXPECT_EQ(row.key, LastErrorKey());
         EXPECT_EQ(1u, Members(system.get()).size());
+        // The checker alone tells the rows apart: only the refused line fails it.
+        KyrError::SetLastError(nullptr);
+        std::unique_ptr<KyrDrwDimSystemChecker> checker(KyrDrwSystemEngineServices::CreateElementChecker(
+            KyrIDrwDimSystem_var(system.get()), element.get(), &position));
+        ASSERT_TRUE(checker);
+        EXPECT_EQ(*row.key ? E_FAIL : S_OK, checker->Check());
+        EXPECT_EQ(row.key, LastErrorKey());
     }
 }

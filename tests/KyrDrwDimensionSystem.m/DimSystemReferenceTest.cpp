@@ -1,7 +1,10 @@
 // The reference a system is measured from, on members standing on constraints: the first member of a stacked
 // system, and in a chained system the member whose extension line passes nearest the pick point.
 #include "DimSystemFixture.h"
+#include "KyrCntrUtilities.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwConnectorFactory.h"
 #include "KyrError.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnDimensionModel.h"
@@ -85,4 +88,31 @@ TEST_F(DimSystemReference, AChainedSystemTakesTheNearestExtensionLineAndSideTwoO
         ASSERT_TRUE(reference);
         EXPECT_EQ(constraints[row.member]->GetImpl(), reference->GetImpl());
     }
+}
+
+TEST_F(DimSystemReference, ACopiedConnectorReferenceAnswersTheItemsOfAFilterAndTheProduct) {
+    // A connector reference is copied for each new member: the copy lists what the original lists.
+    KyrSmartPtr<KyrDrwConnector> connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->SetConnectorFeature(true);
+    KyrBaseUnknown_var all =
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector)));
+    KyrBaseUnknown_var filtered =
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector)));
+    KyrBaseUnknown_var product =
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KyrDrwConnector)));
+    connector->SetGenItems({all});
+    connector->SetGenItemsOfFilter(241, {filtered});
+    connector->product = product;
+    KyrBaseUnknown_var copy;
+    ASSERT_EQ(S_OK, KyrDrwConnectorFactory::DuplicateDrwConnector(connector.get(), copy, nullptr));
+    KyrIDrwConnector_var copied(copy.get());
+    ASSERT_TRUE(copied);
+    ASSERT_NE(connector->GetImpl(), copied->GetImpl());
+    KyrListValKyrBaseUnknown_var items;
+    ASSERT_EQ(S_OK, KyrCntrUtilities::GetGenItems(copied.get(), items, 0, 241));
+    ASSERT_EQ(1, items.Size());
+    EXPECT_EQ(filtered->GetImpl(), items[1]->GetImpl());
+    KyrBaseUnknown_var answered = KyrCntrUtilities::GetProduct(copied.get());
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(product->GetImpl(), answered->GetImpl());
 }

@@ -1,8 +1,18 @@
 // The queries every layout engine shares and the key sort of the engine services.
+#include <algorithm>
 #include <cmath>
 #include <random>
 
+#include "ConstraintDRW.h"
 #include "DimSystemFixture.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDrwConnector.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwConnector.h"
+#include "KyrMathConstants.h"
+#include "KyrSpecContainer.h"
+#include "contracts/TestDimensionContracts.h"
+#include "contracts/TestDimensionFixture.h"
 #include "KyrDrwSystemEngine.h"
 #include "KyrDrwSystemEngineServices.h"
 
@@ -145,4 +155,111 @@ TEST_F(SystemEngineQueries, TheValuePositionCodeTable) {
         }
     value->SetReference(3);
     EXPECT_EQ(0, KyrDrwSystemEngine::GetValuePositionCode(dimension.get()));
+}
+
+// Members on a 2D constraint whose first element is a line and whose second is a drafting connector.
+class SystemEngineMemberQueries : public DimSystemFixture {
+protected:
+    void SetUp() override {
+        DimSystemFixture::SetUp();
+        AttachDimensionContractsWithLibraryHandler();
+    }
+    // A member of the type with its dimension-line points (d1, d2, d3) and extension-line anchors (e1, e2).
+    KyrIDrwDimDimension_var Member(int type, KyrMathPoint2D d1, KyrMathPoint2D d2, KyrMathPoint2D d3, KyrMathPoint2D e1,
+                                   KyrMathPoint2D e2) {
+        KyrISpecObject_var feature = NewDimension(type);
+        KyrIDrwDimDimension_var member(feature.get());
+        double p1[2] = {d1.GetX(), d1.GetY()}, p2[2] = {d2.GetX(), d2.GetY()}, p3[2] = {d3.GetX(), d3.GetY()};
+        member->GetDimensionLine()->SetPoints(p1, p2, p3);
+        double q1[2] = {e1.GetX(), e1.GetY()}, q2[2] = {e2.GetX(), e2.GetY()}, q3[2] = {0, 0};
+        member->GetExtensionLine()->SetPoints(q1, q2, q3);
+        auto line = KyrAdopt(new KyrDMLine2D(e1, e1 + (d1 - e1)));
+        auto connector = KyrAdopt(new KyrDrwConnector(3));
+        connector->SetConnectorFeature(true);
+        auto constraint = KyrAdopt(new ConstraintDRW("Distance.1", 2));
+        KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(constraint.get());
+        constraint->SetCstElement(1, line.get());
+        constraint->SetCstElement(2, static_cast<KyrIDrwConnector*>(connector.get()));
+        SetDimensionHolder(feature.get(), static_cast<KyrSpecObject*>(constraint.get()));
+        held.push_back(KyrBaseUnknown_var(line.get()));
+        held.push_back(KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get())));
+        held.push_back(KyrBaseUnknown_var(constraint.get()));
+        return member;
+    }
+    // The extent of the corners projected on the direction.
+    static double Extent(const KyrMathPoint2D (&corners)[4], KyrMathVector2D direction) {
+        direction.Normalize();
+        double low = 0.0, high = 0.0;
+        for (int i = 0; i < 4; ++i) {
+            const double t = (corners[i] - KyrMathPoint2D(0, 0)).Dot(direction);
+            low = i == 0 ? t : std::min(low, t);
+            high = i == 0 ? t : std::max(high, t);
+        }
+        return high - low;
+    }
+    std::vector<KyrBaseUnknown_var> held;
+};
+
+TEST_F(SystemEngineMemberQueries, ADistanceAnswersItsStoredGeometry) {
+    // A distance from (0, 0) to (50, 0), its line 5 above.
+    KyrIDrwDimDimension_var member = Member(0, {0, 5}, {50, 5}, {25, 5}, {0, 0}, {50, 0});
+    KyrMathPoint2D a, b;
+    double key = 0.0;
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::ComputeMemberExtent(member.get(), a, b, key, 0));
+    EXPECT_EQ(KyrMathPoint2D(0, 5), a);
+    EXPECT_EQ(KyrMathPoint2D(50, 5), b);
+    EXPECT_DOUBLE_EQ(50.0, key);
+    // The extension lines run from the anchors to the dimension line.
+    KyrMathLine2D l1, l2;
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::ComputeExtensionLines(member.get(), l1, l2));
+    EXPECT_EQ(KyrMathPoint2D(0, 0), l1.GetOrigin());
+    EXPECT_EQ(KyrMathVector2D(0, 5), l1.GetDirection());
+    EXPECT_EQ(KyrMathPoint2D(50, 0), l2.GetOrigin());
+    EXPECT_EQ(KyrMathVector2D(0, 5), l2.GetDirection());
+    // The first element is answered itself, the connector as a copy of it.
+    KyrBaseUnknown_var element;
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::GetExtensionLineGeometry(member.get(), 1, element));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(held[0]->GetImpl(), element->GetImpl());
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::GetExtensionLineGeometry(member.get(), 2, element));
+    ASSERT_TRUE(KyrIDrwConnector_var(element.get()));
+    EXPECT_NE(held[1]->GetImpl(), element->GetImpl());
+    // The value's length: its box along the dimension line.
+    KyrMathPoint2D corners[4];
+    KyrIDrwAnnotationComponent_var(member.get())->GetBox(corners[0], corners[1], corners[2], corners[3]);
+    EXPECT_NEAR(Extent(corners, {1, 0}), KyrDrwSystemEngine::GetValueLength(member.get()), 1e-9);
+}
+
+TEST_F(SystemEngineMemberQueries, AnAngleAnswersItsStoredGeometry) {
+    // A right angle centred on the origin, its arc of radius 10, its anchors at 20 on both axes.
+    KyrIDrwDimDimension_var member = Member(4, {10, 0}, {0, 10}, {0, 0}, {20, 0}, {0, 20});
+    member->GetValue()->SetValue(KyrPI / 2);
+    KyrMathPoint2D a, b;
+    double key = 0.0;
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::ComputeMemberExtent(member.get(), a, b, key, 0));
+    EXPECT_EQ(KyrMathPoint2D(10, 0), a);
+    EXPECT_EQ(KyrMathPoint2D(0, 10), b);
+    EXPECT_DOUBLE_EQ(KyrPI / 2, key);
+    // The extension lines run from the centre through the anchors.
+    KyrMathLine2D l1, l2;
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::ComputeExtensionLines(member.get(), l1, l2));
+    EXPECT_EQ(KyrMathPoint2D(0, 0), l1.GetOrigin());
+    EXPECT_EQ(KyrMathVector2D(20, 0), l1.GetDirection());
+    EXPECT_EQ(KyrMathPoint2D(0, 0), l2.GetOrigin());
+    EXPECT_EQ(KyrMathVector2D(0, 20), l2.GetDirection());
+    KyrBaseUnknown_var element;
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::GetExtensionLineGeometry(member.get(), 1, element));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(held[0]->GetImpl(), element->GetImpl());
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::GetExtensionLineGeometry(member.get(), 2, element));
+    EXPECT_TRUE(KyrIDrwConnector_var(element.get()));
+    // The value's length: its box across the direction from the box's centre to the angle's centre.
+    KyrMathPoint2D corners[4];
+    KyrIDrwAnnotationComponent_var(member.get())->GetBox(corners[0], corners[1], corners[2], corners[3]);
+    KyrMathPoint2D p, q;
+    ASSERT_EQ(S_OK, KyrDrwSystemEngine::FarthestPair({corners[0], corners[1], corners[2], corners[3]}, p, q));
+    const KyrMathPoint2D centre((p.GetX() + q.GetX()) / 2, (p.GetY() + q.GetY()) / 2);
+    const KyrMathVector2D towards = KyrMathPoint2D(0, 0) - centre;
+    const double expected = towards.Norm() > 0 ? Extent(corners, {-towards.GetY(), towards.GetX()}) : 0.0;
+    EXPECT_NEAR(expected, KyrDrwSystemEngine::GetValueLength(member.get()), 1e-9);
 }

@@ -1,7 +1,9 @@
 // What a dimension system reads that the library did not write: its stored attributes (any octet, any double,
 // infinities and NaN included) and a member list of up to 16 entries (dimensions of any type, other features).
-// Every getter keeps its field within its bits and answers a status of its set; the kind, direction, reference and
-// layout raise no fatal check; references are balanced.
+// The system lives in its view's dress-up. Every getter keeps its field within its bits and answers a status of its
+// set; the listing answers the stored members; the kind, direction, reference, layout, one new dimension taken in,
+// the members' builds suspended and resumed and the release of all members raise no fatal check; references are
+// balanced.
 #include <cstring>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "FuzzSession.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimSystem.h"
+#include "KyrDrwView.h"
 #include "KyrIDrwDimSystemMdl.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
@@ -36,6 +39,8 @@ void Run(const uint8_t* data, size_t size) {
     const std::string entries = input.Rest();
 
     TestDrawing drawing("Fuzz");
+    auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
+    FUZZ_REQUIRE(view && view->CreateDressUp());
     TestDimSystem::AttachLineUp();
     TestDraftingContext::Attach("DrwDimSystem");
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
@@ -95,6 +100,22 @@ void Run(const uint8_t* data, size_t size) {
         model->GetSystemReference(reference, origin, (valued & 0x80) ? &at : nullptr, nullptr);
         const HRESULT layout = object->UpdateLayout(entries.empty() ? 0 : entries[0] & 3);
         FUZZ_REQUIRE(Either(layout, S_OK, E_FAIL));
+
+        KyrListValKyrBaseUnknown_var members;
+        FUZZ_REQUIRE(object->GetDimensions(members) == S_OK);
+        const int stored = access->IsDefined(list) ? access->GetListSize(list) : 0;
+        FUZZ_REQUIRE(members.Size() == stored);
+        // One more dimension, of the type of the last entry, from the view's dress-up.
+        const int type = entries.empty() ? 0 : static_cast<uint8_t>(entries.back()) % 26;
+        KyrISpecObject_var added = DimensionBuilder::NewDressedDimension(drawing, type, true).feature;
+        if (added) {
+            KyrBaseUnknown* created = nullptr;
+            object->CreateSystemDimensions(added.get(), &created, (valued & 0x80) ? &at : nullptr, false, 1);
+            if (created) created->Release();
+        }
+        model->SuspendMembersBuild();
+        model->ResumeMembersBuild();
+        FUZZ_REQUIRE(Either(model->ReleaseDimensions(false), S_OK, E_FAIL));
     } catch (const KyrFatalErrorRaised&) {
         FUZZ_REQUIRE(!"fatal check");
     }

@@ -14,19 +14,24 @@ std::vector<KyrBaseUnknown_var> Read(KyrISpecAttrAccess* holder, KyrISpecAttrKey
 // The meta classes of the two owners ("DrwDressUp", "DrwDetail"), looked up once by name; null while unknown.
 KyrMetaClass* DressUpMeta();
 KyrMetaClass* DetailMeta();
+// Whether a feature of that meta class owns dimensions outside a system: a dress-up or a detail sheet, that class
+// itself when exact, else any kind of it.
+bool IsOwner(const KyrMetaClass* meta, bool exact);
 // The list an owner of that meta class keeps its dimensions in: "_FtrList" for a detail sheet, "DimensionList"
 // otherwise.
 const char* OwnerListName(const KyrMetaClass* owner);
 // Takes the feature out of the source list and appends it to the target list (the host refuses a component that
-// has another father). The feature is compared by implementation object. E_FAIL when it is not in the source list
-// or the target refuses it; the feature is then put back where it was.
+// has another father). The feature is compared by implementation object and looked for at the position given
+// (1-based) first, then from the end of the list. E_FAIL when it is not in the source list or the target refuses
+// it; the feature is then put back at the end of the source list.
 HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
-             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey);
+             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position = 0);
+// Moves the feature as Move does, its deletion dispatched and the feature deactivated before and activated after.
+HRESULT Transfer(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
+                 KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position = 0);
 // Gives a member back to the system's owner: the member's father must be the system, the system's father exactly a
-// dress-up or a detail sheet; the member's deletion is dispatched and it is deactivated, moved into the owner's
-// list, activated and its creation dispatched. A failed check is reported under the source given and answers
-// E_UNEXPECTED, nothing moved.
-HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source);
-// Whether two objects are the same implementation object (both non-null).
-bool Same(KyrBaseUnknown* a, KyrBaseUnknown* b);
+// dress-up or a detail sheet; the member is transferred into the owner's list (looked for at the position given
+// first) and its creation dispatched. A failed check is reported under the source given and answers E_UNEXPECTED,
+// nothing moved.
+HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source, int position = 0);
 }  // namespace KyrDrwDimSystemLists

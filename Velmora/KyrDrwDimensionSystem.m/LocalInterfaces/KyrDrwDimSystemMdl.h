@@ -53,5 +53,5 @@ private:
     HRESULT GetPacked(int& octet, int line);
     HRESULT SetDoubleField(KyrISpecAttrKey* key, double value, int line);
     HRESULT GetDoubleField(KyrISpecAttrKey* key, double& value, int line);
-    HRESULT ReleaseOne(KyrBaseUnknown* member);
+    HRESULT ReleaseOne(KyrBaseUnknown* member, int position);
 };

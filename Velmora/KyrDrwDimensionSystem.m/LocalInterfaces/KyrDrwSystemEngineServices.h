@@ -24,3 +24,8 @@ public:
     // Moves the member's value to the point by its position point; E_FAIL for a null member.
     static HRESULT PlaceValue(const KyrIDrwDimDimension_var& member, const KyrMathPoint2D& point);
 };
+
+// A copy of a drafting connector for another annotation, placed in the view when one is given (a 2D presentation
+// context): S_OK with the copy; S_FALSE with null when the element is no drafting connector; E_FAIL with null when
+// it cannot be copied.
+HRESULT KyrDrwCopyConnector(KyrBaseUnknown* element, KyrBaseUnknown* view, KyrBaseUnknown_var& copy);

@@ -4,7 +4,6 @@
 
 #include "KyrAnnModelToolbox.h"
 #include "KyrCntrUtilities.h"
-#include "KyrDrwConnectorFactory.h"
 #include "KyrDrwDimFactory.h"
 #include "KyrDrwDimSystemChecker.h"
 #include "KyrDrwDimSystemLists.h"
@@ -13,7 +12,6 @@
 #include "KyrExtensionClass.h"
 #include "KyrIAnnDimension.h"
 #include "KyrIAnnEltInContext.h"
-#include "KyrIConnector.h"
 #include "KyrIDrawItem.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
@@ -216,20 +214,14 @@ HRESULT KyrDrwDimSystem::AddDimension(KyrIDrwDimDimension* dimension) {
     if (!system || !feature) return NullHandler(__LINE__);
     KyrISpecObject_var father = KyrAdopt(feature->GetFather());
     if (!father) return NullHandler(__LINE__);
-    if (KyrDrwDimSystemLists::Same(father.get(), system.get())) return S_FALSE;
+    if (KyrOmxAreCOMEqual(father.get(), system.get())) return S_FALSE;
     KyrMetaClass* ownerMeta = father->GetImpl()->GetMetaObject();
-    KyrMetaClass* dressUp = KyrDrwDimSystemLists::DressUpMeta();
-    KyrMetaClass* detail = KyrDrwDimSystemLists::DetailMeta();
-    if (!ownerMeta || !((dressUp && ownerMeta->IsAKindOf(dressUp)) || (detail && ownerMeta->IsAKindOf(detail))))
-        return FalseCheck("owner of dimension", __LINE__);
+    if (!KyrDrwDimSystemLists::IsOwner(ownerMeta, false)) return FalseCheck("owner of dimension", __LINE__);
     KyrISpecAttrAccess_var from(father.get()), to(system.get());
     if (!from || !to) return NullHandler(__LINE__);
-    KyrAnnModelToolbox::DispatchDelete(feature.get());
-    KyrAnnModelToolbox::DeactivateComponent(feature.get());
-    const HRESULT moved = KyrDrwDimSystemLists::Move(feature.get(), from.get(),
-                                                     KyrSpecInternKey(KyrDrwDimSystemLists::OwnerListName(ownerMeta)),
-                                                     to.get(), KyrDrwDimSystemLists::MemberKey());
-    KyrAnnModelToolbox::ActivateComponent(feature.get());
+    const HRESULT moved = KyrDrwDimSystemLists::Transfer(
+        feature.get(), from.get(), KyrSpecInternKey(KyrDrwDimSystemLists::OwnerListName(ownerMeta)), to.get(),
+        KyrDrwDimSystemLists::MemberKey());
     if (FAILED(moved)) return FalseCheck("move into system", __LINE__);
     KyrAnnModelToolbox::DispatchModify(system.get());
     return S_OK;
@@ -297,14 +289,7 @@ HRESULT KyrDrwDimSystem::DuplicateReference(KyrBaseUnknown* element, KyrIAnn2DPr
                                             KyrBaseUnknown_var& feature) {
     feature = nullptr;
     if (!element || !context) return NullHandler(__LINE__);
-    if (KyrIDrwConnector_var connector(element); connector) {
-        KyrIConnector_var pointing(element);
-        KyrBaseUnknown_var duplicate;
-        if (!pointing || FAILED(KyrDrwConnectorFactory::DuplicateDrwConnector(pointing.get(), duplicate, context)))
-            return E_FAIL;
-        feature = duplicate;
-        return feature ? S_OK : E_FAIL;
-    }
+    if (const HRESULT copied = KyrDrwCopyConnector(element, context, feature); copied != S_FALSE) return copied;
     KyrISpecObject_var spec(element);
     if (!spec) return E_FAIL;
     feature = KyrBaseUnknown_var(spec.get());

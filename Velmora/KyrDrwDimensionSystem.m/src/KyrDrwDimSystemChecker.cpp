@@ -83,7 +83,7 @@ HRESULT KyrDrwDimSystemChecker::AngleCheck() {
     if (!element || element->IsPoint()) return S_OK;
     const KyrMathLine2D through = element->AsLine();
     if (through.GetDirection().Norm() <= 0.0) return S_OK;
-    if (centre.DistanceTo(through.Project(centre)) > KyrDibTolerances::GetTolerance(1)) {
+    if (through.DistanceTo(centre) > KyrDibTolerances::GetTolerance(1)) {
         RaiseError("Error_DimSysAngle");
         return E_FAIL;
     }

@@ -5,6 +5,7 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrSmartPtr.h"
 
 namespace KyrDrwDimSystemLists {
 
@@ -32,23 +33,33 @@ KyrMetaClass* DetailMeta() {
     return meta;
 }
 
+bool IsOwner(const KyrMetaClass* meta, bool exact) {
+    if (!meta) return false;
+    KyrMetaClass* dressUp = DressUpMeta();
+    KyrMetaClass* detail = DetailMeta();
+    if (exact) return meta == dressUp || meta == detail;
+    return (dressUp && meta->IsAKindOf(dressUp)) || (detail && meta->IsAKindOf(detail));
+}
+
 const char* OwnerListName(const KyrMetaClass* owner) {
     KyrMetaClass* detail = DetailMeta();
     return owner && detail && owner->IsAKindOf(detail) ? "_FtrList" : "DimensionList";
 }
 
-bool Same(KyrBaseUnknown* a, KyrBaseUnknown* b) {
-    return a && b && a->GetImpl() == b->GetImpl();
-}
-
 HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
-             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey) {
+             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position) {
     if (!feature || !source || !sourceKey || !target || !targetKey) return E_INVALIDARG;
+    const int size = source->GetListSize(sourceKey);
+    if (position >= 1 && position <= size) {
+        KyrISpecObject_var entry = KyrAdopt(source->GetSpecObject(sourceKey, position));
+        if (!KyrOmxAreCOMEqual(entry.get(), feature)) position = 0;
+    } else {
+        position = 0;
+    }
     // A feature is in a list once; searched from the end, where the dimensions made last are.
-    int position = 0;
-    for (int i = source->GetListSize(sourceKey); i >= 1 && position == 0; --i) {
+    for (int i = size; i >= 1 && position == 0; --i) {
         KyrISpecObject_var entry = KyrAdopt(source->GetSpecObject(sourceKey, i));
-        if (Same(entry.get(), feature)) position = i;
+        if (KyrOmxAreCOMEqual(entry.get(), feature)) position = i;
     }
     if (position == 0) return E_FAIL;
     KyrISpecObject_var held(feature);
@@ -59,7 +70,16 @@ HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKe
     return E_FAIL;
 }
 
-HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source) {
+HRESULT Transfer(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
+                 KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position) {
+    KyrAnnModelToolbox::DispatchDelete(feature);
+    KyrAnnModelToolbox::DeactivateComponent(feature);
+    const HRESULT moved = Move(feature, source, sourceKey, target, targetKey, position);
+    KyrAnnModelToolbox::ActivateComponent(feature);
+    return moved;
+}
+
+HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source, int position) {
     auto fail = [source](const char* kind, const char* detail, int line) {
         KyrReportInternalCheck(kind, detail, source, line);
         return E_UNEXPECTED;
@@ -67,20 +87,16 @@ HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const cha
     KyrISpecObject_var systemFeature(system), memberFeature(member);
     if (!systemFeature || !memberFeature) return fail(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, __LINE__);
     KyrISpecObject_var father = KyrAdopt(memberFeature->GetFather());
-    if (!father || !Same(father.get(), systemFeature.get()))
+    if (!father || !KyrOmxAreCOMEqual(father.get(), systemFeature.get()))
         return fail(KYR_CHECK_BOOL_IS_FALSE, "member not in system", __LINE__);
     KyrISpecObject_var owner = KyrAdopt(systemFeature->GetFather());
     KyrMetaClass* ownerMeta = owner ? owner->GetImpl()->GetMetaObject() : nullptr;
-    if (!ownerMeta || (ownerMeta != DressUpMeta() && ownerMeta != DetailMeta()))
-        return fail(KYR_CHECK_BOOL_IS_FALSE, "owner of system", __LINE__);
+    if (!IsOwner(ownerMeta, true)) return fail(KYR_CHECK_BOOL_IS_FALSE, "owner of system", __LINE__);
     KyrISpecAttrAccess_var from(systemFeature.get()), to(owner.get());
     if (!from || !to) return fail(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, __LINE__);
     KyrISpecAttrKey* target = KyrSpecInternKey(OwnerListName(ownerMeta));
     if (!to->IsDefined(target)) return fail(KYR_CHECK_BOOL_IS_FALSE, "owner list", __LINE__);
-    KyrAnnModelToolbox::DispatchDelete(memberFeature.get());
-    KyrAnnModelToolbox::DeactivateComponent(memberFeature.get());
-    const HRESULT moved = Move(memberFeature.get(), from.get(), MemberKey(), to.get(), target);
-    KyrAnnModelToolbox::ActivateComponent(memberFeature.get());
+    const HRESULT moved = Transfer(memberFeature.get(), from.get(), MemberKey(), to.get(), target, position);
     if (FAILED(moved)) return fail(KYR_CHECK_BOOL_IS_FALSE, "move to owner", __LINE__);
     KyrAnnModelToolbox::DispatchCreate(memberFeature.get());
     return S_OK;

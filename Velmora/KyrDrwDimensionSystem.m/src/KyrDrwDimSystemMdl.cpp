@@ -219,13 +219,19 @@ HRESULT KyrDrwDimSystemMdl::ReleaseDimensions(bool unsetOnly) {
     }
     if (!access->IsDefined(list)) return E_FAIL;
     bool released = false;
-    for (const KyrBaseUnknown_var& member : KyrDrwDimSystemLists::Read(access, list))
-        if (member && SUCCEEDED(ReleaseOne(member.get()))) released = true;
+    // Released in order: each one released leaves the next at the position it had.
+    int position = 1;
+    for (const KyrBaseUnknown_var& member : KyrDrwDimSystemLists::Read(access, list)) {
+        if (member && SUCCEEDED(ReleaseOne(member.get(), position)))
+            released = true;
+        else
+            ++position;
+    }
     return released ? S_OK : E_FAIL;
 }
 
-HRESULT KyrDrwDimSystemMdl::ReleaseOne(KyrBaseUnknown* member) {
-    return KyrDrwDimSystemLists::ReleaseToOwner(GetImpl(), member, kyrCheckSource);
+HRESULT KyrDrwDimSystemMdl::ReleaseOne(KyrBaseUnknown* member, int position) {
+    return KyrDrwDimSystemLists::ReleaseToOwner(GetImpl(), member, kyrCheckSource, position);
 }
 
 namespace {

@@ -4,45 +4,20 @@
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimSystemLists.h"
 #include "KyrDrwDimSystemMdl.h"
+#include "KyrDrwSystemMemberPoints.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrInternalCheck.h"
+#include "KyrMathLine2D.h"
 #include "KyrSysLog.h"
 
 KyrCheckSource("Velmora\\KyrDrwDimensionSystem.m\\src\\KyrDrwDimSystemMdl");
 
 namespace {
-struct MemberPoints {
-    KyrMathPoint2D e1, e2, d1, d2, c;
-};
-
-// The extension-line anchors and dimension-line points of a member; false when it lacks either part.
-bool ReadPoints(KyrIDrwDimDimension* member, MemberPoints& points) {
-    KyrIDrwDimExtensionLine_var extension = member->GetExtensionLine();
-    KyrIDrwDimDimensionLine_var line = member->GetDimensionLine();
-    if (!extension || !line) return false;
-    double e1[2] = {0, 0}, e2[2] = {0, 0}, e3[2] = {0, 0}, d1[2] = {0, 0}, d2[2] = {0, 0}, d3[2] = {0, 0};
-    extension->GetPoints(e1, e2, e3);
-    line->GetPoints(d1, d2, d3);
-    points = {{e1[0], e1[1]}, {e2[0], e2[1]}, {d1[0], d1[1]}, {d2[0], d2[1]}, {d3[0], d3[1]}};
-    return true;
-}
-
-// Angular members with these sectors take their first and second points in swapped order.
-bool SwappedSector(KyrIDrwDimDimension* member) {
-    if (member->GetDimType() != 4) return false;
-    int sector = -1;
-    member->GetAngleSector(sector);
-    return sector == 1 || sector == 3 || sector == 4 || sector == 6;
-}
-
-double DistanceToLine(const KyrMathPoint2D& p, const KyrMathPoint2D& origin, const KyrMathVector2D& direction) {
-    const double length = direction.Norm();
-    if (length <= 0.0) return p.DistanceTo(origin);
-    const KyrMathVector2D to = p - origin;
-    return std::fabs(to.GetX() * direction.GetY() - to.GetY() * direction.GetX()) / length;
-}
+using KyrDrwSystemMemberPoints::Points;
+using KyrDrwSystemMemberPoints::Read;
+using KyrDrwSystemMemberPoints::SwappedSector;
 
 double AngleBetween(const KyrMathVector2D& a, const KyrMathVector2D& b) {
     return std::fabs(std::atan2(a.GetX() * b.GetY() - a.GetY() * b.GetX(), a.GetX() * b.GetX() + a.GetY() * b.GetY()));
@@ -82,8 +57,7 @@ HRESULT KyrDrwDimSystemMdl::GetSystemReference(KyrBaseUnknown_var& reference, Ky
         // Stacked and cumulated systems are measured from their first member.
         KyrIDrwDimDimension_var first(members.front().get());
         if (!first) return E_FAIL;
-        MemberPoints points;
-        if (ReadPoints(first.get(), points)) {
+        if (const Points points = Read(first.get()); points.line && points.extension) {
             if (first->GetDimType() == 4)
                 origin = SwappedSector(first.get()) ? points.d2 : points.d1;
             else
@@ -109,19 +83,20 @@ HRESULT KyrDrwDimSystemMdl::GetSystemReference(KyrBaseUnknown_var& reference, Ky
     const bool angular = firstMember && firstMember->GetDimType() == 4;
     for (const KyrBaseUnknown_var& entry : members) {
         KyrIDrwDimDimension_var member(entry.get());
-        MemberPoints points;
-        if (!member || !ReadPoints(member.get(), points)) continue;
+        if (!member) continue;
+        const Points points = Read(member.get());
+        if (!points.line || !points.extension) continue;
         double d1 = 0.0, d2 = 0.0;
         if (angular) {
-            d1 = AngleBetween(points.d1 - points.c, *pick - points.c);
-            d2 = AngleBetween(points.d2 - points.c, *pick - points.c);
+            d1 = AngleBetween(points.d1 - points.d3, *pick - points.d3);
+            d2 = AngleBetween(points.d2 - points.d3, *pick - points.d3);
         } else {
             const KyrMathVector2D along = points.d1 - points.d2;
             const KyrMathVector2D across(-along.GetY(), along.GetX());
             const KyrMathVector2D l1 = points.e1.DistanceTo(points.d1) < r ? across : points.d1 - points.e1;
             const KyrMathVector2D l2 = points.e2.DistanceTo(points.d2) < r ? across : points.d2 - points.e2;
-            d1 = DistanceToLine(*pick, points.e1, l1);
-            d2 = DistanceToLine(*pick, points.e2, l2);
+            d1 = KyrMathLine2D(points.e1, l1).DistanceTo(*pick);
+            d2 = KyrMathLine2D(points.e2, l2).DistanceTo(*pick);
         }
         int side = 0;
         if (d1 < d2 && d1 < best + r)

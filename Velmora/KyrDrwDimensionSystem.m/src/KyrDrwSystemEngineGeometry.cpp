@@ -1,42 +1,20 @@
 #include <cmath>
 
 #include "KyrDibTolerances.h"
-#include "KyrDrwConnectorFactory.h"
 #include "KyrDrwSystemEngine.h"
+#include "KyrDrwSystemEngineServices.h"
+#include "KyrDrwSystemMemberPoints.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnEltInContext.h"
-#include "KyrIConnector.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwAnnotationComponent.h"
-#include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrMathConstants.h"
 
 namespace {
-struct Points {
-    KyrMathPoint2D d1, d2, d3, e1, e2;
-    bool line = false, extension = false;
-};
-
-Points Read(KyrIDrwDimDimension* member) {
-    Points points;
-    double a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
-    if (KyrIDrwDimDimensionLine_var line = member->GetDimensionLine(); line) {
-        line->GetPoints(a, b, c);
-        points.d1 = {a[0], a[1]};
-        points.d2 = {b[0], b[1]};
-        points.d3 = {c[0], c[1]};
-        points.line = true;
-    }
-    double e1[2] = {0, 0}, e2[2] = {0, 0}, e3[2] = {0, 0};
-    if (KyrIDrwDimExtensionLine_var extension = member->GetExtensionLine(); extension) {
-        extension->GetPoints(e1, e2, e3);
-        points.e1 = {e1[0], e1[1]};
-        points.e2 = {e2[0], e2[1]};
-        points.extension = true;
-    }
-    return points;
-}
+using KyrDrwSystemMemberPoints::Points;
+using KyrDrwSystemMemberPoints::Read;
+using KyrDrwSystemMemberPoints::SwappedSector;
 
 KyrMathVector2D Unit(KyrMathVector2D v) {
     v.Normalize();
@@ -48,12 +26,6 @@ double Measure(KyrIDrwDimDimension* member) {
     return value ? value->GetValue() : 0.0;
 }
 
-bool SwappedSector(KyrIDrwDimDimension* member) {
-    if (member->GetDimType() != 4) return false;
-    int sector = -1;
-    member->GetAngleSector(sector);
-    return sector == 1 || sector == 3 || sector == 4 || sector == 6;
-}
 }  // namespace
 
 HRESULT KyrDrwSystemEngine::ComputeMemberExtent(KyrIDrwDimDimension* member, KyrMathPoint2D& a, KyrMathPoint2D& b,
@@ -116,8 +88,7 @@ HRESULT KyrDrwSystemEngine::ComputeMemberGeometry(KyrIDrwDimDimension* member, K
 
 KyrMathPoint2D KyrDrwSystemEngine::NearestToReferenceLine(const KyrMathLine2D& line, const KyrMathPoint2D& p1,
                                                           const KyrMathPoint2D& p2, const KyrMathPoint2D& p3) {
-    const double a = p1.DistanceTo(line.Project(p1)), b = p2.DistanceTo(line.Project(p2)),
-                 c = p3.DistanceTo(line.Project(p3));
+    const double a = line.DistanceTo(p1), b = line.DistanceTo(p2), c = line.DistanceTo(p3);
     if (a <= b && a <= c) return p1;
     if (b <= a && b <= c) return p2;
     return p3;
@@ -131,12 +102,7 @@ HRESULT KyrDrwSystemEngine::GetExtensionLineGeometry(KyrIDrwDimDimension* member
     if (!handler) return E_FAIL;
     KyrBaseUnknown_var found = KyrAdopt(handler->GetConstrainedElement(k));
     if (!found) return E_FAIL;
-    if (KyrIDrwConnector_var(found.get())) {
-        KyrIConnector_var connector(found.get());
-        if (!connector || FAILED(KyrDrwConnectorFactory::DuplicateDrwConnector(connector.get(), element, nullptr)))
-            return E_FAIL;
-        return S_OK;
-    }
+    if (const HRESULT copied = KyrDrwCopyConnector(found.get(), nullptr, element); copied != S_FALSE) return copied;
     element = found;
     return S_OK;
 }

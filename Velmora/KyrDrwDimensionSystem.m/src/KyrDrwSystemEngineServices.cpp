@@ -5,9 +5,13 @@
 #include <numeric>
 
 #include "KyrDrwDimSystemChecker.h"
+#include "KyrDrwConnectorFactory.h"
 #include "KyrDrwDimSystemLists.h"
+#include "KyrIConnector.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwProperties.h"
+#include "KyrSmartPtr.h"
 #include "KyrSysLog.h"
 
 namespace {
@@ -42,7 +46,7 @@ KyrDrwDimSystemChecker* KyrDrwSystemEngineServices::CreateDimensionChecker(const
     if (FAILED(system->GetSystemType(type))) return nullptr;
     KyrISpecObject_var feature(dimension.get());
     KyrISpecObject_var father = feature ? KyrAdopt(feature->GetFather()) : nullptr;
-    const int kind = KyrDrwDimSystemLists::Same(father.get(), system.get()) ? 0 : 1;
+    const int kind = KyrOmxAreCOMEqual(father.get(), system.get()) ? 0 : 1;
     return MakeChecker(type, system.get(), dimension.get(), nullptr, nullptr, kind);
 }
 
@@ -84,6 +88,17 @@ HRESULT KyrDrwSystemEngineServices::PlaceValue(const KyrIDrwDimDimension_var& me
     if (KyrIDrwProperties_var properties(member.get()); properties) {
         int reset = 0;
         properties->RefreshProperties(reset);
+    }
+    return S_OK;
+}
+
+HRESULT KyrDrwCopyConnector(KyrBaseUnknown* element, KyrBaseUnknown* view, KyrBaseUnknown_var& copy) {
+    copy = nullptr;
+    if (!KyrIDrwConnector_var(element)) return S_FALSE;
+    KyrIConnector_var pointing(element);
+    if (!pointing || FAILED(KyrDrwConnectorFactory::DuplicateDrwConnector(pointing.get(), copy, view)) || !copy) {
+        copy = nullptr;
+        return E_FAIL;
     }
     return S_OK;
 }
