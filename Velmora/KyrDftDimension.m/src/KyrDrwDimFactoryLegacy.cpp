@@ -76,17 +76,14 @@ KyrIDrwDimDimension_var KyrDrwDimFactoryLegacy::CreateDimension(
     KyrUnicodeString identifier;
     // 5. Without a constraint, the application dimension of a drafting extension of the math.
     if (!constraint) {
-        KyrDimMathExt* extension = nullptr;
-        if (FAILED(math.GetMathExtension(extension))) extension = nullptr;
+        const std::unique_ptr<KyrDimMathDftDim> extension = KyrDimMathDftDim::Of(math);
         KyrBaseUnknown_var appDimension;
-        if (extension && extension->IsA() == KyrDimMathDftDim::ClassName() &&
-            SUCCEEDED(static_cast<KyrDimMathDftDim*>(extension)->GetAppDimension(appDimension))) {
+        if (extension && SUCCEEDED(extension->GetAppDimension(appDimension))) {
             source = KyrIPnxParm_var(appDimension.get()).get();
-            identifier = static_cast<KyrDimMathDftDim*>(extension)->GetIdentifier();
+            identifier = extension->GetIdentifier();
             constraint = source.get();
             strength = KyrDrwDimStrength(6);
         }
-        delete extension;
     }
     // 6. Nothing to stand for: no dimension, no message.
     if (!source) return nullptr;
