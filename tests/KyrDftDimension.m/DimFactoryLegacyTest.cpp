@@ -13,7 +13,7 @@
 #include "KyrIDftLinkableObject.h"
 #include "KyrIEarlySpec.h"
 #include "KyrIPrdObject.h"
-#include "KyrDimCstStandIn.h"
+#include "KyrMfCst.h"
 #include "KyrDimMathDftDim.h"
 #include "KyrDimRepresentationStandIn.h"
 #include "KyrIDimVisualization.h"
@@ -86,9 +86,11 @@ protected:
         part = KyrSpecDocument::New("Part1", "KyrPart");
         KyrBaseUnknown_var partContainer(
             static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "KyrPrtCont")));
-        constraint = KyrAdopt(new KyrDimCstStandIn(2));
+        constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", 2, 1.0));
+        constraint->SetRadius(true);
         KyrSpecContainer::FromComponent(partContainer.get())->AddFeature(constraint.get());
-        constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0)).get());
+        constraint->SetCstValueParameter(
+            1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0)).get()));
         // A distance of 40 along x, measured 10 above.
         KyrDimMath math;
         math.SetPoint(1, KyrMathPoint(0, 0, 0));
@@ -113,7 +115,7 @@ protected:
     KyrSmartPtr<KyrSpecDocument> part;
     KyrIDrwViewLegacyServices_var services;
     KyrSmartPtr<Element> element;
-    KyrSmartPtr<KyrDimCstStandIn> constraint;
+    KyrSmartPtr<KyrMfCst> constraint;
     KyrSmartPtr<KyrDimRepresentationStandIn> representation;
 };
 
@@ -174,7 +176,8 @@ TEST_F(DimFactoryLegacy, AGeneratedDistanceIsMadeLinkedAndBuiltWithTheConstraint
     auto context = KyrAdopt(new LinkableContext(product.get(), instance.get()));
     auto handed = KyrAdopt(new KyrSpecObject("Handed", "Handed"));
     // The constraint's stored value, apart from the points' distance.
-    constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 42.5)).get());
+    constraint->SetCstValueParameter(
+        1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 42.5)).get()));
     const int before = Features();
     const int live = LiveDimensions(drawing.LegacyModel());
     KyrIDrwDimDimension_var made =

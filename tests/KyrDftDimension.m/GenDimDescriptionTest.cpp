@@ -9,13 +9,13 @@
 
 #include "KyrCircle.h"
 #include "KyrCstAttributes.h"
-#include "KyrDimCstStandIn.h"
 #include "KyrDimMathDftDim.h"
 #include "KyrDimRepresentationStandIn.h"
 #include "KyrDrwView.h"
 #include "KyrFGetType.h"
 #include "KyrGenDimDescription.h"
 #include "KyrMathConstants.h"
+#include "KyrMfCst.h"
 #include "KyrPnxParm.h"
 #include "TestDrawing.h"
 #include "contracts/TestViewSpec.h"
@@ -356,14 +356,15 @@ protected:
     KyrMathPoint Lift(const P2& p, double depth) const {
         return plane.To3D(KyrMathPoint2D(p.x, p.y)) + KyrMathVector(plane.GetNormal()) * depth;
     }
-    KyrSmartPtr<KyrDimCstStandIn> Constraint(const Scene& s) {
-        auto constraint = KyrAdopt(new KyrDimCstStandIn(s.code));
-        constraint->radius = s.radius;
-        constraint->count = s.count;
-        constraint->featureType = s.featureType;
-        constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("RealParameter", "Value", s.stored)).get());
+    KyrSmartPtr<KyrMfCst> Constraint(const Scene& s) {
+        auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", s.code, 1.0));
+        constraint->SetRadius(s.radius);
+        constraint->SetCount(s.count);
+        constraint->SetInternalFeatureType(s.featureType);
+        constraint->SetCstValueParameter(
+            1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("RealParameter", "Value", s.stored)).get()));
         if (s.elementType)
-            constraint->elements[0] = static_cast<KyrSpecObject*>(KyrAdopt(new TypedElement(s.elementType)).get());
+            constraint->SetCstElement(1, static_cast<KyrSpecObject*>(KyrAdopt(new TypedElement(s.elementType)).get()));
         return constraint;
     }
     KyrDimMath Math(const Scene& s, KyrBaseUnknown* constraint) const {
@@ -569,5 +570,6 @@ TEST_F(GenDimDescription, ACopyKeepsTheStatusButNotTheTransformationOrTypeCode) 
     KyrGenDimDescription assigned;
     assigned = original;
     EXPECT_EQ(2, static_cast<int>(assigned.GetStatus()));
+
 }
 }  // namespace

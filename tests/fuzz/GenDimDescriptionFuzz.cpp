@@ -6,7 +6,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
-#include "KyrDimCstStandIn.h"
+#include "KyrMfCst.h"
 #include "KyrDimRepresentationStandIn.h"
 #include "KyrDrwView.h"
 #include "KyrGenDimDescription.h"
@@ -44,11 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             view.generatedBox =
                 KyrMathBox2D(KyrMathPoint2D(m[0].GetX(), m[0].GetY()), KyrMathPoint2D(m[1].GetX(), m[1].GetY()));
 
-        auto constraint = KyrAdopt(new KyrDimCstStandIn(code));
-        constraint->radius = (setup & 1) != 0;
-        constraint->count = count;
+        auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", code, 1.0));
+        constraint->SetRadius((setup & 1) != 0);
+        constraint->SetCount(count);
         if (setup & 2)
-            constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("RealParameter", "V", stored)).get());
+            constraint->SetCstValueParameter(
+                1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("RealParameter", "V", stored)).get()));
         KyrDimMath math;
         for (int k = 0; k < 5; ++k) math.SetPoint(k + 1, m[k]);
         math.SetNormal(KyrMathVector(nx, ny, nz));
