@@ -571,5 +571,38 @@ TEST_F(GenDimDescription, ACopyKeepsTheStatusButNotTheTransformationOrTypeCode) 
     assigned = original;
     EXPECT_EQ(2, static_cast<int>(assigned.GetStatus()));
 
+    // Described with a transformation and a type code: the assigned description computes again as the original,
+    // the copy as one made without them.
+    const Scene& s = kScenes[0];
+    auto constraint = Constraint(s);
+    KyrDimMath math = Math(s, static_cast<KyrSpecObject*>(constraint.get()));
+    auto representation = KyrAdopt(new KyrDimRepresentationStandIn);
+    representation->maths.push_back(math);
+    KyrMathTransformation shift = KyrMathTransformation::Translation(KyrMathVector(3, 4, 0));
+    int typeCode = 2;
+    KyrGenDimDescription shifted(KyrIDimRepresentation_var(representation.get()), 0, KyrDrwDimType(0), view, &shift,
+                                 &typeCode);
+    KyrGenDimDescription shiftedCopy(shifted);
+    KyrGenDimDescription shiftedAssigned;
+    shiftedAssigned = shifted;
+    KyrGenDimDescription plain = Describe(s);
+    KyrBaseUnknown_var source(static_cast<KyrSpecObject*>(constraint.get()));
+    for (KyrGenDimDescription* d : {&shifted, &shiftedCopy, &shiftedAssigned})
+        d->ComputePoints(&math, source, view, nullptr);
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(shifted.GetPoint(k), shiftedAssigned.GetPoint(k)) << "P" << k;
+        EXPECT_EQ(plain.GetPoint(k), shiftedCopy.GetPoint(k)) << "P" << k;
+    }
+    EXPECT_NEAR(5.0, shifted.GetPoint(1).DistanceTo(shiftedCopy.GetPoint(1)), kTol);
+    // Without a constraint the type code tells the measure: a distance for the original and the assigned one,
+    // nothing for the copy.
+    KyrBaseUnknown_var parameter(
+        static_cast<KyrIPnxParm*>(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 10.0)).get()));
+    for (KyrGenDimDescription* d : {&shifted, &shiftedCopy, &shiftedAssigned})
+        d->ComputePoints(&math, parameter, view, nullptr);
+    EXPECT_EQ(0, shifted.GetMode());
+    EXPECT_EQ(0, shiftedAssigned.GetMode());
+    EXPECT_EQ(20, shiftedCopy.GetMode());
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(KyrMathPoint2D(0, 0), shiftedCopy.GetPoint(k)) << "P" << k;
 }
 }  // namespace
