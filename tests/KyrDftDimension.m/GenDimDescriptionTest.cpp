@@ -11,9 +11,11 @@
 #include "KyrCstAttributes.h"
 #include "KyrDimMathDftDim.h"
 #include "KyrDimRepresentationStandIn.h"
+#include "KyrDrwGenerationDataStandIn.h"
 #include "KyrDrwView.h"
 #include "KyrFGetType.h"
 #include "KyrGenDimDescription.h"
+#include "KyrIAnnViewSpec.h"
 #include "KyrMathConstants.h"
 #include "KyrMfCst.h"
 #include "KyrPnxParm.h"
@@ -345,8 +347,9 @@ const ViewCase kViews[] = {
 
 class GenDimDescription : public VelmoraTest {
 protected:
-    GenDimDescription() {
-        TestViewSpec::Attach();
+    // The views answer the double's view spec unless a test asks for the library's own.
+    explicit GenDimDescription(bool viewSpecDouble = true) {
+        if (viewSpecDouble) TestViewSpec::Attach();
         view = drawing.view.get();
     }
     void UsePlane(const KyrMathPlane& plane) {
@@ -604,5 +607,29 @@ TEST_F(GenDimDescription, ACopyKeepsTheStatusButNotTheTransformationOrTypeCode) 
     EXPECT_EQ(0, shiftedAssigned.GetMode());
     EXPECT_EQ(20, shiftedCopy.GetMode());
     for (int k = 1; k <= 7; ++k) EXPECT_EQ(KyrMathPoint2D(0, 0), shiftedCopy.GetPoint(k)) << "P" << k;
+}
+
+// A generated view on the library's own view spec: its projection plane is the plane of its generation data.
+class GenDimDescriptionInAGeneratedView : public GenDimDescription {
+protected:
+    GenDimDescriptionInAGeneratedView() : GenDimDescription(false) {}
+};
+
+TEST_F(GenDimDescriptionInAGeneratedView, TheDescriptionProjectsOntoThePlaneTheViewAnswers) {
+    auto generation = KyrAdopt(new KyrDrwGenerationDataStandIn);
+    generation->SetPlane(kViews[1].plane);
+    dynamic_cast<KyrDrwView*>(drawing.view->GetImpl())->SetGenerationData(generation.get());
+    plane = kViews[1].plane;
+    KyrIAnnViewSpec_var viewSpec(drawing.view.get());
+    ASSERT_TRUE(viewSpec);
+    const KyrMathPlane answered = viewSpec->GetProjectionPlane();
+    EXPECT_NEAR(0.0, (KyrMathVector(answered.GetNormal()) - KyrMathVector(plane.GetNormal())).Norm(), kTol);
+    for (const Scene& s : kScenes) {
+        if (std::string(s.name) != "distance, long second pair") continue;
+        KyrGenDimDescription description = Describe(s);
+        EXPECT_EQ(s.mode, description.GetMode());
+        ExpectPoints(description, s.p, s.name);
+        EXPECT_NEAR(s.value, description.GetValue(), kTol);
+    }
 }
 }  // namespace
