@@ -279,4 +279,40 @@ TEST_F(DimFactoryLegacy, ARefusedSourceLeavesTheDrawingAsItWas) {
     ASSERT_EQ(1u, KyrDftGenDimInfoStandIn::Made().size());
     EXPECT_FALSE(KyrDftGenDimInfoStandIn::Made()[0]->generatedSource);
 }
+
+// A math of no constraint carrying a drafting extension stands for its application dimension: the knowledge
+// parameter is the source, the extension's identifier goes to the information, and the dimension is built.
+TEST_F(DimFactoryLegacy, AnApplicationDimensionIsMadeFromItsParameterWithTheExtensionsIdentifier) {
+    // The parameter lives in the view's container, where the dimension keeps it as its own.
+    auto held = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0));
+    auto viewContainer = KyrAdopt(KyrISpecObject_var(drawing.view.get())->GetFeatContainer());
+    KyrSpecContainer::FromComponent(viewContainer.get())->AddFeature(held.get());
+    KyrIPnxParm_var parameter(held.get());
+    KyrDimMathDftDim extension(parameter.get(), KyrUnicodeString("Length"));
+    extension.SetIdentifier(KyrUnicodeString("Generated.1"));
+    representation->maths[0].SetElements(nullptr, nullptr, nullptr, nullptr);
+    representation->maths[0].SetMathExtension(&extension);
+    const int before = Features();
+    const int live = LiveDimensions(drawing.LegacyModel());
+    KyrIDrwDimDimension_var made = Create(KyrDrwDimType(0), element.get());
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(before + 1, Features());
+    ASSERT_EQ(1u, KyrDftGenDimInfoStandIn::Made().size());
+    KyrDftGenDimInfoStandIn* info = KyrDftGenDimInfoStandIn::Made()[0].get();
+    EXPECT_EQ(KyrUnicodeString("Generated.1"), info->identifier);
+    // A parameter is no constraint feature: the information is given no source.
+    EXPECT_FALSE(info->generatedSource);
+    KyrBaseUnknown* holder = nullptr;
+    ASSERT_TRUE(SUCCEEDED(made->GetConstraintOrParameter(holder)));
+    KyrBaseUnknown_var source = KyrAdopt(holder);
+    // The dimension stands for the parameter (a knowledge parameter of 40 named "Length").
+    KyrIPnxParm_var sourceParameter(source.get());
+    ASSERT_TRUE(sourceParameter);
+    EXPECT_EQ(KyrUnicodeString("Length"), KyrISpecObject_var(source.get())->GetName());
+    EXPECT_NEAR(40.0, sourceParameter->GetValue(), 1e-9);
+    EXPECT_EQ(0, made->GetDimType());
+    EXPECT_EQ(live + 1, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_NEAR(40.0, made->GetValue()->GetValue(), 1e-9);
+}
 }  // namespace

@@ -101,7 +101,8 @@ KyrIDrwDimDimension_var KyrDrwDimFactoryLegacy::CreateDimension(
     KyrISpecObject_var viewFeature(owner.get());
     KyrIDrwFactory_var drafting =
         viewFeature ? KyrIDrwFactory_var(KyrAdopt(viewFeature->GetFeatContainer()).get()) : nullptr;
-    // A dimension that cannot be completed leaves the drawing as it was.
+    // A dimension that cannot be completed or built leaves the drawing as it was (one whose source the information
+    // refuses is removed through its life cycle instead).
     auto removeAggregated = [&] {
         if (spec) KyrAnnModelToolbox::DeleteSpec(spec.get());
     };
@@ -168,7 +169,7 @@ KyrIDrwDimDimension_var KyrDrwDimFactoryLegacy::CreateDimension(
     const HRESULT built = BuildDimension(dimension.get(), type, owner.get(), _definition, strength,
                                          KyrDrwDimRepresentationMode(3), description, nullptr, 1, 0);
     if (FAILED(built)) {
-        KyrAnnModelToolbox::DeleteSpec(spec.get());
+        removeAggregated();
         return nullptr;
     }
     SetInContext(spec.get(), 0);
