@@ -9,7 +9,7 @@
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrBagOfItemToolbox.h"
-#include "KyrDimCstStandIn.h"
+#include "KyrMfCst.h"
 #include "KyrDimRepresentationStandIn.h"
 #include "KyrDrawItemStandIn.h"
 #include "KyrDrwAssociativePosition.h"
@@ -101,11 +101,13 @@ void GeneratedDimensionsInOneView(benchmark::State& state) {
             KyrBaseUnknown_var container(
                 static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "KyrPrtCont")));
             auto representation = KyrAdopt(new KyrDimRepresentationStandIn);
-            std::vector<KyrSmartPtr<KyrDimCstStandIn>> constraints;
+            std::vector<KyrSmartPtr<KyrMfCst>> constraints;
             for (int k = 0; k < count; ++k) {
-                auto constraint = KyrAdopt(new KyrDimCstStandIn(2));
+                auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", 2, 1.0));
+                constraint->SetRadius(true);
                 KyrSpecContainer::FromComponent(container.get())->AddFeature(constraint.get());
-                constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0)).get());
+                constraint->SetCstValueParameter(
+                    1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0)).get()));
                 KyrDimMath math;
                 math.SetPoint(1, KyrMathPoint(0, k, 0));
                 math.SetPoint(2, KyrMathPoint(40, k, 0));

@@ -8,6 +8,7 @@
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrDrwFactoryLine.h"
 #include "KyrError.h"
+#include "KyrDrwGenerationDataStandIn.h"
 #include "KyrISpecAttrKey.h"
 
 KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
@@ -184,4 +185,14 @@ KyrBaseUnknown_var KyrDrwView::CreateConstraint(int type, KyrBaseUnknown* e1, Ky
     made->SetCstMode(mode);
     container->AddFeature(made.get());
     return KyrBaseUnknown_var(static_cast<KyrSpecObject*>(made.get()));
+}
+
+KyrMathPlane KyrDrwView::GetViewPlane() const {
+    return _generation ? _generation->GetPlane() : _plane;
+}
+
+void KyrDrwView::SetViewPlane(const KyrMathPlane& plane) {
+    _plane = plane;
+    if (auto* generation = _generation ? dynamic_cast<KyrDrwGenerationDataStandIn*>(_generation->GetImpl()) : nullptr)
+        generation->SetPlane(plane);
 }

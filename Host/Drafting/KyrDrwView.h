@@ -28,7 +28,7 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrICstFactory {
     KyrDeclareClass;
 
-  public:
+public:
     // KyrICstFactory: a hybrid "ConstraintDYS" in the view's container; none while refusing.
     KyrBaseUnknown_var CreateConstraint(int type, KyrBaseUnknown* e1, KyrBaseUnknown* e2, KyrBaseUnknown* e3,
                                         const KyrUnicodeString& mode, double value) override;
@@ -78,9 +78,11 @@ class KyrDrwView : public KyrSpecObject,
         return S_OK;
     }
     int ViewDataRefreshes() const { return _dataRefreshes; }
-    // The plane the view projects the model onto (the XY plane until set).
-    const KyrMathPlane& GetViewPlane() const { return _plane; }
-    void SetViewPlane(const KyrMathPlane& plane) { _plane = plane; }
+    // The plane the view projects the model onto (the XY plane until set): the plane of its generation data when
+    // it has some, the one set otherwise. Setting it writes the generation data's plane too (the host's own
+    // generation data).
+    KyrMathPlane GetViewPlane() const;
+    void SetViewPlane(const KyrMathPlane& plane);
     // A 2D detail answers KyrI2DDetail (an ordinary view until set).
     void SetDetail(bool detail) { _detail = detail; }
     // Takes the view out of its sheet (it stays in its document, held by the caller) or puts it back in the sheet

@@ -133,3 +133,24 @@ KyrBaseUnknown_var* KyrMfCst::ListValueParameters(int& count) {
     array[0] = KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_parameter.get()));
     return array;
 }
+
+HRESULT KyrMfCst::GetDimCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3,
+                                    KyrIContainer*) {
+    GetCstElements(e1, e2, e3);
+    return S_OK;
+}
+
+KyrBaseUnknown_var KyrMfCst::GetCstObjectType() {
+    if (_internalType.empty()) return nullptr;
+    if (!_internalFeature || _internalFeature->GetType() != KyrUnicodeString(_internalType))
+        _internalFeature =
+            KyrAdopt(static_cast<KyrISpecObject*>(new KyrSpecObject(_internalType.c_str(), "CstFeature")));
+    return _internalFeature;
+}
+
+void KyrMfCst::ReleaseContents() {
+    _style = nullptr;
+    _math = KyrDimMath();
+    _internalFeature = nullptr;
+    KyrSpecObject::ReleaseContents();
+}

@@ -112,4 +112,28 @@ private:
     int _sector = 0;
     bool _radius = false;
     int _diagnosis = 1;
+
+public:
+    // The dimensional answers: the type code in slot 1 (2 distance, 6 length, 7 angle, 13 radius or diameter, 16
+    // chamfer), the three elements whatever the container, the count under the code 0x4000 (other codes 0), the
+    // dimension style and math set, and the internal feature of the type name set (none until set).
+    int GetDimCstDimension() override { return _type; }
+    HRESULT GetDimCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3,
+                              KyrIContainer*) override;
+    int GetDimCstInteger(int code) override { return code == 0x4000 ? _count : 0; }
+    KyrDimMath GetDimMath() override { return _math; }
+    KyrIDimDimensionStyle_var GetDimensionStyle() override { return _style; }
+    KyrBaseUnknown_var GetCstObjectType() override;
+    void SetCount(int count) { _count = count; }
+    void SetDimensionStyle(KyrIDimDimensionStyle_var style) { _style = std::move(style); }
+    void SetDimMath(const KyrDimMath& math) { _math = math; }
+    void SetInternalFeatureType(std::string type) { _internalType = std::move(type); }
+    void ReleaseContents() override;
+
+private:
+    int _count = 1;
+    KyrIDimDimensionStyle_var _style;
+    KyrDimMath _math;
+    std::string _internalType;
+    KyrISpecObject_var _internalFeature;
 };

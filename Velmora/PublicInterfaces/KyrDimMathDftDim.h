@@ -2,9 +2,13 @@
 // dimension or knowledge parameter) the generated dimension stands for, a description and an identifier. Its
 // class name tells its readers the dimension is no constraint of the model.
 #pragma once
+#include <memory>
+
 #include "KyrDimMathExt.h"
 #include "KyrSmartPtr.h"
 #include "KyrUnicodeString.h"
+
+class KyrDimMath;
 
 class KyrDimMathDftDim : public KyrDimMathExt {
 public:
@@ -17,6 +21,9 @@ public:
     const char* IsA() const override;
     int IsAKindOf(const char* name) const override;
     static const char* ClassName();
+    // The drafting extension the math carries, told by its class name (the text ClassName answers): a copy the
+    // caller owns, null when the math carries none or another class's.
+    static std::unique_ptr<KyrDimMathDftDim> Of(const KyrDimMath& math);
 
     // Always S_OK; the output is null when no application dimension is stored.
     HRESULT GetAppDimension(KyrBaseUnknown_var& dimension) const;

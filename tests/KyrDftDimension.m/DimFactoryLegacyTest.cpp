@@ -13,7 +13,7 @@
 #include "KyrIDftLinkableObject.h"
 #include "KyrIEarlySpec.h"
 #include "KyrIPrdObject.h"
-#include "KyrDimCstStandIn.h"
+#include "KyrMfCst.h"
 #include "KyrDimMathDftDim.h"
 #include "KyrDimRepresentationStandIn.h"
 #include "KyrIDimVisualization.h"
@@ -86,9 +86,11 @@ protected:
         part = KyrSpecDocument::New("Part1", "KyrPart");
         KyrBaseUnknown_var partContainer(
             static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "KyrPrtCont")));
-        constraint = KyrAdopt(new KyrDimCstStandIn(2));
+        constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", 2, 1.0));
+        constraint->SetRadius(true);
         KyrSpecContainer::FromComponent(partContainer.get())->AddFeature(constraint.get());
-        constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0)).get());
+        constraint->SetCstValueParameter(
+            1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0)).get()));
         // A distance of 40 along x, measured 10 above.
         KyrDimMath math;
         math.SetPoint(1, KyrMathPoint(0, 0, 0));
@@ -113,7 +115,7 @@ protected:
     KyrSmartPtr<KyrSpecDocument> part;
     KyrIDrwViewLegacyServices_var services;
     KyrSmartPtr<Element> element;
-    KyrSmartPtr<KyrDimCstStandIn> constraint;
+    KyrSmartPtr<KyrMfCst> constraint;
     KyrSmartPtr<KyrDimRepresentationStandIn> representation;
 };
 
@@ -174,7 +176,8 @@ TEST_F(DimFactoryLegacy, AGeneratedDistanceIsMadeLinkedAndBuiltWithTheConstraint
     auto context = KyrAdopt(new LinkableContext(product.get(), instance.get()));
     auto handed = KyrAdopt(new KyrSpecObject("Handed", "Handed"));
     // The constraint's stored value, apart from the points' distance.
-    constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 42.5)).get());
+    constraint->SetCstValueParameter(
+        1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 42.5)).get()));
     const int before = Features();
     const int live = LiveDimensions(drawing.LegacyModel());
     KyrIDrwDimDimension_var made =
@@ -275,5 +278,41 @@ TEST_F(DimFactoryLegacy, ARefusedSourceLeavesTheDrawingAsItWas) {
     EXPECT_EQ(before, Features());
     ASSERT_EQ(1u, KyrDftGenDimInfoStandIn::Made().size());
     EXPECT_FALSE(KyrDftGenDimInfoStandIn::Made()[0]->generatedSource);
+}
+
+// A math of no constraint carrying a drafting extension stands for its application dimension: the knowledge
+// parameter is the source, the extension's identifier goes to the information, and the dimension is built.
+TEST_F(DimFactoryLegacy, AnApplicationDimensionIsMadeFromItsParameterWithTheExtensionsIdentifier) {
+    // The parameter lives in the view's container, where the dimension keeps it as its own.
+    auto held = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0));
+    auto viewContainer = KyrAdopt(KyrISpecObject_var(drawing.view.get())->GetFeatContainer());
+    KyrSpecContainer::FromComponent(viewContainer.get())->AddFeature(held.get());
+    KyrIPnxParm_var parameter(held.get());
+    KyrDimMathDftDim extension(parameter.get(), KyrUnicodeString("Length"));
+    extension.SetIdentifier(KyrUnicodeString("Generated.1"));
+    representation->maths[0].SetElements(nullptr, nullptr, nullptr, nullptr);
+    representation->maths[0].SetMathExtension(&extension);
+    const int before = Features();
+    const int live = LiveDimensions(drawing.LegacyModel());
+    KyrIDrwDimDimension_var made = Create(KyrDrwDimType(0), element.get());
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(before + 1, Features());
+    ASSERT_EQ(1u, KyrDftGenDimInfoStandIn::Made().size());
+    KyrDftGenDimInfoStandIn* info = KyrDftGenDimInfoStandIn::Made()[0].get();
+    EXPECT_EQ(KyrUnicodeString("Generated.1"), info->identifier);
+    // A parameter is no constraint feature: the information is given no source.
+    EXPECT_FALSE(info->generatedSource);
+    KyrBaseUnknown* holder = nullptr;
+    ASSERT_TRUE(SUCCEEDED(made->GetConstraintOrParameter(holder)));
+    KyrBaseUnknown_var source = KyrAdopt(holder);
+    // The dimension stands for the parameter (a knowledge parameter of 40 named "Length").
+    KyrIPnxParm_var sourceParameter(source.get());
+    ASSERT_TRUE(sourceParameter);
+    EXPECT_EQ(KyrUnicodeString("Length"), KyrISpecObject_var(source.get())->GetName());
+    EXPECT_NEAR(40.0, sourceParameter->GetValue(), 1e-9);
+    EXPECT_EQ(0, made->GetDimType());
+    EXPECT_EQ(live + 1, LiveDimensions(drawing.LegacyModel()));
+    EXPECT_NEAR(40.0, made->GetValue()->GetValue(), 1e-9);
 }
 }  // namespace

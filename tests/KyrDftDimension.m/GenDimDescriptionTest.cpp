@@ -9,13 +9,15 @@
 
 #include "KyrCircle.h"
 #include "KyrCstAttributes.h"
-#include "KyrDimCstStandIn.h"
 #include "KyrDimMathDftDim.h"
 #include "KyrDimRepresentationStandIn.h"
+#include "KyrDrwGenerationDataStandIn.h"
 #include "KyrDrwView.h"
 #include "KyrFGetType.h"
 #include "KyrGenDimDescription.h"
+#include "KyrIAnnViewSpec.h"
 #include "KyrMathConstants.h"
+#include "KyrMfCst.h"
 #include "KyrPnxParm.h"
 #include "TestDrawing.h"
 #include "contracts/TestViewSpec.h"
@@ -345,8 +347,9 @@ const ViewCase kViews[] = {
 
 class GenDimDescription : public VelmoraTest {
 protected:
-    GenDimDescription() {
-        TestViewSpec::Attach();
+    // The views answer the double's view spec unless a test asks for the library's own.
+    explicit GenDimDescription(bool viewSpecDouble = true) {
+        if (viewSpecDouble) TestViewSpec::Attach();
         view = drawing.view.get();
     }
     void UsePlane(const KyrMathPlane& plane) {
@@ -356,14 +359,15 @@ protected:
     KyrMathPoint Lift(const P2& p, double depth) const {
         return plane.To3D(KyrMathPoint2D(p.x, p.y)) + KyrMathVector(plane.GetNormal()) * depth;
     }
-    KyrSmartPtr<KyrDimCstStandIn> Constraint(const Scene& s) {
-        auto constraint = KyrAdopt(new KyrDimCstStandIn(s.code));
-        constraint->radius = s.radius;
-        constraint->count = s.count;
-        constraint->featureType = s.featureType;
-        constraint->value = KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("RealParameter", "Value", s.stored)).get());
+    KyrSmartPtr<KyrMfCst> Constraint(const Scene& s) {
+        auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", s.code, 1.0));
+        constraint->SetRadius(s.radius);
+        constraint->SetCount(s.count);
+        constraint->SetInternalFeatureType(s.featureType);
+        constraint->SetCstValueParameter(
+            1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("RealParameter", "Value", s.stored)).get()));
         if (s.elementType)
-            constraint->elements[0] = static_cast<KyrSpecObject*>(KyrAdopt(new TypedElement(s.elementType)).get());
+            constraint->SetCstElement(1, static_cast<KyrSpecObject*>(KyrAdopt(new TypedElement(s.elementType)).get()));
         return constraint;
     }
     KyrDimMath Math(const Scene& s, KyrBaseUnknown* constraint) const {
@@ -569,5 +573,63 @@ TEST_F(GenDimDescription, ACopyKeepsTheStatusButNotTheTransformationOrTypeCode) 
     KyrGenDimDescription assigned;
     assigned = original;
     EXPECT_EQ(2, static_cast<int>(assigned.GetStatus()));
+
+    // Described with a transformation and a type code: the assigned description computes again as the original,
+    // the copy as one made without them.
+    const Scene& s = kScenes[0];
+    auto constraint = Constraint(s);
+    KyrDimMath math = Math(s, static_cast<KyrSpecObject*>(constraint.get()));
+    auto representation = KyrAdopt(new KyrDimRepresentationStandIn);
+    representation->maths.push_back(math);
+    KyrMathTransformation shift = KyrMathTransformation::Translation(KyrMathVector(3, 4, 0));
+    int typeCode = 2;
+    KyrGenDimDescription shifted(KyrIDimRepresentation_var(representation.get()), 0, KyrDrwDimType(0), view, &shift,
+                                 &typeCode);
+    KyrGenDimDescription shiftedCopy(shifted);
+    KyrGenDimDescription shiftedAssigned;
+    shiftedAssigned = shifted;
+    KyrGenDimDescription plain = Describe(s);
+    KyrBaseUnknown_var source(static_cast<KyrSpecObject*>(constraint.get()));
+    for (KyrGenDimDescription* d : {&shifted, &shiftedCopy, &shiftedAssigned})
+        d->ComputePoints(&math, source, view, nullptr);
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(shifted.GetPoint(k), shiftedAssigned.GetPoint(k)) << "P" << k;
+        EXPECT_EQ(plain.GetPoint(k), shiftedCopy.GetPoint(k)) << "P" << k;
+    }
+    EXPECT_NEAR(5.0, shifted.GetPoint(1).DistanceTo(shiftedCopy.GetPoint(1)), kTol);
+    // Without a constraint the type code tells the measure: a distance for the original and the assigned one,
+    // nothing for the copy.
+    KyrBaseUnknown_var parameter(
+        static_cast<KyrIPnxParm*>(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 10.0)).get()));
+    for (KyrGenDimDescription* d : {&shifted, &shiftedCopy, &shiftedAssigned})
+        d->ComputePoints(&math, parameter, view, nullptr);
+    EXPECT_EQ(0, shifted.GetMode());
+    EXPECT_EQ(0, shiftedAssigned.GetMode());
+    EXPECT_EQ(20, shiftedCopy.GetMode());
+    for (int k = 1; k <= 7; ++k) EXPECT_EQ(KyrMathPoint2D(0, 0), shiftedCopy.GetPoint(k)) << "P" << k;
+}
+
+// A generated view on the library's own view spec: its projection plane is the plane of its generation data.
+class GenDimDescriptionInAGeneratedView : public GenDimDescription {
+protected:
+    GenDimDescriptionInAGeneratedView() : GenDimDescription(false) {}
+};
+
+TEST_F(GenDimDescriptionInAGeneratedView, TheDescriptionProjectsOntoThePlaneTheViewAnswers) {
+    auto generation = KyrAdopt(new KyrDrwGenerationDataStandIn);
+    generation->SetPlane(kViews[1].plane);
+    dynamic_cast<KyrDrwView*>(drawing.view->GetImpl())->SetGenerationData(generation.get());
+    plane = kViews[1].plane;
+    KyrIAnnViewSpec_var viewSpec(drawing.view.get());
+    ASSERT_TRUE(viewSpec);
+    const KyrMathPlane answered = viewSpec->GetProjectionPlane();
+    EXPECT_NEAR(0.0, (KyrMathVector(answered.GetNormal()) - KyrMathVector(plane.GetNormal())).Norm(), kTol);
+    for (const Scene& s : kScenes) {
+        if (std::string(s.name) != "distance, long second pair") continue;
+        KyrGenDimDescription description = Describe(s);
+        EXPECT_EQ(s.mode, description.GetMode());
+        ExpectPoints(description, s.p, s.name);
+        EXPECT_NEAR(s.value, description.GetValue(), kTol);
+    }
 }
 }  // namespace

@@ -1,7 +1,9 @@
 // The bag of the draw items behind a connector from draw items, kind letters, products and reference versions
 // the library did not write: any number of items with any letter and segment, in any of the generated-item
 // sets, any position version, any view status, usability and lock. The bag never holds a silhouette ('s'),
-// and the answer is S_FALSE only with an empty bag.
+// and the answer is S_FALSE only with an empty bag. A last byte gives the view a hidden-line result holding the
+// items (by connector, by product and in all), takes an associative orientation of the same version as the
+// reference, and puts the reference under a roughness symbol, a balloon or a leader of a balloon.
 #include <vector>
 
 #include "FuzzCheck.h"
@@ -10,12 +12,38 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrBagOfItemToolbox.h"
 #include "KyrDrawItemStandIn.h"
+#include "KyrDrwAssociativeOrientation.h"
 #include "KyrDrwAssociativePosition.h"
 #include "KyrDrwConnector.h"
+#include "KyrDrwHlrViewStandIn.h"
+#include "KyrIDftRough.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrSpecKinds.h"
+#include "TestAnnotations.h"
 #include "TestDrawing.h"
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSpec.h"
+
+namespace {
+class Roughness : public KyrSpecObject, public KyrIDftRough {
+public:
+    Roughness() : KyrSpecObject("DrwRough", "Roughness") {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDftRough) return static_cast<KyrIDftRough*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+};
+
+// The child becomes a component of the owner, which becomes its father.
+void StoreAsComponent(KyrBaseUnknown* owner, KyrISpecObject* child) {
+    KyrISpecObject_var father(owner);
+    KyrAdopt(father->AddAttribute("Reference", KyrSpecKindComponent, 1));
+    KyrISpecAttrAccess_var access(owner);
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("Reference"));
+    access->SetSpecObject(key, child);
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();
@@ -63,10 +91,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto position =
             KyrAdopt(new KyrDrwAssociativePosition(nullptr, KyrAssPositioningBehavior(0), KyrAssProjectingMode(0)));
         position->version = version;
+        const uint8_t more = input.Take<uint8_t>();
+        if (more & 1) {
+            auto hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
+            for (const KyrSmartPtr<KyrDrawItemStandIn>& item : items) {
+                const KyrIDrawItem_var drawn(static_cast<KyrIDrawItem*>(item.get()));
+                hlr->all.push_back(drawn);
+                hlr->byConnector[KyrIDrwConnector_var(static_cast<KyrIDrwConnector*>(connector.get()))->GetImpl()]
+                    .push_back(drawn);
+                hlr->byProduct[product->GetImpl()].push_back(drawn);
+            }
+            TestViewSpec::Of(drawing.view.get()).hlrResult = static_cast<KyrSpecObject*>(hlr.get());
+        }
+        auto orientation = KyrAdopt(new KyrDrwAssociativeOrientation(nullptr, 0));
+        orientation->version = version;
+        KyrSpecObject* reference =
+            (more & 2) ? static_cast<KyrSpecObject*>(orientation.get()) : static_cast<KyrSpecObject*>(position.get());
+        auto roughness = KyrAdopt(new Roughness);
+        TestAnnotations annotations(drawing);
+        switch ((more >> 2) & 3) {
+            case 1:
+                StoreAsComponent(static_cast<KyrSpecObject*>(roughness.get()), reference);
+                break;
+            case 2:
+            case 3: {
+                KyrDrwAnnotationStandIn::Attach("DrwBalloon", TestAnnotations::kAnnotation | KyrStandInBalloon);
+                KyrISpecObject_var balloon = drawing.MakeFeature("DrwBalloon", "Balloon");
+                if (!balloon) break;
+                KyrBaseUnknown* owner = balloon.get();
+                KyrISpecObject_var leader;
+                if (((more >> 2) & 3) == 3) {
+                    leader = annotations.AddLeader(balloon.get(), {{0, 0}, {1, 1}});
+                    if (leader) {
+                        StoreAsComponent(balloon.get(), leader.get());
+                        owner = leader.get();
+                    }
+                }
+                StoreAsComponent(owner, reference);
+                break;
+            }
+            default:
+                break;
+        }
 
         KyrIDrwBagOfItems_var bag;
         const HRESULT answer = KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(
-            static_cast<KyrSpecObject*>(position.get()), KyrIAnnViewSpec_var(drawing.view.get()),
+            reference, KyrIAnnViewSpec_var(drawing.view.get()),
             KyrIDrwConnector_var(static_cast<KyrIDrwConnector*>(connector.get())), bag);
         FUZZ_REQUIRE(answer == S_OK || answer == S_FALSE || answer == E_FAIL || answer == E_UNEXPECTED);
         if (answer == S_OK || answer == S_FALSE) {

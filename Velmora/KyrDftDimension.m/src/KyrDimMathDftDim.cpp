@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "KyrDimMath.h"
+
 namespace {
 const char* const kClassName = "KyrDimMathDftDim";
 }  // namespace
@@ -29,4 +31,13 @@ int KyrDimMathDftDim::IsAKindOf(const char* name) const {
 HRESULT KyrDimMathDftDim::GetAppDimension(KyrBaseUnknown_var& dimension) const {
     dimension = _appDimension;
     return S_OK;
+}
+
+std::unique_ptr<KyrDimMathDftDim> KyrDimMathDftDim::Of(const KyrDimMath& math) {
+    KyrDimMathExt* extension = nullptr;
+    if (FAILED(math.GetMathExtension(extension))) return nullptr;
+    std::unique_ptr<KyrDimMathExt> owned(extension);
+    // Its class name is the very text ClassName answers: another class is not taken for it.
+    if (!owned || owned->IsA() != kClassName) return nullptr;
+    return std::unique_ptr<KyrDimMathDftDim>(static_cast<KyrDimMathDftDim*>(owned.release()));
 }

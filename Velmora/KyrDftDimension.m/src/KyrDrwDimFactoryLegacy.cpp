@@ -76,17 +76,14 @@ KyrIDrwDimDimension_var KyrDrwDimFactoryLegacy::CreateDimension(
     KyrUnicodeString identifier;
     // 5. Without a constraint, the application dimension of a drafting extension of the math.
     if (!constraint) {
-        KyrDimMathExt* extension = nullptr;
-        if (FAILED(math.GetMathExtension(extension))) extension = nullptr;
+        const std::unique_ptr<KyrDimMathDftDim> extension = KyrDimMathDftDim::Of(math);
         KyrBaseUnknown_var appDimension;
-        if (extension && extension->IsA() == KyrDimMathDftDim::ClassName() &&
-            SUCCEEDED(static_cast<KyrDimMathDftDim*>(extension)->GetAppDimension(appDimension))) {
+        if (extension && SUCCEEDED(extension->GetAppDimension(appDimension))) {
             source = KyrIPnxParm_var(appDimension.get()).get();
-            identifier = static_cast<KyrDimMathDftDim*>(extension)->GetIdentifier();
+            identifier = extension->GetIdentifier();
             constraint = source.get();
             strength = KyrDrwDimStrength(6);
         }
-        delete extension;
     }
     // 6. Nothing to stand for: no dimension, no message.
     if (!source) return nullptr;
@@ -104,7 +101,8 @@ KyrIDrwDimDimension_var KyrDrwDimFactoryLegacy::CreateDimension(
     KyrISpecObject_var viewFeature(owner.get());
     KyrIDrwFactory_var drafting =
         viewFeature ? KyrIDrwFactory_var(KyrAdopt(viewFeature->GetFeatContainer()).get()) : nullptr;
-    // A dimension that cannot be completed leaves the drawing as it was.
+    // A dimension that cannot be completed or built leaves the drawing as it was (one whose source the information
+    // refuses is removed through its life cycle instead).
     auto removeAggregated = [&] {
         if (spec) KyrAnnModelToolbox::DeleteSpec(spec.get());
     };
@@ -171,7 +169,7 @@ KyrIDrwDimDimension_var KyrDrwDimFactoryLegacy::CreateDimension(
     const HRESULT built = BuildDimension(dimension.get(), type, owner.get(), _definition, strength,
                                          KyrDrwDimRepresentationMode(3), description, nullptr, 1, 0);
     if (FAILED(built)) {
-        KyrAnnModelToolbox::DeleteSpec(spec.get());
+        removeAggregated();
         return nullptr;
     }
     SetInContext(spec.get(), 0);

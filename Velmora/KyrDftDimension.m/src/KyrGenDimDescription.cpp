@@ -98,10 +98,8 @@ KyrGenDimDescription::KyrGenDimDescription(KyrDimMath* math, KyrBaseUnknown_var 
     if (typeCode) _typeCode = new int(*typeCode);
     KyrBaseUnknown_var source;
     if (math) {
-        KyrDimMathExt* extension = nullptr;
-        if (SUCCEEDED(math->GetMathExtension(extension)) && extension &&
-            extension->IsA() == KyrDimMathDftDim::ClassName()) {
-            static_cast<KyrDimMathDftDim*>(extension)->GetAppDimension(source);
+        if (const std::unique_ptr<KyrDimMathDftDim> extension = KyrDimMathDftDim::Of(*math)) {
+            extension->GetAppDimension(source);
         } else {
             GkxTkCompatCtx guard;
             KyrIDimCst_var constraint;
@@ -109,7 +107,6 @@ KyrGenDimDescription::KyrGenDimDescription(KyrDimMath* math, KyrBaseUnknown_var 
             math->GetElements(constraint, e1, e2, e3);
             source = constraint.get();
         }
-        delete extension;
     }
     Compute(source, view, math, spec);
 }
@@ -145,13 +142,12 @@ KyrGenDimDescription::KyrGenDimDescription(KyrIDimRepresentation_var representat
     KyrDimMath math;
     if (FAILED(representation->GetDimMath(index, math))) return;
     KyrBaseUnknown_var source;
-    KyrDimMathExt* extension = nullptr;
-    if (SUCCEEDED(math.GetMathExtension(extension)) && extension && extension->IsA() == KyrDimMathDftDim::ClassName()) {
+    if (const std::unique_ptr<KyrDimMathDftDim> extension = KyrDimMathDftDim::Of(math)) {
         if (!typeCode) {
             _modeFixed = 1;
             _typeCode = new int(TypeCodeOf(type));
         }
-        static_cast<KyrDimMathDftDim*>(extension)->GetAppDimension(source);
+        extension->GetAppDimension(source);
     } else {
         GkxTkCompatCtx guard;
         KyrIDimCst_var constraint;
@@ -159,8 +155,7 @@ KyrGenDimDescription::KyrGenDimDescription(KyrIDimRepresentation_var representat
         math.GetElements(constraint, e1, e2, e3);
         source = constraint.get();
     }
-    delete extension;
-    if (source && view && Init(source, view, &math, nullptr)) ComputeStatus(source, view);
+    Compute(source, view, &math, nullptr);
 }
 
 KyrGenDimDescription& KyrGenDimDescription::operator=(const KyrGenDimDescription& other) {
