@@ -121,10 +121,6 @@ TestViewSpecData& Of(KyrBaseUnknown* view) {
     return KyrHostSession::State<ViewSpecState>().views[view ? view->GetImpl() : nullptr];
 }
 
-void SetHiddenLineView(KyrBaseUnknown* view, bool present) {
-    if (view) Of(view).hiddenLineView = present;
-}
-
 KyrDrwBreakViewStandIn& Break(KyrBaseUnknown* view, int kind) {
     TestViewSpecData& data = Of(view);
     data.breaks = KyrAdopt(new KyrDrwBreakViewStandIn);

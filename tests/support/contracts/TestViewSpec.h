@@ -49,8 +49,6 @@ namespace TestViewSpec {
 // Makes the views answer KyrIAnnViewSpec in this session.
 void Attach();
 TestViewSpecData& Of(KyrBaseUnknown* view);
-// Whether the view has a hidden-line view (it has one until a test says otherwise).
-void SetHiddenLineView(KyrBaseUnknown* view, bool present);
 // Gives the view a break definition (no bands yet) and the kind: for kind 5 the definition is its defining
 // object, for another kind (20, 21 say) a section or detail definition of its own is.
 KyrDrwBreakViewStandIn& Break(KyrBaseUnknown* view, int kind = 5);
