@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwDimLegacyAccess.h"
 #include "KyrIContainer.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -45,7 +46,7 @@ void CopyPoints(const double values[6], KyrMathPoint2D* a, KyrMathPoint2D* b, Ky
 // for the life of the object, closed on every way out.
 class LegacyRead {
 public:
-    explicit LegacyRead(KyrBaseUnknown* dimension) : _versionner(VersionOf(dimension)) {
+    explicit LegacyRead(KyrBaseUnknown* dimension) : _versionner(KyrDrwDimVersionOf(dimension)) {
         _element = KyrEDftGraphicDimension::GetLegacyElement(dimension);
         if (_element == 0) return;
         int status = 0;
@@ -72,11 +73,6 @@ public:
     }
 
 private:
-    static int VersionOf(KyrBaseUnknown* dimension) {
-        int version = 0;
-        KyrDrwAnnComponentServices::GetVersionNumber(dimension, version);
-        return version;
-    }
     LgcTextGpVersionner _versionner;
     int _element = 0;
     bool _open = false;
