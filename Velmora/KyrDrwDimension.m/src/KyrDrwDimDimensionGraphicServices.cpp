@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "KyrDftAnnotationToolBox.h"
 #include "KyrDibTolerances.h"
@@ -196,12 +197,7 @@ int KyrDrwDimDimensionGraphicServices::GetDimLinePoints(KyrIDrwDimDimension* dim
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(KyrIDrwDimDimension* dimension, KyrMathPoint2D& middle,
                                                                  KyrMathVector2D& direction) {
-    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
-    if (KyrIAnnDimension_var annotation{dimension}) {
-        // The annotation dimension gives no dimension geometry in this host.
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
+    if (!DraftingDimension(dimension)) return E_UNEXPECTED;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (KyrIDrwDimDimensionLineLinear_var linear{line.get()})
         if (linear->IsForshorten() != 0) return E_FAIL;
@@ -245,15 +241,12 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(KyrIDrwDi
     if (!KyrCheckPointer(graphic.get(), "")) return E_UNEXPECTED;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (!KyrCheckPointer(line.get(), "")) return E_UNEXPECTED;
-    int count = 0;
-    if (!KyrCheckBool(SUCCEEDED(graphic->GetNumberOfLineElements(count)), "")) return E_UNEXPECTED;
+    std::vector<LineElement> elements;
+    if (!ReadLineElements(graphic.get(), elements)) return E_UNEXPECTED;
     const int representation = line->GetRepresentation();
     KyrMathPoint2D p1(0.0, 0.0), p2(0.0, 0.0);
     int form = -1;
-    for (int i = 1; i <= count; ++i) {
-        LineElement e;
-        if (!KyrCheckBool(SUCCEEDED(graphic->GetLineElement(i, e.kind, &e.a, &e.b, &e.c, e.form)), ""))
-            return E_UNEXPECTED;
+    for (const LineElement& e : elements) {
         if (e.kind == 1) {
             p1 = e.a;
             p2 = e.b;
