@@ -6,8 +6,6 @@
 
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimLegacyAccess.h"
-#include "KyrIContainer.h"
-#include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimTolerance.h"
@@ -147,21 +145,13 @@ int KyrEDftGraphicDimension::GetLegacyElement(KyrBaseUnknown* dimension) {
     if (!legacy) return 0;
     KyrvaEntity* entity = GetKyrvaEntity(legacy.get());
     if (!entity) return 0;
-    // The entity's legacy model becomes the current one.
+    // The entity's legacy model becomes the current one, where the element's life is read.
     if (entity->GetModel()) KyrvaModel::SetCurrent(entity->GetModel());
-    int element = entity->GetJele(), flag = 0;
-    rececc(&element, &flag);
-    if (flag == 0) return 0;
+    const int element = legacy->GetJele();
+    if (element == 0) return 0;
     // The drawing's font mapping table; a missing link skips this silently.
-    KyrISpecObject_var spec(dimension);
-    KyrBaseUnknown_var container = spec ? KyrAdopt(spec->GetFeatContainer()) : nullptr;
-    KyrIDrwAccessContainer_var access(container.get());
-    void* answered = nullptr;
-    if (access && SUCCEEDED(access->GetLgcContainer(IID_KyrIContainer, &answered)) && answered) {
-        KyrBaseUnknown_var legacyContainer =
-            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIContainer*>(answered)));
-        if (KyrIDrwMappingTable_var table{legacyContainer.get()}) SetCurrentMappingTable(table.get());
-    }
+    if (KyrIDrwMappingTable_var table{KyrDrwDimLegacyContainerOf(KyrISpecObject_var(dimension).get()).get()})
+        SetCurrentMappingTable(table.get());
     return element;
 }
 
