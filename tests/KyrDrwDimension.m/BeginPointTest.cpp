@@ -116,7 +116,7 @@ TEST_F(BeginPoint, ALineOfTheViewIsStoredWhileTheSubscriptionIsSuspended) {
     EXPECT_EQ(S_OK, line->ReadBeginingPointReference(read));
     EXPECT_TRUE(KyrOmxAreCOMEqual(read, reference));
     // Suspended around the store, subscribed again after.
-    ASSERT_FALSE(Subscriptions().empty());
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
     EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
     EXPECT_TRUE(Checks().empty());
 }
