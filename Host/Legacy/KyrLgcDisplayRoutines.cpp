@@ -5,28 +5,17 @@
 #include <vector>
 
 #include "KyrLgcDrawing.h"
+#include "KyrLgcRoutineSupport.h"
 #include "KyrLgcState.h"
 
 namespace {
-int Num(const int* value) {
-    return value ? *value : 0;
-}
-
-void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {}) {
-    KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), {}});
-}
+using KyrLgcRoutine::Journal;
+using KyrLgcRoutine::LiveElement;
+using KyrLgcRoutine::Num;
 
 struct MirroringState : KyrSessionState {
     KyrLgcMirroring mirroring;
 };
-
-// A live element of the current model, null for any other number.
-KyrLgcElement* LiveElement(int number) {
-    KyrvaModel* model = KyrLgcState::Get().current;
-    KyrLgcElement* element = model && number > 0 ? model->GetElement(number) : nullptr;
-    return element && element->alive ? element : nullptr;
-}
 }  // namespace
 
 const KyrLgcMirroring& KyrLgcCurrentMirroring() {

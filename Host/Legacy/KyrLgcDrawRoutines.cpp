@@ -10,6 +10,7 @@
 #include "KyrFont.h"
 #include "KyrGetMMThickness.h"
 #include "KyrLgcDrawing.h"
+#include "KyrLgcRoutineSupport.h"
 #include "KyrLgcState.h"
 
 namespace {
@@ -17,23 +18,11 @@ KyrLgcDrawState& D() {
     return KyrLgcDrawState::Get();
 }
 
-int Num(const int* value) {
-    return value ? *value : 0;
-}
-
+using KyrLgcRoutine::CurrentMnum;
+using KyrLgcRoutine::Num;
 // Every drawing routine journals first; the raise switch of the drawing state acts there, after the journal.
 void Journal(const char* name, std::vector<long long> ints, std::vector<double> reals = {}) {
-    KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) state.journal.push_back({name, std::move(ints), std::move(reals), {}});
-    KyrLgcDrawState& draw = KyrLgcDrawState::Get();
-    if (draw.raiseAt <= 0 || draw.raiseIn != name || --draw.raiseAt > 0) return;
-    draw.raiseIn.clear();
-    KyrError::ThrowSmartPtr(new KyrError("legacy drawing routine failed", "LgcDrawRaise", "KyrLegacy"));
-}
-
-int CurrentMnum() {
-    KyrvaModel* model = KyrLgcState::Get().current;
-    return model ? model->GetMnum() : 0;
+    KyrLgcRoutine::JournalRaising(name, std::move(ints), std::move(reals));
 }
 
 const KyrLgcDrawnComponent* Component(int type, int index, int component) {

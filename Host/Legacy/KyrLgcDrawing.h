@@ -103,8 +103,8 @@ struct KyrLgcDrawState : KyrSessionState {
     std::map<int, int> firstVisible;
     // Display codes velcli answers 0 for.
     std::set<int> hiddenCodes;
-    // Test switch: the drawing routine of that name (KyrLgcDrawRoutines.h) raises a host error at its raiseAt-th
-    // call from now on (1 the next), once; empty or 0 for none.
+    // Test switch: the drawing or graphic routine of that name (KyrLgcDrawRoutines.h, KyrLgcGraphicRoutines.h)
+    // raises a host error at its raiseAt-th call from now on (1 the next), once; empty or 0 for none.
     std::string raiseIn;
     int raiseAt = 0;
     // The script of an element of the current legacy model (made empty on first use).

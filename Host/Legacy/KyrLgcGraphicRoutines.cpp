@@ -4,21 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "KyrLgcRoutineSupport.h"
 #include "KyrLgcState.h"
 
 namespace {
-int Num(const int* value) {
-    return value ? *value : 0;
-}
-
-int CurrentMnum() {
-    KyrvaModel* model = KyrLgcState::Get().current;
-    return model ? model->GetMnum() : 0;
-}
-
+using KyrLgcRoutine::CurrentMnum;
+using KyrLgcRoutine::Num;
+// Every graphic routine journals first; the raise switch of the drawing state acts there, after the journal.
 void Journal(const char* name, std::vector<long long> ints) {
-    KyrLgcState& state = KyrLgcState::Get();
-    if (state.journalling) state.journal.push_back({name, std::move(ints), {}, {}});
+    KyrLgcRoutine::JournalRaising(name, std::move(ints));
 }
 
 void Zero(int* value) {
@@ -31,9 +25,8 @@ void Zero(int* value) {
 const KyrLgcGraphic* GraphicOf(const int* context, bool kept = false) {
     KyrLgcState& legacy = KyrLgcState::Get();
     int number = Num(context);
-    if (number <= 0 || number != legacy.visualised || !legacy.current) return nullptr;
-    KyrLgcElement* element = legacy.current->GetElement(number);
-    if (!element || !element->alive) return nullptr;
+    KyrLgcElement* element = number == legacy.visualised ? KyrLgcRoutine::LiveElement(number) : nullptr;
+    if (!element) return nullptr;
     KyrLgcGraphicState& state = KyrLgcGraphicState::Get();
     auto scripted = state.scripted.find({CurrentMnum(), number});
     if (scripted != state.scripted.end()) return &scripted->second;

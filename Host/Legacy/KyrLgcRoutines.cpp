@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "KyrLgcDrawing.h"
+#include "KyrLgcRoutineSupport.h"
 #include "KyrLgcState.h"
 #include "KyrTextMetric.h"
 #include "KyrUnicodeString.h"
@@ -18,9 +19,7 @@ KyrLgcState& S() {
     return KyrLgcState::Get();
 }
 
-int Num(const int* element) {
-    return element ? *element : 0;
-}
+using KyrLgcRoutine::Num;
 
 void JournalEntry(const char* name, std::vector<long long> ints, std::vector<double> reals = {},
                   std::vector<std::string> texts = {}) {

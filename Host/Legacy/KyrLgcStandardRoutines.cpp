@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "KyrLgcRoutineSupport.h"
 #include "KyrLgcState.h"
 #include "KyrvaModel.h"
 
@@ -14,9 +15,8 @@ namespace {
 KyrLgcState& S() {
     return KyrLgcState::Get();
 }
-int Num(const int* value) {
-    return value ? *value : 0;
-}
+using KyrLgcRoutine::Num;
+
 void JournalEntry(const char* name, std::vector<long long> ints, std::vector<std::string> texts = {}) {
     KyrLgcState& state = S();
     if (state.journalling) state.journal.push_back({name, std::move(ints), {}, std::move(texts)});

@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-// Appends the encoding of a character; a value that is no character (a surrogate, beyond U+10FFFF) as U+FFFD.
-void AppendUtf8(std::string& out, char32_t c) {
+void KyrUtf8::AppendUtf8(std::string& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -24,8 +22,7 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one character; answers its length, or 0 for bytes that are no well-formed character.
-int Decode(const std::string& s, size_t at, char32_t& c) {
+int KyrUtf8::Decode(const std::string& s, size_t at, char32_t& c) {
     int length = KyrUtf8::CharacterLength(s.data() + at, s.size() - at);
     if (length == 0) return 0;
     unsigned char lead = static_cast<unsigned char>(s[at]);
@@ -33,6 +30,10 @@ int Decode(const std::string& s, size_t at, char32_t& c) {
     for (int i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(s[at + i]) & 0x3F);
     return length;
 }
+
+namespace {
+using KyrUtf8::AppendUtf8;
+using KyrUtf8::Decode;
 
 std::u32string ToCodePoints(const std::string& s) {
     std::u32string out;

@@ -62,6 +62,11 @@ namespace KyrUtf8 {
 // are none: a stray continuation byte, a lead byte not followed by its continuation bytes, an overlong form, a
 // surrogate or a value above U+10FFFF. Such a byte is a unit of its own for the operations below.
 int CharacterLength(const char* text, size_t length);
+// Decodes the character at text[at]: answers its length with the character in c, or 0 (c untouched) for bytes
+// there that are no well-formed character.
+int Decode(const std::string& text, size_t at, char32_t& c);
+// Appends the encoding of a character; a value that is no character (a surrogate, beyond U+10FFFF) as U+FFFD.
+void AppendUtf8(std::string& out, char32_t c);
 // Bytes of the longest prefix of text, at most maxBytes long, that ends on a character boundary; a character the
 // end of the text cuts short is not copied either.
 size_t FitPrefix(const char* text, size_t length, size_t maxBytes);

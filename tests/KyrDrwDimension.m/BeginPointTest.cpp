@@ -9,9 +9,24 @@
 #include "KyrIDrwSubscriber.h"
 #include "KyrInternalCheck.h"
 #include "ForeshortenFixture.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIDrwAxisLine.h"
+#include "KyrIDrwConnector.h"
+#include "KyrPathObject.h"
+#include "TestElements.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLine";
+
+// The path of a 2D line that is a wireframe element of its view, as a drafting element's path is.
+class WireframePath : public KyrPathObject, public KyrI2DWFGeometry {
+public:
+    WireframePath() : KyrPathObject("KyrPath2DLine") {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrI2DWFGeometry) return static_cast<KyrI2DWFGeometry*>(this);
+        return KyrPathObject::QueryOwnInterface(iid);
+    }
+};
 }  // namespace
 
 class BeginPoint : public ForeshortenTest {
@@ -116,7 +131,7 @@ TEST_F(BeginPoint, ALineOfTheViewIsStoredWhileTheSubscriptionIsSuspended) {
     EXPECT_EQ(S_OK, line->ReadBeginingPointReference(read));
     EXPECT_TRUE(KyrOmxAreCOMEqual(read, reference));
     // Suspended around the store, subscribed again after.
-    ASSERT_FALSE(Subscriptions().empty());
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
     EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
     EXPECT_TRUE(Checks().empty());
 }
@@ -237,4 +252,26 @@ TEST_F(BeginPoint, ALineSetAsReferenceUpdatesTheDimensionWhenModifiedOrRemoved) 
     EXPECT_EQ(updates + 1, feature.UpdateCount());
     reference->remove();
     EXPECT_EQ(updates + 2, feature.UpdateCount());
+}
+
+// A path object is stored through a connector made on it in the view, not through itself. The host's wireframe
+// connector answers no subscriber: that is reported, and the connector is stored all the same.
+TEST_F(BeginPoint, APathIsStoredThroughAConnectorMadeOnIt) {
+    auto* made = new WireframePath;
+    made->AppendElement(MarkedElement<KyrIDrwAxisLine>(IID_KyrIDrwAxisLine).get());
+    KyrBaseUnknown_var path = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIPathObject*>(made)));
+    const KyrAnn2DGeometry segment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+    KyrAnnAnnotable::ScriptGeometry(path.get(), segment, KyrAnn3DGeometry());
+    const size_t created = KyrDbiDrwConnectorFact::Created().size();
+    EXPECT_EQ(S_OK, line->SetBeginingPointReference(path.get()));
+    ASSERT_EQ(created + 1, KyrDbiDrwConnectorFact::Created().size());
+    const KyrDrwConnectorCreation& creation = KyrDbiDrwConnectorFact::Created().back();
+    EXPECT_EQ(3, creation.road);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(creation.geometry, KyrI2DWFGeometry_var(path.get())));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_OK, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(read, creation.connector));
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
 }

@@ -8,7 +8,9 @@
 
 #include "BuiltDistanceFixture.h"
 #include "KyrIDftGraphicDimension.h"
+#include "KyrError.h"
 #include "KyrIDrwDimValue.h"
+#include "KyrLgcDrawing.h"
 #include "KyrLgcGraphicRoutines.h"
 #include "KyrLgcState.h"
 #include "KyrvaModel.h"
@@ -229,5 +231,27 @@ TEST_F(GraphicDimensionTest, TheAnsweredLengthIsClampedToTheText) {
     EXPECT_EQ("", record.beforeText.str());
     // A length cutting a character: what was converted before it.
     EXPECT_EQ("\xc3\xa9t", record.afterText.str());
+}
+TEST_F(GraphicDimensionTest, AHostErrorOfTheCountingRoutinePassesOnWithTheReadContextClosed) {
+    KyrLgcState::Get().ClearJournal();
+    KyrLgcDrawState::Get().raiseIn = "tcvanl";
+    KyrLgcDrawState::Get().raiseAt = 1;
+    int count = -1;
+    bool raised = false;
+    try {
+        graphic->GetNumberOfSymbols(count);
+    } catch (KyrError* error) {
+        raised = true;
+        error->Release();
+    }
+    KyrLgcDrawState::Get().raiseIn.clear();
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(0, KyrLgcDrawState::Get().raiseAt);
+    KyrLgcDrawState::Get().raiseAt = 0;
+    EXPECT_EQ(1, KyrLgcState::Get().CountCalls("tcvanl"));
+    ExpectContextsBalanced();
+    // The switch acts once: the next count reads.
+    ASSERT_EQ(S_OK, graphic->GetNumberOfSymbols(count));
+    EXPECT_EQ(2, count);
 }
 }  // namespace

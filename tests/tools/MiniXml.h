@@ -47,21 +47,12 @@ private:
     // Well-formed UTF-8 throughout, every character one that XML allows.
     static bool AllowedCharacters(const std::string& text) {
         for (size_t i = 0; i < text.size();) {
-            const int count = KyrUtf8::CharacterLength(text.data() + i, text.size() - i);
-            if (count == 0) return false;
-            const unsigned char lead = static_cast<unsigned char>(text[i]);
-            unsigned long c = count == 1 ? lead : lead & (0xFF >> (count + 1));
-            for (int k = 1; k < count; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-            if (!Allowed(c)) return false;
+            char32_t c = 0;
+            const int count = KyrUtf8::Decode(text, i, c);
+            if (count == 0 || !Allowed(c)) return false;
             i += static_cast<size_t>(count);
         }
         return true;
-    }
-    static void AppendUtf8(unsigned long c, std::string& out) {
-        const int count = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        static const unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
-        out += static_cast<char>(count == 1 ? c : leads[count] | (c >> (6 * (count - 1))));
-        for (int k = count - 2; k >= 0; --k) out += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
     }
     // A character reference ("&#9;", "&#x1F600;") at raw[i]: its character appended and its length; 0 when it is
     // none or names a character XML does not allow.
@@ -76,7 +67,7 @@ private:
                     : std::isdigit(static_cast<unsigned char>(raw[at]))))
             c = c * (hex ? 16 : 10) + std::stoul(raw.substr(at++, 1), nullptr, 16);
         if (at == first || at >= raw.size() || raw[at] != ';' || !Allowed(c)) return 0;
-        AppendUtf8(c, decoded);
+        KyrUtf8::AppendUtf8(decoded, static_cast<char32_t>(c));
         return at + 1 - i;
     }
 

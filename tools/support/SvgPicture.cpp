@@ -107,13 +107,10 @@ std::string Arc(const Kyr2DArcEllipseGP& arc, const KyrGraphicAttributeSet& set,
 // The character starting at text[at] (UTF-8) and its length; 0xFFFD with length 1 for a byte that starts no
 // well-formed character.
 char32_t NextCharacter(const std::string& text, size_t at, size_t& length) {
-    const int count = KyrUtf8::CharacterLength(text.data() + at, text.size() - at);
+    char32_t c = 0xFFFD;
+    const int count = KyrUtf8::Decode(text, at, c);
     length = count > 0 ? static_cast<size_t>(count) : 1;
-    if (count == 0) return 0xFFFD;
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    char32_t c = count == 1 ? lead : lead & (0xFF >> (count + 1));
-    for (int k = 1; k < count; ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-    return c;
+    return count > 0 ? c : 0xFFFD;
 }
 
 // A text as XML character data: the markup characters as entities, tab and carriage return as references (a

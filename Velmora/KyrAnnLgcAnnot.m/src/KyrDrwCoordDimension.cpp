@@ -26,18 +26,16 @@ KyrISpecAttrAccess_var Access(KyrBaseUnknown* feature) {
     return access;
 }
 
-// The value of the stored parameter of that name: S_OK with 0 when the coordinate dimension holds none. A value
-// that is no stored parameter comes from a damaged or foreign drawing: it is reported, reads 0 and answers E_FAIL.
-HRESULT GetLiteralValue(KyrISpecAttrAccess* access, const char* name, double& value) {
-    value = 0.0;
+// The value of the stored parameter of that name, 0 when the coordinate dimension holds none. A value that is no
+// stored parameter comes from a damaged or foreign drawing: it is reported and reads 0.
+double GetLiteralValue(KyrISpecAttrAccess* access, const char* name) {
     KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
-    if (!key) return S_OK;
+    if (!key) return 0.0;
     KyrISpecObject_var held = KyrAdopt(access->GetSpecObject(key, 0));
-    if (!held) return S_OK;
+    if (!held) return 0.0;
     KyrIParmAsStored_var param(held.get());
-    if (!KyrCheckPointer(param.get(), "NULL_var != param")) return E_FAIL;
-    value = param->GetStoredValue();
-    return S_OK;
+    if (!KyrCheckPointer(param.get(), "NULL_var != param")) return 0.0;
+    return param->GetStoredValue();
 }
 }  // namespace
 
@@ -49,8 +47,8 @@ KyrString KyrDrwCoordDimension::GetType() {
 void KyrDrwCoordDimension::GetCoordinates2D(double& x, double& y) {
     KyrISpecAttrAccess_var access = Access(GetImpl());
     // The interface answers no status: a coordinate that cannot be read is reported and reads 0.
-    GetLiteralValue(access, kLitDimensionedX.CastToCharPtr(), x);
-    GetLiteralValue(access, kLitDimensionedY.CastToCharPtr(), y);
+    x = GetLiteralValue(access, kLitDimensionedX.CastToCharPtr());
+    y = GetLiteralValue(access, kLitDimensionedY.CastToCharPtr());
 }
 
 void KyrDrwCoordDimension::GetCoordinates3D(double& x, double& y, double& z) {
@@ -58,7 +56,7 @@ void KyrDrwCoordDimension::GetCoordinates3D(double& x, double& y, double& z) {
     KyrISpecAttrAccess_var access = Access(GetImpl());
     KyrISpecAttrKey_var type3D = KyrAdopt(access->GetAttrKey("Type3D"));
     z = 0.0;
-    if (type3D && access->GetOctet(type3D) != 0) GetLiteralValue(access, "LitDimensionedZ", z);
+    if (type3D && access->GetOctet(type3D) != 0) z = GetLiteralValue(access, "LitDimensionedZ");
 }
 
 HRESULT KyrDrwCoordDimension::IsType3D(bool& is3D) {

@@ -16,6 +16,9 @@ public:
     static HRESULT GetOrientationState(KyrIAnnMarker* marker, KyrIDrwDimDimension_var dimension, int index, int& state);
     // Whether the value of a dimension with at most one marker projects outside its reference points.
     static bool IsValueOutside(KyrIDrwDimDimension_var dimension);
+    // The markers of a dimension line of that representation drawing that many symbols: a line drawn apart
+    // (representations 2 and 3) draws one symbol more than it has markers when it draws two or more.
+    static int MarkerCount(int symbols, int representation);
 
     KyrDrwDimMarkerServices() = delete;
 };

@@ -66,7 +66,9 @@ KyrRep* KyrDimensionVisu::BuildRep(const Kyr3x3Matrix* ditto, int dittoParameter
     KyrvaEntity* entity = GetKyrvaEntity(element.get());
     BeginPRJSession(entity);
     Kyr2DAnnotationRep* rep = nullptr;
-    // The session closes whatever the build raises; a host error ends the build with what was made.
+    // The representation guards its own drawing and answers null when a host error ends it. What comes before the
+    // drawing is guarded here, so that the session closes all the same and nothing is drawn: the view's matrix and
+    // the representation's set-up (its line thicknesses, read from the drawing's standard).
     KyrGuarded([&] {
         KyrDrw2DTo3DMatrix viewToModel{KyrBaseUnknown_var(object)};
         // The 1 closes the legacy visualisation after the build.

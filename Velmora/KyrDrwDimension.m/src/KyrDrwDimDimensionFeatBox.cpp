@@ -4,11 +4,10 @@
 #include "KyrDftAnnotationToolBox.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimDimensionFeat.h"
+#include "KyrDrwDimLegacyAccess.h"
 #include "KyrIAnnMirrorable.h"
 #include "KyrIAnnotationStandard.h"
-#include "KyrIContainer.h"
 #include "KyrIDft3DViewContext.h"
-#include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwMappingTable.h"
 #include "KyrILgcDimension.h"
 #include "KyrILgcText.h"
@@ -21,15 +20,6 @@
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionFeat");
 
 namespace {
-// The legacy annotation container of the feature's drawing, null when it has none.
-KyrBaseUnknown_var LegacyContainerOf(KyrISpecObject* feature) {
-    KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
-    KyrIDrwAccessContainer_var access(container.get());
-    void* legacy = nullptr;
-    if (!access || FAILED(access->GetLgcContainer(IID_KyrIContainer, &legacy)) || !legacy) return nullptr;
-    return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIContainer*>(legacy)));
-}
-
 KyrBaseUnknown* DocumentOf(KyrBaseUnknown* object) {
     KyrILinkableObject_var linkable(object);
     return linkable ? linkable->GetDocument() : nullptr;
@@ -40,7 +30,7 @@ void KyrDrwDimDimensionFeat::GetBox(KyrMathPoint2D& c0, KyrMathPoint2D& c1, KyrM
     c0 = c1 = c2 = c3 = KyrMathPoint2D(0.0, 0.0);
     KyrBaseUnknown* feature = GetImpl();
     KyrISpecObject* spec = GetSpecObject();
-    if (KyrIAnnotationStandard_var standard{LegacyContainerOf(spec).get()}) standard->Activate();
+    if (KyrIAnnotationStandard_var standard{KyrDrwDimLegacyContainerOf(spec).get()}) standard->Activate();
 
     int version = 0;
     KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
@@ -74,7 +64,7 @@ void KyrDrwDimDimensionFeat::GetBox(KyrMathPoint2D& c0, KyrMathPoint2D& c1, KyrM
     }
     if (KyrILgcDimension_var dimension{element.get()}) {
         dimension->SetVisuScaleAndAngle(scale, angle);
-        if (KyrIDrwMappingTable_var table{LegacyContainerOf(spec).get()}) SetCurrentMappingTable(table.get());
+        if (KyrIDrwMappingTable_var table{KyrDrwDimLegacyContainerOf(spec).get()}) SetCurrentMappingTable(table.get());
         dimension->GetBoxCorners(c0, c1, c2, c3);
     }
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "KyrDftAnnotationToolBox.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwDimLegacyAccess.h"
 #include "KyrEDftGraphicDimension.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnDimension.h"
@@ -21,12 +23,12 @@
 #include "KyrIDrwTextProperties.h"
 #include "KyrILgcDimension.h"
 #include "KyrInternalCheck.h"
+#include "KyrMathConstants.h"
 #include "LgcTextGpVersionner.h"
 
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionGraphicServices");
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
 
 // One element of the drawn dimension line.
 struct LineElement {
@@ -67,7 +69,7 @@ bool DrawnLineElements(KyrIDrwDimDimension* dimension, std::vector<LineElement>&
 // The angle from u to v in radians, in [0, 2 pi).
 double PositiveAngle(const KyrMathVector2D& u, const KyrMathVector2D& v) {
     double angle = u.GetAngleTo(v);
-    return angle < 0.0 ? angle + 2.0 * Pi : angle;
+    return angle < 0.0 ? angle + Kyr2PI : angle;
 }
 
 KyrMathVector2D Unit(KyrMathVector2D v) {
@@ -195,18 +197,11 @@ int KyrDrwDimDimensionGraphicServices::GetDimLinePoints(KyrIDrwDimDimension* dim
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(KyrIDrwDimDimension* dimension, KyrMathPoint2D& middle,
                                                                  KyrMathVector2D& direction) {
-    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
-    if (KyrIAnnDimension_var annotation{dimension}) {
-        // The annotation dimension gives no dimension geometry in this host.
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
+    if (!DraftingDimension(dimension)) return E_UNEXPECTED;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (KyrIDrwDimDimensionLineLinear_var linear{line.get()})
         if (linear->IsForshorten() != 0) return E_FAIL;
-    int version = 0;
-    KyrDrwAnnComponentServices::GetVersionNumber(dimension, version);
-    LgcTextGpVersionner versionner(version);
+    LgcTextGpVersionner versionner(KyrDrwDimVersionOf(dimension));
     KyrIDrwDrwDimMdl_var model(dimension);
     if (!KyrCheckPointer(model.get(), "")) return E_UNEXPECTED;
     KyrILgcDimension_var legacy;
@@ -246,15 +241,12 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(KyrIDrwDi
     if (!KyrCheckPointer(graphic.get(), "")) return E_UNEXPECTED;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (!KyrCheckPointer(line.get(), "")) return E_UNEXPECTED;
-    int count = 0;
-    if (!KyrCheckBool(SUCCEEDED(graphic->GetNumberOfLineElements(count)), "")) return E_UNEXPECTED;
+    std::vector<LineElement> elements;
+    if (!ReadLineElements(graphic.get(), elements)) return E_UNEXPECTED;
     const int representation = line->GetRepresentation();
     KyrMathPoint2D p1(0.0, 0.0), p2(0.0, 0.0);
     int form = -1;
-    for (int i = 1; i <= count; ++i) {
-        LineElement e;
-        if (!KyrCheckBool(SUCCEEDED(graphic->GetLineElement(i, e.kind, &e.a, &e.b, &e.c, e.form)), ""))
-            return E_UNEXPECTED;
+    for (const LineElement& e : elements) {
         if (e.kind == 1) {
             p1 = e.a;
             p2 = e.b;
@@ -316,7 +308,7 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(KyrIDrwDi
         GetTextBox(dimension, c[0], c[1], c[2], c[3]);
         for (const KyrMathPoint2D& corner : c) {
             const double beta = PositiveAngle(a - centre, corner - centre);
-            if (beta > alpha) return point = beta <= alpha / 2 + Pi ? p2 : p1, S_OK;
+            if (beta > alpha) return point = beta <= alpha / 2 + KyrPI ? p2 : p1, S_OK;
         }
         return E_FAIL;
     }
@@ -353,9 +345,7 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetValuePositionOnCarrierSubPart(KyrI
     KyrILgcDimension_var legacy;
     model->GetLgcDimension(legacy);
     if (!KyrCheckPointer(legacy.get(), "")) return E_UNEXPECTED;
-    int version = 0;
-    KyrDrwAnnComponentServices::GetVersionNumber(dimension, version);
-    LgcTextGpVersionner versionner(version);
+    LgcTextGpVersionner versionner(KyrDrwDimVersionOf(dimension));
     double scaleX = 1.0, scaleY = 1.0, angle = 0.0;
     if (!KyrCheckBool(SUCCEEDED(KyrDftAnnotationToolBox::GetViewScaleForAnnotVisu(dimension, scaleX, scaleY, angle)),
                       ""))

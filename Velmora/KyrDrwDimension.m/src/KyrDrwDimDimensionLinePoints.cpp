@@ -63,11 +63,10 @@ KyrIDrwDimDimension_var DimensionOfRegisteredLine(KyrDrwDimDimensionLine* line) 
     return KyrIDrwDimDimension_var(grandfather);
 }
 
-// A point of the drawn dimension from the graphic services: E_FAIL for a line whose dimension is none, else their
-// status; the output receives the point on success only.
+// A point of the drawn dimension from the graphic services: E_FAIL for no dimension, else their status; the
+// output receives the point on success only.
 template <class Service>
-HRESULT PointOfDrawnDimension(KyrDrwDimDimensionLine* line, double* point, Service service) {
-    KyrIDrwDimDimension_var dimension = DimensionOfRegisteredLine(line);
+HRESULT PointOfDimension(const KyrIDrwDimDimension_var& dimension, double* point, Service service) {
     if (!dimension) return E_FAIL;
     KyrMathPoint2D drawn;
     const HRESULT status = service(dimension.get(), drawn);
@@ -76,6 +75,12 @@ HRESULT PointOfDrawnDimension(KyrDrwDimDimensionLine* line, double* point, Servi
         point[1] = drawn.GetY();
     }
     return status;
+}
+
+// The same for the dimension of a line (E_FAIL when it is none).
+template <class Service>
+HRESULT PointOfDrawnDimension(KyrDrwDimDimensionLine* line, double* point, Service service) {
+    return PointOfDimension(DimensionOfRegisteredLine(line), point, service);
 }
 }  // namespace
 
@@ -107,9 +112,9 @@ void KyrDrwDimDimensionLine::SetPoints(double* point1, double* point2, double* p
 // The end of the value component: (0, 0) unless the graphic services give it.
 HRESULT KyrDrwDimDimensionLine::GetEndPoint(double* point) {
     if (!point) return E_INVALIDARG;
-    DimensionOfRegisteredLine(this);
+    KyrIDrwDimDimension_var dimension = DimensionOfRegisteredLine(this);
     point[0] = point[1] = 0.0;
-    return PointOfDrawnDimension(this, point, [](KyrIDrwDimDimension* dimension, KyrMathPoint2D& drawn) {
+    return PointOfDimension(dimension, point, [](KyrIDrwDimDimension* dimension, KyrMathPoint2D& drawn) {
         return KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(dimension, drawn);
     });
 }

@@ -9,6 +9,7 @@
 #include "KyrDibVisuEventsToolbox.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimDimension.h"
+#include "KyrDrwDimLegacyAccess.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimSystem.h"
@@ -18,20 +19,12 @@
 #include "KyrILgcDimension.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcStdParameter.h"
+#include "KyrMathConstants.h"
 #include "LgcTextGpVersionner.h"
 
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimension");
 
 namespace {
-constexpr double Pi = 3.14159265358979323846;
-
-// The text-group version of the dimension's annotation.
-int VersionOf(KyrBaseUnknown* feature) {
-    int version = 0;
-    KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
-    return version;
-}
-
 // The mode a member of a cumulated system asks its default position in: "SREFDI" 1 keeps the value where it
 // stands (mode 0), 2 computes it (mode 1).
 int CumulatedMode(const KyrIAnnotationStandard_var& standard, int mode) {
@@ -74,7 +67,7 @@ void KyrDrwDimDimension::GetValuePosition(double* point, int mode) {
     KyrDftAnnotationToolBox::GetViewScaleForAnnotVisu(feature, scaleX, scaleY, angle);
     KyrCheckBool(scaleX == scaleY, "Non-uniform scaling not supported");
     const double scale = std::min(scaleX, scaleY);
-    LgcTextGpVersionner versionner(VersionOf(feature));
+    LgcTextGpVersionner versionner(KyrDrwDimVersionOf(feature));
     if (!legacy || !point) return;
     legacy->SetVisuScaleAndAngle(scale, angle);
     KyrMathPoint2D position;
@@ -104,7 +97,7 @@ HRESULT KyrDrwDimDimension::ShiftLgcValuePosition(double dx, double dy) {
     if (!KyrCheckPointer(model.get(), "")) return E_UNEXPECTED;
     KyrIDrwDimDimensionLine_var line = GetDimensionLine();
     if (!KyrCheckPointer(line.get(), "")) return E_UNEXPECTED;
-    LgcTextGpVersionner versionner(VersionOf(feature));
+    LgcTextGpVersionner versionner(KyrDrwDimVersionOf(feature));
     KyrIDrwDimValue_var value = GetValue();
     if (!value) return E_FAIL;
     double decX = 0.0, decY = 0.0;
@@ -123,11 +116,11 @@ HRESULT KyrDrwDimDimension::ShiftLgcValuePosition(double dx, double dy) {
         // The first offset turns the value about the centre by dx degrees.
         const double radius = (info.Origin - centre).Norm();
         if (radius < KyrDibTolerances::GetTolerance(1)) return E_FAIL;
-        double turned = (radius * dx * Pi / 180.0 + s) / radius;
-        if (turned > 2.0 * Pi)
-            turned -= 2.0 * Pi;
+        double turned = (radius * dx * KyrPI / 180.0 + s) / radius;
+        if (turned > Kyr2PI)
+            turned -= Kyr2PI;
         else if (turned < 0.0)
-            turned += 2.0 * Pi;
+            turned += Kyr2PI;
         s = turned * radius;
         if (offsets == S_OK) t += dy;
     } else {

@@ -16,8 +16,7 @@ namespace {
 HRESULT CountedSymbols(KyrIDftGraphicDimension& graphic, KyrIDrwDimDimensionLine& line, int& count) {
     count = 0;
     if (!KyrCheckBool(SUCCEEDED(graphic.GetNumberOfSymbols(count)), "")) return E_UNEXPECTED;
-    const int representation = line.GetRepresentation();
-    if ((representation == 2 || representation == 3) && count > 1) --count;
+    count = KyrDrwDimMarkerServices::MarkerCount(count, line.GetRepresentation());
     return S_OK;
 }
 }  // namespace

@@ -46,6 +46,10 @@ KyrMathPoint2D KyrDrwDimMarkerServices::GetMarkerPosition(int index, KyrIDrwDimD
     return d1 > d2 ? s1 : s2;
 }
 
+int KyrDrwDimMarkerServices::MarkerCount(int symbols, int representation) {
+    return (representation == 2 || representation == 3) && symbols > 1 ? symbols - 1 : symbols;
+}
+
 bool KyrDrwDimMarkerServices::IsValueOutside(KyrIDrwDimDimension_var dimension) {
     if (!KyrCheckPointer(dimension.get(), "")) return false;
     KyrIDftGraphicDimension_var graphic(dimension.get());
@@ -54,9 +58,7 @@ bool KyrDrwDimMarkerServices::IsValueOutside(KyrIDrwDimDimension_var dimension) 
     if (!KyrCheckBool(SUCCEEDED(graphic->GetNumberOfSymbols(count)), "")) return false;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (!KyrCheckPointer(line.get(), "")) return false;
-    const int representation = line->GetRepresentation();
-    if ((representation == 2 || representation == 3) && count > 1) --count;
-    if (count >= 2) return false;
+    if (MarkerCount(count, line->GetRepresentation()) >= 2) return false;
     double position[2] = {0.0, 0.0};
     dimension->GetValuePosition(position, 0);
     KyrMathPoint2D u, v;

@@ -356,7 +356,7 @@ HRESULT KyrDrwDimTextProperties::GetFontRatio(double& ratio) {
 
 HRESULT KyrDrwDimTextProperties::SetFontRatio(double ratio) {
     if (std::isnan(ratio) || std::isinf(ratio)) return E_INVALIDARG;
-    const double stored = ratio <= 0.0 ? 1.0 : ratio;
+    const double stored = RatioRead(ratio);
     return WriteBoth(GetImpl(), [stored](KyrIDrwDimDressUp& d) { d.SetRatio(stored); });
 }
 

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "KyrDrwAnnComponentServices.h"
-#include "KyrIContainer.h"
-#include "KyrIDrwAccessContainer.h"
+#include "KyrDrwDimLegacyAccess.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimTolerance.h"
@@ -45,7 +44,7 @@ void CopyPoints(const double values[6], KyrMathPoint2D* a, KyrMathPoint2D* b, Ky
 // for the life of the object, closed on every way out.
 class LegacyRead {
 public:
-    explicit LegacyRead(KyrBaseUnknown* dimension) : _versionner(VersionOf(dimension)) {
+    explicit LegacyRead(KyrBaseUnknown* dimension) : _versionner(KyrDrwDimVersionOf(dimension)) {
         _element = KyrEDftGraphicDimension::GetLegacyElement(dimension);
         if (_element == 0) return;
         int status = 0;
@@ -72,11 +71,6 @@ public:
     }
 
 private:
-    static int VersionOf(KyrBaseUnknown* dimension) {
-        int version = 0;
-        KyrDrwAnnComponentServices::GetVersionNumber(dimension, version);
-        return version;
-    }
     LgcTextGpVersionner _versionner;
     int _element = 0;
     bool _open = false;
@@ -151,21 +145,13 @@ int KyrEDftGraphicDimension::GetLegacyElement(KyrBaseUnknown* dimension) {
     if (!legacy) return 0;
     KyrvaEntity* entity = GetKyrvaEntity(legacy.get());
     if (!entity) return 0;
-    // The entity's legacy model becomes the current one.
+    // The entity's legacy model becomes the current one, where the element's life is read.
     if (entity->GetModel()) KyrvaModel::SetCurrent(entity->GetModel());
-    int element = entity->GetJele(), flag = 0;
-    rececc(&element, &flag);
-    if (flag == 0) return 0;
+    const int element = legacy->GetJele();
+    if (element == 0) return 0;
     // The drawing's font mapping table; a missing link skips this silently.
-    KyrISpecObject_var spec(dimension);
-    KyrBaseUnknown_var container = spec ? KyrAdopt(spec->GetFeatContainer()) : nullptr;
-    KyrIDrwAccessContainer_var access(container.get());
-    void* answered = nullptr;
-    if (access && SUCCEEDED(access->GetLgcContainer(IID_KyrIContainer, &answered)) && answered) {
-        KyrBaseUnknown_var legacyContainer =
-            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIContainer*>(answered)));
-        if (KyrIDrwMappingTable_var table{legacyContainer.get()}) SetCurrentMappingTable(table.get());
-    }
+    if (KyrIDrwMappingTable_var table{KyrDrwDimLegacyContainerOf(KyrISpecObject_var(dimension).get()).get()})
+        SetCurrentMappingTable(table.get());
     return element;
 }
 

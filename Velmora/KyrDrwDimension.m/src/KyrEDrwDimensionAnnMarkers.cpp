@@ -1,6 +1,7 @@
 #include "KyrEDrwDimensionAnnMarkers.h"
 
 #include "KyrDrwDimMarker.h"
+#include "KyrDrwDimMarkerServices.h"
 #include "KyrIDftGraphicDimension.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionLine.h"
@@ -20,8 +21,7 @@ HRESULT KyrEDrwDimensionAnnMarkers::GetMarkers(KyrRawCollPV& markers) {
         return E_UNEXPECTED;
     int count = 0;
     if (!KyrCheckBool(SUCCEEDED(graphic->GetNumberOfSymbols(count)), "")) return E_UNEXPECTED;
-    const int representation = line->GetRepresentation();
-    if ((representation == 2 || representation == 3) && count >= 2) --count;
+    count = KyrDrwDimMarkerServices::MarkerCount(count, line->GetRepresentation());
     for (int index = 1; index <= count && index <= 2; ++index) {
         KyrDrwDimMarker* marker = nullptr;
         if (!KyrCheckBool(SUCCEEDED(KyrDrwDimMarker::Create(dimension, index, &marker)), "")) return E_UNEXPECTED;
