@@ -80,15 +80,8 @@ struct BuildSession {
     // Empties what the constraints' representation doubles recorded of the builds (so that a memory figure
     // counts the library and the host only).
     void ForgetRecordedCalls() {
-        for (const KyrISpecObject_var& constraint : constraints) {
-            TestRepresentationData& data = TestDimRepresentation::Of(constraint.get());
-            for (std::vector<int>* calls :
-                 {&data.sectorsSet, &data.computedSectors, &data.computeModes, &data.descriptionModes,
-                  &data.descriptionVersions, &data.geometricAngleModes})
-                calls->clear();
-            data.oldValues.clear();
-            data.slantAngles.clear();
-        }
+        for (const KyrISpecObject_var& constraint : constraints)
+            TestDimRepresentation::Of(constraint.get()).ForgetCalls();
     }
     void BuildAll(int mode) {
         for (const KyrIDrwDimDimensionMdl_var& model : models) benchmark::DoNotOptimize(model->Build(mode));

@@ -21,11 +21,14 @@ if(VELMORA_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
   unset(sloppiness)
 endif()
 
-# GCC loses, for code read from a precompiled header, that it comes from a system header, and then reports
-# std::string's known false bounds and overflows (its inline copies in operator+ on a temporary and in aggregate
-# initialisation) against the file using it; a textual include of the same headers reports nothing.
+# GCC loses, for code read from a precompiled header, that it comes from a system header, and then reports, in
+# a Release build, std::string's known false bounds, overflows and overreads (its inline copies in operator+ on a
+# temporary, in aggregate initialisation and in a move into a vector) against the file using it; a textual
+# include of the same headers reports nothing. The other build types report none of them and keep the warnings.
 if(VELMORA_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  target_compile_options(velmora_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+  set(release_only -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  target_compile_options(velmora_warnings INTERFACE "$<$<CONFIG:Release>:${release_only}>")
+  unset(release_only)
 endif()
 
 # Each precompiled header is made by a target of its own with no definitions: a precompiled header made with a

@@ -28,9 +28,11 @@ struct DictionaryData {
     std::map<std::string, std::string> parents;
     std::unordered_map<std::string, std::unordered_map<KyrIID, Fake, KyrIIDHash>> fakes;
     int fakeSerial = 0;
-    // Meta classes of fakes cleared with their session, per late type and interface, taken again by the next
-    // fake of the same key: a run of sessions (a fuzz target's inputs) keeps the process registry bounded.
-    std::unordered_map<std::string, std::unordered_map<KyrIID, std::vector<KyrMetaClass*>, KyrIIDHash>> spareMetas;
+    // Meta classes of fakes cleared with their session, per late type (all a fake's meta class is made from),
+    // taken again by the next fake of that late type: a run of sessions (a fuzz target's inputs) keeps the
+    // process registry bounded. Only a session's end gives them back: an object living on past a plain clear
+    // keeps the extension its meta class keys, which a fake reusing that meta class would answer with.
+    std::unordered_map<std::string, std::vector<KyrMetaClass*>> spareMetas;
     // Counts the changes of the entries themselves (made, given a precondition); fakes and parents leave it.
     unsigned long entriesChanged = 0;
 };
@@ -507,7 +509,7 @@ HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFa
     fake.factory = std::move(factory);
     fake.cast = cast;
     fake.replaces = replace;
-    std::vector<KyrMetaClass*>& spare = data.spareMetas[lateType][iid];
+    std::vector<KyrMetaClass*>& spare = data.spareMetas[lateType];
     if (!spare.empty()) {
         fake.meta = spare.back();
         spare.pop_back();
@@ -526,9 +528,14 @@ HRESULT KyrDictionary::AttachFake(const char* lateType, const KyrIID& iid, KyrFa
 
 void KyrDictionary::ClearFakes() {
     Changed();
+    Data().fakes.clear();
+}
+
+void KyrDictionary::ClearFakesOfEndedSession() {
+    Changed();
     DictionaryData& data = Data();
     for (auto& [lateType, byInterface] : data.fakes)
         for (auto& [iid, fake] : byInterface)
-            if (fake.meta) data.spareMetas[lateType][iid].push_back(fake.meta);
+            if (fake.meta) data.spareMetas[lateType].push_back(fake.meta);
     data.fakes.clear();
 }

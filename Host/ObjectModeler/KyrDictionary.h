@@ -62,5 +62,9 @@ public:
     // library does. Attaching a pair the library registers fails unless replace is set.
     static HRESULT AttachFake(const char* lateType, const KyrIID& iid, KyrFakeFactory factory,
                               void* (*cast)(KyrBaseUnknown*), bool replace = false);
+    // Fakes attached again after a plain clear take fresh meta classes, so an object that lived through the
+    // clear is answered by the new factory. At a session's end the cleared fakes' meta classes are kept for
+    // the fakes of later sessions.
     static void ClearFakes();
+    static void ClearFakesOfEndedSession();
 };

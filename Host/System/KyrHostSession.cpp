@@ -28,7 +28,7 @@ KyrHostSession::~KyrHostSession() {
         state.reset();
         ++s_epoch;
     }
-    KyrDictionary::ClearFakes();
+    KyrDictionary::ClearFakesOfEndedSession();
     s_current = _previous;
     ++s_epoch;
 }

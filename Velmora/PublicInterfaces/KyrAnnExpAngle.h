@@ -40,7 +40,7 @@ private:
     // The generators of a cone selected alone, by the record's word 1 and the half-dimension mode.
     HRESULT GenerateCone();
 
-    // The centre of an arc selected alone whose end normals are parallel (a half turn): the two lines along them
-    // never cross, and the centre is the vertex.
-    std::optional<KyrMathPoint2D> _halfTurnCentre;
+    // The centre of an arc selected alone: the lines along its end normals meet there, and the line-line analyser
+    // takes it as the vertex when it finds them parallel (a half turn).
+    std::optional<KyrMathPoint2D> _arcCentre;
 };

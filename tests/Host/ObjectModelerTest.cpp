@@ -7,6 +7,7 @@
 #include "KyrDictionary.h"
 #include "KyrLibraryLoader.h"
 #include "KyrError.h"
+#include "KyrHostSession.h"
 #include "KyrRegistration.h"
 #include "KyrSmartPtr.h"
 #include "VelmoraTest.h"
@@ -305,29 +306,64 @@ TEST_F(ObjectModelerTest, FakeAnswersOnlyWhatTheLibraryDoesNot) {
     KyrDictionary::ClearFakes();
 }
 
-// A fake attached again after the fakes were cleared (once per session of a long run) takes no new meta class,
-// and an object made then is answered by the new fake's factory.
+// A fake attached again after the fakes were cleared with their session (once per session of a long run) takes
+// no new meta class, and an object made then is answered by the new fake's factory.
 TEST_F(ObjectModelerTest, FakesAttachedAgainAfterAClearKeepTheRegistryBounded) {
     static int made = 0;
     auto cast = +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestNobody*>(dynamic_cast<OmFakeNobody*>(p)); };
     std::size_t metas = 0;
     for (int round = 0; round <= 5; ++round) {
-        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                            "OmTestType", IID_OmITestNobody,
-                            [] {
-                                ++made;
-                                return new OmFakeNobody;
-                            },
-                            cast));
-        auto* object = new OmTestHostObject("OmTestType");
-        made = 0;
-        EXPECT_TRUE(OmITestNobody_var(static_cast<KyrBaseUnknown*>(object)) != nullptr) << round;
-        EXPECT_EQ(1, made) << round;
-        object->Release();
-        KyrDictionary::ClearFakes();
+        {
+            KyrHostSession roundSession;
+            ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                                "OmTestType", IID_OmITestNobody,
+                                [] {
+                                    ++made;
+                                    return new OmFakeNobody;
+                                },
+                                cast));
+            auto* object = new OmTestHostObject("OmTestType");
+            made = 0;
+            EXPECT_TRUE(OmITestNobody_var(static_cast<KyrBaseUnknown*>(object)) != nullptr) << round;
+            EXPECT_EQ(1, made) << round;
+            object->Release();
+        }
         if (round == 0) metas = KyrMetaClass::All().size();
         EXPECT_EQ(metas, KyrMetaClass::All().size()) << round;
     }
+}
+
+// An object that lives through a clear of the fakes is answered by the fake attached after it, not by the
+// extension the cleared fake made for it.
+TEST_F(ObjectModelerTest, AnObjectLivingThroughAClearIsAnsweredByTheNewFake) {
+    static int first = 0;
+    static int second = 0;
+    auto cast = +[](KyrBaseUnknown* p) -> void* { return static_cast<OmITestNobody*>(dynamic_cast<OmFakeNobody*>(p)); };
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "OmTestType", IID_OmITestNobody,
+                        [] {
+                            ++first;
+                            return new OmFakeNobody;
+                        },
+                        cast));
+    first = 0;
+    second = 0;
+    auto* object = new OmTestHostObject("OmTestType");
+    EXPECT_TRUE(OmITestNobody_var(static_cast<KyrBaseUnknown*>(object)) != nullptr);
+    EXPECT_EQ(1, first);
+    KyrDictionary::ClearFakes();
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "OmTestType", IID_OmITestNobody,
+                        [] {
+                            ++second;
+                            return new OmFakeNobody;
+                        },
+                        cast));
+    EXPECT_TRUE(OmITestNobody_var(static_cast<KyrBaseUnknown*>(object)) != nullptr);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(1, second);
+    object->Release();
+    KyrDictionary::ClearFakes();
 }
 
 TEST_F(ObjectModelerTest, LiveComponentsBalance) {

@@ -127,7 +127,7 @@ TEST_F(DimSystemMoveTest, AnExplodeMovesMembersByTheirExplodeWhenTheyHaveOne) {
     EXPECT_EQ(expected, journal);
 }
 
-TEST_F(DimSystemMoveTest, AnEmptySystemOrAnUnreadableListCallsNothing) {
+TEST_F(DimSystemMoveTest, AnEmptyOrEmptiedListCallsNothing) {
     // A list never valued, then an emptied one.
     for (bool emptied : {false, true}) {
         if (emptied) {

@@ -157,8 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_REQUIRE(NothingPastTheList(lines, kLists[s]));
         }
         if (haveFunnel || !places) FUZZ_REQUIRE(added == E_FAIL);
-        // Only a side that names no line is an invalid argument.
+        // Only a side that names no line is an invalid argument, and outside a stacked, cumulated or symmetric
+        // system (this dimension is in none) such a side always is, points that are places given and no funnel.
         if (side >= 0 && side <= 3) FUZZ_REQUIRE(added != E_INVALIDARG);
+        if ((side < 0 || side > 3) && !haveFunnel && places) FUZZ_REQUIRE(added == E_INVALIDARG);
 
         // One removal: counts never grow, and clearing modes leave none on the lines they clear.
         const HRESULT removed = extension->RemoveGaps(mode, at);

@@ -223,7 +223,7 @@ HRESULT KyrAnnExpAngle::LinesAtEnds(const KyrAnn2DGeometry& curve) {
 
 HRESULT KyrAnnExpAngle::Generate2D() {
     // Two elements are projected by their operators or read in the view, as every expert does.
-    _halfTurnCentre.reset();
+    _arcCentre.reset();
     if (_count == 2) return KyrAnnExpert::Generate2D();
     if (_count != 1 || !_annotables[0]) return E_FAIL;
     const KyrAnnAnnotable& annotable = *_annotables[0];
@@ -231,13 +231,8 @@ HRESULT KyrAnnExpAngle::Generate2D() {
     if (SUCCEEDED(annotable.Get2DType(kind, 0)) && int(kind) == 3) {
         KyrAnn2DGeometry arc;
         annotable.Get2DGeometry(arc, _trueDimension);
-        const HRESULT lines = LinesAtEnds(arc);
-        KyrMathVector2D ns, ne;
-        const KyrAnnCircle2D* circle = arc.AsCircle();
-        if (SUCCEEDED(lines) && circle && SUCCEEDED(arc.GetExtremitiesNormals(ns, ne)) &&
-            std::fabs(ns.GetAngleTo(ne)) >= KyrPI - Tolerance(4))
-            _halfTurnCentre = circle->GetCenter();
-        return lines;
+        if (const KyrAnnCircle2D* circle = arc.AsCircle()) _arcCentre = circle->GetCenter();
+        return LinesAtEnds(arc);
     }
     if (!_operators[0]) return E_FAIL;
     if (SurfaceOf(annotable) == 3) {
@@ -258,7 +253,7 @@ HRESULT KyrAnnExpAngle::Compute2DPoints() {
     if (_count == 2)
         for (int i = 0; i < 2; ++i) points[i] = _selectionPoints[i] ? &*_selectionPoints[i] : nullptr;
     KyrAnnAngLineLine analyser(2, _geometries2D, points, _associativities, _configuration, _offset, int(_buildOrigin));
-    if (_halfTurnCentre) analyser.SetVertexOfParallelLines(*_halfTurnCentre);
+    if (_arcCentre) analyser.SetVertexOfParallelLines(*_arcCentre);
     if (_halfDimMode) analyser.SetPositioningMode(2);
     if (_positioningPoint) analyser.SetPositioningPoint(*_positioningPoint);
     analyser.SetMeasuringMode(_measuringMode, _representationMode,

@@ -58,6 +58,19 @@ struct TestRepresentationData {
     int expertType = -1;
     KyrBaseUnknown* expertView = nullptr;  // not held
     std::vector<int> geometricAngleModes;
+
+    // Empties the records of the calls made (what the representation was given as lists), keeping what the test
+    // set.
+    void ForgetCalls() {
+        oldValues.clear();
+        sectorsSet.clear();
+        computedSectors.clear();
+        computeModes.clear();
+        descriptionModes.clear();
+        descriptionVersions.clear();
+        slantAngles.clear();
+        geometricAngleModes.clear();
+    }
 };
 
 namespace TestDimRepresentation {
