@@ -16,7 +16,19 @@ using KyrLgcRoutine::Num;
 struct MirroringState : KyrSessionState {
     KyrLgcMirroring mirroring;
 };
+struct DrawingScaleState : KyrSessionState {
+    float scale = 1.0f;
+};
 }  // namespace
+
+void tcvcoy(float* scale) {
+    Journal("tcvcoy", {}, {scale ? *scale : 0.0});
+    if (scale) KyrHostSession::State<DrawingScaleState>().scale = *scale;
+}
+
+float KyrLgcCurrentDrawingScale() {
+    return KyrHostSession::State<DrawingScaleState>().scale;
+}
 
 const KyrLgcMirroring& KyrLgcCurrentMirroring() {
     return KyrHostSession::State<MirroringState>().mirroring;

@@ -37,6 +37,11 @@ void tcgltx(int* element, int* b, int* mode, int* d, int* e, double values[6], i
 // (journalled). Without a live element visualised the value is left and the error output is 1.
 void tcvaxg(double* value, int* err, int* first, int* second);
 
+// The current scale of the legacy drawing routines (single precision): the session keeps it for the drawings
+// that follow (1 until set); journalled.
+void tcvcoy(float* scale);
+float KyrLgcCurrentDrawingScale();
+
 // What the session's mirroring holds (tcvsmr).
 struct KyrLgcMirroring {
     int on = 0;

@@ -124,7 +124,17 @@ KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
         into[1][0] = b[1] - c[1];
         into[1][1] = -(b[0] - c[0]);
     } else {
-        line.components.push_back({1, {a[0], a[1], b[0], b[1]}});
+        // The overrun tcgmvc wrote prolongs the line beyond the end of its side (the second unless it says 1).
+        KyrLgcPoint from = a, to = b;
+        double n = std::hypot(b[0] - a[0], b[1] - a[1]);
+        if (e.vcAngle > 0 && n > 0) {
+            double ux = (b[0] - a[0]) / n, uy = (b[1] - a[1]) / n;
+            if (e.vc[1] == 1)
+                from = {a[0] - e.vcAngle * ux, a[1] - e.vcAngle * uy};
+            else
+                to = {b[0] + e.vcAngle * ux, b[1] + e.vcAngle * uy};
+        }
+        line.components.push_back({1, {from[0], from[1], to[0], to[1]}});
     }
     for (auto& d : into) {
         double n = std::hypot(d[0], d[1]);

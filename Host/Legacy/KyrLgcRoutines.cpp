@@ -400,14 +400,24 @@ void tcglct(int* element, int* lineKind, double a[2], double b[2], double c[2], 
     Put(c, e->lineC);
 }
 
-void tcglcl(int* element, int* three, double a[2], double b[2], double c[2], void*, unsigned char* flag, void*,
+void tcglcl(int* element, int* three, double a[2], double b[2], double c[2], void*, unsigned char* flag, void* area2,
             int* err) {
     KyrLgcElement* e = ReadOf("tcglcl", {Num(element), Num(three)}, Num(element), err);
     if (!e) return;
-    Put(a, e->cl[0]);
-    Put(b, e->cl[1]);
-    Put(c, e->cl[2]);
+    // The secondary part: E1 at the end of the overrun tcgmvc wrote (at the end of its side, the second unless
+    // it says 1), E2 to E3 along the first extension line towards the dimension line, and the side.
+    const int side = e->vc[1] == 1 ? 1 : 2;
+    const KyrLgcPoint& end = side == 2 ? e->lineB : e->lineA;
+    const KyrLgcPoint& other = side == 2 ? e->lineA : e->lineB;
+    double ux = end[0] - other[0], uy = end[1] - other[1];
+    Unit(ux, uy);
+    if (e->lineKind == 2) ux = uy = 0;
+    Put(a, {end[0] + e->vcAngle * ux, end[1] + e->vcAngle * uy});
+    const KyrLgcSide& first = e->sides[0];
+    Put(b, first.choice == 1 ? first.first : first.alternative);
+    Put(c, first.end);
     if (flag) *flag = e->clFlag;
+    if (area2) *static_cast<int*>(area2) = side;
 }
 
 void tcglgk(int* element, int* one, int* k, int* err) {
@@ -441,9 +451,16 @@ void tcglgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int
     }
 }
 
-void tcglvr2(int* element, void*, int* zero, void*, int* err) {
-    Journal("tcglvr2", {Num(element), Num(zero)});
-    SetErr(err, "tcglvr2");
+void tcglvr2(int* element, void* area1, int* zero, void* area2, int* err) {
+    KyrLgcElement* e = ReadOf("tcglvr2", {Num(element), Num(zero)}, Num(element), err);
+    if (!e) return;
+    // The leader reference: the value's origin and its along direction.
+    Put(static_cast<double*>(area1), e->value.origin);
+    double* direction = static_cast<double*>(area2);
+    if (direction) {
+        direction[0] = e->value.directions[0];
+        direction[1] = e->value.directions[1];
+    }
 }
 
 void tczrdi(int* element, void* area1, void* area2, void* area3, void* area4, void* area5) {
@@ -536,7 +553,7 @@ void tcbrue(int* element, const char* name, int* elementType, int* one, int* ind
                   1, value, err);
 }
 
-void tcbppv(int* element, double point[2], void*, double projected[2], double direction[2], int* err) {
+void tcbppv(int* element, double point[2], void* area, double projected[2], double direction[2], int* err) {
     KyrLgcPoint p = Get(point);
     Journal("tcbppv", {Num(element)}, {p[0], p[1]});
     KyrLgcElement* e = Live(Num(element));
@@ -555,6 +572,13 @@ void tcbppv(int* element, double point[2], void*, double projected[2], double di
         }
         Put(projected, {e->lineC[0] + radius * rx, e->lineC[1] + radius * ry});
         Put(direction, {-ry, rx});
+        if (area) {
+            // The abscissa: the arc length from the first point counter-clockwise.
+            double from = std::atan2(e->lineA[1] - e->lineC[1], e->lineA[0] - e->lineC[0]);
+            double turn = std::atan2(ry, rx) - from;
+            while (turn < 0) turn += 2 * 3.14159265358979323846;
+            *static_cast<double*>(area) = turn * radius;
+        }
         return;
     }
     double ux = e->lineB[0] - e->lineA[0], uy = e->lineB[1] - e->lineA[1];
@@ -566,6 +590,7 @@ void tcbppv(int* element, double point[2], void*, double projected[2], double di
     double t = (p[0] - e->lineA[0]) * ux + (p[1] - e->lineA[1]) * uy;
     Put(projected, {e->lineA[0] + t * ux, e->lineA[1] + t * uy});
     Put(direction, {ux, uy});
+    if (area) *static_cast<double*>(area) = t;  // the abscissa from the first point
 }
 
 void tcvapi(int* element, double origin[2], double directions[6], double* along, double* across, int* mode, int* sense,

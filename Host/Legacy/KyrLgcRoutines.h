@@ -24,6 +24,7 @@ void tcglgk(int* element, int* one, int* k, int* err);
 void tcbglf(int* element, int* t, int* err);
 void tcglgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int z[2], double d2[2], int w[2],
             int* err);
+// The leader reference of the value: its point (two doubles) into area1, its direction (two doubles) into area2.
 void tcglvr2(int* element, void* area1, int* zero, void* area2, int* err);
 // Areas: LgcDimHead, LgcDimSel, LgcDimVal, LgcDimReadGeo (at least 260 bytes), and two integers (the selection
 // words 6 and 7).
@@ -32,6 +33,8 @@ void tcbrte(int* element, const char* name, int* elementType, int* count, void* 
             int* nameLength, int* byteSize);
 void tcbrue(int* element, const char* name, int* elementType, int* one, int* index, void* value, int* err,
             int nameLength, int size);
+// Projects the point on the element's dimension line (its arc for kind 2): the foot, the unit tangent there and,
+// into the area (one double), the abscissa from the first point (an arc length counter-clockwise on an arc).
 void tcbppv(int* element, double point[2], void* area, double projected[2], double direction[2], int* err);
 void tcvapi(int* element, double origin[2], double directions[6], double* along, double* across, int* mode, int* sense,
             char bytes[8], int* textKind, char* keyword1, char* keyword2, int* value1, int* value2, int* err,

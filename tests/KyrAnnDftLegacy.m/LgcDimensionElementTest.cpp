@@ -447,8 +447,10 @@ TEST_F(LgcDimensionElementTest, RoutineErrorsLeaveOutputsUntouched) {
 
     Lgc().errors.clear();
     EXPECT_TRUE(dimension->GetClPoints(a, b, c, nullptr, flag, nullptr));
-    ExpectPoint(0, 0, a);
-    ExpectPoint(50, 0, b);
+    // No overrun written: E1 is the second end of the line; E2 to E3 the first extension line.
+    ExpectPoint(50, 10, a);
+    ExpectPoint(0, 0, b);
+    ExpectPoint(0, 10, c);
     EXPECT_FALSE(flag);
 }
 
