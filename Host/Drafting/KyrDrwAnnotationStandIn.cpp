@@ -50,6 +50,7 @@ HRESULT KyrDrwAnnotationStandIn::Attach(const char* lateType, int interfaces) {
     attach(KyrStandInBalloon, &AttachOne<KyrIDftBalloon>);
     attach(KyrStandInDatumFeature, &AttachOne<KyrIDftDatumFeature>);
     attach(KyrStandInDatumTarget, &AttachOne<KyrIDftDatumTarget>);
+    attach(KyrStandInAssociativeObservable, &AttachOne<KyrIDrwAssociativeObservable>);
     return hr;
 }
 
@@ -71,6 +72,11 @@ HRESULT KyrDrwAnnotationStandIn::RefreshProperties(int&) {
     KyrDrwAnnotationBehaviour& record = Record();
     ++record.refreshes;
     if (record.refreshRaises) KyrError::ThrowSmartPtr(new KyrError("Properties refresh failed"));
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::NotifyAssociatives() {
+    ++Record().notifications;
     return S_OK;
 }
 

@@ -17,6 +17,7 @@
 #include "KyrDrwRecordAnnotation.h"
 #include "KyrIDrwLeader.h"
 #include "KyrIDrwPrivateText.h"
+#include "KyrIDrwAssociativeObservable.h"
 #include "KyrIDrwProperties.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrIDrwText.h"
@@ -27,6 +28,8 @@ struct KyrDrwAnnotationBehaviour {
     // Graphic properties: refreshes done, and whether the refresh raises a host error.
     int refreshes = 0;
     bool refreshRaises = false;
+    // Associative observers told of a change.
+    int notifications = 0;
     // Text properties: each read answers its status and value; writes are kept.
     HRESULT scaleModeStatus = S_OK;
     int scaleMode = 0;
@@ -106,6 +109,7 @@ enum KyrDrwStandInInterface {
     KyrStandInBalloon = 4096,         // KyrIDftBalloon
     KyrStandInDatumFeature = 8192,    // KyrIDftDatumFeature
     KyrStandInDatumTarget = 16384,    // KyrIDftDatumTarget
+    KyrStandInAssociativeObservable = 32768,  // KyrIDrwAssociativeObservable
 };
 
 class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
@@ -122,7 +126,8 @@ class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,
                                 public KyrIAnn3DLeader,
                                 public KyrIDftBalloon,
                                 public KyrIDftDatumFeature,
-                                public KyrIDftDatumTarget {
+                                public KyrIDftDatumTarget,
+                                public KyrIDrwAssociativeObservable {
     KyrDeclareClass;
 
 public:
@@ -135,6 +140,8 @@ public:
 
     // KyrIDrwProperties
     HRESULT RefreshProperties(int& mode) override;
+    // KyrIDrwAssociativeObservable: counted.
+    HRESULT NotifyAssociatives() override;
     // KyrIDrwTextProperties
     HRESULT GetScaleMode(int& mode) override;
     HRESULT SetScaleMode(int mode) override;

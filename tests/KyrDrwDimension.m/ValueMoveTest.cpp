@@ -1,0 +1,174 @@
+// The value of a built distance put at a pick: by move mode the line goes first or not, the first coordinate
+// (and in the free mode the second) follows the pick in the legacy element's frame, into the element and the
+// value's offsets; a pick on the default place answers S_FALSE.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "BuiltDistanceFixture.h"
+#include "CCPTestDoubles.h"
+#include "KyrDftAnnotationToolBox.h"
+#include "KyrEDrwAnnotationEltInView.h"
+#include "KyrvaModel.h"
+#include "KyrDrwAnnotationStandIn.h"
+#include "KyrDrwDimDimension.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDrwDimMdl.h"
+#include "KyrLgcState.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+class ValueMoveTest : public BuiltDistanceFixture {
+protected:
+    void SetUp() override {
+        // The host's drafting element tells its associative observers and refreshes its graphic properties.
+        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
+                                                        KyrStandInAssociativeObservable | KyrStandInProperties));
+        // The dimension sees its view (and its scales) as the drafting annotations do.
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
+        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
+        // The across coordinate is written by the element's mode.
+        Current()->ints.Assign("LMODUA", {1});
+        ASSERT_EQ(S_OK, object->SetAutoMode(1));
+        Value().along = 5.0;
+        Value().across = 3.0;
+        ClearChecks();
+    }
+    // The value data of the legacy element the dimension links now (a rebuild links a new one).
+    KyrLgcValueData& Value() { return Current()->value; }
+    KyrLgcElement* Current() {
+        KyrILgcDimension_var legacy;
+        drwModel->GetLgcDimension(legacy);
+        KyrLgcElement* element = legacy ? drawing.LegacyModel()->GetElement(legacy->GetJele()) : nullptr;
+        return element ? element : Element();
+    }
+    // The first coordinate of a pick in the element's frame: its projection on the along direction from the
+    // frame's point.
+    double Along(const KyrMathPoint2D& pick) {
+        return (pick.GetX() - Value().origin[0]) * Value().directions[0] +
+               (pick.GetY() - Value().origin[1]) * Value().directions[1];
+    }
+    double DecValX() {
+        double x = -1.0, y = -1.0;
+        object->GetValue()->GetDecVal(x, y);
+        return x;
+    }
+};
+
+TEST_F(ValueMoveTest, ModeOneMovesTheFirstCoordinateOnly) {
+    const KyrMathPoint2D pick(70.0, 8.0);
+    EXPECT_EQ(S_OK, object->MoveValue(pick, 1, 0));
+    EXPECT_DOUBLE_EQ(Along(pick), Value().along);
+    EXPECT_DOUBLE_EQ(3.0, Value().across);
+    EXPECT_DOUBLE_EQ(Along(pick), DecValX());
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_GT(KyrDrwAnnotationStandIn::Of(dimension.feature.get()).notifications, 0);
+}
+
+TEST_F(ValueMoveTest, APickOnTheDefaultPlaceAnswersSFalse) {
+    // Within the length tolerance of the frame's point along the line: the element keeps its first coordinate.
+    const KyrMathPoint2D pick(Value().origin[0], 25.0);
+    EXPECT_EQ(S_FALSE, object->MoveValue(pick, 1, 0));
+    EXPECT_DOUBLE_EQ(5.0, Value().along);
+}
+
+TEST_F(ValueMoveTest, TheFreeModeMovesBothCoordinatesWithTheSideOfThePick) {
+    // Across the line (0, 1): above the line positive, below negative.
+    struct Case {
+        KyrMathPoint2D pick;
+        double across;
+    };
+    for (const Case& c : {Case{{70.0, 8.0}, 8.0}, Case{{30.0, -6.0}, -6.0}}) {
+        ASSERT_EQ(S_OK, object->GetValue()->SetDecVal(1.0, 1.0));
+        EXPECT_EQ(S_OK, object->MoveValue(c.pick, -1, 0));
+        EXPECT_DOUBLE_EQ(Along(c.pick), Value().along);
+        EXPECT_DOUBLE_EQ(c.across - Value().origin[1], Value().across);
+    }
+}
+
+TEST_F(ValueMoveTest, LineOnlyModesLeaveTheValueOffsets) {
+    for (int mode : {2, 8, 9}) {
+        ASSERT_EQ(S_OK, object->GetValue()->SetDecVal(1.5, 0.0));
+        EXPECT_EQ(S_OK, object->MoveValue(KyrMathPoint2D(70.0, 30.0), mode, 0)) << mode;
+        EXPECT_DOUBLE_EQ(1.5, DecValX()) << mode;
+        // The position went to the pick and the line was rebuilt through it.
+        double a[2], b[2], c[2];
+        object->GetDimensionLine()->GetPoints(a, b, c);
+        EXPECT_NEAR(30.0, a[1], 1e-9) << mode;
+        object->MoveValue(KyrMathPoint2D(70.0, 0.0), 2, 0);
+    }
+}
+
+TEST_F(ValueMoveTest, ModeZeroMovesTheLineThenTheValue) {
+    const KyrMathPoint2D pick(80.0, 12.0);
+    EXPECT_EQ(S_OK, object->MoveValue(pick, 0, 0));
+    double a[2], b[2], c[2];
+    object->GetDimensionLine()->GetPoints(a, b, c);
+    EXPECT_NEAR(12.0, a[1], 1e-9);
+    EXPECT_NEAR(12.0, b[1], 1e-9);
+    EXPECT_DOUBLE_EQ(Along(pick), Value().along);
+}
+
+TEST_F(ValueMoveTest, AnAngleValueOnAnArcTakesTheArcLengthToThePick) {
+    SetDimType(4);
+    double a[2] = {10.0, 0.0}, b[2] = {0.0, 10.0}, c[2] = {0.0, 0.0};
+    object->GetDimensionLine()->SetPoints(a, b, c);
+    Value().mode = 1;
+    Value().origin = {10.0, 0.0};
+    struct Case {
+        int sense;
+        KyrMathPoint2D pick;
+        double degrees;
+    };
+    for (const Case& k : {Case{1, {0.0, 5.0}, 90.0}, Case{2, {0.0, 5.0}, -90.0}, Case{1, {-3.0, -3.0}, -135.0}}) {
+        Value().sense = k.sense;
+        ASSERT_EQ(S_OK, object->MoveValue(k.pick, 1, 0)) << k.degrees;
+        EXPECT_NEAR(10.0 * k.degrees * kPi / 180.0, Value().along, 1e-9) << k.degrees;
+    }
+    // A pick at the centre gives no direction: nothing is written.
+    Value().along = 7.0;
+    EXPECT_EQ(E_FAIL, object->MoveValue(KyrMathPoint2D(0.0, 0.0), 1, 0));
+    EXPECT_EQ(7.0, Value().along);
+}
+
+TEST_F(ValueMoveTest, TheFirstCoordinateFollowsTheViewScale) {
+    KyrDftAnnotationToolBox::SetViewScalesForAnnotVisu(drawing.view.get(), 2.0, 2.0);
+    const KyrMathPoint2D pick(30.0, 4.0);
+    EXPECT_EQ(S_OK, object->MoveValue(pick, 1, 0));
+    EXPECT_DOUBLE_EQ(2.0 * Along(pick), Value().along);
+    EXPECT_TRUE(Checks().empty());
+    // The legacy drawing routines were given the view scale.
+    const KyrLgcCall* call = KyrLgcState::Get().LastCall("tcvcoy");
+    ASSERT_NE(nullptr, call);
+    EXPECT_DOUBLE_EQ(2.0, call->reals[0]);
+
+    // Unequal scales are reported; the smaller is used.
+    KyrDftAnnotationToolBox::SetViewScalesForAnnotVisu(drawing.view.get(), 2.0, 3.0);
+    EXPECT_EQ(S_OK, object->MoveValue(pick, 1, 0));
+    EXPECT_DOUBLE_EQ(2.0 * Along(pick), Value().along);
+    EXPECT_FALSE(Checks().empty());
+}
+
+TEST_F(ValueMoveTest, APendingPointBuildBecomesAFeatureBuild) {
+    ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
+    object->MoveValue(KyrMathPoint2D(70.0, 8.0), 1, 0);
+    int flag = -1;
+    drwModel->GetBuildFlag(&flag);
+    EXPECT_EQ(2, flag);
+}
+
+TEST_F(ValueMoveTest, NothingNotFiniteIsStored) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(E_INVALIDARG, object->MoveValue(KyrMathPoint2D(nan, 1.0), 1, 0));
+    EXPECT_EQ(E_INVALIDARG, object->MoveValue(KyrMathPoint2D(1.0, INFINITY), -1, 0));
+    EXPECT_EQ(5.0, Value().along);
+    // A record whose second coordinate is not finite gives no position to write.
+    Value().across = nan;
+    EXPECT_EQ(E_FAIL, object->MoveValue(KyrMathPoint2D(70.0, 8.0), 1, 0));
+    EXPECT_EQ(5.0, Value().along);
+    EXPECT_TRUE(std::isfinite(DecValX()));
+}
+}  // namespace
