@@ -79,24 +79,24 @@ void KyrDrwDimDimension::MoveDimLine(const KyrMathPoint2D& point, int keepSector
         double e1[2] = {0, 0}, e2[2] = {0, 0}, ec[2] = {0, 0};
         extension->GetPoints(e1, e2, ec);
         const KyrMathPoint2D F = PointOf(ec);
-        KyrMathVector2D w = point - F;
+        const KyrMathVector2D w = point - F;
         const KyrMathVector2D toA = A - F, toB = B - F;
         const int k = line->GetOverrunSide();
         KyrMathVector2D d;
-        int codeD = 0;
         if (type == 9) {
             d = B - A;
-            codeD = KyrAnnMathServices::AnnOrientVector(d);
+            KyrAnnMathServices::AnnOrientVector(d);
             if (k != 2) d = -d;
         } else {
             d = toA.Norm() <= toB.Norm() ? toB : toA;
         }
-        const double turn = d.AngleTo(w);
-        if (turn > 90.0 || turn < -90.0) w = -w;
-        if (type == 9) {
-            KyrMathVector2D oriented = w;
-            if (KyrAnnMathServices::AnnOrientVector(oriented) != codeD) line->SetOverrunSide(3 - k);
-        }
+        // A diameter's overrun side follows the pick: the orientation classes of the reference direction and of
+        // the pick as made differ when the pick lies on the other side of the centre. (Turned towards d first,
+        // the pick would always fall in d's class.)
+        KyrMathVector2D classOfD = d, classOfW = w;
+        const int codeD = KyrAnnMathServices::AnnOrientVector(classOfD);
+        const int codeW = KyrAnnMathServices::AnnOrientVector(classOfW);
+        if (type == 9 && codeD != codeW) line->SetOverrunSide(3 - k);
     }
 
     double position[2] = {point.GetX(), point.GetY()};
