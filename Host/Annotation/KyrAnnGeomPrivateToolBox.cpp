@@ -8,3 +8,7 @@ HRESULT KyrAnnGeomPrivateToolBox::GetMathPlane(const KyrIAnn2DPresentationContex
     plane = drafting ? drafting->GetViewPlane() : KyrMathPlane();
     return S_OK;
 }
+
+bool KyrAnnGeomPrivateToolBox::IsSymmetry(const KyrMathTransformation2D& transformation) {
+    return transformation.Determinant() < 0.0;
+}

@@ -241,8 +241,9 @@ TEST_F(DimensionFeature, ItAnswersTheAnnotationInterfacesItself) {
     unsigned char active = 1;
     EXPECT_EQ(E_NOTIMPL, KyrIDrwEltWithLeader_var(dimension.feature.get())->IsBlankingLeaderOnBBoxActive(active));
     EXPECT_EQ(0, KyrIDrwEltWithLeader_var(dimension.feature.get())->GetNbLeader());
-    EXPECT_EQ(E_NOTIMPL, KyrIMove2D_var(dimension.feature.get())->BeforeMove());
-    EXPECT_EQ(E_NOTIMPL, KyrIDftEquivMatrixForExplode_var(dimension.feature.get())->BeforeEquivMove());
+    // The 2D move and the explode are the dimension's own (Move2DTest).
+    EXPECT_TRUE(KyrIMove2D_var(dimension.feature.get()));
+    EXPECT_TRUE(KyrIDftEquivMatrixForExplode_var(dimension.feature.get()));
 }
 
 TEST_F(DimensionFeature, ItCarriesLeadersThroughTheHostBase) {

@@ -59,7 +59,7 @@ public:
     int GetNb3DLeader() override;
     KyrIAnn3DLeader_var Get3DLeader(int i) override;
 
-    // KyrIMove2D and KyrIDftEquivMatrixForExplode: the 2D move is not available yet (E_NOTIMPL, nothing moved).
+    // KyrIMove2D and KyrIDftEquivMatrixForExplode: the 2D move (KyrDrwDimMove2D).
     HRESULT BeforeMove() override;
     void Move(const KyrMathTransformation2D& transformation) override;
     HRESULT AfterMove() override;
@@ -72,5 +72,9 @@ public:
     static void SetLgcMirrorContext(KyrIAnnEltInContext_var element);
 
 private:
+    // Moves what the dimension stores by the transformation and rebuilds it from its moved points; explode:
+    // the move of a ditto's explode.
+    void DoMove2D(const KyrMathTransformation2D& transformation, bool explode);
+
     bool _inMove = false;
 };

@@ -267,22 +267,4 @@ KyrIAnn3DLeader_var KyrDrwDimDimensionFeat::Get3DLeader(int) {
     return nullptr;
 }
 
-HRESULT KyrDrwDimDimensionFeat::BeforeMove() {
-    return E_NOTIMPL;
-}
-void KyrDrwDimDimensionFeat::Move(const KyrMathTransformation2D&) {}
-HRESULT KyrDrwDimDimensionFeat::AfterMove() {
-    return E_NOTIMPL;
-}
-KyrListValKyrBaseUnknown_var KyrDrwDimDimensionFeat::GetMovable() {
-    return {};
-}
-HRESULT KyrDrwDimDimensionFeat::BeforeEquivMove() {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwDimDimensionFeat::EquivMove(const KyrMathTransformation2D&) {
-    return E_NOTIMPL;
-}
-HRESULT KyrDrwDimDimensionFeat::AfterEquivMove() {
-    return E_NOTIMPL;
-}
+
