@@ -24,6 +24,7 @@
 #include "KyrDrwDimValueEarlySynchronize.h"
 #include "KyrDrwDimValueSubset.h"
 #include "KyrEDftDimChamfer.h"
+#include "KyrEDftMirroringAxisForDim.h"
 #include "KyrEDftDimCumulate.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
@@ -135,6 +136,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDftDimensionLineForeshortened, KyrEDftDimensionLineForeshortened, "DrwDimension"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimTextProperties, "DrwDimension"),
         KyrBOAEntry(KyrIAnnMarkers, KyrEDrwDimensionAnnMarkers, "DrwDimension"),
+        // The mirroring axis of a dimension, its point on the dimension line.
+        KyrTIEEntry(KyrIDftMirroringAxis, KyrEDftMirroringAxisForDim, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
