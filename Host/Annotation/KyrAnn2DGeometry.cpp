@@ -85,6 +85,27 @@ KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnCurve2D& curve)
     if (_closed && _points.size() > 1) _points.pop_back();
 }
 
+namespace {
+KyrAnn2DGeometry FromPCurve(KyrPCurve* curve, const KyrAnnConfiguration& configuration) {
+    if (KyrPCircle* circle = dynamic_cast<KyrPCircle*>(curve)) {
+        KyrSurParam centre;
+        circle->GetCenter(centre);
+        return KyrAnn2DGeometry(KyrAnnCircle2D({centre.GetU(), centre.GetV()}, circle->GetRadius(),
+                                               circle->GetStartAngle(), circle->GetEndAngle() - circle->GetStartAngle(),
+                                               configuration));
+    }
+    if (KyrPLine* line = dynamic_cast<KyrPLine*>(curve)) {
+        KyrMathPoint2D start, end;
+        line->GetEndPoints(start, end);
+        return KyrAnn2DGeometry(KyrAnnLine2D::Segment(start, end, configuration));
+    }
+    return KyrAnn2DGeometry();
+}
+}  // namespace
+
+KyrAnn2DGeometry::KyrAnn2DGeometry(KyrPCurve* curve, const KyrAnnConfiguration& configuration)
+    : KyrAnn2DGeometry(FromPCurve(curve, configuration)) {}
+
 void KyrAnn2DGeometry::Derive() {
     _element.reset();
     const size_t n = _points.size();

@@ -35,6 +35,9 @@ public:
     explicit KyrAnn2DGeometry(const KyrAnnCircle2D& circle);
     explicit KyrAnn2DGeometry(const KyrAnnEllipse2D& ellipse);
     explicit KyrAnn2DGeometry(const KyrAnnCurve2D& curve);
+    // The geometry of a p-curve of the geometric modeler between its limits, in its plane's parameters: a p-line's
+    // segment, a p-circle's arc; none for null.
+    KyrAnn2DGeometry(KyrPCurve* curve, const KyrAnnConfiguration& configuration);
 
     KyrAnn2DType GetGeometryType() const { return KyrAnn2DType(_type); }
     const std::vector<KyrMathPoint2D>& GetPoints() const { return _points; }

@@ -55,6 +55,8 @@ public:
     // flag (not 0 when a curve is given).
     void SetInfoLgcCurve(const double* data, int count, const double information[3]);
     void GetInfoLgcCurve(const double*& data, const double*& information, int& flag) const;
+    // The number of doubles of curve data.
+    int GetInfoLgcCurveCount() const { return static_cast<int>(_curve.size()); }
 
     // The legacy description blocks, copied out.
     void GetLgcDescriptions(LgcDimActions& actions, LgcDimHead& head, LgcDimSel& sel, LgcDimVal& val, LgcDimGeo& geo,

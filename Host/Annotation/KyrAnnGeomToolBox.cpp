@@ -8,10 +8,25 @@
 #include "IDMLine2D.h"
 #include "IDMPoint2D.h"
 #include "KyrAnnAnnotable.h"
+#include "KyrGeoFactory.h"
+#include "KyrIDrwAccessContainer.h"
+#include "KyrISpecObject.h"
 
 namespace {
 constexpr int kCurveSteps = 64;
 }  // namespace
+
+HRESULT KyrAnnGeomToolBox::GetGkxOrLgcContFromFeature(KyrBaseUnknown* feature, KyrGeoFactory*& factory) {
+    factory = nullptr;
+    if (!feature) return E_INVALIDARG;
+    KyrISpecObject_var spec(feature);
+    KyrBaseUnknown_var container = spec ? KyrAdopt(spec->GetFeatContainer()) : nullptr;
+    KyrIDrwAccessContainer_var access(container.get());
+    void* out = nullptr;
+    if (!access || FAILED(access->GetDrawingContainer(IID_KyrGeoFactory, &out)) || !out) return E_FAIL;
+    factory = static_cast<KyrGeoFactory*>(out);
+    return S_OK;
+}
 
 HRESULT KyrAnnGeomToolBox::Get2DElem(KyrBaseUnknown* element, const KyrAnnConfiguration& configuration, KyrAnn2DGeometry& geometry2D,
                                      KyrAnn3DGeometry& geometry3D, int) {

@@ -5,8 +5,14 @@
 #include "KyrAnnVersionServices.h"
 #include "KyrSmartPtr.h"
 
+class KyrGeoFactory;
+
 class KyrAnnGeomToolBox {
 public:
+    // The geometry factory of the drawing that holds the feature (the factory its container's access answers for
+    // IID_KyrGeoFactory). S_OK with it; E_INVALIDARG, null, for null; E_FAIL, null, when the feature has no such
+    // container.
+    static HRESULT GetGkxOrLgcContFromFeature(KyrBaseUnknown* feature, KyrGeoFactory*& factory);
     // The 2D and 3D annotation geometry of an element under the configuration (the flag selects nothing here):
     // a connector's are those of the first cell it points at unless it has its own. Both outputs are reset
     // first; E_FAIL when the element gives none, E_INVALIDARG for null.

@@ -38,6 +38,8 @@ public:
     KyrBaseUnknown_var GetProduct() override { return product; }
     KyrBaseUnknown_var GetGeneratingElement() override { return generatingElement; }
     HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry) override;
+    // The p-curve given (null when none).
+    KyrPCurve* GetCurve() override { return curve; }
     // KyrIAnnEltInContext, once a context is given: S_OK with it.
     HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
 
@@ -58,6 +60,7 @@ public:
     KyrBaseUnknown_var body;
     PLMIOmbVirtualObjectDescriptor_var target;
     char kind = 0;
+    KyrPCurve* curve = nullptr;
     KyrBaseUnknown_var product, generatingElement;
 
 private:

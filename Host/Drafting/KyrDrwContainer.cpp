@@ -2,6 +2,7 @@
 
 #include "KyrDftGenDimInfoStandIn.h"
 
+#include "KyrGeoFactory.h"
 #include "KyrIDftStandard.h"
 #include "KyrPnxParm.h"
 #include "KyrSpecDocument.h"
@@ -20,6 +21,24 @@ HRESULT Answer(KyrBaseUnknown* container, const KyrIID& iid, void** out) {
 
 KyrDrwContainer::KyrDrwContainer(const char* name) : KyrSpecContainer("KyrDrwCont", name) {}
 
+KyrDrwContainer::~KyrDrwContainer() {
+    if (_geometry) _geometry->Close();
+}
+
+KyrGeoFactory* KyrDrwContainer::GeometryFactory() {
+    if (!_geometry) _geometry = GkxCreateRootContainer("KyrGeoFactory", 0.001);
+    KyrGeoFactory* factory = _geometry->GetProtectedFactory();
+    // The drawing's legacy model stands for the geometry in the legacy model, when the drawing has one now.
+    KyrvaEntity* entity = nullptr;
+    void* raw = nullptr;
+    if (SUCCEEDED(GetLgcContainer(IID_KyrBaseUnknown, &raw))) {
+        KyrBaseUnknown_var legacy = KyrAdopt(static_cast<KyrBaseUnknown*>(raw));
+        if (KyrvaModel* model = KyrvaModel::OfContainer(legacy.get())) entity = model->RootEntity();
+    }
+    factory->SetLgcEntity(entity);
+    return factory;
+}
+
 void* KyrDrwContainer::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwAccessContainer) return static_cast<KyrIDrwAccessContainer*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
@@ -31,6 +50,11 @@ void* KyrDrwContainer::QueryOwnInterface(const KyrIID& iid) {
 }
 
 HRESULT KyrDrwContainer::GetDrawingContainer(const KyrIID& iid, void** out) {
+    if (iid == IID_KyrGeoFactory) {
+        if (!out) return E_INVALIDARG;
+        *out = GeometryFactory();
+        return S_OK;
+    }
     return Answer(static_cast<KyrIContainer*>(this), iid, out);
 }
 

@@ -7,6 +7,9 @@
 #include "KyrIPnxParmFactory.h"
 #include "KyrSpecContainer.h"
 
+class KyrGeoContainer;
+class KyrGeoFactory;
+
 class KyrDrwContainer : public KyrSpecContainer,
                         public KyrIDrwAccessContainer,
                         public KyrILinkableObject,
@@ -17,8 +20,10 @@ class KyrDrwContainer : public KyrSpecContainer,
 
   public:
     explicit KyrDrwContainer(const char* name);
+    ~KyrDrwContainer() override;
     void* QueryOwnInterface(const KyrIID& iid) override;
 
+    // IID_KyrGeoFactory answers the drawing's geometry factory (made at the first request, no reference).
     HRESULT GetDrawingContainer(const KyrIID& iid, void** out) override;
     HRESULT GetAnnContainer(const KyrIID& iid, void** out) override;
     HRESULT GetLgcContainer(const KyrIID& iid, void** out) override;
@@ -37,5 +42,7 @@ class KyrDrwContainer : public KyrSpecContainer,
     void SetDrawing(KyrBaseUnknown* drawing) { _drawing.Set(drawing); }
 
   private:
+    KyrGeoFactory* GeometryFactory();
     KyrBaseUnknown_WR _drawing;
+    KyrGeoContainer* _geometry = nullptr;
 };

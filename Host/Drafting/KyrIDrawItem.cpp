@@ -42,3 +42,7 @@ KyrBaseUnknown_var KyrIDrawItem::GetGeneratingElement() {
 HRESULT KyrIDrawItem::GetAnn2DGeometry(KyrAnn2DGeometry&) {
     return E_NOTIMPL;
 }
+
+KyrPCurve* KyrIDrawItem::GetCurve() {
+    return nullptr;
+}

@@ -5,6 +5,8 @@
 #include "KyrLists.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
+class KyrPCurve;
+
 extern const KyrIID IID_KyrIDrawItem;
 
 class KyrIDrawItem : public virtual KyrBaseUnknown {
@@ -30,6 +32,8 @@ public:
     virtual KyrBaseUnknown_var GetGeneratingElement();
     // The item's geometry in the view; E_NOTIMPL by default, the geometry untouched.
     virtual HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry);
+    // The item's 2D curve, a p-curve on the plane of the view's geometry (no reference added); null by default.
+    virtual KyrPCurve* GetCurve();
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

@@ -1,21 +1,33 @@
 #include "KyrGeoFactory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "KyrBaseUnknown.h"
+#include "KyrIID.h"
+#include "KyrMathVector2D.h"
 #include "KyrCartesianPoint.h"
 #include "KyrPCircle.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
 
+const KyrIID IID_KyrGeoFactory = {0x7d21c4e9, 0x3a5b, 0x4c0e, {0x8f, 0x61, 0x2b, 0x94, 0xd7, 0x05, 0xc3, 0x18}};
+
 KyrGeoFactory::~KyrGeoFactory() {
     for (KyrBaseUnknown* object : _objects) object->Release();
+    if (_viewPlane) _viewPlane->Release();
+}
+
+KyrPlane* KyrGeoFactory::GetViewPlane() {
+    if (!_viewPlane) _viewPlane = new KyrPlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
+    return _viewPlane;
 }
 
 template <class T>
 T* KyrGeoFactory::Keep(T* object) {
     _objects.push_back(object);
+    ++_created;
     return object;
 }
 
@@ -44,10 +56,50 @@ KyrPCircle* KyrGeoFactory::CreatePCircle(double radius, const KyrSurParam& cente
     return Keep(new KyrPCircle(surface, radius, center, startAngle, endAngle));
 }
 
+KyrPCurve* KyrGeoFactory::CreateCopy(const KyrPCurve* curve) {
+    return curve ? CreateTranslation(curve, KyrMathVector2D(0.0, 0.0)) : nullptr;
+}
+
+KyrPCurve* KyrGeoFactory::CreateTranslation(const KyrPCurve* curve, const KyrMathVector2D& vector) {
+    if (!curve || !std::isfinite(vector.GetX()) || !std::isfinite(vector.GetY())) return nullptr;
+    if (const KyrPLine* line = dynamic_cast<const KyrPLine*>(curve)) {
+        const KyrMathPoint2D origin = line->GetOrigin() + vector, ahead = origin + line->GetDirection();
+        KyrPLine* made = Keep(new KyrPLine(curve->GetSurface(), KyrSurParam(origin.GetX(), origin.GetY()),
+                                           KyrSurParam(ahead.GetX(), ahead.GetY())));
+        KyrCrvLimits limits;
+        curve->GetLimits(limits);
+        made->SetLimits(limits);
+        return made;
+    }
+    const KyrPCircle* circle = dynamic_cast<const KyrPCircle*>(curve);
+    if (!circle) return nullptr;
+    KyrSurParam center;
+    circle->GetCenter(center);
+    center.SetParam(center.GetU() + vector.GetX(), center.GetV() + vector.GetY());
+    return Keep(new KyrPCircle(circle->GetSurface(), circle->GetRadius(), center, circle->GetStartAngle(),
+                               circle->GetEndAngle()));
+}
+
+KyrPCurve* KyrGeoFactory::CreateOffset(const KyrPCurve* curve, double distance) {
+    if (!curve || !std::isfinite(distance)) return nullptr;
+    if (const KyrPLine* line = dynamic_cast<const KyrPLine*>(curve)) {
+        const KyrMathVector2D& d = line->GetDirection();
+        return CreateTranslation(curve, KyrMathVector2D(d.GetY(), -d.GetX()) * distance);
+    }
+    const KyrPCircle* circle = dynamic_cast<const KyrPCircle*>(curve);
+    if (!circle) return nullptr;
+    const double radius = circle->GetRadius() + distance;
+    if (!(radius > 0.0)) return nullptr;
+    KyrSurParam center;
+    circle->GetCenter(center);
+    return Keep(new KyrPCircle(circle->GetSurface(), radius, center, circle->GetStartAngle(), circle->GetEndAngle()));
+}
+
 void KyrGeoFactory::Remove(KyrBaseUnknown* object) {
     auto found = std::find(_objects.begin(), _objects.end(), object);
     if (found == _objects.end()) return;
     _objects.erase(found);
+    ++_removed;
     object->Release();
 }
 

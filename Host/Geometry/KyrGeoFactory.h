@@ -11,9 +11,17 @@
 class KyrBaseUnknown;
 class KyrCartesianPoint;
 class KyrPlane;
+class KyrPCurve;
 class KyrPLine;
 class KyrPCircle;
+class KyrMathVector2D;
 class KyrGeoContainer;
+class KyrvaEntity;
+struct KyrIID;
+
+// The identifier a drawing's access container answers its geometry factory for (GetDrawingContainer): the
+// factory pointer itself, carrying no reference.
+extern const KyrIID IID_KyrGeoFactory;
 
 class KyrGeoFactory {
 public:
@@ -29,12 +37,31 @@ public:
     // plane, for a radius not above 0 or an end angle below the start angle.
     KyrPCircle* CreatePCircle(double radius, const KyrSurParam& center, double startAngle, double endAngle,
                               KyrPlane* surface);
+    // A new curve of the same kind, support and limits on the same plane; null for null.
+    KyrPCurve* CreateCopy(const KyrPCurve* curve);
+    // A copy moved by the vector (surface parameters); null for null or a vector that is not finite.
+    KyrPCurve* CreateTranslation(const KyrPCurve* curve, const KyrMathVector2D& vector);
+    // The curve offset by the distance to the right of its sense (a line moved along (d.y, -d.x), a
+    // counter-clockwise circle's radius grown by it), limits kept as parameters of the new support (a line's
+    // length stays, an arc keeps its angles). Null for null, a distance that is not finite, or a circle whose
+    // radius would not stay above 0.
+    KyrPCurve* CreateOffset(const KyrPCurve* curve, double distance);
     void Remove(KyrBaseUnknown* object);
+    // The factory's own plane through (0, 0, 0) spanned by (1, 0, 0) and (0, 1, 0), on which the curves of view
+    // coordinates lie: made at the first request and kept by the factory, not among the container's objects.
+    KyrPlane* GetViewPlane();
 
     KyrGeoContainer* GetContainer() const { return _container; }
+    // The legacy entity that stands for the factory's container in the legacy model (the drawing's legacy
+    // model root for a drawing's factory), null when none was given.
+    KyrvaEntity* GetLgcEntity() const { return _lgcEntity; }
+    void SetLgcEntity(KyrvaEntity* entity) { _lgcEntity = entity; }
     double GetResolution() const;
     // Objects the container holds now.
     int GetObjectCount() const { return static_cast<int>(_objects.size()); }
+    // Objects the factory made and removed since the container was made.
+    int GetCreatedCount() const { return _created; }
+    int GetRemovedCount() const { return _removed; }
 
 private:
     friend class KyrGeoContainer;
@@ -45,6 +72,10 @@ private:
 
     KyrGeoContainer* _container;
     std::vector<KyrBaseUnknown*> _objects;
+    int _created = 0;
+    int _removed = 0;
+    KyrvaEntity* _lgcEntity = nullptr;
+    KyrPlane* _viewPlane = nullptr;
 };
 
 class KyrGeoContainer {

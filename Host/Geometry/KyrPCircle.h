@@ -11,6 +11,13 @@ public:
 
     double GetRadius() const { return _radius; }
     void GetCenter(KyrSurParam& center) const { center = _center; }
+    // The angles of the current limits (radians from the plane's first direction).
+    double GetStartAngle() const;
+    double GetEndAngle() const;
+    void GetMaxLimits(KyrCrvLimits& limits) const override;
+    void Translate(const KyrMathVector2D& vector) override {
+        _center.SetParam(_center.GetU() + vector.GetX(), _center.GetV() + vector.GetY());
+    }
 
     // The parameter nearest to the point, taken in [low limit, low limit + 2 pi r).
     double SupportParam(const KyrMathPoint2D& point) const override;

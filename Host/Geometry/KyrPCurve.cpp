@@ -13,6 +13,29 @@ KyrImplementClass(KyrPCurve, Implementation, KyrGkxObject, KyrNull);
 KyrImplementClass(KyrPLine, Implementation, KyrPCurve, KyrNull);
 KyrImplementClass(KyrPCircle, Implementation, KyrPCurve, KyrNull);
 
+void* KyrPCurve::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_IDMCurve2D) return static_cast<IDMCurve2D*>(this);
+    return KyrGkxObject::QueryOwnInterface(iid);
+}
+
+HRESULT KyrPCurve::GetParamExtremities(double& start, double& end) {
+    start = _limits.GetLow().GetParam();
+    end = _limits.GetHigh().GetParam();
+    return S_OK;
+}
+
+HRESULT KyrPCurve::GetEndPoints(KyrMathPoint2D& start, KyrMathPoint2D& end) {
+    start = PointAt(_limits.GetLow().GetParam());
+    end = PointAt(_limits.GetHigh().GetParam());
+    return S_OK;
+}
+
+HRESULT KyrPCurve::EvalPoint(double param, KyrMathPoint2D& point) {
+    if (!std::isfinite(param)) return E_INVALIDARG;
+    point = PointAt(param);
+    return S_OK;
+}
+
 void KyrPCurve::SetLimits(const KyrCrvLimits& limits) {
     if (limits.GetLow() > limits.GetHigh()) return;
     _limits = limits;
@@ -49,6 +72,10 @@ void KyrPLine::GetEndPoint(KyrSurParam& point) const {
     Eval(end, point);
 }
 
+void KyrPLine::GetMaxLimits(KyrCrvLimits& limits) const {
+    limits = KyrCrvLimits(KyrCrvParam(-MaxExtent), KyrCrvParam(MaxExtent));
+}
+
 double KyrPLine::SupportParam(const KyrMathPoint2D& point) const {
     return (point - _origin).Dot(_direction);
 }
@@ -65,6 +92,24 @@ KyrPCircle::KyrPCircle(KyrPlane* surface, double radius, const KyrSurParam& cent
     : KyrPCurve(surface, KyrCrvLimits(KyrCrvParam(startAngle * radius), KyrCrvParam(endAngle * radius))),
       _radius(radius),
       _center(center) {}
+
+double KyrPCircle::GetStartAngle() const {
+    KyrCrvParam low;
+    GetStartParam(low);
+    return _radius > 0.0 ? low.GetParam() / _radius : 0.0;
+}
+
+double KyrPCircle::GetEndAngle() const {
+    KyrCrvParam high;
+    GetEndParam(high);
+    return _radius > 0.0 ? high.GetParam() / _radius : 0.0;
+}
+
+void KyrPCircle::GetMaxLimits(KyrCrvLimits& limits) const {
+    KyrCrvParam low;
+    GetStartParam(low);
+    limits = KyrCrvLimits(low, KyrCrvParam(low.GetParam() + GetPeriod()));
+}
 
 double KyrPCircle::GetPeriod() const {
     return Kyr2PI * _radius;

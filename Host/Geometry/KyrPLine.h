@@ -14,6 +14,12 @@ public:
     void GetEndPoint(KyrSurParam& point) const;
     // The unit direction from start to end.
     const KyrMathVector2D& GetDirection() const { return _direction; }
+    // The point of parameter 0 (the start the line was made with).
+    const KyrMathPoint2D& GetOrigin() const { return _origin; }
+    // How far the maximal limits reach either way from the origin.
+    static constexpr double MaxExtent = 1.0e6;
+    void GetMaxLimits(KyrCrvLimits& limits) const override;
+    void Translate(const KyrMathVector2D& vector) override { _origin = _origin + vector; }
 
     double SupportParam(const KyrMathPoint2D& point) const override;
     KyrMathPoint2D PointAt(double param) const override;

@@ -353,8 +353,14 @@ struct KyrLgcElement {
     // The word tczrdi answers at byte 256 of its fourth area (set by tests; 0 otherwise).
     int32_t extLineWord = 0;
 
-    // Data blocks of reals by block number (281 and 282 of a project element made by defele and ajodes).
+    // Data blocks of reals by block number (281 and 282 of a project element made by defele and ajodes; 2 and 3
+    // of a curve element).
     std::map<int, std::vector<double>> dataBlocks;
+    // The size of the curve record a stored element declares (tcblc1), -1 when it declares none: the record's
+    // own length is answered then.
+    long long curveSize = -1;
+    // Chain entries to other elements by entry number (122: a curve element's curve sub-element).
+    std::map<int, int> chains;
 
     // The text group of a text element, by text-group mode (tcgltx reads it, tcgmrf rewrites it): six values,
     // zeros until written; the fourth is the code of the group's angle, the fifth the angle.

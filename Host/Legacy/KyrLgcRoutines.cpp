@@ -1,5 +1,7 @@
 #include "KyrLgcRoutines.h"
 
+#include "KyrLgcCurveRoutines.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "KyrLgcCurveRoutines.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcRoutineSupport.h"
 #include "KyrLgcState.h"
@@ -247,7 +250,7 @@ void tcbect(int* err) {
 }
 
 void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
-            const double* curve1, const double* curve2, int* further, int* newElement) {
+            const double* curve1, const double* curve2, int* further, int* newElement, const int* curveCount) {
     KyrLgcState& state = S();
     if (state.journalling) {
         std::vector<long long> ints;
@@ -272,6 +275,9 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     made.blocks.visu = *visu;
     made.curveFlag = Num(curveFlag);
     if (curve2) made.curve2.assign(curve2, curve2 + 3);
+    // The curve record, when its size is given: at most what a record holds.
+    if (curve1 && curveCount && *curveCount > 0)
+        made.curve1.assign(curve1, curve1 + std::min<long long>(*curveCount, KyrLgcCurveRecordMax));
     made.further = Num(further);
 
     const int32_t* h = head->words;

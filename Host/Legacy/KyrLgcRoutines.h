@@ -2,6 +2,7 @@
 // Every argument is passed by pointer in the listed order; character lengths come last. An integer error
 // output is 0 on success (a test may script another value per routine). Each call is journalled.
 #pragma once
+#include "KyrLgcCurveRoutines.h"
 #include "KyrLgcDimBlocks.h"
 
 // Elements.
@@ -10,8 +11,10 @@ void rececc(int* element, int* flag);
 void giucnz(int* element, int* text, int* err);
 void tcbcx01(int* mode, int* one, int* element);
 void tcbect(int* err);
+// Creates a dimension element from the blocks; curve1 (curveCount doubles, at most KyrLgcCurveRecordMax kept;
+// none kept without a count) and curve2 (three doubles) are its curve record and information.
 void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
-            const double* curve1, const double* curve2, int* further, int* newElement);
+            const double* curve1, const double* curve2, int* further, int* newElement, const int* curveCount = nullptr);
 
 // Reads.
 void tcglty(int* element, int* out1, int* out2, int* kind, int* subKind, int* out6, int* err);

@@ -36,6 +36,8 @@ public:
     // A data block of the element (281, 282) as reals, kept by the element: for the project element of its
     // model the blocks encode the model's standard. Answers null and 0 for a block the element does not have.
     void DataAccess(int block, double** data, int* count);
+    // Readies the element for the legacy routines that follow (journalled as "KyrvaEntity::Activate").
+    void Activate();
 
 private:
     KyrvaModel* _model;

@@ -219,7 +219,8 @@ TEST_F(DimensionModelBuild, TheDescriptionTakesTheLineRepresentationAndOnlyCurve
         int type, representation;
         HRESULT answer;
     };
-    const Case cases[] = {{0, 6, S_OK}, {3, 1, S_OK}, {3, 6, E_NOTIMPL}, {3, 7, E_NOTIMPL}, {22, 7, S_OK}};
+    // A curved length measuring nothing keeps its legacy curve: without legacy element, the copy's E_INVALIDARG.
+    const Case cases[] = {{0, 6, S_OK}, {3, 1, S_OK}, {3, 6, E_INVALIDARG}, {3, 7, E_INVALIDARG}, {22, 7, S_OK}};
     for (const Case& c : cases) {
         SetDimType(c.type);
         Style()->SetInt(100 * c.representation + 30, DimensionStyleBlock.RepMode().SlotIndex);  // measuring 3

@@ -49,8 +49,10 @@ KyrBaseUnknown_var LgcDimensionFactory::CreateLgcDimension(KyrBaseUnknown* conte
     const double* curve1 = nullptr;
     const double* curve2 = nullptr;
     int curveFlag = 0;
+    int curveCount = 0;
     if (description.GetMode() == 3) {
         description.GetInfoLgcCurve(curve1, curve2, curveFlag);
+        curveCount = description.GetInfoLgcCurveCount();
         KyrLgcWord(blocks.head.words, 6) = curveFlag != 0 ? 3 : 1;
     }
     int err = 0;
@@ -58,6 +60,6 @@ KyrBaseUnknown_var LgcDimensionFactory::CreateLgcDimension(KyrBaseUnknown* conte
     int further = description.lgcFurther;
     int made = 0;
     tczcot(&blocks.head, &blocks.sel, &blocks.val, &blocks.geo, &blocks.visu, &curveFlag, curve1, curve2, &further,
-           &made);
+           &made, &curveCount);
     return KyrAdopt(KyrvaBindInterface(made, KyrILgcDimension::MetaObject()->GetClassName(), 1));
 }
