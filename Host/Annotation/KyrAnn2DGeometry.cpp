@@ -526,6 +526,15 @@ HRESULT KyrAnn2DGeometry::GetPCurve(KyrGeoFactory* factory, KyrPlane* plane, Kyr
     switch (own.GetKind()) {
         case KyrGeoCurve2D::Point:
             return S_FALSE;
+        case KyrGeoCurve2D::Line:
+        case KyrGeoCurve2D::Circle:
+            // The session's failure switch: reported made, yet none.
+            if (KyrGeoModelerFailures::NullPCurvesGiven()) return S_OK;
+            break;
+        default:
+            break;
+    }
+    switch (own.GetKind()) {
         case KyrGeoCurve2D::Line: {
             const KyrMathPoint2D start = own.GetStart(), end = own.GetEnd();
             curve = factory->CreatePLine(KyrSurParam(start.GetX(), start.GetY()), KyrSurParam(end.GetX(), end.GetY()),
