@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KyrAnnExtLine2D.h"
 #include "KyrAnnMathToolbox.h"
 #include "KyrGeoDistance2D.h"
 #include "KyrGeoFactory.h"
@@ -57,6 +58,8 @@ KyrAnn2DGeometry::KyrAnn2DGeometry(const KyrAnnPoint2D& point)
 
 namespace {
 std::shared_ptr<KyrAnn2DElement> LineCopy(const KyrAnnLine2D& line) {
+    if (const auto* extended = dynamic_cast<const KyrAnnExtLine2D*>(&line))
+        return std::make_shared<KyrAnnExtLine2D>(*extended);
     if (line.IsAxis()) return std::make_shared<KyrAnnAxis2D>(line);
     return std::make_shared<KyrAnnLine2D>(line);
 }
@@ -547,6 +550,15 @@ HRESULT KyrAnn2DGeometry::GetPCurve(KyrGeoFactory* factory, KyrPlane* plane, Kyr
     switch (own.GetKind()) {
         case KyrGeoCurve2D::Point:
             return S_FALSE;
+        case KyrGeoCurve2D::Line:
+        case KyrGeoCurve2D::Circle:
+            // The session's failure switch: reported made, yet none.
+            if (KyrGeoModelerFailures::NullPCurvesGiven()) return S_OK;
+            break;
+        default:
+            break;
+    }
+    switch (own.GetKind()) {
         case KyrGeoCurve2D::Line: {
             const KyrMathPoint2D start = own.GetStart(), end = own.GetEnd();
             curve = factory->CreatePLine(KyrSurParam(start.GetX(), start.GetY()), KyrSurParam(end.GetX(), end.GetY()),

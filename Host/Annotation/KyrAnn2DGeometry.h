@@ -152,7 +152,8 @@ public:
     // The element as a p-curve of the factory on the plane (its view coordinates the plane's parameters): a line
     // a p-line, a circle or arc a p-circle. S_OK with the curve; S_FALSE, null, for a point (no curve made);
     // E_FAIL, null, for an ellipse or curve (the stand-in's modeler has no such p-curve), no element, or a
-    // missing factory or plane.
+    // missing factory or plane. While the session asks for null p-curves (KyrGeoModelerFailures), a line or a
+    // circle answers S_OK with none.
     HRESULT GetPCurve(KyrGeoFactory* factory, KyrPlane* plane, KyrPCurve*& curve) const;
 
 private:

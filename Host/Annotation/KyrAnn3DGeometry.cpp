@@ -5,6 +5,7 @@
 
 #include "KyrDibTolerances.h"
 #include "KyrError.h"
+#include "KyrGeoCurve3D.h"
 #include "KyrMathConstants.h"
 
 namespace {
@@ -203,6 +204,13 @@ HRESULT KyrAnn3DGeometry::ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeom
             if (!figure.closed) points.push_back(figure.points[2]);
             break;
         case 4:
+            if (!figure.closed) {
+                // An elliptic arc keeps its limits.
+                projected = KyrAnn2DGeometry(KyrAnnEllipse2D(figure.centre, figure.axis, figure.major, figure.minor,
+                                                             figure.start, figure.end - figure.start));
+                projected.SetClosed(false);
+                return S_OK;
+            }
             points = {figure.centre, figure.centre + figure.axis * figure.major,
                       figure.centre + KyrMathVector2D(-figure.axis.GetY(), figure.axis.GetX()) * figure.minor};
             break;
@@ -214,23 +222,105 @@ HRESULT KyrAnn3DGeometry::ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeom
     return S_OK;
 }
 
+namespace {
+bool IsFinite(const KyrMathPoint& point) {
+    return std::isfinite(point.GetX()) && std::isfinite(point.GetY()) && std::isfinite(point.GetZ());
+}
+}  // namespace
+
+int KyrAnn3DGeometry::IsIncluded(const KyrMathPlane& plane, double tolerance) const {
+    if (_type < 1 || _type > 5 || _points.empty()) return 0;
+    for (const KyrMathPoint& point : _points)
+        if (!(std::fabs(plane.DistanceTo(point)) < tolerance)) return 0;
+    const KyrMathVector normal = plane.GetNormal();
+    if (_type == 3 || _type == 4)
+        for (const KyrMathVector& axis : {_u, _v})
+            if (!(std::fabs(axis.Dot(normal)) < tolerance)) return 0;
+    return 1;
+}
+
+KyrGeoCurve3D KyrAnn3DGeometry::AsCurve() const {
+    switch (_type) {
+        case 1:
+            return _points.empty() ? KyrGeoCurve3D() : KyrGeoCurve3D::MakePoint(_points[0]);
+        case 2:
+            return _points.size() < 2 ? KyrGeoCurve3D() : KyrGeoCurve3D::MakeLine(_points[0], _points[1]);
+        case 3:
+        case 4:
+            if (_points.size() < 3 || _u.SquareNorm() == 0.0 || _v.SquareNorm() == 0.0) return KyrGeoCurve3D();
+            return KyrGeoCurve3D::MakeConic(_type == 3 ? KyrGeoCurve3D::Circle : KyrGeoCurve3D::Ellipse, _points[0], _u,
+                                            _v, _start, _end - _start, _closed);
+        case 5:
+            return _points.size() < 2 ? KyrGeoCurve3D() : KyrGeoCurve3D::MakePolyline(_points, _closed);
+        default:
+            return KyrGeoCurve3D();
+    }
+}
+
+void KyrAnn3DGeometry::TakeCurve(const KyrGeoCurve3D& curve) {
+    switch (curve.GetKind()) {
+        case KyrGeoCurve3D::Line:
+            _points = curve.GetVertices();
+            _line = KyrMathLine(_points[0], _points[1] - _points[0]);
+            break;
+        case KyrGeoCurve3D::Circle:
+        case KyrGeoCurve3D::Ellipse:
+            SetConic(curve.GetCenter(), curve.GetFirstAxis(), curve.GetSecondAxis(), curve.IsWhole(),
+                     curve.GetStartAngle(), curve.GetStartAngle() + curve.GetSweep());
+            break;
+        case KyrGeoCurve3D::Polyline: {
+            std::vector<KyrMathPoint> vertices = curve.GetVertices();
+            if (curve.IsWhole() && vertices.size() > 1) vertices.pop_back();
+            _points = std::move(vertices);
+            _closed = curve.IsWhole();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 HRESULT KyrAnn3DGeometry::Relimit(const KyrMathPoint& first, const KyrMathPoint& second, int flag) {
-    if (_type != 2 || _points.size() < 2) return E_FAIL;
-    const KyrMathPoint start = _points[0];
-    KyrMathVector along = _points[1] - start;
-    if (!along.Normalize()) return E_FAIL;
-    // The foot of a point as its arc length from the start; a distance that is not a number fails the bound.
-    const double far = KyrDibTolerances::GetTolerance(0);
-    auto foot = [&](const KyrMathPoint& point, double& s) {
-        s = (point - start).Dot(along);
-        return std::isfinite(s) && Length(point - (start + along * s)) <= far;
-    };
+    if (!IsFinite(first) || !IsFinite(second)) return E_FAIL;
+    const double far = KyrDibTolerances::GetTolerance(0), t1 = KyrDibTolerances::GetTolerance(1);
+    if (_type == 2) {
+        // A line: the feet on its infinite support, as arc lengths from its start.
+        if (_points.size() < 2) return E_FAIL;
+        const KyrMathPoint start = _points[0];
+        KyrMathVector along = _points[1] - start;
+        if (!along.Normalize()) return E_FAIL;
+        auto foot = [&](const KyrMathPoint& point, double& s) {
+            s = (point - start).Dot(along);
+            return std::isfinite(s) && Length(point - (start + along * s)) <= far;
+        };
+        double s1 = 0.0, s2 = 0.0;
+        if (!foot(first, s1) || !foot(second, s2)) return E_FAIL;
+        if (std::fabs(s1 - s2) <= t1) return E_FAIL;
+        if (flag && s1 > s2) std::swap(s1, s2);
+        _points = {start + along * s1, start + along * s2};
+        _line = KyrMathLine(_points[0], _points[1] - _points[0]);
+        return S_OK;
+    }
+    if (_type < 3 || _type > 5) return E_FAIL;
+    KyrGeoCurve3D curve = AsCurve();
+    if (curve.GetKind() == KyrGeoCurve3D::None) return E_FAIL;
+    // A distance that is not a number fails the bound too.
+    if (!(curve.SupportDistanceTo(first) <= far) || !(curve.SupportDistanceTo(second) <= far)) return E_FAIL;
     double s1 = 0.0, s2 = 0.0;
-    if (!foot(first, s1) || !foot(second, s2)) return E_FAIL;
-    if (std::fabs(s1 - s2) <= KyrDibTolerances::GetTolerance(1)) return E_FAIL;
-    if (flag && s1 > s2) std::swap(s1, s2);
-    _points = {start + along * s1, start + along * s2};
-    _line = KyrMathLine(_points[0], _points[1] - _points[0]);
+    const KyrMathPoint foot1 = curve.Foot(first, s1), foot2 = curve.Foot(second, s2);
+    if (curve.IsWhole()) {
+        // Where a closed curve closes, its start and end meet: a foot there is cut open at the end nearer the
+        // other foot.
+        const double length = curve.GetLength();
+        const KyrMathPoint closing = curve.PointAt(0.0);
+        const bool atClosing1 = foot1.DistanceTo(closing) <= t1, atClosing2 = foot2.DistanceTo(closing) <= t1;
+        if (atClosing1 && atClosing2) return E_FAIL;
+        if (atClosing1) s1 = length - s2 < s2 ? length : 0.0;
+        if (atClosing2) s2 = length - s1 < s1 ? length : 0.0;
+        if (atClosing1 || atClosing2) curve = curve.Opened();
+    }
+    if (std::fabs(s1 - s2) <= t1) return E_FAIL;
+    TakeCurve(flag ? curve.Between(std::fmin(s1, s2), std::fmax(s1, s2)) : curve.Between(s1, s2));
     return S_OK;
 }
 
@@ -302,10 +392,13 @@ double KyrAnn3DGeometry::DistanceToPoint(const KyrMathPoint& point, int& positio
 
 HRESULT KyrAnn3DGeometry::GetLength(double& length) const {
     if (_type < 1 || _type > 5) return E_FAIL;
-    if (_type == 3 && _points.size() >= 3) {
-        const double span = _closed ? Kyr2PI : std::clamp(_end - _start, 0.0, Kyr2PI);
-        length = Length(_u) * span;
-        return S_OK;
+    if (_type == 3 || _type == 4) {
+        // A conic by the modeler's arc length (exact for a circle).
+        const KyrGeoCurve3D curve = AsCurve();
+        if (curve.GetKind() != KyrGeoCurve3D::None) {
+            length = curve.GetLength();
+            return S_OK;
+        }
     }
     const std::vector<KyrMathPoint> polyline = Polyline(*this);
     double total = 0.0;

@@ -9,6 +9,7 @@
 
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnnGeometryTypes.h"
+#include "KyrGeoCurve3D.h"
 #include "KyrMathLine.h"
 #include "KyrMathPlane.h"
 #include "KyrMathPoint.h"
@@ -95,18 +96,28 @@ public:
     // the host mathematics, lengths below tolerance 1 counting as none).
     KyrMathFlatFigure Flatten(const KyrMathPlane& plane) const;
     // The same figure as annotation 2D geometry: a point, a segment's ends, a circle's centre and the point of
-    // its start (an arc's end after it), an ellipse's centre and the ends of its major and minor semi-axes, a curve's
-    // vertices (closed kept). E_FAIL, untouched, for a geometry of no kind; a geometry made to raise host errors raises
-    // one.
+    // its start (an arc's end after it), an ellipse's centre and the ends of its major and minor semi-axes (an
+    // elliptic arc the ellipse element between its limits), a curve's vertices (closed kept). E_FAIL, untouched, for a
+    // geometry of no kind; a geometry made to raise host errors raises one.
     HRESULT ProjectOnPlane(const KyrMathPlane& plane, KyrAnn2DGeometry& projected) const;
 
     // The geometry moved by the transformation: its points, a conic's semi-diameters and the support plane.
     KyrAnn3DGeometry Transformed(const KyrMathTransformation& transformation) const;
 
-    // Keeps the part of a bounded line between the feet of the two points on it: in the line's own sense with
-    // flag 1, from the first foot to the second with flag 0. E_FAIL, geometry untouched, for a geometry that is no
-    // bounded line, a point (or coordinate) that is not a finite number, a point further than t0 from the line's
-    // support, or feet within t1 of each other.
+    // 1 when the geometry lies in the plane: every point it is defined by nearer to the plane than the tolerance
+    // and, for a conic, both its semi-diameters along the plane (their components across it below the tolerance);
+    // 0 otherwise and for a geometry of no kind.
+    int IsIncluded(const KyrMathPlane& plane, double tolerance) const;
+
+    // Keeps the part between the feet of the two points (KyrGeoCurve3D, parameters by arc length): in the
+    // element's own sense with flag 1, from the first foot to the second with flag 0 (a line or polyline then
+    // reversed when the first comes after the second, an arc keeping its sense, a closed circle or ellipse taking
+    // the arc that runs in its sense from the first foot to the second). A line's feet lie on its support, so
+    // that a line may be lengthened; a curve's on the curve. A closed curve with a point where it closes is cut
+    // open there first: that point stands for its start or its end, whichever is nearer along the curve to the
+    // other point's foot (the start on a tie). E_FAIL, geometry untouched, for a geometry of no kind, a point, a
+    // line without direction or a conic without axes, a point (or coordinate) that is not a finite number, a point
+    // farther than t0 from the support (tolerances of KyrDibTolerances), or feet within t1 of each other.
     HRESULT Relimit(const KyrMathPoint& first, const KyrMathPoint& second, int flag);
 
     // Test hook: the geometry raises a host error (KyrError) whenever it is seen or projected.
@@ -116,6 +127,9 @@ public:
     void RaiseIfMade() const;
 
 private:
+    // The geometry as the modeler's 3D element (none for no kind or missing data), and back.
+    KyrGeoCurve3D AsCurve() const;
+    void TakeCurve(const KyrGeoCurve3D& curve);
     void SetConic(const KyrMathPoint& centre, const KyrMathVector& u, const KyrMathVector& v, bool closed, double start,
                   double end);
 

@@ -31,10 +31,9 @@ KyrAnnLine2D::KyrAnnLine2D(const KyrMathPoint2D& start, const KyrMathPoint2D& en
         _characteristics = 1;
         return;
     }
-    const double far = configuration.GetTolerance(0);
     _direction = Unit(direction);
-    _curve = KyrGeoCurve2D::MakeLine(start - _direction * far, start + _direction * far);
-    _startInfinite = _endInfinite = 1;
+    _curve = KyrGeoCurve2D::MakeLine(start, end);
+    _characteristics = 0;
 }
 
 KyrAnnLine2D KyrAnnLine2D::Segment(const KyrMathPoint2D& start, const KyrMathPoint2D& end,

@@ -10,8 +10,9 @@
 
 class KyrAnnLine2D : public KyrAnn2DElement {
 public:
-    // The infinite line through two points, its origin at the first (characteristics 2); through points within
-    // t1 of each other it is no line but a point (IsPoint 1, characteristics 1, no direction).
+    // The line of two points: the segment from the first to the second (characteristics 0, as Segment); through
+    // points within t1 of each other it is no line but a point (IsPoint 1, characteristics 1, no direction). The
+    // infinite line through two points is an extended line (KyrAnnExtLine2D).
     KyrAnnLine2D(const KyrMathPoint2D& start, const KyrMathPoint2D& end, const KyrAnnConfiguration& configuration);
     // A segment from start to end (characteristics 0).
     static KyrAnnLine2D Segment(const KyrMathPoint2D& start, const KyrMathPoint2D& end,
@@ -39,9 +40,11 @@ public:
     int IsAxis() const { return _axis ? 1 : 0; }
     void SetAxis(bool axis) { _axis = axis; }
 
-private:
+protected:
     KyrAnnLine2D(const KyrGeoCurve2D& curve, const KyrMathPoint2D& origin, int characteristics, int startInfinite,
                  int endInfinite, const KyrAnnConfiguration& configuration);
+
+private:
     void Relimited() override;
 
     KyrMathVector2D _direction;

@@ -33,6 +33,14 @@ int KyrAnnMathServices::GetRefPlane(const KyrMathPlane& viewPlane, const KyrAnn2
     return 0;
 }
 
+int KyrAnnMathServices::AreIdentical(const KyrMathPlane& first, const KyrMathPlane& second, double tolerance) {
+    return (first.GetOrigin() - second.GetOrigin()).Norm() <= tolerance &&
+                   (first.GetFirstDirection() - second.GetFirstDirection()).Norm() <= tolerance &&
+                   (first.GetSecondDirection() - second.GetSecondDirection()).Norm() <= tolerance
+               ? 1
+               : 0;
+}
+
 double GetAnnTolerance(int kind) {
     return KyrDibTolerances::GetTolerance(kind);
 }

@@ -20,6 +20,9 @@ public:
     static int GetRefPlane(const KyrMathPlane& viewPlane, const KyrAnn2DGeometry& first,
                            const KyrAnn2DGeometry* second, const KyrAnnConfiguration& configuration,
                            KyrMathPlane& plane);
+    // 1 when the two planes are the same within the tolerance: their origins, their first directions and their
+    // second directions (taken as vectors, so that opposite directions differ) each at most that far apart.
+    static int AreIdentical(const KyrMathPlane& first, const KyrMathPlane& second, double tolerance);
 };
 
 // The annotation tolerance of a kind, from the process table of drafting tolerances.

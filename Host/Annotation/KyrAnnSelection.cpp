@@ -13,6 +13,13 @@ KyrAnnSelection::KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnkn
     _element = element;
 }
 
+KyrAnnSelection::KyrAnnSelection(const KyrMathPlane& plane, KyrBaseUnknown* element, const KyrMathPoint2D* pick,
+                                 int info)
+    : KyrAnnSelection(nullptr, element, pick, info) {
+    _plane = plane;
+    _onPlane = true;
+}
+
 HRESULT KyrAnnSelection::FormatForSection(unsigned char forSection, KyrAnnAssociativity& record,
                                           KyrBaseUnknown_var& section, int& index) const {
     if (!forSection || !_section) return S_OK;
@@ -71,6 +78,7 @@ HRESULT KyrAnnSelection::GetDrawItem(KyrBaseUnknown_var& item) const {
 }
 
 KyrMathPlane KyrAnnSelection::GetSeeingPlane() const {
+    if (_onPlane) return _plane;
     KyrMathPlane plane;
     KyrAnnGeomPrivateToolBox::GetMathPlane(_view, plane);
     return plane;

@@ -19,6 +19,8 @@ public:
     // said, 1 the centre or axis meant, 2 the element itself).
     KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnknown* element, const KyrMathPoint2D* pick,
                     int info);
+    // The element picked on a plane, without a view.
+    KyrAnnSelection(const KyrMathPlane& plane, KyrBaseUnknown* element, const KyrMathPoint2D* pick, int info);
 
     // The point the element was picked at: S_OK; E_FAIL, point untouched, for a selection made without one.
     HRESULT GetPoint(KyrMathPoint2D& point) const {
@@ -69,6 +71,12 @@ public:
     void AppendFace(KyrBaseUnknown* face) { _faces.Append(KyrBaseUnknown_var(face)); }
     // The view the selection was made in (null when made without; no reference added).
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
+    // The plane the selection was made on: the plane given, else its view's plane (the XY plane without either).
+    // S_OK.
+    HRESULT GetViewPlane(KyrMathPlane& plane) const {
+        plane = GetSeeingPlane();
+        return S_OK;
+    }
     // Formats the selection's data: S_OK once the element's geometry in the view is read; E_FAIL for an element
     // without one (or no element).
     HRESULT FormatData() {
@@ -152,6 +160,8 @@ protected:
 
 private:
     KyrIAnn2DPresentationContext_var _view;
+    KyrMathPlane _plane;
+    bool _onPlane = false;
     KyrMathPoint2D _pick;
     bool _picked = false;
     int _info = 0;

@@ -8,6 +8,7 @@
 #include "KyrIID.h"
 #include "KyrMathVector2D.h"
 #include "KyrCartesianPoint.h"
+#include "KyrHostSession.h"
 #include "KyrPCircle.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
@@ -103,11 +104,51 @@ void KyrGeoFactory::Remove(KyrBaseUnknown* object) {
     object->Release();
 }
 
+namespace {
+int s_openTemporary = 0;
+
+struct Failures : KyrSessionState {
+    bool refuseContainers = false;
+    bool nullPCurves = false;
+};
+}  // namespace
+
+KyrGeoContainer::KyrGeoContainer(double resolution, bool temporary)
+    : _factory(this), _resolution(resolution), _temporary(temporary) {
+    if (_temporary) ++s_openTemporary;
+}
+
+void KyrGeoContainer::Close() {
+    if (_temporary) --s_openTemporary;
+    delete this;
+}
+
+int KyrGeoContainer::GetOpenTemporaryCount() {
+    return s_openTemporary;
+}
+
+void KyrGeoModelerFailures::RefuseTemporaryContainers(bool refuse) {
+    KyrHostSession::State<Failures>().refuseContainers = refuse;
+}
+
+bool KyrGeoModelerFailures::TemporaryContainersRefused() {
+    return KyrHostSession::State<Failures>().refuseContainers;
+}
+
+void KyrGeoModelerFailures::GiveNullPCurves(bool give) {
+    KyrHostSession::State<Failures>().nullPCurves = give;
+}
+
+bool KyrGeoModelerFailures::NullPCurvesGiven() {
+    return KyrHostSession::State<Failures>().nullPCurves;
+}
+
 KyrGeoContainer* GkxCreateRootContainer(const char* factoryClassName, double resolution) {
     if (!factoryClassName || std::strcmp(factoryClassName, "KyrGeoFactory") != 0) return nullptr;
-    return new KyrGeoContainer(resolution > 0.0 ? resolution : 0.001);
+    return new KyrGeoContainer(resolution > 0.0 ? resolution : 0.001, false);
 }
 
 KyrGeoContainer* KyrCreateGkxContainer(double tolerance) {
-    return new KyrGeoContainer(tolerance > 0.0 ? tolerance : 0.001);
+    if (KyrGeoModelerFailures::TemporaryContainersRefused()) return nullptr;
+    return new KyrGeoContainer(tolerance > 0.0 ? tolerance : 0.001, true);
 }

@@ -87,21 +87,35 @@ public:
     KyrGeoFactory* GetProtectedFactory() { return &_factory; }
     double GetResolution() const { return _resolution; }
     // Destroys the container, its factory and every object still in it.
-    void Close() { delete this; }
+    void Close();
+    // The temporary containers (KyrCreateGkxContainer) made in the process and not closed yet.
+    static int GetOpenTemporaryCount();
 
 private:
     friend KyrGeoContainer* GkxCreateRootContainer(const char* factoryClassName, double resolution);
     friend KyrGeoContainer* KyrCreateGkxContainer(double tolerance);
-    explicit KyrGeoContainer(double resolution) : _factory(this), _resolution(resolution) {}
+    KyrGeoContainer(double resolution, bool temporary);
     ~KyrGeoContainer() = default;
 
     KyrGeoFactory _factory;
     double _resolution;
+    bool _temporary;
+};
+
+// Failures of the geometric modeler a test asks for, for the session in force (they end with it): temporary
+// containers that cannot be made (KyrCreateGkxContainer answers null), and p-curves of annotation geometry
+// reported made without a curve (KyrAnn2DGeometry::GetPCurve answers S_OK with null for a line or a circle).
+struct KyrGeoModelerFailures {
+    static void RefuseTemporaryContainers(bool refuse);
+    static bool TemporaryContainersRefused();
+    static void GiveNullPCurves(bool give);
+    static bool NullPCurvesGiven();
 };
 
 // A new root container whose factory is of the named class ("KyrGeoFactory"), with the resolution (a
 // resolution not above 0 takes 0.001); null for another factory class.
 KyrGeoContainer* GkxCreateRootContainer(const char* factoryClassName, double resolution);
 // A new temporary container of the geometric modeler's own factory with the tolerance as its resolution (a
-// tolerance not above 0 takes 0.001); the caller closes it.
+// tolerance not above 0 takes 0.001); the caller closes it. Null while the session refuses them
+// (KyrGeoModelerFailures).
 KyrGeoContainer* KyrCreateGkxContainer(double tolerance);

@@ -11,10 +11,11 @@ HRESULT KyrMfTopoServices::GetBoundaryCells(const KyrListValKyrBaseUnknown_var& 
         if (!face) continue;
         for (const KyrAnn3DGeometry& boundary : face->GetBoundaryEdges()) {
             KyrBaseUnknown_var curve;
-            if (boundary.GetGeometryType() == 3 && boundary.GetPoints().size() >= 2) {
-                const KyrMathVector u = boundary.GetFirstAxis(), v = boundary.GetSecondAxis();
+            const KyrMathVector u = boundary.GetFirstAxis(), v = boundary.GetSecondAxis();
+            if (boundary.GetGeometryType() == 3 && boundary.GetPoints().size() >= 2)
                 curve = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCircle(boundary.GetPoints()[0], u.Cross(v), u.Norm()));
-            }
+            else if (boundary.GetGeometryType() == 4 && boundary.GetPoints().size() >= 3)
+                curve = KyrAdopt<KyrBaseUnknown>(new KyrScriptedEllipse(boundary.GetPoints()[0], u, v));
             edges.Append(KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(curve.get())));
         }
     }

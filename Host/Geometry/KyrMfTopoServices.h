@@ -6,6 +6,7 @@ class KyrMfTopoServices {
 public:
     // The edges bounding the faces, face after face in list order (emptied first). The stand-in's faces are
     // elements with 3D data (KyrAnn3DElement): each boundary edge is a new edge cell on its curve, a circle
-    // (KyrCircle) for a circular edge, none for any other. S_OK with at least one edge; E_FAIL with none.
+    // (KyrCircle) for a circular edge, an ellipse (KyrEllipse, no circle) for an elliptic one, none for any other.
+    // S_OK with at least one edge; E_FAIL with none.
     static HRESULT GetBoundaryCells(const KyrListValKyrBaseUnknown_var& faces, KyrListValKyrBaseUnknown_var& edges);
 };

@@ -2,6 +2,7 @@
 
 KyrImplementClass(KyrScriptedCell, Implementation, KyrBaseUnknown, KyrNull);
 KyrImplementClass(KyrScriptedCircle, Implementation, KyrBaseUnknown, KyrNull);
+KyrImplementClass(KyrScriptedEllipse, Implementation, KyrBaseUnknown, KyrNull);
 
 void* KyrScriptedCell::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrCell) return static_cast<KyrCell*>(static_cast<KyrVertex*>(this));
@@ -28,5 +29,10 @@ HRESULT KyrScriptedCell::GetSurface(KyrBaseUnknown_var& surface) {
 
 void* KyrScriptedCircle::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrCircle) return static_cast<KyrCircle*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+void* KyrScriptedEllipse::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrEllipse) return static_cast<KyrEllipse*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }

@@ -1,8 +1,10 @@
 // The stand-in's cells: a cell of a given dimension; one of dimension 0 is a vertex, on a point or on none; one
-// of dimension 1 an edge, on the curve given or on none; one of dimension 2 a face.
+// of dimension 1 an edge, on the curve given (a circle, an ellipse or any other curve object) or on none; one of
+// dimension 2 a face.
 #pragma once
 #include "KyrCircle.h"
 #include "KyrEdge.h"
+#include "KyrEllipse.h"
 #include "KyrFace.h"
 #include "KyrVertex.h"
 
@@ -53,4 +55,22 @@ private:
     KyrMathPoint _centre;
     KyrMathVector _axis;
     double _radius;
+};
+
+// The stand-in's ellipse curve: no circle, even when its semi-axes are equal.
+class KyrScriptedEllipse : public KyrEllipse {
+    KyrDeclareClass;
+
+public:
+    KyrScriptedEllipse(const KyrMathPoint& centre, const KyrMathVector& major, const KyrMathVector& minor)
+        : _centre(centre), _major(major), _minor(minor) {}
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    KyrMathPoint GetCenter() override { return _centre; }
+    KyrMathVector GetMajorAxis() override { return _major; }
+    KyrMathVector GetMinorAxis() override { return _minor; }
+
+private:
+    KyrMathPoint _centre;
+    KyrMathVector _major, _minor;
 };

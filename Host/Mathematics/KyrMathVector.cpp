@@ -28,3 +28,8 @@ double KyrMathVector::GetAngleTo(const KyrMathVector& other, const KyrMathVector
     if (angle <= -KyrPI) angle = KyrPI;
     return angle;
 }
+
+int KyrMathVector::IsOrthogonal(const KyrMathVector& other, double tolerance) const {
+    const double norms = Norm() * other.Norm();
+    return norms > 0.0 && std::fabs(Dot(other)) / norms < tolerance ? 1 : 0;
+}

@@ -20,6 +20,9 @@ class KyrMathVector : public KyrMathCoordinates3D {
     // it (counter-clockwise seen from its tip) in (-pi, pi]. 0 when either vector is null.
     double GetAngleTo(const KyrMathVector& other) const;
     double GetAngleTo(const KyrMathVector& other, const KyrMathVector& axis) const;
+    // 1 when the two vectors are orthogonal within the tolerance (the absolute cosine of their angle below it),
+    // else 0; 0 when either is null.
+    int IsOrthogonal(const KyrMathVector& other, double tolerance) const;
 
     KyrMathVector operator+(const KyrMathVector& o) const { return {_x + o._x, _y + o._y, _z + o._z}; }
     KyrMathVector operator-(const KyrMathVector& o) const { return {_x - o._x, _y - o._y, _z - o._z}; }

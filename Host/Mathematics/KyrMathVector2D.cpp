@@ -30,3 +30,8 @@ double KyrMathVector2D::AngleTo(const KyrMathVector2D& other) const {
     if (degrees > 180.0 || degrees <= -180.0) degrees = 180.0;
     return degrees;
 }
+
+int KyrMathVector2D::IsOrthogonal(const KyrMathVector2D& other, double tolerance) const {
+    const double norms = Norm() * other.Norm();
+    return norms > 0.0 && std::fabs(Dot(other)) / norms < tolerance ? 1 : 0;
+}

@@ -19,6 +19,9 @@ class KyrMathVector2D : public KyrMathCoordinates2D {
     // (AngleTo), radians in (-pi, pi] (GetAngleTo). 0 when either vector is null.
     double AngleTo(const KyrMathVector2D& other) const;
     double GetAngleTo(const KyrMathVector2D& other) const;
+    // 1 when the two vectors are orthogonal within the tolerance (the absolute cosine of their angle below it),
+    // else 0; 0 when either is null.
+    int IsOrthogonal(const KyrMathVector2D& other, double tolerance) const;
 
     KyrMathVector2D operator+(const KyrMathVector2D& o) const { return {_x + o._x, _y + o._y}; }
     KyrMathVector2D operator-(const KyrMathVector2D& o) const { return {_x - o._x, _y - o._y}; }

@@ -16,6 +16,7 @@
 #include "KyrCircle.h"
 #include "KyrDrwView.h"
 #include "KyrEdge.h"
+#include "KyrEllipse.h"
 #include "KyrFace.h"
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrMfTopoServices.h"
@@ -157,13 +158,15 @@ TEST_F(Ann3DFaces, AnAnnotableAnswersATorusFacesOrientation) {
     EXPECT_EQ(9, orientation);
 }
 
-// The boundary cells of faces are edges on their curves: circles for circular edges, none otherwise.
+// The boundary cells of faces are edges on their curves: circles for circular edges, ellipses (no circles) for
+// elliptic ones, none otherwise.
 TEST_F(Ann3DFaces, TheBoundaryCellsOfFacesAreEdgesOnTheirCurves) {
     KyrBaseUnknown_var cylinder = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(2));
     KyrAnn3DElement::Script(cylinder.get(), KyrAnn3DElement::CylinderFace({1, 2, 3}, {0, 0, 1}, 5.0, 2.0));
     KyrBaseUnknown_var square = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(2));
     KyrAnn3DElement flat = KyrAnn3DElement::PlaneFace({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
-    flat.boundary = {KyrAnn3DGeometry(2, {{0, 0, 0}, {1, 0, 0}})};
+    flat.boundary = {KyrAnn3DGeometry(2, {{0, 0, 0}, {1, 0, 0}}),
+                     KyrAnn3DGeometry::Ellipse({0, 0, 0}, {3, 0, 0}, {0, 3, 0})};
     flat.boundaryGiven = true;
     KyrAnn3DElement::Script(square.get(), flat);
     EXPECT_TRUE(KyrFace_var(cylinder.get()));
@@ -174,7 +177,7 @@ TEST_F(Ann3DFaces, TheBoundaryCellsOfFacesAreEdgesOnTheirCurves) {
     faces.Append(square);
     edges.Append(cylinder);
     ASSERT_EQ(S_OK, KyrMfTopoServices::GetBoundaryCells(faces, edges));
-    ASSERT_EQ(3, edges.Size()) << "emptied first, two circles then the segment";
+    ASSERT_EQ(4, edges.Size()) << "emptied first, two circles, the segment, the ellipse";
     const double tops[] = {3.0, 8.0};
     for (int i = 1; i <= 2; ++i) {
         KyrEdge_var edge(edges[i].get());
@@ -192,6 +195,15 @@ TEST_F(Ann3DFaces, TheBoundaryCellsOfFacesAreEdgesOnTheirCurves) {
     KyrBaseUnknown_var curve = cylinder;
     EXPECT_EQ(E_FAIL, straight->GetCurve(curve));
     EXPECT_FALSE(curve);
+    KyrEdge_var elliptic(edges[4].get());
+    ASSERT_TRUE(elliptic);
+    ASSERT_EQ(S_OK, elliptic->GetCurve(curve));
+    EXPECT_FALSE(KyrCircle_var(curve.get())) << "of equal semi-axes, still an ellipse";
+    KyrEllipse_var ellipse(curve.get());
+    ASSERT_TRUE(ellipse);
+    EXPECT_NEAR(0.0, ellipse->GetCenter().DistanceTo(KyrMathPoint(0, 0, 0)), kClose);
+    EXPECT_NEAR(0.0, (ellipse->GetMajorAxis() - KyrMathVector(3, 0, 0)).Norm(), kClose);
+    EXPECT_NEAR(0.0, (ellipse->GetMinorAxis() - KyrMathVector(0, 3, 0)).Norm(), kClose);
 
     // Faces with no 3D data bound nothing.
     KyrListValKyrBaseUnknown_var bare;
@@ -200,7 +212,7 @@ TEST_F(Ann3DFaces, TheBoundaryCellsOfFacesAreEdgesOnTheirCurves) {
     EXPECT_EQ(0, edges.Size());
 }
 
-// A bounded 3D line keeps the part between the feet of two points.
+// A bounded 3D line keeps the part between the feet of two points on its support (curves: Ann3DRelimitTest).
 TEST_F(Ann3DFaces, ABounded3DLineIsRelimitedBetweenTheFeetOfTwoPoints) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -230,8 +242,6 @@ TEST_F(Ann3DFaces, ABounded3DLineIsRelimitedBetweenTheFeetOfTwoPoints) {
         ASSERT_TRUE(line.GetLine()) << c.what;
         EXPECT_NEAR(0.0, (line.GetLine()->GetOrigin() - line.GetPoints()[0]).Norm(), kClose) << c.what;
     }
-    KyrAnn3DGeometry circle = KyrAnn3DGeometry::Circle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 5.0);
-    EXPECT_EQ(E_FAIL, circle.Relimit({5, 0, 0}, {0, 5, 0}, 1));
     KyrAnn3DGeometry point(2, {{1, 1, 1}, {1, 1, 1}});
     EXPECT_EQ(E_FAIL, point.Relimit({0, 0, 0}, {5, 0, 0}, 1));
 }

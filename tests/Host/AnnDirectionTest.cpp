@@ -2,6 +2,8 @@
 
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnDirection.h"
+#include "KyrAnnExtLine2D.h"
+#include "KyrAnn2DGeometry.h"
 #include "KyrAnnLine2D.h"
 #include "KyrAnnMathToolbox.h"
 #include "KyrAnnSelection.h"
@@ -60,13 +62,34 @@ TEST_F(AnnDirectionTest, OtherElementsGiveNone) {
     EXPECT_EQ(7.0, direction.GetX());
 }
 
-TEST_F(AnnDirectionTest, ALineThroughTwoPointsIsBoundedUnlessTheyCoincide) {
+// The line of two points is the segment between them, the extended line through them the unbounded line that
+// keeps them as its defining points; through points that coincide either is a point.
+TEST_F(AnnDirectionTest, ALineOfTwoPointsIsBoundedAndTheExtendedLineThroughThemIsNot) {
     KyrAnnLine2D line({0.0, 0.0}, {0.0, 4.0}, configuration);
-    EXPECT_EQ(2, line.GetCharacteristics());
+    EXPECT_EQ(0, line.GetCharacteristics());
     EXPECT_NEAR(1.0, line.GetDirection().GetY(), Eps);
+    EXPECT_NEAR(4.0, line.GetLength(), Eps);
+    EXPECT_EQ(0, line.GetPointCharacteristics(0));
+    EXPECT_EQ(0, line.GetPointCharacteristics(1));
+    EXPECT_NEAR(4.0, line.GetEnd().GetY(), Eps);
+
+    KyrAnnExtLine2D extended({0.0, 1.0}, {0.0, 4.0}, configuration);
+    EXPECT_EQ(2, extended.GetCharacteristics());
+    EXPECT_NEAR(1.0, extended.GetDirection().GetY(), Eps);
+    EXPECT_NEAR(1.0, extended.GetOriginPoint().GetY(), Eps);
+    EXPECT_EQ(1, extended.GetPointCharacteristics(0));
+    EXPECT_EQ(1, extended.GetPointCharacteristics(1));
+    EXPECT_NEAR(1.0 + configuration.GetTolerance(0), extended.GetEnd().GetY(), 1e-6);
+    EXPECT_NEAR(4.0, extended.GetSecondDefiningPoint().GetY(), Eps);
+    EXPECT_NEAR(1.0, extended.GetFirstDefiningPoint().GetY(), Eps);
+    const KyrAnn2DGeometry kept(extended);
+    EXPECT_NE(nullptr, dynamic_cast<const KyrAnnExtLine2D*>(kept.AsLine())) << "a 2D geometry keeps the class";
+
     KyrAnnLine2D point({1.0, 1.0}, {1.0, 1.0 + 1.0e-4}, configuration);
     EXPECT_EQ(1, point.GetCharacteristics());
     EXPECT_EQ(0.0, point.GetDirection().Norm());
+    KyrAnnExtLine2D extendedPoint({1.0, 1.0}, {1.0, 1.0 + 1.0e-4}, configuration);
+    EXPECT_EQ(1, extendedPoint.IsPoint());
 }
 
 TEST_F(AnnDirectionTest, ParallelVectors) {

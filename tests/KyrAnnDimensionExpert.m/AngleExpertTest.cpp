@@ -12,6 +12,7 @@
 #include "KyrAnn3DElement.h"
 #include "KyrGkxObject.h"
 #include "KyrAnnExpAngle.h"
+#include "KyrAnnExtLine2D.h"
 #include "KyrMathConstants.h"
 #include "PointExpectations.h"
 #include "VelmoraScoped.h"
@@ -118,28 +119,86 @@ TEST_F(AngleExpert, AnArcAloneIsTheAngleAtItsCentre) {
 }
 
 // One arc alone with the offset and no positioning point, as a feasibility test runs it: the lines along the
-// normals at its ends are infinite, so no end of theirs anchors the arc; the view origin does, which here is the
-// arc's centre, and the arc of the angle lies the offset (5) from the centre. Arcs whose ends lie on the view's
-// axes are among them.
+// normals at its ends are the segments of 0.01 either side of its ends, so the end of a side nearer the arc's
+// point (its outer one, 10.01 from the centre) anchors the arc of the angle, the offset (5) beyond it. Arcs whose
+// ends lie on the view's axes are among them, and arcs away from the view's origin, which anchors nothing.
 TEST_F(AngleExpert, AnArcAloneWithTheOffsetMeasuresItsSweep) {
     struct Case {
+        KyrMathPoint2D centre;
         double start, end;
     };
-    const Case cases[] = {{0.0, KyrPI / 2.0}, {KyrPI / 2.0, KyrPI}, {0.3, 1.2}, {4.0, 5.5}};
+    const Case cases[] = {{{}, 0.0, KyrPI / 2.0}, {{}, KyrPI / 2.0, KyrPI}, {{}, 0.3, 1.2},
+                          {{}, 4.0, 5.5},         {{30, -20}, 0.3, 1.2},    {{-200, 150}, KyrPI / 2.0, KyrPI}};
+    const double radius = 10.0 + 0.01 + 5.0;
     for (const Case& c : cases) {
         const double middle = (c.start + c.end) / 2.0;
-        const KyrMathPoint2D pick(10.0 * std::cos(middle), 10.0 * std::sin(middle));
+        auto at = [&](double angle, double r) {
+            return c.centre + KyrMathVector2D(r * std::cos(angle), r * std::sin(angle));
+        };
         std::unique_ptr<KyrAnnExpert> expert =
-            Make(4, {Arc(KyrMathPoint2D(), 10.0, c.start, c.end, pick)}, std::nullopt, 5.0);
+            Make(4, {Arc(c.centre, 10.0, c.start, c.end, at(middle, 10.0))}, std::nullopt, 5.0);
         ASSERT_TRUE(expert) << c.start;
         ASSERT_EQ(1, expert->Run()) << c.start;
         const KyrAnnDescription description = DescriptionOf(*expert);
         EXPECT_NEAR(c.end - c.start, description.GetValue(), 1e-9) << c.start;
-        ExpectNear(KyrMathPoint2D(), description.GetPoint(3), "the vertex");
-        ExpectNear(KyrMathPoint2D(5.0 * std::cos(c.start), 5.0 * std::sin(c.start)), description.GetPoint(1),
-                   "P1 along the start normal");
-        ExpectNear(KyrMathPoint2D(5.0 * std::cos(c.end), 5.0 * std::sin(c.end)), description.GetPoint(2),
-                   "P2 along the end normal");
+        ExpectNear(c.centre, description.GetPoint(3), "the vertex");
+        ExpectNear(at(c.start, radius), description.GetPoint(1), "P1 along the start normal");
+        ExpectNear(at(c.end, radius), description.GetPoint(2), "P2 along the end normal");
+        ExpectNear(at(c.start, 10.01), description.GetPoint(4), "P4 the outer end of the start side");
+        ExpectNear(at(c.end, 10.01), description.GetPoint(5), "P5 the outer end of the end side");
+    }
+}
+
+// Two extended lines are measured as the lines of their defining points: the same value, sector and points, the
+// angle between their directions at the vertex where they cross; a line of two points keeps its own ends.
+TEST_F(AngleExpert, ExtendedLinesMeasureAsTheLinesOfTheirDefiningPoints) {
+    struct Case {
+        const char* what;
+        KyrMathPoint2D a1, b1, a2, b2;
+        KyrMathPoint2D pick1, pick2;
+    };
+    const Case cases[] = {
+        {"crossing at the origin", {2, 0}, {6, 0}, {0, 3}, {0, 7}, {4, 0}, {0, 5}},
+        {"crossing away from the defining points", {1, 1}, {4, 2}, {-3, 5}, {-2, 8}, {3, 1.67}, {-2.5, 6.5}},
+    };
+    auto scripted = [this](const KyrAnn2DGeometry& geometry, const KyrMathPoint2D& pick) {
+        auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        KyrAnnAnnotable::ScriptGeometry(element.get(), geometry, {});
+        return Select(element.get(), pick);
+    };
+    for (const Case& c : cases) {
+        const KyrAnnConfiguration& configuration = KyrAnnConfiguration::Default;
+        std::unique_ptr<KyrAnnExpert> extended =
+            Make(4,
+                 {scripted(KyrAnn2DGeometry(KyrAnnExtLine2D(c.a1, c.b1, configuration)), c.pick1),
+                  scripted(KyrAnn2DGeometry(KyrAnnExtLine2D(c.a2, c.b2, configuration)), c.pick2)},
+                 std::nullopt, 5.0);
+        std::unique_ptr<KyrAnnExpert> plain =
+            Make(4,
+                 {scripted(KyrAnn2DGeometry(KyrAnnLine2D(c.a1, c.b1, configuration)), c.pick1),
+                  scripted(KyrAnn2DGeometry(KyrAnnLine2D(c.a2, c.b2, configuration)), c.pick2)},
+                 std::nullopt, 5.0);
+        ASSERT_TRUE(extended && plain) << c.what;
+        ASSERT_EQ(1, extended->Run()) << c.what;
+        ASSERT_EQ(1, plain->Run()) << c.what;
+        const KyrAnnDescription measured = DescriptionOf(*extended), expected = DescriptionOf(*plain);
+        // The angle between the two directions, and the vertex where the lines cross.
+        const KyrMathVector2D d1 = c.b1 - c.a1, d2 = c.b2 - c.a2;
+        double angle = std::atan2(d1.Cross(d2), d1.Dot(d2));
+        if (angle < 0.0) angle += 2.0 * KyrPI;
+        const double t = (c.a2 - c.a1).Cross(d2) / d1.Cross(d2);
+        EXPECT_NEAR(angle, measured.GetValue(), 1e-9) << c.what;
+        ExpectNear(c.a1 + d1 * t, measured.GetPoint(3), c.what);
+        EXPECT_NEAR(expected.GetValue(), measured.GetValue(), 1e-12) << c.what;
+        EXPECT_EQ(plain->GetComputedAngleSector(), extended->GetComputedAngleSector()) << c.what;
+        for (int k = 1; k <= 7; ++k) ExpectNear(expected.GetPoint(k), measured.GetPoint(k), c.what);
+        // The anchors are ends of the lines of the defining points.
+        for (int k : {4, 5}) {
+            const KyrMathPoint2D anchor = measured.GetPoint(k);
+            const KyrMathPoint2D* ends = k == 4 ? &c.a1 : &c.a2;
+            const KyrMathPoint2D& other = k == 4 ? c.b1 : c.b2;
+            EXPECT_TRUE(anchor.DistanceTo(*ends) < 1e-9 || anchor.DistanceTo(other) < 1e-9) << c.what << " P" << k;
+        }
     }
 }
 

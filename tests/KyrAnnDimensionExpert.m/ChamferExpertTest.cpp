@@ -13,6 +13,8 @@
 #include "KyrGkxObject.h"
 #include "KyrSpecObject.h"
 #include "KyrAnnExpChamfer.h"
+#include "KyrDrwView.h"
+#include "KyrMathConstants.h"
 #include "PointExpectations.h"
 #include "VelmoraScoped.h"
 
@@ -352,6 +354,70 @@ TEST_F(ChamferExpert, TheEdgesMarkWhereTheyCrossTheChamfer) {
             EXPECT_EQ(c.points[i].has_value() ? S_OK : E_FAIL, hr) << c.what << ", selection " << i + 1;
             if (c.points[i] && SUCCEEDED(hr)) ExpectNear(*c.points[i], point, c.what);
         }
+    }
+}
+
+// Representation type 3 measures the chamfer's segment on the expert's view plane: the same value and points in a
+// view whose plane is the sheet's, in one turned out of it, and measured in true 3D.
+TEST_F(ChamferExpert, TypeThreeMeasuresTheSameInAnyViewPlaneAndInTrueThreeD) {
+    // The chamfer 4 by 2 at the end of an edge along x, measured along that edge from (1, -5) (the figures of
+    // the two-line row of the table above).
+    const KyrMathPoint2D chamfer[2] = {{4, 0}, {0, 2}}, edge[2] = {{4, 0}, {10, 0}};
+    const double a = 40.0 * KyrPI / 180.0;
+    const KyrMathPlane sheet,
+        turned(KyrMathPoint(0, 0, 3), KyrMathVector(1, 0, 0), KyrMathVector(0, std::cos(a), std::sin(a)));
+    std::vector<KyrBaseUnknown_var> views;
+    auto viewOn = [&](const KyrMathPlane& plane) {
+        auto* drawn = new KyrDrwView("View");
+        drawn->SetViewPlane(plane);
+        views.push_back(KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(drawn))));
+        return KyrIAnn2DPresentationContext_var(views.back().get()).get();
+    };
+    std::vector<std::unique_ptr<KyrAnnSelection>> made;
+    // A 2D line of a view, or an edge of 3D lying in the sheet's plane, picked at its middle.
+    auto lineIn = [&](KyrIAnn2DPresentationContext* view, const KyrMathPoint2D* ends, bool threeD) {
+        const KyrMathPoint2D middle = ends[0] + (ends[1] - ends[0]) * 0.5;
+        if (!threeD) {
+            auto line =
+                KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(ends[0], ends[1]))));
+            elements.push_back(line);
+            made.push_back(std::make_unique<KyrAnnSelection>(view, line.get(), &middle, 0));
+            return static_cast<KyrAnnAnnotable*>(made.back().get());
+        }
+        auto element = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
+        const KyrMathPoint start(ends[0].GetX(), ends[0].GetY(), 0), end(ends[1].GetX(), ends[1].GetY(), 0);
+        KyrAnnAnnotable::ScriptGeometry(element.get(), KyrAnn2DGeometry(KyrAnnLine2D::Segment(ends[0], ends[1])),
+                                        KyrAnn3DGeometry(2, {start, end}));
+        elements.push_back(element);
+        made.push_back(
+            std::make_unique<KyrAnn3D2DSelection>(view, element.get(), &middle, 0, KyrAnnConfiguration::Default));
+        return static_cast<KyrAnnAnnotable*>(made.back().get());
+    };
+    struct Case {
+        const char* what;
+        const KyrMathPlane* plane;
+        bool threeD;
+    };
+    const Case cases[] = {
+        {"in a view on the sheet's plane", &sheet, false},
+        {"in a view turned out of the sheet", &turned, false},
+        {"in true 3D", &sheet, true},
+    };
+    for (const Case& c : cases) {
+        KyrIAnn2DPresentationContext* view = viewOn(*c.plane);
+        std::vector<KyrAnnAnnotable*> annotables = {lineIn(view, chamfer, c.threeD), lineIn(view, edge, c.threeD)};
+        std::unique_ptr<KyrAnnExpert> expert = Make(14, annotables, KyrMathPoint2D(1, -5));
+        ASSERT_TRUE(expert) << c.what;
+        ASSERT_EQ(S_OK, expert->SetChamferRepType(3)) << c.what;
+        const int mode = c.threeD ? 5 : 3;
+        ASSERT_EQ(S_OK, expert->SetLineDirection(mode, mode, nullptr, nullptr)) << c.what;
+        ASSERT_EQ(1, expert->Run()) << c.what;
+        const KyrAnnDescription description = DescriptionOf(*expert);
+        ExpectNear({4, -5}, description.GetPoint(1), c.what);
+        ExpectNear({0, -5}, description.GetPoint(2), c.what);
+        ExpectNear({4, 0}, description.GetPoint(4), c.what);
+        ExpectNear({0, 2}, description.GetPoint(5), c.what);
+        EXPECT_NEAR(4.0, description.GetValue(), 1e-9) << c.what;
     }
 }
 }  // namespace

@@ -95,6 +95,10 @@ KyrAnn3DElement CylinderBoundedBy(std::vector<KyrAnn3DGeometry> boundary) {
 KyrAnn3DGeometry EndCircle(double x, double radius = 2.0) {
     return KyrAnn3DGeometry::Circle({x, 0, 0}, {1, 0, 0}, {0, 1, 0}, radius);
 }
+// An ellipse at the axis end, its semi-axes the one given and the cylinder's radius.
+KyrAnn3DGeometry EllipticEnd(double major) {
+    return KyrAnn3DGeometry::Ellipse({10, 0, 0}, {0, major, 0}, {0, 0, 2});
+}
 
 // Two crossing segments measured without a fixed direction: from version 62115 they are refused when one of them
 // is a line of 3D geometry and one of the selections so read was made in a view outside any sheet (context kind 3).
@@ -178,8 +182,9 @@ TEST_F(DistanceExpert3D, ALengthOfACylinderOrConeFaceComputesItsThreeDData) {
     }
 }
 
-// The length of a cylinder face needs both ends of its axis bounded by circles of its radius; a face known by its
-// canonical geometry, another surface, or more than one selection is not looked at.
+// The length of a cylinder face needs both ends of its axis bounded by circles of its radius: an end on an ellipse
+// is none, an end edge on no curve a failed check; a face known by its canonical geometry, another surface, or
+// more than one selection is not looked at.
 TEST_F(DistanceExpert3D, ACylinderFaceIsMeasuredOnlyBetweenCircularEnds) {
     KyrBaseUnknown_var canonical = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrGkxObject));
     KyrAnn3DElement notACylinder = Cylinder();
@@ -202,9 +207,12 @@ TEST_F(DistanceExpert3D, ACylinderFaceIsMeasuredOnlyBetweenCircularEnds) {
          nullptr},
         {"only the base circle", CylinderBoundedBy({EndCircle(0)}), false, 1, E_FAIL, nullptr},
         {"a circle beside the axis", CylinderBoundedBy({EndCircle(0), EndCircle(5)}), false, 1, E_FAIL, nullptr},
-        {"an elliptic end: its edge lies on no circle of the modeler",
-         CylinderBoundedBy({EndCircle(0), KyrAnn3DGeometry::Ellipse({10, 0, 0}, {0, 3, 0}, {0, 0, 2})}), false, 1,
-         E_UNEXPECTED, "ON POINTER "},
+        {"an elliptic end: its edge lies on an ellipse, no circle", CylinderBoundedBy({EndCircle(0), EllipticEnd(3)}),
+         false, 1, E_FAIL, nullptr},
+        {"an end on an ellipse of equal semi-axes: still no circle", CylinderBoundedBy({EndCircle(0), EllipticEnd(2)}),
+         false, 1, E_FAIL, nullptr},
+        {"an end edge on no curve", CylinderBoundedBy({EndCircle(0), KyrAnn3DGeometry(2, {{10, 2, 0}, {10, -2, 0}})}),
+         false, 1, E_UNEXPECTED, "ON POINTER "},
         {"no boundary at all", CylinderBoundedBy({}), false, 1, E_UNEXPECTED, "BOOL IS FALSE"},
         {"a cylinder surface without its axis", notACylinder, false, 1, E_FAIL, nullptr},
         {"known by its canonical geometry", CylinderBoundedBy({EndCircle(0)}), true, 1, S_OK, nullptr},
@@ -445,8 +453,7 @@ TEST_F(DistanceRun3D, ACylinderFaceIsMeasuredBetweenItsEndCirclesOnly) {
     };
     const Case cases[] = {
         {"circular ends", Cylinder(), 1},
-        {"an elliptic end",
-         CylinderBoundedBy({EndCircle(0), KyrAnn3DGeometry::Ellipse({10, 0, 0}, {0, 3, 0}, {0, 0, 2})}), 0},
+        {"an elliptic end", CylinderBoundedBy({EndCircle(0), EllipticEnd(3)}), 0},
     };
     for (const Case& c : cases) {
         KyrAnnDescription description;

@@ -1,10 +1,12 @@
 // The minimum distance expert through the factory and the whole pipeline: the whole geometries of selections on
-// draw items, the first 30 limiting pieces of faces otherwise, pieces that touch, and the check that the shortest
-// segment ends on the selected face.
+// draw items, the first 30 limiting pieces of faces otherwise, pieces that touch, the check that the shortest
+// segment ends on the selected face, and the modeler's container or p-curves failing.
 #include <gtest/gtest.h>
 
 #include "ScriptedExpertScene.h"
 #include "KyrAnn3DElement.h"
+#include "KyrGeoFactory.h"
+#include "KyrHostSession.h"
 #include "KyrScriptedCell.h"
 #include "PointExpectations.h"
 
@@ -139,5 +141,60 @@ TEST_F(MinimumDistance, OnlyTwoSelectionsInMeasuringModeThree) {
     EXPECT_EQ(0, alongX->Run());
     ASSERT_EQ(1u, Checks().size());
     EXPECT_EQ("BOOL IS FALSE", Checks()[0].kind);
+}
+
+// The temporary container of the pairwise search cannot be made, or a limiting piece's p-curve is said made but
+// missing: a failed check on a pointer and E_UNEXPECTED, no temporary container left open, the description as it
+// was before the run.
+TEST_F(MinimumDistance, AContainerOrAPCurveThatFailsLeavesNothingBehind) {
+    struct Case {
+        const char* what;
+        bool refuseContainer, nullPCurves;
+    };
+    const Case cases[] = {
+        {"the temporary container refused", true, false},
+        {"a p-curve made null", false, true},
+    };
+    for (const Case& c : cases) {
+        selections.clear();
+        SelectFace(kSquare);
+        SelectFace({{2, 5, 0}, {5, 3, 0}, {5, 7, 0}});
+        std::unique_ptr<KyrAnnExpert> expert = Make(26, KyrMathPoint2D(1, 8), 3);
+        ASSERT_TRUE(expert) << c.what;
+        const KyrAnnDescription before = DescriptionOf(*expert);
+        const int open = KyrGeoContainer::GetOpenTemporaryCount();
+        KyrGeoModelerFailures::RefuseTemporaryContainers(c.refuseContainer);
+        KyrGeoModelerFailures::GiveNullPCurves(c.nullPCurves);
+        ClearChecks();
+        EXPECT_EQ(0, expert->Run()) << c.what;
+        ASSERT_EQ(1u, Checks().size()) << c.what;
+        EXPECT_EQ("ON POINTER ", Checks()[0].kind) << c.what;
+        EXPECT_EQ("Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpDistMinMax", Checks()[0].source) << c.what;
+        EXPECT_EQ(open, KyrGeoContainer::GetOpenTemporaryCount()) << c.what << ": no temporary container left";
+        const KyrAnnDescription after = DescriptionOf(*expert);
+        for (int k = 1; k <= 7; ++k) ExpectNear(before.GetPoint(k), after.GetPoint(k), c.what);
+        EXPECT_EQ(before.GetValue(), after.GetValue()) << c.what;
+        KyrGeoModelerFailures::RefuseTemporaryContainers(false);
+        KyrGeoModelerFailures::GiveNullPCurves(false);
+        int run = -1;
+        Run(KyrMathPoint2D(1, 8), run);
+        EXPECT_EQ(1, run) << c.what << ": measured once the modeler works again";
+    }
+}
+
+// The failure switches belong to the session: the next one starts without them.
+TEST_F(MinimumDistance, TheModelerFailuresEndWithTheSession) {
+    {
+        KyrHostSession first;
+        KyrGeoModelerFailures::RefuseTemporaryContainers(true);
+        KyrGeoModelerFailures::GiveNullPCurves(true);
+        EXPECT_EQ(nullptr, KyrCreateGkxContainer(0.001));
+    }
+    KyrHostSession next;
+    EXPECT_FALSE(KyrGeoModelerFailures::TemporaryContainersRefused());
+    EXPECT_FALSE(KyrGeoModelerFailures::NullPCurvesGiven());
+    KyrGeoContainer* container = KyrCreateGkxContainer(0.001);
+    ASSERT_NE(nullptr, container);
+    container->Close();
 }
 }  // namespace

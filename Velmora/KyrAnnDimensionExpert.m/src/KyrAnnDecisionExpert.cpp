@@ -296,19 +296,6 @@ HRESULT KyrAnnDecisionExpert::ComputeData(unsigned char secondPass) {
 }
 
 namespace {
-// Whether the 3D geometry lies in the plane: every point it is defined by within the tolerance of the plane and,
-// for a conic, both its axes across the plane's normal.
-bool LiesInPlane(const KyrAnn3DGeometry& geometry, const KyrMathPlane& plane, double tolerance) {
-    if (geometry.GetGeometryType() == 0) return false;
-    for (const KyrMathPoint& point : geometry.GetPoints())
-        if (std::fabs(plane.DistanceTo(point)) >= tolerance) return false;
-    const KyrMathVector normal = plane.GetNormal();
-    if (geometry.GetGeometryType() == 3 || geometry.GetGeometryType() == 4)
-        for (const KyrMathVector& axis : {geometry.GetFirstAxis(), geometry.GetSecondAxis()})
-            if (std::fabs(axis.Dot(normal)) >= tolerance) return false;
-    return true;
-}
-
 KyrMathPlane Transformed(const KyrMathTransformation& transformation, const KyrMathPlane& plane) {
     return KyrMathPlane(transformation * plane.GetOrigin(), transformation * KyrMathVector(plane.GetFirstDirection()),
                         transformation * KyrMathVector(plane.GetSecondDirection()));
@@ -331,13 +318,13 @@ HRESULT KyrAnnDecisionExpert::CheckMeasuringPlane() {
             plane = Transformed(transformation.Inverse(), plane);
         if (SUCCEEDED(selection->GetAssemblyTransfo(transformation)))
             plane = Transformed(transformation.Inverse(), plane);
-        if (LiesInPlane(record.geometry3D, plane, LengthTolerance())) continue;
+        if (record.geometry3D.IsIncluded(plane, LengthTolerance())) continue;
         selection->GetEdgeType(record.edgeType);
         KyrMathPlane support;
         const int type3D = record.geometry3D.GetGeometryType();
         const bool across = (record.edgeType == 2 || record.edgeType == 3) && (type3D == 3 || type3D == 4) &&
                             SUCCEEDED(record.geometry3D.GetSupportPlane(support)) &&
-                            std::fabs(KyrMathVector(support.GetNormal()).Dot(plane.GetNormal())) < LengthTolerance();
+                            KyrMathVector(support.GetNormal()).IsOrthogonal(plane.GetNormal(), LengthTolerance());
         if (!across) {
             _status = -1;
             return E_FAIL;

@@ -1,10 +1,12 @@
 #include "KyrAnnExpAngle.h"
 
 #include <cmath>
+#include <functional>
 
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnAngLineLine.h"
 #include "KyrAnnExpertAnnotables.h"
+#include "KyrAnnExtLine2D.h"
 #include "KyrAnnOperator3D2D.h"
 #include "KyrAnnSelection.h"
 #include "KyrAnnWCyl.h"
@@ -249,6 +251,13 @@ HRESULT KyrAnnExpAngle::Generate2D() {
 HRESULT KyrAnnExpAngle::Compute2DPoints() {
     if (_count < 1 || _count > 2) return E_FAIL;
     if (int(_geometries2D[0].GetGeometryType()) != 2 || int(_geometries2D[1].GetGeometryType()) != 2) return E_FAIL;
+    // An extended line is measured as the line of its two defining points, whose ends the analyser anchors on.
+    for (KyrAnn2DGeometry& geometry : {std::ref(_geometries2D[0]), std::ref(_geometries2D[1])}) {
+        const auto* extended = dynamic_cast<const KyrAnnExtLine2D*>(geometry.AsLine());
+        if (extended)
+            geometry = KyrAnn2DGeometry(
+                KyrAnnLine2D(extended->GetFirstDefiningPoint(), extended->GetSecondDefiningPoint(), _configuration));
+    }
     const KyrMathPoint2D* points[2] = {nullptr, nullptr};
     if (_count == 2)
         for (int i = 0; i < 2; ++i) points[i] = _selectionPoints[i] ? &*_selectionPoints[i] : nullptr;

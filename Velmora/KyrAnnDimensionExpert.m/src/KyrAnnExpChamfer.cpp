@@ -257,10 +257,10 @@ HRESULT KyrAnnExpChamfer::ComputeAcross(const Lines& lines) {
 HRESULT KyrAnnExpChamfer::ComputeAlong(const Lines& lines, KyrMathVector2D d1, KyrMathVector2D d2) {
     if (KyrAnnMathToolbox::AreVectorsParallel(d1, d2, 1)) d2 = KyrMathVector2D(-d1.GetY(), d1.GetX());
 
-    // The chamfer's segment, selected as a 2D line of the view.
+    // The chamfer's segment, selected as a 2D line on the view plane.
     const KyrBaseUnknown_var element =
         KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(lines.x0, lines.x1))));
-    KyrAnnSelection selection(nullptr, element.get(), nullptr, 2);
+    KyrAnnSelection selection(_viewPlane, element.get(), nullptr, 2);
     KyrAnnAnnotable* annotables[1] = {&selection};
     std::unique_ptr<KyrAnnExpert> length(
         _positioningPoint ? Create(KyrDrwDimType(2), _viewPlane, 1, annotables, *_positioningPoint, _positioningMode,

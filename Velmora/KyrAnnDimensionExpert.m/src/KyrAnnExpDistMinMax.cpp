@@ -96,7 +96,12 @@ HRESULT KyrAnnExpDistMinMax::PairwiseDistance(const std::vector<KyrAnn2DGeometry
         const size_t n = std::min(limits[side].size(), kMeasuredLimits);
         for (size_t i = 0; i < n; ++i) {
             KyrPCurve* curve = nullptr;
-            limits[side][i].GetPCurve(factory, plane, curve);
+            // A p-curve said made but missing is a failed check; a point (S_FALSE) or a curve the modeler cannot
+            // place (a failure) simply has none.
+            if (limits[side][i].GetPCurve(factory, plane, curve) == S_OK && !KyrCheckPointer(curve, "")) {
+                hr = E_UNEXPECTED;
+                break;
+            }
             if (curve) curved[side] = true;
             curves[side].push_back(curve);
         }

@@ -417,8 +417,7 @@ HRESULT KyrAnnExpDistance::AdjustLineAnchors(const KyrMathPoint2D* point, const 
 }
 
 bool KyrAnnExpDistance::Orthogonal(const KyrMathVector2D& u, const KyrMathVector2D& v) const {
-    const double norms = u.Norm() * v.Norm();
-    return norms > 0.0 && std::fabs(u.Dot(v)) / norms < Tolerance(1);
+    return u.IsOrthogonal(v, Tolerance(1)) != 0;
 }
 
 void KyrAnnExpDistance::SetLineCodes(const int codes[2]) {

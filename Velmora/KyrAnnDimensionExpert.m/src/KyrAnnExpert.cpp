@@ -10,6 +10,7 @@
 #include "KyrError.h"
 #include "KyrInternalCheck.h"
 #include "KyrAnnLine2D.h"
+#include "KyrAnnMathServices.h"
 #include "KyrMathLine2D.h"
 
 namespace {
@@ -23,12 +24,9 @@ bool IsCurvilinear(int type) {
     return type == 3 || type == 22;
 }
 
-// Two view planes match when their origins and each of their directions (as vectors: opposite ones differ)
-// are within the tolerance.
+// Two view planes match when the host finds them identical within the tolerance (opposite directions differ).
 bool PlanesMatch(const KyrMathPlane& a, const KyrMathPlane& b, double tolerance) {
-    return (a.GetOrigin() - b.GetOrigin()).Norm() <= tolerance &&
-           (a.GetFirstDirection() - b.GetFirstDirection()).Norm() <= tolerance &&
-           (a.GetSecondDirection() - b.GetSecondDirection()).Norm() <= tolerance;
+    return KyrAnnMathServices::AreIdentical(a, b, tolerance) != 0;
 }
 }  // namespace
 

@@ -46,6 +46,8 @@ KyrMathPlane KyrAnnExpertViewPlane(const KyrAnnAnnotable& annotable) {
         selection3D->GetViewPlane(plane);
     else if (auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable))
         plane = parent->GetViewPlane();
+    else if (auto* selection = dynamic_cast<const KyrAnnSelection*>(&annotable))
+        selection->GetViewPlane(plane);
     return plane;
 }
 

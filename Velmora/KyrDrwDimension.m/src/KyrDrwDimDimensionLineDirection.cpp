@@ -9,6 +9,7 @@
 #include "IDMEllipse2D.h"
 #include "IDMLine2D.h"
 #include "KyrAnnDirection.h"
+#include "KyrAnnExtLine2D.h"
 #include "KyrAnnLine2D.h"
 #include "KyrAnnMathToolbox.h"
 #include "KyrAnnVersionServices.h"
@@ -98,13 +99,14 @@ IDMCurve2D_var LineCurveOf(const KyrBaseUnknown_var& parent) {
 }
 
 // Whether a line parent lies across the measuring axis of a projected representation (1 or 2): its unit
-// direction has no component along the axis beyond the tolerance. A parent with no line curve passes.
+// direction has no component along the axis beyond the tolerance. A parent with no line curve passes. The line
+// is taken unbounded through the curve's end points (an extended line, characteristics 2), as the rule reads it.
 bool AcrossAxis(const KyrBaseUnknown_var& parent, KyrDrwDimRepresentation representation,
                 const KyrAnnConfiguration& configuration, double tolerance) {
     IDMCurve2D_var curve = LineCurveOf(parent);
     KyrMathPoint2D start, end;
     if (!curve || FAILED(curve->GetEndPoints(start, end))) return true;
-    KyrAnnLine2D line(start, end, configuration);
+    const KyrAnnExtLine2D line(start, end, configuration);
     const KyrMathVector2D& d = line.GetDirection();
     const double along = representation == 1 ? d.GetX() : d.GetY();
     return !(line.GetCharacteristics() == 2 && std::fabs(along) >= tolerance);
