@@ -47,6 +47,9 @@
 #include "KyrEDftDimensionLineForeshortened.h"
 #include "KyrDrwDimTextProperties.h"
 #include "KyrEDrwDimensionAnnMarkers.h"
+#include "KyrEDrwDimensionDibUpgrade.h"
+#include "KyrEDrwDimensionStatusProperties.h"
+#include "KyrEDrwDimensionValueEditor.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -135,6 +138,10 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDftDimensionLineForeshortened, KyrEDftDimensionLineForeshortened, "DrwDimension"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimTextProperties, "DrwDimension"),
         KyrBOAEntry(KyrIAnnMarkers, KyrEDrwDimensionAnnMarkers, "DrwDimension"),
+        // The fake value, the status colour and the data upgrade of a dimension.
+        KyrBOAEntry(KyrIAnnDimensionValueEditor, KyrEDrwDimensionValueEditor, "DrwDimension"),
+        KyrBOAEntry(KyrIAnnStatusProperties, KyrEDrwDimensionStatusProperties, "DrwDimension"),
+        KyrBOAEntry(KyrIDibUpgrade, KyrEDrwDimensionDibUpgrade, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
