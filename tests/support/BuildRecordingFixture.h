@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "DimensionObjectFixture.h"
+#include "contracts/TestDimensionFixture.h"
 #include "KyrDictionary.h"
 
 class BuildRecordingModel : public KyrDrwDimDimensionMdl {
@@ -15,7 +15,7 @@ public:
     std::vector<int> builds;
 };
 
-class BuildRecordingFixture : public DimensionObjectFixture {
+class BuildRecordingFixture : public TestDimensionFixture {
 protected:
     void SetUp() override {
         KyrDictionary::AttachFake(
@@ -26,7 +26,7 @@ protected:
                 return model ? static_cast<KyrIDrwDimDimensionMdl*>(model) : nullptr;
             },
             true);
-        DimensionObjectFixture::SetUp();
+        TestDimensionFixture::SetUp();
         ASSERT_TRUE(dynamic_cast<BuildRecordingModel*>(model.get()) != nullptr);
         ClearChecks();
     }
