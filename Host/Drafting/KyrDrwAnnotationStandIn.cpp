@@ -136,6 +136,30 @@ HRESULT KyrDrwAnnotationStandIn::ApplyScale(const KyrDrwTextProperty& property, 
     Record().appliedScales.emplace_back(property, scale);
     return S_OK;
 }
+HRESULT KyrDrwAnnotationStandIn::GetEncodedString(KyrUnicodeString& text) {
+    if (SUCCEEDED(Record().encodedStringStatus)) text = Record().encodedString;
+    return Record().encodedStringStatus;
+}
+HRESULT KyrDrwAnnotationStandIn::SetEncodedString(const KyrUnicodeString& text) {
+    Record().encodedString = text;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::GetFrameType(int& type) {
+    type = Record().frameType;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::SetFrameType(int type) {
+    Record().frameType = type;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::GetFrameName(KyrUnicodeString& name) {
+    name = Record().frameName;
+    return S_OK;
+}
+HRESULT KyrDrwAnnotationStandIn::SetFrameName(const KyrUnicodeString& name) {
+    Record().frameName = name;
+    return S_OK;
+}
 
 HRESULT KyrDrwAnnotationStandIn::GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) {
     if (FAILED(Record().anchorListStatus)) return Record().anchorListStatus;

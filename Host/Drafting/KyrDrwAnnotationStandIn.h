@@ -46,8 +46,13 @@ struct KyrDrwAnnotationBehaviour {
     double wrappingWidth = 0.0;
     // Whether the text is bold (its own setting).
     KyrBoolean bold = 0;
-    // Private text: the scales applied (property, scale).
+    // Private text: the scales applied (property, scale); its encoded string and the status of its reads.
     std::vector<std::pair<int, double>> appliedScales;
+    KyrUnicodeString encodedString;
+    HRESULT encodedStringStatus = S_OK;
+    // Text properties: the frame type and name.
+    int frameType = 0;
+    KyrUnicodeString frameName;
     // Leaders of the element (null entries allowed) and the extended anchor-point availability.
     std::vector<KyrIDrwLeader_var> leaders;
     unsigned char extendedAnchors = 0;
@@ -156,8 +161,14 @@ public:
     HRESULT GetWrappingWidth(double& width) override;
     HRESULT SetWrappingWidth(int mode, double width) override;
     HRESULT GetUnitDisplayMode(int& mode) override;
+    HRESULT GetFrameType(int& type) override;
+    HRESULT SetFrameType(int type) override;
+    HRESULT GetFrameName(KyrUnicodeString& name) override;
+    HRESULT SetFrameName(const KyrUnicodeString& name) override;
     // KyrIDrwPrivateText
     HRESULT ApplyScale(const KyrDrwTextProperty& property, const double& scale) override;
+    HRESULT GetEncodedString(KyrUnicodeString& text) override;
+    HRESULT SetEncodedString(const KyrUnicodeString& text) override;
     // KyrIDrwEltWithLeader and KyrIDrwText: the record's (KyrDrwRecordLeaders, KyrDrwRecordText).
     // KyrIAnnLeadersAnchor
     HRESULT GetLeaderAnchorList(KyrListValKyrBaseUnknown_var& anchors) override;

@@ -34,5 +34,17 @@ public:
     virtual HRESULT GetFrameTypeFromName(const KyrUnicodeString& /*name*/, int& /*type*/) { return E_NOTIMPL; }
     // The names of the symbols a text may carry, appended to the list.
     virtual HRESULT GetSymbolNames(KyrListValKyrUnicodeString& /*names*/) { return E_NOTIMPL; }
+    // The version of the standard's annotation data, and the standard's name ("ISO", "ANSI" ...).
+    virtual HRESULT GetAnnotationVersion(int& /*version*/) { return E_NOTIMPL; }
+    virtual HRESULT GetStandardName(KyrUnicodeString& /*name*/) { return E_NOTIMPL; }
+    // Makes the standard's annotation data ready to be read after a change of standard.
+    virtual HRESULT PrepareAnnotationData() { return E_NOTIMPL; }
+    // The names of the frames the standard defines, appended to the list; and the data of one by name: its type,
+    // second integer and dimensions d1 to d6.
+    virtual HRESULT GetFrameNames(KyrListValKyrUnicodeString& /*names*/) { return E_NOTIMPL; }
+    virtual HRESULT GetFrameData(const KyrUnicodeString& /*name*/, int& /*type*/, int& /*second*/,
+                                 double* /*dimensions*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDftAnnDataFromStd> KyrIDftAnnDataFromStd_var;

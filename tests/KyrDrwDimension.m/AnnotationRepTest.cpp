@@ -15,7 +15,8 @@
 #include "KyrRender.h"
 #include "VelmoraTest.h"
 #include "Kyr_AnnotA2XMigration.h"
-#include "contracts/TestStatusColor.h"
+#include "DimensionStatusColor.h"
+#include "TestDrawing.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\Kyr2DAnnotationRep";
@@ -148,38 +149,32 @@ TEST_F(AnnotationRepTest, TheGlobalColourCountsAComponentOf256OrMoreAsZero) {
 }
 
 TEST_F(AnnotationRepTest, TheStatusColourColoursTheWholeRepresentation) {
-    TestStatusColor::Attach();
-    TestDimension dimension = DimensionBuilder::NewDimension();
-    rep->Destroy();
-    rep = new Kyr2DAnnotationRep(KyrModelIdentificator(dimension.feature.get()), 3, Kyr2DAnnotationRep::Drawing);
-    EXPECT_EQ(1, rep->GetFeatureFlag());
-    EXPECT_EQ(3, rep->GetElementNumber());
-
+    // The fake status coloured in the drawing's settings; one dimension of the drawing lists it, another lists
+    // nothing.
+    DimensionStatusColor::SetColor("DimFake", 255, 128, 0);
+    TestDrawing drawing;
     struct Row {
-        bool colored;
-        int red, green, blue;
+        const char* name;
+        TestDimension dimension;
         int inheritance;
         uint32_t color;
     };
-    const Row rows[] = {
-        {true, 255, 128, 0, 0x1004, 0xFF8000FFu},
-        {false, 0, 0, 0, 0, 0xFF8000FFu},
-        {true, 300, 0, 0, 0x1004, 0x000000FFu},
+    Row rows[] = {
+        {"coloured", DimensionBuilder::NewDimension(drawing), 0x1004, 0xFF8000FFu},
+        {"no status", DimensionBuilder::NewDimension(drawing), 0, 0},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.red);
-        if (row.colored) TestStatusColor::Set(dimension.feature.get(), row.red, row.green, row.blue);
-        if (!row.colored) {
-            // A dimension without status colour.
-            TestDimension other = DimensionBuilder::NewDimension();
-            Kyr2DAnnotationRep plain(KyrModelIdentificator(other.feature.get()), 1, Kyr2DAnnotationRep::Drawing);
-            plain.SetInheritanceMode(7);
-            plain.ApplyColorStatus();
-            EXPECT_EQ(row.inheritance, plain.GetInheritanceMode());
-            continue;
-        }
+    DimensionStatusColor::StoreCodes(rows[0].dimension.feature.get(), {2});
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rep->Destroy();
+        rep = new Kyr2DAnnotationRep(KyrModelIdentificator(row.dimension.feature.get()), 3,
+                                     Kyr2DAnnotationRep::Drawing);
+        EXPECT_EQ(1, rep->GetFeatureFlag());
+        EXPECT_EQ(3, rep->GetElementNumber());
+        rep->SetInheritanceMode(7);
         rep->ApplyColorStatus();
         EXPECT_EQ(row.inheritance, rep->GetInheritanceMode());
+        if (row.inheritance == 0) continue;
         EXPECT_EQ(row.color, rep->GetAttributeSet().GetColor());
         EXPECT_EQ(0xFFu, rep->GetAttributeSet().GetColorMode());
     }

@@ -26,7 +26,7 @@
 #include "KyrLgcState.h"
 #include "KyrModify.h"
 #include "KyrVisManager.h"
-#include "contracts/TestStatusColor.h"
+#include "DimensionStatusColor.h"
 
 namespace {
 // The activity of the test's dimensions: deactivated when the test says so.
@@ -172,13 +172,13 @@ TEST_F(DimensionVisu, ThePlainAndTheDittoBuildWithoutMatrixDrawTheSame) {
 }
 
 TEST_F(DimensionVisu, AStatusColourChangeRecoloursTheHeldRepresentationAndAnswersOne) {
+    DimensionStatusColor::SetColor("DimFake", 10, 20, 30);
     ASSERT_NO_FATAL_FAILURE(Built());
-    TestStatusColor::Attach();
     KyrExtIVisu* base = Base();
     auto* drawn = dynamic_cast<Kyr2DAnnotationRep*>(base->GiveRep());
     ASSERT_NE(nullptr, drawn);
     EXPECT_EQ(0, drawn->GetInheritanceMode());
-    TestStatusColor::Set(dimension.feature.get(), 10, 20, 30);
+    DimensionStatusColor::StoreCodes(dimension.feature.get(), {2});
     auto* change = new KyrAnnColorStatusChanged(dimension.feature.get());
     EXPECT_EQ(1, base->ModifyRep(change));
     EXPECT_NE(0, drawn->GetInheritanceMode());

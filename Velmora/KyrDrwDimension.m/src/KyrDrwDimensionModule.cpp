@@ -48,6 +48,9 @@
 #include "KyrEDftDimensionLineForeshortened.h"
 #include "KyrDrwDimTextProperties.h"
 #include "KyrEDrwDimensionAnnMarkers.h"
+#include "KyrEDrwDimensionDibUpgrade.h"
+#include "KyrEDrwDimensionStatusProperties.h"
+#include "KyrEDrwDimensionValueEditor.h"
 
 KyrRegModule KyrDrwDimensionModule() {
     static const KyrRegEntry entries[] = {
@@ -138,6 +141,10 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnMarkers, KyrEDrwDimensionAnnMarkers, "DrwDimension"),
         // The mirroring axis of a dimension, its point on the dimension line.
         KyrTIEEntry(KyrIDftMirroringAxis, KyrEDftMirroringAxisForDim, "DrwDimension"),
+        // The fake value, the status colour and the data upgrade of a dimension.
+        KyrBOAEntry(KyrIAnnDimensionValueEditor, KyrEDrwDimensionValueEditor, "DrwDimension"),
+        KyrBOAEntry(KyrIAnnStatusProperties, KyrEDrwDimensionStatusProperties, "DrwDimension"),
+        KyrBOAEntry(KyrIDibUpgrade, KyrEDrwDimensionDibUpgrade, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

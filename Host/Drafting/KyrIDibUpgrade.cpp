@@ -1,0 +1,4 @@
+#include "KyrIDibUpgrade.h"
+
+const KyrIID IID_KyrIDibUpgrade = {0x50a10143, 0x2816, 0x4a50, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x50, 0x01, 0x43}};
+KyrImplementInterface(KyrIDibUpgrade, IID_KyrIDibUpgrade);

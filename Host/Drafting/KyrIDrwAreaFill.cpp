@@ -1,0 +1,4 @@
+#include "KyrIDrwAreaFill.h"
+
+const KyrIID IID_KyrIDrwAreaFill = {0x50a10111, 0x2816, 0x4a50, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x50, 0x11, 0x01}};
+KyrImplementInterface(KyrIDrwAreaFill, IID_KyrIDrwAreaFill);
