@@ -44,3 +44,9 @@ KyrIView* KyrDrwSheet::CreateView(const char* name) {
     if (FAILED(AddNewComponent(kViews, view.get()))) return nullptr;
     return static_cast<KyrIView*>(view.Detach());
 }
+
+HRESULT KyrDrwSheet::IsDetailSheet(unsigned char& detail) {
+    if (_detailQueryFails) return E_FAIL;
+    detail = _detailSheet ? 1 : 0;
+    return S_OK;
+}

@@ -18,9 +18,15 @@ public:
     KyrIView* CreateView(const char* name) override;
     // A detail sheet ("DrwDetail") among the sheet's views; the caller's reference, null without a name.
     KyrIView* CreateDetail(const char* name);
+    HRESULT IsDetailSheet(unsigned char& detail) override;
+    KyrIView* GetMainView() override { return GetView(1); }
+    // A detail sheet until set back; the detail query fails once made to.
+    void SetDetailSheet(bool detail) { _detailSheet = detail; }
+    void SetDetailQueryFails(bool fails) { _detailQueryFails = fails; }
     // A sheet of the 2D-layout application answers KyrITlvSheet (an ordinary sheet until set).
     void SetLayoutSheet(bool layout) { _layout = layout; }
 
 private:
     bool _layout = false;
+    bool _detailSheet = false, _detailQueryFails = false;
 };

@@ -11,13 +11,29 @@
 #include "KyrDrwGenerationDataStandIn.h"
 #include "KyrISpecAttrKey.h"
 
-KyrImplementClass(KyrDrwView, Implementation, KyrSpecObject, KyrNull);
+KyrMetaClass* KyrDrwView::MetaObject() {
+    static KyrMetaClass* meta = KyrMetaClass::Create("KyrDrwView", Implementation, "KyrNull", KYR_FRAMEWORK,
+                                                     KyrSpecObject::MetaObject(), sizeof(KyrDrwView));
+    return meta;
+}
+
+// A plain view's own meta class is found by the name of its late type ("View"); views of other late types (a
+// detail sheet) have theirs.
+KyrMetaClass* KyrDrwView::PlainViewMeta() {
+    static KyrMetaClass* meta =
+        KyrMetaClass::Create("View", Implementation, "View", KYR_FRAMEWORK, MetaObject(), sizeof(KyrDrwView));
+    return meta;
+}
+
+KyrMetaClass* KyrDrwView::GetMetaObject() const {
+    return PlainViewMeta();
+}
 
 namespace {
 const char* const kComponents = "Components";
 }
 
-KyrDrwView::KyrDrwView(const char* name) : KyrDrwView("View", name) {}
+KyrDrwView::KyrDrwView(const char* name) : KyrDrwView("View", name) { PlainViewMeta(); }
 
 KyrDrwView::KyrDrwView(const char* lateType, const char* name) : KyrSpecObject(lateType, name) {
     DefineAttribute(kComponents, KyrSpecKindList, KyrSpecKindComponent);

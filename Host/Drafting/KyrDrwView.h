@@ -34,6 +34,8 @@ public:
                                         const KyrUnicodeString& mode, double value) override;
     void SetRefusingConstraints(bool refusing) { _refusingConstraints = refusing; }
     explicit KyrDrwView(const char* name);
+    // The meta class of plain views, named "View" (made with the first view).
+    static KyrMetaClass* PlainViewMeta();
     void* QueryOwnInterface(const KyrIID& iid) override;
 
     KyrUnicodeString GetViewName() override { return KyrUnicodeString(Name()); }

@@ -19,5 +19,10 @@ class KyrISheet : public virtual KyrBaseUnknown {
     virtual KyrIView* GetView(int position) = 0;
     // A new view of the sheet at scale 1 on the sheet's origin; caller's reference, null for a null name.
     virtual KyrIView* CreateView(const char* name) = 0;
+    // The detail query: whether the sheet is a detail sheet (holding the drawing's detail templates); a failure
+    // when the sheet cannot tell.
+    virtual HRESULT IsDetailSheet(unsigned char& detail) = 0;
+    // The main view: the first of the sheet's views; caller's reference, null for a sheet without views.
+    virtual KyrIView* GetMainView() = 0;
 };
 typedef KyrSmartPtr<KyrISheet> KyrISheet_var;

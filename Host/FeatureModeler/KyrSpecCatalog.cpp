@@ -102,6 +102,11 @@ void AddDraftCatalog(Startups& startups) {
         KyrDictionary::SetLateTypeParent(annotation, "DrwAnnotation");
     }
     add("DrwAnnotation", {}, true);
+    // Labels and callout symbols are drafting annotations too.
+    for (const char* label : {"DrwAnnLabel", "AnnCalloutSymbol"}) {
+        if (!FindIn(startups, catalogue, label)) add(label, {}, true);
+        KyrDictionary::SetLateTypeParent(label, "DrwAnnotation");
+    }
     // An arrow's ends may be associated with geometry.
     add("DftArrow",
         {Single("DrwLeaderPointAssoc", KyrSpecKindComponent), Single("PointAssocTail", KyrSpecKindComponent)}, true);

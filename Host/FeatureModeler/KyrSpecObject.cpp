@@ -76,7 +76,15 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrISpecEvents) return static_cast<KyrISpecEvents*>(this);
     // A feature that keeps a list of children answers its descendants.
     if (iid == IID_KyrIDescendants) return KyrSpecDescendantsOf(this);
+    // Drafting annotations, dimensions and dimension systems are annotations of the annotation modeler.
+    if (iid == IID_KyrIAnnAnnotation && IsAnnotationType(_type.c_str())) return static_cast<KyrIAnnAnnotation*>(this);
     return nullptr;
+}
+
+bool KyrSpecObject::IsAnnotationType(const char* lateType) {
+    for (const std::string& type : KyrDictionary::GetLateTypeChain(lateType))
+        if (type == "DrwAnnotation" || type == "DrwDimension" || type == "DrwDimSystem") return true;
+    return false;
 }
 
 KyrSpecObject* KyrSpecObject::FromComponent(KyrBaseUnknown* component) {

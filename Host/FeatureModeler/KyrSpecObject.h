@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrIAnnAnnotation.h"
 #include "KyrILinkableObject.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
@@ -23,7 +24,8 @@ class KyrSpecObject : public KyrISpecObject,
                       public KyrISpecAttrAccess,
                       public KyrILinkableObject,
                       public KyrIProperty,
-                      public KyrISpecEvents {
+                      public KyrISpecEvents,
+                      public KyrIAnnAnnotation {
     KyrDeclareClass;
 
 public:
@@ -32,6 +34,8 @@ public:
 
     const char* GetLateType() const override { return _type.c_str(); }
     void* QueryOwnInterface(const KyrIID& iid) override;
+    // Whether features of the late type are annotations of the annotation modeler (KyrIAnnAnnotation).
+    static bool IsAnnotationType(const char* lateType);
 
     // KyrISpecObject
     KyrUnicodeString GetType() override { return KyrUnicodeString(_type); }

@@ -4,6 +4,7 @@
 
 #include "KyrDictionary.h"
 #include "KyrIAnnForeshortenedBeginingPointReference.h"
+#include "KyrIAnnTemplateSet.h"
 
 namespace {
 struct Binding {
@@ -16,6 +17,14 @@ struct Binding {
 const Binding kBindings[] = {
     {"KyrPath2DLine", &IID_KyrIAnnForeshortenedBeginingPointReference, "KyrPreCondForPath2DLineFSBeginingPoint"},
     {"KyrRSurImpl", &IID_KyrIAnnForeshortenedBeginingPointReference, "KyrPreCondForRSurFSBeginingPoint"},
+    // The late types the template set extends come before "View", the one it is registered on: once guarded, an
+    // entry no longer lends itself to the types its class extends.
+    {"ViewTlv", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
+    {"DIFTextTemplate", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
+    {"DIFTableTemplate", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
+    {"DIFLabelTemplate", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
+    {"DIFDetailTemplate", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
+    {"View", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
 };
 }  // namespace
 

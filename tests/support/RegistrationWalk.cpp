@@ -6,13 +6,16 @@
 
 #include "DimensionBuilder.h"
 #include "KyrDictionary.h"
+#include "KyrDifTemplate.h"
 #include "KyrDrawItemStandIn.h"
+#include "KyrDrwSheet.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrDrwDimValueSubset.h"
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
 #include "KyrPathObject.h"
 #include "KyrSpecCatalog.h"
+#include "KyrSpecContainer.h"
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
 
@@ -26,7 +29,15 @@ KyrBaseUnknown* Hand(KyrBaseUnknown* object) {
 
 KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     TestDrawing drawing("RegistrationWalk");
-    if (lateType == "View") return Hand(drawing.view.get());
+    // The main view of a detail sheet: every extension of views answers on it, the template set's guard too.
+    if (lateType == "View") {
+        if (auto* sheet = dynamic_cast<KyrDrwSheet*>(drawing.sheet->GetImpl())) sheet->SetDetailSheet(true);
+        return Hand(drawing.view.get());
+    }
+    if (lateType.rfind("DIF", 0) == 0 || lateType.rfind("PCCMemDIF", 0) == 0)
+        return Hand(static_cast<KyrISpecObject*>(
+            KyrDifTemplate::Create(lateType.c_str(), nullptr, KyrSpecContainer::FromComponent(drawing.container))
+                .get()));
     if (lateType == "Sheet") return Hand(drawing.sheet.get());
     if (lateType == "DrwDrawing") return Hand(drawing.drawing.get());
     if (lateType == "KyrDrwCont") return Hand(drawing.container.get());

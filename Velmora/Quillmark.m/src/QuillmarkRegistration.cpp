@@ -1,9 +1,15 @@
 // Registration entries of the module Quillmark.m: views, sheets, drawings, templates and dimensions as the host's
 // annotations see them.
+#include "KyrEDifTemplateForAnnAnnotationSet.h"
+#include "KyrEDrawingPresentationContainer.h"
+#include "KyrESheet2DPresentationContainer.h"
 #include "KyrEView2DPresentationContext.h"
 #include "KyrEViewAnnGeometryOps.h"
+#include "KyrEViewAnnTemplateSet.h"
 #include "KyrEViewAnnViewSpec.h"
+#include "KyrEViewAnnotationSet.h"
 #include "KyrEViewDraftingContext.h"
+#include "KyrEViewPresentationContainer.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrQuillmarkModule() {
@@ -13,6 +19,15 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIAnn2DPresentationContext, KyrEView2DPresentationContext, "View"),
         KyrBOAEntry(KyrIAnnDraftingContext, KyrEViewDraftingContext, "View"),
         KyrBOAEntry(KyrIAnnGeometryOps, KyrEViewAnnGeometryOps, "View"),
+        // The annotations of views and templates as sets, and the marks of template sets (the host narrows the
+        // latter to the main views of detail sheets and to DIF templates by KyrPreCondForMainViewOfDetailSheet).
+        KyrBOAEntry(KyrIAnnAnnotationSet, KyrEViewAnnotationSet, "View"),
+        KyrBOAEntry(KyrIAnnTemplateSet, KyrEViewAnnTemplateSet, "View"),
+        KyrBOAEntry(KyrIAnnAnnotationSet, KyrEDifTemplateForAnnAnnotationSet, "DIFTextTemplate"),
+        // The tree of presentation containers the annotation modeler walks: drawings, sheets, views.
+        KyrBOAEntry(KyrIAnnPresentationContainer, KyrEDrawingPresentationContainer, "DrwDrawing"),
+        KyrBOAEntry(KyrIAnnPresentationContainer, KyrESheet2DPresentationContainer, "Sheet"),
+        KyrBOAEntry(KyrIAnnPresentationContainer, KyrEViewPresentationContainer, "View"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -1,0 +1,4 @@
+#include "KyrIAnnTemplateSet.h"
+
+const KyrIID IID_KyrIAnnTemplateSet = {0x6cf852c4, 0xd9a2, 0x42f2, {0x85, 0x2e, 0x3e, 0xeb, 0x87, 0xc6, 0x33, 0x4a}};
+KyrImplementInterface(KyrIAnnTemplateSet, IID_KyrIAnnTemplateSet);
