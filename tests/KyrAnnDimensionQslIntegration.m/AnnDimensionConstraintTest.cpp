@@ -8,6 +8,7 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrIAnnDimension.h"
 #include "KyrICst.h"
+#include "KyrIActivate.h"
 #include "KyrIDrwDrwDimMdl.h"
 #include "KyrILgcDimension.h"
 #include "KyrPreCondForDimCst.h"
@@ -121,5 +122,23 @@ TEST_F(AnnDimensionConstraint, OnlyAConstrainedAnnotationDimensionPassesThePreco
     EXPECT_EQ(0, KyrPreCondForDimCst(drafting.get()));
     EXPECT_EQ(0, KyrPreCondForDimCst(nullptr));
     EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
+
+namespace {
+TEST_F(AnnDimensionConstraint, AnAnnotationDimensionIsNeverActiveAndRefusesBothRequests) {
+    KyrBaseUnknown_var dimension = NewDimension();
+    KyrIActivate_var activation(dimension.get());
+    ASSERT_TRUE(activation);
+    int activity = 7;
+    EXPECT_EQ(S_OK, activation->GetActivity(&activity));
+    EXPECT_EQ(0, activity);
+    EXPECT_EQ(E_INVALIDARG, activation->GetActivity(nullptr));
+    EXPECT_EQ(E_FAIL, activation->Activate());
+    EXPECT_EQ(E_FAIL, activation->Deactivate());
+    EXPECT_EQ(S_OK, activation->GetActivity(&activity));
+    EXPECT_EQ(0, activity);
+    // A drafting dimension answers no such activation.
+    EXPECT_FALSE(KyrIActivate_var(drawing.MakeFeature("DrwDimension").get()));
 }
 }  // namespace
