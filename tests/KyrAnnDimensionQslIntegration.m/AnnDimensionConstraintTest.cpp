@@ -42,6 +42,8 @@ protected:
 TEST_F(AnnDimensionConstraint, EverySlotButTheListReachesTheDataSet) {
     KyrBaseUnknown_var dimension = NewDimension();
     ASSERT_TRUE(dimension);
+    // A constrained annotation dimension answers as a constraint.
+    KyrIAnnDimension_var(dimension.get())->SetConstrained(true);
     // A constraint stands in for the data set's constraint.
     auto dataSet = KyrAdopt(new ListingConstraint("DataSet", 6));
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {3, 4}));
@@ -69,6 +71,7 @@ TEST_F(AnnDimensionConstraint, EverySlotButTheListReachesTheDataSet) {
 
 TEST_F(AnnDimensionConstraint, WithoutDataSetItAnswersTheNoConstraintDefaults) {
     KyrBaseUnknown_var dimension = NewDimension();
+    KyrIAnnDimension_var(dimension.get())->SetConstrained(true);
     KyrICst_var cst(dimension.get());
     ASSERT_TRUE(cst);
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {3, 4}));

@@ -38,6 +38,8 @@ TEST_F(DataSetConstraint, TheKindGivesTheHybridAndTheConstraintType) {
         // An angle test wins over a length test.
         {KyrAnnDimFactory::Angle | KyrAnnDimFactory::Length, 2, 7},
     };
+    // The solver's side answers while the dimension is constrained.
+    Dimension()->SetConstrained(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kinds);
         KyrAnnDimFactory::SetKinds(dimension.get(), c.kinds);
@@ -53,19 +55,29 @@ TEST_F(DataSetConstraint, TheKindGivesTheHybridAndTheConstraintType) {
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", kQslSource}}), Checks());
 }
 
-TEST_F(DataSetConstraint, ADataSetWithoutOwningDimensionHasNoHybridType) {
-    AnnDimensionalDataSetFactory sets(drawing.view.get());
-    KyrBaseUnknown_var orphan;
-    ASSERT_EQ(S_OK, sets.CreateDimensionalDataSet(orphan));
+TEST_F(DataSetConstraint, TheDataSetAnswersAsAConstraintOnlyWithItsDimension) {
+    // Measured: a constraint of the constraint modeler, not of the solver.
+    EXPECT_TRUE(KyrICst_var(dataSet.get()));
+    EXPECT_TRUE(KyrIDimCst_var(dataSet.get()));
+    EXPECT_FALSE(KyrI2DHybConstraint_var(dataSet.get()));
+    EXPECT_FALSE(KyrICstInternal_var(dataSet.get()));
+    Dimension()->SetConstrained(true);
+    KyrI2DHybConstraint_var hybrid(dataSet.get());
+    ASSERT_TRUE(hybrid);
+    EXPECT_TRUE(KyrI2DHybConstraintExtends_var(dataSet.get()));
+    EXPECT_TRUE(KyrICstInternal_var(dataSet.get()));
+    // Taken from under its dimension, it has none: no type, and it answers nothing more.
+    holder->LeaveFather();
     int type = -1;
-    EXPECT_EQ(E_UNEXPECTED, KyrI2DHybConstraint_var(orphan.get())->GetHybridType(&type));
+    EXPECT_EQ(E_UNEXPECTED, hybrid->GetHybridType(&type));
     EXPECT_EQ(-1, type);
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kQslSource}}), Checks());
-    EXPECT_EQ(2, KyrICst_var(orphan.get())->GetCstType());
-    EXPECT_EQ(KyrCstVal_Mode_Measured, KyrICst_var(orphan.get())->GetCstMode());
+    EXPECT_FALSE(KyrICst_var(dataSet.get()));
+    EXPECT_FALSE(KyrI2DHybConstraint_var(dataSet.get()));
 }
 
 TEST_F(DataSetConstraint, TwoReferencesFillTwoListsAndOnlyThreeOfFourAreUsed) {
+    Dimension()->SetConstrained(true);
     KyrSmartPtr<KyrDMLine2D> lines[4] = {
         KyrAdopt(new KyrDMLine2D({0, 0}, {1, 0})), KyrAdopt(new KyrDMLine2D({0, 1}, {1, 1})),
         KyrAdopt(new KyrDMLine2D({0, 2}, {1, 2})), KyrAdopt(new KyrDMLine2D({0, 3}, {1, 3}))};
@@ -93,6 +105,7 @@ TEST_F(DataSetConstraint, TwoReferencesFillTwoListsAndOnlyThreeOfFourAreUsed) {
 }
 
 TEST_F(DataSetConstraint, AnElementPlacedInNoContextStopsTheGeometry) {
+    Dimension()->SetConstrained(true);
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {1, 0}));
     auto point = KyrAdopt(new KyrDMPoint2D({0, 0}));
     Reference(U(line.get()));
@@ -133,6 +146,7 @@ TEST_F(DataSetConstraint, TheElementsAreTheReferencedElementsOfTheItems) {
 }
 
 TEST_F(DataSetConstraint, TheElementListReportsAndIsEmpty) {
+    Dimension()->SetConstrained(true);
     auto a = KyrAdopt(new KyrDMLine2D({0, 0}, {1, 0}));
     Reference(U(a.get()));
     KyrICstInternal_var internal(dataSet.get());

@@ -95,15 +95,18 @@ TEST_F(DataSetSolve, WithoutTheSolversSideTheDimensionStaysMeasured) {
     EXPECT_NE(90.0, ValueParameter()->GetStoredValue());
 }
 
-TEST_F(DataSetSolve, AnAnnotationDimensionSwitchesAsItsDataSet) {
+TEST_F(DataSetSolve, AConstrainedAnnotationDimensionSwitchesAsItsDataSet) {
+    KyrICst_var(dataSet.get())->SetCstMode(KyrCstVal_Mode_Constrained);
+    ASSERT_TRUE(Dimension()->IsConstrained());
     KyrICst_var asDimension(dimension.get());
     ASSERT_TRUE(asDimension);
-    asDimension->SetCstMode(KyrCstVal_Mode_Constrained);
-    EXPECT_TRUE(Dimension()->IsConstrained());
     EXPECT_EQ(7, asDimension->GetCstType());
+    EXPECT_EQ(KyrCstVal_Mode_Constrained, asDimension->GetCstMode());
     EXPECT_DOUBLE_EQ(90.0, asDimension->GetCstValue(1));
     asDimension->SetCstMode(KyrCstVal_Mode_Measured);
     EXPECT_FALSE(Dimension()->IsConstrained());
-    EXPECT_EQ(S_FALSE, KyrI2DHybConstraintExtends_var(dataSet.get())->RemoveConstraint());
+    // No longer a constraint of the solver.
+    EXPECT_FALSE(KyrI2DHybConstraint_var(dataSet.get()));
+    EXPECT_NEAR(90.0, AngleOf(line.get()), 1e-9);
 }
 }  // namespace
