@@ -10,6 +10,7 @@
 #include "KyrOsmSUHandler.h"
 #include "KyrRegistration.h"
 #include "KyrSpecCatalog.h"
+#include "KyrSpecKinds.h"
 
 namespace {
 const char* const kCatalogue = "KyrAnnotationModeler.feat";
@@ -20,6 +21,7 @@ struct KyrAnnDimensionData {
     bool constrained = false;
     double measured = 0.0;
     KyrBaseUnknown_var dataSet;
+    int kinds = 0;
 };
 
 struct KyrAnnDimFactoryState : KyrSessionState {
@@ -77,12 +79,56 @@ private:
 KyrImplementClass(KyrAnnDimensionStandIn, CodeExtension, KyrBaseUnknown, KyrNull);
 
 namespace {
+// A kind of the dimension: answered while the session's data of the dimension has it.
+template <class Kind, int kKind>
+class KyrAnnDimensionKindStandIn : public Kind {
+    KyrDeclareClass;
+
+public:
+    static void* Cast(KyrBaseUnknown* object) {
+        auto* kind = dynamic_cast<KyrAnnDimensionKindStandIn*>(object);
+        if (!kind || !(State().dimensions[kind->GetImpl()].kinds & kKind)) return nullptr;
+        return static_cast<Kind*>(kind);
+    }
+};
+#define KyrImplementKindStandIn(Kind, kKind)                                                                     \
+    template <>                                                                                                  \
+    KyrMetaClass* KyrAnnDimensionKindStandIn<Kind, kKind>::MetaObject() {                                        \
+        static KyrMetaClass* meta =                                                                              \
+            KyrMetaClass::Create(#Kind "StandIn", CodeExtension, "KyrNull", KYR_FRAMEWORK,                       \
+                                 KyrBaseUnknown::MetaObject(), sizeof(KyrAnnDimensionKindStandIn<Kind, kKind>)); \
+        return meta;                                                                                             \
+    }                                                                                                            \
+    template <>                                                                                                  \
+    KyrMetaClass* KyrAnnDimensionKindStandIn<Kind, kKind>::GetMetaObject() const {                               \
+        return MetaObject();                                                                                     \
+    }
+KyrImplementKindStandIn(KyrIAnnDimensionAngle, KyrAnnDimFactory::Angle);
+KyrImplementKindStandIn(KyrIAnnDimensionLength, KyrAnnDimFactory::Length);
+KyrImplementKindStandIn(KyrIAnnDimensionDiameter, KyrAnnDimFactory::Diameter);
+KyrImplementKindStandIn(KyrIAnnDimensionRadius, KyrAnnDimFactory::Radius);
+#undef KyrImplementKindStandIn
+
+template <class Kind, int kKind>
+void AttachKind() {
+    if (KyrDictionary::Find(kType, Kind::ClassId())) return;
+    KyrDictionary::AttachFake(
+        kType, Kind::ClassId(),
+        [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimensionKindStandIn<Kind, kKind>); },
+        &KyrAnnDimensionKindStandIn<Kind, kKind>::Cast);
+}
+}  // namespace
+
+namespace {
 // The startup of the annotation modeler's dimension: the drafting dimension's attributes, under its own type.
 void DeclareStartup() {
     if (KyrSpecCatalog::FindStartup(kCatalogue, kType)) return;
     KyrStartupDefinition startup;
     if (const KyrStartupDefinition* drafting = KyrSpecCatalog::FindStartup("DraftCatalog.feat", "DrwDimension"))
         startup.attributes = drafting->attributes;
+    // Its value parameters, kept while it acts as a constraint.
+    startup.attributes.push_back({"valAsLength", KyrSpecKindParameter});
+    startup.attributes.push_back({"valAsAngle", KyrSpecKindParameter});
     startup.catalogue = kCatalogue;
     startup.name = kType;
     startup.lateType = kType;
@@ -95,6 +141,10 @@ void AttachAnswer() {
     KyrDictionary::AttachFake(
         kType, KyrIAnnDimension::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimensionStandIn); },
         &KyrCastTo<KyrIAnnDimension, KyrAnnDimensionStandIn>);
+    AttachKind<KyrIAnnDimensionAngle, KyrAnnDimFactory::Angle>();
+    AttachKind<KyrIAnnDimensionLength, KyrAnnDimFactory::Length>();
+    AttachKind<KyrIAnnDimensionDiameter, KyrAnnDimFactory::Diameter>();
+    AttachKind<KyrIAnnDimensionRadius, KyrAnnDimFactory::Radius>();
 }
 }  // namespace
 
@@ -151,6 +201,10 @@ void KyrAnnDimFactory::SetMeasuredValue(KyrBaseUnknown* dimension, double value)
 
 void KyrAnnDimFactory::SetDataSet(KyrBaseUnknown* dimension, KyrBaseUnknown* dataSet) {
     if (dimension) State().dimensions[dimension->GetImpl()].dataSet = dataSet;
+}
+
+void KyrAnnDimFactory::SetKinds(KyrBaseUnknown* dimension, int kinds) {
+    if (dimension) State().dimensions[dimension->GetImpl()].kinds = kinds;
 }
 
 void KyrAnnDimFactory::SetRefusing(bool refusing) {

@@ -44,6 +44,10 @@ public:
     // set (held by a data-set holder).
     static void SetMeasuredValue(KyrBaseUnknown* dimension, double value);
     static void SetDataSet(KyrBaseUnknown* dimension, KyrBaseUnknown* dataSet);
+    // The kinds the dimension answers (KyrIAnnDimensionAngle, ...Length, ...Diameter, ...Radius), or-ed; none
+    // when made.
+    enum Kind { Angle = 1, Length = 2, Diameter = 4, Radius = 8 };
+    static void SetKinds(KyrBaseUnknown* dimension, int kinds);
 
 private:
     KyrBaseUnknown_var _view;

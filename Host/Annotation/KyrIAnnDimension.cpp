@@ -5,3 +5,18 @@ KyrImplementInterface(KyrIAnnDimension, IID_KyrIAnnDimension);
 
 const KyrIID IID_KyrIAnnDataSetHolder = {0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x04}};
 KyrImplementInterface(KyrIAnnDataSetHolder, IID_KyrIAnnDataSetHolder);
+
+const KyrIID IID_KyrIAnnDimensionAngle = {0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x10}};
+KyrImplementInterface(KyrIAnnDimensionAngle, IID_KyrIAnnDimensionAngle);
+
+const KyrIID IID_KyrIAnnDimensionLength = {
+    0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x11}};
+KyrImplementInterface(KyrIAnnDimensionLength, IID_KyrIAnnDimensionLength);
+
+const KyrIID IID_KyrIAnnDimensionDiameter = {
+    0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x12}};
+KyrImplementInterface(KyrIAnnDimensionDiameter, IID_KyrIAnnDimensionDiameter);
+
+const KyrIID IID_KyrIAnnDimensionRadius = {
+    0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x13}};
+KyrImplementInterface(KyrIAnnDimensionRadius, IID_KyrIAnnDimensionRadius);

@@ -35,3 +35,15 @@ public:
     virtual HRESULT GetDataSet(KyrBaseUnknown_var& dataSet) = 0;
 };
 typedef KyrSmartPtr<KyrIAnnDataSetHolder> KyrIAnnDataSetHolder_var;
+
+// The kinds of a dimension: it is an angle, length, diameter or radius dimension when it answers the interface
+// of that name (a dimension may answer more than one).
+#define KyrDeclareAnnDimensionKind(Kind)         \
+    extern const KyrIID IID_##Kind;              \
+    class Kind : public virtual KyrBaseUnknown { \
+        KyrDeclareInterface;                     \
+    };                                           \
+    typedef KyrSmartPtr<Kind> Kind##_var;
+KyrDeclareAnnDimensionKind(KyrIAnnDimensionAngle) KyrDeclareAnnDimensionKind(KyrIAnnDimensionLength)
+    KyrDeclareAnnDimensionKind(KyrIAnnDimensionDiameter) KyrDeclareAnnDimensionKind(KyrIAnnDimensionRadius)
+#undef KyrDeclareAnnDimensionKind

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ConstraintDRW.h"
 #include "ConstraintDYS.h"
+#include "KyrCstModes.h"
 #include "KyrSpecContainer.h"
 #include "KyrDrwDressUp.h"
 #include "KyrIDrwDimRepresentation.h"
@@ -59,6 +61,7 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwResult && _result) return static_cast<KyrIDrwResult*>(this);
     if (iid == IID_KyrIDftView) return static_cast<KyrIDftView*>(this);
     if (iid == IID_KyrICstFactory) return static_cast<KyrICstFactory*>(this);
+    if (iid == IID_KyrI2DConstraintFactory) return static_cast<KyrI2DConstraintFactory*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -199,6 +202,20 @@ KyrBaseUnknown_var KyrDrwView::CreateConstraint(int type, KyrBaseUnknown* e1, Ky
     made->SetCstElement(3, e3);
     made->SetCstValue(1, value);
     made->SetCstMode(mode);
+    container->AddFeature(made.get());
+    return KyrBaseUnknown_var(static_cast<KyrSpecObject*>(made.get()));
+}
+
+KyrBaseUnknown_var KyrDrwView::CreateConstraint(KyrBaseUnknown* e1, KyrBaseUnknown*, KyrBaseUnknown* e2,
+                                                KyrBaseUnknown*, KyrBaseUnknown* e3, KyrBaseUnknown*,
+                                                KyrBaseUnknown* direction, int type, int, int driving) {
+    KyrSpecContainer* container = KyrSpecContainer::FromComponent(KyrAdopt(GetFeatContainer()).get());
+    if (_refusingConstraints || !e1 || !container) return nullptr;
+    auto made = KyrAdopt(new ConstraintDRW("Constraint", type));
+    made->SetCstElement(1, e1);
+    made->SetCstElement(2, e2);
+    made->SetCstElement(3, e3 ? e3 : direction);
+    if (driving == 1) made->SetCstMode(KyrCstVal_Mode_Constrained);
     container->AddFeature(made.get());
     return KyrBaseUnknown_var(static_cast<KyrSpecObject*>(made.get()));
 }

@@ -1,5 +1,6 @@
 // A view feature ("View") of a sheet: scale, axis system, and the features put in it as its components.
 #pragma once
+#include "KyrI2DConstraintFactory.h"
 #include "KyrICstFactory.h"
 #include <vector>
 
@@ -25,13 +26,19 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrI2DWFFactory,
                    public KyrIDrwResult,
                    public KyrIDftView,
-                   public KyrICstFactory {
+                   public KyrICstFactory,
+                   public KyrI2DConstraintFactory {
     KyrDeclareClass;
 
 public:
     // KyrICstFactory: a hybrid "ConstraintDYS" in the view's container; none while refusing.
     KyrBaseUnknown_var CreateConstraint(int type, KyrBaseUnknown* e1, KyrBaseUnknown* e2, KyrBaseUnknown* e3,
                                         const KyrUnicodeString& mode, double value) override;
+    // KyrI2DConstraintFactory: a "ConstraintDRW" of the view's container on the elements (the direction element
+    // as the third when there is no third element); none without a first element or while refusing.
+    KyrBaseUnknown_var CreateConstraint(KyrBaseUnknown* e1, KyrBaseUnknown* p1, KyrBaseUnknown* e2, KyrBaseUnknown* p2,
+                                        KyrBaseUnknown* e3, KyrBaseUnknown* p3, KyrBaseUnknown* direction, int type,
+                                        int option, int driving) override;
     void SetRefusingConstraints(bool refusing) { _refusingConstraints = refusing; }
     explicit KyrDrwView(const char* name);
     // The meta class of plain views, named "View" (made with the first view).

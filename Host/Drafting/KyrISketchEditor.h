@@ -20,6 +20,13 @@ public:
         return E_NOTIMPL;
     }
     virtual HRESULT Solve() { return E_NOTIMPL; }
+    // The axis system of the view's sketch: its horizontal and vertical direction elements (late types
+    // "2DAxis_HDirection", "2DAxis_VDirection"); E_NOTIMPL, null, without one.
+    virtual HRESULT GetAxisElements(KyrBaseUnknown_var& horizontal, KyrBaseUnknown_var& vertical) {
+        horizontal = nullptr;
+        vertical = nullptr;
+        return E_NOTIMPL;
+    }
     virtual HRESULT Redraw(int first, int second) {
         (void)first, (void)second;
         return E_NOTIMPL;

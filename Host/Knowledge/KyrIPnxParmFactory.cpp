@@ -6,3 +6,7 @@ KyrImplementInterface(KyrIPnxParmFactory, IID_KyrIPnxParmFactory);
 KyrISpecObject* KyrIPnxParmFactory::CreateLength(const char*, double) {
     return nullptr;
 }
+
+KyrISpecObject* KyrIPnxParmFactory::CreateAngle(const char*, double) {
+    return nullptr;
+}

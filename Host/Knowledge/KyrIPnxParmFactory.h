@@ -12,5 +12,8 @@ public:
     virtual KyrISpecObject* CreateBoolean(const char* name, bool value) = 0;
     // A new length parameter of that name and value; caller's reference, null for a null name. By default none.
     virtual KyrISpecObject* CreateLength(const char* name, double value);
+    // A new angle parameter of that name and value (radians); caller's reference, null for a null name. By
+    // default none.
+    virtual KyrISpecObject* CreateAngle(const char* name, double value);
 };
 typedef KyrSmartPtr<KyrIPnxParmFactory> KyrIPnxParmFactory_var;

@@ -39,6 +39,12 @@ public:
         parameter->SetMagnitude(KyrParmDictionary::LengthType());
         return static_cast<KyrISpecObject*>(parameter);
     }
+    KyrISpecObject* CreateAngle(const char* name, double value) override {
+        if (!name) return nullptr;
+        auto* parameter = new KyrPnxParm("AngleParameter", name, value);
+        parameter->SetMagnitude(KyrParmDictionary::AngleType());
+        return static_cast<KyrISpecObject*>(parameter);
+    }
 };
 
 KyrImplementClass(KyrPnxMagnitudeStandIn, Implementation, KyrBaseUnknown, KyrNull);

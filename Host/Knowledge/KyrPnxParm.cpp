@@ -1,16 +1,29 @@
 #include "KyrPnxParm.h"
 
+#include "KyrEventSubscriber.h"
+
 KyrImplementClass(KyrPnxParm, Implementation, KyrSpecObject, KyrNull);
 
 void* KyrPnxParm::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIPnxParm) return static_cast<KyrIPnxParm*>(this);
     if (iid == IID_KyrIParmAsStored) return static_cast<KyrIParmAsStored*>(this);
+    if (iid == IID_KyrIParmEvents) return static_cast<KyrIParmEvents*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
+KyrPnxParm::~KyrPnxParm() {
+    KyrSysRemovePublisherCallbacks(static_cast<KyrBaseUnknown*>(static_cast<KyrIPnxParm*>(this)));
+}
+
 HRESULT KyrPnxParm::Valuate(double value) {
+    const bool changed = !_valuated || value != _value;
     _value = value;
     _valuated = true;
+    if (changed) {
+        auto notification = KyrAdopt(new KyrNotification);
+        KyrDispatchCallbacks(static_cast<KyrBaseUnknown*>(static_cast<KyrIPnxParm*>(this)), GetChangeEventName(),
+                             notification.get());
+    }
     return S_OK;
 }
 

@@ -2,10 +2,12 @@
 // base units, as it is given.
 #pragma once
 #include "KyrIParmAsStored.h"
+#include "KyrIParmEvents.h"
 #include "KyrIPnxParm.h"
 #include "KyrSpecObject.h"
 
-class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm, public KyrIParmAsStored {
+// A change of its value is sent under its change event (KyrIParmEvents).
+class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm, public KyrIParmAsStored, public KyrIParmEvents {
     KyrDeclareClass;
 
 public:
@@ -15,6 +17,8 @@ public:
     KyrPnxParm(const char* type, const char* name) : KyrSpecObject(type, name) {}
     // A text parameter ("StringParameter") holding that text.
     static KyrSmartPtr<KyrPnxParm> MakeText(const char* name, const KyrUnicodeString& text);
+    // The callbacks registered on the parameter go with it.
+    ~KyrPnxParm() override;
     void* QueryOwnInterface(const KyrIID& iid) override;
 
     // KyrIPnxParm (beside the feature's own attribute queries)

@@ -3,8 +3,12 @@
 #include <dlfcn.h>
 
 #include "KyrDictionary.h"
+#include "KyrI2DHybConstraint.h"
 #include "KyrIAnnForeshortenedBeginingPointReference.h"
 #include "KyrIAnnTemplateSet.h"
+#include "KyrICst.h"
+#include "KyrICstInternal.h"
+#include "KyrIDimCst.h"
 
 namespace {
 struct Binding {
@@ -25,6 +29,14 @@ const Binding kBindings[] = {
     {"DIFLabelTemplate", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
     {"DIFDetailTemplate", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
     {"View", &IID_KyrIAnnTemplateSet, "KyrPreCondForMainViewOfDetailSheet"},
+    // A dimensional data set is a constraint of the solver while its dimension is constrained, a constraint of the
+    // constraint modeler while it has a dimension; an annotation dimension is a constraint while constrained.
+    {"AnnDimensionalDataSet", &IID_KyrI2DHybConstraint, "KyrPreCondForDataSetCst"},
+    {"AnnDimensionalDataSet", &IID_KyrI2DHybConstraintExtends, "KyrPreCondForDataSetCst"},
+    {"AnnDimensionalDataSet", &IID_KyrICstInternal, "KyrPreCondForDataSetCst"},
+    {"AnnDimensionalDataSet", &IID_KyrICst, "KyrPreCondForDataSetCst2"},
+    {"AnnDimensionalDataSet", &IID_KyrIDimCst, "KyrPreCondForDataSetCst2"},
+    {"AnnDimension", &IID_KyrICst, "KyrPreCondForDimCst"},
 };
 }  // namespace
 

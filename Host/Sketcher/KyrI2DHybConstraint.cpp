@@ -2,3 +2,7 @@
 
 const KyrIID IID_KyrI2DHybConstraint = {0x3b5e2a11, 0x7c41, 0x4d2e, {0x8a, 0x61, 0x5e, 0x0b, 0x2d, 0x14, 0x9c, 0x02}};
 KyrImplementInterface(KyrI2DHybConstraint, IID_KyrI2DHybConstraint);
+
+const KyrIID IID_KyrI2DHybConstraintExtends = {
+    0x3b5e2a12, 0x7c41, 0x4d2e, {0x8a, 0x61, 0x5e, 0x0b, 0x2d, 0x14, 0x9c, 0x03}};
+KyrImplementDerivedInterface(KyrI2DHybConstraintExtends, IID_KyrI2DHybConstraintExtends, KyrI2DHybConstraint);

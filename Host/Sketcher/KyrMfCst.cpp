@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrMathConstants.h"
 
@@ -12,6 +13,14 @@ KyrMfCst::KyrMfCst(const char* lateType, const char* name, int type, double leng
 
 KyrMfCst::~KyrMfCst() {
     KyrSketchSolver::Forget(*this);
+}
+
+bool KyrMfCst::IsDriving() {
+    return _mode == KyrCstVal_Mode_Constrained;
+}
+
+KyrUnicodeString KyrMfCst::EquationDirection() {
+    return GetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction));
 }
 
 bool KyrMfCst::Measure(double& value) {

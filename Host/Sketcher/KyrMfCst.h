@@ -19,7 +19,8 @@ class KyrMfCst : public KyrSpecObject,
                  public KyrICst,
                  public KyrICstInternal,
                  public KyrIDimCst,
-                 public KyrIParmSelector {
+                 public KyrIParmSelector,
+                 public KyrSketchEquation {
     KyrDeclareClass;
 
 public:
@@ -89,12 +90,21 @@ public:
     bool ReadRealAttribute(const KyrUnicodeString& name, double& value) const;
     // The solver's diagnosis: 1 once solved, 0 when its component did not converge (1 when made).
     int GetDiagnosis() const { return _diagnosis; }
-    void SetDiagnosis(int diagnosis) { _diagnosis = diagnosis; }
+    void SetDiagnosis(int diagnosis) override { _diagnosis = diagnosis; }
     // The value of the parameter in millimetres or degrees (0 without one), whatever the mode.
     double StoredValueInUnits() const;
     bool IsAngle() const { return _type == 7; }
     // The stored value of the parameter, in its own units.
     double StoredValue() const { return _parameter ? _parameter->Value() : 0.0; }
+
+    // KyrSketchEquation: the constraint itself, while its mode is KyrCstVal_Mode_Constrained.
+    int EquationType() override { return _type; }
+    KyrBaseUnknown_var EquationElement(int index) override { return GetCstElement(index); }
+    bool IsDriving() override;
+    double TargetValue() override { return StoredValueInUnits(); }
+    int EquationSector() override { return _sector; }
+    bool IsRadiusEquation() override { return _radius; }
+    KyrUnicodeString EquationDirection() override;
 
 protected:
     // What the geometry measures now, in millimetres or degrees (the sketch solver's measure); false when it

@@ -12,7 +12,6 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrHostSession.h"
 #include "KyrMathConstants.h"
-#include "KyrMfCst.h"
 
 namespace {
 constexpr double kTolerance = 1e-9;
@@ -20,9 +19,9 @@ constexpr int kMaxSteps = 50;
 
 // The session's constraints on each element (by its object) and those changed since the last solve.
 struct Registry : KyrSessionState {
-    std::unordered_map<const void*, std::vector<KyrMfCst*>> byElement;
-    std::map<KyrMfCst*, std::vector<const void*>> elementsOf;
-    std::set<KyrMfCst*> changed;
+    std::unordered_map<const void*, std::vector<KyrSketchEquation*>> byElement;
+    std::map<KyrSketchEquation*, std::vector<const void*>> elementsOf;
+    std::set<KyrSketchEquation*> changed;
 };
 
 Registry& TheRegistry() {
@@ -37,8 +36,8 @@ KyrDMElement2D* Geometry(KyrBaseUnknown* element) {
     return element ? dynamic_cast<KyrDMElement2D*>(element) : nullptr;
 }
 
-bool IsDriving(KyrMfCst& constraint) {
-    return constraint.GetCstMode() == KyrCstVal_Mode_Constrained;
+bool IsDriving(KyrSketchEquation& constraint) {
+    return constraint.IsDriving();
 }
 
 // An element read as a point, a segment (its two ends) or a circle (centre and radius).
@@ -91,15 +90,15 @@ double Normalized360(double degrees) {
 
 // Type 2: between points, a point and a line, or two (parallel) lines (the second's middle to the first); two
 // points along the direction element (a line or an axis of the view) or the Direction attribute when there is one.
-bool MeasureDistance(KyrMfCst& constraint, double& value) {
-    const Shape first = ShapeOf(constraint.GetCstElement(1)), second = ShapeOf(constraint.GetCstElement(2));
+bool MeasureDistance(KyrSketchEquation& constraint, double& value) {
+    const Shape first = ShapeOf(constraint.EquationElement(1)), second = ShapeOf(constraint.EquationElement(2));
     KyrMathPoint2D p, q;
     if (AsPoint(first, p) && AsPoint(second, q)) {
-        KyrBaseUnknown_var reference = constraint.GetCstElement(3);
+        KyrBaseUnknown_var reference = constraint.EquationElement(3);
         const Shape direction = ShapeOf(reference.get());
         const std::string referenceType = reference ? reference->GetLateType() : "";
         KyrMathVector2D along;
-        const KyrUnicodeString attribute = constraint.GetCstAttribute(KyrCstAttr_Direction);
+        const KyrUnicodeString attribute = constraint.EquationDirection();
         if (direction.kind == Shape::Line)
             along = direction.b - direction.a;
         else if (referenceType == "2DAxis_HDirection" || attribute == KyrCstVal_Direction_1)
@@ -131,13 +130,13 @@ bool MeasureDistance(KyrMfCst& constraint, double& value) {
 
 // Type 7: A, the angle from the first line's direction to the second's in [0, 360), read per sector: A, A + 180,
 // 180 - A, 360 - A for sectors 1 to 4, others as 1.
-bool MeasureAngle(KyrMfCst& constraint, double& value) {
-    const Shape first = ShapeOf(constraint.GetCstElement(1)), second = ShapeOf(constraint.GetCstElement(2));
+bool MeasureAngle(KyrSketchEquation& constraint, double& value) {
+    const Shape first = ShapeOf(constraint.EquationElement(1)), second = ShapeOf(constraint.EquationElement(2));
     if (first.kind != Shape::Line || second.kind != Shape::Line) return false;
     const KyrMathVector2D u = first.b - first.a, v = second.b - second.a;
     if (u.SquareNorm() == 0.0 || v.SquareNorm() == 0.0) return false;
     const double a = Normalized360(std::atan2(u.Cross(v), u.Dot(v)) * 180.0 / KyrPI);
-    switch (constraint.GetAngleSector()) {
+    switch (constraint.EquationSector()) {
         case 2:
             value = Normalized360(a + 180.0);
             break;
@@ -155,11 +154,11 @@ bool MeasureAngle(KyrMfCst& constraint, double& value) {
 
 // The residual of a driving constraint: what its geometry measures less its value (an angle's wrapped into
 // (-180, 180]).
-bool Residual(KyrMfCst& constraint, double& residual) {
+bool Residual(KyrSketchEquation& constraint, double& residual) {
     double measured = 0.0;
     if (!KyrSketchSolver::Measure(constraint, measured)) return false;
-    residual = measured - constraint.StoredValueInUnits();
-    if (constraint.GetCstType() == 7) {
+    residual = measured - constraint.TargetValue();
+    if (constraint.EquationType() == 7) {
         residual = std::fmod(residual, 360.0);
         if (residual > 180.0) residual -= 360.0;
         if (residual <= -180.0) residual += 360.0;
@@ -193,7 +192,7 @@ bool SolveLinear(std::vector<double>& a, std::vector<double>& b, size_t n) {
 
 // The component: its driving constraints and the free elements they touch, with the unknowns laid end to end.
 struct Component {
-    std::vector<KyrMfCst*> constraints;
+    std::vector<KyrSketchEquation*> constraints;
     std::vector<KyrDMElement2D*> elements;
     std::vector<int> offsets;
     int unknowns = 0;
@@ -251,19 +250,19 @@ bool Newton(const Component& component) {
 }
 
 // The driving constraints reached from the seed through free elements they share.
-Component ComponentOf(KyrMfCst* seed, std::set<KyrMfCst*>& visited) {
+Component ComponentOf(KyrSketchEquation* seed, std::set<KyrSketchEquation*>& visited) {
     Registry& registry = TheRegistry();
     Component component;
     std::set<KyrDMElement2D*> seen;
-    std::vector<KyrMfCst*> pending{seed};
+    std::vector<KyrSketchEquation*> pending{seed};
     visited.insert(seed);
     while (!pending.empty()) {
-        KyrMfCst* constraint = pending.back();
+        KyrSketchEquation* constraint = pending.back();
         pending.pop_back();
         if (!IsDriving(*constraint)) continue;
         component.constraints.push_back(constraint);
         for (int index = 1; index <= 3; ++index) {
-            KyrBaseUnknown_var element = constraint->GetCstElement(index);
+            KyrBaseUnknown_var element = constraint->EquationElement(index);
             KyrDMElement2D* geometry = Geometry(element.get());
             if (!geometry || geometry->IsFixed() || !seen.insert(geometry).second) continue;
             component.elements.push_back(geometry);
@@ -271,7 +270,7 @@ Component ComponentOf(KyrMfCst* seed, std::set<KyrMfCst*>& visited) {
             component.unknowns += geometry->UnknownCount();
             auto found = registry.byElement.find(Identity(element.get()));
             if (found == registry.byElement.end()) continue;
-            for (KyrMfCst* other : found->second)
+            for (KyrSketchEquation* other : found->second)
                 if (visited.insert(other).second) pending.push_back(other);
         }
     }
@@ -285,16 +284,16 @@ bool SolveComponent(const Component& component) {
     component.Read(start);
     const bool converged = Newton(component);
     if (!converged) component.Write(start);
-    for (KyrMfCst* constraint : component.constraints) constraint->SetDiagnosis(converged ? 1 : 0);
+    for (KyrSketchEquation* constraint : component.constraints) constraint->SetDiagnosis(converged ? 1 : 0);
     return converged;
 }
 // Solves each component of the changed constraints: whether all converged, or the watched one's when given.
-bool SolveAll(KyrMfCst* watched) {
-    std::set<KyrMfCst*> changed;
+bool SolveAll(KyrSketchEquation* watched) {
+    std::set<KyrSketchEquation*> changed;
     changed.swap(TheRegistry().changed);
-    std::set<KyrMfCst*> visited;
+    std::set<KyrSketchEquation*> visited;
     bool all = true, mine = true;
-    for (KyrMfCst* each : changed) {
+    for (KyrSketchEquation* each : changed) {
         if (visited.count(each)) continue;
         const Component component = ComponentOf(each, visited);
         const bool converged = SolveComponent(component);
@@ -307,13 +306,17 @@ bool SolveAll(KyrMfCst* watched) {
 }
 }  // namespace
 
+KyrSketchEquation::~KyrSketchEquation() {
+    KyrSketchSolver::Forget(*this);
+}
+
 namespace KyrSketchSolver {
-bool Measure(KyrMfCst& constraint, double& value) {
-    switch (constraint.GetCstType()) {
+bool Measure(KyrSketchEquation& constraint, double& value) {
+    switch (constraint.EquationType()) {
         case 2:
             return MeasureDistance(constraint, value);
         case 6: {
-            const Shape line = ShapeOf(constraint.GetCstElement(1));
+            const Shape line = ShapeOf(constraint.EquationElement(1));
             if (line.kind != Shape::Line) return false;
             value = line.a.DistanceTo(line.b);
             return true;
@@ -321,9 +324,9 @@ bool Measure(KyrMfCst& constraint, double& value) {
         case 7:
             return MeasureAngle(constraint, value);
         case 13: {
-            const Shape circle = ShapeOf(constraint.GetCstElement(1));
+            const Shape circle = ShapeOf(constraint.EquationElement(1));
             if (circle.kind != Shape::Circle) return false;
-            value = constraint.GetDimCstBoolean() ? circle.radius : 2.0 * circle.radius;
+            value = constraint.IsRadiusEquation() ? circle.radius : 2.0 * circle.radius;
             return true;
         }
         default:
@@ -331,12 +334,12 @@ bool Measure(KyrMfCst& constraint, double& value) {
     }
 }
 
-void ElementsChanged(KyrMfCst& constraint) {
+void ElementsChanged(KyrSketchEquation& constraint) {
     Forget(constraint);
     Registry& registry = TheRegistry();
     std::vector<const void*>& mine = registry.elementsOf[&constraint];
     for (int index = 1; index <= 3; ++index) {
-        KyrBaseUnknown_var element = constraint.GetCstElement(index);
+        KyrBaseUnknown_var element = constraint.EquationElement(index);
         if (!Geometry(element.get())) continue;
         const void* identity = Identity(element.get());
         mine.push_back(identity);
@@ -345,11 +348,11 @@ void ElementsChanged(KyrMfCst& constraint) {
     registry.changed.insert(&constraint);
 }
 
-void Changed(KyrMfCst& constraint) {
+void Changed(KyrSketchEquation& constraint) {
     TheRegistry().changed.insert(&constraint);
 }
 
-void Forget(KyrMfCst& constraint) {
+void Forget(KyrSketchEquation& constraint) {
     Registry& registry = TheRegistry();
     registry.changed.erase(&constraint);
     auto found = registry.elementsOf.find(&constraint);
@@ -367,7 +370,7 @@ bool SolveChanged() {
     return SolveAll(nullptr);
 }
 
-bool SolveWith(KyrMfCst& constraint) {
+bool SolveWith(KyrSketchEquation& constraint) {
     Changed(constraint);
     return SolveAll(&constraint);
 }

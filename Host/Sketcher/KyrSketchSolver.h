@@ -7,20 +7,41 @@
 #pragma once
 #include <vector>
 
-class KyrBaseUnknown;
-class KyrMfCst;
+#include "KyrSmartPtr.h"
+#include "KyrUnicodeString.h"
+
+// What the solver asks of one equation: a constraint feature (KyrMfCst) or a hybrid constraint handed to the solver
+// (KyrSketchExtI2DHybConstraint). One going away leaves the solver.
+class KyrSketchEquation {
+public:
+    virtual ~KyrSketchEquation();
+    // 2 distance, 6 length, 7 angle, 13 radius or diameter; any other is measured as nothing.
+    virtual int EquationType() = 0;
+    // The element 1 to 3, null when none.
+    virtual KyrBaseUnknown_var EquationElement(int index) = 0;
+    // Whether the equation drives its geometry now.
+    virtual bool IsDriving() = 0;
+    // The value it drives to, in millimetres or degrees.
+    virtual double TargetValue() = 0;
+    virtual int EquationSector() = 0;
+    // Whether a type 13 is a radius (else a diameter).
+    virtual bool IsRadiusEquation() = 0;
+    // The Direction attribute of a type 2 (KyrCstVal_Direction_1 or _2), empty for none.
+    virtual KyrUnicodeString EquationDirection() = 0;
+    virtual void SetDiagnosis(int diagnosis) = 0;
+};
 
 namespace KyrSketchSolver {
 // What the constraint's geometry measures now (millimetres or degrees, an angle mapped by the sector); false when
 // its elements are not geometry the solver knows for its type.
-bool Measure(KyrMfCst& constraint, double& value);
+bool Measure(KyrSketchEquation& constraint, double& value);
 // The constraint's elements changed (registered by each element), or only its value or mode (marked changed).
-void ElementsChanged(KyrMfCst& constraint);
-void Changed(KyrMfCst& constraint);
+void ElementsChanged(KyrSketchEquation& constraint);
+void Changed(KyrSketchEquation& constraint);
 // A constraint going away.
-void Forget(KyrMfCst& constraint);
+void Forget(KyrSketchEquation& constraint);
 // Solves the components of the constraints changed since the last solve; false when one of them did not converge.
 bool SolveChanged();
 // Solves the component of the constraint (with the others changed); false when its component did not converge.
-bool SolveWith(KyrMfCst& constraint);
+bool SolveWith(KyrSketchEquation& constraint);
 }  // namespace KyrSketchSolver

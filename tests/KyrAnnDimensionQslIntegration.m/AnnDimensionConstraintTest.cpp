@@ -8,6 +8,7 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrIAnnDimension.h"
 #include "KyrICst.h"
+#include "KyrIActivate.h"
 #include "KyrIDrwDrwDimMdl.h"
 #include "KyrILgcDimension.h"
 #include "KyrPreCondForDimCst.h"
@@ -41,6 +42,8 @@ protected:
 TEST_F(AnnDimensionConstraint, EverySlotButTheListReachesTheDataSet) {
     KyrBaseUnknown_var dimension = NewDimension();
     ASSERT_TRUE(dimension);
+    // A constrained annotation dimension answers as a constraint.
+    KyrIAnnDimension_var(dimension.get())->SetConstrained(true);
     // A constraint stands in for the data set's constraint.
     auto dataSet = KyrAdopt(new ListingConstraint("DataSet", 6));
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {3, 4}));
@@ -68,6 +71,7 @@ TEST_F(AnnDimensionConstraint, EverySlotButTheListReachesTheDataSet) {
 
 TEST_F(AnnDimensionConstraint, WithoutDataSetItAnswersTheNoConstraintDefaults) {
     KyrBaseUnknown_var dimension = NewDimension();
+    KyrIAnnDimension_var(dimension.get())->SetConstrained(true);
     KyrICst_var cst(dimension.get());
     ASSERT_TRUE(cst);
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {3, 4}));
@@ -121,5 +125,23 @@ TEST_F(AnnDimensionConstraint, OnlyAConstrainedAnnotationDimensionPassesThePreco
     EXPECT_EQ(0, KyrPreCondForDimCst(drafting.get()));
     EXPECT_EQ(0, KyrPreCondForDimCst(nullptr));
     EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
+
+namespace {
+TEST_F(AnnDimensionConstraint, AnAnnotationDimensionIsNeverActiveAndRefusesBothRequests) {
+    KyrBaseUnknown_var dimension = NewDimension();
+    KyrIActivate_var activation(dimension.get());
+    ASSERT_TRUE(activation);
+    int activity = 7;
+    EXPECT_EQ(S_OK, activation->GetActivity(&activity));
+    EXPECT_EQ(0, activity);
+    EXPECT_EQ(E_INVALIDARG, activation->GetActivity(nullptr));
+    EXPECT_EQ(E_FAIL, activation->Activate());
+    EXPECT_EQ(E_FAIL, activation->Deactivate());
+    EXPECT_EQ(S_OK, activation->GetActivity(&activity));
+    EXPECT_EQ(0, activity);
+    // A drafting dimension answers no such activation.
+    EXPECT_FALSE(KyrIActivate_var(drawing.MakeFeature("DrwDimension").get()));
 }
 }  // namespace

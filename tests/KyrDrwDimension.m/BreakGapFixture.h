@@ -44,6 +44,6 @@ protected:
     // A distance, driving or not.
     void MakeDistance(bool driving) {
         SetDimType(0);
-        Driving().constraintMode = driving ? 2 : 1;
+        TestDrivingDimension::Drive(dimension.feature.get(), driving ? 2 : 1);
     }
 };

@@ -25,7 +25,7 @@ TEST_F(BreakGap, RefusedFlagsLeaveTheFeatureAsItWas) {
     for (const RefusedFlag& c : cases) {
         SCOPED_TRACE(c.name);
         SetDimType(c.type);
-        Driving().constraintMode = c.driving ? 2 : 1;
+        TestDrivingDimension::Drive(dimension.feature.get(), c.driving ? 2 : 1);
         EXPECT_EQ(E_INVALIDARG, model->SetAddBreakGap(c.flag));
         EXPECT_FALSE(GapKey());
         EXPECT_TRUE(BreakCalls().empty());
@@ -56,7 +56,7 @@ TEST_F(BreakGap, TheFirstWriteAddsAnIntegerFlagThatLaterWritesReuse) {
 TEST_F(BreakGap, ADrivingDistanceMayLoseItsGap) {
     MakeDistance(false);
     ASSERT_EQ(S_OK, model->SetAddBreakGap(1));
-    Driving().constraintMode = 2;
+    TestDrivingDimension::Drive(dimension.feature.get(), 2);
     EXPECT_EQ(E_INVALIDARG, model->SetAddBreakGap(1));
     EXPECT_EQ(S_OK, model->SetAddBreakGap(0));
     EXPECT_EQ(0, access->GetInteger(GapKey()));
@@ -104,7 +104,7 @@ TEST_F(BreakGap, TheFlagReadsForEveryTypeAndOnlyTheStatusSaysWhetherItApplies) {
         TestDimension read = DimensionBuilder::NewDimension(drawing);
         KyrIDrwDimDimensionMdl_var readModel(read.feature.get());
         DimensionBlock(read, "DimInst")->SetInt(c.type, DimensionInstanceBlock.DimType().SlotIndex);
-        TestDrivingDimension::Of(read.feature.get()).constraintMode = c.driving ? 2 : 1;
+        TestDrivingDimension::Drive(read.feature.get(), c.driving ? 2 : 1);
         if (c.stored >= 0) {
             KyrAdopt(read.feature->AddAttribute("AddBreakGap", KyrSpecKindInteger));
             KyrISpecAttrAccess_var readAccess(read.feature.get());

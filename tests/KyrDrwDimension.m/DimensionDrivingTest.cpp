@@ -1,18 +1,31 @@
 // The driving state of a dimension: whether it may drive, the changes of its constraint mode, and the value it
-// drives, as the handler and the driving services of its double answer them.
+// drives, as the library's handler reads a real 2D constraint tied to it and the driving services of their double
+// answer them.
 #include <cmath>
 #include <limits>
 
 #include "DimensionObjectFixture.h"
 #include "DimensionObjectTest.h"
+#include "KyrDictionary.h"
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
+#include "KyrRegistration.h"
+#include "contracts/TestNeutralConstraintHandler.h"
+#include "contracts/TestViewSketch.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimension";
 
 class DimensionDrivingTest : public DimensionObjectFixture {
 protected:
+    // The dimension is tied to a measured 2D constraint; its mode switches inside the view's sketch edition.
+    void SetUp() override {
+        DimensionObjectFixture::SetUp();
+        TestViewSketch::Attach();
+        TestViewSketch::Data().sketch = true;
+        TestDrivingDimension::Drive(dimension.feature.get(), 1);
+    }
+    int Mode() { return TestDrivingDimension::DrivenMode(dimension.feature.get()); }
     // Draws the dimension with break gaps (the flag its model reads).
     void SetBreakGap(int flag) {
         KyrAdopt(dimension.feature->AddAttribute("AddBreakGap", KyrSpecKindInteger));
@@ -33,13 +46,13 @@ struct DrivingCase {
     unsigned char driving;  // argument of SetDriving
     unsigned char canBeDriving;
     HRESULT status;
-    std::vector<int> modesSet;
+    int held, mode;  // the constraint's mode before and after
 };
 
 TEST_F(DimensionDrivingTest, BreakGapsAndTheServicesDecideWhetherTheDimensionMayDrive) {
     const DrivingCase cases[] = {
-        {0, 1, 1, 1, S_OK, {2}}, {0, 0, 1, 0, E_FAIL, {}}, {1, 1, 1, 0, E_FAIL, {}},
-        {1, 1, 0, 0, S_OK, {1}}, {0, 0, 0, 0, S_OK, {1}},
+        {0, 1, 1, 1, S_OK, 1, 2}, {0, 0, 1, 0, E_FAIL, 1, 1}, {1, 1, 1, 0, E_FAIL, 1, 1},
+        {1, 1, 0, 0, S_OK, 1, 1}, {0, 0, 0, 0, S_OK, 2, 1},
     };
     for (const DrivingCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "break gap " << c.breakGap << ", can drive " << c.canDrive << ", driving "
@@ -47,9 +60,10 @@ TEST_F(DimensionDrivingTest, BreakGapsAndTheServicesDecideWhetherTheDimensionMay
         SetBreakGap(c.breakGap);
         Driving() = TestDrivingData();
         Driving().canDrive = c.canDrive;
+        TestDrivingDimension::Drive(dimension.feature.get(), c.held);
         EXPECT_EQ(c.canBeDriving, object->CanBeDriving());
         EXPECT_EQ(c.status, object->SetDriving(c.driving));
-        EXPECT_EQ(c.modesSet, Driving().modesSet);
+        EXPECT_EQ(c.mode, Mode());
     }
     EXPECT_TRUE(Checks().empty());
 }
@@ -62,22 +76,52 @@ TEST_F(DimensionDrivingTest, AcceptedChangeMakesTheDimensionDrivingAndBack) {
     EXPECT_EQ(0, IsDrivingNow());
 }
 
+// A handler that refuses every mode change, or none at all: local doubles of this unit.
+class RefusingHandler : public TestNeutralConstraintHandler {
+public:
+    HRESULT GetConstraintMode(int& mode) override {
+        mode = held;
+        return S_OK;
+    }
+    HRESULT SetConstraintMode(int mode) override {
+        asked.push_back(mode);
+        return E_UNEXPECTED;
+    }
+    static int held;
+    static std::vector<int> asked;
+};
+int RefusingHandler::held = 1;
+std::vector<int> RefusingHandler::asked;
+
+void* NoHandler(KyrBaseUnknown*) {
+    return nullptr;
+}
+
+void UseHandler(bool present) {
+    RefusingHandler::held = 1;
+    RefusingHandler::asked.clear();
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIAnnDimConstraintGeomHandler,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new RefusingHandler)); },
+        present ? &KyrCastTo<KyrIAnnDimConstraintGeomHandler, RefusingHandler> : &NoHandler, true);
+}
+
 // A mode the handler refuses to set must not read as set.
 TEST_F(DimensionDrivingTest, RefusedConstraintModeIsAnswered) {
-    Driving().setModeStatus = E_UNEXPECTED;
+    UseHandler(true);
     EXPECT_EQ(E_UNEXPECTED, object->SetDriving(1));
     EXPECT_EQ(0, IsDrivingNow());
-    Driving().constraintMode = 2;
+    RefusingHandler::held = 2;
     EXPECT_EQ(E_UNEXPECTED, object->SetDriving(0));
     EXPECT_EQ(1, IsDrivingNow());
-    EXPECT_EQ((std::vector<int>{2, 1}), Driving().modesSet);
+    EXPECT_EQ((std::vector<int>{2, 1}), RefusingHandler::asked);
 }
 
 TEST_F(DimensionDrivingTest, WithoutHandlerNothingCanBeSetButTheDimensionReadsMeasured) {
-    Driving().handler = false;
+    UseHandler(false);
     EXPECT_EQ(E_FAIL, object->SetDriving(1));
     EXPECT_EQ(0, IsDrivingNow());
-    EXPECT_TRUE(Driving().modesSet.empty());
+    EXPECT_EQ(1, Mode());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -91,7 +135,7 @@ TEST_F(DimensionDrivingTest, WithoutServicesTheDimensionCannotDriveAndReports) {
     EXPECT_EQ(0.0, value);
     EXPECT_EQ(E_UNEXPECTED, object->SetDrivingValue(2.0));
     EXPECT_EQ((std::vector<CheckReport>{missing, missing, missing, missing}), Checks());
-    EXPECT_TRUE(Driving().modesSet.empty());
+    EXPECT_EQ(1, Mode());
 }
 
 TEST_F(DimensionDrivingTest, MeasuredDimensionHasNoDrivingValue) {
@@ -104,7 +148,7 @@ TEST_F(DimensionDrivingTest, MeasuredDimensionHasNoDrivingValue) {
 }
 
 TEST_F(DimensionDrivingTest, DrivingDimensionReadsAndSetsTheServicesValue) {
-    Driving().constraintMode = 2;
+    TestDrivingDimension::Drive(dimension.feature.get(), 2);
     Driving().drivingValue = 12.5;
     double value = 0.0;
     EXPECT_EQ(S_OK, object->GetDrivingValue(value));
@@ -117,7 +161,7 @@ TEST_F(DimensionDrivingTest, DrivingDimensionReadsAndSetsTheServicesValue) {
 
 // A value the driven geometry refused must not read as applied.
 TEST_F(DimensionDrivingTest, RefusedDrivingValueIsAnswered) {
-    Driving().constraintMode = 2;
+    TestDrivingDimension::Drive(dimension.feature.get(), 2);
     Driving().drivingValue = 12.5;
     Driving().setValueStatus = E_FAIL;
     EXPECT_EQ(E_FAIL, object->SetDrivingValue(20.0));
@@ -127,7 +171,7 @@ TEST_F(DimensionDrivingTest, RefusedDrivingValueIsAnswered) {
 }
 
 TEST_F(DimensionDrivingTest, ValueThatIsNoNumberNeverReachesTheGeometry) {
-    Driving().constraintMode = 2;
+    TestDrivingDimension::Drive(dimension.feature.get(), 2);
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(E_INVALIDARG, object->SetDrivingValue(bad));
@@ -136,22 +180,20 @@ TEST_F(DimensionDrivingTest, ValueThatIsNoNumberNeverReachesTheGeometry) {
 }
 
 // Without its model the dimension neither drives nor looks for a constraint; each refusal is reported and the
-// constraint mode is left alone, the driving state still reads.
+// constraint mode is left alone; its constraint out of reach, the dimension reads measured.
 TEST_F(DimensionObjectTest, WithoutItsModelTheDimensionNeverDrives) {
     Hide(IID_KyrIDrwDimDimensionMdl);
     KyrIDrwDimDimension_var modelless = NewObject();
-    TestDrivingData& driving = TestDrivingDimension::Of(other.feature.get());
-    driving.constraintMode = 2;
     EXPECT_EQ(0, modelless->CanBeDriving());
     EXPECT_EQ(E_UNEXPECTED, modelless->SetDriving(1));
     EXPECT_EQ(E_UNEXPECTED, modelless->SetDriving(0));
     KyrBaseUnknown* found = nullptr;
     EXPECT_EQ(E_UNEXPECTED, modelless->GetConstraintOrParameter(found));
     EXPECT_EQ(nullptr, found);
-    EXPECT_TRUE(driving.modesSet.empty());
-    unsigned char isDriving = 0;
+    unsigned char isDriving = 7;
     EXPECT_EQ(S_OK, modelless->IsDriving(isDriving));
-    EXPECT_EQ(1, isDriving);
-    EXPECT_TRUE(OnlyReports(KYR_CHECK_ON_POINTER, 4));
+    EXPECT_EQ(0, isDriving);
+    // The handler's own look for the constraint is refused too.
+    EXPECT_TRUE(OnlyReports(KYR_CHECK_ON_POINTER, 5));
 }
 }  // namespace

@@ -31,7 +31,8 @@ class DimensionLineDirection : public DimensionLineFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionLineFixture::SetUp());
-        TestDrivingDimension::Attach();
+        // The mode sequence asked while the direction changes is the handler's: a double records it.
+        TestDrivingDimension::AttachHandlerDouble();
         TestViewLegacyServices::Attach();
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         ASSERT_TRUE(constraint);

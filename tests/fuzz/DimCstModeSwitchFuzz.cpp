@@ -1,7 +1,8 @@
 // The mode switch of a drafting dimension seen as its constraint, with the constraint's mode, type, value,
 // sector and elements and the requested mode text taken from the input: the sketch edition and the early
 // object's subscriptions are as they were afterwards, the dimension is tied to exactly one constraint (the old
-// one, or a new measured one with the old one deleted), a kept constraint keeps its value and references.
+// one, or a new one with the old one deleted: measured when measured was asked, driving when a constraint that is
+// no 2D constraint was asked to drive), a kept constraint keeps its value and references.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -98,11 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrBaseUnknown_var tied = KyrAdopt(holder);
         FUZZ_REQUIRE(tied);
         const bool kept = tied->IsEqual(static_cast<KyrSpecObject*>(constraint.get())) != 0;
-        // Exactly one constraint: the old one kept, or a new measured one and the old one deleted.
+        // Exactly one constraint: the old one kept, or a new one and the old one deleted.
         FUZZ_REQUIRE(kept != constraint->IsRemoved());
         if (!kept) {
-            FUZZ_REQUIRE(asked == KyrCstVal_Mode_Measured && sketch && !(before == asked));
-            FUZZ_REQUIRE(KyrICst_var(tied.get())->GetCstMode() == KyrCstVal_Mode_Measured);
+            const bool measured = asked == KyrCstVal_Mode_Measured;
+            FUZZ_REQUIRE(sketch && !(before == asked) && (measured || !twoD));
+            FUZZ_REQUIRE(KyrICst_var(tied.get())->GetCstMode() ==
+                         (measured ? KyrCstVal_Mode_Measured : KyrCstVal_Mode_Constrained));
         }
         tied = nullptr;
         if (kept) {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "AnnDimensionalDataSetFactory.h"
 #include "DimensionBuilder.h"
+#include "KyrAnnDimFactory.h"
+#include "KyrIAnnDimension.h"
 #include "KyrDictionary.h"
 #include "KyrDifTemplate.h"
 #include "KyrDrawItemStandIn.h"
@@ -14,6 +17,7 @@
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
 #include "KyrPathObject.h"
+#include "KyrSpecObject.h"
 #include "KyrSpecCatalog.h"
 #include "KyrSpecContainer.h"
 #include "KyrvaModel.h"
@@ -27,6 +31,23 @@ KyrBaseUnknown* Hand(KyrBaseUnknown* object) {
     return object;
 }
 
+// An annotation dimension acting as a constraint, or its data set (under a holder under it), so that the entries
+// its preconditions guard answer.
+KyrBaseUnknown* MakeConstrainedAnnotationObject(TestDrawing& drawing, bool dataSet) {
+    KyrAnnDimFactory factory(drawing.view.get());
+    KyrBaseUnknown_var dimension =
+        factory.CreateAnnDimension(0, KyrListPtrKyrAnnSelection(), nullptr, 0, 0, nullptr, 0, 0);
+    KyrIAnnDimension_var(dimension.get())->SetConstrained(true);
+    if (!dataSet) return Hand(dimension.get());
+    KyrBaseUnknown_var set;
+    AnnDimensionalDataSetFactory(drawing.view.get()).CreateDimensionalDataSet(set);
+    KyrISpecObject_var holder = drawing.MakeFeature("AnnDataSetHolder", nullptr, false);
+    KyrSpecObject::FromComponent(holder.get())->AdoptComponent(KyrISpecObject_var(set.get()).get());
+    KyrSpecObject::FromComponent(dimension.get())->AdoptComponent(holder.get());
+    KyrAnnDimFactory::SetDataSet(dimension.get(), set.get());
+    return Hand(set.get());
+}
+
 KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     TestDrawing drawing("RegistrationWalk");
     // The main view of a detail sheet: every extension of views answers on it, the template set's guard too.
@@ -38,6 +59,8 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
         return Hand(static_cast<KyrISpecObject*>(
             KyrDifTemplate::Create(lateType.c_str(), nullptr, KyrSpecContainer::FromComponent(drawing.container))
                 .get()));
+    if (lateType == "AnnDimension" || lateType == "AnnDimensionalDataSet")
+        return MakeConstrainedAnnotationObject(drawing, lateType == "AnnDimensionalDataSet");
     if (lateType == "Sheet") return Hand(drawing.sheet.get());
     if (lateType == "DrwDrawing") return Hand(drawing.drawing.get());
     if (lateType == "KyrDrwCont") return Hand(drawing.container.get());

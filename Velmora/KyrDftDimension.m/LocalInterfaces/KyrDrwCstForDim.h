@@ -5,7 +5,11 @@
 #pragma once
 #include "KyrCstForwarding.h"
 #include "KyrICstInternal.h"
+#include "KyrAnnAssociativity.h"
+#include "KyrICstFactory.h"
 #include "KyrIDimCst.h"
+#include "KyrISketchEditor.h"
+#include "KyrISpecObject.h"
 
 class KyrDrwCstForDim : public KyrCstForwarding, public KyrICstInternal {
     KyrDeclareClass;
@@ -51,6 +55,24 @@ protected:
     KyrICst_var GuardedTarget() override { return GuardedCst(); }
 
 private:
+    class SwitchBracket;
+    // The driving conversion of a constraint that is no 2D constraint: a 2D constraint of the view's sketch on 2D
+    // geometry, or a hybrid one on geometry and duplicated connectors; the old constraint is deleted only once the
+    // new one stands.
+    void DrivingConversion(const KyrIDimCst_var& old, int type, const KyrAnnAssociativity& first,
+                           const KyrAnnAssociativity& second, const KyrISketchEditor_var& sketch, KyrBaseUnknown* view,
+                           const KyrISpecObject_var& feature, SwitchBracket& bracket);
+    // A new constraint of the factory on the first one, two or three elements given.
+    static KyrBaseUnknown_var CreateFromElements(const KyrICstFactory_var& factory, int type,
+                                                 const KyrBaseUnknown_var (&e)[3], const KyrUnicodeString& mode,
+                                                 double value);
+    static void SetDrivingAttributes(const KyrICst_var& made, int sector, const KyrUnicodeString& orientation,
+                                     const KyrUnicodeString& side, const KyrUnicodeString& direction, double value);
+    // Carries the associativity data over, ties the dimension to the new constraint, subscribes the early object
+    // again and updates the dimension.
+    void TieToNewConstraint(const KyrBaseUnknown_var& made, int type, const KyrAnnAssociativity& first,
+                            const KyrAnnAssociativity& second, const KyrISpecObject_var& feature,
+                            SwitchBracket& bracket);
     // The constraint the dimension is tied to; fatal when the extended object is no drafting dimension.
     KyrIDimCst_var GetUnderlyingConstraint();
     bool IsInSameContainer(const KyrIDimCst_var& constraint);

@@ -5,6 +5,15 @@
 #include <utility>
 
 #include "IDMLine2D.h"
+#include "KyrDrwConnectorFactory.h"
+#include "KyrI2DConstraintFactory.h"
+#include "KyrI2DPointOnCurve.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIConnector.h"
+#include "KyrIDrivingDimServices.h"
+#include "KyrIDrwConnector.h"
+#include "LifeCycleObject.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
@@ -185,9 +194,20 @@ bool IsOfLateType(KyrBaseUnknown* component, const char* lateType) {
     return (own && std::strcmp(own, lateType) == 0) || impl->IsAKindOf(lateType);
 }
 
+// Deletes a feature, or takes a connector that is none out of its view.
+void Delete(KyrBaseUnknown* object) {
+    if (!object) return;
+    if (KyrISpecObject_var{object})
+        KyrAnnModelToolbox::DeleteSpec(object);
+    else if (LifeCycleObject_var life{object})
+        life->remove(0);
+}
+
+}  // namespace
+
 // Restores what the switch changed on every way out: the early object's subscriptions when no new constraint
 // was made, then the sketch's external references, its evaluation and the edition the switch opened.
-class SwitchBracket {
+class KyrDrwCstForDim::SwitchBracket {
 public:
     ~SwitchBracket() {
         if (subscriber && wasSubscribed && !replaced) subscriber->Subscribe();
@@ -203,7 +223,6 @@ public:
     bool wasSubscribed = false;
     bool replaced = false;
 };
-}  // namespace
 
 void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
     KyrIDimCst_var old = GetUnderlyingConstraint();
@@ -252,8 +271,10 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
         KyrDrwDimServices::GetCstAssocData(oldFeature, first);
 
     if (!(mode == KyrCstVal_Mode_Measured)) {
-        if (is2D) oldCst->SetCstMode(mode);
-        // The driving conversion of a constraint that is no 2D constraint is not made here: it stays as it was.
+        if (is2D)
+            oldCst->SetCstMode(mode);
+        else
+            DrivingConversion(old, type, first, second, sketch, view.get(), feature, bracket);
         return;
     }
 
@@ -278,13 +299,7 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
     }
     // The new constraint is made before the old one is deleted, so that a refusing factory leaves the dimension
     // its constraint.
-    KyrBaseUnknown_var made;
-    if (e[2])
-        made = factory->CreateConstraint(type, e[0].get(), e[1].get(), e[2].get(), KyrCstVal_Mode_Measured, 0.0);
-    else if (e[1])
-        made = factory->CreateConstraint(type, e[0].get(), e[1].get(), nullptr, KyrCstVal_Mode_Measured, 0.0);
-    else
-        made = factory->CreateConstraint(type, e[0].get(), nullptr, nullptr, KyrCstVal_Mode_Measured, 0.0);
+    KyrBaseUnknown_var made = CreateFromElements(factory, type, e, KyrCstVal_Mode_Measured, 0.0);
     KyrICst_var madeCst(made.get());
     KyrICstInternal_var madeInternal(made.get());
     KyrIDimCst_var madeDimCst(made.get());
@@ -300,6 +315,21 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
         const int n = madeInternal->ListElements().Size();
         if (n < 3) madeCst->SetCstElement(n + 1, reference.get());
     }
+    KyrAnnModelToolbox::DeleteSpec(old.get());
+    TieToNewConstraint(made, type, first, second, feature, bracket);
+}
+
+KyrBaseUnknown_var KyrDrwCstForDim::CreateFromElements(const KyrICstFactory_var& factory, int type,
+                                                       const KyrBaseUnknown_var (&e)[3], const KyrUnicodeString& mode,
+                                                       double value) {
+    if (e[2]) return factory->CreateConstraint(type, e[0].get(), e[1].get(), e[2].get(), mode, value);
+    if (e[1]) return factory->CreateConstraint(type, e[0].get(), e[1].get(), nullptr, mode, value);
+    return factory->CreateConstraint(type, e[0].get(), nullptr, nullptr, mode, value);
+}
+
+void KyrDrwCstForDim::TieToNewConstraint(const KyrBaseUnknown_var& made, int type, const KyrAnnAssociativity& first,
+                                         const KyrAnnAssociativity& second, const KyrISpecObject_var& feature,
+                                         SwitchBracket& bracket) {
     if (type == 2)
         KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, made.get());
     else
@@ -308,10 +338,147 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
     if (KyrIAnnDimensionModel_var attributes{GetImpl()}) attributes->SetConstraint(made.get());
     if (KyrIAnnGeometryConnection_var connection{made.get()})
         KyrDrwDimLocalServices::AssociateDimToGeometryConnection(GetImpl(), connection.get());
-    KyrAnnModelToolbox::DeleteSpec(old.get());
     bracket.replaced = true;
     if (bracket.subscriber && bracket.wasSubscribed) bracket.subscriber->Subscribe();
     feature->Update();
+}
+
+void KyrDrwCstForDim::DrivingConversion(const KyrIDimCst_var& old, int type, const KyrAnnAssociativity& first,
+                                        const KyrAnnAssociativity& second, const KyrISketchEditor_var& sketch,
+                                        KyrBaseUnknown* view, const KyrISpecObject_var& feature,
+                                        SwitchBracket& bracket) {
+    KyrICst_var oldCst(old.get());
+    KyrIDrivingDimServices_var services(GetImpl());
+    if (!KyrCheckPointer(services.get(), KYR_CHECK_NULL_HANDLER)) return;
+    KyrIAnnDimConstraintGeomHandler_var handler(old.get());
+    double value = services->GetValueFactor(handler) * services->GetDrivingValue();
+    if (type == 7) value *= KyrRadianToDegree;
+    if (!std::isfinite(value)) return;
+    KyrBaseUnknown_var e[3] = {oldCst->GetCstElement(1), oldCst->GetCstElement(2), oldCst->GetCstElement(3)};
+    int sector = oldCst->GetAngleSector();
+    const KyrUnicodeString direction = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction));
+    const KyrUnicodeString side = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Side));
+    const KyrUnicodeString orientation = oldCst->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation));
+
+    // The elements as read: how many, how many are 2D geometry (a point on a curve counts again), and whether
+    // 2D geometry is paired with a drafting connector.
+    int elements = 0, geometries = 0;
+    for (const KyrBaseUnknown_var& each : e) {
+        if (!each) continue;
+        ++elements;
+        if (KyrI2DWFGeometry_var(each.get())) ++geometries;
+        if (KyrI2DPointOnCurve_var(each.get())) ++geometries;
+    }
+    KyrIDrwConnector_var c1(e[0].get()), c2(e[1].get());
+    auto isGeometry = [](const KyrBaseUnknown_var& each) {
+        return KyrI2DWFGeometry_var(each.get()) || KyrI2DPointOnCurve_var(each.get());
+    };
+    const bool mixed = (isGeometry(e[0]) && c2) || (isGeometry(e[1]) && c1);
+
+    const HRESULT driven = services->GetDrivenElements(handler, e[0], e[1], e[2]);
+    const bool horizontal = direction == KyrUnicodeString(KyrCstVal_Direction_1);
+    const bool vertical = direction == KyrUnicodeString(KyrCstVal_Direction_2);
+    KyrBaseUnknown_var axes[2];
+    if (horizontal || vertical) sketch->GetAxisElements(axes[0], axes[1]);
+    KyrBaseUnknown_var axis = horizontal ? axes[0] : vertical ? axes[1] : nullptr;
+
+    KyrBaseUnknown_var made;
+    KyrBaseUnknown_var duplicates[2];
+    if (elements == geometries) {
+        // 2D geometry only: a 2D constraint of the view's sketch.
+        KyrI2DConstraintFactory_var factory(view);
+        if (!factory) return;
+        const bool onOrigin =
+            (e[0] && IsOfLateType(e[0].get(), "2DAxis_Origin")) || (e[1] && IsOfLateType(e[1].get(), "2DAxis_Origin"));
+        const int type2D = KyrFCstTypeTo2DCstType(type);
+        if (!onOrigin)
+            made = factory->CreateConstraint(e[0].get(), nullptr, e[1].get(), nullptr, e[2].get(), nullptr, axis.get(),
+                                             type2D, 0, 1);
+        if (!made)
+            made = factory->CreateConstraint(e[0].get(), nullptr, e[1].get(), nullptr, e[2].get(), nullptr, nullptr,
+                                             type2D, 0, 1);
+        KyrICst_var madeCst(made.get());
+        KyrICstInternal_var madeInternal(made.get());
+        if (!madeCst || !madeInternal) {
+            if (made) KyrAnnModelToolbox::DeleteSpec(made.get());
+            return;
+        }
+        const int k = (e[0] ? 1 : 0) + (e[1] ? 1 : 0);
+        if (madeInternal->ListElements().Size() < 3) madeCst->SetCstElement(k + 1, axis.get());
+        if (type == 7) {
+            int dimensionSector = -1;
+            KyrIDrwDimDimension_var(GetImpl())->GetAngleSector(dimensionSector);
+            ComputeAngleSector(sector, value, e[0].get(), e[1].get(), dimensionSector);
+        }
+        SetDrivingAttributes(madeCst, sector, orientation, side, direction, value);
+    } else if (mixed) {
+        // 2D geometry and drafting connectors: a hybrid constraint on duplicates of the connectors.
+        KyrIDrwConnector_var connectors[2] = {c1, c2};
+        for (int i = 0; i < 2; ++i) {
+            KyrIConnector_var connector(connectors[i].get());
+            if (!connector) continue;
+            if (SUCCEEDED(KyrDrwConnectorFactory::DuplicateDrwConnector(connector.get(), duplicates[i], nullptr)) &&
+                duplicates[i])
+                e[i] = duplicates[i];
+        }
+        // Duplicates a conversion that made nothing would leave in the view.
+        auto dropDuplicates = [&] {
+            for (KyrBaseUnknown_var& duplicate : duplicates) Delete(duplicate.get());
+        };
+        KyrICstFactory_var factory(view);
+        if (!factory) return dropDuplicates();
+        made = CreateFromElements(factory, type, e, KyrCstVal_Mode_Constrained, value);
+        KyrICst_var madeCst(made.get());
+        KyrICstInternal_var madeInternal(made.get());
+        KyrI2DHybConstraint_var hybrid(made.get());
+        if (!madeCst || !madeInternal || !hybrid) {
+            if (made) KyrAnnModelToolbox::DeleteSpec(made.get());
+            return dropDuplicates();
+        }
+        KyrListValKyrBaseUnknown_var g[3];
+        const bool geometry = SUCCEEDED(hybrid->GetHybridGeometries(g[0], g[1], g[2]));
+        if (axis && geometry) {
+            bool straight = false;
+            for (const KyrListValKyrBaseUnknown_var& list : g)
+                for (int i = 1; i <= list.Size(); ++i)
+                    if (IDMLine2D_var(list[i].get()) || dynamic_cast<KyrPLine*>(list[i].get())) straight = true;
+            const int n = madeInternal->ListElements().Size();
+            if (!straight && n < 3) madeCst->SetCstElement(n + 1, axis.get());
+        }
+        if (type == 7 && geometry && g[0].Size() > 0 && g[1].Size() > 0) {
+            int dimensionSector = -1;
+            KyrIDrwDimDimension_var(GetImpl())->GetAngleSector(dimensionSector);
+            ComputeAngleSector(sector, value, g[0][1].get(), g[1][1].get(), dimensionSector);
+        }
+        SetDrivingAttributes(madeCst, sector, orientation, side, direction, value);
+        if (FAILED(hybrid->AddConstraint())) {
+            KyrAnnModelToolbox::DeleteSpec(made.get());
+            return dropDuplicates();
+        }
+    } else {
+        return;
+    }
+
+    KyrAnnModelToolbox::DeleteSpec(old.get());
+    // The connectors the new constraint holds duplicates of.
+    if (mixed) {
+        if (c1 && duplicates[0]) Delete(c1.get());
+        if (c2 && duplicates[1]) Delete(c2.get());
+    }
+    TieToNewConstraint(made, type, first, second, feature, bracket);
+    if (driven == S_FALSE)
+        if (KyrIDrwDimDimensionMdl_var model{GetImpl()}) model->Build(15);
+}
+
+void KyrDrwCstForDim::SetDrivingAttributes(const KyrICst_var& made, int sector, const KyrUnicodeString& orientation,
+                                           const KyrUnicodeString& side, const KyrUnicodeString& direction,
+                                           double value) {
+    made->SetAngleSector(sector);
+    made->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation), orientation, 0);
+    made->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), side, 0);
+    made->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction), direction, 0);
+    made->SetAngleSector(sector);
+    made->SetCstValue(1, value);
 }
 
 // The angle sector.

@@ -16,11 +16,7 @@ inline void AttachDimensionContracts() {
     KyrDrwDimensionObserverStandIn::Attach();
 }
 
-// The same contracts but for the constraint-geometry handler: the dimension answers the library's own.
+// The same: the dimension answers the library's own constraint-geometry handler.
 inline void AttachDimensionContractsWithLibraryHandler() {
-    TestDimensionObjects::Attach();
-    TestDrivingDimension::AttachServices();
-    TestDraftingContext::Attach();
-    TestGeometryConnection::Attach();
-    KyrDrwDimensionObserverStandIn::Attach();
+    AttachDimensionContracts();
 }

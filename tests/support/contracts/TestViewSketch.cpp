@@ -32,6 +32,11 @@ public:
         ++TestViewSketch::Data().solves;
         return KyrSketchSolver::SolveChanged() ? S_OK : E_FAIL;
     }
+    HRESULT GetAxisElements(KyrBaseUnknown_var& horizontal, KyrBaseUnknown_var& vertical) override {
+        horizontal = TestViewSketch::Data().horizontal;
+        vertical = TestViewSketch::Data().vertical;
+        return horizontal || vertical ? S_OK : E_NOTIMPL;
+    }
 };
 
 void* CastSketch(KyrBaseUnknown* object) {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "KyrSmartPtr.h"
+
 struct TestViewSketchData {
-    bool sketch = false;             // whether the views answer their sketch editor
-    std::vector<std::string> calls;  // "BeginEdition", "EndEdition", in order
-    int solves = 0;                  // the evaluations asked (Solve)
+    bool sketch = false;                      // whether the views answer their sketch editor
+    std::vector<std::string> calls;           // "BeginEdition", "EndEdition", in order
+    int solves = 0;                           // the evaluations asked (Solve)
+    KyrBaseUnknown_var horizontal, vertical;  // the axis elements it answers (none by default)
 };
 
 namespace TestViewSketch {

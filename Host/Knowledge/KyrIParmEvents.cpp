@@ -1,0 +1,4 @@
+#include "KyrIParmEvents.h"
+
+const KyrIID IID_KyrIParmEvents = {0x6a0c3d52, 0x19e4, 0x4b7f, {0x9d, 0x21, 0x4c, 0x70, 0xe8, 0x35, 0xb6, 0x1a}};
+KyrImplementInterface(KyrIParmEvents, IID_KyrIParmEvents);

@@ -1,0 +1,138 @@
+// A drafting dimension whose constraint is no 2D constraint, asked to drive, is rebuilt on a new driving
+// constraint of the view worth the dimension's driving value: a 2D constraint on 2D geometry, a hybrid one on
+// geometry and (duplicated) drafting connectors. The old constraint goes only once the new one stands; a
+// conversion that makes nothing leaves the constraint, the edition and the subscriptions as they were. Expected
+// distances are computed here from the points made.
+#include <cmath>
+
+#include "DimConstraintFixture.h"
+#include "KyrCstModes.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwView.h"
+#include "KyrI2DConstraint.h"
+#include "KyrI2DHybConstraint.h"
+#include "KyrICst.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrISketch.h"
+#include "contracts/TestDrivingDimension.h"
+#include "contracts/TestViewSketch.h"
+
+namespace {
+KyrBaseUnknown* U(KyrDMElement2D* element) {
+    return static_cast<KyrI2DWFGeometry*>(element);
+}
+
+class DrivingConversion : public DimConstraintFixture {
+protected:
+    void SetUp() override {
+        DimConstraintFixture::SetUp();
+        TestViewSketch::Attach();
+        TestViewSketch::Data().sketch = true;
+        KyrIDrwSubscriber_var early(dimension.dimensionEarly.get());
+        early->Subscribe();
+        subscribed = early->IsSubscribed();
+    }
+    KyrICst_var AsCst() { return KyrICst_var(dimension.feature.get()); }
+    // The constraint the dimension is tied to now.
+    KyrBaseUnknown_var Tied() {
+        KyrBaseUnknown* holder = nullptr;
+        asDimension->GetConstraintOrParameter(holder);
+        return KyrAdopt(holder);
+    }
+    // A measured hybrid constraint (no 2D constraint) on the elements, tied to the dimension.
+    KyrSmartPtr<ConstraintDYS> Measured(int type, KyrBaseUnknown* e1, KyrBaseUnknown* e2) {
+        auto old = Add(new ConstraintDYS("Distance.1", type));
+        old->SetHybrid(true);
+        old->SetCstElement(1, e1);
+        old->SetCstElement(2, e2);
+        Tie(old.get());
+        return old;
+    }
+    KyrDrwView* View() { return dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get())); }
+    void ExpectEditionAndSubscriptionsBack() {
+        EXPECT_EQ(0, KyrISketch_var(drawing.view.get())->IsInEditMode());
+        EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), TestViewSketch::Data().calls);
+        EXPECT_EQ(subscribed, KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed());
+    }
+    int subscribed = 0;
+};
+
+TEST_F(DrivingConversion, TwoDGeometryGetsASolvedTwoDConstraint) {
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
+    auto old = Measured(2, U(p.get()), U(q.get()));
+    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 40.0;
+    AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
+
+    KyrBaseUnknown_var tied = Tied();
+    ASSERT_TRUE(tied);
+    EXPECT_FALSE(tied->IsEqual(static_cast<KyrSpecObject*>(old.get())));
+    EXPECT_TRUE(old->IsRemoved());
+    EXPECT_TRUE(KyrI2DConstraint_var(tied.get()));
+    KyrICst_var now(tied.get());
+    EXPECT_EQ(KyrCstVal_Mode_Constrained, now->GetCstMode());
+    EXPECT_EQ(2, now->GetCstType());
+    EXPECT_DOUBLE_EQ(40.0, now->GetCstValue(1));
+    EXPECT_TRUE(now->GetCstElement(1)->IsEqual(U(p.get())));
+    EXPECT_TRUE(now->GetCstElement(2)->IsEqual(U(q.get())));
+    // Solved when the switch closed: the points are 40 apart.
+    KyrMathPoint2D a, b;
+    p->GetCoordinates(a);
+    q->GetCoordinates(b);
+    EXPECT_NEAR(40.0, a.DistanceTo(b), 1e-6);
+    EXPECT_EQ(1, TestViewSketch::Data().solves);
+    ExpectEditionAndSubscriptionsBack();
+}
+
+TEST_F(DrivingConversion, GeometryAndAConnectorGetAHybridConstraintOnTheConnectorsDuplicate) {
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0}));
+    auto connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->SetConnectorFeature(true);
+    connector->SetHolderView(drawing.view.get());
+    connector->AppendElement(U(p.get()));
+    KyrBaseUnknown* asConnector = static_cast<KyrIDrwConnector*>(connector.get());
+    auto old = Measured(2, U(p.get()), asConnector);
+    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 25.0;
+    AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
+
+    KyrBaseUnknown_var tied = Tied();
+    ASSERT_TRUE(tied);
+    EXPECT_TRUE(old->IsRemoved());
+    EXPECT_TRUE(KyrI2DHybConstraint_var(tied.get()));
+    EXPECT_FALSE(KyrI2DConstraint_var(tied.get()));
+    KyrICst_var now(tied.get());
+    EXPECT_EQ(KyrCstVal_Mode_Constrained, now->GetCstMode());
+    EXPECT_DOUBLE_EQ(25.0, now->GetCstValue(1));
+    EXPECT_TRUE(now->GetCstElement(1)->IsEqual(U(p.get())));
+    // The second element is a duplicate of the connector, not the connector itself.
+    KyrIDrwConnector_var second(now->GetCstElement(2).get());
+    ASSERT_TRUE(second);
+    EXPECT_NE(static_cast<KyrBaseUnknown*>(connector.get()), second->GetImpl());
+    // The connector it duplicates is gone.
+    EXPECT_TRUE(connector->IsRemoved());
+
+    ExpectEditionAndSubscriptionsBack();
+}
+
+TEST_F(DrivingConversion, AConversionThatMakesNothingLeavesAllAsItWas) {
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
+    auto connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->SetConnectorFeature(true);
+    connector->SetHolderView(drawing.view.get());
+    KyrBaseUnknown* asConnector = static_cast<KyrIDrwConnector*>(connector.get());
+    for (bool connectorPath : {false, true}) {
+        SCOPED_TRACE(connectorPath);
+        TestViewSketch::Data().calls.clear();
+        View()->SetRefusingConstraints(true);
+        auto old = Measured(2, U(p.get()), connectorPath ? asConnector : U(q.get()));
+        TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 40.0;
+        AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
+        KyrBaseUnknown_var tied = Tied();
+        EXPECT_TRUE(tied && tied->IsEqual(static_cast<KyrSpecObject*>(old.get())));
+        EXPECT_FALSE(old->IsRemoved());
+        EXPECT_EQ(KyrCstVal_Mode_Measured, old->GetCstMode());
+        EXPECT_FALSE(connector->IsRemoved());
+        ExpectEditionAndSubscriptionsBack();
+        View()->SetRefusingConstraints(false);
+    }
+}
+}  // namespace
