@@ -8,6 +8,17 @@ void* KyrPnxParm::QueryOwnInterface(const KyrIID& iid) {
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
+KyrSpecObject* KyrPnxParm::NewCopy(const std::string& name) const {
+    auto* copy = new KyrPnxParm(GetLateType(), name.c_str());
+    copy->_value = _value;
+    copy->_valuated = _valuated;
+    copy->_readOnly = _readOnly;
+    copy->_magnitude = _magnitude;
+    copy->_isText = _isText;
+    copy->_text = _text;
+    return copy;
+}
+
 HRESULT KyrPnxParm::Valuate(double value) {
     _value = value;
     _valuated = true;

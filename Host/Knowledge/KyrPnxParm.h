@@ -16,6 +16,8 @@ public:
     // A text parameter ("StringParameter") holding that text.
     static KyrSmartPtr<KyrPnxParm> MakeText(const char* name, const KyrUnicodeString& text);
     void* QueryOwnInterface(const KyrIID& iid) override;
+    // A parameter of the same type and value, text, state and magnitude.
+    KyrSpecObject* NewCopy(const std::string& name) const override;
 
     // KyrIPnxParm (beside the feature's own attribute queries)
     using KyrSpecObject::IsValuated;
