@@ -11,6 +11,7 @@
 #include "KyrIAnnCalloutFactory.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
+#include "KyrMetaClass.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestGeometryConnection.h"
@@ -43,6 +44,22 @@ TEST_F(CalloutFactory, ViewsDetailsAndLayoutViewsAnswer) {
     ASSERT_TRUE(Factory());
     EXPECT_STREQ("KyrEAnnCalloutFactory", Factory()->ClassName());
     EXPECT_FALSE(KyrIAnnGeometryConnectionProxyProvider_var(drawing.view.get()));
+    // Both are cache extensions of the first type given, the callout factory declared an extension of the others.
+    struct Meta {
+        const char* className;
+        std::vector<std::string> types;
+    };
+    for (const Meta& m : {Meta{"KyrEAnnCalloutFactory", {"View", "DrwDetail", "ViewTlv"}},
+                          Meta{"KyrEViewTlvAnnGeometryConnectionProxyProvider", {"ViewTlv"}}}) {
+        const KyrMetaClass* meta = KyrMetaClass::Find(m.className);
+        ASSERT_NE(nullptr, meta) << m.className;
+        EXPECT_EQ(4, meta->GetClassType()) << m.className;
+        EXPECT_EQ(m.types[0], meta->GetLateType()) << m.className;
+        std::vector<std::string> others;
+        for (const std::string& type : meta->GetExtendedTypes())
+            if (type != m.types[0]) others.push_back(type);
+        EXPECT_EQ(std::vector<std::string>(m.types.begin() + 1, m.types.end()), others) << m.className;
+    }
 }
 
 // Each slot reaches the factory of its kind, built over the view, with its element, points and both symbols;

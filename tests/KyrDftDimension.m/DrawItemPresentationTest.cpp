@@ -9,6 +9,7 @@
 #include "KyrDrawItemStandIn.h"
 #include "KyrDrwView.h"
 #include "KyrIAnnPresentation.h"
+#include "KyrMetaClass.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -47,6 +48,16 @@ TEST_F(DrawItemPresentation, EveryDrawItemTypeGivesItsViewAsContext) {
         EXPECT_EQ(drawing.view->GetImpl(), context->GetImpl());
     }
     EXPECT_TRUE(Checks().empty());
+    // A data extension made for the first type and declared an extension of the others, in order.
+    const KyrMetaClass* meta = KyrMetaClass::Find("KyrEDrawItemAnnPresentation");
+    ASSERT_NE(nullptr, meta);
+    EXPECT_EQ(2, meta->GetClassType());
+    EXPECT_STREQ(kDrawItemTypes[0], meta->GetLateType());
+    EXPECT_STREQ("Velmora", meta->GetFramework());
+    std::vector<std::string> others;
+    for (const std::string& type : meta->GetExtendedTypes())
+        if (type != kDrawItemTypes[0]) others.push_back(type);
+    EXPECT_EQ(std::vector<std::string>(std::begin(kDrawItemTypes) + 1, std::end(kDrawItemTypes)), others);
 }
 
 // An item in no view reports and answers E_UNEXPECTED; a view that is no presentation context gives E_FAIL.
