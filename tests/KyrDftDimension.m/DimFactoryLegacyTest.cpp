@@ -321,4 +321,26 @@ TEST_F(DimFactoryLegacy, AnApplicationDimensionIsMadeFromACopyOfItsParameterWith
     EXPECT_EQ(live + 1, LiveDimensions(drawing.LegacyModel()));
     EXPECT_NEAR(40.0, made->GetValue()->GetValue(), 1e-9);
 }
+// A parameter of another document is the source as it is: no copy of it is made, neither beside it nor in the
+// view's container.
+TEST_F(DimFactoryLegacy, AParameterOfAnotherContainerIsNotCopied) {
+    KyrBaseUnknown_var partContainer(static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "Parameters")));
+    auto viewContainer = KyrAdopt(KyrISpecObject_var(drawing.view.get())->GetFeatContainer());
+    auto held = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0));
+    KyrSpecContainer::FromComponent(partContainer.get())->AddFeature(held.get());
+    KyrDimMathDftDim extension(KyrIPnxParm_var(held.get()).get(), KyrUnicodeString("Length"));
+    representation->maths[0].SetElements(nullptr, nullptr, nullptr, nullptr);
+    representation->maths[0].SetMathExtension(&extension);
+    auto parameters = [](KyrBaseUnknown* container) {
+        int count = 0;
+        for (const KyrBaseUnknown_var& feature : KyrSpecContainer::FromComponent(container)->Features())
+            if (KyrIPnxParm_var(feature.get())) ++count;
+        return count;
+    };
+    const int inPart = parameters(partContainer.get()), inView = parameters(viewContainer.get());
+    Create(KyrDrwDimType(0), element.get());
+    EXPECT_EQ(inPart, parameters(partContainer.get()));
+    EXPECT_EQ(inView, parameters(viewContainer.get()));
+    EXPECT_NEAR(40.0, KyrIPnxParm_var(held.get())->GetValue(), 1e-9);
+}
 }  // namespace
