@@ -5,8 +5,10 @@
 KyrImplementClass(KyrDrawItemStandIn, Implementation, KyrBaseUnknown, KyrNull);
 
 namespace {
-const char* const kDrawItemTypes[] = {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine",
-                                      "KyrDrwItemPoint", "KyrEarlyGenItem",   "KyrEarlyGenPoint", "DrwGenHybridItem"};
+const char* const kDrawItemTypes[] = {"KyrDrwItemCurve",  "KyrDrwItemEllipse", "KyrDrwItemCircle",
+                                      "KyrDrwItemLine",   "KyrDrwItemPoint",   "KyrEarlyGenItem",
+                                      "KyrEarlyGenPoint", "DrwGenHybridItem",  "KyrEarlyHRVStabilizer",
+                                      "HlrViewFeat",      "KyrEarlyGenShape",  "KyrDrwBagOfItems"};
 
 // The late type's own lasting name; an unknown type is a curve.
 const char* DrawItemType(const char* lateType) {
@@ -21,6 +23,7 @@ KyrDrawItemStandIn::KyrDrawItemStandIn(const char* lateType) : _lateType(DrawIte
 void* KyrDrawItemStandIn::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrawItem) return static_cast<KyrIDrawItem*>(this);
     if (iid == IID_KyrIAnnEltInContext && context) return static_cast<KyrIAnnEltInContext*>(this);
+    if (iid == IID_KyrIDrwEltInView && view) return static_cast<KyrIDrwEltInView*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 

@@ -1,6 +1,7 @@
 // The host's 2D draw items of a drawing: an object of one of the draw-item late types ("KyrDrwItemCurve",
 // "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine", "KyrDrwItemPoint", "KyrEarlyGenItem",
-// "KyrEarlyGenPoint", "DrwGenHybridItem") answering KyrIDrawItem. What it answers is set by the test: whether it
+// "KyrEarlyGenPoint", "KyrEarlyHRVStabilizer", "HlrViewFeat", "KyrEarlyGenShape", "KyrDrwBagOfItems",
+// "DrwGenHybridItem") answering KyrIDrawItem. What it answers is set by the test: whether it
 // was drawn, its linkable object and the status of that read (the flags asked with are kept), the segment its
 // geometry covers (a point item: both ends equal) and the items generated from it, which the generative toolbox
 // searches. An item given a presentation context answers KyrIAnnEltInContext with it; its generated cells, body
@@ -11,9 +12,10 @@
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnEltInContext.h"
 #include "KyrIDrawItem.h"
+#include "KyrIDrwEltInView.h"
 #include "KyrMathPoint2D.h"
 
-class KyrDrawItemStandIn : public KyrIDrawItem, public KyrIAnnEltInContext {
+class KyrDrawItemStandIn : public KyrIDrawItem, public KyrIAnnEltInContext, public KyrIDrwEltInView {
     KyrDeclareClass;
 
 public:
@@ -42,6 +44,8 @@ public:
     KyrPCurve* GetCurve() override { return curve; }
     // KyrIAnnEltInContext, once a context is given: S_OK with it.
     HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
+    // KyrIDrwEltInView, once a view is given.
+    KyrIView_var GetView() override { return view; }
 
     // Whether the geometry passes within the distance of the point.
     bool IsNear(const KyrMathPoint2D& point, double distance) const;
@@ -62,6 +66,8 @@ public:
     char kind = 0;
     KyrPCurve* curve = nullptr;
     KyrBaseUnknown_var product, generatingElement;
+    // The view the item belongs to (none: the item answers no KyrIDrwEltInView).
+    KyrIView_var view;
 
 private:
     const char* _lateType;

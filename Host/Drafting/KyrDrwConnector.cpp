@@ -4,6 +4,7 @@
 #include "KyrError.h"
 
 KyrImplementClass(KyrDrwConnector, Implementation, KyrBaseUnknown, KyrNull);
+KyrImplementClass(KyrDrwConnectorFeature, Implementation, KyrSpecObject, KyrNull);
 
 void* KyrDrwConnector::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwConnector) return static_cast<KyrIDrwConnector*>(this);
@@ -42,4 +43,16 @@ KyrDrwConnector* KyrDrwConnector::Duplicate() const {
     auto* copy = new KyrDrwConnector();
     static_cast<KyrDrwConnectorSettings&>(*copy) = *this;
     return copy;
+}
+
+KyrDrwConnectorFeature::KyrDrwConnectorFeature(int type, const char* name)
+    : KyrSpecObject("DrwConnector", name), KyrDrwConnector(type) {
+    SetConnectorFeature(true);
+}
+
+void* KyrDrwConnectorFeature::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIDrwConnector || iid == IID_KyrIConnector || iid == IID_KyrIAnnAnnotableElt ||
+        iid == IID_KyrIAnnEltInContext || iid == IID_LifeCycleObject)
+        return KyrDrwConnector::QueryOwnInterface(iid);
+    return KyrSpecObject::QueryOwnInterface(iid);
 }

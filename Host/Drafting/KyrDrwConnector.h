@@ -8,6 +8,7 @@
 #include "KyrIAnnEltInContext.h"
 #include "KyrIConnector.h"
 #include "KyrIDrwConnector.h"
+#include "KyrSpecObject.h"
 #include "LifeCycleObject.h"
 
 // What a duplicate of a connector takes over, copied in one assignment: its type, elements, pointed elements,
@@ -123,4 +124,17 @@ private:
     KyrBaseUnknown_var _holder;
     bool _removed = false;
     KyrIAnn2DPresentationContext_var _view;
+};
+
+// A connector that is a feature of the drawing, as the host's drafting connectors are: it answers the feature's
+// interfaces beside the connector's (KyrIConnector among them, its pointed geometry being its topology), and it
+// goes as a feature when removed.
+class KyrDrwConnectorFeature : public KyrSpecObject, public KyrDrwConnector {
+    KyrDeclareClass;
+
+public:
+    explicit KyrDrwConnectorFeature(int type = 0, const char* name = "Connector");
+    const char* GetLateType() const override { return KyrSpecObject::GetLateType(); }
+    void* QueryOwnInterface(const KyrIID& iid) override;
+    void remove(int mode) override { KyrSpecObject::remove(mode); }
 };

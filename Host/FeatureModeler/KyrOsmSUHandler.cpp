@@ -71,3 +71,17 @@ int KyrSpecIsAStartUp(KyrBaseUnknown* object) {
         if (entry.second.get() == feature) return 1;
     return 0;
 }
+
+KyrBaseUnknown* InstanciateForCopy(KyrBaseUnknown* source, const KyrUnicodeString& name, KyrBaseUnknown* container,
+                                   const char* interfaceName, void*) {
+    KyrSpecObject* feature = KyrSpecObject::FromComponent(source);
+    if (!feature || !interfaceName || std::string(interfaceName) != "KyrISpecObject") return nullptr;
+    KyrBaseUnknown_var sourceContainer = KyrAdopt(feature->GetFeatContainer());
+    KyrSpecContainer* holder = KyrSpecContainer::FromComponent(container ? container : sourceContainer.get());
+    if (!holder) return nullptr;
+    const std::string copyName = name.GetLengthInChar() > 0 ? std::string(name.ConvertToChar()) : feature->Name();
+    KyrSmartPtr<KyrSpecObject> copy = KyrAdopt(feature->NewCopy(copyName));
+    if (!copy) return nullptr;
+    holder->AddFeature(copy.get());
+    return KyrISpecObject_var(static_cast<KyrISpecObject*>(copy.get())).Detach();
+}

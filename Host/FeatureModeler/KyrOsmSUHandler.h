@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KyrISpecObject.h"
+#include "KyrUnicodeString.h"
 
 struct KyrStartupDefinition;
 
@@ -27,3 +28,10 @@ class KyrOsmSUHandler {
 
 // True when the object is a startup of a catalogue.
 int KyrSpecIsAStartUp(KyrBaseUnknown* object);
+
+// A copy of the feature for its new owner: a feature of the source's class holding its values, named (the source's
+// name when empty), in the container (the source's when null), answered as the interface named, which must be
+// "KyrISpecObject". The caller's reference; null for a source that is no feature, a class that is not copied so,
+// another interface or a container that holds no features. The last argument is not read.
+KyrBaseUnknown* InstanciateForCopy(KyrBaseUnknown* source, const KyrUnicodeString& name, KyrBaseUnknown* container,
+                                   const char* interfaceName, void* options);

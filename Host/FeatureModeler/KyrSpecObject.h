@@ -169,6 +169,13 @@ public:
     // lose it); false, changing nothing, when the feature holds them already or they are another feature's kind.
     virtual bool RestoreData(const SavedData& saved);
 
+    // A new feature of this one's class holding its values, named as given (InstanciateForCopy); null, by default,
+    // for a class that cannot be copied so.
+    virtual KyrSpecObject* NewCopy(const std::string& name) const {
+        (void)name;
+        return nullptr;
+    }
+
 protected:
     // The stored values of this object that may hold components (attributes; early objects add their slots).
     virtual void CollectValues(std::vector<KyrSpecValue*>& values);

@@ -15,6 +15,17 @@ KyrPnxParm::~KyrPnxParm() {
     KyrSysRemovePublisherCallbacks(static_cast<KyrBaseUnknown*>(static_cast<KyrIPnxParm*>(this)));
 }
 
+KyrSpecObject* KyrPnxParm::NewCopy(const std::string& name) const {
+    auto* copy = new KyrPnxParm(GetLateType(), name.c_str());
+    copy->_value = _value;
+    copy->_valuated = _valuated;
+    copy->_readOnly = _readOnly;
+    copy->_magnitude = _magnitude;
+    copy->_isText = _isText;
+    copy->_text = _text;
+    return copy;
+}
+
 HRESULT KyrPnxParm::Valuate(double value) {
     const bool changed = !_valuated || value != _value;
     _value = value;

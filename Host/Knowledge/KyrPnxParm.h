@@ -20,6 +20,8 @@ public:
     // The callbacks registered on the parameter go with it.
     ~KyrPnxParm() override;
     void* QueryOwnInterface(const KyrIID& iid) override;
+    // A parameter of the same type and value, text, state and magnitude.
+    KyrSpecObject* NewCopy(const std::string& name) const override;
 
     // KyrIPnxParm (beside the feature's own attribute queries)
     using KyrSpecObject::IsValuated;

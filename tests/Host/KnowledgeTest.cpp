@@ -2,7 +2,10 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrPnx.h"
+#include "KyrOsmSUHandler.h"
 #include "KyrPnxParm.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -54,4 +57,49 @@ TEST_F(KnowledgeTest, OnlyMarkedParametersAreNewLiterals) {
     KyrPnx_MarkNewLitt(feature.get(), true);  // no parameter: nothing marked
     EXPECT_EQ(0, KyrPnx_IsNewLitt(feature.get()));
     EXPECT_EQ(0, KyrPnx_IsNewLitt(nullptr));
+}
+
+// A copy for a new owner: a parameter of the same type and value beside the source (or in the container given),
+// named as the source unless a name is given; nothing for a class not copied so, another interface, or a
+// container holding no features.
+TEST_F(KnowledgeTest, AParameterIsCopiedForANewOwner) {
+    KyrBaseUnknown_var container = KyrAdopt(KyrISpecObject_var(drawing.view.get())->GetFeatContainer());
+    auto source = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 0.04));
+    source->SetReadOnly(true);
+    KyrSpecContainer::FromComponent(container.get())->AddFeature(source.get());
+    auto other = KyrSpecDocument::New("Other");
+    KyrBaseUnknown_var otherContainer(static_cast<KyrIContainer*>(other->CreateContainer("KyrPrtCont", "Parts")));
+    struct Case {
+        const char* name;
+        KyrUnicodeString given;
+        KyrBaseUnknown* container;
+        const char* expectedName;
+        KyrBaseUnknown* expectedContainer;
+    };
+    const Case cases[] = {
+        {"beside the source, its name", KyrUnicodeString(), nullptr, "Length", container.get()},
+        {"in the container given, named", KyrUnicodeString("Copy"), otherContainer.get(), "Copy", otherContainer.get()},
+    };
+    for (const Case& c : cases) {
+        KyrISpecObject_var copy = KyrAdopt(InstanciateForCopy(static_cast<KyrISpecObject*>(source.get()), c.given,
+                                                              c.container, "KyrISpecObject", nullptr));
+        ASSERT_TRUE(copy) << c.name;
+        EXPECT_NE(static_cast<KyrISpecObject*>(source.get())->GetImpl(), copy->GetImpl()) << c.name;
+        EXPECT_EQ(KyrUnicodeString(c.expectedName), copy->GetName()) << c.name;
+        EXPECT_EQ(KyrUnicodeString("LengthParameter"), copy->GetType()) << c.name;
+        KyrBaseUnknown_var holder = KyrAdopt(copy->GetFeatContainer());
+        ASSERT_TRUE(holder) << c.name;
+        EXPECT_EQ(c.expectedContainer->GetImpl(), holder->GetImpl()) << c.name;
+        KyrIPnxParm_var parameter(copy.get());
+        ASSERT_TRUE(parameter) << c.name;
+        EXPECT_EQ(0.04, parameter->GetValue()) << c.name;
+        EXPECT_EQ(1, parameter->IsValuated()) << c.name;
+        EXPECT_EQ(1, parameter->IsReadOnly()) << c.name;
+    }
+    // A plain feature, another interface, a null source.
+    KyrISpecObject_var plain = drawing.MakeFeature("Point2D", "Point", false);
+    EXPECT_EQ(nullptr, InstanciateForCopy(plain.get(), KyrUnicodeString(), nullptr, "KyrISpecObject", nullptr));
+    EXPECT_EQ(nullptr, InstanciateForCopy(static_cast<KyrISpecObject*>(source.get()), KyrUnicodeString(), nullptr,
+                                          "KyrIPnxParm", nullptr));
+    EXPECT_EQ(nullptr, InstanciateForCopy(nullptr, KyrUnicodeString(), nullptr, "KyrISpecObject", nullptr));
 }

@@ -333,6 +333,76 @@ TEST_F(BagOfItemSearch, TheOldSearchWalksTheHiddenLineResult) {
     EXPECT_EQ(std::vector<KyrBaseUnknown*>{ofOther->GetImpl()}, Of(items));
 }
 
+// A connector that is a feature gives its topology to the hidden-line search: the items of each edge and face in
+// order, within the connector's product; a topology of no edge or face found but untraced answers S_FALSE; a list
+// given with items is kept.
+TEST_F(BagOfItemSearch, TheOldSearchTakesTheItemsOfTheConnectorsEdgesAndFaces) {
+    KyrBaseUnknown* reference = static_cast<KyrSpecObject*>(position.get());
+    auto hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
+    TestViewSpec::Of(drawing.view.get()).hlrResult = static_cast<KyrIHlrView*>(hlr.get());
+    auto edge = KyrAdopt(new KyrScriptedCell(1));
+    auto face = KyrAdopt(new KyrScriptedCell(2));
+    auto vertex = KyrAdopt(new KyrScriptedCell(0));
+    auto productA = KyrAdopt(new KyrSpecObject("Product", "A"));
+    auto productB = KyrAdopt(new KyrSpecObject("Product", "B"));
+    auto productC = KyrAdopt(new KyrSpecObject("Product", "C"));
+    auto edgeOfA = Item({0, 0}, {10, 0}, 'v', productA.get());
+    auto edgeOfB = Item({0, 1}, {10, 1}, 'v', productB.get());
+    auto faceOfA = Item({0, 2}, {10, 2}, 'v', productA.get());
+    auto faceOfA2 = Item({0, 3}, {10, 3}, 'h', productA.get());
+    hlr->AddItemOf(static_cast<KyrEdge*>(edge.get()), static_cast<KyrIDrawItem*>(edgeOfA.get()));
+    hlr->AddItemOf(static_cast<KyrEdge*>(edge.get()), static_cast<KyrIDrawItem*>(edgeOfB.get()));
+    hlr->AddItemOf(static_cast<KyrFace*>(face.get()), static_cast<KyrIDrawItem*>(faceOfA.get()));
+    hlr->AddItemOf(static_cast<KyrFace*>(face.get()), static_cast<KyrIDrawItem*>(faceOfA2.get()));
+    // The vertex has items too, yet is neither an edge nor a face.
+    hlr->AddItemOf(static_cast<KyrVertex*>(vertex.get()), static_cast<KyrIDrawItem*>(edgeOfB.get()));
+    KyrBaseUnknown* e = static_cast<KyrEdge*>(edge.get());
+    KyrBaseUnknown* f = static_cast<KyrFace*>(face.get());
+    KyrBaseUnknown* v = static_cast<KyrVertex*>(vertex.get());
+    struct Case {
+        const char* name;
+        std::vector<KyrBaseUnknown*> cells;
+        KyrBaseUnknown* product;
+        HRESULT answer;
+        std::vector<KyrBaseUnknown*> found;
+    };
+    const Case cases[] = {
+        {"a face then an edge, of any product",
+         {f, e},
+         nullptr,
+         S_OK,
+         {faceOfA->GetImpl(), faceOfA2->GetImpl(), edgeOfA->GetImpl(), edgeOfB->GetImpl()}},
+        {"an edge and a face of product A",
+         {e, v, f},
+         productA.get(),
+         S_OK,
+         {edgeOfA->GetImpl(), faceOfA->GetImpl(), faceOfA2->GetImpl()}},
+        {"only a vertex: found, no trace", {v}, nullptr, S_FALSE, {}},
+        {"an edge of another product: found, no trace", {e}, productC.get(), S_FALSE, {}},
+        {"no topology: nothing found", {}, nullptr, S_OK, {}},
+    };
+    for (const Case& c : cases) {
+        KyrSmartPtr<KyrDrwConnectorFeature> made = KyrAdopt(new KyrDrwConnectorFeature(3));
+        for (KyrBaseUnknown* cell : c.cells) made->AppendPointed(cell);
+        made->product = c.product;
+        ASSERT_TRUE(KyrISpecObject_var(static_cast<KyrIDrwConnector*>(made.get()))) << c.name;
+        KyrListValKyrIDrawItem_var items;
+        EXPECT_EQ(c.answer,
+                  KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(
+                      reference, spec, KyrIDrwConnector_var(static_cast<KyrIDrwConnector*>(made.get())), items))
+            << c.name;
+        EXPECT_EQ(c.found, Of(items)) << c.name;
+    }
+    // A list given with items is kept as it is: the topology is not walked.
+    KyrSmartPtr<KyrDrwConnectorFeature> made = KyrAdopt(new KyrDrwConnectorFeature(3));
+    made->AppendPointed(e);
+    KyrListValKyrIDrawItem_var items;
+    items.Append(KyrIDrawItem_var(static_cast<KyrIDrawItem*>(faceOfA.get())));
+    EXPECT_EQ(S_OK, KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(
+                        reference, spec, KyrIDrwConnector_var(static_cast<KyrIDrwConnector*>(made.get())), items));
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{faceOfA->GetImpl()}, Of(items));
+}
+
 // The bag: the view's items but silhouettes and other products' items when the view may take them; an empty
 // bag with S_FALSE when it is being updated (3, 6), unusable, or locked (unless the symbol's property allows).
 TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {

@@ -281,11 +281,11 @@ TEST_F(DimFactoryLegacy, ARefusedSourceLeavesTheDrawingAsItWas) {
 }
 
 // A math of no constraint carrying a drafting extension stands for its application dimension: the knowledge
-// parameter is the source, the extension's identifier goes to the information, and the dimension is built.
-TEST_F(DimFactoryLegacy, AnApplicationDimensionIsMadeFromItsParameterWithTheExtensionsIdentifier) {
-    // The parameter lives in the view's container, where the dimension keeps it as its own.
-    auto held = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0));
+// parameter, which lives in the view's container, is copied there and the copy is the source; the extension's
+// identifier goes to the information, and the dimension is built.
+TEST_F(DimFactoryLegacy, AnApplicationDimensionIsMadeFromACopyOfItsParameterWithTheExtensionsIdentifier) {
     auto viewContainer = KyrAdopt(KyrISpecObject_var(drawing.view.get())->GetFeatContainer());
+    auto held = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0));
     KyrSpecContainer::FromComponent(viewContainer.get())->AddFeature(held.get());
     KyrIPnxParm_var parameter(held.get());
     KyrDimMathDftDim extension(parameter.get(), KyrUnicodeString("Length"));
@@ -306,13 +306,41 @@ TEST_F(DimFactoryLegacy, AnApplicationDimensionIsMadeFromItsParameterWithTheExte
     KyrBaseUnknown* holder = nullptr;
     ASSERT_TRUE(SUCCEEDED(made->GetConstraintOrParameter(holder)));
     KyrBaseUnknown_var source = KyrAdopt(holder);
-    // The dimension stands for the parameter (a knowledge parameter of 40 named "Length").
+    // The dimension stands for a copy of the parameter (40, named "Length") in the same container; the given one
+    // is left as it was.
     KyrIPnxParm_var sourceParameter(source.get());
     ASSERT_TRUE(sourceParameter);
+    EXPECT_NE(held->GetImpl(), source->GetImpl());
     EXPECT_EQ(KyrUnicodeString("Length"), KyrISpecObject_var(source.get())->GetName());
     EXPECT_NEAR(40.0, sourceParameter->GetValue(), 1e-9);
+    EXPECT_NEAR(40.0, parameter->GetValue(), 1e-9);
+    KyrBaseUnknown_var copyContainer = KyrAdopt(KyrISpecObject_var(source.get())->GetFeatContainer());
+    ASSERT_TRUE(copyContainer);
+    EXPECT_EQ(viewContainer->GetImpl(), copyContainer->GetImpl());
     EXPECT_EQ(0, made->GetDimType());
     EXPECT_EQ(live + 1, LiveDimensions(drawing.LegacyModel()));
     EXPECT_NEAR(40.0, made->GetValue()->GetValue(), 1e-9);
+}
+// A parameter of another document is the source as it is: no copy of it is made, neither beside it nor in the
+// view's container.
+TEST_F(DimFactoryLegacy, AParameterOfAnotherContainerIsNotCopied) {
+    KyrBaseUnknown_var partContainer(static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "Parameters")));
+    auto viewContainer = KyrAdopt(KyrISpecObject_var(drawing.view.get())->GetFeatContainer());
+    auto held = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0));
+    KyrSpecContainer::FromComponent(partContainer.get())->AddFeature(held.get());
+    KyrDimMathDftDim extension(KyrIPnxParm_var(held.get()).get(), KyrUnicodeString("Length"));
+    representation->maths[0].SetElements(nullptr, nullptr, nullptr, nullptr);
+    representation->maths[0].SetMathExtension(&extension);
+    auto parameters = [](KyrBaseUnknown* container) {
+        int count = 0;
+        for (const KyrBaseUnknown_var& feature : KyrSpecContainer::FromComponent(container)->Features())
+            if (KyrIPnxParm_var(feature.get())) ++count;
+        return count;
+    };
+    const int inPart = parameters(partContainer.get()), inView = parameters(viewContainer.get());
+    Create(KyrDrwDimType(0), element.get());
+    EXPECT_EQ(inPart, parameters(partContainer.get()));
+    EXPECT_EQ(inView, parameters(viewContainer.get()));
+    EXPECT_NEAR(40.0, KyrIPnxParm_var(held.get())->GetValue(), 1e-9);
 }
 }  // namespace

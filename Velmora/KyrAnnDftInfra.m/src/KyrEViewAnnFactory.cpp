@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KyrAnnCalloutFactoryAdapter.h"
+#include "KyrViewCalloutCreation.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrAnnViewTextFactory.h"
 #include "KyrDftCoordDimensionFactory.h"
@@ -217,41 +218,34 @@ HRESULT KyrEViewAnnFactory::CreateWelding(double* point, KyrIDftWelding** made, 
     return factory.CreateDrwWelding(point, made, c1, c2);
 }
 
-namespace {
-// A callout factory takes its extremity symbols before it makes anything; a refusal makes nothing.
-bool SymbolsSet(KyrAnnCalloutFactoryAdapter& factory, KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
-    return KyrCheckBool(SUCCEEDED(factory.SetExtremitiesSymbolReference(s1, s2)), "");
-}
-}  // namespace
-
 HRESULT KyrEViewAnnFactory::CreateSectionCallout(KyrBaseUnknown* component, const KyrMathPoint2D& a,
                                                  const KyrMathPoint2D& b, KyrBaseUnknown_var& callout,
                                                  KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
-    KyrAnnSectionCalloutFactory factory(this);
-    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
-    return factory.CreateSectionCallout(component, a, b, callout);
+    return KyrCreateViewCallout<KyrAnnSectionCalloutFactory>(this, s1, s2, kyrCheckSource, [&](auto& factory) {
+        return factory.CreateSectionCallout(component, a, b, callout);
+    });
 }
 
 HRESULT KyrEViewAnnFactory::CreateMPSectionCallout(KyrBaseUnknown* component, KyrBaseUnknown_var& callout,
                                                    KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
-    KyrAnnMPSectionCalloutFactory factory(this);
-    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
-    return factory.CreateMPSectionCallout(component, callout);
+    return KyrCreateViewCallout<KyrAnnMPSectionCalloutFactory>(this, s1, s2, kyrCheckSource, [&](auto& factory) {
+        return factory.CreateMPSectionCallout(component, callout);
+    });
 }
 
 HRESULT KyrEViewAnnFactory::CreateMPProjectionCallout(KyrBaseUnknown* component, KyrBaseUnknown_var& callout,
                                                       KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
-    KyrAnnMPProjectionCalloutFactory factory(this);
-    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
-    return factory.CreateMPProjectionCallout(component, callout);
+    return KyrCreateViewCallout<KyrAnnMPProjectionCalloutFactory>(this, s1, s2, kyrCheckSource, [&](auto& factory) {
+        return factory.CreateMPProjectionCallout(component, callout);
+    });
 }
 
 HRESULT KyrEViewAnnFactory::CreateProjectionCallout(KyrBaseUnknown* component, const KyrMathPoint2D& a,
                                                     const KyrMathPoint2D& b, KyrBaseUnknown_var& callout,
                                                     KyrBaseUnknown* s1, KyrBaseUnknown* s2) {
-    KyrAnnProjectionCalloutFactory factory(this);
-    if (!SymbolsSet(factory, s1, s2)) return E_UNEXPECTED;
-    return factory.CreateProjectionCallout(component, a, b, callout);
+    return KyrCreateViewCallout<KyrAnnProjectionCalloutFactory>(this, s1, s2, kyrCheckSource, [&](auto& factory) {
+        return factory.CreateProjectionCallout(component, a, b, callout);
+    });
 }
 
 HRESULT KyrEViewAnnFactory::CreateAnnotationBreakOnLegacyElement(KyrvaEntity* entity, KyrIDrwAnnBroken_var& made) {

@@ -1,6 +1,9 @@
 // Registration entries of the module KyrDftDimension.m: dimensions and 2D constraints seen alike by the
 // constraint solver.
 #include "KyrDrwCstForDim.h"
+#include "KyrEAnnCalloutFactory.h"
+#include "KyrEDrawItemAnnPresentation.h"
+#include "KyrEViewTlvAnnGeometryConnectionProxyProvider.h"
 #include "KyrDrwDimParmSelector.h"
 #include "KyrEDrwDimWDimension.h"
 #include "KyrEConstraintAnnDimGeomHandler.h"
@@ -19,6 +22,11 @@ KyrRegModule KyrDftDimensionModule() {
         // Its knowledge parameter and its binding to a dimensional constraint.
         KyrBOAEntry(KyrIParmSelector, KyrDrwDimParmSelector, "DrwDimension"),
         KyrBOAEntry(KyrIDimWDimension, KyrEDrwDimWDimension, "DrwDimension"),
+        // Callouts of views, the presentation of draw items, proxies of connections made by 2D-layout views (each
+        // class declared an extension of its further late types).
+        KyrBOAEntry(KyrIAnnCalloutFactory, KyrEAnnCalloutFactory, "View"),
+        KyrBOAEntry(KyrIAnnPresentation, KyrEDrawItemAnnPresentation, "KyrDrwItemCurve"),
+        KyrBOAEntry(KyrIAnnGeometryConnectionProxyProvider, KyrEViewTlvAnnGeometryConnectionProxyProvider, "ViewTlv"),
     };
     static const KyrRegModule module = {"KyrDftDimension.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -23,6 +23,7 @@
 #include "KyrISpecAttribute.h"
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
+#include "KyrOsmSUHandler.h"
 #include "KyrSpecKinds.h"
 #include "LifeCycleObject.h"
 
@@ -79,7 +80,20 @@ KyrIDrwDimDimension_var KyrDrwDimFactoryLegacy::CreateDimension(
         const std::unique_ptr<KyrDimMathDftDim> extension = KyrDimMathDftDim::Of(math);
         KyrBaseUnknown_var appDimension;
         if (extension && SUCCEEDED(extension->GetAppDimension(appDimension))) {
-            source = KyrIPnxParm_var(appDimension.get()).get();
+            KyrIPnxParm_var parameter(appDimension.get());
+            source = parameter.get();
+            // A parameter of the owner's own container is copied: the dimension stands for a parameter of its own.
+            KyrISpecObject_var parameterFeature(parameter.get());
+            KyrISpecObject_var ownerFeature(GetFactoryTargetView().get());
+            if (parameter && parameterFeature && ownerFeature) {
+                KyrBaseUnknown_var parameterContainer = KyrAdopt(parameterFeature->GetFeatContainer());
+                KyrBaseUnknown_var ownerContainer = KyrAdopt(ownerFeature->GetFeatContainer());
+                if (ownerContainer && ownerContainer->IsEqual(parameterContainer.get())) {
+                    KyrBaseUnknown_var copy = KyrAdopt(InstanciateForCopy(parameterFeature.get(), KyrUnicodeString(),
+                                                                          nullptr, "KyrISpecObject", nullptr));
+                    if (copy) source = copy;
+                }
+            }
             identifier = extension->GetIdentifier();
             constraint = source.get();
             strength = KyrDrwDimStrength(6);

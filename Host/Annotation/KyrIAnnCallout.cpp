@@ -1,0 +1,4 @@
+#include "KyrIAnnCallout.h"
+
+const KyrIID IID_KyrIAnnCallout = {0xe1387b29, 0xd004, 0x4d7c, {0x94, 0x4c, 0x9b, 0xcb, 0x28, 0xf0, 0x6f, 0x66}};
+KyrImplementInterface(KyrIAnnCallout, IID_KyrIAnnCallout);
