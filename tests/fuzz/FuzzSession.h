@@ -6,9 +6,11 @@
 #pragma once
 #include "KyrCheckJournal.h"
 #include "KyrHostSession.h"
+#include "KyrISpecObject.h"
 #include "KyrLgcState.h"
 #include "KyrSysLog.h"
 #include "KyrTrace.h"
+#include "TestDrawing.h"
 #include "VelmoraTest.h"
 
 inline KyrHostSession& FuzzSession() {
@@ -22,3 +24,25 @@ inline KyrHostSession& FuzzSession() {
     KyrTrace::ClearSessionOutput();
     return *session;
 }
+
+// The drawing of the fuzz session, made on the first input that asks for it and kept to the end of the process.
+// A target makes the features an input needs in it and removes them after the input.
+inline TestDrawing& FuzzDrawing() {
+    FuzzSession();
+    static TestDrawing* drawing = new TestDrawing("Fuzz");
+    return *drawing;
+}
+
+// Removes a feature an input made in the session's drawing when the input ends, however it ends.
+class FuzzRemovedAfter {
+public:
+    explicit FuzzRemovedAfter(KyrISpecObject* feature) : _feature(feature) {}
+    FuzzRemovedAfter(const FuzzRemovedAfter&) = delete;
+    FuzzRemovedAfter& operator=(const FuzzRemovedAfter&) = delete;
+    ~FuzzRemovedAfter() {
+        if (_feature) _feature->remove();
+    }
+
+private:
+    KyrISpecObject_var _feature;
+};
