@@ -7,7 +7,6 @@
 
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
-#include "FuzzSession.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIDrwDimClipping.h"
@@ -52,14 +51,8 @@ int ModeOf(int stored) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TestDrawing& drawing = FuzzDrawing();
-    static const bool attached = [] {
-        TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
-        TestDrivingDimension::Attach();
-        return true;
-    }();
-    (void)attached;
+    VelmoraEnsureRegistered();
+    KyrHostSession session;
     {
         FuzzInput input(data, size);
         const uint8_t flags = input.Take<uint8_t>();
@@ -71,6 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool valued = flags & 1, foreshortened = flags & 2;
         const bool singleSided = type >= 5 && type <= 8;
 
+        TestDimensionObjects::Attach();
+        TestGeometryConnection::Attach();
+        TestDrivingDimension::Attach();
+        TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
@@ -126,7 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_REQUIRE(removed.valued && removed.mode == 0 && removed.x == 0.0 && removed.y == 0.0);
         else
             FUZZ_REQUIRE(Same(removed, clipped));
-        dimension.feature->remove();
     }
     return 0;
 }
