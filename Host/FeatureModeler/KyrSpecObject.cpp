@@ -1,10 +1,12 @@
 #include "KyrSpecObject.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "KyrComponentCast.h"
+#include "KyrSpecRefusedWrites.h"
 #include "KyrDelete.h"
 #include "KyrDictionary.h"
 #include "KyrEventSubscriber.h"
@@ -63,7 +65,31 @@ bool IsObjectKind(int kind) {
 
 KyrSpecObject::KyrSpecObject(const char* type, const char* name) : _type(type ? type : ""), _name(name ? name : "") {}
 
+namespace {
+// The writes refused by the test hook: a feature and an attribute key each.
+std::vector<std::pair<const KyrSpecObject*, KyrISpecAttrKey*>>& RefusedWrites() {
+    static std::vector<std::pair<const KyrSpecObject*, KyrISpecAttrKey*>> refused;
+    return refused;
+}
+bool IsRefused(const KyrSpecObject* feature, KyrISpecAttrKey* key) {
+    auto& refused = RefusedWrites();
+    return !refused.empty() && std::find(refused.begin(), refused.end(), std::make_pair(feature, key)) != refused.end();
+}
+}  // namespace
+
+bool KyrSpecRefuseWrites(KyrBaseUnknown* feature, KyrISpecAttrKey* key, bool refused) {
+    const KyrSpecObject* object = KyrSpecObject::FromComponent(feature);
+    if (!object) return false;
+    auto& list = RefusedWrites();
+    auto found = std::find(list.begin(), list.end(), std::make_pair(object, key));
+    if (refused && found == list.end()) list.emplace_back(object, key);
+    if (!refused && found != list.end()) list.erase(found);
+    return true;
+}
+
 KyrSpecObject::~KyrSpecObject() {
+    auto& refused = RefusedWrites();
+    std::erase_if(refused, [this](const auto& entry) { return entry.first == this; });
     for (Attribute& attribute : _attributes)
         for (KyrSpecValue& value : attribute.values) ClearValue(value);
 }
@@ -464,7 +490,7 @@ KyrSpecValue* KyrSpecObject::ReadSlot(KyrISpecAttrKey* key, int index, int value
 KyrSpecValue* KyrSpecObject::WriteSlot(KyrISpecAttrKey* key, int index, int valueKind, HRESULT* status) {
     *status = E_FAIL;
     Attribute* attribute = Find(key);
-    if (!attribute || _removed) return nullptr;
+    if (!attribute || _removed || IsRefused(this, key)) return nullptr;
     bool list = attribute->kind == KyrSpecKindList;
     if (!KindMatches(list ? attribute->elementKind : attribute->kind, valueKind)) return nullptr;
     *status = E_INVALIDARG;

@@ -28,14 +28,30 @@ void Describe(KyrDrwNumDispDescr& description, std::initializer_list<Field> fiel
     for (const Field& field : fields) description.Valuate(field.name, field.value);
 }
 
-const std::initializer_list<Field> kAngle = {
-    {"NDName", "NUM.ADMS"},       {"NDType", "2"},          {"NDUnit", "4"},        {"NDFact_1", "0.000277777777777778"},
-    {"NDFact_2", "0.0166666666666667"}, {"NDFact_3", "1.0"}, {"NDSepar_1", "\""}, {"NDSepar_2", "'"},
-    {"NDSepar_3", ""}};
+const std::initializer_list<Field> kAngle = {{"NDName", "NUM.ADMS"},
+                                             {"NDType", "2"},
+                                             {"NDUnit", "4"},
+                                             {"NDFact_1", "0.000277777777777778"},
+                                             {"NDFact_2", "0.0166666666666667"},
+                                             {"NDFact_3", "1.0"},
+                                             {"NDSepar_1", "\""},
+                                             {"NDSepar_2", "'"},
+                                             {"NDSepar_3", ""}};
 
-KyrUnicodeString Format(KyrDrwNumDispDescr& description, double value, double precision, int factor) {
-    KyrDrwAnnNumericalDescription numerical(&description, KyrAnnConfiguration(64240, 0, 1.0, 0));
+KyrUnicodeString Format(KyrDrwNumDispDescr& description, double value, double precision, int factor,
+                        int version = 64240) {
+    KyrDrwAnnNumericalDescription numerical(&description, KyrAnnConfiguration(version, 0, 1.0, 0));
     return numerical.FormatValue(value, precision, factor);
+}
+
+// The decimal digits of a whole number with "," before every third digit from the right.
+std::string Grouped(const std::string& digits) {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 }  // namespace
 
@@ -61,7 +77,9 @@ TEST_F(NumericalDescription, ValuesAreRoundedAndWrittenAfterTheDescription) {
         {"inch", {{"NDUnit", "2"}}, 1, 25.4, 0.01, 1, "1"},
         {"global factor", {{"NDGlobFact", "10"}}, 1, 125.0, 0.1, 1, "12.5"},
         {"unit separator", {{"NDSepar_1", "mm"}}, 1, 2.5, 0.1, 1, "2.5mm"},
-        {"degrees, minutes, seconds", kAngle, 3, 30.5 * KyrPI / 180.0, 1.0, 3, "30\xC2\xB0" "30'0\""},
+        {"degrees, minutes, seconds", kAngle, 3, 30.5 * KyrPI / 180.0, 1.0, 3,
+         "30\xC2\xB0"
+         "30'0\""},
         {"degrees only", kAngle, 3, 30.75 * KyrPI / 180.0, 1.0, 1, "31\xC2\xB0"},
     };
     for (const auto& c : cases) {
@@ -73,11 +91,56 @@ TEST_F(NumericalDescription, ValuesAreRoundedAndWrittenAfterTheDescription) {
     EXPECT_TRUE(Checks().empty());
 }
 
+// A value exactly half a step from zero goes away from zero on either side, with and without the nudge of
+// configurations from 62140 on; the steps and halves are exact in binary, so no nudge decides the row. A zero
+// whole part before a fraction is not written (the description does not show a zero last factor).
+TEST_F(NumericalDescription, HalfAStepFromZeroGoesAwayFromZeroOnBothSides) {
+    const struct {
+        double value, precision;
+        const char* text;
+    } cases[] = {
+        {-0.25, 0.5, "-.5"},    {0.25, 0.5, ".5"},     {-0.5, 1.0, "-1"},         {0.5, 1.0, "1"},
+        {-0.125, 0.25, "-.25"}, {-0.375, 0.25, "-.5"}, {-0.2490234375, 0.5, "0"}, {-1.25, 0.5, "-1.5"},
+    };
+    for (int version : {0, 64240}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(version) + ": " + std::to_string(c.value) + " at " +
+                         std::to_string(c.precision));
+            KyrDrwNumDispDescr description;
+            Describe(description, {});
+            EXPECT_EQ(KyrUnicodeString(c.text), Format(description, c.value, c.precision, 1, version));
+        }
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
+// The thousands separator goes before every third digit from the right of the whole part, at every digit count
+// an integer of the text can have, on both signs and before a fraction; without grouping no separator is written.
+TEST_F(NumericalDescription, TheThousandsSeparatorGroupsEveryDigitCount) {
+    const std::string all = "1234567890";
+    for (size_t count = 1; count <= all.size(); ++count) {
+        const std::string digits = all.substr(0, count);
+        const double whole = std::stod(digits);
+        SCOPED_TRACE(digits);
+        KyrDrwNumDispDescr grouped, plain;
+        Describe(grouped, {{"NDExise", "2"}});
+        Describe(plain, {});
+        EXPECT_EQ(KyrUnicodeString(Grouped(digits)), Format(grouped, whole, 1.0, 1));
+        EXPECT_EQ(KyrUnicodeString("-" + Grouped(digits)), Format(grouped, -whole, 1.0, 1));
+        EXPECT_EQ(KyrUnicodeString(Grouped(digits) + ".5"), Format(grouped, whole + 0.5, 0.5, 1));
+        EXPECT_EQ(KyrUnicodeString(digits), Format(plain, whole, 1.0, 1));
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+
 TEST_F(NumericalDescription, BadArgumentsWriteNothingAndAreReported) {
     const struct {
         double precision;
         int factor;
-    } cases[] = {{1.0, 0}, {1.0, 4}, {0.0000005, 3}, {std::numeric_limits<double>::quiet_NaN(), 3},
+    } cases[] = {{1.0, 0},
+                 {1.0, 4},
+                 {0.0000005, 3},
+                 {std::numeric_limits<double>::quiet_NaN(), 3},
                  {std::numeric_limits<double>::infinity(), 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.precision) + " " + std::to_string(c.factor));

@@ -6,6 +6,7 @@
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrIDrwDimClipping.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrSpecRefusedWrites.h"
 
 namespace {
 constexpr int kNone = -1000;  // the mode attribute holds no value
@@ -197,6 +198,35 @@ TEST_F(Clipping, ARefusedWriteIsAnswered) {
     const double point[2] = {1.0, 2.0};
     EXPECT_EQ(E_FAIL, clipping->SetClipping(point, 1));
     EXPECT_EQ(kNone, StoredMode());
+}
+
+// The point is written before the mode, x before y: with one write refused at a time, the writes before it are
+// kept, the refused one and those after it are not made, and the refusal is answered.
+TEST_F(Clipping, TheClippingIsWrittenXThenYThenTheMode) {
+    const struct {
+        const char* name;
+        KyrISpecAttrKey* refused;
+        bool xWritten, yWritten;
+    } cases[] = {
+        {"x refused", XKey(), false, false},
+        {"y refused", YKey(), true, false},
+        {"mode refused", ModeKey(), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(3, 7.0, 8.0);
+        ASSERT_TRUE(KyrSpecRefuseWrites(dimension.feature.get(), c.refused));
+        const double point[2] = {1.5, 2.5};
+        EXPECT_EQ(E_FAIL, clipping->SetClipping(point, 2));
+        KyrSpecRefuseWrites(dimension.feature.get(), c.refused, false);
+        EXPECT_EQ(c.xWritten ? 1.5 : 7.0, access->GetDouble(XKey()));
+        EXPECT_EQ(c.yWritten ? 2.5 : 8.0, access->GetDouble(YKey()));
+        EXPECT_EQ(3, StoredMode());
+    }
+    // Nothing refused: the three are written.
+    const double point[2] = {1.5, 2.5};
+    EXPECT_EQ(S_OK, clipping->SetClipping(point, 2));
+    EXPECT_EQ(4, StoredMode());
 }
 
 TEST_F(Clipping, ANullPointOutputIsRefused) {

@@ -193,6 +193,77 @@ TEST_F(ValueEarly, TheDualValueIsMadeFromTheMainBlocksWhenItsDisplayIsSwitchedOn
     EXPECT_EQ(0.7, early->GetDouble(Tol.UpperValue().SlotIndex));
 }
 
+namespace {
+struct CopiedAttribute {
+    const char* block;  // the main block it is read from
+    const KyrDimEarlyAttrDescriptor& attribute;
+};
+
+// A value of its own for the attribute at that row: no two rows share one, so a value written into the wrong
+// slot or read from the wrong one shows.
+void WriteDistinct(KyrIEarlySpec* early, const KyrDimEarlyAttrDescriptor& attribute, int row) {
+    switch (attribute.ValueType) {
+        case 1:
+            early->SetInt(100 + row, attribute.SlotIndex);
+            break;
+        case 2:
+            early->SetDouble(0.5 + row, attribute.SlotIndex);
+            break;
+        case 3:
+            early->SetString(KyrUnicodeString("text " + std::to_string(row)), attribute.SlotIndex);
+            break;
+        default:
+            early->SetOctet(10 + row, attribute.SlotIndex);
+            break;
+    }
+}
+void ExpectDistinct(KyrIEarlySpec* early, const KyrDimEarlyAttrDescriptor& attribute, int row) {
+    switch (attribute.ValueType) {
+        case 1:
+            EXPECT_EQ(100 + row, early->GetInt(attribute.SlotIndex));
+            break;
+        case 2:
+            EXPECT_EQ(0.5 + row, early->GetDouble(attribute.SlotIndex));
+            break;
+        case 3:
+            EXPECT_EQ(KyrUnicodeString("text " + std::to_string(row)), early->GetString(attribute.SlotIndex));
+            break;
+        default:
+            EXPECT_EQ(10 + row, early->GetOctet(attribute.SlotIndex));
+            break;
+    }
+}
+}  // namespace
+
+TEST_F(ValueEarly, TheDualValueCopiesEveryAttributeOfTheMainBlocksIntoItsOwnSlot) {
+    const CopiedAttribute copied[] = {
+        {"DimValCompMain", Comp.TextColor()},   {"DimValCompMain", Comp.Angle()},
+        {"DimValCompMain", Comp.Spacing()},     {"DimValCompMain", Comp.Ratio()},
+        {"DimValCompMain", Comp.Size()},        {"DimValCompMain", Comp.Precision()},
+        {"DimValCompMain", Comp.PoliceName()},  {"DimValCompMain", Comp.Type()},
+        {"DimValCompMain", Comp.Unit()},        {"DimValCompMain", Comp.NumDescrFmt()},
+        {"DimValCompMain", Comp.DisplayFact()}, {"DimTolMain", Tol.DisplayMode()},
+        {"DimTolMain", Tol.UpperValue()},       {"DimTolMain", Tol.LowerValue()},
+        {"DimTolMain", Tol.SecondAlphaTol()},   {"DimTolMain", Tol.FirstAlphaTol()},
+        {"DimTolMain", Tol.NoDescr()},          {"DimTolMain", Tol.ConvertMode()},
+        {"DimTolMain", Tol.ToleranceType()},
+    };
+    MakeDimension();
+    KyrIEarlySpec* early = dimension.valueEarly;
+    int row = 0;
+    for (const CopiedAttribute& c : copied) {
+        early->SelectBlock(c.block);
+        WriteDistinct(early, c.attribute, row++);
+    }
+    value->SetDualValueDisplay(1);
+    row = 0;
+    for (const CopiedAttribute& c : copied) {
+        SCOPED_TRACE(c.attribute.AttributeName.CastToCharPtr());
+        early->SelectBlock(std::string(c.block) == "DimTolMain" ? "DimTolDual" : "DimValCompDual");
+        ExpectDistinct(early, c.attribute, row++);
+    }
+}
+
 TEST_F(ValueEarly, OctetsKeepTheirLowEightBits) {
     MakeDimension();
     value->SetOrientation(256 + 3);

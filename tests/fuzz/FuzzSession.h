@@ -1,10 +1,16 @@
 // The host session of a fuzz target: the library registered and one session opened on the first input, kept to
-// the end of the process, as a host keeps its own. The legacy library's journal of routine calls is emptied at
-// every input: over a long run it would otherwise grow without bound.
+// the end of the process, as a host keeps its own. What the session records of every call (the legacy library's
+// journal of routine calls, the internal-check reports, the error log, the trace output) is emptied at every
+// input: over a long run it would otherwise grow without bound, and an input leaving more blocks allocated than
+// it found makes libFuzzer run it again and scan the heap for leaks.
 #pragma once
 #include "KyrCheckJournal.h"
 #include "KyrHostSession.h"
+#include "KyrISpecObject.h"
 #include "KyrLgcState.h"
+#include "KyrSysLog.h"
+#include "KyrTrace.h"
+#include "TestDrawing.h"
 #include "VelmoraTest.h"
 
 inline KyrHostSession& FuzzSession() {
@@ -13,5 +19,30 @@ inline KyrHostSession& FuzzSession() {
         return new KyrHostSession();
     }();
     KyrLgcState::Get().ClearJournal();
+    KyrCheckJournalClear();
+    KyrSysLogClear();
+    KyrTrace::ClearSessionOutput();
     return *session;
 }
+
+// The drawing of the fuzz session, made on the first input that asks for it and kept to the end of the process.
+// A target makes the features an input needs in it and removes them after the input.
+inline TestDrawing& FuzzDrawing() {
+    FuzzSession();
+    static TestDrawing* drawing = new TestDrawing("Fuzz");
+    return *drawing;
+}
+
+// Removes a feature an input made in the session's drawing when the input ends, however it ends.
+class FuzzRemovedAfter {
+public:
+    explicit FuzzRemovedAfter(KyrISpecObject* feature) : _feature(feature) {}
+    FuzzRemovedAfter(const FuzzRemovedAfter&) = delete;
+    FuzzRemovedAfter& operator=(const FuzzRemovedAfter&) = delete;
+    ~FuzzRemovedAfter() {
+        if (_feature) _feature->remove();
+    }
+
+private:
+    KyrISpecObject_var _feature;
+};

@@ -58,7 +58,8 @@ KyrISpecObject_var LgcAnnotationBuilder::SetStyle() {
 
 KyrISpecObject_var LgcAnnotationBuilder::AddLeader() {
     // A leader of the drafting catalogue, answering the leader interface through the drafting stand-in.
-    KyrDrwAnnotationStandIn::Attach("DrwLeader", KyrStandInLeader);
+    if (!_leaderAttached) KyrDrwAnnotationStandIn::Attach("DrwLeader", KyrStandInLeader);
+    _leaderAttached = true;
     KyrISpecAttrKey_var key =
         Define(feature, KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentLeaderList()->GetName(), KyrSpecKindList,
                KyrSpecKindComponent);

@@ -39,7 +39,8 @@ public:
     KyrISpecObject_var AddSubText(const KyrUnicodeString& displayed);
     // The text style ("DrwTextStyle") of the whole annotation.
     KyrISpecObject_var SetStyle();
-    // A leader ("DrwLeader") appended to the annotation's leader list.
+    // A leader ("DrwLeader") appended to the annotation's leader list (the first one attaches the leader's
+    // stand-in: attaching it again in a live session would make its answering class anew).
     KyrISpecObject_var AddLeader();
     // A formula of a sub-text ("TextFormula"), a feature of that late type beside the annotation.
     KyrISpecObject_var AddFormula(KyrISpecObject* subText, const char* lateType = "KyrRelation");
@@ -59,4 +60,7 @@ public:
     TestDrawing& drawing;
     KyrISpecObject_var feature;
     KyrISpecAttrAccess_var access;
+
+private:
+    bool _leaderAttached = false;  // the leader's stand-in, attached with the first leader
 };

@@ -1,0 +1,73 @@
+// What an annotation break reads of its own stored values: its type (any integer, or none) as kind and mirrored
+// flag, its visual scale (any double, infinities and not-a-number included, or none) and its context property
+// (any short, or none). Statuses are those of each read's set, outputs are written as the status says, a type from
+// 0 on splits into a kind of 0..9 and the tens above it, and a context outside 0 and 1 is reported once and reads
+// 0. The break is removed after the input.
+#include <cstring>
+
+#include "FuzzCheck.h"
+#include "FuzzSession.h"
+#include "KyrCheckJournal.h"
+#include "KyrIDrwAnnBroken.h"
+#include "KyrIProperty.h"
+#include "KyrISpecAttrAccess.h"
+
+namespace {
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TestDrawing& drawing = FuzzDrawing();
+    FuzzInput input(data, size);
+    const uint8_t present = input.Take<uint8_t>();
+    const int32_t type = input.Take<int32_t>();
+    const double visual = input.Take<double>();
+    const uint16_t context = input.Take<uint16_t>();
+
+    KyrISpecObject_var feature = drawing.Instanciate("DrwAnnBroken", "Break", false);
+    FUZZ_REQUIRE(feature);
+    const FuzzRemovedAfter removed(feature.get());
+    KyrIDrwAnnBroken_var broken(feature.get());
+    KyrISpecAttrAccess_var access(feature.get());
+    KyrIProperty_var properties(feature.get());
+    FUZZ_REQUIRE(broken && access && properties);
+    KyrISpecAttrKey_var typeKey = KyrAdopt(access->GetAttrKey("DrwAnnBrokenType"));
+    KyrISpecAttrKey_var scaleKey = KyrAdopt(access->GetAttrKey("VisualScale"));
+    FUZZ_REQUIRE(typeKey && scaleKey);
+    const bool typed = present & 1, scaled = present & 2, contextual = present & 4;
+    if (typed) FUZZ_REQUIRE(access->SetInteger(typeKey, type) == S_OK);
+    if (scaled) FUZZ_REQUIRE(access->SetDouble(scaleKey, visual) == S_OK);
+    if (contextual) FUZZ_REQUIRE(properties->SetShortProperty("Context", context) == S_OK);
+    KyrCheckJournalClear();
+
+    int kind = -77;
+    unsigned char mirrored = 99;
+    const HRESULT kindStatus = broken->GetBrokenType(kind);
+    const HRESULT mirrorStatus = broken->GetMirrorFlag(mirrored);
+    FUZZ_REQUIRE(kindStatus == (typed ? S_OK : E_FAIL) && mirrorStatus == kindStatus);
+    if (!typed) FUZZ_REQUIRE(kind == -77 && mirrored == 0);
+    if (typed && type >= 0)
+        FUZZ_REQUIRE(kind >= 0 && kind <= 9 && 10LL * (type / 10) + kind == type &&
+                     mirrored == static_cast<unsigned char>(type / 10));
+
+    double scale = -7.0;
+    const HRESULT scaleStatus = broken->GetVisualScale(scale);
+    FUZZ_REQUIRE(scaleStatus == (scaled ? S_OK : S_FALSE));
+    FUZZ_REQUIRE(SameBits(scale, scaled ? visual : 1.0));
+
+    int read = -7;
+    const HRESULT contextStatus = broken->GetContextFlag(read);
+    if (!contextual) {
+        FUZZ_REQUIRE(contextStatus == E_FAIL && read == 0 && KyrCheckJournal().empty());
+    } else if (context < 2) {
+        FUZZ_REQUIRE(contextStatus == S_OK && read == context && KyrCheckJournal().empty());
+    } else {
+        FUZZ_REQUIRE(contextStatus == E_UNEXPECTED && read == 0 && KyrCheckJournal().size() == 1);
+        FUZZ_REQUIRE(KyrCheckJournal()[0].kind == "BOOL IS FALSE");
+    }
+
+    KyrCheckJournalClear();
+    return 0;
+}
