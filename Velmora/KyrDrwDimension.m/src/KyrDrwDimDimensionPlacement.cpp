@@ -310,7 +310,8 @@ void KyrDrwDimDimension::MoveSecondaryPart(const KyrMathPoint2D& point) {
             model->SetValueSide(static_cast<unsigned char>(next));
             legacy->ModifyUcf(next);
         } else {
-            model->SetValueSide(static_cast<unsigned char>(foreshortened ? 1 : legacy->GetValueSide()));
+            const int legacySide = foreshortened ? 1 : legacy->GetValueSide();
+            if (legacySide == 1 || legacySide == 2) model->SetValueSide(static_cast<unsigned char>(legacySide));
         }
     } else {
         int symbols = 1;
@@ -322,7 +323,9 @@ void KyrDrwDimDimension::MoveSecondaryPart(const KyrMathPoint2D& point) {
                 model->SetValueSide(static_cast<unsigned char>(next));
                 legacy->ModifyUcf(next);
             } else {
-                model->SetValueSide(static_cast<unsigned char>(legacy->GetValueSide()));
+                // An element that holds no value side (0) leaves the model's.
+                const int legacySide = legacy->GetValueSide();
+                if (legacySide == 1 || legacySide == 2) model->SetValueSide(static_cast<unsigned char>(legacySide));
             }
         }
     }
