@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DistanceDimensionFixture.h"
+#include "KyrDrwConnector.h"
 #include "KyrDrwDimAngleSector.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimServices.h"
@@ -203,5 +204,27 @@ TEST_F(Move2DTest, ATransformationNotFiniteMovesNothing) {
     Move(Coefficients(1, 0, 0, 1, INFINITY, 0));
     EXPECT_DOUBLE_EQ(10.0, Position().GetX());
     EXPECT_TRUE(RecordedBuildModel::Modes().empty());
+}
+}  // namespace
+
+namespace {
+// The dimension's constraint holding connectors as its elements: they follow the move up to the first null one.
+TEST_F(Move2DTest, TheConnectorsOfTheConstraintFollowUpToTheFirstNullElement) {
+    auto* first = new KyrDrwConnector(1);
+    auto* second = new KyrDrwConnector(1);
+    KyrBaseUnknown_var held1 = KyrAdopt(static_cast<KyrIDrwConnector*>(first)),
+                       held2 = KyrAdopt(static_cast<KyrIDrwConnector*>(second));
+    TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
+    connection.geometries = {held1, held2};
+    const KyrMathTransformation2D t = Coefficients(1, 0, 0, 1, 5, -3);
+    Move(t);
+    ASSERT_EQ(1u, first->equivMoves.size());
+    ASSERT_EQ(1u, second->equivMoves.size());
+    EXPECT_EQ(t * KyrMathPoint2D(1, 2), first->equivMoves[0] * KyrMathPoint2D(1, 2));
+
+    // A null first element stops the walk: no connector moves.
+    connection.geometries = {nullptr, held2};
+    Move(t);
+    EXPECT_EQ(1u, second->equivMoves.size());
 }
 }  // namespace
