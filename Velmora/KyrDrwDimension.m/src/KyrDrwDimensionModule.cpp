@@ -25,6 +25,7 @@
 #include "KyrDrwDimValueSubset.h"
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
+#include "KyrDrwDimDimensionForOrientable.h"
 #include "KyrEDftDimCumulate.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
@@ -138,6 +139,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnMarkers, KyrEDrwDimensionAnnMarkers, "DrwDimension"),
         // The mirroring axis of a dimension, its point on the dimension line.
         KyrTIEEntry(KyrIDftMirroringAxis, KyrEDftMirroringAxisForDim, "DrwDimension"),
+        // The orientation of the markups placed next to a dimension.
+        KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
