@@ -26,6 +26,7 @@
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
 #include "KyrDrwDimDimensionForOrientable.h"
+#include "KyrDrwDimDimensionForMarkupable.h"
 #include "KyrEDftDimCumulate.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
@@ -141,6 +142,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDftMirroringAxis, KyrEDftMirroringAxisForDim, "DrwDimension"),
         // The orientation of the markups placed next to a dimension.
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
+        // The positions of the markups attached to a dimension.
+        KyrBOAEntry(KyrIDrwMarkupable, KyrDrwDimDimensionForMarkupable, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }
