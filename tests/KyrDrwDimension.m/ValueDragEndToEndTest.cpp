@@ -3,10 +3,7 @@
 // position, the value offsets and the line's secondary part agree with the pick.
 #include <gtest/gtest.h>
 
-#include "BuiltDistanceFixture.h"
-#include "CCPTestDoubles.h"
-#include "KyrDrwAnnotationStandIn.h"
-#include "KyrEDrwAnnotationEltInView.h"
+#include "PlacedDistanceFixture.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDrwDimMdl.h"
@@ -14,21 +11,7 @@
 #include "KyrLgcDrawing.h"
 
 namespace {
-class ValueDragEndToEndTest : public BuiltDistanceFixture {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
-                                                        KyrStandInAssociativeObservable | KyrStandInProperties));
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
-        ASSERT_EQ(S_OK, object->SetAutoMode(1));
-    }
-    KyrLgcElement* Current() {
-        KyrILgcDimension_var legacy;
-        drwModel->GetLgcDimension(legacy);
-        return legacy ? drawing.LegacyModel()->GetElement(legacy->GetJele()) : nullptr;
-    }
-};
+using ValueDragEndToEndTest = PlacedDistanceFixture;
 
 TEST_F(ValueDragEndToEndTest, DraggedBeyondItsEndAndRebuilt) {
     // The measured points are 100 apart at y = -20; the pick lies 30 beyond the second, 12 above.

@@ -6,8 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "BuiltDistanceFixture.h"
-#include "CCPTestDoubles.h"
+#include "PlacedDistanceFixture.h"
 #include "KyrDftAnnotationToolBox.h"
 #include "KyrEDrwAnnotationEltInView.h"
 #include "KyrvaModel.h"
@@ -22,30 +21,18 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-class ValueMoveTest : public BuiltDistanceFixture {
+class ValueMoveTest : public PlacedDistanceFixture {
 protected:
     void SetUp() override {
-        // The host's drafting element tells its associative observers and refreshes its graphic properties.
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
-                                                        KyrStandInAssociativeObservable | KyrStandInProperties));
-        // The dimension sees its view (and its scales) as the drafting annotations do.
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(PlacedDistanceFixture::SetUp());
         // The across coordinate is written by the element's mode.
         Current()->ints.Assign("LMODUA", {1});
-        ASSERT_EQ(S_OK, object->SetAutoMode(1));
         Value().along = 5.0;
         Value().across = 3.0;
         ClearChecks();
     }
-    // The value data of the legacy element the dimension links now (a rebuild links a new one).
+    // The value data of the legacy element the dimension links now.
     KyrLgcValueData& Value() { return Current()->value; }
-    KyrLgcElement* Current() {
-        KyrILgcDimension_var legacy;
-        drwModel->GetLgcDimension(legacy);
-        KyrLgcElement* element = legacy ? drawing.LegacyModel()->GetElement(legacy->GetJele()) : nullptr;
-        return element ? element : Element();
-    }
     // The first coordinate of a pick in the element's frame: its projection on the along direction from the
     // frame's point.
     double Along(const KyrMathPoint2D& pick) {

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "BuiltDistanceFixture.h"
-#include "CCPTestDoubles.h"
+#include "PlacedDistanceFixture.h"
 #include "DimensionObjectTestAccess.h"
 #include "KyrAnnVersionServices.h"
 #include "KyrDimEarlyAttrTable.h"
@@ -22,14 +21,10 @@
 #include "KyrLgcState.h"
 
 namespace {
-class ValueResetAndForeshortenTest : public BuiltDistanceFixture {
+class ValueResetAndForeshortenTest : public PlacedDistanceFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
-                                                        KyrStandInAssociativeObservable | KyrStandInProperties));
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
-        ASSERT_EQ(S_OK, object->SetAutoMode(1));
+        ASSERT_NO_FATAL_FAILURE(PlacedDistanceFixture::SetUp());
         // A dimension of the current version is checked.
         ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature.get(),
                                                                      KyrAnnConfiguration::GetCurrentAnnVersion()));

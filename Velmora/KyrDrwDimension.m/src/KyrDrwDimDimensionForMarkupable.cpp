@@ -96,16 +96,14 @@ HRESULT ReadFunnel(const KyrIDrwDimDimension_var& dimension, Edges& e) {
     return S_OK;
 }
 
-// The funnel edges of sides 1 and 2.
-void FunnelEdge1(const Edges& e, KyrMathPoint2D& p, KyrMathPoint2D& q) {
-    const KyrMathVector2D u = (e.D - e.C) / (e.D - e.C).Norm(), e1 = (e.C - e.A) / (e.C - e.A).Norm();
-    p = e.C - u * e.w;
-    q = p - e1 * e.h;
-}
-void FunnelEdge2(const Edges& e, KyrMathPoint2D& p, KyrMathPoint2D& q) {
-    const KyrMathVector2D u = (e.D - e.C) / (e.D - e.C).Norm(), e2 = (e.D - e.B) / (e.D - e.B).Norm();
-    p = e.D + u * e.w;
-    q = p - e2 * e.h;
+// The funnel edge of a side (1 or 2): from the end of its extension line moved by the width along the dimension
+// line, outwards, then back by the height along the extension line.
+void FunnelEdge(const Edges& e, int side, KyrMathPoint2D& p, KyrMathPoint2D& q) {
+    const KyrMathPoint2D& end = side == 1 ? e.C : e.D;
+    const KyrMathPoint2D& anchor = side == 1 ? e.A : e.B;
+    const KyrMathVector2D u = (e.D - e.C) / (e.D - e.C).Norm(), along = (end - anchor) / (end - anchor).Norm();
+    p = end + u * (side == 1 ? -e.w : e.w);
+    q = p - along * e.h;
 }
 
 double DistanceToLine(const KyrMathPoint2D& p, const KyrMathPoint2D& a, const KyrMathPoint2D& b) {
@@ -136,28 +134,21 @@ HRESULT EdgeLocalPoint(const KyrIDrwDimDimension_var& dimension, KyrMathPoint2D&
     double dist1 = 1e7, dist2 = 1e7;
     KyrMathPoint2D fp1, fq1, fp2, fq2;
     const bool side1 = (e.C - e.A).Norm() > tol, side2 = (e.D - e.B).Norm() > tol;
-    if (side1) {
-        dist1 = DistanceToLine(P, e.A, e.C);
-        if (e.f1) {
-            if ((e.D - e.C).Norm() == 0.0) return E_FAIL;
-            FunnelEdge1(e, fp1, fq1);
-            if ((fq1 - fp1).Norm() > tol && Parameter(P, fp1, fq1) <= 1.0)
-                dist1 = DistanceToLine(P, fp1, fq1);
-            else
-                e.f1 = false;
-        }
-    }
-    if (side2) {
-        dist2 = DistanceToLine(P, e.B, e.D);
-        if (e.f2) {
-            if ((e.D - e.C).Norm() == 0.0) return E_FAIL;
-            FunnelEdge2(e, fp2, fq2);
-            if ((fq2 - fp2).Norm() > tol && Parameter(P, fp2, fq2) <= 1.0)
-                dist2 = DistanceToLine(P, fp2, fq2);
-            else
-                e.f2 = false;
-        }
-    }
+    // The distance to a valid side's edge: its funnel edge when it has one beside the point, else its extension
+    // line.
+    auto distance = [&](int side, bool& funnelled, KyrMathPoint2D& fp, KyrMathPoint2D& fq, double& dist) {
+        dist = side == 1 ? DistanceToLine(P, e.A, e.C) : DistanceToLine(P, e.B, e.D);
+        if (!funnelled) return true;
+        if ((e.D - e.C).Norm() == 0.0) return false;
+        FunnelEdge(e, side, fp, fq);
+        if ((fq - fp).Norm() > tol && Parameter(P, fp, fq) <= 1.0)
+            dist = DistanceToLine(P, fp, fq);
+        else
+            funnelled = false;
+        return true;
+    };
+    if (side1 && !distance(1, e.f1, fp1, fq1, dist1)) return E_FAIL;
+    if (side2 && !distance(2, e.f2, fp2, fq2, dist2)) return E_FAIL;
     double code = 1.0;
     KyrMathPoint2D start = e.A, end = e.C;
     if (!side1 && !side2) {
@@ -197,11 +188,11 @@ HRESULT EdgeViewPoint(const KyrIDrwDimDimension_var& dimension, KyrMathPoint2D& 
     KyrMathPoint2D fp1, fq1, fp2, fq2;
     if (e.f1) {
         if ((e.D - e.C).Norm() == 0.0 || (e.C - e.A).Norm() == 0.0) return E_FAIL;
-        FunnelEdge1(e, fp1, fq1);
+        FunnelEdge(e, 1, fp1, fq1);
     }
     if (e.f2) {
         if ((e.D - e.C).Norm() == 0.0 || (e.D - e.B).Norm() == 0.0) return E_FAIL;
-        FunnelEdge2(e, fp2, fq2);
+        FunnelEdge(e, 2, fp2, fq2);
     }
     KyrMathPoint2D start = e.A, end = e.B;
     if (L.GetY() == 1.0) {
@@ -353,6 +344,29 @@ HRESULT KyrDrwDimDimensionForMarkupable::ComputeViewPoint(KyrMathPoint2D& viewPo
     }
 }
 
+namespace {
+// The frame of a direction's line: the dimension line from D2 through D1 (unit scale, direction l) and the unit
+// direction U the reference point carries. E_FAIL, reported where the dimension fails, otherwise S_OK.
+struct DirectionFrame {
+    KyrMathPoint2D D1, D2;
+    KyrMathVector2D l, U;
+};
+HRESULT ReadDirectionFrame(KyrBaseUnknown* feature, const KyrMathPoint2D& reference, DirectionFrame& frame) {
+    KyrIDrwDimDimension_var dimension(feature);
+    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_FAIL;
+    KyrMathPoint2D D3;
+    if (!KyrCheckBool(LinePoints(dimension, frame.D1, frame.D2, D3), "")) return E_FAIL;
+    const KyrMathVector2D lambda = frame.D1 - frame.D2;
+    if (!KyrCheckBool(lambda.Norm() > 0.0, "")) return E_FAIL;
+    frame.l = lambda / lambda.Norm();
+    frame.U = KyrMathVector2D(reference.GetX(), reference.GetY());
+    const double n = frame.U.Norm();
+    if (!(n > 0.0) || !std::isfinite(n)) return E_FAIL;
+    frame.U = frame.U / n;
+    return S_OK;
+}
+}  // namespace
+
 HRESULT KyrDrwDimDimensionForMarkupable::ComputeReferenceData(KyrMathPoint2D& reference, double& first,
                                                               double& second, const KyrMathPoint2D& viewPoint,
                                                               KyrAssPositioningBehavior behavior,
@@ -360,29 +374,17 @@ HRESULT KyrDrwDimDimensionForMarkupable::ComputeReferenceData(KyrMathPoint2D& re
                                                               const int& version) {
     if (mode != KyrAssProjectingDirection)
         return ComputeLocalPoint(reference, first, viewPoint, behavior, mode, flag, version);
-    KyrIDrwDimDimension_var dimension(GetImpl());
-    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_FAIL;
-    KyrMathPoint2D D1, D2, D3;
-    if (!KyrCheckBool(LinePoints(dimension, D1, D2, D3), "")) return E_FAIL;
-    // The line from D2 through D1, of unit scale.
-    const KyrMathVector2D lambda = D1 - D2;
-    if (!KyrCheckBool(lambda.Norm() > 0.0, "")) return E_FAIL;
-    const KyrMathVector2D l = lambda / lambda.Norm();
-    KyrMathVector2D U(reference.GetX(), reference.GetY());
-    if (!(U.Norm() > 0.0) || !std::isfinite(U.Norm())) return E_FAIL;
-    U = U / U.Norm();
-    // M through the view point along -U: viewPoint - a U = D2 + b l.
-    const double denominator = l.Cross(-U);
+    DirectionFrame f;
+    if (FAILED(ReadDirectionFrame(GetImpl(), reference, f))) return E_FAIL;
+    // The line M through the view point along -U meets the dimension line where viewPoint = D2 + b l + a U.
+    const double denominator = f.l.Cross(f.U);
     if (std::fabs(denominator) < 1e-12) {
-        first = second = std::min((viewPoint - D2).Norm(), (viewPoint - D1).Norm()) / 2.0;
+        first = second = std::min((viewPoint - f.D2).Norm(), (viewPoint - f.D1).Norm()) / 2.0;
         return S_OK;
     }
-    const KyrMathVector2D w = viewPoint - D2;
-    // w = b l + a U  ->  solve for a (along M, towards -U) and b (along the line).
-    const double b = w.Cross(U) / l.Cross(U);
-    const double a = l.Cross(w) / l.Cross(U);
-    first = a;
-    second = b;
+    const KyrMathVector2D w = viewPoint - f.D2;
+    first = f.l.Cross(w) / denominator;  // along M
+    second = w.Cross(f.U) / denominator;  // along the dimension line
     return S_OK;
 }
 
@@ -393,16 +395,9 @@ HRESULT KyrDrwDimDimensionForMarkupable::ComputeViewPointFromReferenceData(KyrMa
                                                                            KyrAssProjectingMode mode,
                                                                            const int& version) {
     if (mode != KyrAssProjectingDirection) return ComputeViewPoint(viewPoint, reference, first, behavior, mode, version);
-    KyrIDrwDimDimension_var dimension(GetImpl());
-    if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_FAIL;
-    KyrMathPoint2D D1, D2, D3;
-    if (!KyrCheckBool(LinePoints(dimension, D1, D2, D3), "")) return E_FAIL;
-    const KyrMathVector2D lambda = D1 - D2;
-    if (!KyrCheckBool(lambda.Norm() > 0.0, "")) return E_FAIL;
-    KyrMathVector2D U(reference.GetX(), reference.GetY());
-    if (!(U.Norm() > 0.0) || !std::isfinite(U.Norm())) return E_FAIL;
-    U = U / U.Norm();
-    viewPoint = D2 + (lambda / lambda.Norm()) * second + U * first;
+    DirectionFrame f;
+    if (FAILED(ReadDirectionFrame(GetImpl(), reference, f))) return E_FAIL;
+    viewPoint = f.D2 + f.l * second + f.U * first;
     return S_OK;
 }
 
