@@ -27,7 +27,6 @@
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 
-
 // The first build of N new dimensions (each makes its legacy element), per dimension.
 static void BM_BuildDistances(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

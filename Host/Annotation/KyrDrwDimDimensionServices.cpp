@@ -33,13 +33,13 @@ KyrMathPoint2D QuarterTurn(const KyrMathPoint2D& first, const KyrMathPoint2D& ce
 }  // namespace
 
 HRESULT KyrDrwDimDimensionServices::GetLDCRatioAndDelta(const KyrIDrwDimDimension_var& dimension, int mode,
-                                                        KyrAssPositioningBehavior behavior,
-                                                        const KyrMathPoint2D& point, double& ratio, double& delta) {
+                                                        KyrAssPositioningBehavior behavior, const KyrMathPoint2D& point,
+                                                        double& ratio, double& delta) {
     KyrMathPoint2D p[3], local;
     bool arc = false;
     if (!Geometry(dimension, mode, p, arc)) return E_FAIL;
-    if (!arc) return KyrAssocPosToolbox::GetRatioAndDeltaFromLinearEdge(behavior, p[0], p[1], point, local, ratio,
-                                                                       delta, 0);
+    if (!arc)
+        return KyrAssocPosToolbox::GetRatioAndDeltaFromLinearEdge(behavior, p[0], p[1], point, local, ratio, delta, 0);
     const KyrMathPoint2D opposite = p[2] - (p[0] - p[2]);
     return KyrAssocPosToolbox::GetRatioAndDeltaFromCircularEdge(behavior, p[0], QuarterTurn(p[0], p[2]), opposite,
                                                                 point, ratio, delta, local, 0);
@@ -51,8 +51,8 @@ HRESULT KyrDrwDimDimensionServices::GetLDCViewPoint(const KyrIDrwDimDimension_va
     KyrMathPoint2D p[3];
     bool arc = false;
     if (!Geometry(dimension, mode, p, arc)) return E_FAIL;
-    if (!arc) return KyrAssocPosToolbox::GetViewPointFromLinearEdge(behavior, p[0], p[1], ratio, delta, p[0],
-                                                                   viewPoint);
+    if (!arc)
+        return KyrAssocPosToolbox::GetViewPointFromLinearEdge(behavior, p[0], p[1], ratio, delta, p[0], viewPoint);
     const KyrMathPoint2D opposite = p[2] - (p[0] - p[2]);
     return KyrAssocPosToolbox::GetViewPointFromCircularEdge(behavior, p[0], QuarterTurn(p[0], p[2]), opposite, ratio,
                                                             delta, viewPoint);

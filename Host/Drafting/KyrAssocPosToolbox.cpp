@@ -49,8 +49,8 @@ bool Circle(const KyrMathPoint2D& a, const KyrMathPoint2D& b, const KyrMathPoint
 
 HRESULT KyrAssocPosToolbox::GetRatioAndDeltaFromLinearEdge(const KyrAssPositioningBehavior&,
                                                            const KyrMathPoint2D& start, const KyrMathPoint2D& end,
-                                                           const KyrMathPoint2D& point, KyrMathPoint2D&,
-                                                           double& ratio, double& delta, unsigned char) {
+                                                           const KyrMathPoint2D& point, KyrMathPoint2D&, double& ratio,
+                                                           double& delta, unsigned char) {
     const KyrMathVector2D edge = end - start;
     const double length = edge.Norm();
     if (!(length > 0.0) || !std::isfinite(length)) return E_FAIL;
@@ -96,6 +96,7 @@ HRESULT KyrAssocPosToolbox::GetViewPointFromCircularEdge(const KyrAssPositioning
     const KyrMathVector2D from = (first - centre) / radius;
     const double turn = ratio * kTurn, r = radius + delta;
     viewPoint = centre + KyrMathVector2D(std::cos(turn) * from.GetX() - std::sin(turn) * from.GetY(),
-                                         std::sin(turn) * from.GetX() + std::cos(turn) * from.GetY()) * r;
+                                         std::sin(turn) * from.GetX() + std::cos(turn) * from.GetY()) *
+                             r;
     return S_OK;
 }

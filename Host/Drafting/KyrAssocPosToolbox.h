@@ -29,8 +29,8 @@ public:
                                                     double& ratio, double& delta, KyrMathPoint2D& local,
                                                     unsigned char flag);
     static HRESULT GetViewPointFromCircularEdge(const KyrAssPositioningBehavior& behavior, const KyrMathPoint2D& first,
-                                                const KyrMathPoint2D& second, const KyrMathPoint2D& third,
-                                                double ratio, double delta, KyrMathPoint2D& viewPoint);
+                                                const KyrMathPoint2D& second, const KyrMathPoint2D& third, double ratio,
+                                                double delta, KyrMathPoint2D& viewPoint);
     // Test hook: the references refused in this session.
     static void Refuse(KyrBaseUnknown* reference);
 };

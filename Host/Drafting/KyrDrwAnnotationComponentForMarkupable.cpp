@@ -32,10 +32,9 @@ HRESULT KyrDrwAnnotationComponentForMarkupable::ComputeLocalPoint(KyrMathPoint2D
     return S_OK;
 }
 
-HRESULT KyrDrwAnnotationComponentForMarkupable::ComputeViewPoint(KyrMathPoint2D& viewPoint,
-                                                                 const KyrMathPoint2D& local, double,
-                                                                 KyrAssPositioningBehavior, KyrAssProjectingMode mode,
-                                                                 const int&) {
+HRESULT KyrDrwAnnotationComponentForMarkupable::ComputeViewPoint(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local,
+                                                                 double, KyrAssPositioningBehavior,
+                                                                 KyrAssProjectingMode mode, const int&) {
     KyrMathPoint2D B[4];
     if (mode != KyrAssProjectingBox || !DoGetBox(B)) return E_FAIL;
     const KyrMathVector2D u = B[1] - B[0], v = B[2] - B[0];

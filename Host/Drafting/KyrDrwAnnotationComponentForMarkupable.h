@@ -11,8 +11,8 @@ class KyrDrwAnnotationComponentForMarkupable : public KyrDrwMarkupableExt {
 public:
     // The box mode (5); any other mode gives E_FAIL. A degenerate box gives E_FAIL, outputs untouched.
     HRESULT ComputeLocalPoint(KyrMathPoint2D& local, double& delta, const KyrMathPoint2D& viewPoint,
-                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
-                              const unsigned char& flag, const int& version) override;
+                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode, const unsigned char& flag,
+                              const int& version) override;
     HRESULT ComputeViewPoint(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local, double delta,
                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
                              const int& version) override;

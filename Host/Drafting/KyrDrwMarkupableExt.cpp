@@ -25,8 +25,8 @@ HRESULT KyrDrwMarkupableExt::ComputeLocalPoint(KyrMathPoint2D&, double&, const K
     return E_FAIL;
 }
 
-HRESULT KyrDrwMarkupableExt::ComputeViewPoint(KyrMathPoint2D&, const KyrMathPoint2D&, double,
-                                              KyrAssPositioningBehavior, KyrAssProjectingMode, const int&) {
+HRESULT KyrDrwMarkupableExt::ComputeViewPoint(KyrMathPoint2D&, const KyrMathPoint2D&, double, KyrAssPositioningBehavior,
+                                              KyrAssProjectingMode, const int&) {
     return E_FAIL;
 }
 

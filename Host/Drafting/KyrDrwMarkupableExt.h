@@ -17,8 +17,8 @@ public:
                                               const int& version) override;
     HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) override;
     HRESULT ComputeLocalPoint(KyrMathPoint2D& local, double& delta, const KyrMathPoint2D& viewPoint,
-                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
-                              const unsigned char& flag, const int& version) override;
+                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode, const unsigned char& flag,
+                              const int& version) override;
     HRESULT ComputeViewPoint(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local, double delta,
                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
                              const int& version) override;

@@ -14,8 +14,7 @@ public:
     // two values.
     virtual HRESULT ComputeReferenceData(KyrMathPoint2D& reference, double& first, double& second,
                                          const KyrMathPoint2D& viewPoint, KyrAssPositioningBehavior behavior,
-                                         KyrAssProjectingMode mode, const unsigned char& flag,
-                                         const int& version) = 0;
+                                         KyrAssProjectingMode mode, const unsigned char& flag, const int& version) = 0;
     virtual HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local, double u,
                                                       double v, KyrAssPositioningBehavior behavior,
                                                       KyrAssProjectingMode mode, const int& parameter) = 0;

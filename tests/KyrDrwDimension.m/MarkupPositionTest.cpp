@@ -53,8 +53,8 @@ TEST_F(MarkupPositionTest, EachModeRoundTrips) {
         KyrMathPoint2D view;
     };
     const Case cases[] = {
-        {0, 3, {12, 7}}, {0, 0, {90, 5}}, {0, 1, {40, -3}}, {0, 4, {130, 20}}, {0, 6, {33, 25}},
-        {0, 7, {61, 18}}, {0, 11, {61, 18}}, {5, 3, {3, 4}}, {4, 6, {3, 4}}, {4, 7, {3, 4}},
+        {0, 3, {12, 7}},  {0, 0, {90, 5}},   {0, 1, {40, -3}}, {0, 4, {130, 20}}, {0, 6, {33, 25}},
+        {0, 7, {61, 18}}, {0, 11, {61, 18}}, {5, 3, {3, 4}},   {4, 6, {3, 4}},    {4, 7, {3, 4}},
     };
     for (const Case& c : cases) {
         SetDimType(c.type);
@@ -127,16 +127,15 @@ TEST_F(MarkupPositionTest, ADirectionsLineRoundTripsOrSplitsTheNearerDistance) {
     ASSERT_EQ(S_OK, markupable->ComputeReferenceData(reference, first, second, view, KyrAssPositioningFollow,
                                                      KyrAssProjectingDirection, flag, version));
     KyrMathPoint2D back;
-    ASSERT_EQ(S_OK, markupable->ComputeViewPointFromReferenceData(back, reference, first, second,
-                                                                  KyrAssPositioningFollow, KyrAssProjectingDirection,
-                                                                  version));
+    ASSERT_EQ(S_OK, markupable->ComputeViewPointFromReferenceData(
+                        back, reference, first, second, KyrAssPositioningFollow, KyrAssProjectingDirection, version));
     EXPECT_NEAR(30.0, back.GetX(), 1e-9);
     EXPECT_NEAR(35.0, back.GetY(), 1e-9);
     // Along the line: half the distance to the nearer end.
     reference.SetCoord(1.0, 0.0);
-    ASSERT_EQ(S_OK, markupable->ComputeReferenceData(reference, first, second, KyrMathPoint2D(-6, 28),
-                                                     KyrAssPositioningFollow, KyrAssProjectingDirection, flag,
-                                                     version));
+    ASSERT_EQ(S_OK,
+              markupable->ComputeReferenceData(reference, first, second, KyrMathPoint2D(-6, 28),
+                                               KyrAssPositioningFollow, KyrAssProjectingDirection, flag, version));
     EXPECT_DOUBLE_EQ(5.0, first);
     EXPECT_DOUBLE_EQ(5.0, second);
 }

@@ -135,7 +135,8 @@ TEST_F(Move2DTest, AMirroredAngleTakesItsComplementarySector) {
     SetDimType(4);
     object->SetAngleSector(1);
     KyrDrwDimAngleSector complementary = static_cast<KyrDrwDimAngleSector>(1);
-    ASSERT_EQ(S_OK, KyrDrwDimServices::GetComplementaryAngleSector(static_cast<KyrDrwDimAngleSector>(1), complementary));
+    ASSERT_EQ(S_OK,
+              KyrDrwDimServices::GetComplementaryAngleSector(static_cast<KyrDrwDimAngleSector>(1), complementary));
     Move(Coefficients(1, 0, 0, -1, 0, 0));
     int sector = -9;
     object->GetAngleSector(sector);

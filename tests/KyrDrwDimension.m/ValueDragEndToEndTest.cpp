@@ -38,8 +38,8 @@ TEST_F(ValueDragEndToEndTest, DraggedBeyondItsEndAndRebuilt) {
     EXPECT_NEAR(100.0, b[0], 1e-9);
     // The value stands at the pick's first coordinate in the element's frame, and the offsets say the same.
     const KyrLgcValueData& value = element->value;
-    const double along = (pick.GetX() - value.origin[0]) * value.directions[0] +
-                         (pick.GetY() - value.origin[1]) * value.directions[1];
+    const double along =
+        (pick.GetX() - value.origin[0]) * value.directions[0] + (pick.GetY() - value.origin[1]) * value.directions[1];
     EXPECT_NEAR(along, value.along, 1e-9);
     double x = 0.0, y = 0.0;
     object->GetValue()->GetDecVal(x, y);

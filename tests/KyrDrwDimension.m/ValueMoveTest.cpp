@@ -168,8 +168,8 @@ class LeaderValueMoveTest : public ValueMoveTest {
 protected:
     void Leader(int representation, double current) {
         object->GetDimensionLine()->SetRepresentation(representation);
-        KyrLgcGraphicState::Get().Script(Current()->number).lines = {
-            KyrLgcGraphicPiece::Segment(1, 1, 0, 0, 100, 0), KyrLgcGraphicPiece::Segment(3, 1, 0, 0, 10, 0)};
+        KyrLgcGraphicState::Get().Script(Current()->number).lines = {KyrLgcGraphicPiece::Segment(1, 1, 0, 0, 100, 0),
+                                                                     KyrLgcGraphicPiece::Segment(3, 1, 0, 0, 10, 0)};
         ASSERT_EQ(S_OK, object->GetDimensionLine()->SetLeaderAngle(current));
         ASSERT_EQ(S_OK, object->GetDimensionLine()->SetLeaderLength(2.0));
         Value().origin = {0.0, 0.0};

@@ -47,9 +47,8 @@ protected:
         return info;
     }
     HRESULT Check(double dx, double dy) {
-        return KyrDrwDimDimensionTestAccess::CheckForeshortenedValueMove(dimension.feature.get(),
-                                                                        KyrMathVector2D(dx, 0.0),
-                                                                        KyrMathVector2D(0.0, dy));
+        return KyrDrwDimDimensionTestAccess::CheckForeshortenedValueMove(
+            dimension.feature.get(), KyrMathVector2D(dx, 0.0), KyrMathVector2D(0.0, dy));
     }
     // The smallest x of the dimension's box.
     double BoxLeft() {

@@ -15,14 +15,14 @@ public:
     HRESULT ComputeReferenceData(KyrMathPoint2D& reference, double& first, double& second,
                                  const KyrMathPoint2D& viewPoint, KyrAssPositioningBehavior behavior,
                                  KyrAssProjectingMode mode, const unsigned char& flag, const int& version) override;
-    HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& reference,
-                                              double first, double second, KyrAssPositioningBehavior behavior,
+    HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& reference, double first,
+                                              double second, KyrAssPositioningBehavior behavior,
                                               KyrAssProjectingMode mode, const int& version) override;
     // Not computed for a dimension: E_FAIL.
     HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) override;
     HRESULT ComputeLocalPoint(KyrMathPoint2D& local, double& delta, const KyrMathPoint2D& viewPoint,
-                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
-                              const unsigned char& flag, const int& version) override;
+                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode, const unsigned char& flag,
+                              const int& version) override;
     HRESULT ComputeViewPoint(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local, double delta,
                              KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
                              const int& version) override;

@@ -15,8 +15,8 @@ public:
     static KyrDrwDimDimensionForOrientable* CreateInstance();
 
     int HasOwnOrientation() override;
-    int ComputeOrientation(const KyrMathPoint2D& point, double angle, KyrRawCollPV& points,
-                           KyrRawCollPV& directions, int mode, const int& version) override;
+    int ComputeOrientation(const KyrMathPoint2D& point, double angle, KyrRawCollPV& points, KyrRawCollPV& directions,
+                           int mode, const int& version) override;
     int ResetOrientation() override;
 
     // The segments of the drawn extension lines a choice works on, the chosen one and the point moved onto it.

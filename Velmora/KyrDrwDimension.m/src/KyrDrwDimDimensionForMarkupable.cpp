@@ -23,8 +23,7 @@
 
 KyrCheckSource("Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionForMarkupable");
 
-KyrImplementClass(KyrDrwDimDimensionForMarkupable, DataExtension, KyrDrwAnnotationComponentForMarkupable,
-                  DrwDimension);
+KyrImplementClass(KyrDrwDimDimensionForMarkupable, DataExtension, KyrDrwAnnotationComponentForMarkupable, DrwDimension);
 
 namespace {
 KyrMathPoint2D PointOf(const double* p) {
@@ -124,8 +123,8 @@ HRESULT EdgeLocalPoint(const KyrIDrwDimDimension_var& dimension, KyrMathPoint2D&
     if (RadiusLike(dimension->GetDimType())) {
         const bool useD1 = (e.D - e.B).Norm() <= tol;
         double ratio = 0.0;
-        const HRESULT status = KyrAssocPosToolbox::GetRatioAndDeltaFromCircularEdge(
-            behavior, e.D, useD1 ? e.C : e.B, e.E3, P, ratio, delta, local, flag);
+        const HRESULT status = KyrAssocPosToolbox::GetRatioAndDeltaFromCircularEdge(behavior, e.D, useD1 ? e.C : e.B,
+                                                                                    e.E3, P, ratio, delta, local, flag);
         local.SetCoord(ratio, useD1 ? 1.0 : 0.0);
         return status;
     }
@@ -223,8 +222,7 @@ void EndFrame(int type, const KyrMathPoint2D& end, const KyrMathPoint2D& D1, con
     if (n > 0) direction = direction / n;
 }
 
-bool LinePoints(const KyrIDrwDimDimension_var& dimension, KyrMathPoint2D& D1, KyrMathPoint2D& D2,
-                KyrMathPoint2D& D3) {
+bool LinePoints(const KyrIDrwDimDimension_var& dimension, KyrMathPoint2D& D1, KyrMathPoint2D& D2, KyrMathPoint2D& D3) {
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (!line) return false;
     double a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
@@ -255,49 +253,50 @@ HRESULT KyrDrwDimDimensionForMarkupable::ComputeLocalPoint(KyrMathPoint2D& local
     const KyrMathPoint2D P = viewPoint;
     const int type = dimension->GetDimType();
     switch (EdgeMode(mode)) {
-    case 3:
-        return EdgeLocalPoint(dimension, local, delta, P, behavior, flag);
-    case 4: {
-        KyrMathPoint2D D1, D2, D3;
-        if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
-        const bool second = (P - D2).Norm() < (P - D1).Norm();
-        const KyrMathPoint2D end = second ? D2 : D1;
-        KyrMathVector2D direction;
-        EndFrame(type, end, D1, D2, D3, direction);
-        delta = (P - end).Dot(direction);
-        local.SetCoord(second ? 2.0 : 1.0, 0.0);
-        return S_OK;
-    }
-    case 5:
-        return KyrDrwAnnotationComponentForMarkupable::ComputeLocalPoint(local, delta, P, behavior, mode, flag,
-                                                                         version);
-    case 6: {
-        KyrMathPoint2D D1, D2, D3;
-        if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
-        double ratio = 0.0;
-        HRESULT status = E_FAIL;
-        if (type == 4) {
-            status = KyrAssocPosToolbox::GetRatioAndDeltaFromCircularEdge(behavior, D1, D2, D3, P, ratio, delta, local,
-                                                                          flag);
-        } else {
-            local.SetCoord(local.GetX(), 0.0);
-            status =
-                KyrAssocPosToolbox::GetRatioAndDeltaFromLinearEdge(behavior, D1, D2, P, local, ratio, delta, flag);
+        case 3:
+            return EdgeLocalPoint(dimension, local, delta, P, behavior, flag);
+        case 4: {
+            KyrMathPoint2D D1, D2, D3;
+            if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
+            const bool second = (P - D2).Norm() < (P - D1).Norm();
+            const KyrMathPoint2D end = second ? D2 : D1;
+            KyrMathVector2D direction;
+            EndFrame(type, end, D1, D2, D3, direction);
+            delta = (P - end).Dot(direction);
+            local.SetCoord(second ? 2.0 : 1.0, 0.0);
+            return S_OK;
         }
-        local.SetCoord(ratio, 0.0);
-        return status;
-    }
-    case 7:
-    case 11: {
-        double ratio = 0.0, d = 0.0;
-        if (FAILED(KyrDrwDimDimensionServices::GetLDCRatioAndDelta(dimension, EdgeMode(mode), behavior, P, ratio, d)))
+        case 5:
+            return KyrDrwAnnotationComponentForMarkupable::ComputeLocalPoint(local, delta, P, behavior, mode, flag,
+                                                                             version);
+        case 6: {
+            KyrMathPoint2D D1, D2, D3;
+            if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
+            double ratio = 0.0;
+            HRESULT status = E_FAIL;
+            if (type == 4) {
+                status = KyrAssocPosToolbox::GetRatioAndDeltaFromCircularEdge(behavior, D1, D2, D3, P, ratio, delta,
+                                                                              local, flag);
+            } else {
+                local.SetCoord(local.GetX(), 0.0);
+                status =
+                    KyrAssocPosToolbox::GetRatioAndDeltaFromLinearEdge(behavior, D1, D2, P, local, ratio, delta, flag);
+            }
+            local.SetCoord(ratio, 0.0);
+            return status;
+        }
+        case 7:
+        case 11: {
+            double ratio = 0.0, d = 0.0;
+            if (FAILED(
+                    KyrDrwDimDimensionServices::GetLDCRatioAndDelta(dimension, EdgeMode(mode), behavior, P, ratio, d)))
+                return E_FAIL;
+            local.SetCoord(ratio, 0.0);
+            delta = d;
+            return S_OK;
+        }
+        default:
             return E_FAIL;
-        local.SetCoord(ratio, 0.0);
-        delta = d;
-        return S_OK;
-    }
-    default:
-        return E_FAIL;
     }
 }
 
@@ -310,37 +309,39 @@ HRESULT KyrDrwDimDimensionForMarkupable::ComputeViewPoint(KyrMathPoint2D& viewPo
     const KyrMathPoint2D L = local;
     const int type = dimension->GetDimType();
     switch (EdgeMode(mode)) {
-    case 3:
-        return EdgeViewPoint(dimension, viewPoint, L, delta, behavior);
-    case 4: {
-        KyrMathPoint2D D1, D2, D3;
-        if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
-        const KyrMathPoint2D end = type == 4 ? (L.GetX() == 1.0 ? D1 : D2) : (L.GetX() == 2.0 ? D2 : D1);
-        KyrMathVector2D direction;
-        EndFrame(type, end, D1, D2, D3, direction);
-        viewPoint = delta != 0.0 ? end + direction * delta : end;
-        return S_OK;
-    }
-    case 5:
-        return KyrDrwAnnotationComponentForMarkupable::ComputeViewPoint(viewPoint, L, delta, behavior, mode, version);
-    case 6: {
-        KyrMathPoint2D D1, D2, D3;
-        if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
-        if (type == 4)
-            return KyrAssocPosToolbox::GetViewPointFromCircularEdge(behavior, D1, D2, D3, L.GetX(), delta, viewPoint);
-        return KyrAssocPosToolbox::GetViewPointFromLinearEdge(behavior, D1, D2, L.GetX(), delta, L, viewPoint);
-    }
-    case 7:
-    case 11: {
-        // Mode 11 comes back through the same service as mode 7, so that it round-trips.
-        double ratio = L.GetX();
-        return SUCCEEDED(KyrDrwDimDimensionServices::GetLDCViewPoint(dimension, EdgeMode(mode), behavior, ratio,
-                                                                      delta, viewPoint))
-                   ? S_OK
-                   : E_FAIL;
-    }
-    default:
-        return E_FAIL;
+        case 3:
+            return EdgeViewPoint(dimension, viewPoint, L, delta, behavior);
+        case 4: {
+            KyrMathPoint2D D1, D2, D3;
+            if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
+            const KyrMathPoint2D end = type == 4 ? (L.GetX() == 1.0 ? D1 : D2) : (L.GetX() == 2.0 ? D2 : D1);
+            KyrMathVector2D direction;
+            EndFrame(type, end, D1, D2, D3, direction);
+            viewPoint = delta != 0.0 ? end + direction * delta : end;
+            return S_OK;
+        }
+        case 5:
+            return KyrDrwAnnotationComponentForMarkupable::ComputeViewPoint(viewPoint, L, delta, behavior, mode,
+                                                                            version);
+        case 6: {
+            KyrMathPoint2D D1, D2, D3;
+            if (!LinePoints(dimension, D1, D2, D3)) return E_FAIL;
+            if (type == 4)
+                return KyrAssocPosToolbox::GetViewPointFromCircularEdge(behavior, D1, D2, D3, L.GetX(), delta,
+                                                                        viewPoint);
+            return KyrAssocPosToolbox::GetViewPointFromLinearEdge(behavior, D1, D2, L.GetX(), delta, L, viewPoint);
+        }
+        case 7:
+        case 11: {
+            // Mode 11 comes back through the same service as mode 7, so that it round-trips.
+            double ratio = L.GetX();
+            return SUCCEEDED(KyrDrwDimDimensionServices::GetLDCViewPoint(dimension, EdgeMode(mode), behavior, ratio,
+                                                                         delta, viewPoint))
+                       ? S_OK
+                       : E_FAIL;
+        }
+        default:
+            return E_FAIL;
     }
 }
 
@@ -367,8 +368,8 @@ HRESULT ReadDirectionFrame(KyrBaseUnknown* feature, const KyrMathPoint2D& refere
 }
 }  // namespace
 
-HRESULT KyrDrwDimDimensionForMarkupable::ComputeReferenceData(KyrMathPoint2D& reference, double& first,
-                                                              double& second, const KyrMathPoint2D& viewPoint,
+HRESULT KyrDrwDimDimensionForMarkupable::ComputeReferenceData(KyrMathPoint2D& reference, double& first, double& second,
+                                                              const KyrMathPoint2D& viewPoint,
                                                               KyrAssPositioningBehavior behavior,
                                                               KyrAssProjectingMode mode, const unsigned char& flag,
                                                               const int& version) {
@@ -383,18 +384,16 @@ HRESULT KyrDrwDimDimensionForMarkupable::ComputeReferenceData(KyrMathPoint2D& re
         return S_OK;
     }
     const KyrMathVector2D w = viewPoint - f.D2;
-    first = f.l.Cross(w) / denominator;  // along M
+    first = f.l.Cross(w) / denominator;   // along M
     second = w.Cross(f.U) / denominator;  // along the dimension line
     return S_OK;
 }
 
-HRESULT KyrDrwDimDimensionForMarkupable::ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint,
-                                                                           const KyrMathPoint2D& reference,
-                                                                           double first, double second,
-                                                                           KyrAssPositioningBehavior behavior,
-                                                                           KyrAssProjectingMode mode,
-                                                                           const int& version) {
-    if (mode != KyrAssProjectingDirection) return ComputeViewPoint(viewPoint, reference, first, behavior, mode, version);
+HRESULT KyrDrwDimDimensionForMarkupable::ComputeViewPointFromReferenceData(
+    KyrMathPoint2D& viewPoint, const KyrMathPoint2D& reference, double first, double second,
+    KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode, const int& version) {
+    if (mode != KyrAssProjectingDirection)
+        return ComputeViewPoint(viewPoint, reference, first, behavior, mode, version);
     DirectionFrame f;
     if (FAILED(ReadDirectionFrame(GetImpl(), reference, f))) return E_FAIL;
     viewPoint = f.D2 + f.l * second + f.U * first;

@@ -197,7 +197,8 @@ void KyrDrwDimDimensionForOrientable::OrientOnLegSegments(const KyrIDrwDimDimens
         }
     }
     if (KyrDevelopmentStage() && curved)
-        if (KyrIDrwDimExtensionLineLinear_var linear(dimension->GetExtensionLine().get()); linear && linear->HasFunnel())
+        if (KyrIDrwDimExtensionLineLinear_var linear(dimension->GetExtensionLine().get());
+            linear && linear->HasFunnel())
             KyrCheckBool(false, "Hoho! A non linear dimension line used to imply non funneled extension line...");
     Segments legs[2];
     const double tau = KyrDibTolerances::GetTolerance(4);
@@ -235,9 +236,8 @@ void KyrDrwDimDimensionForOrientable::OrientOnLegSegments(const KyrIDrwDimDimens
     choice.segments = s;
 }
 
-int KyrDrwDimDimensionForOrientable::ComputeOrientation(const KyrMathPoint2D& point, double angle,
-                                                        KyrRawCollPV& points, KyrRawCollPV& directions, int mode,
-                                                        const int& version) {
+int KyrDrwDimDimensionForOrientable::ComputeOrientation(const KyrMathPoint2D& point, double angle, KyrRawCollPV& points,
+                                                        KyrRawCollPV& directions, int mode, const int& version) {
     KyrIDrwDimDimension_var dimension(GetImpl());
     if (!dimension) return 0;
     KyrIDrwAnnotationComponent_var component(GetImpl());
@@ -271,120 +271,120 @@ int KyrDrwDimDimensionForOrientable::ComputeOrientation(const KyrMathPoint2D& po
     int kind = 0;
 
     switch (mode) {
-    case 3: {
-        KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine();
-        KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
-        if (!extension || !line) break;
-        if (type == 5 || type == 9 || type == 23) {
-            double e1[2] = {0, 0}, e2[2] = {0, 0}, e3[2] = {0, 0}, a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
-            extension->GetPoints(e1, e2, e3);
-            line->GetPoints(a, b, c);
-            const KyrMathPoint2D centre = PointOf(e3);
-            double r = (PointOf(a) - centre).Norm();
-            if (r <= tol) r = (PointOf(b) - centre).Norm();
-            onCircle(centre, r, true);
-            if (angle == 90.0) d = KyrMathVector2D(-d.GetY(), d.GetX());
-            appended = true;
-        } else {
-            Choice choice;
-            choice.point = P;
-            if (version < 7)
-                OrientOnSegments(dimension, choice, tol);
-            else
-                OrientOnLegSegments(dimension, choice, tol);
-            P = choice.point;
-            const Segments& s = choice.segments;
-            const int k = choice.index;
-            if (k >= 1 && k <= static_cast<int>(s.starts.size())) {
-                d = (s.ends[k - 1] - s.starts[k - 1]) / (s.ends[k - 1] - s.starts[k - 1]).Norm();
+        case 3: {
+            KyrIDrwDimExtensionLine_var extension = dimension->GetExtensionLine();
+            KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+            if (!extension || !line) break;
+            if (type == 5 || type == 9 || type == 23) {
+                double e1[2] = {0, 0}, e2[2] = {0, 0}, e3[2] = {0, 0}, a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
+                extension->GetPoints(e1, e2, e3);
+                line->GetPoints(a, b, c);
+                const KyrMathPoint2D centre = PointOf(e3);
+                double r = (PointOf(a) - centre).Norm();
+                if (r <= tol) r = (PointOf(b) - centre).Norm();
+                onCircle(centre, r, true);
                 if (angle == 90.0) d = KyrMathVector2D(-d.GetY(), d.GetX());
                 appended = true;
-                found = true;
-                segment[0] = s.starts[k - 1];
-                segment[1] = s.ends[k - 1];
-            } else if (version >= 7 && !s.starts.empty()) {
-                KyrCheckBool(false, "No possible projection!");
+            } else {
+                Choice choice;
+                choice.point = P;
+                if (version < 7)
+                    OrientOnSegments(dimension, choice, tol);
+                else
+                    OrientOnLegSegments(dimension, choice, tol);
+                P = choice.point;
+                const Segments& s = choice.segments;
+                const int k = choice.index;
+                if (k >= 1 && k <= static_cast<int>(s.starts.size())) {
+                    d = (s.ends[k - 1] - s.starts[k - 1]) / (s.ends[k - 1] - s.starts[k - 1]).Norm();
+                    if (angle == 90.0) d = KyrMathVector2D(-d.GetY(), d.GetX());
+                    appended = true;
+                    found = true;
+                    segment[0] = s.starts[k - 1];
+                    segment[1] = s.ends[k - 1];
+                } else if (version >= 7 && !s.starts.empty()) {
+                    KyrCheckBool(false, "No possible projection!");
+                }
             }
+            break;
         }
-        break;
-    }
-    case 5: {
-        const double w = (B[0] - B[1]).Norm(), h = (B[0] - B[2]).Norm();
-        if (w < tol || h < tol || (B[2] - B[3]).Norm() < tol || (B[1] - B[3]).Norm() < tol) break;
-        const KyrMathPoint2D sides[4][2] = {{B[0], B[2]}, {B[1], B[3]}, {B[0], B[1]}, {B[2], B[3]}};
-        double dist[4];
-        for (int i = 0; i < 4; ++i) dist[i] = (point - Project(point, sides[i][0], sides[i][1])).Norm();
-        int on = 0;
-        if (w >= dist[0] + dist[1])
-            on = dist[2] > dist[3] ? 3 : 2;
-        else if (h >= dist[2] + dist[3])
-            on = dist[1] > dist[0] ? 0 : 1;
-        else
-            for (int i = 1; i < 4; ++i)
-                if (dist[i] < dist[on]) on = i;
-        P = Project(point, sides[on][0], sides[on][1]);
-        d = (B[1] - B[0]) / w;
-        appended = true;
-        break;
-    }
-    case 6: {
-        KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
-        if (!line) break;
-        double a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
-        line->GetPoints(a, b, c);
-        if (type != 4) {
-            if ((PointOf(b) - PointOf(a)).Norm() > tol) {
-                straight(PointOf(a), PointOf(b));
-                if (SUCCEEDED(KyrDrwDimDimensionServices::GetPtsOfLDC(dimension, 6, l1, l2, l3, kind))) {
+        case 5: {
+            const double w = (B[0] - B[1]).Norm(), h = (B[0] - B[2]).Norm();
+            if (w < tol || h < tol || (B[2] - B[3]).Norm() < tol || (B[1] - B[3]).Norm() < tol) break;
+            const KyrMathPoint2D sides[4][2] = {{B[0], B[2]}, {B[1], B[3]}, {B[0], B[1]}, {B[2], B[3]}};
+            double dist[4];
+            for (int i = 0; i < 4; ++i) dist[i] = (point - Project(point, sides[i][0], sides[i][1])).Norm();
+            int on = 0;
+            if (w >= dist[0] + dist[1])
+                on = dist[2] > dist[3] ? 3 : 2;
+            else if (h >= dist[2] + dist[3])
+                on = dist[1] > dist[0] ? 0 : 1;
+            else
+                for (int i = 1; i < 4; ++i)
+                    if (dist[i] < dist[on]) on = i;
+            P = Project(point, sides[on][0], sides[on][1]);
+            d = (B[1] - B[0]) / w;
+            appended = true;
+            break;
+        }
+        case 6: {
+            KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+            if (!line) break;
+            double a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
+            line->GetPoints(a, b, c);
+            if (type != 4) {
+                if ((PointOf(b) - PointOf(a)).Norm() > tol) {
+                    straight(PointOf(a), PointOf(b));
+                    if (SUCCEEDED(KyrDrwDimDimensionServices::GetPtsOfLDC(dimension, 6, l1, l2, l3, kind))) {
+                        found = true;
+                        segment[0] = PointOf(l1);
+                        segment[1] = PointOf(l2);
+                    }
+                }
+            } else {
+                onCircle(PointOf(c), (PointOf(a) - PointOf(c)).Norm(), true);
+            }
+            appended = true;
+            break;
+        }
+        case 7: {
+            if (FAILED(KyrDrwDimDimensionServices::GetPtsOfLDC(dimension, 7, l1, l2, l3, kind))) break;
+            if (kind == 1) {
+                if ((PointOf(l2) - PointOf(l1)).Norm() > tol) {
+                    straight(PointOf(l1), PointOf(l2));
                     found = true;
                     segment[0] = PointOf(l1);
                     segment[1] = PointOf(l2);
                 }
+            } else {
+                onCircle(PointOf(l3), (PointOf(l1) - PointOf(l3)).Norm(), true);
             }
-        } else {
-            onCircle(PointOf(c), (PointOf(a) - PointOf(c)).Norm(), true);
+            appended = true;
+            break;
         }
-        appended = true;
-        break;
-    }
-    case 7: {
-        if (FAILED(KyrDrwDimDimensionServices::GetPtsOfLDC(dimension, 7, l1, l2, l3, kind))) break;
-        if (kind == 1) {
-            if ((PointOf(l2) - PointOf(l1)).Norm() > tol) {
-                straight(PointOf(l1), PointOf(l2));
-                found = true;
-                segment[0] = PointOf(l1);
-                segment[1] = PointOf(l2);
+        case 8: {
+            if (FAILED(KyrDrwDimDimensionServices::GetPtsOfLDC(dimension, 8, l1, l2, l3, kind))) break;
+            if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine()) line->GetPoints(l1, l2, l3);
+            const KyrMathPoint2D L1 = PointOf(l1), L2 = PointOf(l2), L3 = PointOf(l3);
+            const bool atFirst = (P - L1).Norm() <= (P - L2).Norm();
+            P = atFirst ? L1 : L2;
+            if (kind == 1) {
+                if ((L2 - L1).Norm() > tol) {
+                    d = (L2 - L1) / (L2 - L1).Norm();
+                    found = true;
+                    segment[0] = L1;
+                    segment[1] = L2;
+                }
+            } else if ((L1 - L3).Norm() > tol) {
+                const KyrMathVector2D v = P - L3;
+                if (v.Norm() > 0) d = KyrMathVector2D(-v.GetY(), v.GetX()) / v.Norm();
             }
-        } else {
-            onCircle(PointOf(l3), (PointOf(l1) - PointOf(l3)).Norm(), true);
+            if (atFirst) d = -d;
+            appended = true;
+            break;
         }
-        appended = true;
-        break;
-    }
-    case 8: {
-        if (FAILED(KyrDrwDimDimensionServices::GetPtsOfLDC(dimension, 8, l1, l2, l3, kind))) break;
-        if (KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine()) line->GetPoints(l1, l2, l3);
-        const KyrMathPoint2D L1 = PointOf(l1), L2 = PointOf(l2), L3 = PointOf(l3);
-        const bool atFirst = (P - L1).Norm() <= (P - L2).Norm();
-        P = atFirst ? L1 : L2;
-        if (kind == 1) {
-            if ((L2 - L1).Norm() > tol) {
-                d = (L2 - L1) / (L2 - L1).Norm();
-                found = true;
-                segment[0] = L1;
-                segment[1] = L2;
-            }
-        } else if ((L1 - L3).Norm() > tol) {
-            const KyrMathVector2D v = P - L3;
-            if (v.Norm() > 0) d = KyrMathVector2D(-v.GetY(), v.GetX()) / v.Norm();
-        }
-        if (atFirst) d = -d;
-        appended = true;
-        break;
-    }
-    default:
-        break;
+        default:
+            break;
     }
     if (appended) directions.Append(new KyrMathDirection2D(d));
     points.Append(new KyrMathPoint2D(P));

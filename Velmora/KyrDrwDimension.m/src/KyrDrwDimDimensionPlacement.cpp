@@ -143,11 +143,26 @@ bool IsOneSided(int type, unsigned char symmetry, KyrBaseUnknown* feature, KyrID
 
 bool IsStraight(int type) {
     switch (type) {
-    case 0: case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 14:
-    case 23: case 24: case 25: case 26:
-        return true;
-    default:
-        return false;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 14:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -170,7 +185,8 @@ void KyrDrwDimDimension::MoveSecondaryPart(const KyrMathPoint2D& point) {
 
     KyrIDrwDimDimensionLine_var line = GetDimensionLine();
     KyrIDrwDimExtensionLine_var extension = GetExtensionLine();
-    if (!KyrCheckPointer(line.get(), KYR_CHECK_NULL_HANDLER) || !KyrCheckPointer(extension.get(), KYR_CHECK_NULL_HANDLER))
+    if (!KyrCheckPointer(line.get(), KYR_CHECK_NULL_HANDLER) ||
+        !KyrCheckPointer(extension.get(), KYR_CHECK_NULL_HANDLER))
         return;
     const int type = GetDimType();
     const unsigned char symmetry = GetSymmetryMode();
