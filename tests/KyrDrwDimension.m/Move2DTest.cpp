@@ -20,7 +20,9 @@
 #include "KyrIMove2D.h"
 #include "KyrMathTransformation2D.h"
 #include "KyrSysLog.h"
+#include "KyrSpecObject.h"
 #include "RecordedBuildModel.h"
+#include "contracts/TestDimSystem.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -227,5 +229,36 @@ TEST_F(Move2DTest, TheConnectorsOfTheConstraintFollowUpToTheFirstNullElement) {
     connection.geometries = {nullptr, held2};
     Move(t);
     EXPECT_EQ(1u, second->equivMoves.size());
+}
+}  // namespace
+
+namespace {
+// A member of a dimension system: after the move the system lines its values up, from its first member only.
+TEST_F(Move2DTest, TheFirstMemberOfASystemLinesItUpAfterTheMove) {
+    TestDimSystem::Attach();
+    KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
+    ASSERT_TRUE(system);
+    dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->LeaveFather();
+    ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(dimension.feature.get()));
+    TestDimSystemMembers& members = TestDimSystem::Of(system.get());
+    KyrIMove2D_var move(dimension.feature.get());
+    struct Case {
+        bool first;
+        size_t lineUps;
+    };
+    TestDimension other = DimensionBuilder::NewDimension(drawing);
+    for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+        members.members = c.first ? std::vector<KyrBaseUnknown_var>{dimension.feature, other.feature}
+                                  : std::vector<KyrBaseUnknown_var>{other.feature, dimension.feature};
+        members.lineUps.clear();
+        ASSERT_EQ(S_OK, move->BeforeMove());
+        move->Move(Coefficients(1, 0, 0, 1, 5, 0));
+        ASSERT_EQ(S_OK, move->AfterMove());
+        EXPECT_EQ(c.lineUps, members.lineUps.size()) << c.first;
+        if (!members.lineUps.empty()) {
+            EXPECT_EQ(0, members.lineUps[0]);
+        }
+    }
+    system = nullptr;
 }
 }  // namespace
