@@ -9,7 +9,13 @@
 #include "KyrDrwDimDimensionForMarkupable.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimExtensionLine.h"
+#include "KyrDictionary.h"
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnnPresentation.h"
+#include "KyrIDrwDimExtensionLineLinear.h"
+#include "KyrIDrwDimFunnel.h"
 #include "KyrIDrwMarkupable.h"
+#include "KyrRegistration.h"
 
 namespace {
 class MarkupPositionTest : public DimensionObjectFixture {
@@ -176,5 +182,89 @@ TEST_F(MarkupPositionTest, TheHooksFilterTheCodes) {
     EXPECT_GT(tolerance, 0.0);
     EXPECT_FALSE(self->IsSpecificCode(5));
     EXPECT_TRUE(self->IsSpecificCode(6));
+}
+}  // namespace
+
+namespace {
+// The dimension's presentation in a context of the scales a test sets.
+double gScales[2] = {1.0, 1.0};
+class ScaledContext : public KyrIAnn2DPresentationContext {
+public:
+    HRESULT GetContextKind(int& kind) override {
+        kind = 1;
+        return S_OK;
+    }
+    HRESULT GetScale(double& scale, double& second) override {
+        scale = gScales[0];
+        second = gScales[1];
+        return S_OK;
+    }
+};
+class ScaledPresentation : public KyrIAnnPresentation {
+public:
+    HRESULT Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
+        context = KyrIAnn2DPresentationContext_var(
+            KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(new ScaledContext)).get());
+        return S_OK;
+    }
+};
+
+class FunnelMarkupTest : public MarkupPositionTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(MarkupPositionTest::SetUp());
+        gScales[0] = gScales[1] = 1.0;
+        // Height 10, width 5, on side 2 (the width outwards), at both extension lines.
+        linear = KyrIDrwDimExtensionLineLinear_var(object->GetExtensionLine().get());
+        ASSERT_TRUE(linear);
+        linear->SetFunnel(1);
+        KyrIDrwDimFunnel_var funnel = linear->GetFunnel();
+        ASSERT_TRUE(funnel);
+        funnel->SetMode(2);
+    }
+    void Present() {
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIAnnPresentation,
+            [] { return static_cast<KyrBaseUnknown*>(new ScaledPresentation); },
+            &KyrCastTo<KyrIAnnPresentation, ScaledPresentation>);
+    }
+    void TearDown() override {
+        linear = nullptr;
+        MarkupPositionTest::TearDown();
+    }
+    KyrIDrwDimExtensionLineLinear_var linear;
+};
+
+// The second funnel edge runs from (105, 20) down to (105, 10).
+TEST_F(FunnelMarkupTest, BesideAFunnelEdgeWithinItsLengthElseTheExtensionLine) {
+    Present();
+    struct Case {
+        KyrMathPoint2D view;
+        double code;
+    };
+    for (const Case& c : {Case{{107, 15}, 4.0}, Case{{107, 5}, 2.0}, Case{{-7, 15}, 3.0}}) {
+        KyrMathPoint2D local, back;
+        double delta = 0.0;
+        ASSERT_EQ(S_OK, Local(c.view, 3, local, delta)) << c.view.GetX();
+        EXPECT_EQ(c.code, local.GetY()) << c.view.GetX() << " " << c.view.GetY();
+        ASSERT_EQ(S_OK, View(local, delta, 3, back));
+        EXPECT_NEAR(c.view.GetX(), back.GetX(), 1e-9);
+        EXPECT_NEAR(c.view.GetY(), back.GetY(), 1e-9);
+    }
+}
+
+TEST_F(FunnelMarkupTest, TheFunnelNeedsAPresentationOfEqualScales) {
+    KyrMathPoint2D local(7, 7);
+    double delta = 0.0;
+    EXPECT_EQ(E_UNEXPECTED, Local(KyrMathPoint2D(107, 15), 3, local, delta));
+    EXPECT_FALSE(Checks().empty());
+    Present();
+    gScales[1] = 2.0;
+    EXPECT_EQ(E_FAIL, Local(KyrMathPoint2D(107, 15), 3, local, delta));
+    // A funnel of mode 0 stands on side 1 only.
+    gScales[1] = 1.0;
+    linear->GetFunnel()->SetMode(0);
+    ASSERT_EQ(S_OK, Local(KyrMathPoint2D(107, 15), 3, local, delta));
+    EXPECT_EQ(2.0, local.GetY());
 }
 }  // namespace
