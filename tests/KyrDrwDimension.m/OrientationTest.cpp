@@ -136,3 +136,20 @@ TEST_F(OrientationTest, ADegenerateBoxGivesThePointAlone) {
     EXPECT_TRUE(o.directions.empty());
 }
 }  // namespace
+
+namespace {
+TEST_F(OrientationTest, EarlierVersionsWithFourSegmentsTakeTheRolesOfTheirParallels) {
+    // Lines 1 and 3 not parallel: the roles (2, 4, 1); the pick within line 2 goes to the nearer of lines 2 and 1.
+    Segments({KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -10), KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -10),
+              KyrLgcGraphicPiece::Segment(1, 1, 10, -5, 20, -5), KyrLgcGraphicPiece::Segment(2, 1, 50, -40, 50, -30)});
+    Orientation o = Orient(KyrMathPoint2D(90, -15), 3, 6);
+    ASSERT_EQ(3u, o.points.size());
+    ExpectPoint(100, -15, o.points[0], "on line 2");
+    ExpectPoint(100, -20, o.points[1], "its start");
+    // Lines 1 and 3 parallel: the roles (1, 3, 4); the same pick goes to the nearer of lines 1 and 4.
+    Segments({KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -10), KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -10),
+              KyrLgcGraphicPiece::Segment(1, 1, 0, -8, 0, -2), KyrLgcGraphicPiece::Segment(2, 1, 50, -40, 50, -30)});
+    o = Orient(KyrMathPoint2D(90, -15), 3, 6);
+    ExpectPoint(50, -15, o.points[0], "on line 4");
+}
+}  // namespace
