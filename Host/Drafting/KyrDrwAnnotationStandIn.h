@@ -114,7 +114,8 @@ enum KyrDrwStandInInterface {
     KyrStandInBalloon = 4096,         // KyrIDftBalloon
     KyrStandInDatumFeature = 8192,    // KyrIDftDatumFeature
     KyrStandInDatumTarget = 16384,    // KyrIDftDatumTarget
-    KyrStandInAssociativeObservable = 32768,  // KyrIDrwAssociativeObservable
+    // KyrIDrwAssociativeObservable
+    KyrStandInAssociativeObservable = 32768,
 };
 
 class KyrDrwAnnotationStandIn : public KyrDrwAnnotation,

@@ -12,6 +12,7 @@ void* KyrDrwConnector::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIAnnAnnotableElt) return static_cast<KyrIAnnAnnotableElt*>(this);
     if (iid == IID_KyrIAnnEltInContext && _view) return static_cast<KyrIAnnEltInContext*>(this);
     if (iid == IID_LifeCycleObject && _holder) return static_cast<LifeCycleObject*>(this);
+    if (iid == IID_KyrIDftEquivMatrixForExplode) return static_cast<KyrIDftEquivMatrixForExplode*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 

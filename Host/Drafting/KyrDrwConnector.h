@@ -7,6 +7,7 @@
 #include "KyrIAnnAnnotableElt.h"
 #include "KyrIAnnEltInContext.h"
 #include "KyrIConnector.h"
+#include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwConnector.h"
 #include "KyrSpecObject.h"
 #include "LifeCycleObject.h"
@@ -39,6 +40,7 @@ class KyrDrwConnector : public KyrIDrwConnector,
                         public KyrIAnnAnnotableElt,
                         public KyrIAnnEltInContext,
                         public LifeCycleObject,
+                        public KyrIDftEquivMatrixForExplode,
                         public KyrDrwConnectorSettings {
     KyrDeclareClass;
 
@@ -119,6 +121,15 @@ public:
     bool IsRemoved() const { return _removed; }
     // A new connector with this one's settings (KyrDrwConnectorSettings). The caller's reference.
     KyrDrwConnector* Duplicate() const;
+
+    // KyrIDftEquivMatrixForExplode: the matrices of the equivalent moves are recorded, in order.
+    HRESULT BeforeEquivMove() override { return S_OK; }
+    HRESULT EquivMove(const KyrMathTransformation2D& matrix) override {
+        equivMoves.push_back(matrix);
+        return S_OK;
+    }
+    HRESULT AfterEquivMove() override { return S_OK; }
+    std::vector<KyrMathTransformation2D> equivMoves;
 
 private:
     KyrBaseUnknown_var _holder;

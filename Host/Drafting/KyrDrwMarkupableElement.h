@@ -14,6 +14,27 @@ public:
     HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local, double u,
                                               double v, KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
                                               const int& parameter) override;
+    // The other operations compute nothing for this stand-in (E_FAIL, outputs untouched).
+    HRESULT ComputeReferenceData(KyrMathPoint2D&, double&, double&, const KyrMathPoint2D&, KyrAssPositioningBehavior,
+                                 KyrAssProjectingMode, const unsigned char&, const int&) override {
+        return E_FAIL;
+    }
+    HRESULT ComputeAnchorPoint(KyrMathPoint2D&) override { return E_FAIL; }
+    HRESULT ComputeLocalPoint(KyrMathPoint2D&, double&, const KyrMathPoint2D&, KyrAssPositioningBehavior,
+                              KyrAssProjectingMode, const unsigned char&, const int&) override {
+        return E_FAIL;
+    }
+    HRESULT ComputeViewPoint(KyrMathPoint2D&, const KyrMathPoint2D&, double, KyrAssPositioningBehavior,
+                             KyrAssProjectingMode, const int&) override {
+        return E_FAIL;
+    }
+    HRESULT Compute3DReferenceData(double*, const double*, KyrAssPositioningBehavior, KyrAssProjectingMode) override {
+        return E_FAIL;
+    }
+    HRESULT Compute3DPointFromReferenceData(double*, const double*, KyrAssPositioningBehavior,
+                                            KyrAssProjectingMode) override {
+        return E_FAIL;
+    }
     int Computations() const { return _computations; }
 
 private:

@@ -7,7 +7,21 @@
 // How an associative position follows its reference element.
 enum KyrAssPositioningBehavior { KyrAssPositioningFree = 0, KyrAssPositioningFollow = 1 };
 // How the position is held: 2 keeps local coordinates relative to the reference element.
-enum KyrAssProjectingMode { KyrAssProjectingNone = 0, KyrAssProjectingOnElement = 1, KyrAssProjectingLocal = 2 };
+enum KyrAssProjectingMode {
+    KyrAssProjectingNone = 0,
+    KyrAssProjectingOnElement = 1,
+    KyrAssProjectingLocal = 2,
+    // The modes a markup follows a dimension by: its edges, the ends of its line, its box, its line, its
+    // geometry, a line of given direction.
+    KyrAssProjectingEdges = 3,
+    KyrAssProjectingLineEnds = 4,
+    KyrAssProjectingBox = 5,
+    KyrAssProjectingLine = 6,
+    KyrAssProjectingGeometry = 7,
+    KyrAssProjectingDirection = 9,
+    KyrAssProjectingOtherGeometry = 11,
+    KyrAssProjectingLast = 15
+};
 
 extern const KyrIID IID_KyrIDrwAssociativePosition;
 

@@ -83,12 +83,11 @@ TEST_F(DimLinePlacementTest, AnAnglePickedBehindItsBisectorTakesTheOppositeSecto
     };
     const KyrMathPoint2D right(10, 0), up(0, 10), left(-10, 0);
     const Case cases[] = {
-        {right, up, 1, 0, {-5, -5}, 3},   // behind the bisector (1, 1)
-        {right, up, 6, 0, {-5, -5}, 4},
-        {right, up, 1, 0, {5, 5}, 1},     // in front: kept
-        {right, up, 1, 1, {-5, -5}, 1},   // keep-sector
-        {right, up, -1, 0, {-5, -5}, -1},  // never set
-        {up, right, 0, 0, {5, 5}, 2},     // an opening of 270: the bisector turns round
+        {right, up, 1, 0, {-5, -5}, 3},                                  // behind the bisector (1, 1)
+        {right, up, 6, 0, {-5, -5}, 4},   {right, up, 1, 0, {5, 5}, 1},  // in front: kept
+        {right, up, 1, 1, {-5, -5}, 1},                                  // keep-sector
+        {right, up, -1, 0, {-5, -5}, -1},                                // never set
+        {up, right, 0, 0, {5, 5}, 2},                                    // an opening of 270: the bisector turns round
         {right, left, 5, 0, {0, -5}, 7},  // opposite arms: the first arm turned by +90 degrees
         {right, left, 5, 0, {0, 5}, 5},
     };
@@ -111,8 +110,8 @@ TEST_F(DimLinePlacementTest, ADiameterPickedAcrossItsCentreFlipsItsOverrunSide) 
         int expected;
     };
     const Case cases[] = {
-        {9, 2, {-6, -7}, 1}, {9, 1, {6, -12}, 2}, {9, 2, {6, -7}, 2}, {9, 1, {-6, -7}, 1},
-        {5, 2, {-6, -7}, 2},  // a radius keeps its side
+        {9, 2, {-6, -7}, 1}, {9, 1, {6, -12}, 2}, {9, 2, {6, -7}, 2},
+        {9, 1, {-6, -7}, 1}, {5, 2, {-6, -7}, 2},  // a radius keeps its side
         {23, 1, {6, -7}, 1},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DistanceDimensionFixture.h"
+#include "KyrDrwConnector.h"
 #include "KyrDrwDimAngleSector.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimServices.h"
@@ -19,7 +20,9 @@
 #include "KyrIMove2D.h"
 #include "KyrMathTransformation2D.h"
 #include "KyrSysLog.h"
+#include "KyrSpecObject.h"
 #include "RecordedBuildModel.h"
+#include "contracts/TestDimSystem.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -134,7 +137,8 @@ TEST_F(Move2DTest, AMirroredAngleTakesItsComplementarySector) {
     SetDimType(4);
     object->SetAngleSector(1);
     KyrDrwDimAngleSector complementary = static_cast<KyrDrwDimAngleSector>(1);
-    ASSERT_EQ(S_OK, KyrDrwDimServices::GetComplementaryAngleSector(static_cast<KyrDrwDimAngleSector>(1), complementary));
+    ASSERT_EQ(S_OK,
+              KyrDrwDimServices::GetComplementaryAngleSector(static_cast<KyrDrwDimAngleSector>(1), complementary));
     Move(Coefficients(1, 0, 0, -1, 0, 0));
     int sector = -9;
     object->GetAngleSector(sector);
@@ -203,5 +207,58 @@ TEST_F(Move2DTest, ATransformationNotFiniteMovesNothing) {
     Move(Coefficients(1, 0, 0, 1, INFINITY, 0));
     EXPECT_DOUBLE_EQ(10.0, Position().GetX());
     EXPECT_TRUE(RecordedBuildModel::Modes().empty());
+}
+}  // namespace
+
+namespace {
+// The dimension's constraint holding connectors as its elements: they follow the move up to the first null one.
+TEST_F(Move2DTest, TheConnectorsOfTheConstraintFollowUpToTheFirstNullElement) {
+    auto* first = new KyrDrwConnector(1);
+    auto* second = new KyrDrwConnector(1);
+    KyrBaseUnknown_var held1 = KyrAdopt(static_cast<KyrIDrwConnector*>(first)),
+                       held2 = KyrAdopt(static_cast<KyrIDrwConnector*>(second));
+    TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
+    connection.geometries = {held1, held2};
+    const KyrMathTransformation2D t = Coefficients(1, 0, 0, 1, 5, -3);
+    Move(t);
+    ASSERT_EQ(1u, first->equivMoves.size());
+    ASSERT_EQ(1u, second->equivMoves.size());
+    EXPECT_EQ(t * KyrMathPoint2D(1, 2), first->equivMoves[0] * KyrMathPoint2D(1, 2));
+
+    // A null first element stops the walk: no connector moves.
+    connection.geometries = {nullptr, held2};
+    Move(t);
+    EXPECT_EQ(1u, second->equivMoves.size());
+}
+}  // namespace
+
+namespace {
+// A member of a dimension system: after the move the system lines its values up, from its first member only.
+TEST_F(Move2DTest, TheFirstMemberOfASystemLinesItUpAfterTheMove) {
+    TestDimSystem::Attach();
+    KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
+    ASSERT_TRUE(system);
+    dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->LeaveFather();
+    ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(dimension.feature.get()));
+    TestDimSystemMembers& members = TestDimSystem::Of(system.get());
+    KyrIMove2D_var move(dimension.feature.get());
+    struct Case {
+        bool first;
+        size_t lineUps;
+    };
+    TestDimension other = DimensionBuilder::NewDimension(drawing);
+    for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+        members.members = c.first ? std::vector<KyrBaseUnknown_var>{dimension.feature, other.feature}
+                                  : std::vector<KyrBaseUnknown_var>{other.feature, dimension.feature};
+        members.lineUps.clear();
+        ASSERT_EQ(S_OK, move->BeforeMove());
+        move->Move(Coefficients(1, 0, 0, 1, 5, 0));
+        ASSERT_EQ(S_OK, move->AfterMove());
+        EXPECT_EQ(c.lineUps, members.lineUps.size()) << c.first;
+        if (!members.lineUps.empty()) {
+            EXPECT_EQ(0, members.lineUps[0]);
+        }
+    }
+    system = nullptr;
 }
 }  // namespace

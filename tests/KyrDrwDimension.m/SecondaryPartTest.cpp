@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-#include "BuiltDistanceFixture.h"
-#include "CCPTestDoubles.h"
+#include "PlacedDistanceFixture.h"
 #include "KyrDftAnnotationToolBox.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwAnnotationStandIn.h"
@@ -17,13 +16,10 @@
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-class SecondaryPartTest : public BuiltDistanceFixture {
+class SecondaryPartTest : public PlacedDistanceFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInAssociativeObservable));
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
-        ASSERT_EQ(S_OK, object->SetAutoMode(1));
+        ASSERT_NO_FATAL_FAILURE(PlacedDistanceFixture::SetUp());
         ClearChecks();
     }
     // What the line holds of its secondary part.

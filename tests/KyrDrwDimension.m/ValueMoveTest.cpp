@@ -6,8 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "BuiltDistanceFixture.h"
-#include "CCPTestDoubles.h"
+#include "PlacedDistanceFixture.h"
 #include "KyrDftAnnotationToolBox.h"
 #include "KyrEDrwAnnotationEltInView.h"
 #include "KyrvaModel.h"
@@ -16,35 +15,24 @@
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDrwDimMdl.h"
+#include "KyrLgcGraphicRoutines.h"
 #include "KyrLgcState.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-class ValueMoveTest : public BuiltDistanceFixture {
+class ValueMoveTest : public PlacedDistanceFixture {
 protected:
     void SetUp() override {
-        // The host's drafting element tells its associative observers and refreshes its graphic properties.
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
-                                                        KyrStandInAssociativeObservable | KyrStandInProperties));
-        // The dimension sees its view (and its scales) as the drafting annotations do.
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(PlacedDistanceFixture::SetUp());
         // The across coordinate is written by the element's mode.
         Current()->ints.Assign("LMODUA", {1});
-        ASSERT_EQ(S_OK, object->SetAutoMode(1));
         Value().along = 5.0;
         Value().across = 3.0;
         ClearChecks();
     }
-    // The value data of the legacy element the dimension links now (a rebuild links a new one).
+    // The value data of the legacy element the dimension links now.
     KyrLgcValueData& Value() { return Current()->value; }
-    KyrLgcElement* Current() {
-        KyrILgcDimension_var legacy;
-        drwModel->GetLgcDimension(legacy);
-        KyrLgcElement* element = legacy ? drawing.LegacyModel()->GetElement(legacy->GetJele()) : nullptr;
-        return element ? element : Element();
-    }
     // The first coordinate of a pick in the element's frame: its projection on the along direction from the
     // frame's point.
     double Along(const KyrMathPoint2D& pick) {
@@ -170,5 +158,89 @@ TEST_F(ValueMoveTest, NothingNotFiniteIsStored) {
     EXPECT_EQ(E_FAIL, object->MoveValue(KyrMathPoint2D(70.0, 8.0), 1, 0));
     EXPECT_EQ(5.0, Value().along);
     EXPECT_TRUE(std::isfinite(DecValX()));
+}
+}  // namespace
+
+namespace {
+// Leaders of representations 2 and 3: the leader element of the drawing (kind 3) from (0, 0) to (10, 0), the
+// reference direction along the value (1, 0) from the value's origin.
+class LeaderValueMoveTest : public ValueMoveTest {
+protected:
+    void Leader(int representation, double current) {
+        object->GetDimensionLine()->SetRepresentation(representation);
+        KyrLgcGraphicState::Get().Script(Current()->number).lines = {KyrLgcGraphicPiece::Segment(1, 1, 0, 0, 100, 0),
+                                                                     KyrLgcGraphicPiece::Segment(3, 1, 0, 0, 10, 0)};
+        ASSERT_EQ(S_OK, object->GetDimensionLine()->SetLeaderAngle(current));
+        ASSERT_EQ(S_OK, object->GetDimensionLine()->SetLeaderLength(2.0));
+        Value().origin = {0.0, 0.0};
+        Value().directions[0] = 1.0;
+        Value().directions[1] = 0.0;
+        ClearChecks();
+    }
+    double LeaderAngle() {
+        double angle = -1.0;
+        object->GetDimensionLine()->GetLeaderAngle(&angle);
+        return angle;
+    }
+    double LeaderLength() {
+        double length = -1.0;
+        object->GetDimensionLine()->GetLeaderLength(&length);
+        return length;
+    }
+    int Refreshes() { return KyrDrwAnnotationStandIn::Of(dimension.feature.get()).refreshes; }
+};
+
+TEST_F(LeaderValueMoveTest, TheLeaderTurnsToThePickByTheCaseOfItsAngle) {
+    // The pick is seen at 45 degrees from the reference, the leader element at 0.
+    struct Case {
+        double current, expected;
+    };
+    // -180 matches the fourth case (the opposite of the element's angle turned by 180) before the fifth.
+    for (const Case& c : {Case{0.0, 45.0}, Case{180.0, 225.0}, Case{-180.0, -225.0}, Case{-0.0, 45.0}}) {
+        Leader(3, c.current);
+        EXPECT_EQ(S_OK, object->MoveValue(KyrMathPoint2D(10.0, 10.0), 77, 0)) << c.current;
+        EXPECT_NEAR(c.expected, LeaderAngle(), 1e-9) << c.current;
+        // Mode 77 writes the angle only.
+        EXPECT_DOUBLE_EQ(2.0, LeaderLength()) << c.current;
+        EXPECT_DOUBLE_EQ(5.0, Value().along) << c.current;
+    }
+}
+
+TEST_F(LeaderValueMoveTest, ModeSevenAlsoSetsTheLengthOrPlacesTheValue) {
+    Leader(3, 0.0);
+    const int before = Refreshes();
+    EXPECT_EQ(S_OK, object->MoveValue(KyrMathPoint2D(6.0, 8.0), 7, 0));
+    EXPECT_NEAR(std::atan2(8.0, 6.0) * 180.0 / kPi, LeaderAngle(), 1e-9);
+    EXPECT_NEAR(10.0, LeaderLength(), 1e-9);
+    EXPECT_DOUBLE_EQ(5.0, Value().along);
+    EXPECT_EQ(before + 1, Refreshes());
+
+    // Representation 2 goes on to place the value.
+    Leader(2, 0.0);
+    EXPECT_EQ(S_OK, object->MoveValue(KyrMathPoint2D(6.0, 8.0), 7, 0));
+    EXPECT_DOUBLE_EQ(2.0, LeaderLength());
+    EXPECT_DOUBLE_EQ(6.0, Value().along);
+}
+
+TEST_F(LeaderValueMoveTest, ALeaderAngleMatchingNoCaseIsReportedAndKept) {
+    Leader(3, 37.0);
+    EXPECT_EQ(S_OK, object->MoveValue(KyrMathPoint2D(10.0, 10.0), 7, 0));
+    EXPECT_DOUBLE_EQ(37.0, LeaderAngle());
+    EXPECT_DOUBLE_EQ(2.0, LeaderLength());
+    ASSERT_FALSE(Checks().empty());
+    EXPECT_EQ("Bad value for leader angle", Checks()[0].detail);
+}
+
+TEST_F(ValueMoveTest, ARadiusPickedBeyondItsEndTakesTheOtherSideInAutoMode) {
+    SetDimType(5);
+    ASSERT_EQ(S_OK, object->SetAutoMode(2));
+    model->SetValueSide(1);
+    Value().origin = {0.0, 0.0};
+    // Beyond the far end (100, 0) of the line seen from the extension lines' centre point.
+    const KyrMathPoint2D pick(160.0, 0.0);
+    EXPECT_EQ(S_OK, object->MoveValue(pick, 1, 0));
+    EXPECT_EQ(2, model->GetValueSide());
+    EXPECT_EQ(2, Current()->ucf);
+    EXPECT_DOUBLE_EQ(-Along(pick), Value().along);
 }
 }  // namespace

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "BuiltDistanceFixture.h"
-#include "CCPTestDoubles.h"
+#include "PlacedDistanceFixture.h"
 #include "DimensionObjectTestAccess.h"
 #include "KyrAnnVersionServices.h"
 #include "KyrDimEarlyAttrTable.h"
@@ -22,14 +21,10 @@
 #include "KyrLgcState.h"
 
 namespace {
-class ValueResetAndForeshortenTest : public BuiltDistanceFixture {
+class ValueResetAndForeshortenTest : public PlacedDistanceFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
-                                                        KyrStandInAssociativeObservable | KyrStandInProperties));
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
-        ASSERT_EQ(S_OK, object->SetAutoMode(1));
+        ASSERT_NO_FATAL_FAILURE(PlacedDistanceFixture::SetUp());
         // A dimension of the current version is checked.
         ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature.get(),
                                                                      KyrAnnConfiguration::GetCurrentAnnVersion()));
@@ -52,9 +47,8 @@ protected:
         return info;
     }
     HRESULT Check(double dx, double dy) {
-        return KyrDrwDimDimensionTestAccess::CheckForeshortenedValueMove(dimension.feature.get(),
-                                                                        KyrMathVector2D(dx, 0.0),
-                                                                        KyrMathVector2D(0.0, dy));
+        return KyrDrwDimDimensionTestAccess::CheckForeshortenedValueMove(
+            dimension.feature.get(), KyrMathVector2D(dx, 0.0), KyrMathVector2D(0.0, dy));
     }
     // The smallest x of the dimension's box.
     double BoxLeft() {

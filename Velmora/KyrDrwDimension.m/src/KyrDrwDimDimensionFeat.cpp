@@ -266,5 +266,3 @@ int KyrDrwDimDimensionFeat::GetNb3DLeader() {
 KyrIAnn3DLeader_var KyrDrwDimDimensionFeat::Get3DLeader(int) {
     return nullptr;
 }
-
-

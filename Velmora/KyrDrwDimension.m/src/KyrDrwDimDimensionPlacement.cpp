@@ -143,11 +143,26 @@ bool IsOneSided(int type, unsigned char symmetry, KyrBaseUnknown* feature, KyrID
 
 bool IsStraight(int type) {
     switch (type) {
-    case 0: case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 14:
-    case 23: case 24: case 25: case 26:
-        return true;
-    default:
-        return false;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 14:
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -170,7 +185,8 @@ void KyrDrwDimDimension::MoveSecondaryPart(const KyrMathPoint2D& point) {
 
     KyrIDrwDimDimensionLine_var line = GetDimensionLine();
     KyrIDrwDimExtensionLine_var extension = GetExtensionLine();
-    if (!KyrCheckPointer(line.get(), KYR_CHECK_NULL_HANDLER) || !KyrCheckPointer(extension.get(), KYR_CHECK_NULL_HANDLER))
+    if (!KyrCheckPointer(line.get(), KYR_CHECK_NULL_HANDLER) ||
+        !KyrCheckPointer(extension.get(), KYR_CHECK_NULL_HANDLER))
         return;
     const int type = GetDimType();
     const unsigned char symmetry = GetSymmetryMode();
@@ -310,7 +326,8 @@ void KyrDrwDimDimension::MoveSecondaryPart(const KyrMathPoint2D& point) {
             model->SetValueSide(static_cast<unsigned char>(next));
             legacy->ModifyUcf(next);
         } else {
-            model->SetValueSide(static_cast<unsigned char>(foreshortened ? 1 : legacy->GetValueSide()));
+            const int legacySide = foreshortened ? 1 : legacy->GetValueSide();
+            if (legacySide == 1 || legacySide == 2) model->SetValueSide(static_cast<unsigned char>(legacySide));
         }
     } else {
         int symbols = 1;
@@ -322,7 +339,9 @@ void KyrDrwDimDimension::MoveSecondaryPart(const KyrMathPoint2D& point) {
                 model->SetValueSide(static_cast<unsigned char>(next));
                 legacy->ModifyUcf(next);
             } else {
-                model->SetValueSide(static_cast<unsigned char>(legacy->GetValueSide()));
+                // An element that holds no value side (0) leaves the model's.
+                const int legacySide = legacy->GetValueSide();
+                if (legacySide == 1 || legacySide == 2) model->SetValueSide(static_cast<unsigned char>(legacySide));
             }
         }
     }

@@ -53,7 +53,11 @@ double ViewScale(KyrBaseUnknown* feature) {
 // the first of the six cases that matches; false when none does.
 bool LeaderAngle(double L, double a1, double a2, double tol, double& angle) {
     const double cases[6][2] = {
-        {a2, a1}, {-a2, -a1}, {a2 + 180.0, a1 + 180.0}, {-(a2 + 180.0), -a1 - 180.0}, {a2 - 180.0, a1 - 180.0},
+        {a2, a1},
+        {-a2, -a1},
+        {a2 + 180.0, a1 + 180.0},
+        {-(a2 + 180.0), -a1 - 180.0},
+        {a2 - 180.0, a1 - 180.0},
         {-(a2 - 180.0), 180.0 - a1},
     };
     for (const auto& c : cases) {
@@ -69,29 +73,29 @@ bool LeaderAngle(double L, double a1, double a2, double tol, double& angle) {
 int FrameKind(int type, const LgcDimValueInfo& info, KyrIDrwDimDimensionMdl* model, KyrIDrwDimDimensionLine* line,
               KyrILgcDimension* legacy) {
     switch (type) {
-    case 4:
-        return info.Mode == 1 ? 2 : 1;
-    case 5:
-    case 9:
-    case 23:
-        return 3;
-    case 3:
-    case 22: {
-        int measuring = 0, representation = 0;
-        model->GetMeasuringRepresentationModes(measuring, representation);
-        if ((representation != 6 && representation != 7) || line->GetRepresentation() != 0) return 1;
-        if (type == 22) return 2;
-        LgcDimHead head{};
-        LgcDimSel sel{};
-        LgcDimVal val{};
-        LgcDimReadGeo geo{};
-        int32_t visibility[2] = {0, 0};
-        // An element that cannot give its curve data is placed as along a straight line.
-        if (!legacy->ReadDimensionData(&head, &sel, &val, &geo, visibility)) return 1;
-        return KyrLgcWord(head.words, KyrLgcHeadCurve) == 1 ? 1 : 4;
-    }
-    default:
-        return 1;
+        case 4:
+            return info.Mode == 1 ? 2 : 1;
+        case 5:
+        case 9:
+        case 23:
+            return 3;
+        case 3:
+        case 22: {
+            int measuring = 0, representation = 0;
+            model->GetMeasuringRepresentationModes(measuring, representation);
+            if ((representation != 6 && representation != 7) || line->GetRepresentation() != 0) return 1;
+            if (type == 22) return 2;
+            LgcDimHead head{};
+            LgcDimSel sel{};
+            LgcDimVal val{};
+            LgcDimReadGeo geo{};
+            int32_t visibility[2] = {0, 0};
+            // An element that cannot give its curve data is placed as along a straight line.
+            if (!legacy->ReadDimensionData(&head, &sel, &val, &geo, visibility)) return 1;
+            return KyrLgcWord(head.words, KyrLgcHeadCurve) == 1 ? 1 : 4;
+        }
+        default:
+            return 1;
     }
 }
 }  // namespace
@@ -301,7 +305,8 @@ void KyrDrwDimDimension::ResetValuePosition() {
     KyrBaseUnknown* feature = GetImpl();
     KyrIDrwDimDimensionMdl_var model(feature);
     KyrIDrwDrwDimMdl_var drwModel(feature);
-    if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER) || !KyrCheckPointer(drwModel.get(), KYR_CHECK_NULL_HANDLER))
+    if (!KyrCheckPointer(model.get(), KYR_CHECK_NULL_HANDLER) ||
+        !KyrCheckPointer(drwModel.get(), KYR_CHECK_NULL_HANDLER))
         return;
     KyrILgcDimension_var legacy;
     drwModel->GetLgcDimension(legacy);

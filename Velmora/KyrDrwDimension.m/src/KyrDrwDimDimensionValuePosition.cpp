@@ -127,6 +127,8 @@ HRESULT KyrDrwDimDimension::ShiftLgcValuePosition(double dx, double dy) {
         s += info.AlongDirection.Dot(shift);
         if (offsets == S_OK) t += info.AcrossDirection.Dot(shift);
     }
+    // A value record that is not finite gives no position to store.
+    if (!std::isfinite(s) || !std::isfinite(t)) return E_FAIL;
     legacy->SetValueOffsets(1, s, t);
     return S_OK;
 }

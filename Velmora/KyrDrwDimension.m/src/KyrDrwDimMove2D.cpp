@@ -232,8 +232,7 @@ void KyrDrwDimDimensionFeat::DoMove2D(const KyrMathTransformation2D& given, bool
                 KyrBaseUnknown_var element = KyrAdopt(handler->GetConstrainedElement(i));
                 if (!element) break;
                 if (!KyrIDrwConnector_var(element.get())) continue;
-                if (KyrIDftEquivMatrixForExplode_var explodable(element.get()); explodable)
-                    explodable->EquivMove(t);
+                if (KyrIDftEquivMatrixForExplode_var explodable(element.get()); explodable) explodable->EquivMove(t);
             }
         }
     }
@@ -266,8 +265,8 @@ void KyrDrwDimDimensionFeat::DoMove2D(const KyrMathTransformation2D& given, bool
     if (angle > 1000.0 * GetDibTolerance(4) && annotation) {
         int reference = -1;
         if (KyrIDrwAnnotationComponent_var component(feature);
-            component && SUCCEEDED(component->GetOrientationReference(reference)) && reference == 0 &&
-            angle > 90.0 && angle < 270.0)
+            component && SUCCEEDED(component->GetOrientationReference(reference)) && reference == 0 && angle > 90.0 &&
+            angle < 270.0)
             angle = 180.0;
         annotation->Rotate(angle);
     }

@@ -25,6 +25,8 @@
 #include "KyrDrwDimValueSubset.h"
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
+#include "KyrDrwDimDimensionForOrientable.h"
+#include "KyrDrwDimDimensionForMarkupable.h"
 #include "KyrEDftDimCumulate.h"
 #include "KyrEDrwDimLinesEarlySynchronize.h"
 #include "KyrEDrwDimensionEarlySynchronize.h"
@@ -145,6 +147,10 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnDimensionValueEditor, KyrEDrwDimensionValueEditor, "DrwDimension"),
         KyrBOAEntry(KyrIAnnStatusProperties, KyrEDrwDimensionStatusProperties, "DrwDimension"),
         KyrBOAEntry(KyrIDibUpgrade, KyrEDrwDimensionDibUpgrade, "DrwDimension"),
+        // The orientation of the markups placed next to a dimension.
+        KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
+        // The positions of the markups attached to a dimension.
+        KyrBOAEntry(KyrIDrwMarkupable, KyrDrwDimDimensionForMarkupable, "DrwDimension"),
     };
     return {"KyrDrwDimension.m", entries, std::size(entries)};
 }

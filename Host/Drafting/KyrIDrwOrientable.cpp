@@ -1,0 +1,4 @@
+#include "KyrIDrwOrientable.h"
+
+const KyrIID IID_KyrIDrwOrientable = {0x5ad20c71, 0x93e4, 0x4b0f, {0xa1, 0x6c, 0x2e, 0x87, 0xd4, 0x50, 0x1b, 0x39}};
+KyrImplementInterface(KyrIDrwOrientable, IID_KyrIDrwOrientable);

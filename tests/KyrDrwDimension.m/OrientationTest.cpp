@@ -1,0 +1,155 @@
+// The orientation a dimension gives a markup: the point snapped by projecting mode onto the extension lines or
+// arcs, the dimension line, the box or the dimension geometry, the direction there and the segment it lies on.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "BuiltDistanceFixture.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwOrientable.h"
+#include "KyrLgcGraphicRoutines.h"
+#include "KyrMathDirection2D.h"
+
+namespace {
+// What one orientation answered: the points and directions appended, owned here.
+struct Orientation {
+    int answer = -1;
+    std::vector<KyrMathPoint2D> points;
+    std::vector<KyrMathVector2D> directions;
+};
+
+class OrientationTest : public BuiltDistanceFixture {
+protected:
+    Orientation Orient(KyrMathPoint2D point, int mode, int version, double angle = 0.0) {
+        Orientation result;
+        KyrIDrwOrientable_var orientable(dimension.feature.get());
+        if (!orientable) return result;
+        KyrRawCollPV points, directions;
+        result.answer = orientable->ComputeOrientation(point, angle, points, directions, mode, version);
+        for (int i = 1; i <= points.Size(); ++i) {
+            std::unique_ptr<KyrMathPoint2D> p(static_cast<KyrMathPoint2D*>(points[i]));
+            result.points.push_back(*p);
+        }
+        for (int i = 1; i <= directions.Size(); ++i) {
+            std::unique_ptr<KyrMathDirection2D> d(static_cast<KyrMathDirection2D*>(directions[i]));
+            result.directions.push_back(*d);
+        }
+        return result;
+    }
+    void ExpectPoint(double x, double y, const KyrMathPoint2D& p, const char* what) {
+        EXPECT_NEAR(x, p.GetX(), 1e-9) << what;
+        EXPECT_NEAR(y, p.GetY(), 1e-9) << what;
+    }
+    // Drawn extension-line segments of the element: leg, start, end.
+    void Segments(std::vector<KyrLgcGraphicPiece> pieces) { KyrLgcGraphicState::Get().Script(number).others = pieces; }
+};
+
+// The built line runs from (0, 0) to (100, 0); the extension lines from y = -20 up.
+TEST_F(OrientationTest, ARadiusSnapsOntoItsCircle) {
+    SetDimType(5);
+    double a[2] = {10, 0}, b[2] = {0, 10}, c[2] = {0, 0}, e1[2] = {10, 0}, e2[2] = {0, 10}, ec[2] = {0, 0};
+    object->GetDimensionLine()->SetPoints(a, b, c);
+    object->GetExtensionLine()->SetPoints(e1, e2, ec);
+    Orientation o = Orient(KyrMathPoint2D(0, 20), 3, 7);
+    EXPECT_EQ(1, o.answer);
+    ASSERT_EQ(1u, o.points.size());
+    ExpectPoint(0, 10, o.points[0], "on the circle");
+    ASSERT_EQ(1u, o.directions.size());
+    ExpectPoint(1, 0, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "tangent");
+    // At 90 degrees the direction runs along the radius, away from the centre.
+    o = Orient(KyrMathPoint2D(0, 20), 3, 7, 90.0);
+    ExpectPoint(0, 1, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "radial");
+}
+
+TEST_F(OrientationTest, TheVersionAdjustsTheMode) {
+    // Mode 4 as 3 at version 0; a negative version keeps it, which orients on nothing.
+    SetDimType(5);
+    double a[2] = {10, 0}, b[2] = {0, 10}, c[2] = {0, 0};
+    object->GetDimensionLine()->SetPoints(a, b, c);
+    double e1[2] = {10, 0}, e2[2] = {0, 10}, ec[2] = {0, 0};
+    object->GetExtensionLine()->SetPoints(e1, e2, ec);
+    Orientation o = Orient(KyrMathPoint2D(0, 20), 4, 0);
+    ExpectPoint(0, 10, o.points[0], "as mode 3");
+    EXPECT_EQ(1u, o.directions.size());
+    o = Orient(KyrMathPoint2D(0, 20), 4, -1);
+    ASSERT_EQ(1u, o.points.size());
+    ExpectPoint(0, 20, o.points[0], "unchanged");
+    EXPECT_TRUE(o.directions.empty());
+}
+
+TEST_F(OrientationTest, TheDimensionLineAndItsGeometry) {
+    Orientation o = Orient(KyrMathPoint2D(30, 7), 6, 1);
+    ASSERT_EQ(3u, o.points.size());
+    ExpectPoint(30, 0, o.points[0], "projected");
+    ExpectPoint(0, 0, o.points[1], "segment start");
+    ExpectPoint(100, 0, o.points[2], "segment end");
+    ExpectPoint(1, 0, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "along");
+    // Mode 8 halfway: the first end, the direction from the second end to the first.
+    o = Orient(KyrMathPoint2D(50, 9), 8, 1);
+    ExpectPoint(0, 0, o.points[0], "first end");
+    ExpectPoint(-1, 0, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "reversed");
+}
+
+TEST_F(OrientationTest, ExtensionLineSegmentsFromVersionSeven) {
+    Segments({KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -2), KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -2),
+              // Not along the extension lines: left out for a straight dimension line.
+              KyrLgcGraphicPiece::Segment(2, 1, 50, -20, 60, -2)});
+    KyrIAnnDimensionModel_var(dimension.feature.get())->SetDimLineType(1);
+    // Equally far from both legs: leg 2.
+    Orientation o = Orient(KyrMathPoint2D(50, -10), 3, 7);
+    ASSERT_EQ(3u, o.points.size());
+    ExpectPoint(100, -10, o.points[0], "on leg 2");
+    ExpectPoint(100, -20, o.points[1], "its start");
+    ExpectPoint(0, 1, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "along it");
+    // At 90 degrees turned by +90.
+    o = Orient(KyrMathPoint2D(10, -10), 3, 7, 90.0);
+    ExpectPoint(0, -10, o.points[0], "on leg 1");
+    ExpectPoint(-1, 0, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "across");
+}
+
+TEST_F(OrientationTest, EarlierVersionsByTheNumberOfSegments) {
+    Segments({KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -2), KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -2)});
+    Orientation o = Orient(KyrMathPoint2D(40, -10), 3, 6);
+    ExpectPoint(0, -10, o.points[0], "the nearer of two");
+    // No drawn segment: the nearer end, the first on a tie (the second from version 7).
+    Segments({});
+    o = Orient(KyrMathPoint2D(50, 5), 3, 6);
+    ExpectPoint(0, 0, o.points[0], "first end");
+    EXPECT_TRUE(o.directions.empty());
+    o = Orient(KyrMathPoint2D(50, 5), 3, 7);
+    ExpectPoint(100, 0, o.points[0], "second end");
+}
+}  // namespace
+
+namespace {
+TEST_F(OrientationTest, ADegenerateBoxGivesThePointAlone) {
+    Element()->hasBox = true;
+    for (auto& corner : Element()->box) corner = {3.0, 4.0};
+    Orientation o = Orient(KyrMathPoint2D(30, 7), 5, 1);
+    EXPECT_EQ(1, o.answer);
+    ASSERT_EQ(1u, o.points.size());
+    ExpectPoint(30, 7, o.points[0], "unchanged");
+    EXPECT_TRUE(o.directions.empty());
+}
+}  // namespace
+
+namespace {
+TEST_F(OrientationTest, EarlierVersionsWithFourSegmentsTakeTheRolesOfTheirParallels) {
+    // Lines 1 and 3 not parallel: the roles (2, 4, 1); the pick within line 2 goes to the nearer of lines 2 and 1.
+    Segments({KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -10), KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -10),
+              KyrLgcGraphicPiece::Segment(1, 1, 10, -5, 20, -5), KyrLgcGraphicPiece::Segment(2, 1, 50, -40, 50, -30)});
+    Orientation o = Orient(KyrMathPoint2D(90, -15), 3, 6);
+    ASSERT_EQ(3u, o.points.size());
+    ExpectPoint(100, -15, o.points[0], "on line 2");
+    ExpectPoint(100, -20, o.points[1], "its start");
+    // Lines 1 and 3 parallel: the roles (1, 3, 4); the same pick goes to the nearer of lines 1 and 4.
+    Segments({KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -10), KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -10),
+              KyrLgcGraphicPiece::Segment(1, 1, 0, -8, 0, -2), KyrLgcGraphicPiece::Segment(2, 1, 50, -40, 50, -30)});
+    o = Orient(KyrMathPoint2D(90, -15), 3, 6);
+    ExpectPoint(50, -15, o.points[0], "on line 4");
+}
+}  // namespace
