@@ -20,4 +20,6 @@ public:
     // The names of the link template types of the objects, in order: each object answering KyrIDifLinkTemplateType
     // with a text that is not empty gives the text's parts (repeated names kept).
     static void CollectMemberTypes(const KyrListValKyrBaseUnknown_var& objects, KyrListValKyrUnicodeString& names);
+    // Those names joined: S_OK, or S_FALSE for none.
+    static HRESULT JoinMemberTypes(const KyrListValKyrBaseUnknown_var& objects, KyrUnicodeString& types);
 };

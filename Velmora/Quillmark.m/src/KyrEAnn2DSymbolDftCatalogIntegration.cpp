@@ -20,7 +20,5 @@ HRESULT KyrEAnn2DSymbolDftCatalogIntegration::GetLinkTemplateTypes(KyrUnicodeStr
         KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, "", kyrCheckSource, __LINE__);
         return E_UNEXPECTED;
     }
-    KyrListValKyrUnicodeString names;
-    CollectMemberTypes(members, names);
-    return Join(names, types);
+    return JoinMemberTypes(members, types);
 }

@@ -38,3 +38,10 @@ void KyrEAnnDftCatalogIntegration::CollectMemberTypes(const KyrListValKyrBaseUnk
         if (!text.IsEmpty()) KyrDibStrToolbox::ExplodeString(text, KyrUnicodeString(kSeparator), names, 1);
     }
 }
+
+HRESULT KyrEAnnDftCatalogIntegration::JoinMemberTypes(const KyrListValKyrBaseUnknown_var& objects,
+                                                      KyrUnicodeString& types) {
+    KyrListValKyrUnicodeString names;
+    CollectMemberTypes(objects, names);
+    return Join(names, types);
+}

@@ -25,7 +25,5 @@ HRESULT KyrEDrwTableDftCatalogIntegration::GetLinkTemplateTypes(KyrUnicodeString
         KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, "", kyrCheckSource, __LINE__);
         return E_UNEXPECTED;
     }
-    KyrListValKyrUnicodeString names;
-    CollectMemberTypes(held, names);
-    return Join(names, types);
+    return JoinMemberTypes(held, types);
 }
