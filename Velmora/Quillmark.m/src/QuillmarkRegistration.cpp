@@ -4,6 +4,7 @@
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
+#include "KyrEDimKyrIDrivingDimServices.h"
 #include "KyrEDrawingPresentationContainer.h"
 #include "KyrEDrwTableCatalogIntegration.h"
 #include "KyrEDrwTableDftCatalogIntegration.h"
@@ -47,6 +48,8 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDftCatalogIntegration, KyrEDrwTextDftCatalogIntegration, "DrwText"),
         KyrTIEEntry(KyrIDifLinkTemplateType, KyrEDrwTextDftCatalogIntegration, "DrwText"),
         KyrBOAEntry(KyrITechnoLink, KyrEAnn2DSymbolTechnoLink, "DrwAnnSymbol"),
+        // Whether and how a dimension drives its geometry.
+        KyrBOAEntry(KyrIDrivingDimServices, KyrEDimKyrIDrivingDimServices, "DrwDimension"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
