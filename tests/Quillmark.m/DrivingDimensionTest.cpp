@@ -19,6 +19,7 @@
 #include "KyrIDrivingDimServices.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
+#include "KyrSpecKinds.h"
 #include "KyrvaModel.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
@@ -209,6 +210,17 @@ TEST_F(DrivingDimension, WithoutConstraintOrViewADimensionDoesNotDrive) {
     EXPECT_EQ(1, services->CanDrive());
     KyrIView_var(drawing.view.get())->RemoveComponent(dimension.feature.get());
     EXPECT_EQ(0, services->CanDrive());
+}
+
+TEST_F(DrivingDimension, AConstraintOnAnElementOfKindFiveDoesNotDrive) {
+    EXPECT_EQ(1, services->CanDrive());
+    KyrAdopt(constraint->AddAttribute("DfAssocData1Int", KyrSpecKindList, 1, KyrSpecKindInteger));
+    KyrISpecAttrAccess_var stored(constraint.get());
+    for (int kind : {3, 5}) stored->SetInteger(stored->GetAttrKey("DfAssocData1Int"), kind);
+    EXPECT_EQ(0, services->CanDrive());
+    // Constrained already, it drives before the records are read.
+    Script().mode = 2;
+    EXPECT_EQ(1, services->CanDrive());
 }
 
 TEST_F(DrivingDimension, TheLegacyModelsAccessIsClosedOnEveryPathAlsoWhenTheHostRaises) {

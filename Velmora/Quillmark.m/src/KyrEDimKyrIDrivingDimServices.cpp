@@ -160,7 +160,8 @@ int KyrEDimKyrIDrivingDimServices::CanDrive() {
     if (FAILED(GetDrivenElements(handler, e1, e2, e3))) return 0;
     KyrAnnAssociativity firstRecord, secondRecord;
     KyrDrwDimServices::GetCstAssocDataForDistanceDim(constraintFeature, firstRecord, secondRecord);
-    if (firstRecord.GetInt(1) == 5 || secondRecord.GetInt(1) == 5) return 0;
+    // The kind the constraint's stored lists give each record (the word they fill).
+    if (firstRecord.GetInt(2) == 5 || secondRecord.GetInt(2) == 5) return 0;
 
     const bool firstGeometry = KyrI2DWFGeometry_var(e1.get()) != nullptr;
     const bool secondGeometry = KyrI2DWFGeometry_var(e2.get()) != nullptr;
