@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include "KyrAnnModelToolbox.h"
 #include "KyrDrwAssociativePosition.h"
 #include "KyrHostSession.h"
+#include "KyrIAnnAnnotationSet.h"
+#include "KyrISpecObject.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecKinds.h"
@@ -74,15 +77,21 @@ HRESULT KyrDrwAnnotation::SetExternalName(const KyrUnicodeString&) {
 }
 HRESULT KyrDrwAnnotation::GetAnnotationSet(KyrBaseUnknown_var& set) {
     set = nullptr;
-    return E_NOTIMPL;
+    // The annotation set of a drafting annotation is its father (a view, a template) when that is one.
+    KyrISpecObject_var feature(GetImpl());
+    KyrISpecObject_var father = feature ? KyrAdopt(feature->GetFather()) : nullptr;
+    KyrIAnnAnnotationSet_var annotations(father.get());
+    if (!annotations) return E_FAIL;
+    set = annotations.get();
+    return S_OK;
 }
 HRESULT KyrDrwAnnotation::GetStandard(KyrIDrwStandard_var& standard) {
     standard = nullptr;
     return E_NOTIMPL;
 }
 HRESULT KyrDrwAnnotation::Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) {
-    context = nullptr;
-    return E_NOTIMPL;
+    // The view the annotation is presented in, through its fathers.
+    return KyrAnnModelToolbox::Get2DPresentationContext(GetImpl(), context);
 }
 HRESULT KyrDrwAnnotation::GetDefinition(KyrIAnnAnnotation_var& annotation) {
     annotation = nullptr;

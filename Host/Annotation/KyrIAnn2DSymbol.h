@@ -11,5 +11,10 @@ class KyrIAnn2DSymbol : public virtual KyrBaseUnknown {
 public:
     // Not 0 when the symbol may follow its geometry in a locked view.
     virtual int GetIntProperty() = 0;
+    // The geometry of the symbol's template (a DIF line, say); E_FAIL with null for a symbol without one.
+    virtual HRESULT GetTemplateGeometry(KyrBaseUnknown_var& geometry) {
+        geometry = nullptr;
+        return E_FAIL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnn2DSymbol> KyrIAnn2DSymbol_var;

@@ -112,3 +112,9 @@ HRESULT KyrDrwTableStandIn::GetContentManagers(KyrListValKyrBaseUnknown_var& man
     managers.Append(Contents().managers);
     return S_OK;
 }
+
+HRESULT KyrDrwTableStandIn::GetHeldObjects(KyrListValKyrBaseUnknown_var& objects) {
+    if (FAILED(Contents().heldStatus)) return Contents().heldStatus;
+    objects.Append(Contents().held);
+    return Contents().heldStatus;
+}

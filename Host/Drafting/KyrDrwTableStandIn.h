@@ -15,6 +15,9 @@ struct KyrDrwTableContents {
     std::vector<std::vector<KyrUnicodeString>> texts;
     // The managers of the contents the cells show.
     KyrListValKyrBaseUnknown_var managers;
+    // The objects the table holds, and the status of their listing.
+    KyrListValKyrBaseUnknown_var held;
+    HRESULT heldStatus = S_OK;
 
     // Gives the table that many rows and columns, of that height and width.
     void Resize(int rowCount, int columnCount, float height = 0.0f, float width = 0.0f);
@@ -41,6 +44,7 @@ public:
     HRESULT SetCellString(int row, int column, const KyrUnicodeString& text) override;
     HRESULT GetCellString(int row, int column, KyrUnicodeString& text) override;
     HRESULT GetContentManagers(KyrListValKyrBaseUnknown_var& managers) override;
+    HRESULT GetHeldObjects(KyrListValKyrBaseUnknown_var& objects) override;
 
 private:
     KyrDrwTableContents& Contents() { return Of(GetImpl()); }

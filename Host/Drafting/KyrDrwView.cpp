@@ -229,3 +229,16 @@ void KyrDrwView::SetViewPlane(const KyrMathPlane& plane) {
     if (auto* generation = _generation ? dynamic_cast<KyrDrwGenerationDataStandIn*>(_generation->GetImpl()) : nullptr)
         generation->SetPlane(plane);
 }
+
+HRESULT KyrDrwView::GetAbsolutAxisData(double origin[3], double first[3], double second[3]) {
+    const KyrMathPlane& plane = _plane;
+    const KyrMathPoint& o = plane.GetOrigin();
+    const KyrMathDirection& u = plane.GetFirstDirection();
+    const KyrMathDirection& v = plane.GetSecondDirection();
+    const double values[3][3] = {{o.GetX(), o.GetY(), o.GetZ()}, {u.GetX(), u.GetY(), u.GetZ()},
+                                 {v.GetX(), v.GetY(), v.GetZ()}};
+    double* outputs[3] = {origin, first, second};
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 3; ++c) outputs[i][c] = values[i][c];
+    return S_OK;
+}

@@ -130,6 +130,8 @@ public:
         _editing = false;
         return S_OK;
     }
+    // The sketch's own axis: the plane last set on the view (SetViewPlane; the XY plane until then).
+    HRESULT GetAbsolutAxisData(double origin[3], double first[3], double second[3]) override;
     int EditOpenings() const { return _editOpenings; }
     int EditClosings() const { return _editClosings; }
     HRESULT Intersect(IDMCurve2D* first, IDMCurve2D* second, const KyrMathPoint2D& reference, int& status,

@@ -28,5 +28,7 @@ public:
     virtual HRESULT GetCellString(int row, int column, KyrUnicodeString& text) = 0;
     // Appends the managers of the contents the table's cells show.
     virtual HRESULT GetContentManagers(KyrListValKyrBaseUnknown_var& managers) = 0;
+    // Appends the objects the table holds (the texts and symbols placed in its cells), in order.
+    virtual HRESULT GetHeldObjects(KyrListValKyrBaseUnknown_var& objects) = 0;
 };
 typedef KyrSmartPtr<KyrIDrwTable> KyrIDrwTable_var;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "KyrAnnElementInContext.h"
 #include "KyrComponentCast.h"
 #include "KyrSpecRefusedWrites.h"
 #include "KyrDelete.h"
@@ -104,6 +105,8 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDescendants) return KyrSpecDescendantsOf(this);
     // Drafting annotations, dimensions and dimension systems are annotations of the annotation modeler.
     if (iid == IID_KyrIAnnAnnotation && IsAnnotationType(_type.c_str())) return static_cast<KyrIAnnAnnotation*>(this);
+    // They are placed in the view among their fathers.
+    if (iid == IID_KyrIAnnEltInContext && IsAnnotationType(_type.c_str())) return KyrAnnElementInContext::Of(this);
     return nullptr;
 }
 

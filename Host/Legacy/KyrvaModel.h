@@ -85,6 +85,10 @@ public:
     // reference, or the text or dimension of an element that stays. Element 1 is never taken out.
     void GarbageCollector(int mode);
     // Validation, counted.
+    // Accesses opened on the model and closed again, counted: OpenAccesses is how many stay open.
+    void OpenAccess() { ++_openAccesses; }
+    void CloseAccess() { --_openAccesses; }
+    int OpenAccesses() const { return _openAccesses; }
     void Validate() { ++_validations; }
     int ValidationCount() const { return _validations; }
     bool TolerancesForced() const { return _tolerancesForced; }
@@ -159,6 +163,7 @@ private:
     KyrLgcElement _collected;  // the last collected element answered
     KyrBaseUnknown_WR _container;
     int _validations = 0;
+    int _openAccesses = 0;
     bool _tolerancesForced = false;
     std::vector<double> _tolDoubles;
     std::vector<int> _tolIntegers;

@@ -7,5 +7,10 @@ extern const KyrIID IID_KyrI2DCstDiagnostic;
 
 class KyrI2DCstDiagnostic : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
+
+public:
+    // The diagnosis value (5: not solved, 0: solved without being constrained, others: constrained); E_FAIL with
+    // the value untouched unless the constraint knows it.
+    virtual HRESULT GetDiagnosis(int& /*value*/) { return E_FAIL; }
 };
 typedef KyrSmartPtr<KyrI2DCstDiagnostic> KyrI2DCstDiagnostic_var;

@@ -12,5 +12,7 @@ public:
     virtual int IsInEditMode() = 0;
     virtual HRESULT OpenEdition(int mode) = 0;
     virtual HRESULT CloseEdition(int first, int second) = 0;
+    // The sketch's absolute axis: its origin and two directions, three coordinates each.
+    virtual HRESULT GetAbsolutAxisData(double origin[3], double first[3], double second[3]) = 0;
 };
 typedef KyrSmartPtr<KyrISketch> KyrISketch_var;

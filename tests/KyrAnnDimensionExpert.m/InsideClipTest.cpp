@@ -13,7 +13,7 @@
 #include "KyrRegistration.h"
 #include "TestAnnotations.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestDraftingContext.h"
+#include "KyrAnnElementInContext.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(InsideClipWithoutViewGeometry, AViewWithoutItsGeometryQueriesIsAFailure) 
 }
 
 TEST_F(InsideClip, AnElementInNoContextIsReportedAndOneThatIsNoDimensionNorLeaderFails) {
-    TestDraftingContext::SetAnswered(dimension.feature.get(), false);
+    KyrAnnElementInContext::SetAnswered(dimension.feature.get(), false);
     EXPECT_EQ(E_UNEXPECTED, Inside());
     EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
     ClearChecks();

@@ -13,7 +13,7 @@
 #include "KyrPnxParm.h"
 #include "KyrSpecDocument.h"
 #include "KyrStorageEnvironment.h"
-#include "contracts/TestDraftingContext.h"
+#include "KyrAnnElementInContext.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimension";
@@ -92,7 +92,7 @@ TEST_F(DimensionConstraintLookupTest, DimensionWithNothingBehindItAnswersFailure
 }
 
 TEST_F(DimensionConstraintLookupTest, DimensionOutsideAnyContextIsAFailedCheck) {
-    TestDraftingContext::SetAnswered(dimension.feature.get(), false);
+    KyrAnnElementInContext::SetAnswered(dimension.feature.get(), false);
     HRESULT status = S_OK;
     EXPECT_FALSE(Lookup(status));
     EXPECT_EQ(E_UNEXPECTED, status);

@@ -40,7 +40,7 @@
 #include "KyrvaModel.h"
 #include "LifeCycleObject.h"
 #include "RecordedBuildModel.h"
-#include "contracts/TestDraftingContext.h"
+#include "KyrAnnElementInContext.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestNeutralConstraintHandler.h"
@@ -572,7 +572,7 @@ TEST_F(DimensionFeature, TheViewOfADrivingDimensionIsRefreshedAfterItsRemoval) {
         SCOPED_TRACE(c.holder);
         TestDimension loose = DimensionBuilder::NewDimension(drawing, false);
         SetDimensionHolder(loose.feature.get(), drawing.MakeFeature(c.holder, nullptr, false).get());
-        TestDraftingContext::PlaceIn(loose.feature.get(), drawing.view.get());
+        KyrAnnElementInContext::PlaceIn(loose.feature.get(), drawing.view.get());
         const int before = view->ViewDataRefreshes();
         KyrISpecObject_var(loose.feature.get())->remove(0);
         EXPECT_TRUE(KyrSpecObject::FromComponent(loose.feature.get())->IsRemoved());

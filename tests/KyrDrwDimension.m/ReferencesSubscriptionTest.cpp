@@ -6,6 +6,7 @@
 
 #include "CCPTestDoubles.h"
 #include "DimSubscriptionJournal.h"
+#include "KyrAnnElementInContext.h"
 #include "KyrAnnServices.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwDimSubscription.h"
@@ -194,7 +195,7 @@ TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription
 }
 
 TEST_F(ReferencesSubscriptionTest, AMissingPresentationContextStopsAfterTheFeature) {
-    TestDraftingContext::SetAnswered(dimension.feature.get(), false);
+    KyrAnnElementInContext::SetAnswered(dimension.feature.get(), false);
     KyrISpecObject_var connection = ForeignConnection(true);
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());

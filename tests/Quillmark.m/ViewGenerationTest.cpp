@@ -34,6 +34,20 @@ TEST_F(ViewSpecTest, TheProjectionPlaneIsTheGenerationsUnlessTheViewModeSaysOthe
     EXPECT_EQ(KyrMathPoint(0.0, 0.0, 7.0), SpecOf(breakOut.get())->GetProjectionPlane().GetOrigin());
 }
 
+TEST_F(ViewSpecTest, AViewDrawnByHandProjectsOntoItsSketchsAxis) {
+    view->SetViewPlane(
+        KyrMathPlane(KyrMathPoint(1.0, 2.0, 3.0), KyrMathVector(0.0, 0.0, 1.0), KyrMathVector(0.0, 1.0, 0.0)));
+    KyrMathPlane plane = spec->GetProjectionPlane();
+    EXPECT_EQ(KyrMathPoint(1.0, 2.0, 3.0), plane.GetOrigin());
+    EXPECT_EQ(KyrMathDirection(0.0, 0.0, 1.0), plane.GetFirstDirection());
+    EXPECT_EQ(KyrMathDirection(0.0, 1.0, 0.0), plane.GetSecondDirection());
+    // A generated view whose mode sets it apart from its generation projects onto its sketch's axis too.
+    GeneratedViews::Generate(drawing.view.get()).SetPlane(Plane(4.0));
+    EXPECT_EQ(KyrMathPoint(0.0, 0.0, 4.0), spec->GetProjectionPlane().GetOrigin());
+    view->SetViewMode(1);
+    EXPECT_EQ(KyrMathPoint(1.0, 2.0, 3.0), spec->GetProjectionPlane().GetOrigin());
+}
+
 TEST_F(ViewSpecTest, TheGenerationModeKeepsOnlyTheKnownModes) {
     int mode = 9, subMode = 9;
     KyrISpecObject_var notAView = KyrAdopt(new KyrSpecObject("Section", "Section")).get();

@@ -2,6 +2,7 @@
 // the membership test is done through those two, reporting its failed checks in the set's own source file.
 #pragma once
 #include "KyrIAnnAnnotationSet.h"
+#include "KyrISpecObject.h"
 
 class KyrEAnnListedSet : public KyrIAnnAnnotationSet {
 public:
@@ -18,4 +19,10 @@ public:
 protected:
     // The set's report path.
     virtual const char* CheckSourceOfSet() const = 0;
+    // The first steps of a membership test: a null annotation is reported (E_UNEXPECTED); one whose implementation
+    // is a null component is no member (S_FALSE); otherwise S_OK with its father, or E_UNEXPECTED, reported, when
+    // it is no feature or has none.
+    HRESULT FatherOf(KyrBaseUnknown* annotation, KyrISpecObject_var& father);
+    // Reports a missing handler in the set's source; E_UNEXPECTED.
+    HRESULT NullHandler(int line) const;
 };

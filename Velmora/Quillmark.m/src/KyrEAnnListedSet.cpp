@@ -50,3 +50,20 @@ HRESULT KyrEAnnListedSet::FilterAnnotations(KyrAnnAnnotationFilter& filter) {
     for (int i = 1; i <= annotations.Size(); ++i) filter.Filter(annotations[i].get());
     return S_OK;
 }
+
+HRESULT KyrEAnnListedSet::NullHandler(int line) const {
+    KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, CheckSourceOfSet(), line);
+    return E_UNEXPECTED;
+}
+
+HRESULT KyrEAnnListedSet::FatherOf(KyrBaseUnknown* annotation, KyrISpecObject_var& father) {
+    if (!annotation) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", CheckSourceOfSet(), __LINE__);
+        return E_UNEXPECTED;
+    }
+    if (!annotation->GetImpl()) return S_FALSE;
+    KyrISpecObject_var feature(annotation);
+    if (!feature) return NullHandler(__LINE__);
+    father = KyrAdopt(feature->GetFather());
+    return father ? S_OK : NullHandler(__LINE__);
+}

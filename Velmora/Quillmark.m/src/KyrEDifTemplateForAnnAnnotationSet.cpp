@@ -11,27 +11,13 @@ KyrImplementExtension(KyrEDifTemplateForAnnAnnotationSet, CacheExtension, KyrBas
                       "DIFTableTemplate", "DIFLabelTemplate", "PCCMemDIFTextTemplate", "PCCMemDIFTableTemplate",
                       "PCCMemDIFLabelTemplate");
 
-namespace {
-HRESULT NullHandler(int line) {
-    KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
-    return E_UNEXPECTED;
-}
-}  // namespace
-
 const char* KyrEDifTemplateForAnnAnnotationSet::CheckSourceOfSet() const {
     return kyrCheckSource;
 }
 
 HRESULT KyrEDifTemplateForAnnAnnotationSet::ContainsAnnotation(KyrBaseUnknown* annotation) {
-    if (!annotation) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    if (!annotation->GetImpl()) return S_FALSE;
-    KyrISpecObject_var feature(annotation);
-    if (!feature) return NullHandler(__LINE__);
-    KyrISpecObject_var father = KyrAdopt(feature->GetFather());
-    if (!father) return NullHandler(__LINE__);
+    KyrISpecObject_var father;
+    if (const HRESULT found = FatherOf(annotation, father); found != S_OK) return found;
     KyrIDifTemplateLibraryAccess_var access(GetImpl());
     if (!access) return NullHandler(__LINE__);
     KyrISpecObject_var holder = access->GetAnnotationFather(0);

@@ -23,6 +23,7 @@
 #include "KyrIMf3DAxisSystem.h"
 #include "KyrIProduct.h"
 #include "KyrISection.h"
+#include "KyrISketch.h"
 #include "KyrISketchElement.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrIView.h"
@@ -180,10 +181,22 @@ KyrMathPlane KyrEViewAnnViewSpec::GetProjectionPlane() {
     if (breakOut) {
         KyrMathPlane planes[2];
         if (SUCCEEDED(breakOut->GetPlanes(planes[0], planes[1]))) return planes[0];
-    } else if (view && view->GetViewMode() != 1) {
-        KyrIDrwGenerationData_var generation = view->GetGenerationData();
+    } else if (view) {
+        KyrIDrwGenerationData_var generation = view->GetViewMode() != 1 ? view->GetGenerationData() : nullptr;
         if (generation) return generation->GetPlane();
+        // A view drawn by hand (or projected apart from its generation): the absolute axis of its sketch.
+        if (KyrISketch_var sketch(feature); sketch) {
+            double o[3], u[3], v[3];
+            if (SUCCEEDED(sketch->GetAbsolutAxisData(o, u, v))) {
+                origin = KyrMathPoint(o[0], o[1], o[2]);
+                first = KyrMathVector(u[0], u[1], u[2]);
+                second = KyrMathVector(v[0], v[1], v[2]);
+            }
+        }
     }
+    // A zero direction is taken as the first axis.
+    if (!first.Normalize()) first = KyrMathVector(1.0, 0.0, 0.0);
+    if (!second.Normalize()) second = KyrMathVector(1.0, 0.0, 0.0);
     return KyrMathPlane(origin, first, second);
 }
 

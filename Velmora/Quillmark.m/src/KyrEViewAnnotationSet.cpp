@@ -12,27 +12,13 @@ KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEViewAnnotationSet");
 
 KyrImplementExtension(KyrEViewAnnotationSet, CacheExtension, KyrBaseUnknown, "View", "DrwDetail", "ViewTlv");
 
-namespace {
-HRESULT NullHandler(int line) {
-    KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
-    return E_UNEXPECTED;
-}
-}  // namespace
-
 const char* KyrEViewAnnotationSet::CheckSourceOfSet() const {
     return kyrCheckSource;
 }
 
 HRESULT KyrEViewAnnotationSet::ContainsAnnotation(KyrBaseUnknown* annotation) {
-    if (!annotation) {
-        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, "", kyrCheckSource, __LINE__);
-        return E_UNEXPECTED;
-    }
-    if (!annotation->GetImpl()) return S_FALSE;
-    KyrISpecObject_var feature(annotation);
-    if (!feature) return NullHandler(__LINE__);
-    KyrISpecObject_var father = KyrAdopt(feature->GetFather());
-    if (!father) return NullHandler(__LINE__);
+    KyrISpecObject_var father;
+    if (const HRESULT found = FatherOf(annotation, father); found != S_OK) return found;
     // A dimension of a dimension system is in the system's view.
     if (KyrIDrwDimDimension_var(annotation) && KyrIDrwDimSystem_var(father.get())) {
         father = KyrAdopt(father->GetFather());

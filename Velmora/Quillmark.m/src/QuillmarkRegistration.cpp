@@ -1,7 +1,15 @@
 // Registration entries of the module Quillmark.m: views, sheets, drawings, templates and dimensions as the host's
 // annotations see them.
+#include "KyrEAnn2DSymbolCatalogIntegration.h"
+#include "KyrEAnn2DSymbolDftCatalogIntegration.h"
+#include "KyrEAnn2DSymbolTechnoLink.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
+#include "KyrEDimKyrIDrivingDimServices.h"
 #include "KyrEDrawingPresentationContainer.h"
+#include "KyrEDrwTableCatalogIntegration.h"
+#include "KyrEDrwTableDftCatalogIntegration.h"
+#include "KyrEDrwTextCatalogIntegration.h"
+#include "KyrEDrwTextDftCatalogIntegration.h"
 #include "KyrESheet2DPresentationContainer.h"
 #include "KyrEView2DPresentationContext.h"
 #include "KyrEViewAnnGeometryOps.h"
@@ -28,6 +36,20 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIAnnPresentationContainer, KyrEDrawingPresentationContainer, "DrwDrawing"),
         KyrBOAEntry(KyrIAnnPresentationContainer, KyrESheet2DPresentationContainer, "Sheet"),
         KyrBOAEntry(KyrIAnnPresentationContainer, KyrEViewPresentationContainer, "View"),
+        // Publication into catalogues: the publishable types, their keywords and link template types, and the
+        // geometry a 2D symbol publishes.
+        KyrBOAEntry(PLMICatalogIntegration, KyrEAnn2DSymbolCatalogIntegration, "DrwAnnLabel"),
+        KyrBOAEntry(PLMICatalogIntegration, KyrEDrwTableCatalogIntegration, "DrwTable"),
+        KyrBOAEntry(PLMICatalogIntegration, KyrEDrwTextCatalogIntegration, "DrwText"),
+        KyrBOAEntry(KyrIDftCatalogIntegration, KyrEAnn2DSymbolDftCatalogIntegration, "DrwAnnLabel"),
+        KyrTIEEntry(KyrIDifLinkTemplateType, KyrEAnn2DSymbolDftCatalogIntegration, "DrwAnnLabel"),
+        KyrBOAEntry(KyrIDftCatalogIntegration, KyrEDrwTableDftCatalogIntegration, "DrwTable"),
+        KyrTIEEntry(KyrIDifLinkTemplateType, KyrEDrwTableDftCatalogIntegration, "DrwTable"),
+        KyrBOAEntry(KyrIDftCatalogIntegration, KyrEDrwTextDftCatalogIntegration, "DrwText"),
+        KyrTIEEntry(KyrIDifLinkTemplateType, KyrEDrwTextDftCatalogIntegration, "DrwText"),
+        KyrBOAEntry(KyrITechnoLink, KyrEAnn2DSymbolTechnoLink, "DrwAnnSymbol"),
+        // Whether and how a dimension drives its geometry.
+        KyrBOAEntry(KyrIDrivingDimServices, KyrEDimKyrIDrivingDimServices, "DrwDimension"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -1,17 +1,15 @@
 // What a dimension on the library's own dimension object and model needs of the doubles: its drafting annotation
-// and standard, its driving state and its view (or a drafting context), and the geometry connections holding
-// its references; and the host's own dimension observers.
+// and standard, its driving state and the geometry connections holding its references; and the host's own
+// dimension observers. Its view it answers through the host (KyrAnnElementInContext).
 #pragma once
 #include "KyrDrwDimensionObserverStandIn.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDraftingContext.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
 
 inline void AttachDimensionContracts() {
     TestDimensionObjects::Attach();
     TestDrivingDimension::Attach();
-    TestDraftingContext::Attach();
     TestGeometryConnection::Attach();
     KyrDrwDimensionObserverStandIn::Attach();
 }

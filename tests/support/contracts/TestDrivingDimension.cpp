@@ -72,7 +72,7 @@ void AttachServices() {
     KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDrivingDimServices,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrivingDimServices*>(new DrivingServices)); },
-        &CastServices);
+        &CastServices, true);
 }
 
 void Attach() {

@@ -1,0 +1,4 @@
+#include "KyrITechnoLink.h"
+
+const KyrIID IID_KyrITechnoLink = {0x114a3bd0, 0x4190, 0x4890, {0x9b, 0x30, 0xa0, 0x91, 0x76, 0x09, 0xe1, 0xef}};
+KyrImplementInterface(KyrITechnoLink, IID_KyrITechnoLink);

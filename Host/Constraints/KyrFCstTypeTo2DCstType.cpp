@@ -1,0 +1,5 @@
+#include "KyrFCstTypeTo2DCstType.h"
+
+int KyrFCstTypeTo2DCstType(int constraintType) {
+    return constraintType;
+}

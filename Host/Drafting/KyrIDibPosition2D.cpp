@@ -1,0 +1,4 @@
+#include "KyrIDibPosition2D.h"
+
+const KyrIID IID_KyrIDibPosition2D = {0x0a7bf3f8, 0x0175, 0x492f, {0x96, 0xfe, 0x1f, 0xd2, 0x60, 0x0e, 0x26, 0x10}};
+KyrImplementInterface(KyrIDibPosition2D, IID_KyrIDibPosition2D);

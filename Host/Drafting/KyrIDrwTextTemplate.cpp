@@ -1,0 +1,7 @@
+#include "KyrIDrwTextTemplate.h"
+
+const KyrIID IID_KyrIDrwTextTemplate = {0xe9c5c753, 0x3f2f, 0x47ef, {0xa1, 0x55, 0x39, 0x19, 0xfd, 0x14, 0x30, 0x9e}};
+KyrImplementInterface(KyrIDrwTextTemplate, IID_KyrIDrwTextTemplate);
+const KyrIID IID_KyrIDrwTextTemplateLink = {
+    0xac88c950, 0x2db3, 0x4c7e, {0xaa, 0x72, 0xff, 0x84, 0x6b, 0x99, 0xcb, 0x2c}};
+KyrImplementInterface(KyrIDrwTextTemplateLink, IID_KyrIDrwTextTemplateLink);

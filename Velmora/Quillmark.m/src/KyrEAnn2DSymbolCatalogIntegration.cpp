@@ -1,0 +1,6 @@
+#include "KyrEAnn2DSymbolCatalogIntegration.h"
+
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEAnn2DSymbolCatalogIntegration, CacheExtension, KyrBaseUnknown, "DrwAnnLabel",
+                      "AnnCalloutSymbol");

@@ -1,0 +1,302 @@
+#include "KyrEDimKyrIDrivingDimServices.h"
+
+#include "KyrAnnAssociativity.h"
+#include "KyrAnnServices.h"
+#include "KyrCstAttributes.h"
+#include "KyrDrwDimDimensionLine.h"
+#include "KyrDrwDimServices.h"
+#include "KyrEnvironment.h"
+#include "KyrExtensionClass.h"
+#include "KyrFCstTypeTo2DCstType.h"
+#include "KyrI2DConstraintAnalysis.h"
+#include "KyrI2DCstDiagnostic.h"
+#include "KyrI2DCurve.h"
+#include "KyrI2DImportedGeometry.h"
+#include "KyrI2DLine.h"
+#include "KyrI2DPointOnCurve.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnnViewSpec.h"
+#include "KyrIDrwConnector.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrISpecObject.h"
+#include "KyrInternalCheck.h"
+#include "KyrMetaClass.h"
+#include "KyrSysLog.h"
+#include "KyrvaModel.h"
+
+KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEDimKyrIDrivingDimServices");
+
+KyrImplementExtension(KyrEDimKyrIDrivingDimServices, CacheExtension, KyrBaseUnknown, "DrwDimension");
+
+namespace {
+void NullHandler(int line) {
+    KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, line);
+}
+
+bool OneOf(int value, std::initializer_list<int> values) {
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+// The access to the current legacy model the can-drive test works in: closed when the test ends, on every path
+// (a host error raised inside included).
+class LegacyModelAccess {
+public:
+    LegacyModelAccess() : _model(KyrvaModel::GetCurrent()) {
+        if (_model) _model->OpenAccess();
+    }
+    ~LegacyModelAccess() {
+        if (_model) _model->CloseAccess();
+    }
+    LegacyModelAccess(const LegacyModelAccess&) = delete;
+    LegacyModelAccess& operator=(const LegacyModelAccess&) = delete;
+
+private:
+    KyrvaModel* _model;
+};
+
+// Whether the element's class is a kind of one of the named classes (none made yet: no).
+bool IsAKindOfAny(KyrBaseUnknown* element, std::initializer_list<const char*> names) {
+    const KyrMetaClass* meta = element && element->GetImpl() ? element->GetImpl()->GetMetaObject() : nullptr;
+    if (!meta) return false;
+    for (const char* name : names)
+        if (KyrMetaClass* named = KyrMetaClass::Find(name); named && meta->IsAKindOf(named)) return true;
+    return false;
+}
+
+// The switch that makes a solved but unconstrained element count as free, read once per process.
+bool DiagnosisNotSolvedMode() {
+    static const bool on = KyrGetEnv("DYS_DIAG_MODE_NOT_SOLVED") != nullptr;
+    return on;
+}
+
+KyrBaseUnknown_var Element(KyrIAnnDimConstraintGeomHandler* handler, int index) {
+    return KyrAdopt(handler->GetConstrainedElement(index));
+}
+}  // namespace
+
+bool KyrEDimKyrIDrivingDimServices::IsGeometryFixed(KyrI2DConstraintAnalysis* analysis, KyrBaseUnknown* element) {
+    if (!element) return true;
+    if (KyrIDrwConnector_var(element)) return true;
+    if (IsAKindOfAny(element, {"2DAxis_HDirection", "2DAxis_VDirection", "2DAxis_Origin"})) return true;
+    if (analysis && KyrI2DWFGeometry_var(element)) {
+        KyrRawCollint codes(10);
+        analysis->GetElementCodes(element, codes, 0, 0);
+        for (int i = 1; i <= codes.Size(); ++i)
+            if (codes[i] == 11) return true;
+    }
+    KyrI2DCstDiagnostic_var diagnostic(element);
+    int value = 0;
+    if (!diagnostic || FAILED(diagnostic->GetDiagnosis(value))) return false;
+    if (value == 5) return false;
+    if (value == 0) return !DiagnosisNotSolvedMode();
+    return true;
+}
+
+int KyrEDimKyrIDrivingDimServices::CanDrive() {
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    if (!dimension) {
+        NullHandler(__LINE__);
+        return 0;
+    }
+    KyrIAnn2DPresentationContext_var view = KyrDrwDimServices::GetView(dimension);
+    KyrIAnnViewSpec_var viewSpec(view.get());
+    if (!viewSpec) return 0;
+    KyrIDrwDimDimensionMdl_var model(GetImpl());
+    if (!model) return 0;
+    const int type = dimension->GetDimType();
+    if (OneOf(type, {3, 22, 26})) return 0;
+
+    int measuring = 0, representation = 0;
+    model->GetMeasuringRepresentationModes(measuring, representation);
+    if (measuring == 4) {
+        // Along a given 2D direction: only inside a dimension system, once the line's real mode is another.
+        if (!KyrDrwDimServices::DimensionInASystem(dimension)) return 0;
+        KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+        if (!line) return 0;
+        auto* lineImpl = dynamic_cast<KyrDrwDimDimensionLine*>(line.get());
+        if (!lineImpl) KyrFatalError("pDimLine", __FILE__, __LINE__);
+        KyrDrwDimMeasuringMode real{};
+        KyrDrwDimRepresentationMode realRepresentation{};
+        lineImpl->GetRealMeasuringRepresentationModes(real, realRepresentation);
+        if (static_cast<int>(real) == 4) return 0;
+    }
+    if (type == 1 && measuring != 1 && measuring != 2) return 0;
+    KyrListValKyrBaseUnknown_var limiting;
+    if (SUCCEEDED(model->GetLimitingElements(limiting)) && limiting.Size() > 0) return 0;
+
+    const LegacyModelAccess access;
+    KyrBaseUnknown* held = nullptr;
+    dimension->GetConstraintOrParameter(held);
+    KyrBaseUnknown_var constraint = KyrAdopt(held);
+    KyrIAnnDimConstraintGeomHandler_var handler(constraint.get());
+    if (!handler) return 0;
+    KyrISpecObject_var dimensionFeature(GetImpl()), constraintFeature(constraint.get());
+    KyrBaseUnknown_var dimensionContainer = dimensionFeature ? KyrAdopt(dimensionFeature->GetFeatContainer()) : nullptr;
+    KyrBaseUnknown_var constraintContainer =
+        constraintFeature ? KyrAdopt(constraintFeature->GetFeatContainer()) : nullptr;
+    if (!dimensionContainer || !constraintContainer ||
+        !KyrOmxAreCOMEqual(dimensionContainer.get(), constraintContainer.get()))
+        return 0;
+
+    int mode = 1;
+    handler->GetConstraintMode(mode);
+    int gaps = 0;
+    model->GetAddBreakGap(gaps);
+    if (type == 0 && gaps != 0) {
+        // The two measured points must lie on one side of every break of the view.
+        double first[2] = {0.0, 0.0}, second[2] = {0.0, 0.0}, third[2] = {0.0, 0.0}, fourth[2] = {0.0, 0.0};
+        int v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
+        dimension->GetLgcExtLinesData(nullptr, &v1, first, second, &v2, &v3, third, fourth, &v4, &v5);
+        if (viewSpec->ArePointsSeparatedByBreak(KyrMathPoint2D(first[0], first[1]),
+                                                KyrMathPoint2D(second[0], second[1])))
+            return 0;
+    }
+    if (mode == 2) return 1;
+
+    KyrBaseUnknown_var e1, e2, e3;
+    if (FAILED(GetDrivenElements(handler, e1, e2, e3))) return 0;
+    KyrAnnAssociativity firstRecord, secondRecord;
+    KyrDrwDimServices::GetCstAssocDataForDistanceDim(constraintFeature, firstRecord, secondRecord);
+    // The kind the constraint's stored lists give each record (the word they fill).
+    if (firstRecord.GetInt(2) == 5 || secondRecord.GetInt(2) == 5) return 0;
+
+    const bool firstGeometry = KyrI2DWFGeometry_var(e1.get()) != nullptr;
+    const bool secondGeometry = KyrI2DWFGeometry_var(e2.get()) != nullptr;
+    const bool firstConnector = KyrIDrwConnector_var(e1.get()) != nullptr;
+    const bool secondConnector = KyrIDrwConnector_var(e2.get()) != nullptr;
+    if ((firstGeometry && secondConnector) || (secondGeometry && firstConnector))
+        return SUCCEEDED(CanDriveConnectedGeometry(dimension, handler, e1.get(), e2.get())) ? 1 : 0;
+    return SUCCEEDED(CanDriveSketchGeometry(dimension, handler, e1.get(), e2.get(), e3.get())) ? 1 : 0;
+}
+
+HRESULT KyrEDimKyrIDrivingDimServices::CanDriveSketchGeometry(KyrIDrwDimDimension* dimension,
+                                                              KyrIAnnDimConstraintGeomHandler* handler,
+                                                              KyrBaseUnknown* first, KyrBaseUnknown* second,
+                                                              KyrBaseUnknown* third) {
+    if (!dimension || !handler) return E_INVALIDARG;
+    if (!KyrAnnServices::IsIDMxxx2DElt(first) || (second && !KyrAnnServices::IsIDMxxx2DElt(second))) return E_FAIL;
+    KyrIAnn2DPresentationContext_var view = KyrDrwDimServices::GetView(KyrIDrwDimDimension_var(dimension));
+    if (!view) return E_FAIL;
+    KyrI2DConstraintAnalysis_var analysis(view.get());
+    const int type = handler->GetConstraintType();
+    if (type == 6 || type == 13) {
+        if (KyrI2DImportedGeometry_var(first)) return E_FAIL;
+    } else if (IsGeometryFixed(analysis.get(), first) && IsGeometryFixed(analysis.get(), second)) {
+        return E_FAIL;
+    }
+    if (!analysis) return E_FAIL;
+    int answer = 0;
+    KyrBaseUnknown_var existing;
+    const HRESULT status =
+        analysis->CanSetConstraint(KyrFCstTypeTo2DCstType(type), first, second, third, answer, existing);
+    if (answer != 0) return status;
+    if (!existing) return E_FAIL;
+    KyrISpecObject_var handlerFeature(handler);
+    if (handlerFeature && KyrOmxAreCOMEqual(existing.get(), handlerFeature.get())) return status;
+    // Another constraint already there: two lines may still get a distance along the other direction.
+    KyrIAnnDimConstraintGeomHandler_var other(existing.get());
+    const bool lines = KyrI2DLine_var(first) && (!second || KyrI2DLine_var(second));
+    if (lines && type == 2 && other &&
+        other->GetConstraintAttribute(KyrCstAttr_Direction) != handler->GetConstraintAttribute(KyrCstAttr_Direction))
+        return status;
+    return E_FAIL;
+}
+
+HRESULT KyrEDimKyrIDrivingDimServices::CanDriveConnectedGeometry(KyrIDrwDimDimension* dimension,
+                                                                 KyrIAnnDimConstraintGeomHandler* handler,
+                                                                 KyrBaseUnknown* first, KyrBaseUnknown* second) {
+    if (!dimension || !handler || !first || !second) return E_INVALIDARG;
+    if (!KyrIDrwDimDimensionMdl_var(dimension)) {
+        NullHandler(__LINE__);
+        return E_UNEXPECTED;
+    }
+    KyrBaseUnknown* geometry = first;
+    KyrBaseUnknown* connector = second;
+    if (!KyrIDrwConnector_var(connector)) std::swap(geometry, connector);
+    if (!KyrIDrwConnector_var(connector) || !KyrI2DWFGeometry_var(geometry)) return E_FAIL;
+    KyrIAnn2DPresentationContext_var view = KyrDrwDimServices::GetView(KyrIDrwDimDimension_var(dimension));
+    if (!view) return E_FAIL;
+    if (IsGeometryFixed(KyrI2DConstraintAnalysis_var(view.get()).get(), geometry)) return E_FAIL;
+    // The checks of the connector's annotated geometry against the dimension line are not made here: a 2D
+    // element against a connector does not drive.
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEDimKyrIDrivingDimServices::GetDrivenElements(KyrIAnnDimConstraintGeomHandler_var& handler,
+                                                         KyrBaseUnknown_var& first, KyrBaseUnknown_var& second,
+                                                         KyrBaseUnknown_var& third) {
+    if (!handler || !KyrISpecObject_var(handler.get())) {
+        NullHandler(__LINE__);
+        return E_UNEXPECTED;
+    }
+    first = Element(handler.get(), 1);
+    second = Element(handler.get(), 2);
+    third = Element(handler.get(), 3);
+    if (handler->GetConstraintType() != 2) return S_OK;
+    bool replaced = false;
+    for (KyrBaseUnknown_var* element : {&first, &second}) {
+        KyrI2DPointOnCurve_var point(element->get());
+        if (!point) continue;
+        KyrBaseUnknown_var curveObject;
+        double ratio = 0.0;
+        if (FAILED(point->GetCurve(curveObject)) || FAILED(point->GetRatio(ratio))) continue;
+        if (ratio != 0.0 && ratio != 1.0)
+            KyrReportInternalCheck("", "bad value in PointOnCurveRatio", kyrCheckSource, __LINE__);
+        KyrI2DCurve_var curve(curveObject.get());
+        if (!curve) {
+            NullHandler(__LINE__);
+            return E_UNEXPECTED;
+        }
+        const bool reversed = curve->GetOrientation() != 0;
+        const double startRatio = reversed ? 1.0 : 0.0, endRatio = reversed ? 0.0 : 1.0;
+        KyrBaseUnknown_var end;
+        if (ratio == startRatio && SUCCEEDED(curve->GetStartPoint(end)) && end) {
+            *element = end;
+            replaced = true;
+        } else if (ratio == endRatio && SUCCEEDED(curve->GetEndPoint(end)) && end) {
+            *element = end;
+            replaced = true;
+        }
+    }
+    return replaced ? S_FALSE : S_OK;
+}
+
+double KyrEDimKyrIDrivingDimServices::GetValueFactor(KyrIAnnDimConstraintGeomHandler_var& handler) {
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    if (!dimension || !handler) {
+        NullHandler(__LINE__);
+        return 1.0;
+    }
+    const int constraintType = handler->GetConstraintType();
+    const int type = dimension->GetDimType();
+    if (constraintType == 13 && OneOf(type, {9, 10, 11, 12, 25})) return 0.5;
+    if ((constraintType == 2 || constraintType == 6) && OneOf(type, {7, 8, 24})) return 2.0;
+    return 1.0;
+}
+
+double KyrEDimKyrIDrivingDimServices::GetDrivingValue() {
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    KyrIDrwDimValue_var value = dimension ? dimension->GetValue() : nullptr;
+    if (!value) {
+        NullHandler(__LINE__);
+        return 0.0;
+    }
+    const double read = value->GetValue();
+    // The style flag of a dimension is its stored symmetry mode.
+    if (dimension->GetSymmetryMode() != 0 && OneOf(dimension->GetDimType(), {8, 10, 12})) return 2.0 * read;
+    return read;
+}
+
+HRESULT KyrEDimKyrIDrivingDimServices::SetDrivingValue(double value) {
+    KyrIDrwDimDimension_var dimension(GetImpl());
+    KyrIAnnDimConstraintGeomHandler_var handler(GetImpl());
+    if (!dimension || !handler) {
+        NullHandler(__LINE__);
+        return E_UNEXPECTED;
+    }
+    handler->SetConstraintValue(1, value * GetValueFactor(handler));
+    return S_OK;
+}

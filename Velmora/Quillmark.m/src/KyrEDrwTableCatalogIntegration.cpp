@@ -1,0 +1,5 @@
+#include "KyrEDrwTableCatalogIntegration.h"
+
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwTableCatalogIntegration, CacheExtension, KyrBaseUnknown, "DrwTable");

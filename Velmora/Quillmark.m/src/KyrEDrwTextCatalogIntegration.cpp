@@ -1,0 +1,5 @@
+#include "KyrEDrwTextCatalogIntegration.h"
+
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwTextCatalogIntegration, CacheExtension, KyrBaseUnknown, "DrwText");

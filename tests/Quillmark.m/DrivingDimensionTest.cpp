@@ -1,0 +1,324 @@
+// Whether a dimension may drive the geometry it measures, the factor from its value to its constraint's, the
+// geometry it drives and the value it writes, on dimensions of the library in a real view.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KyrAnnDrivingDimServices.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDictionary.h"
+#include "KyrRegistration.h"
+#include "KyrDrwDimensionObserverStandIn.h"
+#include "KyrError.h"
+#include "KyrI2DConstraintAnalysisStandIn.h"
+#include "KyrICst.h"
+#include "KyrICstFactory.h"
+#include "KyrCstModes.h"
+#include "KyrI2DCurve.h"
+#include "KyrI2DPointOnCurve.h"
+#include "KyrIDrivingDimServices.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
+#include "KyrSpecKinds.h"
+#include "KyrvaModel.h"
+#include "contracts/TestDimensionFixture.h"
+#include "contracts/TestDimensionObjects.h"
+#include "contracts/TestGeometryConnection.h"
+#include "contracts/TestNeutralConstraintHandler.h"
+
+namespace {
+const char* const kSource = "Velmora\\Quillmark.m\\src\\KyrEDimKyrIDrivingDimServices";
+
+// What the constraint of a test dimension answers as its constraint-geometry handler.
+struct ConstraintScript {
+    int type = 2, mode = 1;
+    std::vector<KyrBaseUnknown_var> elements;
+    std::vector<std::pair<int, double>> valuesSet;
+};
+ConstraintScript& ScriptOf(KyrBaseUnknown* constraint) {
+    static std::map<KyrBaseUnknown*, ConstraintScript>* scripts = new std::map<KyrBaseUnknown*, ConstraintScript>;
+    return (*scripts)[constraint ? constraint->GetImpl() : nullptr];
+}
+
+class ScriptedHandler : public TestNeutralConstraintHandler {
+public:
+    ConstraintScript& Script() { return ScriptOf(this); }
+    HRESULT GetConstraintMode(int& mode) override {
+        mode = Script().mode;
+        return S_OK;
+    }
+    int GetConstraintType() override { return Script().type; }
+    KyrBaseUnknown* GetConstrainedElement(int index) override {
+        const auto& elements = Script().elements;
+        if (index < 1 || index > static_cast<int>(elements.size()) || !elements[index - 1]) return nullptr;
+        elements[index - 1]->AddRef();
+        return elements[index - 1].get();
+    }
+    void SetConstraintValue(int index, double value) override { Script().valuesSet.emplace_back(index, value); }
+};
+
+KyrBaseUnknown_var Line(double x1, double y1, double x2, double y2) {
+    return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({x1, y1}, {x2, y2}))));
+}
+
+// A curve of a sketch with its two end points, and a point standing at a ratio of it.
+class SketchCurve : public KyrI2DCurve {
+public:
+    SketchCurve(bool reversed, KyrBaseUnknown* start, KyrBaseUnknown* end)
+        : _reversed(reversed), _start(start), _end(end) {}
+    int GetOrientation() override { return _reversed ? 1 : 0; }
+    HRESULT GetStartPoint(KyrBaseUnknown_var& point) override {
+        point = _start;
+        return S_OK;
+    }
+    HRESULT GetEndPoint(KyrBaseUnknown_var& point) override {
+        point = _end;
+        return S_OK;
+    }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrI2DCurve ? static_cast<KyrI2DCurve*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+
+private:
+    bool _reversed;
+    KyrBaseUnknown_var _start, _end;
+};
+
+class PointOnCurve : public KyrI2DPointOnCurve {
+public:
+    PointOnCurve(KyrBaseUnknown* curve, double ratio) : _curve(curve), _ratio(ratio) {}
+    HRESULT GetCurve(KyrBaseUnknown_var& curve) override {
+        curve = _curve;
+        return S_OK;
+    }
+    HRESULT GetRatio(double& ratio) override {
+        ratio = _ratio;
+        return S_OK;
+    }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrI2DPointOnCurve ? static_cast<KyrI2DPointOnCurve*>(this)
+                                             : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+
+private:
+    KyrBaseUnknown_var _curve;
+    double _ratio;
+};
+}  // namespace
+
+class DrivingDimension : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        // The library's own driving services and handler; the dimension's constraint answers a scripted handler.
+        TestDimensionObjects::Attach();
+        TestGeometryConnection::Attach();
+        KyrDrwDimensionObserverStandIn::Attach();
+        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                            "TestDrivenConstraint", IID_KyrIAnnDimConstraintGeomHandler,
+                            [] {
+                                return static_cast<KyrBaseUnknown*>(
+                                    static_cast<KyrIAnnDimConstraintGeomHandler*>(new ScriptedHandler));
+                            },
+                            &KyrCastTo<KyrIAnnDimConstraintGeomHandler, ScriptedHandler>));
+        ASSERT_EQ(S_OK, KyrI2DConstraintAnalysisStandIn::Attach());
+        ASSERT_NO_FATAL_FAILURE(NewDimension());
+        constraint = drawing.MakeFeature("TestDrivenConstraint", "Distance.1", false);
+        SetHolder(constraint.get());
+        Script().elements = {Line(0, 0, 10, 0), Line(0, 5, 10, 5)};
+        model->SetMeasuringRepresentationModes(3, 3);
+        services = KyrIDrivingDimServices_var(dimension.feature.get());
+        ASSERT_TRUE(services);
+    }
+    void TearDown() override {
+        services = nullptr;
+        constraint = nullptr;
+        TestDimensionFixture::TearDown();
+    }
+    ConstraintScript& Script() { return ScriptOf(constraint.get()); }
+    KyrI2DConstraintAnalysisScript& Analysis() { return KyrI2DConstraintAnalysisStandIn::Of(drawing.view.get()); }
+    KyrIAnnDimConstraintGeomHandler_var Handler() { return KyrIAnnDimConstraintGeomHandler_var(constraint.get()); }
+
+    KyrISpecObject_var constraint;
+    KyrIDrivingDimServices_var services;
+};
+
+TEST_F(DrivingDimension, ThePreparedDimensionsThatMayDrive) {
+    auto part = KyrSpecDocument::New("Part1");
+    KyrSpecContainer* elsewhere = part->CreateContainer("KyrPrtCont", "Part");
+    auto foreign = KyrAdopt(new KyrSpecObject("TestDrivenConstraint", "Foreign"));
+    elsewhere->AddFeature(foreign.get());
+    ScriptOf(foreign.get()).elements = Script().elements;
+    struct Case {
+        const char* what;
+        int type, measuring;
+        int constraintMode;
+        bool foreignConstraint;
+        int analysisAnswer;
+        HRESULT analysisStatus;
+        bool fixedElements;
+        int canDrive;
+    } const cases[] = {
+        {"a distance the analysis accepts", 0, 3, 1, false, 1, S_OK, false, 1},
+        {"a curvilinear length", 3, 3, 1, false, 1, S_OK, false, 0},
+        {"an arc length", 22, 3, 1, false, 1, S_OK, false, 0},
+        {"a minimum distance", 26, 3, 1, false, 1, S_OK, false, 0},
+        {"an offset in true value", 1, 3, 1, false, 1, S_OK, false, 0},
+        {"an offset along the first view axis", 1, 1, 1, false, 1, S_OK, false, 1},
+        {"an offset along the second view axis", 1, 2, 1, false, 1, S_OK, false, 1},
+        {"along a 2D direction outside any system", 0, 4, 1, false, 1, S_OK, false, 0},
+        {"a constraint in another container", 0, 3, 1, true, 1, S_OK, false, 0},
+        {"a constraint already constraining", 0, 3, 2, false, 0, E_FAIL, true, 1},
+        {"an analysis that refuses", 0, 3, 1, false, 1, E_FAIL, false, 0},
+        {"no answer and no constraint there", 0, 3, 1, false, 0, S_OK, false, 0},
+        {"two fixed elements", 0, 3, 1, false, 1, S_OK, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDimType(c.type);
+        model->SetMeasuringRepresentationModes(c.measuring, 3);
+        SetHolder(c.foreignConstraint ? static_cast<KyrISpecObject*>(foreign.get()) : constraint.get());
+        ScriptOf(foreign.get()).mode = Script().mode = c.constraintMode;
+        Analysis().answer = c.analysisAnswer;
+        Analysis().status = c.analysisStatus;
+        Analysis().codes.clear();
+        if (c.fixedElements)
+            for (const KyrBaseUnknown_var& element : Script().elements) Analysis().codes[element->GetImpl()] = {11};
+        EXPECT_EQ(c.canDrive, services->CanDrive());
+        EXPECT_EQ(c.canDrive, KyrAnnDrivingDimServices::CanDrive(asDimension.get()));
+    }
+    EXPECT_EQ(0, KyrAnnDrivingDimServices::CanDrive(nullptr));
+}
+
+TEST_F(DrivingDimension, TheAnalysisIsAskedForTheConstraintsTypeAndOneFixedElementIsEnough) {
+    Analysis().codes[Script().elements[0]->GetImpl()] = {3, 11};
+    EXPECT_EQ(1, services->CanDrive());
+    EXPECT_EQ(std::vector<int>{2}, Analysis().typesAsked);
+    // An existing constraint that is the dimension's own lets it drive with the analysis' status.
+    Analysis().answer = 0;
+    Analysis().existing = constraint.get();
+    EXPECT_EQ(1, services->CanDrive());
+    // Another one on two lines drives only along another direction.
+    KyrISpecObject_var other = drawing.MakeFeature("TestDrivenConstraint", "Other", false);
+    Analysis().existing = other.get();
+    EXPECT_EQ(0, services->CanDrive());
+}
+
+TEST_F(DrivingDimension, WithoutConstraintOrViewADimensionDoesNotDrive) {
+    SetHolder(nullptr);
+    EXPECT_EQ(0, services->CanDrive());
+    SetHolder(constraint.get());
+    EXPECT_EQ(1, services->CanDrive());
+    KyrIView_var(drawing.view.get())->RemoveComponent(dimension.feature.get());
+    EXPECT_EQ(0, services->CanDrive());
+}
+
+TEST_F(DrivingDimension, AConstraintOnAnElementOfKindFiveDoesNotDrive) {
+    EXPECT_EQ(1, services->CanDrive());
+    KyrAdopt(constraint->AddAttribute("DfAssocData1Int", KyrSpecKindList, 1, KyrSpecKindInteger));
+    KyrISpecAttrAccess_var stored(constraint.get());
+    for (int kind : {3, 5}) stored->SetInteger(stored->GetAttrKey("DfAssocData1Int"), kind);
+    EXPECT_EQ(0, services->CanDrive());
+    // Constrained already, it drives before the records are read.
+    Script().mode = 2;
+    EXPECT_EQ(1, services->CanDrive());
+}
+
+TEST_F(DrivingDimension, TheLegacyModelsAccessIsClosedOnEveryPathAlsoWhenTheHostRaises) {
+    KyrvaModel* legacy = KyrvaModel::GetCurrent();
+    ASSERT_NE(nullptr, legacy);
+    EXPECT_EQ(1, services->CanDrive());
+    EXPECT_EQ(0, legacy->OpenAccesses());
+    Analysis().raises = true;
+    KyrError* raised = nullptr;
+    try {
+        services->CanDrive();
+    } catch (KyrError* error) {
+        raised = error;
+    }
+    ASSERT_NE(nullptr, raised) << "the error passes on";
+    EXPECT_EQ("CstAnalysisRaise", raised->GetKey());
+    raised->Release();
+    EXPECT_EQ(0, legacy->OpenAccesses());
+}
+
+TEST_F(DrivingDimension, TheFactorFollowsTheConstraintAndDimensionTypes) {
+    struct Case {
+        int constraintType, dimensionType;
+        double factor;
+    } const cases[] = {{13, 9, 0.5}, {13, 10, 0.5}, {13, 11, 0.5}, {13, 12, 0.5}, {13, 25, 0.5},
+                       {13, 5, 1.0}, {2, 7, 2.0},   {2, 8, 2.0},   {2, 24, 2.0},  {6, 7, 2.0},
+                       {2, 23, 1.0}, {6, 0, 1.0},   {13, 7, 1.0},  {0, 9, 1.0}};
+    KyrIAnnDimConstraintGeomHandler_var handler = Handler();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.constraintType) + " on type " + std::to_string(c.dimensionType));
+        Script().type = c.constraintType;
+        SetDimType(c.dimensionType);
+        EXPECT_EQ(c.factor, services->GetValueFactor(handler));
+    }
+    KyrIAnnDimConstraintGeomHandler_var none;
+    EXPECT_EQ(1.0, services->GetValueFactor(none));
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+}
+
+TEST_F(DrivingDimension, APointAtAnEndOfACurveIsReplacedByThatEnd) {
+    KyrBaseUnknown_var start = Line(0, 0, 0, 1), end = Line(5, 5, 5, 6);
+    struct Case {
+        const char* what;
+        bool reversed;
+        double ratio;
+        int replacedBy;  // 0 kept, 1 the start, 2 the end
+        bool reported;
+    } const cases[] = {
+        {"ratio 0 on a curve", false, 0.0, 1, false},
+        {"ratio 1 on a curve", false, 1.0, 2, false},
+        {"ratio 0 on a reversed curve", true, 0.0, 2, false},
+        {"ratio 1 on a reversed curve", true, 1.0, 1, false},
+        {"ratio 0.5", false, 0.5, 0, true},
+    };
+    KyrIAnnDimConstraintGeomHandler_var handler = Handler();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearChecks();
+        auto curve = KyrAdopt(static_cast<KyrBaseUnknown*>(new SketchCurve(c.reversed, start.get(), end.get())));
+        KyrBaseUnknown_var point = KyrAdopt(static_cast<KyrBaseUnknown*>(new PointOnCurve(curve.get(), c.ratio)));
+        KyrBaseUnknown_var third = Line(1, 1, 2, 2);
+        Script().elements = {point, Script().elements[1], third};
+        KyrBaseUnknown_var e1, e2, e3;
+        EXPECT_EQ(c.replacedBy ? S_FALSE : S_OK, services->GetDrivenElements(handler, e1, e2, e3));
+        KyrBaseUnknown* expected[] = {point.get(), start.get(), end.get()};
+        EXPECT_EQ(expected[c.replacedBy], e1.get());
+        EXPECT_EQ(Script().elements[1].get(), e2.get());
+        EXPECT_EQ(third.get(), e3.get());
+        if (c.reported) {
+            EXPECT_EQ((std::vector<CheckReport>{{"", "bad value in PointOnCurveRatio", kSource}}), Checks());
+        } else {
+            EXPECT_TRUE(Checks().empty());
+        }
+    }
+    // Another constraint type takes its elements as they are.
+    Script().type = 6;
+    KyrBaseUnknown_var e1, e2, e3;
+    EXPECT_EQ(S_OK, services->GetDrivenElements(handler, e1, e2, e3));
+    EXPECT_EQ(Script().elements[0].get(), e1.get());
+    KyrIAnnDimConstraintGeomHandler_var none;
+    EXPECT_EQ(E_UNEXPECTED, services->GetDrivenElements(none, e1, e2, e3));
+}
+
+TEST_F(DrivingDimension, TheDrivingValueIsTheValuesAndANewOneGoesThroughTheDimensionsOwnHandler) {
+    EXPECT_EQ(asDimension->GetValue()->GetValue(), services->GetDrivingValue());
+    // A 2D distance constraint of the view: the dimension's own handler writes into it, at the factor.
+    KyrICstFactory_var factory(drawing.view.get());
+    ASSERT_TRUE(factory);
+    KyrBaseUnknown_var made = factory->CreateConstraint(2, Script().elements[0].get(), Script().elements[1].get(),
+                                                        nullptr, KyrCstVal_Mode_Constrained, 10.0);
+    ASSERT_TRUE(made);
+    SetHolder(made.get());
+    KyrICst_var cst(made.get());
+    for (const auto& [type, factor] : {std::pair{0, 1.0}, std::pair{7, 2.0}}) {
+        SCOPED_TRACE(type);
+        SetDimType(type);
+        EXPECT_EQ(S_OK, services->SetDrivingValue(7.5));
+        EXPECT_EQ(7.5 * factor, cst->GetCstValue(1));
+    }
+    EXPECT_TRUE(Checks().empty());
+}
