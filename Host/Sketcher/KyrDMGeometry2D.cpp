@@ -9,6 +9,7 @@ KyrImplementClass(KyrDMPoint2D, Implementation, KyrBaseUnknown, KyrNull);
 
 void* KyrDMElement2D::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrI2DWFGeometry) return static_cast<KyrI2DWFGeometry*>(this);
+    if (void* inContext = QueryContextInterface(iid)) return inContext;
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 

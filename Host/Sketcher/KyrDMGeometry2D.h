@@ -1,7 +1,7 @@
 // The host's 2D geometry of the legacy 2D modeler: lines, circles, ellipses and points with real ends and
 // parameters. A line's parameter is the length from its start; a circle's is the arc length, angle = p / r; an
 // ellipse's is its angle from the major direction. Each is a 2D wireframe element that answers the view it lies
-// in once one is set (SetView).
+// in once one is set (SetView), and then is an element in that view's context (KyrIAnnEltInContext).
 #pragma once
 #include "IDMCircle2D.h"
 #include "IDMCurve2D.h"
@@ -9,10 +9,11 @@
 #include "IDMLine2D.h"
 #include "IDMPoint2D.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrSketchEltInContext.h"
 
 // What every element shares: the view it lies in, when set (E_FAIL with null until then), and what the sketch
 // solver may move of it (its unknowns; none once fixed, as axes, the origin and projected curves are).
-class KyrDMElement2D : public KyrI2DWFGeometry {
+class KyrDMElement2D : public KyrI2DWFGeometry, public KyrSketchEltInContext {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetView(KyrBaseUnknown_var& view) override;
@@ -23,6 +24,9 @@ public:
     virtual int UnknownCount() const { return 0; }
     virtual void ReadUnknowns(double*) const {}
     virtual void WriteUnknowns(const double*) {}
+
+protected:
+    KyrBaseUnknown_var ContextView() override { return _view; }
 
 private:
     KyrBaseUnknown_var _view;
