@@ -61,6 +61,8 @@ public:
     const char* GetLateType() const override { return "DMLine2D"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    // The length from the start to the foot of the point.
+    HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) override;
     // The unit direction from start to end; E_FAIL for a null segment.
     HRESULT GetDirection(KyrMathDirection2D& direction) override;
     // The start. S_OK.
@@ -86,6 +88,8 @@ public:
     const char* GetLateType() const override { return "DMCircle2D"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    // The arc length from the start angle to the point's angle, counter-clockwise (E_FAIL at the centre).
+    HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) override;
     HRESULT GetCenter(KyrMathPoint2D& center) override;
     HRESULT GetRadius(double& radius) override;
     // Unknowns: centre x, y, radius.
