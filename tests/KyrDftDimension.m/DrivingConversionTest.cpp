@@ -142,6 +142,25 @@ TEST_F(DrivingConversion, ADrivenCircleIsHeldAtTheAnchorOfItsExtensionLine) {
     }
 }
 
+TEST_F(DrivingConversion, AMeasuredHybridConstraintIsReplacedOnDuplicatesOfItsConnectors) {
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0}));
+    auto connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->SetConnectorFeature(true);
+    connector->SetHolderView(drawing.view.get());
+    auto old = Measured(2, U(p.get()), static_cast<KyrIDrwConnector*>(connector.get()));
+    old->SetCstMode(KyrCstVal_Mode_Constrained);
+    AsCst()->SetCstMode(KyrCstVal_Mode_Measured);
+    EXPECT_TRUE(old->IsRemoved());
+    KyrICst_var now(Tied().get());
+    ASSERT_TRUE(now);
+    EXPECT_EQ(KyrCstVal_Mode_Measured, now->GetCstMode());
+    EXPECT_TRUE(now->GetCstElement(1)->IsEqual(U(p.get())));
+    KyrIDrwConnector_var second(now->GetCstElement(2).get());
+    ASSERT_TRUE(second);
+    EXPECT_NE(static_cast<KyrBaseUnknown*>(connector.get()), second->GetImpl());
+    ExpectEditionAndSubscriptionsBack();
+}
+
 TEST_F(DrivingConversion, AConversionThatMakesNothingLeavesAllAsItWas) {
     auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
     auto connector = KyrAdopt(new KyrDrwConnector(3));

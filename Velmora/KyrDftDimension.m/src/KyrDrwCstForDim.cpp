@@ -209,6 +209,24 @@ void Delete(KyrBaseUnknown* object) {
         life->remove(0);
 }
 
+// Elements 1 and 2 that are drafting connectors are replaced by duplicates of them (kept in duplicates).
+void DuplicateConnectors(KyrBaseUnknown_var (&e)[3], KyrBaseUnknown_var (&duplicates)[2]) {
+    for (int i = 0; i < 2; ++i) {
+        KyrIConnector_var connector(KyrIDrwConnector_var(e[i].get()) ? e[i].get() : nullptr);
+        if (!connector) continue;
+        if (SUCCEEDED(KyrDrwConnectorFactory::DuplicateDrwConnector(connector.get(), duplicates[i], nullptr)) &&
+            duplicates[i])
+            e[i] = duplicates[i];
+    }
+}
+
+// The duplicates of a conversion that made nothing, which would otherwise stay in the view.
+void DropDuplicates(KyrBaseUnknown_var (&duplicates)[2]) {
+    for (KyrBaseUnknown_var& duplicate : duplicates) {
+        Delete(duplicate.get());
+        duplicate = nullptr;
+    }
+}
 }  // namespace
 
 // Restores what the switch changed on every way out: the early object's subscriptions when no new constraint
@@ -303,6 +321,9 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
         direction = KyrUnicodeString(KyrCstVal_Direction_2);
         reference = nullptr;
     }
+    // A hybrid constraint's connectors are not shared with the new one: it holds duplicates.
+    KyrBaseUnknown_var duplicates[2];
+    if (KyrI2DHybConstraint_var(old.get())) DuplicateConnectors(e, duplicates);
     // The new constraint is made before the old one is deleted, so that a refusing factory leaves the dimension
     // its constraint.
     KyrBaseUnknown_var made = CreateFromElements(factory, type, e, KyrCstVal_Mode_Measured, 0.0);
@@ -311,6 +332,7 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
     KyrIDimCst_var madeDimCst(made.get());
     if (!madeCst || !madeInternal || !madeDimCst) {
         if (made) KyrAnnModelToolbox::DeleteSpec(made.get());
+        DropDuplicates(duplicates);
         return;
     }
     madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation), orientation, 1);
@@ -431,18 +453,8 @@ void KyrDrwCstForDim::DrivingConversion(const KyrIDimCst_var& old, int type, con
         SetDrivingAttributes(madeCst, sector, orientation, side, direction, value);
     } else if (mixed) {
         // 2D geometry and drafting connectors: a hybrid constraint on duplicates of the connectors.
-        KyrIDrwConnector_var connectors[2] = {c1, c2};
-        for (int i = 0; i < 2; ++i) {
-            KyrIConnector_var connector(connectors[i].get());
-            if (!connector) continue;
-            if (SUCCEEDED(KyrDrwConnectorFactory::DuplicateDrwConnector(connector.get(), duplicates[i], nullptr)) &&
-                duplicates[i])
-                e[i] = duplicates[i];
-        }
-        // Duplicates a conversion that made nothing would leave in the view.
-        auto dropDuplicates = [&] {
-            for (KyrBaseUnknown_var& duplicate : duplicates) Delete(duplicate.get());
-        };
+        DuplicateConnectors(e, duplicates);
+        auto dropDuplicates = [&] { DropDuplicates(duplicates); };
         KyrICstFactory_var factory(view);
         if (!factory) return dropDuplicates();
         made = CreateFromElements(factory, type, e, KyrCstVal_Mode_Constrained, value);
