@@ -21,3 +21,4 @@ constexpr const char* KyrCstVal_Orient_Undefined = "KyrCstVal_Orient_Undefined";
 constexpr const char* KyrCstVal_Type_CylinderRadius = "KyrCstVal_Type_CylinderRadius";
 // The curve parameter of a constraint's first element (a real attribute).
 constexpr const char* KyrCstAttr_Crv1Param = "KyrCstAttr_Crv1Param";
+constexpr const char* KyrCstAttr_Crv2Param = "KyrCstAttr_Crv2Param";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ConstraintDRW.h"
+#include "KyrDMGeometry2D.h"
 #include "ConstraintDYS.h"
 #include "KyrCstModes.h"
 #include "KyrSpecContainer.h"
@@ -178,6 +179,13 @@ HRESULT KyrDrwView::CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D
     if (_lineRaises) KyrError::ThrowSmartPtr(new KyrError("line not drawn", "DrwLineRaise", "KyrDrafting"));
     line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDrwFactoryLine(start, end))));
     _factoryLines.push_back(line);
+    return S_OK;
+}
+
+HRESULT KyrDrwView::CreatePoint(const KyrMathPoint2D& at, KyrBaseUnknown_var& point) {
+    auto made = KyrAdopt(new KyrDMPoint2D(at));
+    made->SetView(static_cast<KyrISpecObject*>(this));
+    point = KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(made.get()));
     return S_OK;
 }
 

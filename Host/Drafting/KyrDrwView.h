@@ -142,6 +142,8 @@ public:
     // As the sketch's 2D wireframe factory: lines with recorded visual properties (KyrDrwFactoryLine), kept in
     // the order drawn; once made to raise, drawing a line raises a host error (KyrError) and draws nothing.
     HRESULT CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) override;
+    // A 2D point of the view's sketch (it lies in the view).
+    HRESULT CreatePoint(const KyrMathPoint2D& at, KyrBaseUnknown_var& point) override;
     const std::vector<KyrBaseUnknown_var>& FactoryLines() const { return _factoryLines; }
     void SetLineRaises(bool raises) { _lineRaises = raises; }
 

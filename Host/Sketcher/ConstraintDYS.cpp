@@ -11,16 +11,13 @@ void* ConstraintDYS::QueryOwnInterface(const KyrIID& iid) {
 
 HRESULT ConstraintDYS::GetHybridType(int* type) {
     if (!type) return E_INVALIDARG;
-    const int code = GetCstType();
-    *type = code == 7 ? 2 : code == 6 ? 10 : code == 13 ? 4 : 1;
+    *type = KyrHybridTypeOfCstType(GetCstType());
     return S_OK;
 }
 
 HRESULT ConstraintDYS::GetHybridGeometries(KyrListValKyrBaseUnknown_var& first, KyrListValKyrBaseUnknown_var& second,
                                            KyrListValKyrBaseUnknown_var& third) {
-    KyrListValKyrBaseUnknown_var* lists[3] = {&first, &second, &third};
-    for (int index = 1; index <= 3; ++index)
-        if (KyrBaseUnknown_var element = GetCstElement(index)) lists[index - 1]->Append(element);
+    KyrHybridGeometriesOfCst(*this, first, second, third);
     return S_OK;
 }
 

@@ -15,5 +15,11 @@ public:
     virtual HRESULT GetEndPoints(KyrMathPoint2D&, KyrMathPoint2D&) { return E_NOTIMPL; }
     // The point of the curve at that parameter; a curve that gives none answers E_NOTIMPL.
     virtual HRESULT EvalPoint(double, KyrMathPoint2D&) { return E_NOTIMPL; }
+    // The parameter of the curve's point nearest to that point (the options are kept for the host's signature); a
+    // curve that gives none answers E_NOTIMPL.
+    virtual HRESULT GetParamOnCurve(const KyrMathPoint2D&, double& parameter, int = 1, int = 0, int = 0) {
+        (void)parameter;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<IDMCurve2D> IDMCurve2D_var;

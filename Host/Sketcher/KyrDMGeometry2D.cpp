@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "KyrMathConstants.h"
+
 KyrImplementClass(KyrDMLine2D, Implementation, KyrBaseUnknown, KyrNull);
 KyrImplementClass(KyrDMCircle2D, Implementation, KyrBaseUnknown, KyrNull);
 KyrImplementClass(KyrDMEllipse2D, Implementation, KyrBaseUnknown, KyrNull);
@@ -9,6 +11,7 @@ KyrImplementClass(KyrDMPoint2D, Implementation, KyrBaseUnknown, KyrNull);
 
 void* KyrDMElement2D::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrI2DWFGeometry) return static_cast<KyrI2DWFGeometry*>(this);
+    if (void* inContext = QueryContextInterface(iid)) return inContext;
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 
@@ -45,6 +48,13 @@ void* KyrDMLine2D::QueryOwnInterface(const KyrIID& iid) {
 
 HRESULT KyrDMLine2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
     point = _origin + _along * parameter;
+    return S_OK;
+}
+
+HRESULT KyrDMLine2D::GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) {
+    const double square = _along.SquareNorm();
+    if (square == 0.0) return E_FAIL;
+    parameter = (point - _origin).Dot(_along) / square;
     return S_OK;
 }
 
@@ -94,6 +104,16 @@ HRESULT KyrDMCircle2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
     if (_radius <= 0.0) return E_FAIL;
     const double angle = parameter / _radius;
     point = _center + KyrMathVector2D(std::cos(angle), std::sin(angle)) * _radius;
+    return S_OK;
+}
+
+HRESULT KyrDMCircle2D::GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) {
+    const KyrMathVector2D radial = point - _center;
+    if (_radius <= 0.0 || radial.SquareNorm() == 0.0) return E_FAIL;
+    double angle = std::atan2(radial.GetY(), radial.GetX());
+    while (angle < _startAngle) angle += 2.0 * KyrPI;
+    while (angle >= _startAngle + 2.0 * KyrPI) angle -= 2.0 * KyrPI;
+    parameter = angle * _radius;
     return S_OK;
 }
 

@@ -1,7 +1,7 @@
 // The host's 2D geometry of the legacy 2D modeler: lines, circles, ellipses and points with real ends and
 // parameters. A line's parameter is the length from its start; a circle's is the arc length, angle = p / r; an
 // ellipse's is its angle from the major direction. Each is a 2D wireframe element that answers the view it lies
-// in once one is set (SetView).
+// in once one is set (SetView), and then is an element in that view's context (KyrIAnnEltInContext).
 #pragma once
 #include "IDMCircle2D.h"
 #include "IDMCurve2D.h"
@@ -9,10 +9,11 @@
 #include "IDMLine2D.h"
 #include "IDMPoint2D.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrSketchEltInContext.h"
 
 // What every element shares: the view it lies in, when set (E_FAIL with null until then), and what the sketch
 // solver may move of it (its unknowns; none once fixed, as axes, the origin and projected curves are).
-class KyrDMElement2D : public KyrI2DWFGeometry {
+class KyrDMElement2D : public KyrI2DWFGeometry, public KyrSketchEltInContext {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetView(KyrBaseUnknown_var& view) override;
@@ -23,6 +24,9 @@ public:
     virtual int UnknownCount() const { return 0; }
     virtual void ReadUnknowns(double*) const {}
     virtual void WriteUnknowns(const double*) {}
+
+protected:
+    KyrBaseUnknown_var ContextView() override { return _view; }
 
 private:
     KyrBaseUnknown_var _view;
@@ -57,6 +61,8 @@ public:
     const char* GetLateType() const override { return "DMLine2D"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    // The length from the start to the foot of the point.
+    HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) override;
     // The unit direction from start to end; E_FAIL for a null segment.
     HRESULT GetDirection(KyrMathDirection2D& direction) override;
     // The start. S_OK.
@@ -82,6 +88,8 @@ public:
     const char* GetLateType() const override { return "DMCircle2D"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    // The arc length from the start angle to the point's angle, counter-clockwise (E_FAIL at the centre).
+    HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) override;
     HRESULT GetCenter(KyrMathPoint2D& center) override;
     HRESULT GetRadius(double& radius) override;
     // Unknowns: centre x, y, radius.

@@ -31,6 +31,13 @@ public:
 };
 typedef KyrSmartPtr<KyrI2DHybConstraint> KyrI2DHybConstraint_var;
 
+// What a hybrid constraint that is a constraint of the constraint modeler answers by default: the hybrid code of
+// its type (7 -> 2, 6 -> 10, 13 -> 4, others 1) and its elements 1 to 3, one in each list.
+class KyrICst;
+int KyrHybridTypeOfCstType(int type);
+void KyrHybridGeometriesOfCst(KyrICst& constraint, KyrListValKyrBaseUnknown_var& first,
+                              KyrListValKyrBaseUnknown_var& second, KyrListValKyrBaseUnknown_var& third);
+
 extern const KyrIID IID_KyrI2DHybConstraintExtends;
 
 // The hybrid constraint's further operation: taking it back from the solver.

@@ -11,5 +11,11 @@ class KyrI2DWFFactory : public virtual KyrBaseUnknown {
 public:
     // A new line from start to end, drawn in the sketch.
     virtual HRESULT CreateLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end, KyrBaseUnknown_var& line) = 0;
+    // A new point there, in the sketch; a factory that makes none answers E_NOTIMPL with null.
+    virtual HRESULT CreatePoint(const KyrMathPoint2D& at, KyrBaseUnknown_var& point) {
+        (void)at;
+        point = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrI2DWFFactory> KyrI2DWFFactory_var;

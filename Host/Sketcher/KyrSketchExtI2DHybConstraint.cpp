@@ -8,19 +8,7 @@ HRESULT KyrSketchExtI2DHybConstraint::GetHybridType(int* type) {
     if (!type) return E_INVALIDARG;
     KyrICst_var cst(GetImpl());
     if (!cst) return E_FAIL;
-    switch (cst->GetCstType()) {
-        case 7:
-            *type = 2;
-            break;
-        case 6:
-            *type = 10;
-            break;
-        case 13:
-            *type = 4;
-            break;
-        default:
-            *type = 1;
-    }
+    *type = KyrHybridTypeOfCstType(cst->GetCstType());
     return S_OK;
 }
 
@@ -29,9 +17,7 @@ HRESULT KyrSketchExtI2DHybConstraint::GetHybridGeometries(KyrListValKyrBaseUnkno
                                                           KyrListValKyrBaseUnknown_var& third) {
     KyrICst_var cst(GetImpl());
     if (!cst) return E_FAIL;
-    KyrListValKyrBaseUnknown_var* lists[3] = {&first, &second, &third};
-    for (int index = 1; index <= 3; ++index)
-        if (KyrBaseUnknown_var element = cst->GetCstElement(index)) lists[index - 1]->Append(element);
+    KyrHybridGeometriesOfCst(*cst, first, second, third);
     return S_OK;
 }
 

@@ -32,7 +32,8 @@ public:
     // KyrSketchEquation
     int EquationType() override;
     KyrBaseUnknown_var EquationElement(int index) override;
-    bool IsDriving() override { return _added; }
+    // Added, and of a hybrid type that drives something.
+    bool IsDriving() override { return _added && EquationType() != 0; }
     double TargetValue() override;
     int EquationSector() override;
     bool IsRadiusEquation() override { return true; }

@@ -87,8 +87,8 @@ TEST_F(DataSetConstraint, TwoReferencesFillTwoListsAndOnlyThreeOfFourAreUsed) {
     EXPECT_EQ(E_UNEXPECTED, hybrid->GetHybridGeometries(g1, g2, g3));
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kQslSource}}), Checks());
     ClearChecks();
-    Reference(U(lines[0].get()));
-    Reference(U(lines[1].get()));
+    Reference(lines[0].get());
+    Reference(lines[1].get());
     g3.Append(U(lines[3].get()));
     EXPECT_EQ(S_OK, hybrid->GetHybridGeometries(g1, g2, g3));
     ASSERT_EQ(1, g1.Size());
@@ -96,8 +96,8 @@ TEST_F(DataSetConstraint, TwoReferencesFillTwoListsAndOnlyThreeOfFourAreUsed) {
     EXPECT_EQ(0, g3.Size());
     EXPECT_TRUE(g1[1]->IsEqual(U(lines[0].get())));
     EXPECT_TRUE(g2[1]->IsEqual(U(lines[1].get())));
-    Reference(U(lines[2].get()));
-    Reference(U(lines[3].get()));
+    Reference(lines[2].get());
+    Reference(lines[3].get());
     EXPECT_EQ(S_OK, hybrid->GetHybridGeometries(g1, g2, g3));
     ASSERT_EQ(1, g3.Size());
     EXPECT_TRUE(g3[1]->IsEqual(U(lines[2].get())));
@@ -108,8 +108,9 @@ TEST_F(DataSetConstraint, AnElementPlacedInNoContextStopsTheGeometry) {
     Dimension()->SetConstrained(true);
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {1, 0}));
     auto point = KyrAdopt(new KyrDMPoint2D({0, 0}));
-    Reference(U(line.get()));
-    Reference(U(point.get()));
+    Reference(line.get());
+    // A point of no view.
+    Reference(point.get(), false);
     KyrListValKyrBaseUnknown_var g1, g2, g3;
     EXPECT_EQ(E_UNEXPECTED, KyrI2DHybConstraint_var(dataSet.get())->GetHybridGeometries(g1, g2, g3));
     // What the first element added stays.
@@ -120,8 +121,8 @@ TEST_F(DataSetConstraint, AnElementPlacedInNoContextStopsTheGeometry) {
 
 TEST_F(DataSetConstraint, TheElementsAreTheReferencedElementsOfTheItems) {
     auto a = KyrAdopt(new KyrDMLine2D({0, 0}, {1, 0})), b = KyrAdopt(new KyrDMLine2D({0, 1}, {1, 1}));
-    Reference(U(a.get()));
-    Reference(U(b.get()));
+    Reference(a.get());
+    Reference(b.get());
     KyrICst_var cst(dataSet.get());
     EXPECT_TRUE(cst->GetCstElement(1)->IsEqual(U(a.get())));
     EXPECT_TRUE(cst->GetCstElement(2)->IsEqual(U(b.get())));
@@ -148,7 +149,7 @@ TEST_F(DataSetConstraint, TheElementsAreTheReferencedElementsOfTheItems) {
 TEST_F(DataSetConstraint, TheElementListReportsAndIsEmpty) {
     Dimension()->SetConstrained(true);
     auto a = KyrAdopt(new KyrDMLine2D({0, 0}, {1, 0}));
-    Reference(U(a.get()));
+    Reference(a.get());
     KyrICstInternal_var internal(dataSet.get());
     ASSERT_TRUE(internal);
     EXPECT_EQ(0, internal->ListElements().Size());
@@ -234,8 +235,8 @@ TEST_F(DataSetConstraint, SwitchingToConstrainedWritesTheMeasureIntoTheDimension
     };
     auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {10, 0}));
     auto other = KyrAdopt(new KyrDMLine2D({0, 0}, {0, 10}));
-    Reference(U(line.get()));
-    Reference(U(other.get()));
+    Reference(line.get());
+    Reference(other.get());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attribute);
         KyrAnnDimFactory::SetKinds(dimension.get(), c.kind);

@@ -1,13 +1,11 @@
 // An annotation dimension of the drawing's view with its dimensional data set aggregated under a holder under
 // the dimension (so that the dimension is the data set's grandparent), the data set listing its items as a
-// geometry connection; sketch lines answer the view as the context they are placed in.
+// geometry connection. Sketch geometry referenced is placed in the drawing's view.
 #pragma once
 #include "AnnDimensionalDataSetFactory.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrDMGeometry2D.h"
-#include "KyrDictionary.h"
 #include "KyrIAnnDimension.h"
-#include "KyrIAnnEltInContext.h"
 #include "KyrSpecObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -18,11 +16,6 @@ protected:
     void SetUp() override {
         VelmoraTest::SetUp();
         TestDimensionalDataSet::Attach();
-        KyrDictionary::AttachFake(
-            "DMLine2D", IID_KyrIAnnEltInContext, [] { return static_cast<KyrBaseUnknown*>(new InView); },
-            [](KyrBaseUnknown* object) -> void* {
-                return static_cast<KyrIAnnEltInContext*>(dynamic_cast<InView*>(object));
-            });
         KyrAnnDimFactory factory(drawing.view.get());
         dimension = factory.CreateAnnDimension(0, KyrListPtrKyrAnnSelection(), nullptr, 0, 0, nullptr, 0, 0);
         ASSERT_TRUE(dimension);
@@ -35,17 +28,12 @@ protected:
             KyrSpecObject::FromComponent(dimension.get())->AdoptComponent(static_cast<KyrISpecObject*>(holder.get())));
         KyrAnnDimFactory::SetDataSet(dimension.get(), dataSet.get());
     }
-    void Reference(KyrBaseUnknown* element) { KyrIAnnDimensionalDataSet_var(dataSet.get())->AddComponent(element); }
+    // The sketch element as the data set's next item, placed in the drawing's view unless told otherwise.
+    void Reference(KyrDMElement2D* element, bool inView = true) {
+        if (inView) element->SetView(drawing.view.get());
+        KyrIAnnDimensionalDataSet_var(dataSet.get())->AddComponent(static_cast<KyrI2DWFGeometry*>(element));
+    }
     KyrIAnnDimension_var Dimension() { return KyrIAnnDimension_var(dimension.get()); }
-
-    // A sketch element placed in the drawing's view.
-    class InView : public KyrIAnnEltInContext {
-    public:
-        HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
-            context = nullptr;
-            return S_OK;
-        }
-    };
 
     TestDrawing drawing;
     KyrBaseUnknown_var dimension, dataSet;

@@ -5,6 +5,7 @@
 
 #include "DataSetFixture.h"
 #include "KyrCstModes.h"
+#include "KyrDictionary.h"
 #include "KyrI2DHybConstraint.h"
 #include "KyrICst.h"
 #include "KyrIDimCst.h"
@@ -26,8 +27,8 @@ protected:
     void SetUp() override {
         DataSetFixture::SetUp();
         edge->SetFixed(true);
-        Reference(U(edge.get()));
-        Reference(U(line.get()));
+        Reference(edge.get());
+        Reference(line.get());
         KyrAnnDimFactory::SetKinds(dimension.get(), KyrAnnDimFactory::Angle);
         KyrAnnDimFactory::SetMeasuredValue(dimension.get(), kPi / 2);
     }

@@ -7,7 +7,9 @@
 
 #include "DimConstraintFixture.h"
 #include "KyrCstModes.h"
+#include "KyrCstAttributes.h"
 #include "KyrDrwConnector.h"
+#include "KyrDrwViewDefinitionStandIns.h"
 #include "KyrDrwView.h"
 #include "KyrI2DConstraint.h"
 #include "KyrI2DHybConstraint.h"
@@ -110,6 +112,52 @@ TEST_F(DrivingConversion, GeometryAndAConnectorGetAHybridConstraintOnTheConnecto
     // The connector it duplicates is gone.
     EXPECT_TRUE(connector->IsRemoved());
 
+    ExpectEditionAndSubscriptionsBack();
+}
+
+TEST_F(DrivingConversion, ADrivenCircleIsHeldAtTheAnchorOfItsExtensionLine) {
+    // A circle of centre (0, 0) and radius 5, the first extension line anchored at (0, 5): a quarter turn.
+    auto circle = KyrAdopt(new KyrDrwProfileCircle2D({0, 0}, 5.0));
+    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 25.0;
+    for (HRESULT driven : {E_NOTIMPL, S_OK}) {
+        SCOPED_TRACE(driven);
+        auto connector = KyrAdopt(new KyrDrwConnector(3));
+        connector->SetConnectorFeature(true);
+        connector->SetHolderView(drawing.view.get());
+        Measured(2, U(circle.get()), static_cast<KyrIDrwConnector*>(connector.get()));
+        TestDrivingDimension::Of(dimension.feature.get()).drivenStatus = driven;
+        double anchor1[2] = {0.0, 5.0}, anchor2[2] = {20.0, 0.0};
+        asDimension->GetExtensionLine()->SetPoints(anchor1, anchor2, nullptr);
+        AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
+        auto* made = dynamic_cast<KyrMfCst*>(Tied()->GetImpl());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(KyrCstVal_Mode_Constrained, made->GetCstMode());
+        double parameter = -1.0;
+        // Only geometry the driving services gave is anchored.
+        EXPECT_EQ(driven == S_OK, made->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), parameter));
+        if (driven == S_OK) {
+            EXPECT_NEAR(5.0 * std::atan2(5.0, 0.0), parameter, 1e-12);
+        }
+        EXPECT_FALSE(made->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv2Param), parameter));
+    }
+}
+
+TEST_F(DrivingConversion, AMeasuredHybridConstraintIsReplacedOnDuplicatesOfItsConnectors) {
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0}));
+    auto connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->SetConnectorFeature(true);
+    connector->SetHolderView(drawing.view.get());
+    auto old = Measured(2, U(p.get()), static_cast<KyrIDrwConnector*>(connector.get()));
+    old->SetCstMode(KyrCstVal_Mode_Constrained);
+    AsCst()->SetCstMode(KyrCstVal_Mode_Measured);
+    EXPECT_TRUE(old->IsRemoved());
+    KyrICst_var now(Tied().get());
+    ASSERT_TRUE(now);
+    EXPECT_EQ(KyrCstVal_Mode_Measured, now->GetCstMode());
+    EXPECT_TRUE(now->GetCstElement(1)->IsEqual(U(p.get())));
+    KyrIDrwConnector_var second(now->GetCstElement(2).get());
+    ASSERT_TRUE(second);
+    EXPECT_NE(static_cast<KyrBaseUnknown*>(connector.get()), second->GetImpl());
     ExpectEditionAndSubscriptionsBack();
 }
 

@@ -66,6 +66,10 @@ private:
     static KyrBaseUnknown_var CreateFromElements(const KyrICstFactory_var& factory, int type,
                                                  const KyrBaseUnknown_var (&e)[3], const KyrUnicodeString& mode,
                                                  double value);
+    // The parameters of the points on the curves 1 and 2 as the constraint's curve parameters; E_UNEXPECTED
+    // without a constraint, a point that has no parameter on its curve leaves that attribute unset.
+    static HRESULT SetCurveParameters(const KyrICst_var& made, KyrBaseUnknown* first, KyrBaseUnknown* second,
+                                      KyrBaseUnknown* firstPoint, KyrBaseUnknown* secondPoint);
     static void SetDrivingAttributes(const KyrICst_var& made, int sector, const KyrUnicodeString& orientation,
                                      const KyrUnicodeString& side, const KyrUnicodeString& direction, double value);
     // Carries the associativity data over, ties the dimension to the new constraint, subscribes the early object

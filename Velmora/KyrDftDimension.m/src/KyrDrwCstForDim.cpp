@@ -4,7 +4,13 @@
 #include <cstring>
 #include <utility>
 
+#include "IDMCurve2D.h"
 #include "IDMLine2D.h"
+#include "IDMPoint2D.h"
+#include "KyrI2DCircle.h"
+#include "KyrI2DEllipse.h"
+#include "KyrI2DWFFactory.h"
+#include "KyrIDrwDimExtensionLine.h"
 #include "KyrDrwConnectorFactory.h"
 #include "KyrI2DConstraintFactory.h"
 #include "KyrI2DPointOnCurve.h"
@@ -203,6 +209,24 @@ void Delete(KyrBaseUnknown* object) {
         life->remove(0);
 }
 
+// Elements 1 and 2 that are drafting connectors are replaced by duplicates of them (kept in duplicates).
+void DuplicateConnectors(KyrBaseUnknown_var (&e)[3], KyrBaseUnknown_var (&duplicates)[2]) {
+    for (int i = 0; i < 2; ++i) {
+        KyrIConnector_var connector(KyrIDrwConnector_var(e[i].get()) ? e[i].get() : nullptr);
+        if (!connector) continue;
+        if (SUCCEEDED(KyrDrwConnectorFactory::DuplicateDrwConnector(connector.get(), duplicates[i], nullptr)) &&
+            duplicates[i])
+            e[i] = duplicates[i];
+    }
+}
+
+// The duplicates of a conversion that made nothing, which would otherwise stay in the view.
+void DropDuplicates(KyrBaseUnknown_var (&duplicates)[2]) {
+    for (KyrBaseUnknown_var& duplicate : duplicates) {
+        Delete(duplicate.get());
+        duplicate = nullptr;
+    }
+}
 }  // namespace
 
 // Restores what the switch changed on every way out: the early object's subscriptions when no new constraint
@@ -297,6 +321,9 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
         direction = KyrUnicodeString(KyrCstVal_Direction_2);
         reference = nullptr;
     }
+    // A hybrid constraint's connectors are not shared with the new one: it holds duplicates.
+    KyrBaseUnknown_var duplicates[2];
+    if (KyrI2DHybConstraint_var(old.get())) DuplicateConnectors(e, duplicates);
     // The new constraint is made before the old one is deleted, so that a refusing factory leaves the dimension
     // its constraint.
     KyrBaseUnknown_var made = CreateFromElements(factory, type, e, KyrCstVal_Mode_Measured, 0.0);
@@ -305,6 +332,7 @@ void KyrDrwCstForDim::SetCstMode(KyrUnicodeString mode) {
     KyrIDimCst_var madeDimCst(made.get());
     if (!madeCst || !madeInternal || !madeDimCst) {
         if (made) KyrAnnModelToolbox::DeleteSpec(made.get());
+        DropDuplicates(duplicates);
         return;
     }
     madeCst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation), orientation, 1);
@@ -376,6 +404,18 @@ void KyrDrwCstForDim::DrivingConversion(const KyrIDimCst_var& old, int type, con
     const bool mixed = (isGeometry(e[0]) && c2) || (isGeometry(e[1]) && c1);
 
     const HRESULT driven = services->GetDrivenElements(handler, e[0], e[1], e[2]);
+    // A driven circle or ellipse is held at the anchor of its extension line.
+    KyrBaseUnknown_var points[2];
+    if (SUCCEEDED(driven)) {
+        KyrIDrwDimExtensionLine_var lines = KyrIDrwDimDimension_var(GetImpl())->GetExtensionLine();
+        KyrI2DWFFactory_var points2D(view);
+        for (int i = 0; i < 2 && lines && points2D; ++i) {
+            if (!KyrI2DCircle_var(e[i].get()) && !KyrI2DEllipse_var(e[i].get())) continue;
+            double anchors[2][2] = {{0, 0}, {0, 0}};
+            lines->GetPoints(anchors[0], anchors[1], nullptr);
+            points2D->CreatePoint(KyrMathPoint2D(anchors[i][0], anchors[i][1]), points[i]);
+        }
+    }
     const bool horizontal = direction == KyrUnicodeString(KyrCstVal_Direction_1);
     const bool vertical = direction == KyrUnicodeString(KyrCstVal_Direction_2);
     KyrBaseUnknown_var axes[2];
@@ -413,18 +453,8 @@ void KyrDrwCstForDim::DrivingConversion(const KyrIDimCst_var& old, int type, con
         SetDrivingAttributes(madeCst, sector, orientation, side, direction, value);
     } else if (mixed) {
         // 2D geometry and drafting connectors: a hybrid constraint on duplicates of the connectors.
-        KyrIDrwConnector_var connectors[2] = {c1, c2};
-        for (int i = 0; i < 2; ++i) {
-            KyrIConnector_var connector(connectors[i].get());
-            if (!connector) continue;
-            if (SUCCEEDED(KyrDrwConnectorFactory::DuplicateDrwConnector(connector.get(), duplicates[i], nullptr)) &&
-                duplicates[i])
-                e[i] = duplicates[i];
-        }
-        // Duplicates a conversion that made nothing would leave in the view.
-        auto dropDuplicates = [&] {
-            for (KyrBaseUnknown_var& duplicate : duplicates) Delete(duplicate.get());
-        };
+        DuplicateConnectors(e, duplicates);
+        auto dropDuplicates = [&] { DropDuplicates(duplicates); };
         KyrICstFactory_var factory(view);
         if (!factory) return dropDuplicates();
         made = CreateFromElements(factory, type, e, KyrCstVal_Mode_Constrained, value);
@@ -451,6 +481,7 @@ void KyrDrwCstForDim::DrivingConversion(const KyrIDimCst_var& old, int type, con
             ComputeAngleSector(sector, value, g[0][1].get(), g[1][1].get(), dimensionSector);
         }
         SetDrivingAttributes(madeCst, sector, orientation, side, direction, value);
+        SetCurveParameters(madeCst, e[0].get(), e[1].get(), points[0].get(), points[1].get());
         if (FAILED(hybrid->AddConstraint())) {
             KyrAnnModelToolbox::DeleteSpec(made.get());
             return dropDuplicates();
@@ -468,6 +499,25 @@ void KyrDrwCstForDim::DrivingConversion(const KyrIDimCst_var& old, int type, con
     TieToNewConstraint(made, type, first, second, feature, bracket);
     if (driven == S_FALSE)
         if (KyrIDrwDimDimensionMdl_var model{GetImpl()}) model->Build(15);
+}
+
+HRESULT KyrDrwCstForDim::SetCurveParameters(const KyrICst_var& made, KyrBaseUnknown* first, KyrBaseUnknown* second,
+                                            KyrBaseUnknown* firstPoint, KyrBaseUnknown* secondPoint) {
+    if (!KyrCheckPointer(made.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    const struct {
+        KyrBaseUnknown *element, *point;
+        const char* attribute;
+    } curves[] = {{first, firstPoint, KyrCstAttr_Crv1Param}, {second, secondPoint, KyrCstAttr_Crv2Param}};
+    for (const auto& curve : curves) {
+        IDMCurve2D_var asCurve(curve.element);
+        IDMPoint2D_var point(curve.point);
+        KyrMathPoint2D at;
+        double parameter = 0.0;
+        if (!asCurve || !point || FAILED(point->GetCoordinates(at))) continue;
+        if (SUCCEEDED(asCurve->GetParamOnCurve(at, parameter, 1, 0, 0)))
+            made->SetCstRealAttribute(KyrUnicodeString(curve.attribute), parameter, 0);
+    }
+    return S_OK;
 }
 
 void KyrDrwCstForDim::SetDrivingAttributes(const KyrICst_var& made, int sector, const KyrUnicodeString& orientation,

@@ -50,7 +50,7 @@ public:
     double GetValueFactor(KyrIAnnDimConstraintGeomHandler_var&) override { return 1.0; }
     HRESULT GetDrivenElements(KyrIAnnDimConstraintGeomHandler_var&, KyrBaseUnknown_var&, KyrBaseUnknown_var&,
                               KyrBaseUnknown_var&) override {
-        return E_NOTIMPL;
+        return Data().drivenStatus;
     }
 };
 

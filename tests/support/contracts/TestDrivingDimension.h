@@ -17,8 +17,9 @@ struct TestDrivingData {
     std::vector<int> modesSet;     // the modes asked of SetConstraintMode, in order
     int canDrive = 1;
     double drivingValue = 0.0;
-    HRESULT setValueStatus = S_OK;  // what SetDrivingValue answers
-    std::vector<double> valuesSet;  // the values given to SetDrivingValue, in order
+    HRESULT setValueStatus = S_OK;     // what SetDrivingValue answers
+    std::vector<double> valuesSet;     // the values given to SetDrivingValue, in order
+    HRESULT drivenStatus = E_NOTIMPL;  // what GetDrivenElements answers (it leaves the elements as given)
 };
 
 namespace TestDrivingDimension {
