@@ -21,10 +21,9 @@ enum Entry { WithText, WithoutText, OtherKind, Entries };
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSession();
-    KyrHostSession session;
     {
-        TestDrawing drawing;
+        FuzzInputSession scope;
+        TestDrawing& drawing = scope.drawing;
         FuzzInput input(data, size);
         LgcAnnotationBuilder annotation(drawing, kLateTypes[input.Take<uint8_t>() % 5], "Annotation");
         KyrIDrwSimpleText_var text(annotation.feature.get());
