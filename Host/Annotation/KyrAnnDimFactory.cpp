@@ -29,6 +29,9 @@ struct KyrAnnDimFactoryState : KyrSessionState {
     std::map<KyrBaseUnknown*, KyrAnnDimensionData> dimensions;
     int alive = 0;
     bool refusing = false;
+    // The answer of the dimensions made is attached once per session: attached again while the session lives, it
+    // would take a new meta class each time and the process registry would grow with every creation.
+    bool answerAttached = false;
 };
 
 KyrAnnDimFactoryState& State() {
@@ -137,7 +140,8 @@ void DeclareStartup() {
 }
 
 void AttachAnswer() {
-    if (KyrDictionary::Find(kType, KyrIAnnDimension::ClassId())) return;
+    if (State().answerAttached || KyrDictionary::Find(kType, KyrIAnnDimension::ClassId())) return;
+    State().answerAttached = true;
     KyrDictionary::AttachFake(
         kType, KyrIAnnDimension::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimensionStandIn); },
         &KyrCastTo<KyrIAnnDimension, KyrAnnDimensionStandIn>);

@@ -1,6 +1,7 @@
 // The clipping of a dimension: a mode stored as mode + 2 (older dimensions store the mode itself) and a point.
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "DimensionObjectFixture.h"
 #include "KyrIAnnDimensionLineForeshortened.h"
@@ -212,21 +213,26 @@ TEST_F(Clipping, TheClippingIsWrittenXThenYThenTheMode) {
         {"y refused", YKey(), true, false},
         {"mode refused", ModeKey(), true, true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Store(3, 7.0, 8.0);
-        ASSERT_TRUE(KyrSpecRefuseWrites(dimension.feature.get(), c.refused));
-        const double point[2] = {1.5, 2.5};
-        EXPECT_EQ(E_FAIL, clipping->SetClipping(point, 2));
-        KyrSpecRefuseWrites(dimension.feature.get(), c.refused, false);
-        EXPECT_EQ(c.xWritten ? 1.5 : 7.0, access->GetDouble(XKey()));
-        EXPECT_EQ(c.yWritten ? 2.5 : 8.0, access->GetDouble(YKey()));
-        EXPECT_EQ(3, StoredMode());
+    // The clipping and the unclipping write the same way: (1.5, 2.5) with mode 2, and (0, 0) with mode 0.
+    for (const bool unclip : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(unclip ? "RemoveClipping, " : "SetClipping, ") + c.name);
+            Store(3, 7.0, 8.0);
+            ASSERT_TRUE(KyrSpecRefuseWrites(dimension.feature.get(), c.refused));
+            const double point[2] = {1.5, 2.5};
+            EXPECT_EQ(E_FAIL, unclip ? clipping->RemoveClipping() : clipping->SetClipping(point, 2));
+            KyrSpecRefuseWrites(dimension.feature.get(), c.refused, false);
+            EXPECT_EQ(c.xWritten ? (unclip ? 0.0 : 1.5) : 7.0, access->GetDouble(XKey()));
+            EXPECT_EQ(c.yWritten ? (unclip ? 0.0 : 2.5) : 8.0, access->GetDouble(YKey()));
+            EXPECT_EQ(3, StoredMode());
+        }
     }
     // Nothing refused: the three are written.
     const double point[2] = {1.5, 2.5};
     EXPECT_EQ(S_OK, clipping->SetClipping(point, 2));
     EXPECT_EQ(4, StoredMode());
+    EXPECT_EQ(S_OK, clipping->RemoveClipping());
+    EXPECT_EQ(0, StoredMode());
 }
 
 TEST_F(Clipping, ANullPointOutputIsRefused) {

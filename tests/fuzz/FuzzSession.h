@@ -46,3 +46,12 @@ public:
 private:
     KyrISpecObject_var _feature;
 };
+
+// The host session and drawing of one input, opened after the process's session and closed when the input ends:
+// for targets whose inputs make features through doubles that keep their records per object until their session
+// ends, so that no input sees what another left.
+struct FuzzInputSession {
+    KyrHostSession& process = FuzzSession();
+    KyrHostSession session;
+    TestDrawing drawing;
+};

@@ -8,20 +8,9 @@
 #include "KyrILgcText.h"
 #include "KyrLgcState.h"
 #include "KyrUnicodeString.h"
-#include "KyrvaModel.h"
-#include "LgcDimensionFactory.h"
+#include "LgcDimensionElement.h"
 
 namespace {
-KyrAnnDescription Description(const std::string& valueText) {
-    KyrAnnDescription description(0);
-    KyrMathPoint2D points[7] = {{0, 10}, {50, 10}, {25, 10}, {0, 0}, {50, 0}, {25, 0}, {0, 0}};
-    description.SetPoints(points);
-    description.SetValue(50.0);
-    description.SetStringValue(KyrUnicodeString(valueText));
-    description.SetLgcValuePosition(KyrMathPoint2D(20, 11));
-    return description;
-}
-
 // What a field of capacity bytes (terminator included) holds of a text: its whole characters that fit.
 std::string Fitted(const std::string& text, size_t capacity) {
     return text.substr(0, KyrUtf8::FitPrefix(text.data(), text.size(), capacity - 1));
@@ -30,25 +19,7 @@ std::string UpToTerminator(const std::string& text) {
     return text.substr(0, std::strlen(text.c_str()));
 }
 
-struct Element {
-    KyrvaModel* model = nullptr;
-    KyrBaseUnknown_var component;
-    KyrILgcDimension_var dimension;
-    KyrLgcElement* element = nullptr;
-
-    explicit Element(const std::string& valueText = "50") {
-        model = KyrvaModel::Create("Drawing");
-        KyrvaModel::SetCurrent(model);
-        component = LgcDimensionFactory::CreateLgcDimension(model->GetContainer(), Description(valueText));
-        FUZZ_REQUIRE(component != nullptr);
-        dimension = KyrILgcDimension_var(component.get());
-        FUZZ_REQUIRE(dimension != nullptr);
-        KyrvaEntity* entity = GetKyrvaEntity(component);
-        element = entity ? entity->GetElement() : nullptr;
-        FUZZ_REQUIRE(element && element->textElement > 0);
-    }
-    KyrLgcElement* Text() { return model->GetElement(element->textElement); }
-};
+typedef FuzzLgcDimension Element;
 
 // The keywords read are the whole characters of the 6-byte legacy fields, terminated within their 7 bytes, and
 // SetValueOffsets hands them back as read.

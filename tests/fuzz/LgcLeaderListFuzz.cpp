@@ -14,10 +14,9 @@
 #include "LgcAnnotationBuilder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSession();
-    KyrHostSession session;
     {
-        TestDrawing drawing;
+        FuzzInputSession scope;
+        TestDrawing& drawing = scope.drawing;
         FuzzInput input(data, size);
         const uint8_t shape = input.Take<uint8_t>();
         LgcAnnotationBuilder annotation(drawing, shape & 1 ? "DrwGDT" : "DrwSimpleText", "Annotation");

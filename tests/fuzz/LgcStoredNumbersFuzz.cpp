@@ -33,10 +33,9 @@ Stored Store(FuzzInput& input, LgcAnnotationBuilder& annotation, const char* nam
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSession();
-    KyrHostSession session;
     {
-        TestDrawing drawing;
+        FuzzInputSession scope;
+        TestDrawing& drawing = scope.drawing;
         FuzzInput input(data, size);
         const char* const lateType = kLateTypes[input.Take<uint8_t>() % 7];
         LgcAnnotationBuilder annotation(drawing, lateType, "Annotation");

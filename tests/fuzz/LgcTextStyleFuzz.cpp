@@ -35,10 +35,9 @@ struct Flag {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSession();
-    KyrHostSession session;
     {
-        TestDrawing drawing;
+        FuzzInputSession scope;
+        TestDrawing& drawing = scope.drawing;
         FuzzInput input(data, size);
         KyrISpecObject_var feature = drawing.MakeFeature("DrwTextStyle", "Style", false);
         FUZZ_REQUIRE(feature);
