@@ -1,6 +1,7 @@
 #include "KyrDrwView.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "ConstraintDRW.h"
 #include "KyrDMGeometry2D.h"
@@ -29,7 +30,7 @@ KyrMetaClass* KyrDrwView::PlainViewMeta() {
 }
 
 KyrMetaClass* KyrDrwView::GetMetaObject() const {
-    return PlainViewMeta();
+    return std::strcmp(GetLateType(), "View") == 0 ? PlainViewMeta() : MetaObject();
 }
 
 namespace {

@@ -17,6 +17,4 @@ public:
 };
 typedef KyrSmartPtr<KyrI2DConstraintFactory> KyrI2DConstraintFactory_var;
 
-// The 2D constraint type of a constraint type code (the same codes here: 2 distance, 6 length, 7 angle, 13 radius
-// or diameter).
-int KyrFCstTypeTo2DCstType(int type);
+

@@ -12,6 +12,7 @@
 #include "KyrI2DWFFactory.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrDrwConnectorFactory.h"
+#include "KyrFCstTypeTo2DCstType.h"
 #include "KyrI2DConstraintFactory.h"
 #include "KyrI2DPointOnCurve.h"
 #include "KyrI2DWFGeometry.h"
