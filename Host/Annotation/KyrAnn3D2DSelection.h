@@ -66,7 +66,7 @@ public:
     void Set3DWireframeGeometry(const KyrAnn3DGeometry& geometry) { _geometry3D = geometry; }
 
     // The plane of the view (the XY plane until set).
-    HRESULT GetViewPlane(KyrMathPlane& plane) const {
+    HRESULT GetViewPlane(KyrMathPlane& plane) const override {
         plane = _plane;
         return S_OK;
     }

@@ -127,25 +127,11 @@ double KyrAnn3DGeometry::DistanceToPoint(const KyrMathPoint& point) const {
         }
         case 4: {
             if (_points.size() < 3) return -1.0;
-            const double span = _closed ? Kyr2PI : std::clamp(_end - _start, 0.0, Kyr2PI);
-            const int pieces = std::max(1, static_cast<int>(std::ceil(kPiecesPerTurn * span / Kyr2PI)));
-            auto at = [&](double t) { return _points[0] + _u * std::cos(t) + _v * std::sin(t); };
-            auto away = [&](double t) { return Length(point - at(t)); };
-            // The nearest sample, then the nearest point between its neighbours (golden sections).
-            int nearest = 0;
-            for (int i = 1; i <= pieces; ++i)
-                if (away(_start + span * i / pieces) < away(_start + span * nearest / pieces)) nearest = i;
-            double low = _start + span * std::max(0, nearest - 1) / pieces;
-            double high = _start + span * std::min(pieces, nearest + 1) / pieces;
-            const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-            for (int step = 0; step < 100; ++step) {
-                const double a = high - ratio * (high - low), b = low + ratio * (high - low);
-                if (away(a) < away(b))
-                    high = b;
-                else
-                    low = a;
-            }
-            return std::min({away(low), away(_start), away(_start + span)});
+            // The modeler's foot on the elliptic arc.
+            const KyrGeoCurve3D curve = AsCurve();
+            if (curve.GetKind() == KyrGeoCurve3D::None) return Length(point - _points[0]);
+            double along = 0.0;
+            return Length(point - curve.Foot(point, along));
         }
         case 5: {
             if (_points.empty()) return -1.0;

@@ -73,7 +73,7 @@ public:
     KyrIAnn2DPresentationContext* GetView() const { return _view.get(); }
     // The plane the selection was made on: the plane given, else its view's plane (the XY plane without either).
     // S_OK.
-    HRESULT GetViewPlane(KyrMathPlane& plane) const {
+    virtual HRESULT GetViewPlane(KyrMathPlane& plane) const {
         plane = GetSeeingPlane();
         return S_OK;
     }

@@ -185,6 +185,26 @@ TEST(AnnProjection, AnArcKeepsItsLimitsCounterClockwiseInTheView) {
     EXPECT_NEAR(4.0, halfFlat.points[0].DistanceTo(halfFlat.points[1]), kClose) << "through the far side";
 }
 
+// An arc of a circle slanted 60 degrees out of the view is seen as an elliptic arc between the images of its ends.
+TEST(AnnProjection, ASlantedArcIsSeenAsAnEllipticArcBetweenItsEnds) {
+    const double c = std::cos(KyrPI / 3.0), s = std::sin(KyrPI / 3.0);
+    const KyrMathVector e1(1, 0, 0), e2(0, c, s);
+    const KyrAnn3DGeometry arc = KyrAnn3DGeometry::Circle({0, 0, 0}, e1.Cross(e2), e1, 10.0, false, 0.3, 2.0);
+    KyrAnn2DGeometry seen;
+    ASSERT_EQ(S_OK, arc.ProjectOnPlane(kViewXY, seen));
+    ASSERT_EQ(4, int(seen.GetGeometryType()));
+    EXPECT_EQ(0, seen.IsClosed());
+    const KyrAnnEllipse2D* ellipse = seen.AsEllipse();
+    ASSERT_TRUE(ellipse);
+    EXPECT_NEAR(10.0, ellipse->GetMajorRadius(), kClose);
+    EXPECT_NEAR(10.0 * c, ellipse->GetMinorRadius(), kClose);
+    const KyrMathPoint2D start(10.0 * std::cos(0.3), 10.0 * std::sin(0.3) * c);
+    const KyrMathPoint2D end(10.0 * std::cos(2.0), 10.0 * std::sin(2.0) * c);
+    EXPECT_NEAR(0.0, ellipse->GetStartPoint().DistanceTo(start), 1e-6);
+    EXPECT_NEAR(0.0, ellipse->GetEndPoint().DistanceTo(end), 1e-6);
+    EXPECT_NEAR(1.7, ellipse->GetAngle(), 1e-9) << "its sweep";
+}
+
 TEST(AnnProjection, APolylineIsItsVerticesProjected) {
     const KyrAnn3DGeometry curve = KyrAnn3DGeometry::Curve({{0, 0, 1}, {3, 0, 2}, {3, 4, -5}}, true);
     KyrAnn2DGeometry projected;

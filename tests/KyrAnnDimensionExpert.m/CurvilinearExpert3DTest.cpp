@@ -16,6 +16,7 @@
 #include "KyrAnnOperator3D2D.h"
 #include "KyrGkxObject.h"
 #include "KyrMathConstants.h"
+#include "KyrMathTransformation.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrAnnExpCurvilinear";
@@ -109,6 +110,41 @@ TEST_F(CurvilinearExpert3D, APartialLengthOnASlantedArcIsItsTrueArcLength) {
                 EXPECT_EQ(c.code, record.GetInt(2)) << c.what << ", type " << type;
             }
         }
+    }
+}
+
+// With one limiting point, the ends are compared with the pick on the view plane carried back by the inverse of
+// the selection's aligned and then assembly placements: with the selection moved by (-20, 0, 0), or by (-6, 0, 0)
+// by each placement, the start lies nearer a pick made near the end as the view showed it; moved by (-6, 0, 0)
+// once, the end still does.
+TEST_F(CurvilinearExpert3D, ThePickIsComparedOnTheViewPlaneCarriedBackByThePlacements) {
+    const double pi = KyrPI;
+    const KyrAnn3DGeometry arc = KyrAnn3DGeometry::Circle(KyrMathPoint(), kNormal, kE1, 10.0, false, 0.0, pi);
+    const KyrMathTransformation none, far = KyrMathTransformation::Translation(KyrMathVector(-20, 0, 0));
+    const KyrMathTransformation near = KyrMathTransformation::Translation(KyrMathVector(-6, 0, 0));
+    struct Case {
+        const char* what;
+        KyrMathTransformation aligned, assembly;
+        int code;
+        double value;
+    };
+    const Case cases[] = {
+        {"no placement: the end nearer the pick", none, none, 1, 10.0 * 2 * pi / 3},
+        {"an aligned placement far enough", far, none, 0, 10.0 * pi / 3},
+        {"an aligned placement alone, not far enough", near, none, 1, 10.0 * 2 * pi / 3},
+        {"an assembly placement alone, not far enough", none, near, 1, 10.0 * 2 * pi / 3},
+        {"both placements together", near, near, 0, 10.0 * pi / 3},
+    };
+    for (const Case& c : cases) {
+        auto* selection = dynamic_cast<KyrAnnSelection*>(Wire(arc, Seen(0.95 * pi)));
+        ASSERT_TRUE(selection) << c.what;
+        selection->SetAlignedTransfo(c.aligned);
+        selection->SetAssemblyTransfo(c.assembly);
+        KyrAnnAssociativity record;
+        const std::optional<KyrAnnDescription> description = Run(3, selection, Limits({On(pi / 3)}), &record);
+        ASSERT_TRUE(description) << c.what;
+        EXPECT_EQ(c.code, record.GetInt(2)) << c.what;
+        EXPECT_NEAR(c.value, description->GetValue(), 1e-9) << c.what;
     }
 }
 
