@@ -398,3 +398,27 @@ TEST_F(LegacyStdImport, AnAfterImportEndedEarlyLeavesNoFrameDefinitionBehind) {
     EXPECT_EQ(E_UNEXPECTED, op->AfterImport());
     EXPECT_EQ(live, KyrBaseUnknown::LiveCount());
 }
+
+TEST_F(LegacyStdImport, TheNearestPreviousThicknessTiesToTheLowerIndex) {
+    NewOperation();
+    ASSERT_EQ(S_OK, op->BeforeImport());
+    auto* importOp = dynamic_cast<KyrDftLegacyStdImportOp*>(op.get());
+    const std::vector<std::pair<double, int>> rows = {{0.55, 2}, {0.7, 3}, {0.625, 2}, {0.0, 1}, {9.0, 3}, {0.375, 1}};
+    for (const auto& [thickness, index] : rows) EXPECT_EQ(index, importOp->NearestValueIndex(thickness)) << thickness;
+}
+
+TEST_F(LegacyStdImport, AFailedLayoutOfACumulatedSystemIsReportedAndTheImportGoesOn) {
+    KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
+    TestDimSystem::Of(system.get()).type = 3;
+    TestDimSystem::Of(system.get()).layoutStatus = E_FAIL;
+    KyrISpecObject_var text = drawing.MakeFeature("TestImportedText");
+    const int builds = KyrSpecObject::FromComponent(text.get())->BuildCount();
+    NewOperation();
+    ASSERT_EQ(S_OK, op->BeforeImport());
+    Apply(ansi_);
+    ClearChecks();
+    EXPECT_EQ(S_OK, op->AfterImport());
+    EXPECT_EQ(std::vector<int>{1}, TestDimSystem::Of(system.get()).layoutUpdates);
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}, {"BOOL IS FALSE", "", kSource}}), Checks());
+    EXPECT_EQ(builds + 1, KyrSpecObject::FromComponent(text.get())->BuildCount());
+}
