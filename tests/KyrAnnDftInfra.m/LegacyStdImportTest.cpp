@@ -65,14 +65,7 @@ protected:
     void SetUp() override {
         AttachDimensionContracts();
         // Dimension models that record their builds in place of building.
-        KyrDictionary::AttachFake(
-            "DrwDimension", IID_KyrIDrwDimDimensionMdl,
-            [] { return static_cast<KyrBaseUnknown*>(new BuildRecordingModel); },
-            [](KyrBaseUnknown* object) -> void* {
-                auto* model = dynamic_cast<BuildRecordingModel*>(object);
-                return model ? static_cast<KyrIDrwDimDimensionMdl*>(model) : nullptr;
-            },
-            true);
+        BuildRecordingModel::Attach();
         TestStandardAnnData::Attach();
         TestDimSystem::Attach();
         ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach(

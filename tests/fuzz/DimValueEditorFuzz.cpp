@@ -35,14 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         FuzzInput input(data, size);
         AttachDimensionContracts();
-        KyrDictionary::AttachFake(
-            "DrwDimension", IID_KyrIDrwDimDimensionMdl,
-            [] { return static_cast<KyrBaseUnknown*>(new BuildRecordingModel); },
-            [](KyrBaseUnknown* object) -> void* {
-                auto* model = dynamic_cast<BuildRecordingModel*>(object);
-                return model ? static_cast<KyrIDrwDimDimensionMdl*>(model) : nullptr;
-            },
-            true);
+        BuildRecordingModel::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIAnnDimensionValueEditor_var editor(dimension.feature.get());

@@ -12,12 +12,8 @@ public:
         builds.push_back(mode);
         return S_OK;
     }
-    std::vector<int> builds;
-};
-
-class BuildRecordingFixture : public TestDimensionFixture {
-protected:
-    void SetUp() override {
+    // Makes the session's dimensions answer it as their model, in place of the library's.
+    static void Attach() {
         KyrDictionary::AttachFake(
             "DrwDimension", IID_KyrIDrwDimDimensionMdl,
             [] { return static_cast<KyrBaseUnknown*>(new BuildRecordingModel); },
@@ -26,6 +22,14 @@ protected:
                 return model ? static_cast<KyrIDrwDimDimensionMdl*>(model) : nullptr;
             },
             true);
+    }
+    std::vector<int> builds;
+};
+
+class BuildRecordingFixture : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        BuildRecordingModel::Attach();
         TestDimensionFixture::SetUp();
         ASSERT_TRUE(dynamic_cast<BuildRecordingModel*>(model.get()) != nullptr);
         ClearChecks();
