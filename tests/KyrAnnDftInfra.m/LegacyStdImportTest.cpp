@@ -415,3 +415,81 @@ TEST_F(LegacyStdImport, AFailedLayoutOfACumulatedSystemIsReportedAndTheImportGoe
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}, {"BOOL IS FALSE", "", kSource}}), Checks());
     EXPECT_EQ(builds + 1, KyrSpecObject::FromComponent(text.get())->BuildCount());
 }
+
+// With "Dimension.DIMTolMultiAuto" on in the new standard each dimension's multiple tolerances are refreshed
+// (a status written on its model); off, none is.
+TEST_F(LegacyStdImport, TheMultipleTolerancesAreRefreshedWhenTheNewStandardAsksForThem) {
+    KyrIDrwDimDimension_var distance = Dimension(0, 0.0, 2, {1, 1});
+    auto* model = dynamic_cast<BuildRecordingModel*>(KyrIDrwDimDimensionMdl_var(distance.get()).get());
+    ASSERT_TRUE(model);
+    ASSERT_NO_FATAL_FAILURE(Replace(ansi_));
+    EXPECT_TRUE(model->multiTolStatuses.empty());
+    TestStandard automatic = Standard("ISO", {0.25}, kIsoDistanceOffset, 1, "System-A");
+    automatic.Integers("Dimension.DIMTolMultiAuto", {1});
+    ASSERT_NO_FATAL_FAILURE(Replace(automatic));
+    EXPECT_EQ(1u, model->multiTolStatuses.size());
+}
+
+// One drawing with every kind of annotation the import converts, its ISO standard replaced by ANSI and back.
+TEST_F(LegacyStdImport, OneDrawingGoesFromIsoToAnsiAndBack) {
+    KyrIDrwDimDimension_var distance = Dimension(0, 0.0, 2, {1, 1});
+    KyrIDrwDimDimension_var radius = Dimension(5, 0.0, 2, {1, 2});
+    KyrIDrwDimDimension_var type26 = Dimension(26, 0.0, 2, {1, 1});
+    KyrIDrwDimDimension_var type20 = Dimension(20, 0.0, 2, {1, 1});
+    KyrIDrwDimDimension_var cumulated = Dimension(0, 0.5, 2, {1, 1});
+    KyrIAnnDimensionModel_var(cumulated.get())->SetCumulate(1);
+    KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
+    TestDimSystem::Of(system.get()).type = 3;
+    KyrISpecObject_var vertical = drawing.MakeFeature("TestImportedText");
+    auto* link = new KyrDrwAssociativeOrientation(nullptr, 0);
+    link->geometry = KyrDrwOrientationCurve::Line(0.0, -1.0);
+    KyrIDrwAnnotation_var(vertical.get())->SetOrientation(89.9);
+    KyrIDrwAnnotation_var(vertical.get())
+        ->SetAssociativeOrientation(
+            KyrIDrwAssociativeOrientation_var(static_cast<KyrIDrwAssociativeOrientation*>(link)));
+    link->Release();
+    ASSERT_EQ(S_OK, KyrDrwTableStandIn::Attach());
+    KyrISpecObject_var table = drawing.MakeFeature("DrwTable");
+    KyrAdopt(table->AddAttribute("Texts", KyrSpecKindList, 0, KyrSpecKindComponent));
+    auto* cell = new KyrSpecObject("TestImportedText", "Cell");
+    ASSERT_EQ(S_OK, KyrSpecObject::FromComponent(table.get())->AddNewComponent("Texts", cell));
+    cell->Release();
+    KyrISpecObject_var framed = drawing.MakeFeature("TestImportedText");
+    KyrDrwAnnotationStandIn::Of(framed.get()).frameType = 52;
+    KyrDrwAnnotationStandIn::Of(framed.get()).frameName = "IsoBox";
+    KyrISpecObject_var welding = drawing.MakeFeature("DrwWelding");
+    KyrDftWeldingRecord& weld = KyrDftWeldingStandIn::Of(welding.get());
+    weld.symbols = {{{1, 1}, "VFlareISO"}, {{2, 1}, "Edge"}};
+    const int cellBuilds = cell->BuildCount();
+    const int framedBuilds = KyrSpecObject::FromComponent(framed.get())->BuildCount();
+
+    ASSERT_NO_FATAL_FAILURE(Replace(ansi_));
+    EXPECT_EQ(0, distance->GetValue()->GetReference());
+    EXPECT_EQ((Symbols{3, 3}), SymbolsOf(distance));
+    EXPECT_EQ(kAnsiDistanceOffset, OffsetY(distance));
+    EXPECT_EQ(1, radius->GetDimensionLine()->GetRepresentation());
+    EXPECT_EQ(kAnsiDistanceOffset + 10, OffsetY(radius));
+    EXPECT_EQ(kAnsiDistanceOffset, OffsetY(type26));
+    EXPECT_EQ(0.0, OffsetY(type20));
+    EXPECT_EQ(0.0, OffsetX(cumulated));
+    EXPECT_EQ(std::vector<int>{1}, TestDimSystem::Of(system.get()).layoutUpdates);
+    EXPECT_EQ(1, link->reversals);
+    EXPECT_EQ(cellBuilds, cell->BuildCount());
+    EXPECT_EQ(framedBuilds + 1, KyrSpecObject::FromComponent(framed.get())->BuildCount());
+    EXPECT_EQ("AnsiBox", std::string(KyrDrwAnnotationStandIn::Of(framed.get()).frameName.ConvertToChar()));
+    // ISO "System-A" lost: the sides exchanged first (no texts: position 1 stays, the symbol not updated), then
+    // the upgrade to 215 and the ISO to ANSI flares on what was read after the exchange.
+    EXPECT_EQ("EFlange", std::string(weld.symbols[{1, 1}].ConvertToChar()));
+    EXPECT_EQ("EdgeCommon", std::string(weld.symbols[{2, 1}].ConvertToChar()));
+
+    // And back: on the line becomes above, filled arrows become open ones, flanges become flares.
+    distance->GetValue()->SetDecVal(0.25, 0.0);
+    ASSERT_NO_FATAL_FAILURE(Replace(iso_));
+    EXPECT_EQ(2, distance->GetValue()->GetReference());
+    EXPECT_EQ((Symbols{1, 1}), SymbolsOf(distance));
+    EXPECT_EQ(kIsoDistanceOffset, OffsetY(distance));
+    EXPECT_EQ((Symbols{1, 2}), SymbolsOf(radius));
+    EXPECT_EQ("VFlareISO", std::string(weld.symbols[{1, 1}].ConvertToChar()));
+    // The ISO data are old (180): no frame of the new standard is matched this way.
+    EXPECT_EQ("AnsiBox", std::string(KyrDrwAnnotationStandIn::Of(framed.get()).frameName.ConvertToChar()));
+}
