@@ -20,6 +20,7 @@
 #include "KyrIDftLegacyStdImportOpFactory.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwStandard.h"
+#include "KyrIDrwTextProperties.h"
 #include "KyrSpecKinds.h"
 #include "KyrSpecObject.h"
 #include "TestDrawing.h"
@@ -492,4 +493,25 @@ TEST_F(LegacyStdImport, OneDrawingGoesFromIsoToAnsiAndBack) {
     EXPECT_EQ("VFlareISO", std::string(weld.symbols[{1, 1}].ConvertToChar()));
     // The ISO data are old (180): no frame of the new standard is matched this way.
     EXPECT_EQ("AnsiBox", std::string(KyrDrwAnnotationStandIn::Of(framed.get()).frameName.ConvertToChar()));
+}
+
+// A dimension in a custom frame of the old standard goes through the switch to the matching frame of the new one
+// without a report: its frame keeps its type and is named after the new standard.
+TEST_F(LegacyStdImport, ADimensionInACustomFrameKeepsItsFrameNamedByTheNewStandard) {
+    KyrIDrwDimDimension_var framed = Dimension(0, 0.0, 2, {1, 1});
+    KyrIDrwTextProperties_var properties(framed.get());
+    ASSERT_TRUE(properties);
+    ASSERT_EQ(S_OK, properties->SetFrameType(52));
+    KyrUnicodeString name;
+    ASSERT_TRUE(SUCCEEDED(properties->GetFrameName(name)));
+    ASSERT_EQ("IsoBox", std::string(name.ConvertToChar()));
+    ClearChecks();
+    ASSERT_NO_FATAL_FAILURE(Replace(ansi_));
+    int type = 0;
+    EXPECT_TRUE(SUCCEEDED(properties->GetFrameType(type)));
+    EXPECT_EQ(52, type);
+    EXPECT_TRUE(SUCCEEDED(properties->GetFrameName(name)));
+    EXPECT_EQ("AnsiBox", std::string(name.ConvertToChar()));
+    for (const CheckReport& report : Checks())
+        EXPECT_NE("Velmora\\KyrAnnDftInfra.m\\src\\KyrDftFrameDictionary", report.source);
 }
