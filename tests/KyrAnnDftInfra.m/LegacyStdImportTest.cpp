@@ -465,6 +465,9 @@ TEST_F(LegacyStdImport, OneDrawingGoesFromIsoToAnsiAndBack) {
     const int framedBuilds = KyrSpecObject::FromComponent(framed.get())->BuildCount();
 
     ASSERT_NO_FATAL_FAILURE(Replace(ansi_));
+    // The new standard's annotation data are prepared once, the previous one's never.
+    EXPECT_EQ(1, TestStandardAnnData::Of("ANSI").preparations);
+    EXPECT_EQ(0, TestStandardAnnData::Of("ISO").preparations);
     EXPECT_EQ(0, distance->GetValue()->GetReference());
     EXPECT_EQ((Symbols{3, 3}), SymbolsOf(distance));
     EXPECT_EQ(kAnsiDistanceOffset, OffsetY(distance));
@@ -514,4 +517,13 @@ TEST_F(LegacyStdImport, ADimensionInACustomFrameKeepsItsFrameNamedByTheNewStanda
     EXPECT_EQ("AnsiBox", std::string(name.ConvertToChar()));
     for (const CheckReport& report : Checks())
         EXPECT_NE("Velmora\\KyrAnnDftInfra.m\\src\\KyrDftFrameDictionary", report.source);
+}
+
+// The previous standard's frames (two, of annotation data 180) go with the operation that recorded them.
+TEST_F(LegacyStdImport, TheOperationGivesThePreviousFramesBackWhenItGoes) {
+    NewOperation();
+    ASSERT_EQ(S_OK, op->BeforeImport());
+    const long live = KyrBaseUnknown::LiveCount();
+    op.reset();
+    EXPECT_EQ(live - 2, KyrBaseUnknown::LiveCount());
 }
