@@ -16,6 +16,8 @@ KyrImplementClass(KyrDrwAnnotation, DataExtension, KyrBaseUnknown, KyrNull);
 namespace {
 struct KyrDrwAnnotationCalls : KyrSessionState {
     std::map<KyrBaseUnknown*, std::vector<KyrDrwAnnotationCall>> calls;
+    // The associative orientation each annotation was given.
+    std::map<KyrBaseUnknown*, KyrIDrwAssociativeOrientation_var> orientations;
 };
 
 void Record(KyrBaseUnknown* feature, const char* operation, double a = 0.0, double b = 0.0) {
@@ -151,7 +153,9 @@ HRESULT KyrDrwAnnotation::SetAssociativePosition(KyrBaseUnknown* reference, doub
     return SetAssociativePosition(KyrIDrwAssociativePosition_var(static_cast<KyrIDrwAssociativePosition*>(made)));
 }
 HRESULT KyrDrwAnnotation::GetAssociativeOrientation(KyrIDrwAssociativeOrientation_var& orientation) {
-    orientation = nullptr;
+    auto& held = KyrHostSession::State<KyrDrwAnnotationCalls>().orientations;
+    auto found = held.find(GetImpl());
+    orientation = found == held.end() ? nullptr : found->second;
     return S_OK;
 }
 HRESULT KyrDrwAnnotation::GetAssociativeOrientationLink(KyrBaseUnknown_var& element, int& value) {
@@ -162,8 +166,9 @@ HRESULT KyrDrwAnnotation::GetAssociativeOrientationLink(KyrBaseUnknown_var& elem
 HRESULT KyrDrwAnnotation::RemoveAssociativeOrientation() {
     return E_NOTIMPL;
 }
-HRESULT KyrDrwAnnotation::SetAssociativeOrientation(const KyrIDrwAssociativeOrientation_var&) {
-    return E_NOTIMPL;
+HRESULT KyrDrwAnnotation::SetAssociativeOrientation(const KyrIDrwAssociativeOrientation_var& orientation) {
+    KyrHostSession::State<KyrDrwAnnotationCalls>().orientations[GetImpl()] = orientation;
+    return S_OK;
 }
 HRESULT KyrDrwAnnotation::SetAssociativeOrientation(KyrBaseUnknown*, double) {
     return E_NOTIMPL;

@@ -15,5 +15,8 @@ class KyrIContainer : public virtual KyrBaseUnknown {
     virtual int ListMembersOfType(const char* lateType, KyrListValKyrBaseUnknown_var& members) = 0;
     // The container's own type ("KyrDrwCont", ...).
     virtual const char* GetContainerType() = 0;
+    // Appends the members that answer the interface of that name (each with a reference held by the list);
+    // answers the count, 0 for a name no interface has.
+    virtual int ListMembersByInterfaceName(const char* interfaceName, KyrListValKyrBaseUnknown_var& members);
 };
 typedef KyrSmartPtr<KyrIContainer> KyrIContainer_var;

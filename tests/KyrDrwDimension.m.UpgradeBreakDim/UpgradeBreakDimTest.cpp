@@ -18,29 +18,10 @@ protected:
 };
 
 TEST_F(UpgradeBreakDim, ANonDrivingDistanceInABrokenViewTakesTheBreakStepOthersAreOnlyStamped) {
-    struct Row {
-        const char* name;
-        int type;
-        bool driving;
-        bool broken;
-        std::vector<std::pair<std::string, double>> calls;
-    };
-    const Row rows[] = {{"distance in an unbroken view", 0, false, false, {}},
-                        {"driving distance in a broken view", 0, true, true, {}},
-                        {"radius in a broken view", 5, false, true, {}},
-                        {"distance in a broken view", 0, false, true, kBreakStep}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature.get(), kOldAnnotationVersion));
-        SetDimType(row.type);
-        Driving().constraintMode = row.driving ? 2 : 1;
-        if (row.broken) BreakView();
-        BreakCalls().clear();
-        EXPECT_EQ(S_OK, upgrade->Upgrade());
-        EXPECT_EQ(kCurrentAnnotationVersion, Version());
-        EXPECT_EQ(row.calls, BreakCalls());
-    }
-    EXPECT_TRUE(Checks().empty());
+    CheckUpgrades({{"distance in an unbroken view", 0, false, false, {}},
+                   {"driving distance in a broken view", 0, true, true, {}},
+                   {"radius in a broken view", 5, false, true, {}},
+                   {"distance in a broken view", 0, false, true, kBreakStep}});
 }
 
 TEST_F(UpgradeBreakDim, TheSwitchIsReadOncePerProcess) {

@@ -13,24 +13,7 @@ protected:
 };
 
 TEST_F(DimensionUpgrade, EveryDimensionIsOnlyStamped) {
-    struct Row {
-        const char* name;
-        int type;
-        bool driving;
-        bool broken;
-    };
-    const Row rows[] = {{"distance in a broken view", 0, false, true},
-                        {"driving distance", 0, true, true},
-                        {"radius", 5, false, false}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature.get(), kOldAnnotationVersion));
-        SetDimType(row.type);
-        Driving().constraintMode = row.driving ? 2 : 1;
-        if (row.broken) BreakView();
-        EXPECT_EQ(S_OK, upgrade->Upgrade());
-        EXPECT_EQ(kCurrentAnnotationVersion, Version());
-        EXPECT_TRUE(BreakCalls().empty());
-    }
-    EXPECT_TRUE(Checks().empty());
+    CheckUpgrades({{"distance in a broken view", 0, false, true, {}},
+                   {"driving distance", 0, true, true, {}},
+                   {"radius", 5, false, false, {}}});
 }

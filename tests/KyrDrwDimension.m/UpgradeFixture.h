@@ -33,5 +33,30 @@ protected:
     // Breaks the drawing's view with one band.
     void BreakView() { GeneratedViews::BreakOfKind(drawing.view.get(), 5).AddBand(10.0, 20.0, 5.0); }
 
+    // One upgrade of a dimension of the type, driving or not, in a view broken from that row on, and the break
+    // calls its model must get: each is stamped and answers S_OK.
+    struct UpgradeRow {
+        const char* name;
+        int type;
+        bool driving;
+        bool broken;
+        std::vector<std::pair<std::string, double>> calls;
+    };
+    void CheckUpgrades(const std::vector<UpgradeRow>& rows) {
+        for (const UpgradeRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            ASSERT_EQ(S_OK,
+                      KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature.get(), kOldAnnotationVersion));
+            SetDimType(row.type);
+            Driving().constraintMode = row.driving ? 2 : 1;
+            if (row.broken) BreakView();
+            BreakCalls().clear();
+            EXPECT_EQ(S_OK, upgrade->Upgrade());
+            EXPECT_EQ(kCurrentAnnotationVersion, Version());
+            EXPECT_EQ(row.calls, BreakCalls());
+        }
+        EXPECT_TRUE(Checks().empty());
+    }
+
     KyrIDibUpgrade_var upgrade;
 };

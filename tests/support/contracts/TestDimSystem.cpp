@@ -181,8 +181,21 @@ HRESULT TestDimSystem::LineUp(int mode) {
     return record.lineUpStatus;
 }
 
+HRESULT TestDimSystem::UpdateLayout(int mode) {
+    TestDimSystemMembers& record = Of(GetImpl());
+    record.calls.emplace_back("UpdateLayout");
+    record.layoutUpdates.push_back(mode);
+    return record.layoutStatus;
+}
+
 void TestDimSystem::Attach() {
     auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimSystem*>(new TestDimSystem)); };
+    KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwCumulatedDimSystem::ClassId(), make,
+                              [](KyrBaseUnknown* object) -> void* {
+                                  auto* system = dynamic_cast<TestDimSystem*>(object);
+                                  if (!system || Of(system->GetImpl()).type != 3) return nullptr;
+                                  return static_cast<KyrIDrwCumulatedDimSystem*>(system);
+                              });
     // The system object and model stand in for the library's own ones.
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimSystem::ClassId(), make,
                               &KyrCastTo<KyrIDrwDimSystem, TestDimSystem>, true);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "KyrIDrwCumulatedDimSystem.h"
 #include "KyrIDrwDimLineUp.h"
 #include "KyrIDrwDimSystem.h"
 #include "KyrIDrwDimSystemMdl.h"
@@ -32,12 +33,20 @@ struct TestDimSystemMembers {
     std::vector<KyrBaseUnknown*> added, removed;
     std::vector<std::pair<int, double>> alignmentData;
     std::vector<int> funnels;
-    // The status every line-up operation answers (S_OK until set).
+    // The status every line-up operation answers (S_OK until set), and the modes of the layout updates with
+    // the status they answer.
     HRESULT lineUpStatus = S_OK;
+    std::vector<int> layoutUpdates;
+    HRESULT layoutStatus = S_OK;
 };
 
-class TestDimSystem : public KyrIDrwDimSystem, public KyrIDrwDimLineUp, public KyrIDrwDimSystemMdl {
+class TestDimSystem : public KyrIDrwDimSystem,
+                      public KyrIDrwDimLineUp,
+                      public KyrIDrwDimSystemMdl,
+                      public KyrIDrwCumulatedDimSystem {
 public:
+    // Recorded ("UpdateLayout"); the layout status. A system of type 3 answers KyrIDrwCumulatedDimSystem.
+    HRESULT UpdateLayout(int mode) override;
     HRESULT CreateSystemDimensions(KyrBaseUnknown*, KyrBaseUnknown** created, const KyrMathPoint2D*, bool,
                                    int) override;
     HRESULT GetDimensions(KyrListValKyrBaseUnknown_var& dimensions) override;

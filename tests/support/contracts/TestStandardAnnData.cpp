@@ -36,6 +36,26 @@ public:
         for (const TestFrameScript& frame : script.frames) names.Append(frame.name.c_str());
         return S_OK;
     }
+    // The first scripted frame of the type gives its name (empty when none), a frame's name its type (255 when
+    // the standard has no frame of that name).
+    HRESULT GetFrameNameFromType(int type, KyrUnicodeString& name) override {
+        name = KyrUnicodeString();
+        for (const TestFrameScript& frame : Script().frames)
+            if (frame.type == type) {
+                name = frame.name.c_str();
+                break;
+            }
+        return S_OK;
+    }
+    HRESULT GetFrameTypeFromName(const KyrUnicodeString& name, int& type) override {
+        type = 255;
+        for (const TestFrameScript& frame : Script().frames)
+            if (frame.name == name.ConvertToChar()) {
+                type = frame.type;
+                break;
+            }
+        return S_OK;
+    }
     HRESULT GetFrameData(const KyrUnicodeString& name, int& type, int& second, double* d) override {
         const auto& frames = Script().frames;
         auto found = std::find_if(frames.begin(), frames.end(),

@@ -1,6 +1,7 @@
 // The annotation data of drafting standards, scripted per standard name: each drawing's standard ("DrwStandard")
 // answers KyrIDftAnnDataFromStd from the script of the name it carries at the time of the call (so a standard
-// replaced in a drawing answers the new one's script), counting the preparation calls it gets.
+// replaced in a drawing answers the new one's script), counting the preparation calls it gets; a frame's name and
+// type are each other's through the script's frames.
 #pragma once
 #include <string>
 #include <vector>
