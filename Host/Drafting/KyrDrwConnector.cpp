@@ -43,3 +43,11 @@ KyrDrwConnector* KyrDrwConnector::Duplicate() const {
     static_cast<KyrDrwConnectorSettings&>(*copy) = *this;
     return copy;
 }
+
+HRESULT KyrDrwConnector::GetPointedElement(KyrBaseUnknown_var& element) {
+    element = nullptr;
+    KyrListValKyrBaseUnknown_var pointed;
+    GetPointedElements("KyrGeometry", pointed, 0);
+    for (int position = 1; position <= pointed.Size() && !element; ++position) element = pointed[position];
+    return element ? S_OK : E_FAIL;
+}
