@@ -45,6 +45,7 @@ void KyrAnnDescription::SetValue(double value1, double value2) {
     _value[0] = value1;
     _value[1] = value2;
     _blocks.val.reals[KyrLgcValValue - 1] = value1;
+    _blocks.val.reals[KyrLgcValValue2 - 1] = value2;
     WriteText();
 }
 

@@ -73,5 +73,7 @@ public:
     virtual HRESULT GetVr2(void* area1, void* area2) = 0;
     virtual HRESULT GetValueFormat(int valueIndex, int& format, int& factor) = 0;
     virtual HRESULT GetGraphismNumbers(KyrRawCollint& list) = 0;
+    virtual HRESULT GetIndexedValue(int index, double& value) = 0;
+    virtual int GetValueSide() = 0;
 };
 typedef KyrSmartPtr<KyrILgcDimension> KyrILgcDimension_var;

@@ -47,7 +47,13 @@ enum KyrLgcValWord {
     KyrLgcValFont = 7,          // character description of each value ("LFOGRA")
     KyrLgcValAcrossAllowed = 8  // "LMODUA"
 };
-enum KyrLgcValReal { KyrLgcValValue = 1, KyrLgcValAlong = 2, KyrLgcValAcross = 3, KyrLgcValTextHeight = 4 };
+enum KyrLgcValReal {
+    KyrLgcValValue = 1,  // first value ("LVALUE" 1)
+    KyrLgcValAlong = 2,
+    KyrLgcValAcross = 3,
+    KyrLgcValTextHeight = 4,
+    KyrLgcValValue2 = 5  // second value of a chamfer ("LVALUE" 2)
+};
 
 // Display block.
 enum KyrLgcVisuWord {

@@ -326,6 +326,8 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     fields.Assign("LNBVAL"sv, {KyrLgcWord(v, KyrLgcValCount)});
     fields.Assign("LNMFOR"sv, static_cast<size_t>(values), format);
     fields.Assign("LNUFAC"sv, static_cast<size_t>(values), factor);
+    // The values by index: the measured value, then a chamfer's second value.
+    made.reals.Assign("LVALUE"sv, {val->reals[KyrLgcValValue - 1], val->reals[KyrLgcValValue2 - 1]});
 
     KyrLgcValueData& info = made.value;
     info.origin = {val->position[0], val->position[1]};
@@ -767,6 +769,11 @@ void tcgucf(int* element, int* value, int* err) {
     KyrLgcElement* e = LiveIn(state, Num(element));
     SetErrIn(state, err, "tcgucf");
     if (e) e->ucf = Num(value);
+}
+
+void tcglucf(int* element, int* value, int* err) {
+    KyrLgcElement* e = ReadOf("tcglucf", {Num(element)}, Num(element), err);
+    if (e && value) *value = e->ucf;
 }
 
 void gyumod(int* one, int* element, const char* label, int* zero, int* err, int labelLength) {

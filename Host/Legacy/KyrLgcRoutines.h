@@ -58,6 +58,8 @@ void tcgmvc(int* element, int* three, double* angle, int* a, int* b, int* err);
 void tcgmvp(int* element, int* mode, double offsets[2], const char* keyword1, const char* keyword2, int values[2],
             int* index, int* err, int* length1, int* length2);
 void tcgucf(int* element, int* value, int* err);
+// Reads the value side tcgucf last wrote (0 until it writes one).
+void tcglucf(int* element, int* value, int* err);
 void gyumod(int* one, int* element, const char* label, int* zero, int* err, int labelLength);
 void tcgte2(int* element, int* one, int* err);
 void tcgte3(int* element, int* err);

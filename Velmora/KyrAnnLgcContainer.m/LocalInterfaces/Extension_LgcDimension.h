@@ -46,6 +46,8 @@ class Extension_LgcDimension : public KyrILgcDimension {
     HRESULT GetVr2(void* area1, void* area2) override;
     HRESULT GetValueFormat(int valueIndex, int& format, int& factor) override;
     HRESULT GetGraphismNumbers(KyrRawCollint& list) override;
+    HRESULT GetIndexedValue(int index, double& value) override;
+    int GetValueSide() override;
 
   private:
     // The element number, with the annotation display context set to 2.

@@ -578,3 +578,23 @@ HRESULT Extension_LgcDimension::GetGraphismNumbers(KyrRawCollint& list) {
     }
     return S_OK;
 }
+
+HRESULT Extension_LgcDimension::GetIndexedValue(int index, double& value) {
+    int n = Prepare();
+    if (n < 1) return E_FAIL;
+    if (index != 1 && index != 2) return E_INVALIDARG;
+    int type = 8, one = 1, err = 0;
+    double read = 0.0;
+    tcbrue(&n, "LVALUE", &type, &one, &index, &read, &err, 6, 8);
+    if (err != 0) return E_FAIL;
+    value = read;
+    return S_OK;
+}
+
+int Extension_LgcDimension::GetValueSide() {
+    int n = Prepare();
+    if (n < 1) return 0;
+    int side = 0, err = 0;
+    tcglucf(&n, &side, &err);
+    return err == 0 ? side : 0;
+}
