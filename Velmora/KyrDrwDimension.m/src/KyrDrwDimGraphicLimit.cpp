@@ -1,6 +1,7 @@
 #include "KyrDrwDimGraphicLimit.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "KyrAnnDescription.h"
 #include "KyrCell.h"
@@ -27,29 +28,35 @@ bool IsEqualTo(KyrBaseUnknown* a, KyrBaseUnknown* b) {
     return a && b && a->IsEqual(b);
 }
 
-// Later duplicates of each face, and the entries after it that are no face, are removed.
+// The component behind an entry: equal entries (IsEqual) have the same one.
+const KyrBaseUnknown* ComponentOf(KyrBaseUnknown* entry) {
+    return entry ? entry->GetImpl() : nullptr;
+}
+
+// Later duplicates of each face, and the entries after the first face that are no face, are removed; faces are
+// matched through a set.
 void RemoveDuplicateFaces(KyrListValKyrBaseUnknown_var& list) {
+    KyrListValKyrBaseUnknown_var kept;
+    std::unordered_set<const KyrBaseUnknown*> faces;
+    bool faceMet = false;
     for (int i = 1; i <= list.Size(); ++i) {
-        if (!KyrFace_var(list[i].get())) continue;
-        for (int j = i + 1; j <= list.Size();) {
-            if (!KyrFace_var(list[j].get()) || IsEqualTo(list[j].get(), list[i].get()))
-                list.RemovePosition(j);
-            else
-                ++j;
-        }
+        KyrBaseUnknown* entry = list[i].get();
+        const bool face = KyrFace_var(entry) != nullptr;
+        if (!face && faceMet) continue;
+        if (face && !faces.insert(ComponentOf(entry)).second) continue;
+        faceMet = faceMet || face;
+        kept.Append(list[i]);
     }
+    list = kept;
 }
 
 // The leading entries of the list that are cells equal to some cell of cells.
-int LeadingMatches(const KyrListValKyrBaseUnknown_var* list, const KyrListValKyrBaseUnknown_var& cells) {
+int LeadingMatches(const KyrListValKyrBaseUnknown_var* list, const std::unordered_set<const KyrBaseUnknown*>& cells) {
     if (!list) return 0;
     int count = 0;
     for (int i = 1; i <= list->Size(); ++i) {
         KyrBaseUnknown* entry = (*list)[i].get();
-        if (!KyrCell_var(entry)) break;
-        bool found = false;
-        for (int k = 1; k <= cells.Size() && !found; ++k) found = IsEqualTo(entry, cells[k].get());
-        if (!found) break;
+        if (!KyrCell_var(entry) || !cells.count(ComponentOf(entry))) break;
         ++count;
     }
     return count;
@@ -76,6 +83,8 @@ std::unique_ptr<KyrListValKyrIDrawItem_var> CollectLimitingDrawItems(const KyrLi
     KyrBaseUnknown_var linkContext;
     connector->GetLinkContext(linkContext);
     const int n = cells.Size();
+    std::unordered_set<const KyrBaseUnknown*> cellSet;
+    for (int k = 1; k <= n; ++k) cellSet.insert(ComponentOf(cells[k].get()));
     const bool lastIsFace = n > 0 && KyrFace_var(cells[n].get());
     for (int k = 1; k <= n; ++k) {
         KyrBaseUnknown* c = cells[k].get();
@@ -99,7 +108,7 @@ std::unique_ptr<KyrListValKyrIDrawItem_var> CollectLimitingDrawItems(const KyrLi
             if (SizeOf(L1.get()) == 0 && SizeOf(L2.get()) == 0) continue;
             bool take = (n == 1 && !configuration.IsEffective(62140)) || onFace;
             if (!take) {
-                const int count = LeadingMatches(edge ? L2.get() : L1.get(), cells);
+                const int count = LeadingMatches(edge ? L2.get() : L1.get(), cellSet);
                 if ((SizeOf(L1.get()) == 1 || n == 1) && configuration.IsEffective(62140)) {
                     if (count != 1) continue;
                     OwnedCells L3(d->GetGeneratingEdges(flagA, flagB));
