@@ -147,22 +147,9 @@ KyrDrwDimGraphicLimit::~KyrDrwDimGraphicLimit() = default;
 
 int KyrDrwDimGraphicLimit::CountExtensionLines(const KyrAnnDescription& description) {
     switch (description.GetMode()) {
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 23:
-        case 24:
+        case 5: case 6: case 7: case 8: case 23: case 24:
             return 1;
-        case 0:
-        case 1:
-        case 2:
-        case 4:
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 25:
+        case 0: case 1: case 2: case 4: case 9: case 10: case 11: case 12: case 25:
             return 2;
         case 14:
             return description.GetChamferRepType() == 2 ? 1 : 2;
