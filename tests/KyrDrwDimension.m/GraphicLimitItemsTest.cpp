@@ -8,6 +8,9 @@
 #include "KyrAnnDescription.h"
 #include "KyrDrawItemStandIn.h"
 #include "KyrDrwConnector.h"
+#include "KyrDrwDressUp.h"
+#include "KyrDrwView.h"
+#include "KyrIDrwThread.h"
 #include "KyrDrwDimGraphicLimit.h"
 #include "KyrDrwHlrViewStandIn.h"
 #include "KyrGeoFactory.h"
@@ -184,5 +187,47 @@ TEST_F(GraphicLimitItems, WithoutResultFacesOrWithTooManyNothingChanges) {
     Apply(many);
     EXPECT_EQ(KyrMathPoint2D(0, 10), many.GetPoint(4));
     EXPECT_EQ(1, ended);
+}
+// A diameter without constraint handler takes its limits from a matching thread of its view drawn as an open arc.
+TEST_F(GraphicLimitItems, ADiameterOnAnOpenThreadStopsOnItsEnds) {
+    auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
+    ASSERT_NE(nullptr, view);
+    auto* dressUp = dynamic_cast<KyrDrwDressUp*>(view->CreateDressUp());
+    ASSERT_NE(nullptr, dressUp);
+    auto thread = KyrAdopt(new KyrDrwThreadStandIn);
+    dressUp->components.Append(KyrBaseUnknown_var(static_cast<KyrIDrwThread*>(thread.get())));
+    const double pi = 3.14159265358979323846;
+    struct Case {
+        const char* what;
+        double end;
+        int deletion;
+        KyrMathPoint2D p2;
+        bool limited;
+        int rightVisibility;
+    } cases[] = {
+        {"both ends on the arc", 1.5 * pi, 0, {-10, 0}, true, 2},
+        {"the second end off it", 1.5 * pi, 0, {10 * std::cos(1.75 * pi), 10 * std::sin(1.75 * pi)}, true, 1},
+        {"a thread deleted in the view", 1.5 * pi, 1, {-10, 0}, false, 1},
+        {"a whole thread", 2.0 * pi, 0, {-10, 0}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        thread->arc = KyrMathCircleArc2D({0, 0}, 10.0, 0.0, c.end);
+        thread->deletion = c.deletion;
+        KyrAnnDescription description(9);
+        KyrMathPoint2D points[7] = {{10, 0}, c.p2, {}, {20, 20}, {30, 30}, {0, 0}, {}};
+        description.SetPoints(points);
+        description.SetValue(20.0);
+        description.SetConfiguration(KyrAnnConfiguration(kOldest, 0, 1.0, 0));
+        Apply(description, false);
+        const KyrMathPoint2D end(10 * std::cos(c.end), 10 * std::sin(c.end));
+        EXPECT_NEAR(c.limited ? 10.0 : 20.0, description.GetPoint(4).GetX(), 1e-9);
+        EXPECT_NEAR(c.limited ? end.GetY() : 30.0, description.GetPoint(5).GetY(), 1e-9);
+        int left = 0, right = 0;
+        description.GetExtLineVisibility(left, right);
+        EXPECT_EQ(c.limited ? 2 : 1, left);
+        EXPECT_EQ(c.rightVisibility, right);
+        EXPECT_EQ(1, ended);
+    }
 }
 }  // namespace

@@ -1,10 +1,15 @@
 #include "KyrDrwDimGraphicLimit.h"
 
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 
 #include "KyrAnnDescription.h"
+#include "KyrAnn2DElement.h"
 #include "KyrCell.h"
+#include "KyrDibTolerances.h"
+#include "KyrIDrwThread.h"
+#include "KyrIView.h"
 #include "KyrCntrTopoUtilities.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDrwDimExtLineRelimit.h"
@@ -130,12 +135,43 @@ std::unique_ptr<KyrListValKyrIDrawItem_var> CollectLimitingDrawItems(const KyrLi
 }
 
 HRESULT ApplyThreadLimits(KyrBaseUnknown* view, KyrAnnDescription& description) {
-    if (!view) {
+    KyrIView_var asView(view);
+    if (!view || !asView) {
         KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
         return E_UNEXPECTED;
     }
-    // Threads of a view are not held by the stand-in's views: only the diameter road's checks are made.
-    (void)description;
+    if (description.GetMode() != 9) return S_OK;
+    const double eps = KyrDibTolerances::GetTolerance(1);
+    const double eps2 = eps * eps;
+    const KyrMathPoint2D centre = description.GetPoint(6);
+    const double radius = description.GetValue() * 0.5;
+    KyrBaseUnknown_var dressUp;
+    asView->GetDressUp(dressUp);
+    KyrIDrwDressUpComponents_var holder(dressUp.get());
+    std::unique_ptr<KyrListValKyrBaseUnknown_var> components(holder ? holder->GetComponents() : nullptr);
+    bool found = false;
+    KyrMathCircleArc2D arc;
+    for (int i = 1; components && i <= components->Size() && !found; ++i) {
+        KyrIDrwThread_var thread((*components)[i].get());
+        if (!thread) continue;
+        int flag = 1;
+        KyrBaseUnknown_var first, second;
+        thread->GetArc(arc, flag, &first, &second);
+        int deletion = 0;
+        if (KyrIGenDrwDelete_var deleted{thread.get()}) deleted->GetDeletionState(deletion);
+        found = arc.GetCenter().DistanceTo(centre) < eps2 && std::fabs(arc.GetRadius() - radius) < eps2 &&
+                deletion == 0;
+    }
+    if (!found) return S_OK;
+    KyrAnnCircle2D circle(arc.GetCenter(), arc.GetRadius(), arc.GetStartAngle(),
+                          arc.GetEndAngle() - arc.GetStartAngle(), description.GetConfiguration());
+    if (circle.IsClosed()) return S_OK;
+    const KyrMathPoint2D S = circle.GetStartPoint(), E = circle.GetEndPoint();
+    const KyrMathPoint2D p1 = description.GetPoint(1), p2 = description.GetPoint(2);
+    const bool startNearer = S.DistanceTo(p1) <= E.DistanceTo(p1);
+    description.SetPoint(4, startNearer ? S : E);
+    description.SetPoint(5, startNearer ? E : S);
+    description.SetExtLineVisibility(circle.IsIncluded(p1, true) ? 2 : 1, circle.IsIncluded(p2, true) ? 2 : 1);
     return S_OK;
 }
 }  // namespace
