@@ -1,9 +1,11 @@
-// The chamfer values of a dimension's local model: from the parameters of its constraint, from the values saved
-// in the dimension when it had one, then from its legacy element; converted to millimetres and ordered by the
-// chamfer's value format.
+// The dimension model's local services. Chamfer values: from the parameters of its constraint, from the values
+// saved in the dimension when it had one, then from its legacy element; converted to millimetres and ordered by
+// the chamfer's value format. The association with equivalent geometry: its refusals, the place kept, and the
+// early object subscribed again on every way out.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "CORBAAny.h"
@@ -15,7 +17,12 @@
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdlLocal.h"
+#include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimValue.h"
+#include "KyrIDrwSubscriber.h"
+#include "KyrDictionary.h"
+#include "KyrHostSession.h"
+#include "KyrRegistration.h"
 #include "KyrIProperty.h"
 #include "KyrPnxParm.h"
 #include "KyrvaModel.h"
@@ -155,7 +162,35 @@ TEST_F(ChamferValues, ADistanceAnswersItsValueAndNoChamfer) {
 }  // namespace
 
 namespace {
-class EquivalentGeometry : public DimensionObjectFixture {};
+// The early object's subscriber, journalling its calls for the session.
+class JournalledSubscriber : public KyrIDrwSubscriber {
+public:
+    HRESULT Subscribe() override {
+        Journal().push_back("subscribe");
+        return S_OK;
+    }
+    HRESULT Unsubscribe() override {
+        Journal().push_back("unsubscribe");
+        return S_OK;
+    }
+    static std::vector<std::string>& Journal() {
+        struct State : KyrSessionState {
+            std::vector<std::string> calls;
+        };
+        return KyrHostSession::State<State>().calls;
+    }
+};
+
+class EquivalentGeometry : public DimensionObjectFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
+        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                            "KyrDrwDimensionEarly", IID_KyrIDrwSubscriber,
+                            [] { return static_cast<KyrBaseUnknown*>(new JournalledSubscriber); },
+                            &KyrCastTo<KyrIDrwSubscriber, JournalledSubscriber>, true));
+    }
+};
 
 // A dimension still on a constraint, or of creation type 0 or 6, is refused.
 TEST_F(EquivalentGeometry, ADimensionWithAConstraintOrOfAnUnsettledCreationIsRefused) {
@@ -172,6 +207,23 @@ TEST_F(EquivalentGeometry, ADimensionWithAConstraintOrOfAnUnsettledCreationIsRef
         EXPECT_EQ(E_UNEXPECTED, local->AssociateToEquivalentGeometry()) << creation;
         EXPECT_EQ(creation, model->GetCreationType());
     }
+    EXPECT_TRUE(JournalledSubscriber::Journal().empty());
+}
+
+// Equivalent geometry found but no constraint made on it (the view has no legacy services): E_FAIL, and the
+// early object is subscribed again all the same.
+TEST_F(EquivalentGeometry, AFailedAssociationStillSubscribesTheEarlyObjectAgain) {
+    KyrIDrwDimDimensionMdlLocal_var local(dimension.feature.get());
+    SetHolder(nullptr);
+    SetDimType(0);
+    model->SetCreationType(2);
+    double p1[2] = {0, 0}, p2[2] = {20, 0}, p3[2] = {10, 0}, e1[2] = {0, -5}, e2[2] = {20, -5}, ec[2] = {10, -5};
+    object->GetDimensionLine()->SetPoints(p1, p2, p3);
+    object->GetExtensionLine()->SetPoints(e1, e2, ec);
+    object->GetValue()->SetValue(20.0);
+    EXPECT_EQ(E_FAIL, local->AssociateToEquivalentGeometry());
+    EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
+    EXPECT_EQ(2, model->GetCreationType());
 }
 
 // Without equivalent geometry (a dimension line of coincident points) the dimension keeps its place.
@@ -193,5 +245,6 @@ TEST_F(EquivalentGeometry, WithoutEquivalentGeometryTheDimensionKeepsItsPlace) {
     KyrDimPositioningDomain domain{};
     EXPECT_EQ(KyrDimPositioningMode(0), object->GetDimensionLine()->GetPositioningInformations(shift, domain));
     EXPECT_EQ(7, model->GetCreationType());
+    EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
 }
 }  // namespace
