@@ -22,12 +22,6 @@
 #include "contracts/TestViewSpec.h"
 
 namespace {
-KyrGeoFactory* FactoryOf(TestDrawing& drawing) {
-    void* answered = nullptr;
-    KyrIDrwAccessContainer_var(drawing.container.get())->GetDrawingContainer(IID_KyrGeoFactory, &answered);
-    return static_cast<KyrGeoFactory*>(answered);
-}
-
 KyrSmartPtr<KyrDrawItemStandIn> Segment(KyrGeoFactory* factory, double y) {
     auto item = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemLine"));
     item->curve = factory->CreatePLine(KyrSurParam(0.0, y), KyrSurParam(20.0, y), factory->GetViewPlane());
@@ -47,7 +41,7 @@ void BM_RelimitExtLines(benchmark::State& state) {
     auto session = std::make_unique<KyrHostSession>();
     {
         TestDrawing drawing("Bench");
-        KyrGeoFactory* factory = FactoryOf(drawing);
+        KyrGeoFactory* factory = drawing.GeometryFactory();
         const int n = static_cast<int>(state.range(0));
         KyrListValKyrIDrawItem_var items;
         for (int i = 0; i < n; ++i) items.Append(KyrIDrawItem_var(Segment(factory, 1.0 + i).get()));
@@ -70,7 +64,7 @@ void BM_GraphicLimitsOverFaces(benchmark::State& state) {
         TestViewSpec::Attach();
         TestGeometryConnection::Attach();
         TestDrawing drawing("Bench");
-        KyrGeoFactory* factory = FactoryOf(drawing);
+        KyrGeoFactory* factory = drawing.GeometryFactory();
         auto hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
         TestViewSpec::Of(drawing.view.get()).hlrResult = KyrBaseUnknown_var(static_cast<KyrIHlrView*>(hlr.get()));
         KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);

@@ -39,9 +39,7 @@ Item Arc(double cx, double cy, double r, double from, double to) {
 class ExtLineRelimit : public VelmoraTest {
 protected:
     void SetUp() override {
-        void* answered = nullptr;
-        KyrIDrwAccessContainer_var(drawing.container.get())->GetDrawingContainer(IID_KyrGeoFactory, &answered);
-        factory = static_cast<KyrGeoFactory*>(answered);
+        factory = drawing.GeometryFactory();
         ASSERT_NE(nullptr, factory);
     }
     KyrListValKyrIDrawItem_var Items(const std::vector<Item>& scene) {

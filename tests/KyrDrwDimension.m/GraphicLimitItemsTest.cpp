@@ -31,9 +31,7 @@ protected:
     void SetUp() override {
         TestViewSpec::Attach();
         TestGeometryConnection::Attach();
-        void* answered = nullptr;
-        KyrIDrwAccessContainer_var(drawing.container.get())->GetDrawingContainer(IID_KyrGeoFactory, &answered);
-        factory = static_cast<KyrGeoFactory*>(answered);
+        factory = drawing.GeometryFactory();
         hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
         TestViewSpec::Of(drawing.view.get()).hlrResult = KyrBaseUnknown_var(static_cast<KyrIHlrView*>(hlr.get()));
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);

@@ -23,9 +23,7 @@ constexpr double Pi = 3.14159265358979323846;
 class PCurveFromItem : public VelmoraTest {
 protected:
     void SetUp() override {
-        void* answered = nullptr;
-        KyrIDrwAccessContainer_var(drawing.container.get())->GetDrawingContainer(IID_KyrGeoFactory, &answered);
-        factory = static_cast<KyrGeoFactory*>(answered);
+        factory = drawing.GeometryFactory();
         ASSERT_NE(nullptr, factory);
     }
     // A connector on the half circle of radius 10 round the origin, from (10, 0) to (-10, 0).
