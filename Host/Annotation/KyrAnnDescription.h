@@ -133,6 +133,12 @@ public:
     int GetSectorIndicator() const { return _sectorIndicator; }
     void SetSectorIndicator(int indicator) { _sectorIndicator = indicator; }
 
+    // The order of the dimension's elements: 1 when its first extension line stands on its first element (as
+    // made), any other value when the lines stand on them the other way round.
+    int GetElementOrder() const { return _elementOrder; }
+    void SetElementOrder(int order) { _elementOrder = order; }
+
 private:
     int _sectorIndicator = 1;
+    int _elementOrder = 1;
 };

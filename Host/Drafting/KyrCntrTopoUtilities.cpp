@@ -1,5 +1,7 @@
 #include "KyrCntrTopoUtilities.h"
 
+#include "KyrFace.h"
+
 #include "KyrDrwConnector.h"
 #include "KyrError.h"
 #include "KyrIConnector.h"
@@ -23,4 +25,12 @@ HRESULT KyrCntrTopoUtilities::GetBodyFromConnector(KyrIDrwConnector* connector, 
 
 HRESULT KyrCntrTopoUtilities::GetFacesFromElem(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& faces) {
     return GetTopology(connector, faces, 0);
+}
+
+HRESULT KyrCntrTopoUtilities::GetCellsFromConnector(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& cells) {
+    KyrListValKyrBaseUnknown_var topology;
+    if (FAILED(GetTopology(connector, topology, 0))) return E_FAIL;
+    for (int position = 1; position <= topology.Size(); ++position)
+        if (!KyrFace_var(topology[position].get())) cells.Append(topology[position]);
+    return S_OK;
 }

@@ -12,4 +12,6 @@ public:
     static HRESULT GetBodyFromConnector(KyrIDrwConnector* connector, KyrBaseUnknown_var& body);
     // The faces of the element: a connector's topology cells (GetTopology), which callers sort by kind.
     static HRESULT GetFacesFromElem(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& faces);
+    // Appends the connector's topology cells that are not faces (its edges and vertices); E_FAIL as GetTopology.
+    static HRESULT GetCellsFromConnector(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& cells);
 };

@@ -7,6 +7,7 @@
 // searches. An item given a presentation context answers KyrIAnnEltInContext with it; its generated cells, body
 // and target are those given (a target of none answers E_FAIL).
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "KyrIAnn2DPresentationContext.h"
@@ -42,6 +43,17 @@ public:
     HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry) override;
     // The p-curve given (null when none).
     KyrPCurve* GetCurve() override { return curve; }
+    // The section element given; new lists of the generating cells and edges given (null for none given).
+    HRESULT GetSectionElement(KyrBaseUnknown_var& element) override {
+        element = sectionElement;
+        return S_OK;
+    }
+    KyrListValKyrBaseUnknown_var* GetGeneratingCells(unsigned char, unsigned char) override {
+        return generatingCells ? new KyrListValKyrBaseUnknown_var(*generatingCells) : nullptr;
+    }
+    KyrListValKyrBaseUnknown_var* GetGeneratingEdges(unsigned char, unsigned char) override {
+        return generatingEdges ? new KyrListValKyrBaseUnknown_var(*generatingEdges) : nullptr;
+    }
     // KyrIAnnEltInContext, once a context is given: S_OK with it.
     HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
     // KyrIDrwEltInView, once a view is given.
@@ -65,6 +77,8 @@ public:
     PLMIOmbVirtualObjectDescriptor_var target;
     char kind = 0;
     KyrPCurve* curve = nullptr;
+    KyrBaseUnknown_var sectionElement;
+    std::optional<KyrListValKyrBaseUnknown_var> generatingCells, generatingEdges;
     KyrBaseUnknown_var product, generatingElement;
     // The view the item belongs to (none: the item answers no KyrIDrwEltInView).
     KyrIView_var view;

@@ -57,3 +57,11 @@ void* KyrDrwConnectorFeature::QueryOwnInterface(const KyrIID& iid) {
         return KyrDrwConnector::QueryOwnInterface(iid);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
+
+HRESULT KyrDrwConnector::GetPointedElement(KyrBaseUnknown_var& element) {
+    element = nullptr;
+    KyrListValKyrBaseUnknown_var pointed;
+    GetPointedElements("KyrGeometry", pointed, 0);
+    for (int position = 1; position <= pointed.Size() && !element; ++position) element = pointed[position];
+    return element ? S_OK : E_FAIL;
+}

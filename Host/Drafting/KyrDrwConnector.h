@@ -58,6 +58,13 @@ public:
     // Connector feature: every pointed element is geometry, whatever class is asked; null entries stand for
     // elements gone. A raising connector throws a host error from its listing.
     HRESULT GetPointedElements(const char* className, KyrListValKyrBaseUnknown_var& elements, int flag) override;
+    // The first element it points at (E_FAIL, null, without one) and the link context given (S_OK, null when none).
+    HRESULT GetPointedElement(KyrBaseUnknown_var& element) override;
+    HRESULT GetLinkContext(KyrBaseUnknown_var& context) override {
+        context = linkContext;
+        return S_OK;
+    }
+    KyrBaseUnknown_var linkContext;
     void SetConnectorFeature(bool feature) { _feature = feature; }
     void AppendPointed(KyrBaseUnknown* element) { _pointed.emplace_back(element); }
     void SetPointedRaises(bool raises) { _pointedRaises = raises; }

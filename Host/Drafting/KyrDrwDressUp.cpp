@@ -23,3 +23,8 @@ KyrDrwDressUp::KyrDrwDressUp(const char* name, const char* lateType)
     }
     DefineAttribute("DimensionList", KyrSpecKindList, KyrSpecKindComponent);
 }
+
+void* KyrDrwDressUp::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIDrwDressUpComponents) return static_cast<KyrIDrwDressUpComponents*>(this);
+    return KyrSpecObject::QueryOwnInterface(iid);
+}

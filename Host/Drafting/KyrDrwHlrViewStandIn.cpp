@@ -94,3 +94,14 @@ HRESULT KyrDrwHlrViewStandIn::GetGeneratedItems(KyrListValKyrIDrawItem_var& item
 void KyrDrwHlrViewStandIn::AddItemOf(KyrBaseUnknown* element, const KyrIDrawItem_var& item) {
     byElement[Key(element)].push_back(item);
 }
+
+HRESULT KyrDrwHlrViewStandIn::GetGeneratedItems(const KyrListValKyrBaseUnknown_var& geometry, KyrBaseUnknown*,
+                                                KyrListValKyrIDrawItem_var& items) {
+    for (int position = 1; position <= geometry.Size(); ++position) {
+        KyrBaseUnknown* element = geometry[position].get();
+        auto found = element ? byElement.find(element->GetImpl()) : byElement.end();
+        if (found == byElement.end()) continue;
+        for (const KyrIDrawItem_var& item : found->second) items.Append(item);
+    }
+    return S_OK;
+}

@@ -26,6 +26,9 @@ public:
     HRESULT GetItemsOfConnector(KyrBaseUnknown* connector, KyrListValKyrIDrawItem_var& items) override;
     HRESULT GetItemsOfProduct(KyrBaseUnknown* product, KyrListValKyrIDrawItem_var& items) override;
     HRESULT GetGeneratedItems(KyrListValKyrIDrawItem_var& items) override;
+    // The items filed under each element of the geometry, in order (the link context selects nothing).
+    HRESULT GetGeneratedItems(const KyrListValKyrBaseUnknown_var& geometry, KyrBaseUnknown* linkContext,
+                              KyrListValKyrIDrawItem_var& items) override;
 
     void SetRelatedObject(KyrBaseUnknown* object) { _related = object; }
     void SetGenerativeObject(KyrBaseUnknown* object) { _generative = object; }

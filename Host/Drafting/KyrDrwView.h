@@ -152,6 +152,10 @@ public:
     // in the dress-up's "DimensionList". No reference added.
     KyrSpecObject* CreateDressUp(const char* lateType = nullptr);
     KyrSpecObject* GetDressUp() const;
+    HRESULT GetDressUp(KyrBaseUnknown_var& dressUp) override {
+        dressUp = GetDressUp();
+        return dressUp ? S_OK : E_FAIL;
+    }
 
 protected:
     // A view of another late type (a detail sheet).

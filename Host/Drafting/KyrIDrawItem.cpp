@@ -46,3 +46,16 @@ HRESULT KyrIDrawItem::GetAnn2DGeometry(KyrAnn2DGeometry&) {
 KyrPCurve* KyrIDrawItem::GetCurve() {
     return nullptr;
 }
+
+HRESULT KyrIDrawItem::GetSectionElement(KyrBaseUnknown_var& element) {
+    element = nullptr;
+    return S_OK;
+}
+
+KyrListValKyrBaseUnknown_var* KyrIDrawItem::GetGeneratingCells(unsigned char, unsigned char) {
+    return nullptr;
+}
+
+KyrListValKyrBaseUnknown_var* KyrIDrawItem::GetGeneratingEdges(unsigned char, unsigned char) {
+    return nullptr;
+}

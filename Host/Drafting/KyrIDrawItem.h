@@ -34,6 +34,12 @@ public:
     virtual HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry);
     // The item's 2D curve, a p-curve on the plane of the view's geometry (no reference added); null by default.
     virtual KyrPCurve* GetCurve();
+    // The section element the item was cut from; S_OK, null by default.
+    virtual HRESULT GetSectionElement(KyrBaseUnknown_var& element);
+    // New lists (the caller deletes them) of the cells and of the edges the item was generated from; the flags
+    // select nothing here. Null by default.
+    virtual KyrListValKyrBaseUnknown_var* GetGeneratingCells(unsigned char flagA, unsigned char flagB);
+    virtual KyrListValKyrBaseUnknown_var* GetGeneratingEdges(unsigned char flagA, unsigned char flagB);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

@@ -24,5 +24,15 @@ public:
     // The connector's kind (1: on geometry of the drawing itself); a connector that keeps none answers E_NOTIMPL
     // and leaves the output.
     virtual HRESULT GetKind(int&) { return E_NOTIMPL; }
+    // The element the connector points to, and the link context it is seen in; a connector that keeps none
+    // answers E_NOTIMPL with null.
+    virtual HRESULT GetPointedElement(KyrBaseUnknown_var& element) {
+        element = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT GetLinkContext(KyrBaseUnknown_var& context) {
+        context = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwConnector> KyrIDrwConnector_var;

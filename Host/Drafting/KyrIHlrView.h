@@ -29,5 +29,8 @@ public:
     virtual HRESULT GetItemsOfProduct(KyrBaseUnknown* product, KyrListValKyrIDrawItem_var& items) = 0;
     // All draw items of the view, in order, replacing the list.
     virtual HRESULT GetGeneratedItems(KyrListValKyrIDrawItem_var& items) = 0;
+    // The draw items generated from the geometry (cells) seen in the link context, appended; E_NOTIMPL by default.
+    virtual HRESULT GetGeneratedItems(const KyrListValKyrBaseUnknown_var& geometry, KyrBaseUnknown* linkContext,
+                                      KyrListValKyrIDrawItem_var& items);
 };
 typedef KyrSmartPtr<KyrIHlrView> KyrIHlrView_var;

@@ -38,6 +38,11 @@ class KyrIView : public virtual KyrBaseUnknown {
     virtual KyrIDrwGenerationData_var GetGenerationData() { return nullptr; }
     // The view's integer mode (1: its projection plane is not the generation's).
     virtual int GetViewMode() { return 0; }
+    // The object that holds the view's dress-up (its threads); S_OK with it, E_FAIL with null when none.
+    virtual HRESULT GetDressUp(KyrBaseUnknown_var& dressUp) {
+        dressUp = nullptr;
+        return E_FAIL;
+    }
 };
 typedef KyrSmartPtr<KyrIView> KyrIView_var;
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "KyrBaseUnknown.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrLists.h"
 #include "KyrSmartPtr.h"
 
 class KyrAnnDescription;
@@ -21,6 +22,12 @@ public:
 
     // The number of extension lines the dimension type of the description has to limit; 0 for none.
     static int CountExtensionLines(const KyrAnnDescription& description);
+
+    // Lists into cells the cells that stand for the faces and edges given: the cells an edge bounds within the
+    // body (replacing what cells held, once any entry is no edge or an edge bounds some), an edge bounding none
+    // itself while nothing was replaced.
+    virtual void ListCells(KyrBaseUnknown_var body, KyrListValKyrBaseUnknown_var& faces,
+                           KyrListValKyrBaseUnknown_var& cells);
 
 private:
     KyrBaseUnknown_var _view;

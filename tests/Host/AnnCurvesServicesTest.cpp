@@ -10,30 +10,14 @@
 #include "KyrPCircle.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
-#include "VelmoraTest.h"
+#include "../KyrDrwDimension.m/SupportPlaneFixture.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr double Eps = 1.0e-9;
 
-class AnnCurvesServicesTest : public VelmoraTest {
+class AnnCurvesServicesTest : public SupportPlaneTest {
 protected:
-    void SetUp() override {
-        VelmoraTest::SetUp();
-        container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-        factory = container->GetProtectedFactory();
-        plane = factory->CreatePlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0));
-    }
-    void TearDown() override {
-        container->Close();
-        VelmoraTest::TearDown();
-    }
-    KyrPLine* Line(double x1, double y1, double x2, double y2) {
-        return factory->CreatePLine(KyrSurParam(x1, y1), KyrSurParam(x2, y2), plane);
-    }
-    KyrPCircle* Circle(double cx, double cy, double r, double start, double end) {
-        return factory->CreatePCircle(r, KyrSurParam(cx, cy), start, end, plane);
-    }
     static void ExpectEnds(KyrPCurve* curve, const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
         ASSERT_NE(nullptr, curve);
         KyrMathPoint2D s, e;
@@ -43,9 +27,6 @@ protected:
         EXPECT_NEAR(end.GetX(), e.GetX(), Eps);
         EXPECT_NEAR(end.GetY(), e.GetY(), Eps);
     }
-    KyrGeoContainer* container = nullptr;
-    KyrGeoFactory* factory = nullptr;
-    KyrPlane* plane = nullptr;
 };
 
 TEST_F(AnnCurvesServicesTest, ATranslationMakesAMovedCopyAndLeavesTheCurve) {

@@ -348,7 +348,8 @@ TEST_F(LegacyStdImport, AWeldingSymbolIsExchangedUpgradedAndConvertedToTheNewCon
 }
 
 namespace {
-class ThreadMark : public KyrIDrwThread {};
+// A thread as the host's: its arc and deletion state are not read here.
+class ThreadMark : public KyrDrwThreadStandIn {};
 }  // namespace
 
 TEST_F(LegacyStdImport, ThreadsAreRedrawnAndASecondAfterImportIsRefused) {

@@ -39,9 +39,7 @@ Item Arc(double cx, double cy, double r, double from, double to) {
 class ExtLineRelimit : public VelmoraTest {
 protected:
     void SetUp() override {
-        void* answered = nullptr;
-        KyrIDrwAccessContainer_var(drawing.container.get())->GetDrawingContainer(IID_KyrGeoFactory, &answered);
-        factory = static_cast<KyrGeoFactory*>(answered);
+        factory = drawing.GeometryFactory();
         ASSERT_NE(nullptr, factory);
     }
     KyrListValKyrIDrawItem_var Items(const std::vector<Item>& scene) {
@@ -175,6 +173,7 @@ TEST_F(ExtLineRelimit, ARadiusStopsOnTheArcsOfItsCircle) {
         std::vector<Item> scene;
         KyrMathPoint2D limit;
         int visibility;
+        int version = kOldest;
     } cases[] = {
         {"an arc holding the dimension point", {Arc(0, 0, 10, -30, 30)}, {10 * std::cos(Pi / 6), -5}, 2},
         {"two arcs apart from it",
@@ -183,13 +182,24 @@ TEST_F(ExtLineRelimit, ARadiusStopsOnTheArcsOfItsCircle) {
          1},
         {"an arc of another circle", {Arc(0, 0, 12, 40, 60)}, {5, 5}, 1},
         {"an arc ending at the dimension point", {Arc(0, 0, 10, 0, 45)}, {10, 0}, 2},
+        // A chord from 30 to 60 degrees spans 30 degrees: more than pi taken as degrees, so its ends swap and
+        // the nearer one is kept; read against 180 (62140) they do not, and the farther end is.
+        {"a chord, 62140 off",
+         {Segment(10 * std::cos(Pi / 6), 5, 5, 10 * std::sin(Pi / 3))},
+         {10 * std::cos(Pi / 6), 5},
+         1},
+        {"a chord, 62140 on",
+         {Segment(10 * std::cos(Pi / 6), 5, 5, 10 * std::sin(Pi / 3))},
+         {5, 10 * std::sin(Pi / 3)},
+         1,
+         kNewest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KyrAnnDescription description(5);
         KyrMathPoint2D points[7] = {{}, {10, 0}, {}, {}, {5, 5}, {}, {0, 0}};
         description.SetPoints(points);
-        description.SetConfiguration(KyrAnnConfiguration(kOldest, 0, 1.0, 0));
+        description.SetConfiguration(KyrAnnConfiguration(c.version, 0, 1.0, 0));
         KyrListValKyrIDrawItem_var items = Items(c.scene);
         Relimit(description, &items, nullptr);
         ExpectPoint(c.limit, description.GetPoint(5));

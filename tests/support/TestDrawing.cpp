@@ -1,6 +1,7 @@
 #include "TestDrawing.h"
 
 #include "KyrDrwDrawing.h"
+#include "KyrGeoFactory.h"
 #include "KyrIContainer.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrvaModel.h"
@@ -39,6 +40,13 @@ KyrBaseUnknown_var TestDrawing::LegacyContainer() const {
     void* legacy = nullptr;
     if (access) access->GetLgcContainer(IID_KyrBaseUnknown, &legacy);
     return KyrAdopt(static_cast<KyrBaseUnknown*>(legacy));
+}
+
+KyrGeoFactory* TestDrawing::GeometryFactory() const {
+    KyrIDrwAccessContainer_var access(container.get());
+    void* answered = nullptr;
+    if (!access || FAILED(access->GetDrawingContainer(IID_KyrGeoFactory, &answered))) return nullptr;
+    return static_cast<KyrGeoFactory*>(answered);
 }
 
 KyrvaModel* TestDrawing::LegacyModel() const {

@@ -5,6 +5,7 @@
 #include "KyrISheet.h"
 #include "KyrIView.h"
 
+class KyrGeoFactory;
 class KyrvaModel;
 
 class TestDrawing {
@@ -21,6 +22,8 @@ class TestDrawing {
     // The drawing's legacy annotation container ("LgcAnndCont") and the legacy model it stands for.
     KyrBaseUnknown_var LegacyContainer() const;
     KyrvaModel* LegacyModel() const;
+    // The drawing's geometry factory (its container's, for IID_KyrGeoFactory); null when none.
+    KyrGeoFactory* GeometryFactory() const;
 
     KyrIDrawing_var drawing;
     KyrISheet_var sheet;

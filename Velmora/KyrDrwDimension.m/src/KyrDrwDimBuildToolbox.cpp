@@ -1,6 +1,17 @@
 #include "KyrDrwDimBuildToolbox.h"
 
+#include <memory>
+#include <vector>
+
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnnAssociativity.h"
+#include "KyrAnnDescription.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrAnnSelection.h"
+#include "KyrCstAttributes.h"
+#include "KyrDrwDimExpertToolbox.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrLists.h"
 #include "KyrDrwDimServices.h"
 #include "KyrEnvironment.h"
 #include "KyrISpecAttrAccess.h"
@@ -61,4 +72,65 @@ void KyrDrwDimBuildToolbox::UnsetImpossibleUpdateColor(KyrBaseUnknown* object) {
     KyrISpecAttrAccess_var access(object);
     if (LocalState(feature, access)) KyrSpecRemoveLocalAttribute(feature.get(), kUpdateKO);
     RefreshAnalysisTypes(object);
+}
+
+namespace {
+// The orientation and side of a distance's constraint from the geometries of its selections, paired with the
+// extension-line points E1, E2 and EC.
+HRESULT PutOrientationAndSideToCst(const KyrListPtrKyrAnnSelection& selections, const KyrAnnDescription& description,
+                                   KyrIAnnDimConstraintGeomHandler_var& handler) {
+    if (!handler) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    if (!KyrCheckBool(selections.Size() > 1, "")) return E_UNEXPECTED;
+    KyrMathPoint2D points[7];
+    description.GetPoints(points);
+    KyrMathVector2D along = points[1] - points[0];
+    along.Normalize();
+    const double direction[2] = {along.GetX(), along.GetY()};
+    const KyrMathPoint2D paired[3] = {points[3], points[4], points[5]};
+    std::vector<std::unique_ptr<KyrAnn2DGeometry>> owned;
+    std::vector<const KyrAnn2DGeometry*> geometries;
+    std::vector<KyrMathPoint2D> at;
+    for (int i = 1; i <= selections.Size() && i <= 3; ++i) {
+        KyrAnnSelection* selection = selections[i];
+        if (!KyrCheckPointer(selection, "")) continue;
+        owned.push_back(std::make_unique<KyrAnn2DGeometry>());
+        selection->Get2DGeometry(*owned.back(), 0);
+        geometries.push_back(owned.back().get());
+        at.push_back(paired[i - 1]);
+    }
+    KyrUnicodeString orientation(KyrCstVal_Orient_Undefined), side(KyrCstVal_Side_Undefined);
+    const HRESULT computed = KyrDrwDimExpertToolbox::ComputeCstSide(geometries, at, direction, orientation, side);
+    if (SUCCEEDED(computed)) {
+        handler->SetConstraintAttribute(KyrString(KyrCstAttr_Orientation), KyrString(orientation.ConvertToChar()));
+        handler->SetConstraintAttribute(KyrString(KyrCstAttr_Side), KyrString(side.ConvertToChar()));
+    }
+    return computed;
+}
+}  // namespace
+
+HRESULT KyrDrwDimBuildToolbox::PutAssoToCst(const KyrListPtrKyrAnnSelection& selections,
+                                            const KyrAnnDescription& description,
+                                            KyrIAnnDimConstraintGeomHandler_var& handler,
+                                            KyrAnnAssociativity* const associativities, KyrDrwDimType type) {
+    if (!handler) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    if (!KyrCheckPointer(associativities, "")) return E_UNEXPECTED;
+    KyrBaseUnknown* constraint = handler.get();
+    if (selections.Size() <= 1 || (type != 0 && type != 1))
+        return KyrDrwDimExpertToolbox::PutAssoDataToCst(associativities[0], constraint);
+    if (type == 0) {
+        PutOrientationAndSideToCst(selections, description, handler);
+    } else {
+        // A record's kind is its point code, the first word stored for it.
+        const bool negative = associativities[0].GetInt(2) == 8 && associativities[1].GetInt(2) == 8;
+        handler->SetConstraintAttribute(KyrString(KyrCstAttr_Orientation), KyrString(KyrCstVal_Orient_Same));
+        handler->SetConstraintAttribute(KyrString(KyrCstAttr_Side),
+                                        KyrString(negative ? KyrCstVal_Side_Negative : KyrCstVal_Side_Positive));
+    }
+    return KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(associativities[0], associativities[1], constraint);
 }

@@ -6,6 +6,7 @@
 #include "KyrEDrwViewLegacyServices.h"
 #include "KyrEViewAnnGeometryConnectionProvider.h"
 #include "KyrDrwDimClipping.h"
+#include "KyrDrwDimDimensionMdlLocal.h"
 #include "KyrDrwDimDimension.h"
 #include "KyrDrwDimDimensionFeat.h"
 #include "KyrDrwDimDimensionLine.h"
@@ -88,6 +89,7 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDrwDimDimensionMdl, KyrDrwDimDimensionMdl, "DrwDimension"),
         KyrTIEEntry(KyrIDrwDrwDimMdl, KyrDrwDimDimensionMdl, "DrwDimension"),
         KyrBOAEntry(KyrIDrwDimClipping, KyrDrwDimClipping, "DrwDimension"),
+        KyrBOAEntry(KyrIDrwDimDimensionMdlLocal, KyrDrwDimDimensionMdlLocal, "DrwDimension"),
         // The dimension feature: its build, update and removal, annotation component, leaders and move.
         KyrTIEEntry(KyrIBuild, KyrDrwDimDimensionFeat, "DrwDimension"),
         KyrSpecObjectEntry(KyrDrwDimDimensionFeat, "DrwDimension"),

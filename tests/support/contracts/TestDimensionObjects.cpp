@@ -52,6 +52,7 @@ HRESULT TestDimDimensionMdlLocal::GetDimensionValues(KyrRawColldouble& values) {
 
 namespace TestDimensionObjects {
 void SetValues(KyrBaseUnknown* dimension, std::vector<double> values, HRESULT status) {
+    AttachValues();
     if (dimension) KyrHostSession::State<ValuesState>().values[dimension->GetImpl()] = {std::move(values), status};
 }
 
@@ -60,9 +61,12 @@ void Attach() {
         "DrwDimension", IID_KyrIDftElementWithStandard,
         [] { return static_cast<KyrBaseUnknown*>(new TestElementWithStandard); },
         &Cast<KyrIDftElementWithStandard, TestElementWithStandard>);
+}
+
+void AttachValues() {
     KyrDictionary::AttachFake(
         "DrwDimension", IID_KyrIDrwDimDimensionMdlLocal,
         [] { return static_cast<KyrBaseUnknown*>(new TestDimDimensionMdlLocal); },
-        &Cast<KyrIDrwDimDimensionMdlLocal, TestDimDimensionMdlLocal>);
+        &Cast<KyrIDrwDimDimensionMdlLocal, TestDimDimensionMdlLocal>, true);
 }
 }  // namespace TestDimensionObjects

@@ -90,6 +90,18 @@ public:
     }
     int GetConstraintType() override { return Data().constraintType; }
     KyrIPnxParm_var GetConstraintValueParameter() override { return Data().parameter; }
+    // A new array of the parameters given, each with a reference for the caller; null for none.
+    KyrBaseUnknown** ListConstraintValueParameters(int& count) override {
+        const auto& given = Data().valueParameters;
+        count = static_cast<int>(given.size());
+        if (given.empty()) return nullptr;
+        auto** answer = new KyrBaseUnknown*[given.size()];
+        for (size_t i = 0; i < given.size(); ++i) {
+            answer[i] = given[i].get();
+            if (answer[i]) answer[i]->AddRef();
+        }
+        return answer;
+    }
     int GetConstraintAngleSector() override { return Data().angleSector; }
     HRESULT SetAngleSector(int sector) override {
         Data().sectorsGiven.push_back(sector);

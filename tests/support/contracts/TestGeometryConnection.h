@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIPnxParm.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "PLMIContextualLink.h"
 
@@ -28,6 +29,8 @@ struct TestConnectionData {
     std::map<std::string, std::string> attributes;  // the text attributes of the constraint, by name
     int parentWrites = 0;                           // the parents set (SetConstrainedElement), counted
     unsigned char radius = 0;                       // IsRadius: a radius rather than a diameter constraint
+    // The constraint's value parameters, listed in order (null entries kept).
+    std::vector<KyrIPnxParm_var> valueParameters;
 };
 
 namespace TestGeometryConnection {
