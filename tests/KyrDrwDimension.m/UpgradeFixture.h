@@ -48,7 +48,7 @@ protected:
             ASSERT_EQ(S_OK,
                       KyrDrwAnnComponentServices::SetVersionNumber(dimension.feature.get(), kOldAnnotationVersion));
             SetDimType(row.type);
-            Driving().constraintMode = row.driving ? 2 : 1;
+            TestDrivingDimension::Drive(dimension.feature.get(), row.driving ? 2 : 1);
             if (row.broken) BreakView();
             BreakCalls().clear();
             EXPECT_EQ(S_OK, upgrade->Upgrade());
