@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KyrGeoPolyline.h"
+
 namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 // Steps of the numeric arc length and foot search on an ellipse.
 constexpr int kEllipseSteps = 720;
-
-KyrMathPoint2D SegmentFoot(const KyrMathPoint2D& point, const KyrMathPoint2D& start, const KyrMathPoint2D& end,
-                           double& t) {
-    const KyrMathVector2D along = end - start;
-    const double square = along.SquareNorm();
-    t = square == 0.0 ? 0.0 : std::clamp((point - start).Dot(along) / square, 0.0, 1.0);
-    return start + along * t;
-}
 
 // The angle of a vector brought into [from, from + 2 pi).
 double AngleFrom(const KyrMathVector2D& v, double from) {
@@ -113,11 +107,8 @@ double KyrGeoCurve2D::GetLength() const {
             return _a * _sweep;
         case Ellipse:
             return EllipseArc(_start, _start + _sweep);
-        case Polyline: {
-            double length = 0.0;
-            for (size_t i = 1; i < _points.size(); ++i) length += _points[i - 1].DistanceTo(_points[i]);
-            return length;
-        }
+        case Polyline:
+            return KyrGeoPolyline::Length(_points);
         default:
             return 0.0;
     }
@@ -138,13 +129,7 @@ KyrMathPoint2D KyrGeoCurve2D::PointAt(double length) const {
         case Ellipse:
             return EllipsePoint(EllipseAngleAt(length));
         case Polyline:
-            for (size_t i = 1; i < _points.size(); ++i) {
-                const double piece = _points[i - 1].DistanceTo(_points[i]);
-                if (length <= piece && piece > 0.0)
-                    return _points[i - 1] + (_points[i] - _points[i - 1]) * (length / piece);
-                length -= piece;
-            }
-            return _points.back();
+            return KyrGeoPolyline::PointAt(_points, length);
         default:
             return KyrMathPoint2D();
     }
@@ -157,7 +142,7 @@ KyrMathPoint2D KyrGeoCurve2D::Foot(const KyrMathPoint2D& point, double& length) 
             return _points[0];
         case Line: {
             double t = 0.0;
-            const KyrMathPoint2D foot = SegmentFoot(point, _points[0], _points[1], t);
+            const KyrMathPoint2D foot = KyrGeoPolyline::SegmentFoot(point, _points[0], _points[1], t);
             length = t * GetLength();
             return foot;
         }
@@ -185,35 +170,12 @@ KyrMathPoint2D KyrGeoCurve2D::Foot(const KyrMathPoint2D& point, double& length) 
                 }
             }
             double low = std::max(0.0, best - step), high = std::min(_sweep, best + step);
-            const double ratio = 0.6180339887498949;
-            for (int i = 0; i < 80; ++i) {
-                const double x1 = high - ratio * (high - low), x2 = low + ratio * (high - low);
-                if (distance(x1) < distance(x2))
-                    high = x2;
-                else
-                    low = x1;
-            }
-            const double t = 0.5 * (low + high);
+            const double t = KyrGeoPolyline::GoldenMinimum(distance, low, high, 80);
             length = EllipseArc(_start, _start + t);
             return EllipsePoint(_start + t);
         }
-        case Polyline: {
-            KyrMathPoint2D best = _points[0];
-            double bestDistance = point.SquareDistanceTo(best), along = 0.0;
-            for (size_t i = 1; i < _points.size(); ++i) {
-                double t = 0.0;
-                const KyrMathPoint2D foot = SegmentFoot(point, _points[i - 1], _points[i], t);
-                const double piece = _points[i - 1].DistanceTo(_points[i]);
-                const double d = point.SquareDistanceTo(foot);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = foot;
-                    length = along + t * piece;
-                }
-                along += piece;
-            }
-            return best;
-        }
+        case Polyline:
+            return KyrGeoPolyline::Foot(_points, point, length);
         default:
             return point;
     }
@@ -261,7 +223,6 @@ KyrMathVector2D KyrGeoCurve2D::TangentAt(double length) const {
 }
 
 KyrGeoCurve2D KyrGeoCurve2D::Between(double first, double second) const {
-    const double total = GetLength();
     switch (_kind) {
         case Line:
             return MakeLine(PointAt(first), PointAt(second));
@@ -281,19 +242,8 @@ KyrGeoCurve2D KyrGeoCurve2D::Between(double first, double second) const {
             part._sweep = sweep;
             return part;
         }
-        case Polyline: {
-            const double low = std::clamp(std::min(first, second), 0.0, total);
-            const double high = std::clamp(std::max(first, second), 0.0, total);
-            std::vector<KyrMathPoint2D> points = {PointAt(low)};
-            double along = 0.0;
-            for (size_t i = 1; i < _points.size(); ++i) {
-                along += _points[i - 1].DistanceTo(_points[i]);
-                if (along > low && along < high) points.push_back(_points[i]);
-            }
-            points.push_back(PointAt(high));
-            if (first > second) std::reverse(points.begin(), points.end());
-            return MakePolyline(std::move(points), false);
-        }
+        case Polyline:
+            return MakePolyline(KyrGeoPolyline::Between(_points, first, second), false);
         default:
             return *this;
     }

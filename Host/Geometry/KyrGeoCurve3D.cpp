@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KyrGeoPolyline.h"
+
 namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 // Steps of the numeric arc length and foot search on an ellipse, per turn.
 constexpr int kEllipseSteps = 720;
-
-KyrMathPoint SegmentFoot(const KyrMathPoint& point, const KyrMathPoint& start, const KyrMathPoint& end, double& t) {
-    const KyrMathVector along = end - start;
-    const double square = along.SquareNorm();
-    t = square == 0.0 ? 0.0 : std::clamp((point - start).Dot(along) / square, 0.0, 1.0);
-    return start + along * t;
-}
 
 // An angle brought into [0, 2 pi).
 double Turn(double angle) {
@@ -108,11 +103,8 @@ double KyrGeoCurve3D::GetLength() const {
         case Circle:
         case Ellipse:
             return ConicArc(_start, _start + _sweep);
-        case Polyline: {
-            double length = 0.0;
-            for (size_t i = 1; i < _points.size(); ++i) length += _points[i - 1].DistanceTo(_points[i]);
-            return length;
-        }
+        case Polyline:
+            return KyrGeoPolyline::Length(_points);
         default:
             return 0.0;
     }
@@ -130,13 +122,7 @@ KyrMathPoint KyrGeoCurve3D::PointAt(double length) const {
         case Ellipse:
             return ConicPoint(ConicAngleAt(length));
         case Polyline:
-            for (size_t i = 1; i < _points.size(); ++i) {
-                const double piece = _points[i - 1].DistanceTo(_points[i]);
-                if (length <= piece && piece > 0.0)
-                    return _points[i - 1] + (_points[i] - _points[i - 1]) * (length / piece);
-                length -= piece;
-            }
-            return _points.back();
+            return KyrGeoPolyline::PointAt(_points, length);
         default:
             return KyrMathPoint();
     }
@@ -149,7 +135,7 @@ KyrMathPoint KyrGeoCurve3D::Foot(const KyrMathPoint& point, double& length) cons
             return _points[0];
         case Line: {
             double t = 0.0;
-            const KyrMathPoint foot = SegmentFoot(point, _points[0], _points[1], t);
+            const KyrMathPoint foot = KyrGeoPolyline::SegmentFoot(point, _points[0], _points[1], t);
             length = t * GetLength();
             return foot;
         }
@@ -182,38 +168,15 @@ KyrMathPoint KyrGeoCurve3D::Foot(const KyrMathPoint& point, double& length) cons
                 }
             }
             double low = std::max(0.0, best - step), high = std::min(_sweep, best + step);
-            const double ratio = 0.6180339887498949;
-            for (int i = 0; i < 100; ++i) {
-                const double x1 = high - ratio * (high - low), x2 = low + ratio * (high - low);
-                if (distance(x1) < distance(x2))
-                    high = x2;
-                else
-                    low = x1;
-            }
-            double t = 0.5 * (low + high);
+            double t = KyrGeoPolyline::GoldenMinimum(distance, low, high, 100);
             // The ends themselves when they are as near (the refinement stops short of them).
             if (distance(0.0) <= distance(t)) t = 0.0;
             if (distance(_sweep) < distance(t)) t = _sweep;
             length = ConicArc(_start, _start + t);
             return ConicPoint(_start + t);
         }
-        case Polyline: {
-            KyrMathPoint best = _points[0];
-            double bestDistance = (point - best).SquareNorm(), along = 0.0;
-            for (size_t i = 1; i < _points.size(); ++i) {
-                double t = 0.0;
-                const KyrMathPoint foot = SegmentFoot(point, _points[i - 1], _points[i], t);
-                const double piece = _points[i - 1].DistanceTo(_points[i]);
-                const double d = (point - foot).SquareNorm();
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = foot;
-                    length = along + t * piece;
-                }
-                along += piece;
-            }
-            return best;
-        }
+        case Polyline:
+            return KyrGeoPolyline::Foot(_points, point, length);
         default:
             return point;
     }
@@ -256,19 +219,8 @@ KyrGeoCurve3D KyrGeoCurve3D::Between(double first, double second) const {
             if (sweep < 0.0) sweep += kTwoPi;
             return MakeConic(_kind, _centre, _u, _v, Turn(startAngle), sweep, false);
         }
-        case Polyline: {
-            const double low = std::clamp(std::min(first, second), 0.0, total);
-            const double high = std::clamp(std::max(first, second), 0.0, total);
-            std::vector<KyrMathPoint> points = {PointAt(low)};
-            double along = 0.0;
-            for (size_t i = 1; i < _points.size(); ++i) {
-                along += _points[i - 1].DistanceTo(_points[i]);
-                if (along > low && along < high) points.push_back(_points[i]);
-            }
-            points.push_back(PointAt(high));
-            if (first > second) std::reverse(points.begin(), points.end());
-            return MakePolyline(std::move(points), false);
-        }
+        case Polyline:
+            return MakePolyline(KyrGeoPolyline::Between(_points, first, second), false);
         default:
             return *this;
     }
