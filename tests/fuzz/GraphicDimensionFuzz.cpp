@@ -11,6 +11,7 @@
 
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
+#include "FuzzLinkedDimension.h"
 #include "FuzzSession.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimDimensionGraphicServices.h"
@@ -59,14 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FuzzInput input(data, size);
         const uint8_t flags = input.Take<uint8_t>();
         TestDrawing drawing("Fuzz");
-        AttachDimensionContracts();
-        TestDimension dimension = DimensionBuilder::NewDimension(drawing);
-        KyrvaModel* legacy = drawing.LegacyModel();
-        FUZZ_REQUIRE(legacy);
-        KyrvaModel::SetCurrent(legacy);
-        KyrLgcElement& element = legacy->CreateElement(KyrLgcDimensionType);
-        KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
-                                                 KyrILinkableObject_var(legacy->GetEntity(element.number)->GetPlug()));
+        FuzzLinkedDimension linked(drawing);
+        TestDimension& dimension = linked.dimension;
+        KyrLgcElement& element = *linked.element;
 
         KyrLgcGraphic& graphic = KyrLgcGraphicState::Get().Script(element.number);
         const int symbols = input.Take<uint8_t>() % 4, lines = input.Take<uint8_t>() % 5,

@@ -8,6 +8,7 @@
 
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
+#include "FuzzLinkedDimension.h"
 #include "FuzzSession.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -49,16 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         FuzzInput input(data, size);
         TestDrawing drawing("Fuzz");
-        AttachDimensionContracts();
-        TestDimension dimension = DimensionBuilder::NewDimension(drawing);
-        KyrIDrwDimDimension_var object(dimension.feature.get());
-        FUZZ_REQUIRE(object);
-        KyrvaModel* legacy = drawing.LegacyModel();
-        FUZZ_REQUIRE(legacy);
-        KyrvaModel::SetCurrent(legacy);
-        KyrLgcElement& element = legacy->CreateElement(KyrLgcDimensionType);
-        KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
-                                                 KyrILinkableObject_var(legacy->GetEntity(element.number)->GetPlug()));
+        FuzzLinkedDimension linked(drawing);
+        TestDimension& dimension = linked.dimension;
+        KyrIDrwDimDimension_var& object = linked.object;
+        KyrLgcElement& element = *linked.element;
         element.ints.Assign("LMODUA", {input.Take<uint8_t>() & 1});
 
         static const int types[] = {0, 3, 4, 5, 6, 9, 14, 22, 23, 24};
