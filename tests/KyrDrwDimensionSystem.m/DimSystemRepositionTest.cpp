@@ -4,76 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "CCPTestDoubles.h"
-#include "DimSystemFixture.h"
-#include "KyrDimEarlyAttrTable.h"
-#include "KyrDrwAnnotationStandIn.h"
-#include "KyrEDrwAnnotationEltInView.h"
-#include "KyrI2DWFGeometry.h"
-#include "KyrIDrwDimDimensionLine.h"
-#include "KyrIDrwDimExtensionLine.h"
-#include "KyrIDrwDrwDimMdl.h"
-#include "KyrvaModel.h"
-#include "TestElements.h"
-#include "contracts/TestDimRepresentation.h"
-#include "contracts/TestDimensionContracts.h"
-#include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnection.h"
+#include "DimSystemRepositionFixture.h"
+#include "KyrDibTolerances.h"
+#include "KyrIDrwAnnotation.h"
 
-class DimSystemReposition : public DimSystemFixture {
-protected:
-    void SetUp() override {
-        DimSystemFixture::SetUp();
-        AttachDimensionContracts();
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
-                                                        KyrStandInAssociativeObservable | KyrStandInProperties));
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        TestDimRepresentation::Attach();
-        KyrvaModel::SetCurrent(drawing->LegacyModel());
-    }
-    void TearDown() override {
-        constraints.clear();
-        DimSystemFixture::TearDown();
-    }
-    // A built distance (type 0, or 1 for an offset distance) measuring (x0, y) to (x1, y), its line at lineY.
-    KyrISpecObject_var BuiltDistance(double x0, double x1, double y, double lineY, int type = 0) {
-        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, type, true);
-        KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-        connection.constraintType = 2;
-        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
-        SetDimensionHolder(dimension.feature.get(), constraint.get());
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
-        dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
-        KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
-        EXPECT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-        representation.measuresDistance = true;
-        representation.measured[0] = KyrMathPoint2D(x0, y);
-        representation.measured[1] = KyrMathPoint2D(x1, y);
-        KyrIDrwDimDimension_var object(dimension.feature.get());
-        double d1[2] = {x0, lineY}, d2[2] = {x1, lineY}, d3[2] = {(x0 + x1) / 2, lineY};
-        object->GetDimensionLine()->SetPoints(d1, d2, d3);
-        double e1[2] = {x0, y}, e2[2] = {x1, y}, ec[2] = {(x0 + x1) / 2, y};
-        object->GetExtensionLine()->SetPoints(e1, e2, ec);
-        object->MoveDimLine(KyrMathPoint2D((x0 + x1) / 2, lineY), 1);
-        constraints.push_back(constraint);
-        return dimension.feature;
-    }
-    static double LineY(KyrBaseUnknown* member) {
-        double a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
-        KyrIDrwDimDimension_var(member)->GetDimensionLine()->GetPoints(a, b, c);
-        EXPECT_NEAR(a[1], b[1], 1e-9);
-        return a[1];
-    }
-    HRESULT Reposition(KyrBaseUnknown* system, double offset, int mode = 2, const KyrMathPoint2D* point = nullptr) {
-        const double offsets[2] = {0.0, offset};
-        return KyrIDrwDimSystemMdl_var(system)->RepositionMembers(offsets, mode, 0, point);
-    }
-    std::vector<KyrISpecObject_var> constraints;
-};
+class DimSystemReposition : public DimSystemRepositionFixture {};
 
 TEST_F(DimSystemReposition, AStackedSystemMovesEveryLineByTheOffsetAndMirrorsOnceTheBaseCrosses) {
     struct Row {
@@ -173,4 +108,56 @@ TEST_F(DimSystemReposition, RefusedArgumentsMoveNothing) {
 TEST_F(DimSystemReposition, AnEmptySystemHasNoBaseMember) {
     KyrISpecObject_var system = NewSystem(2);
     EXPECT_EQ(E_FAIL, Reposition(system.get(), 5.0));
+}
+
+class DimSystemRepositionAngles : public DimSystemReposition {
+protected:
+    // An angle about the origin from the direction (1, 0) to (0, 1), at the radius.
+    KyrISpecObject_var Angle(double radius) {
+        KyrISpecObject_var feature = NewDimension(4);
+        KyrIDrwDimDimension_var object(feature.get());
+        double d1[2] = {radius, 0}, d2[2] = {0, radius}, d3[2] = {0, 0};
+        object->GetDimensionLine()->SetPoints(d1, d2, d3);
+        double e1[2] = {1, 0}, e2[2] = {0, 1}, ec[2] = {0, 0};
+        object->GetExtensionLine()->SetPoints(e1, e2, ec);
+        return feature;
+    }
+    // Where the member's line was last asked to pass.
+    static KyrMathPoint2D Position(KyrBaseUnknown* member) {
+        double x = 0, y = 0;
+        KyrIDrwAnnotation_var(member)->GetPosition(x, y);
+        return KyrMathPoint2D(x, y);
+    }
+};
+
+TEST_F(DimSystemRepositionAngles, TheBaseGoesOutByTheOffsetAndTheOthersFollowOnTheirOwnRadius) {
+    const double minimum = 10.0 * KyrDibTolerances::GetTolerance(1);
+    const double s = std::sqrt(0.5);  // along the bisector (1, 1) / sqrt 2
+    struct Row {
+        const char* name;
+        int flag;  // 1: the base is the member of the smallest radius
+        double offset;
+        double first, second;  // radii after
+    };
+    const Row rows[] = {
+        // The others take the offset as it is, even down to their centre.
+        {"base from the line-up (the first)", 0, -10.0, 10.0, 0.0},
+        {"base of the smallest radius", 1, 5.0, 25.0, 15.0},
+        // The base (radius 10) would shrink to 0: it takes 1.01 times the minimum radius, the offset with it.
+        {"the minimum radius", 1, -10.0, 20.0 - 10.0 + 1.01 * minimum, 1.01 * minimum},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KyrISpecObject_var system = NewSystem(0);
+        KyrISpecObject_var first = Angle(20.0), second = Angle(10.0);
+        ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+        ASSERT_EQ(S_OK, Take(system.get(), second.get()));
+        const double offsets[2] = {0.0, row.offset};
+        ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->RepositionMembers(offsets, 2, row.flag, nullptr));
+        const KyrMathPoint2D a = Position(first.get()), b = Position(second.get());
+        EXPECT_NEAR(row.first * s, a.GetX(), 1e-9);
+        EXPECT_NEAR(row.first * s, a.GetY(), 1e-9);
+        EXPECT_NEAR(row.second * s, b.GetX(), 1e-9);
+        EXPECT_NEAR(row.second * s, b.GetY(), 1e-9);
+    }
 }
