@@ -17,7 +17,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
-#include "contracts/TestDraftingContext.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwDimSystemOwner";
@@ -48,7 +47,6 @@ protected:
         drawing = std::make_unique<TestDrawing>();
         dynamic_cast<KyrDrwView*>(drawing->view->GetImpl())->CreateDressUp();
         TestDimSystem::AttachLineUp();
-        TestDraftingContext::Attach("DrwDimSystem");
         KyrSpecOwnerStandIn::Attach("DrwDimension");
         KyrDictionary::AttachFake(
             "TestFalseOwner", KyrIOwner::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new FalseOwner); },

@@ -35,7 +35,6 @@
 #include "KyrNewDimActivation.h"
 #include "KyrOsmSUHandler.h"
 #include "contracts/TestDimSystem.h"
-#include "contracts/TestDraftingContext.h"
 
 namespace {
 const char* const kViewFactory = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEViewAnnFactory";
@@ -332,7 +331,6 @@ TEST_F(ViewAnnFactory, TheOlderFactoryReachesTheSameDistanceThroughItsArray) {
 // takes its members from.
 TEST_F(ViewAnnFactory, ASystemAndABreakOfADistanceThroughTheView) {
     TestDimSystem::AttachLineUp();
-    TestDraftingContext::Attach("DrwDimSystem");
     auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
     ASSERT_NE(nullptr, view);
     KyrSpecObject* dressUp = view->CreateDressUp();

@@ -17,7 +17,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
-#include "contracts/TestDraftingContext.h"
 
 class DimSystemFixture : public VelmoraTest {
 protected:
@@ -29,7 +28,6 @@ protected:
         dressUp = view->CreateDressUp();
         ASSERT_NE(nullptr, dressUp);
         TestDimSystem::AttachLineUp();
-        TestDraftingContext::Attach("DrwDimSystem");
     }
     void TearDown() override {
         drawing.reset();

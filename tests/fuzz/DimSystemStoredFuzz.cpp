@@ -19,7 +19,6 @@
 #include "KyrSysLog.h"
 #include "TestDrawing.h"
 #include "contracts/TestDimSystem.h"
-#include "contracts/TestDraftingContext.h"
 
 namespace {
 bool Either(HRESULT status, HRESULT a, HRESULT b) {
@@ -42,7 +41,6 @@ void Run(const uint8_t* data, size_t size) {
     auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
     FUZZ_REQUIRE(view && view->CreateDressUp());
     TestDimSystem::AttachLineUp();
-    TestDraftingContext::Attach("DrwDimSystem");
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
     FUZZ_REQUIRE(system);
     KyrISpecAttrAccess_var access(system.get());
