@@ -16,7 +16,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
-#include "contracts/TestDraftingContext.h"
 
 namespace {
 // A session with a drawing whose view holds its annotations in a dress-up, and a system of the type with n
@@ -27,7 +26,6 @@ struct SystemSession {
         session = std::make_unique<KyrHostSession>();
         KyrLgcState::Get().journalling = false;
         TestDimSystem::AttachLineUp();
-        TestDraftingContext::Attach("DrwDimSystem");
         drawing = std::make_unique<TestDrawing>();
         dynamic_cast<KyrDrwView*>(drawing->view->GetImpl())->CreateDressUp();
         system = drawing->Instanciate("DrwDimSystem");
