@@ -32,36 +32,19 @@ protected:
         TestDimRepresentation::Attach();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
     }
-    void TearDown() override {
-        constraints.clear();
-        DimSystemFixture::TearDown();
-    }
-    // A built distance (type 0, or 1 for an offset distance) measuring (x0, y) to (x1, y), its line at lineY.
+    // A distance as Distance makes it, built: its constraint's representation measures the anchors, and the build
+    // places its line through the point its value is moved to.
     KyrISpecObject_var BuiltDistance(double x0, double x1, double y, double lineY, int type = 0) {
-        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, type, true);
-        KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-        connection.constraintType = 2;
-        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
-        SetDimensionHolder(dimension.feature.get(), constraint.get());
+        KyrISpecObject_var feature = Distance(x0, x1, y, lineY, type);
+        TestDimension dimension = DimensionBuilder::DimensionOf(feature);
         dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
         dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
-        KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
-        EXPECT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        TestRepresentationData& representation = TestDimRepresentation::Of(constraints.back().get());
         representation.measuresDistance = true;
         representation.measured[0] = KyrMathPoint2D(x0, y);
         representation.measured[1] = KyrMathPoint2D(x1, y);
-        KyrIDrwDimDimension_var object(dimension.feature.get());
-        double d1[2] = {x0, lineY}, d2[2] = {x1, lineY}, d3[2] = {(x0 + x1) / 2, lineY};
-        object->GetDimensionLine()->SetPoints(d1, d2, d3);
-        double e1[2] = {x0, y}, e2[2] = {x1, y}, ec[2] = {(x0 + x1) / 2, y};
-        object->GetExtensionLine()->SetPoints(e1, e2, ec);
-        object->MoveDimLine(KyrMathPoint2D((x0 + x1) / 2, lineY), 1);
-        constraints.push_back(constraint);
-        return dimension.feature;
+        KyrIDrwDimDimension_var(feature.get())->MoveDimLine(KyrMathPoint2D((x0 + x1) / 2, lineY), 1);
+        return feature;
     }
     static double LineY(KyrBaseUnknown* member) {
         double a[2] = {0, 0}, b[2] = {0, 0}, c[2] = {0, 0};
@@ -73,5 +56,4 @@ protected:
         const double offsets[2] = {0.0, offset};
         return KyrIDrwDimSystemMdl_var(system)->RepositionMembers(offsets, mode, 0, point);
     }
-    std::vector<KyrISpecObject_var> constraints;
 };
