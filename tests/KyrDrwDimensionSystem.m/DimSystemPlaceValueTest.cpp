@@ -6,6 +6,7 @@
 #include "KyrDibTolerances.h"
 #include "KyrDrwSystemEngineServices.h"
 #include "KyrIDrwAnnotationComponent.h"
+#include "KyrDrwAnnotationStandIn.h"
 
 class DimSystemPlaceValue : public DimSystemRepositionFixture {
 protected:
@@ -67,4 +68,57 @@ TEST_F(DimSystemPlaceValue, ANullMemberOrATargetThatIsNoNumberIsRefused) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(E_INVALIDARG, KyrDrwSystemEngineServices::PlaceValueCentred(object, KyrMathPoint2D(nan, 1)));
     EXPECT_EQ(before, ValuePosition(object.get()));
+}
+
+// A built member made angular: its arc of radius 10 about the centre opens a quarter-turn about the upward
+// bisector; its value stands where the build left it.
+class DimSystemPlaceAngleValue : public DimSystemPlaceValue {
+protected:
+    void MakeAngle(KyrBaseUnknown* member, const KyrMathPoint2D& centre) {
+        TestDimension dimension = DimensionBuilder::DimensionOf(KyrISpecObject_var(member));
+        dimension.dimensionEarly->SelectBlock("DimInst");
+        dimension.dimensionEarly->SetInt(4, DimensionInstanceBlock.DimType().SlotIndex);
+        const double s = 10.0 * std::sqrt(0.5);
+        double d1[2] = {centre.GetX() + s, centre.GetY() + s}, d2[2] = {centre.GetX() - s, centre.GetY() + s},
+               d3[2] = {centre.GetX(), centre.GetY()};
+        KyrIDrwDimDimension_var(member)->GetDimensionLine()->SetPoints(d1, d2, d3);
+    }
+    static int Refreshes(KyrBaseUnknown* member) { return KyrDrwAnnotationStandIn::Of(member).refreshes; }
+};
+
+TEST_F(DimSystemPlaceAngleValue, OnTheBisectorAValueOnItsRayStaysAndAnotherGoesToTheArc) {
+    struct Row {
+        const char* name;
+        double centreShift;  // the centre's distance from below the value, along the line
+        bool moved;
+    };
+    const Row rows[] = {
+        {"the value on the bisector's ray: nothing moves", 0.0, false},
+        {"the value off it: to the middle of the arc", -10.0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KyrISpecObject_var member = BuiltDistance(0, 50, -10, 5);
+        KyrIDrwDimDimension_var object(member.get());
+        ASSERT_EQ(S_OK, object->SetAutoMode(1));
+        const KyrMathPoint2D value = ValuePosition(object.get());
+        const KyrMathPoint2D centre(value.GetX() + row.centreShift, value.GetY() - 10.0);
+        MakeAngle(member.get(), centre);
+        const int refreshes = Refreshes(member.get());
+        // A target on the bisector, beyond the arc.
+        ASSERT_EQ(S_OK, KyrDrwSystemEngineServices::PlaceValueCentred(object, KyrMathPoint2D(centre.GetX(), 40.0)));
+        const KyrMathPoint2D after = ValuePosition(object.get());
+        int autoMode = 0;
+        object->GetAutoMode(autoMode);
+        EXPECT_EQ(1, autoMode);
+        if (row.moved) {
+            // Moved to the middle of the arc (where the value lands there is the dimension's own move), its graphic
+            // properties refreshed, and no free placement after.
+            EXPECT_NE(value, after);
+            EXPECT_EQ(refreshes + 1, Refreshes(member.get()));
+        } else {
+            EXPECT_EQ(value, after);
+            EXPECT_EQ(refreshes, Refreshes(member.get()));
+        }
+    }
 }
