@@ -12,7 +12,8 @@
 #include "KyrIIsolate.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimSystem.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 
 namespace {
 // What each element's isolation answers and the calls, in order, as "<name> <mode>".
@@ -51,7 +52,6 @@ const char* const kSystemSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwDimSys
 class AnnotationIsolation : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestDimSystem::Attach();
         AttachIsolation<KyrIAnnIsolate>("DrwAnnotation", IID_KyrIAnnIsolate);
         AttachIsolation<KyrIAnnIsolate>("DrwLeader", IID_KyrIAnnIsolate);
         AttachIsolation<KyrIIsolate>("TestIsolatedMember", IID_KyrIIsolate);
@@ -65,6 +65,15 @@ protected:
         KyrIIsolate_var isolate(element);
         EXPECT_TRUE(isolate != nullptr);
         return isolate ? isolate->Isolate(7) : E_NOINTERFACE;
+    }
+    // A system of the library listing the members given (none: no member list at all).
+    KyrISpecObject_var System(const std::vector<KyrISpecObject_var>& members) {
+        KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem", nullptr, false);
+        KyrISpecAttrAccess_var access(system.get());
+        KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
+        if (members.empty()) access->UnsetAttributeValue(list);
+        for (const KyrISpecObject_var& member : members) EXPECT_EQ(S_OK, access->SetSpecObject(list, member.get(), 0));
+        return system;
     }
     TestDrawing drawing;
 };
@@ -112,31 +121,29 @@ TEST_F(AnnotationIsolation, SystemMembersAreAllIsolatedInOrder) {
         SCOPED_TRACE(c.name);
         Script().calls.clear();
         ClearChecks();
-        KyrISpecObject_var system = drawing.MakeFeature("DrwDimSystem", nullptr, false);
-        TestDimSystemMembers& members = TestDimSystem::Of(system.get());
+        std::vector<KyrISpecObject_var> members;
         for (size_t i = 0; i < c.answers.size(); ++i) {
             const std::string name = "d" + std::to_string(i + 1);
             const bool isolates = c.answers[i] != S_FALSE + 1;
-            members.members.push_back(KyrBaseUnknown_var(
-                Make(isolates ? "TestIsolatedMember" : "TestPlainMember", name, c.answers[i]).get()));
+            members.push_back(Make(isolates ? "TestIsolatedMember" : "TestPlainMember", name, c.answers[i]));
         }
+        KyrISpecObject_var system = System(members);
         EXPECT_EQ(c.result, Isolate(system.get()));
         EXPECT_EQ(c.calls, Script().calls);
         EXPECT_EQ(c.checks, Checks().size());
     }
 }
 
-TEST_F(AnnotationIsolation, AnEmptyOrUnreadableSystemIsUnexpected) {
-    KyrISpecObject_var empty = drawing.MakeFeature("DrwDimSystem", nullptr, false);
+TEST_F(AnnotationIsolation, AnEmptyOrUnlistedSystemIsUnexpected) {
+    KyrISpecObject_var empty = drawing.Instanciate("DrwDimSystem", nullptr, false);
     EXPECT_EQ(E_UNEXPECTED, Isolate(empty.get()));
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSystemSource}}), Checks());
     ClearChecks();
-    KyrISpecObject_var unreadable = drawing.MakeFeature("DrwDimSystem", nullptr, false);
-    TestDimSystem::Of(unreadable.get()).status = E_FAIL;
-    TestDimSystem::Of(unreadable.get())
-        .members.push_back(KyrBaseUnknown_var(Make("TestIsolatedMember", "d1", S_OK).get()));
-    EXPECT_EQ(E_UNEXPECTED, Isolate(unreadable.get()));
+    // No member list at all.
+    KyrISpecObject_var unlisted = System({});
+    EXPECT_EQ(E_UNEXPECTED, Isolate(unlisted.get()));
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSystemSource}}), Checks());
+    ClearChecks();
     EXPECT_TRUE(Script().calls.empty());
 }
 }  // namespace

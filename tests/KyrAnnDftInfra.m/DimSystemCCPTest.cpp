@@ -16,7 +16,6 @@
 #include "ObjectCCP_SPEC.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimSystem.h"
 #include "contracts/TestDimensionContracts.h"
 #include "DimensionBuilder.h"
 
@@ -53,14 +52,12 @@ class DimSystemCCP : public VelmoraTest {
 protected:
     void SetUp() override {
         AttachDimensionContracts();
-        TestDimSystem::Attach();
         ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension");
         ccp::Attach<KyrICutAndPastable, RefusingMember>("CCPRefusingMember");
         system = drawing.Instanciate("DrwDimSystem");
         ASSERT_TRUE(system);
         for (int i = 0; i < 3; ++i) {
             TestDimension member = DimensionBuilder::NewDimension(drawing, false);
-            ASSERT_NO_FATAL_FAILURE(Adopt(member.feature));
             members.push_back(member.feature);
         }
         // Each member points at a connector and a piece of geometry of its own; the second shares its connector
@@ -83,14 +80,16 @@ protected:
         system = nullptr;
         VelmoraTest::TearDown();
     }
-    void Adopt(const KyrISpecObject_var& member) {
-        auto* father = dynamic_cast<KyrSpecObject*>(system->GetImpl());
-        ASSERT_NE(nullptr, father);
-        ASSERT_EQ(S_OK, father->AdoptComponent(member.get()));
-    }
+    // The system's member list made of these, in order (none: no list at all).
     void Answer(const std::vector<KyrISpecObject_var>& listed) {
-        TestDimSystem::Of(system).members.clear();
-        for (const auto& member : listed) TestDimSystem::Of(system).members.push_back(member.get());
+        KyrISpecAttrAccess_var access(system.get());
+        KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
+        access->UnsetAttributeValue(list);
+        for (const auto& member : listed) {
+            // A component joins a list only without another father.
+            if (KyrSpecObject* held = KyrSpecObject::FromComponent(member.get())) held->LeaveFather();
+            ASSERT_EQ(S_OK, access->SetSpecObject(list, member.get(), 0));
+        }
     }
     OpenSystemCCP* Hooks() {
         KyrICutAndPastable_var pastable(system.get());
@@ -127,7 +126,6 @@ TEST_F(DimSystemCCP, ThreeRealMembersPutWhatTheyTakeAlongAtTheHeadTheLastFirst) 
 
 TEST_F(DimSystemCCP, AMemberThatRefusesExtractionTakesTheSystemOutAndLeavesTheRest) {
     KyrISpecObject_var refusing = drawing.MakeFeature("CCPRefusingMember", nullptr, false);
-    ASSERT_NO_FATAL_FAILURE(Adopt(refusing));
     KyrBaseUnknown_var other = KyrAdopt<KyrBaseUnknown>(new ccp::Geometry);
     for (int refusal : {0, 1}) {
         for (int position : {1, 2, 4}) {
@@ -154,10 +152,9 @@ TEST_F(DimSystemCCP, MembersWithoutCopyAndPasteAreSkippedAndNoListingOnlyDropsRe
     EXPECT_TRUE(SameList(KyrListValKyrBaseUnknown_var({geometries[2], connectors[2], Of(system)}), boundary));
 
     KyrBaseUnknown_var other = KyrAdopt<KyrBaseUnknown>(new ccp::Geometry);
-    for (HRESULT listing : {E_FAIL, S_OK}) {
-        SCOPED_TRACE(listing);
-        TestDimSystem::Of(system).members.clear();
-        TestDimSystem::Of(system).status = listing;
+    {
+        // A system listing nothing.
+        Answer({});
         KyrListValKyrBaseUnknown_var repeated = {other, Of(system), other, Of(system)};
         EXPECT_EQ(S_OK, Hooks()->DoPostProcessBoundaryExtract(repeated, nullptr, KyrFormat::Get("KyrDrwTlvCont"), 0));
         EXPECT_TRUE(SameList(KyrListValKyrBaseUnknown_var({other, Of(system)}), repeated));
@@ -177,10 +174,11 @@ TEST_F(DimSystemCCP, APartCopyTakesEveryMemberInOrder) {
         EXPECT_EQ(S_FALSE, Hooks()->GetObjectsToExtract(none, KyrFormat::Get(format))) << format;
         EXPECT_EQ(0, none.Size());
     }
-    TestDimSystem::Of(system).status = E_FAIL;
-    KyrListValKyrBaseUnknown_var failed;
-    EXPECT_EQ(S_FALSE, Hooks()->GetObjectsToExtract(failed, KyrFormat::Get("KyrPrtCont")));
-    EXPECT_EQ(0, failed.Size());
+    // A system listing nothing adds nothing.
+    Answer({});
+    KyrListValKyrBaseUnknown_var nothing;
+    EXPECT_EQ(S_OK, Hooks()->GetObjectsToExtract(nothing, KyrFormat::Get("KyrPrtCont")));
+    EXPECT_EQ(0, nothing.Size());
     EXPECT_TRUE(Checks().empty());
 
     KyrListValKyrBaseUnknown_var unformatted;

@@ -10,11 +10,15 @@
 #include "KyrAnnDimFactory.h"
 #include "KyrDftStyleToolbox.h"
 #include "KyrDrwDimSystemFactory.h"
+#include "KyrDrwView.h"
+#include "KyrIDrwDimSystemMdl.h"
+#include "KyrIView.h"
 #include "KyrDimSystemDefinition.h"
 #include "KyrIAnnFactory.h"
 #include "KyrIAnnotationStandard.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrIDftElementWithStyle.h"
 #include "KyrSpecContainer.h"
 #include "TestDrawing.h"
@@ -40,7 +44,12 @@ class DimSystemFactory : public VelmoraTest {
 protected:
     void SetUp() override {
         VelmoraTest::SetUp();
-        TestDimSystem::Attach();
+        // The systems are the library's own, their line-up the recording double; the view keeps its annotations
+        // in a dress-up, where systems take their members from.
+        TestDimSystem::AttachLineUp();
+        auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
+        ASSERT_NE(nullptr, view);
+        ASSERT_NE(nullptr, view->CreateDressUp());
         g_styleApplies = false;
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDftElementWithStyle, Styled>("DrwDimSystem")));
     }
@@ -57,6 +66,15 @@ protected:
         HRESULT hr = Factory()->CreateDimensionSystem(first, &definition, &made);
         system = KyrAdopt(made);
         return hr;
+    }
+
+    // The members a system lists.
+    static std::vector<KyrBaseUnknown*> Members(KyrIDrwDimSystem* system) {
+        KyrListValKyrBaseUnknown_var listed;
+        EXPECT_EQ(S_OK, system->GetDimensions(listed));
+        std::vector<KyrBaseUnknown*> members;
+        for (int i = 1; i <= listed.Size(); ++i) members.push_back(listed[i] ? listed[i]->GetImpl() : nullptr);
+        return members;
     }
 
     TestDrawing drawing;
@@ -82,8 +100,7 @@ TEST_F(DimSystemFactory, ASystemStartsFromADistanceAnOffsetDistanceOrAnAngle) {
         EXPECT_EQ(f.accepted, bool(system));
         EXPECT_EQ(before + (f.accepted ? 1 : 0), Features()) << "a refused first dimension makes no system";
         if (system) {
-            ASSERT_EQ(1u, TestDimSystem::Of(system.get()).members.size());
-            EXPECT_EQ(asked->GetImpl(), TestDimSystem::Of(system.get()).members.front()->GetImpl());
+            EXPECT_EQ(std::vector<KyrBaseUnknown*>{asked->GetImpl()}, Members(system.get()));
         }
     }
 }
@@ -118,8 +135,11 @@ TEST_F(DimSystemFactory, RefusalsMakeNothing) {
 }
 
 TEST_F(DimSystemFactory, AFailedMemberCreationTakesTheNewSystemAway) {
-    TestDimSystem::FailCreations(E_FAIL);
-    TestDimension first = DimensionBuilder::NewDressedDimension(drawing, 0);
+    // A distance held by a view itself, no owner a system takes members from.
+    KyrIView_var plain = KyrAdopt(drawing.sheet->CreateView("Plain view"));
+    ASSERT_TRUE(plain);
+    TestDimension first = DimensionBuilder::NewDressedDimension(drawing, 0, false);
+    ASSERT_EQ(S_OK, plain->AddComponent(first.feature.get()));
     KyrIDrwDimDimension_var distance(first.feature.get());
     const int before = Features();
     KyrDimSystemDefinition definition(2);
@@ -129,153 +149,48 @@ TEST_F(DimSystemFactory, AFailedMemberCreationTakesTheNewSystemAway) {
     EXPECT_EQ(before, Features());
     // The dimension itself stays where it was.
     KyrISpecObject_var father = KyrAdopt(first.feature->GetFather());
-    EXPECT_TRUE(father);
+    ASSERT_TRUE(father);
+    EXPECT_EQ(plain->GetImpl(), father->GetImpl());
 }
 
 // The settings each system type takes: the definition holds some of them; the style applies or not. A setting
-// not held and written anyway (no style) is 0.
+// not held and written anyway (no style) is 0. The offset mode, value alignment and funnel flag share the octet
+// "PositioningMode" (bits 0-3, 4-6 and 7).
 struct Settings {
     const char* what;
     int type;
     bool styled;
     std::optional<int> offsetMode, alignmentMode, funnel;
     std::optional<double> valueOffset, alignmentOffset;
-    std::vector<std::string> calls;  // between the type and the members
     // What the model holds afterwards (unset: never written).
-    std::optional<int> storedOffsetMode, storedAlignment, storedFunnel;
+    std::optional<int> storedMode;
     std::optional<double> storedGap, storedValueOffset;
 };
 
+constexpr int Packed(int offsetMode, int alignment, int funnel) {
+    return offsetMode | (alignment << 4) | (funnel << 7);
+}
+
 const Settings kSettings[] = {
-    {"chained, styled: alignment 1 whatever the definition says",
-     1,
-     true,
-     {},
-     5,
-     {},
-     {},
-     {},
-     {"SetValueAlignment"},
-     {},
-     1,
-     {},
-     {},
-     {}},
-    {"chained, not styled, nothing held: alignment 1",
-     1,
-     false,
-     {},
-     {},
-     {},
-     {},
-     {},
-     {"SetValueAlignment"},
-     {},
-     1,
-     {},
-     {},
-     {}},
-    {"stacked, styled, only the value offset held",
-     2,
-     true,
-     {},
-     {},
-     {},
-     7.5,
-     {},
-     {"SetPositioningGap"},
-     {},
-     {},
-     {},
-     7.5,
-     {}},
-    {"stacked, not styled, nothing held: four zeros, no alignment",
-     2,
-     false,
-     {},
-     {},
-     {},
-     {},
-     {},
-     {"SetOffsetMode", "SetPositioningGap", "SetValueOffset", "SetFunnelMode"},
-     0,
-     {},
-     0,
-     0.0,
-     0.0},
-    {"stacked, not styled, all held",
-     2,
-     false,
-     1,
-     3,
-     1,
-     7.5,
-     2.5,
-     {"SetOffsetMode", "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
-     1,
-     3,
-     1,
-     7.5,
-     2.5},
-    {"stacked, styled, all held",
-     2,
-     true,
-     0,
-     6,
-     1,
-     4.0,
-     1.5,
-     {"SetOffsetMode", "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
-     0,
-     6,
-     1,
-     4.0,
-     1.5},
-    {"stacked, not styled, only the alignment held",
-     2,
-     false,
-     {},
-     6,
-     {},
-     {},
-     {},
-     {"SetOffsetMode", "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
-     0,
-     6,
-     0,
-     0.0,
-     0.0},
-    {"cumulated, styled, only the funnel held", 3, true, {}, {}, 1, {}, {}, {"SetFunnelMode"}, {}, {}, 1, {}, {}},
-    {"cumulated, not styled, nothing held: three zeros",
-     3,
-     false,
-     {},
-     {},
-     {},
-     {},
-     {},
-     {"SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
-     {},
-     0,
-     0,
-     {},
-     0.0},
-    {"cumulated, not styled, the offsets held",
-     3,
-     false,
-     {},
-     {},
-     {},
-     9.0,
-     2.0,
-     {"SetValueAlignment", "SetValueOffset", "SetFunnelMode"},
-     {},
-     0,
-     0,
-     {},
-     2.0},
-    {"basic, not styled, all held: nothing", 0, false, 1, 3, 1, 7.5, 2.5, {}, {}, {}, {}, {}, {}},
+    {"chained, styled: alignment 1 whatever the definition says", 1, true, {}, 5, {}, {}, {}, Packed(0, 1, 0), {}, {}},
+    {"chained, not styled, nothing held: alignment 1", 1, false, {}, {}, {}, {}, {}, Packed(0, 1, 0), {}, {}},
+    {"stacked, styled, only the value offset held", 2, true, {}, {}, {}, 7.5, {}, {}, 7.5, {}},
+    {"stacked, not styled, nothing held: four zeros, no alignment", 2, false, {}, {}, {}, {}, {}, 0, 0.0, 0.0},
+    {"stacked, not styled, all held", 2, false, 1, 3, 1, 7.5, 2.5, Packed(1, 3, 1), 7.5, 2.5},
+    {"stacked, styled, all held", 2, true, 0, 6, 1, 4.0, 1.5, Packed(0, 6, 1), 4.0, 1.5},
+    {"stacked, not styled, only the alignment held", 2, false, {}, 6, {}, {}, {}, Packed(0, 6, 0), 0.0, 0.0},
+    {"cumulated, styled, only the funnel held", 3, true, {}, {}, 1, {}, {}, Packed(0, 0, 1), {}, {}},
+    {"cumulated, not styled, nothing held: three zeros", 3, false, {}, {}, {}, {}, {}, 0, {}, 0.0},
+    {"cumulated, not styled, the offsets held", 3, false, {}, {}, {}, 9.0, 2.0, 0, {}, 2.0},
+    {"basic, not styled, all held: nothing", 0, false, 1, 3, 1, 7.5, 2.5, {}, {}, {}},
 };
+
+// A stored field: its value, unset when never written.
+template <class T>
+std::optional<T> Stored(HRESULT status, T value) {
+    EXPECT_TRUE(status == S_OK || status == S_FALSE) << status;
+    return status == S_OK ? std::optional<T>(value) : std::nullopt;
+}
 
 TEST_F(DimSystemFactory, EachTypeTakesItsSettingsFromTheDefinitionOrTheStyle) {
     for (const Settings& s : kSettings) {
@@ -291,18 +206,22 @@ TEST_F(DimSystemFactory, EachTypeTakesItsSettingsFromTheDefinitionOrTheStyle) {
         KyrIDrwDimSystem_var system;
         ASSERT_EQ(S_OK, Make(0, definition, system));
         ASSERT_TRUE(system);
-        const TestDimSystemMembers& record = TestDimSystem::Of(system.get());
-        std::vector<std::string> calls = {"SetSystemType"};
-        calls.insert(calls.end(), s.calls.begin(), s.calls.end());
-        calls.push_back("CreateSystemDimensions");
-        calls.push_back("AlignValues");
-        EXPECT_EQ(calls, record.calls);
-        EXPECT_EQ(s.type, record.systemType.value_or(-1));
-        EXPECT_EQ(s.storedOffsetMode, record.offsetMode);
-        EXPECT_EQ(s.storedAlignment, record.valueAlignment);
-        EXPECT_EQ(s.storedFunnel, record.funnelMode);
-        EXPECT_EQ(s.storedGap, record.positioningGap);
-        EXPECT_EQ(s.storedValueOffset, record.valueOffset);
+        // The first dimension taken in and lined up, then the values aligned.
+        EXPECT_EQ((std::vector<std::string>{"AddDimension", "AlignValues"}), TestDimSystem::Of(system.get()).calls);
+        EXPECT_EQ(std::vector<KyrBaseUnknown*>{dimension->GetImpl()}, Members(system.get()));
+        KyrIDrwDimSystemMdl_var model(system.get());
+        ASSERT_TRUE(model);
+        int type = -1;
+        EXPECT_EQ(S_OK, model->GetSystemType(type));
+        EXPECT_EQ(s.type, type);
+        KyrISpecAttrAccess_var access(system.get());
+        KyrISpecAttrKey* mode = KyrKeySetDraftCatalog::GetKeyDrwDimSystemPositioningMode();
+        EXPECT_EQ(s.storedMode,
+                  access->IsValuated(mode) ? std::optional<int>(access->GetOctet(mode) & 0xFF) : std::nullopt);
+        double gap = -1.0, offset = -1.0;
+        const HRESULT gapRead = model->GetPositioningGap(gap), offsetRead = model->GetValueOffset(offset);
+        EXPECT_EQ(s.storedGap, Stored(gapRead, gap));
+        EXPECT_EQ(s.storedValueOffset, Stored(offsetRead, offset));
         // The style family applied to the system.
         ASSERT_FALSE(KyrDftStyleToolbox::Applications().empty());
         EXPECT_EQ("DimensionsSystem", KyrDftStyleToolbox::Applications().back().family);

@@ -16,13 +16,14 @@
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrICutAndPastable.h"
 #include "KyrIIsolate.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrRegistration.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
 #include "KyrSpecOwnerStandIn.h"
 #include "TestElements.h"
-#include "contracts/TestDimSystem.h"
 #include "contracts/TestModelEvents.h"
 #include "contracts/TestDimensionFixture.h"
 
@@ -56,7 +57,6 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension");
-        TestDimSystem::Attach();
         // What a begin point may be tied to: 2D lines and connector features.
         KyrDictionary::AttachFake(
             "2DLine", IID_KyrI2DLine,
@@ -77,18 +77,23 @@ protected:
     static ccp::PointedElements* Pointed(KyrBaseUnknown* feature) {
         return ccp::Double<KyrIDrwElement, ccp::PointedElements>(feature);
     }
-    // A dimension system of the drawing whose members are new dimensions, in order; the system answers them.
-    KyrISpecObject_var MakeSystem(int count, std::vector<KyrISpecObject_var>& members) {
+    // A dimension system of the drawing whose members are new dimensions, in order, in its member list (listed)
+    // or only aggregated under it.
+    KyrISpecObject_var MakeSystem(int count, std::vector<KyrISpecObject_var>& members, bool listed = true) {
         KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
         auto* father = dynamic_cast<KyrSpecObject*>(system->GetImpl());
         EXPECT_NE(nullptr, father);
         if (!father) return nullptr;
+        KyrISpecAttrAccess_var access(system.get());
+        KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
         for (int i = 0; i < count; ++i) {
             KyrISpecObject_var member = DimensionBuilder::NewDimension(drawing, false).feature;
-            EXPECT_EQ(S_OK, father->AdoptComponent(member.get()));
+            if (listed)
+                EXPECT_EQ(S_OK, access->SetSpecObject(list, member.get(), 0));
+            else
+                EXPECT_EQ(S_OK, father->AdoptComponent(member.get()));
             members.push_back(member);
         }
-        for (auto& member : members) TestDimSystem::Of(system).members.push_back(member.get());
         return system;
     }
     // A dimensional constraint of a part document, or another feature of that late type there.
@@ -181,7 +186,7 @@ TEST_F(DimensionCCP, TheSystemFollowsOnceItsMembersFromTheSecondOnAreAllInTheBou
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(DimensionCCP, ASystemOfOneMemberOrOneThatCannotListItsMembersIsNotTakenAlong) {
+TEST_F(DimensionCCP, ASystemOfOneMemberOrOneThatListsNoneOfItsMembersIsNotTakenAlong) {
     std::vector<KyrISpecObject_var> members;
     KyrISpecObject_var single = MakeSystem(1, members);
     KyrListValKyrBaseUnknown_var boundary = {KyrBaseUnknown_var(members[0].get())};
@@ -190,8 +195,7 @@ TEST_F(DimensionCCP, ASystemOfOneMemberOrOneThatCannotListItsMembersIsNotTakenAl
     EXPECT_EQ(1, boundary.Size());
 
     std::vector<KyrISpecObject_var> others;
-    KyrISpecObject_var failing = MakeSystem(2, others);
-    TestDimSystem::Of(failing).status = E_FAIL;
+    KyrISpecObject_var unlisted = MakeSystem(2, others, false);
     KyrListValKyrBaseUnknown_var both = {KyrBaseUnknown_var(others[0].get()), KyrBaseUnknown_var(others[1].get())};
     EXPECT_EQ(S_OK, Hooks(others[1])->DoPostProcessBoundaryExtract(both, nullptr, KyrFormat::Get("KyrPrtCont"), 0));
     EXPECT_EQ(2, both.Size());

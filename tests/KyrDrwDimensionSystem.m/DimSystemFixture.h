@@ -6,8 +6,10 @@
 
 #include "DimensionBuilder.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwView.h"
 #include "KyrError.h"
+#include "KyrI2DWFGeometry.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimSystem.h"
@@ -15,8 +17,11 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "TestDrawing.h"
+#include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
+#include "contracts/TestDimensionFixture.h"
+#include "contracts/TestGeometryConnection.h"
 
 class DimSystemFixture : public VelmoraTest {
 protected:
@@ -30,6 +35,7 @@ protected:
         TestDimSystem::AttachLineUp();
     }
     void TearDown() override {
+        constraints.clear();
         drawing.reset();
         VelmoraTest::TearDown();
     }
@@ -46,6 +52,27 @@ protected:
         KyrIDrwDimDimensionMdl_var model(feature.get());
         if (model) model->SetMeasuringRepresentationModes(3, 3);
         return feature;
+    }
+    // A distance (type 0, or 1 for an offset distance) in the view's dress-up, anchored at (x0, y) and (x1, y), its
+    // line at lineY, on a constraint connecting two pieces of geometry (kept in constraints).
+    KyrISpecObject_var Distance(double x0, double x1, double y, double lineY, int type = 0) {
+        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, type, true);
+        KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
+        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
+        connection.constraintType = 2;
+        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
+                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
+        SetDimensionHolder(dimension.feature.get(), constraint.get());
+        dimension.dimensionEarly->SelectBlock("DimInst");
+        dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
+        KyrIDrwDimDimensionMdl_var(dimension.feature.get())->SetMeasuringRepresentationModes(3, 3);
+        KyrIDrwDimDimension_var object(dimension.feature.get());
+        double d1[2] = {x0, lineY}, d2[2] = {x1, lineY}, d3[2] = {(x0 + x1) / 2, lineY};
+        object->GetDimensionLine()->SetPoints(d1, d2, d3);
+        double e1[2] = {x0, y}, e2[2] = {x1, y}, ec[2] = {(x0 + x1) / 2, y};
+        object->GetExtensionLine()->SetPoints(e1, e2, ec);
+        constraints.push_back(constraint);
+        return dimension.feature;
     }
     static KyrBaseUnknown* FatherOf(KyrISpecObject* feature) {
         KyrISpecObject_var father = KyrAdopt(feature->GetFather());
@@ -80,6 +107,7 @@ protected:
     }
 
     std::unique_ptr<TestDrawing> drawing;
+    std::vector<KyrISpecObject_var> constraints;
     KyrDrwView* view = nullptr;
     KyrSpecObject* dressUp = nullptr;
 };

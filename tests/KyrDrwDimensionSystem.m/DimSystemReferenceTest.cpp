@@ -20,27 +20,8 @@ protected:
         DimSystemFixture::SetUp();
         AttachDimensionContracts();
     }
-    // A distance whose constraint connects two geometries, anchored at (x0, y) and (x1, y), its line 5 above.
-    KyrISpecObject_var Distance(double x0, double x1, double y) {
-        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, 0, true);
-        KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-        connection.constraintType = 2;
-        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
-        KyrIAnnDimensionModel_var(dimension.feature.get())->SetConstraint(constraint.get());
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
-        KyrIDrwDimDimensionMdl_var(dimension.feature.get())->SetMeasuringRepresentationModes(3, 3);
-        KyrIDrwDimDimension_var object(dimension.feature.get());
-        double d1[2] = {x0, y + 5.0}, d2[2] = {x1, y + 5.0}, d3[2] = {(x0 + x1) / 2, y + 5.0};
-        object->GetDimensionLine()->SetPoints(d1, d2, d3);
-        double e1[2] = {x0, y}, e2[2] = {x1, y}, ec[2] = {(x0 + x1) / 2, y};
-        object->GetExtensionLine()->SetPoints(e1, e2, ec);
-        constraints.push_back(constraint);
-        return dimension.feature;
-    }
-    std::vector<KyrISpecObject_var> constraints;
+    // A distance anchored at (x0, y) and (x1, y), its line 5 above.
+    KyrISpecObject_var Distance(double x0, double x1, double y) { return DimSystemFixture::Distance(x0, x1, y, y + 5); }
 };
 
 TEST_F(DimSystemReference, AStackedSystemIsMeasuredFromItsFirstMember) {

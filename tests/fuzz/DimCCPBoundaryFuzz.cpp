@@ -1,8 +1,8 @@
-// What the copy of dimensions and systems reads that the library did not write: a system's member list (any
-// count, repeats, nulls, members of other kinds), the boundary it is handed, and the owner text of a pasted
-// dimension. The dimension takes its system along exactly when the members from the second on are all in the
-// boundary; the system's completion leaves no repeats, adds no member dimension and adds only what its members
-// took along; the layout mark is read exactly.
+// What the copy of dimensions and systems reads that the library did not write: a system's stored member list
+// (any count, members of other kinds, members aggregated under the system but not listed, no list at all), the
+// boundary it is handed (repeats, nulls, geometry), and the owner text of a pasted dimension. The dimension takes its
+// system along exactly when the members from the second on are all in the boundary; the system's completion leaves no
+// repeats, adds no member dimension and adds only what its members took along; the layout mark is read exactly.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,9 @@
 #include "KyrSpecObject.h"
 #include "KyrSpecOwnerStandIn.h"
 #include "TestDrawing.h"
-#include "contracts/TestDimSystem.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "contracts/TestDimensionContracts.h"
 
 namespace {
@@ -40,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDrawing drawing("Fuzz");
         AttachDimensionContracts();
-        TestDimSystem::Attach();
         ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension");
         KyrSpecOwnerStandIn::Attach("DrwDimension");
         KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
@@ -64,10 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pool.push_back(nullptr);
         const KyrBaseUnknown_var systemEntry(system.get());
 
-        TestDimSystemMembers& record = TestDimSystem::Of(system);
-        record.status = (setup & 1) ? E_FAIL : S_OK;
-        for (size_t i = 0; i < listed.size() && i < 16; ++i)
-            record.members.push_back(pool[static_cast<uint8_t>(listed[i]) % pool.size()]);
+        // The stored list: features of the pool in the order picked (a feature picked again moves to the end), or
+        // no list at all.
+        KyrISpecAttrAccess_var access(system.get());
+        KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
+        for (size_t i = 0; i < listed.size() && i < 16; ++i) {
+            KyrISpecObject_var picked(pool[static_cast<uint8_t>(listed[i]) % 4].get());
+            if (KyrSpecObject* held = KyrSpecObject::FromComponent(picked.get())) held->LeaveFather();
+            access->SetSpecObject(list, picked.get(), 0);
+        }
+        if (setup & 1) access->UnsetAttributeValue(list);
+        // What the system lists is what its copy reads.
+        KyrListValKyrBaseUnknown_var members;
+        FUZZ_REQUIRE(KyrIDrwDimSystem_var(system.get())->GetDimensions(members) == S_OK);
         KyrListValKyrBaseUnknown_var boundary;
         for (size_t i = 0; i < bounded.size() && i < 24; ++i) {
             const uint8_t pick = static_cast<uint8_t>(bounded[i]) % (pool.size() + 2);
@@ -84,9 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(dimension);
         KyrListValKyrBaseUnknown_var trial = boundary;
         FUZZ_REQUIRE(dimension->DoPostProcessBoundaryExtract(trial, nullptr, format, 0) == S_OK);
-        bool follows = !Holds(boundary, system.get()) && record.status == S_OK && record.members.size() >= 2;
-        for (size_t i = 1; follows && i < record.members.size(); ++i)
-            follows = Holds(boundary, record.members[i].get());
+        bool follows = !Holds(boundary, system.get()) && members.Size() >= 2;
+        for (int i = 2; follows && i <= members.Size(); ++i) follows = Holds(boundary, members[i].get());
         int added = trial.Size() - boundary.Size();
         const bool systemAdded = added > 0 && KyrOmxAreCOMEqual(trial[trial.Size()], system);
         FUZZ_REQUIRE(systemAdded == follows);

@@ -16,6 +16,12 @@ struct KyrDrwDimDimensionLine::ModeLookups {
     int word = 0;
 };
 
+// The 1-based position of the dimension among the members of the system, 0 when it is none of them. The
+// system's first stored member answers at once (1), without listing the others; any other dimension is looked for
+// in the system's listing, left in members when it is given.
+int KyrDrwDimPositionInSystem(KyrIDrwDimSystem* system, KyrBaseUnknown* dimension,
+                              KyrListValKyrBaseUnknown_var* members = nullptr);
+
 // What a member of the older interfaces answers, as a number, when the interface it goes through is missing.
 constexpr int kUnexpectedAsNumber = static_cast<int>(E_UNEXPECTED);
 

@@ -412,12 +412,8 @@ HRESULT KyrDrwDimDimensionLine::_GetDirection(KyrDrwDimRepresentation& represent
     bool followFirst = false;
     if (KyrIDrwDimSystem_var system = kept ? kept->system : KyrDrwDimServices::DimensionInASystem(dimension)) {
         KyrListValKyrBaseUnknown_var members;
-        if (SUCCEEDED(system->GetDimensions(members)) && members.Size() > 0) {
-            int position = 0;
-            for (int i = 1; i <= members.Size() && position == 0; ++i)
-                if (KyrOmxAreCOMEqual(members[i].get(), dimension.get())) position = i;
-            KyrIDrwDimDimension_var first(members[1].get());
-            if (position > 1 && first) {
+        if (KyrDrwDimPositionInSystem(system.get(), dimension.get(), &members) > 1) {
+            if (KyrIDrwDimDimension_var first(members[1].get()); first) {
                 dimension = first;
                 line = first->GetDimensionLine();
                 followFirst = true;

@@ -5,7 +5,9 @@
 #include "KyrDrwDimServices.h"
 #include "KyrIDrwDimSystem.h"
 #include "KyrISpecObject.h"
+#include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
 
 // The representation word "RepMode" of "DimStyle": 100 x representation mode + 10 x measuring mode +
 // representation for any word of 11 or more; a word of 10 or less is the older form, one number that is both the
@@ -45,13 +47,26 @@ KyrIEarlySpec_var DimStyleOf(KyrBaseUnknown* line) {
     return early;
 }
 
-// The 1-based position of the dimension among the members of a system; 0 when it is not one of them.
-int PositionInList(KyrListValKyrBaseUnknown_var& members, KyrBaseUnknown* dimension) {
-    for (int position = 1; position <= members.Size(); ++position)
-        if (KyrOmxAreCOMEqual(members[position].get(), dimension)) return position;
+}  // namespace
+
+int KyrDrwDimPositionInSystem(KyrIDrwDimSystem* system, KyrBaseUnknown* dimension,
+                              KyrListValKyrBaseUnknown_var* members) {
+    if (!system || !dimension) return 0;
+    // The first member's lookups (the direction every member follows) stay flat in the size of the system.
+    if (KyrISpecAttrAccess_var access(system); access) {
+        KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
+        if (access->IsDefined(list) && access->GetListSize(list) > 0) {
+            KyrISpecObject_var first = KyrAdopt(access->GetSpecObject(list, 1));
+            if (first && KyrOmxAreCOMEqual(first.get(), dimension)) return 1;
+        }
+    }
+    KyrListValKyrBaseUnknown_var listed;
+    KyrListValKyrBaseUnknown_var& found = members ? *members : listed;
+    if (FAILED(system->GetDimensions(found))) return 0;
+    for (int position = 1; position <= found.Size(); ++position)
+        if (KyrOmxAreCOMEqual(found[position].get(), dimension)) return position;
     return 0;
 }
-}  // namespace
 
 namespace {
 // The modes of a representation word; a word of 10 or less asks the dimension (dimensionOf) for its type and
@@ -131,9 +146,7 @@ HRESULT KyrDrwDimDimensionLine::ModesKeepingLookups(KyrDrwDimMeasuringMode& meas
         kept->word = word;
     }
     if (system && (measuringMode == 0 || measuringMode == 3)) {
-        KyrListValKyrBaseUnknown_var members;
-        if (SUCCEEDED(system->GetDimensions(members)) && members.Size() > 0 &&
-            PositionInList(members, dimension.get()) > 1) {
+        if (KyrDrwDimPositionInSystem(system.get(), dimension.get()) > 1) {
             measuringMode = static_cast<KyrDrwDimMeasuringMode>(4);
             representationMode = static_cast<KyrDrwDimRepresentationMode>(4);
         }

@@ -39,6 +39,9 @@ public:
                          KyrBaseUnknown_var& dimensionLine) override;
     HRESULT AddDimensionFromSelection(KyrAnnSelection* selection, KyrBaseUnknown** created, unsigned char flag,
                                       int option) override;
+    // Moves the base member's value by the offset (the pair's second value) and places the other members from it;
+    // mode 2 only.
+    HRESULT RepositionMembers(const double* offsets, int mode, int flag, const KyrMathPoint2D* point) override;
     HRESULT ReleaseDimensions(bool unsetOnly) override;
     void SuspendMembersBuild() override;
     void ResumeMembersBuild() override;

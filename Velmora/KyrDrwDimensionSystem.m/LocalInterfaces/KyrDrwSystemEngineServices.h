@@ -23,6 +23,9 @@ public:
     static void SortByKey(KyrListValKyrBaseUnknown_var& list, std::vector<double>& keys);
     // Moves the member's value to the point by its position point; E_FAIL for a null member.
     static HRESULT PlaceValue(const KyrIDrwDimDimension_var& member, const KyrMathPoint2D& point);
+    // Moves the member's value so that the centre of its text box lands on the point: S_OK; E_INVALIDARG for a
+    // null member or a point that is not finite.
+    static HRESULT PlaceValueCentred(const KyrIDrwDimDimension_var& member, const KyrMathPoint2D& point);
 };
 
 // A copy of a drafting connector for another annotation, placed in the view when one is given (a 2D presentation

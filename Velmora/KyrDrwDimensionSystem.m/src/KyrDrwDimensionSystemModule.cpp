@@ -1,5 +1,6 @@
 // Registration entries of the dimension-system module.
 #include "KyrDrwDimSystem.h"
+#include "KyrDrwDimSystemEltInContext.h"
 #include "KyrDrwDimSystemFeat.h"
 #include "KyrDrwDimSystemMdl.h"
 #include "KyrDrwDimSystemPro.h"
@@ -14,6 +15,7 @@ KyrRegModule KyrDrwDimensionSystemModule() {
         KyrBOAEntry(KyrIDrwDimSystemMdl, KyrDrwDimSystemMdl, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwDimSystem, KyrDrwDimSystem, "DrwDimSystem"),
         KyrTIEEntry(KyrIDrwDimSystemPro, KyrDrwDimSystemPro, "DrwDimSystem"),
+        KyrBOAEntry(KyrIAnnEltInContext, KyrDrwDimSystemEltInContext, "DrwDimSystem"),
     };
     return {"KyrDrwDimensionSystem.m", entries, sizeof entries / sizeof entries[0]};
 }

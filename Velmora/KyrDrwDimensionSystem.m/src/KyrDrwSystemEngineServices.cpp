@@ -4,7 +4,11 @@
 #include <cmath>
 #include <numeric>
 
+#include "KyrDibTolerances.h"
 #include "KyrDrwDimSystemChecker.h"
+#include "KyrDrwSystemEngine.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrMathLine2D.h"
 #include "KyrDrwConnectorFactory.h"
 #include "KyrDrwDimSystemLists.h"
 #include "KyrIConnector.h"
@@ -50,6 +54,21 @@ KyrDrwDimSystemChecker* KyrDrwSystemEngineServices::CreateDimensionChecker(const
     return MakeChecker(type, system.get(), dimension.get(), nullptr, nullptr, kind);
 }
 
+namespace {
+KyrMathPoint2D ValuePosition(KyrIDrwDimDimension* member) {
+    double v[2] = {0.0, 0.0};
+    member->GetValuePosition(v, 0);
+    return KyrMathPoint2D(v[0], v[1]);
+}
+
+void ResetFlag(KyrIDrwDimDimension* member) {
+    if (KyrIDrwProperties_var properties(member); properties) {
+        int reset = 0;
+        properties->RefreshProperties(reset);
+    }
+}
+}  // namespace
+
 void KyrDrwSystemEngineServices::SortByKey(KyrListValKyrBaseUnknown_var& list, std::vector<double>& keys) {
     const size_t n = keys.size();
     if (n < 2 || static_cast<size_t>(list.Size()) != n) return;
@@ -85,9 +104,47 @@ HRESULT KyrDrwSystemEngineServices::PlaceValue(const KyrIDrwDimDimension_var& me
         value->GetDecVal(x, y);
         value->SetDecVal(0.002, y);
     }
-    if (KyrIDrwProperties_var properties(member.get()); properties) {
-        int reset = 0;
-        properties->RefreshProperties(reset);
+    ResetFlag(member.get());
+    return S_OK;
+}
+
+HRESULT KyrDrwSystemEngineServices::PlaceValueCentred(const KyrIDrwDimDimension_var& member,
+                                                      const KyrMathPoint2D& point) {
+    if (!member || !std::isfinite(point.GetX()) || !std::isfinite(point.GetY())) return E_INVALIDARG;
+    KyrMathPoint2D d1, d2, middle, centre;
+    KyrMathVector2D o2, o3, o5, o6, normal;
+    KyrDrwSystemEngine::ComputeMemberGeometry(member.get(), d1, o2, o3, d2, o5, o6, middle, normal, &centre);
+    const double t = KyrDibTolerances::GetTolerance(1);
+    const bool angular = member->GetDimType() == 4;
+    KyrMathPoint2D target = point;
+    if (angular && normal.Norm() > 0.0) {
+        if (KyrMathLine2D(middle, normal).DistanceTo(target) < t) {
+            // On the bisector: a value already on the same ray stays, another goes to the middle of the arc.
+            const KyrMathPoint2D V = ValuePosition(member.get());
+            const KyrMathVector2D ray = V - centre;
+            if (ray.Norm() > 0.0 && KyrMathLine2D(V, ray).DistanceTo(target) < t) return S_OK;
+            member->MoveValue(middle, 1, 0);
+            ResetFlag(member.get());
+            return S_OK;
+        }
+        member->MoveValue(target, 1, 0);
+    }
+    // The value's position point is offset from its text box's centre: the target moves by that offset.
+    if (KyrIDrwAnnotationComponent_var component(member.get()); component) {
+        KyrMathPoint2D corners[4];
+        component->GetBox(corners[0], corners[1], corners[2], corners[3]);
+        KyrMathPoint2D a, b;
+        KyrDrwSystemEngine::FarthestPair({corners[0], corners[1], corners[2], corners[3]}, a, b);
+        const KyrMathPoint2D boxCentre((a.GetX() + b.GetX()) / 2.0, (a.GetY() + b.GetY()) / 2.0);
+        target = target + (ValuePosition(member.get()) - boxCentre);
+    }
+    const KyrMathPoint2D V = ValuePosition(member.get());
+    const KyrMathVector2D direction = angular ? V - centre : normal;
+    // A target off the line the value moves along by itself: the value is placed freely there.
+    if (direction.Norm() > 0.0 ? KyrMathLine2D(V, direction).DistanceTo(target) >= t : V.DistanceTo(target) >= t) {
+        int autoMode = 0;
+        if (FAILED(member->GetAutoMode(autoMode)) || autoMode != 2) member->SetAutoMode(2);
+        PlaceValue(member, target);
     }
     return S_OK;
 }

@@ -14,7 +14,6 @@
 namespace {
 struct TestDimSystemState : KyrSessionState {
     std::map<KyrBaseUnknown*, TestDimSystemMembers> systems;
-    HRESULT creations = S_OK;
 };
 }  // namespace
 
@@ -24,8 +23,6 @@ HRESULT TestDimSystem::CreateSystemDimensions(KyrBaseUnknown* first, KyrBaseUnkn
     record.calls.push_back("CreateSystemDimensions");
     if (created) *created = nullptr;
     if (!first || !created) return E_INVALIDARG;
-    const HRESULT failure = KyrHostSession::State<TestDimSystemState>().creations;
-    if (FAILED(failure)) return failure;
     // Only a first member is admitted here: an existing dimension of type 0, 1 or 4.
     KyrIDrwDimDimension_var dimension(first);
     if (!record.members.empty() || !dimension) return E_FAIL;
@@ -209,10 +206,6 @@ void TestDimSystem::AttachLineUp() {
     auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimLineUp*>(new TestDimSystem)); };
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,
                               &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>);
-}
-
-void TestDimSystem::FailCreations(HRESULT status) {
-    KyrHostSession::State<TestDimSystemState>().creations = status;
 }
 
 TestDimSystemMembers& TestDimSystem::Of(KyrBaseUnknown* system) {

@@ -1,7 +1,9 @@
 // A dimension system as the dimension systems give it to their neighbours: its member dimensions, in order, or a
 // failing listing, and its type. As a new system it admits a first dimension of type 0, 1 or 4 (appended to its
-// members and to its stored "DimensionList") or fails on demand; its model's setters store what they are given
+// members and to its stored "DimensionList"); its model's setters store what they are given
 // and its getters answer it (S_FALSE with 0 for a value never set); the alignment of its values is recorded.
+// The system and model parts serve the dimension tests that set a system's members and type directly; the
+// line-up alone (AttachLineUp) serves the tests on the library's own systems.
 #pragma once
 #include <optional>
 #include <string>
@@ -80,8 +82,6 @@ public:
     static void Attach();
     // Makes the session's dimension systems answer its line-up only (the real system object and model stay).
     static void AttachLineUp();
-    // Makes every creation of members of the session's systems answer the status when it is a failure.
-    static void FailCreations(HRESULT status);
     // The members a system answers (set by the test).
     static TestDimSystemMembers& Of(KyrBaseUnknown* system);
 };
