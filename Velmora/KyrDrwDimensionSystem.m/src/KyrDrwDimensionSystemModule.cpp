@@ -1,6 +1,5 @@
 // Registration entries of the dimension-system module.
 #include "KyrDrwDimSystem.h"
-#include "KyrDrwDimSystemEltInContext.h"
 #include "KyrDrwDimSystemFeat.h"
 #include "KyrDrwDimSystemMdl.h"
 #include "KyrDrwDimSystemPro.h"
@@ -15,7 +14,6 @@ KyrRegModule KyrDrwDimensionSystemModule() {
         KyrBOAEntry(KyrIDrwDimSystemMdl, KyrDrwDimSystemMdl, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwDimSystem, KyrDrwDimSystem, "DrwDimSystem"),
         KyrTIEEntry(KyrIDrwDimSystemPro, KyrDrwDimSystemPro, "DrwDimSystem"),
-        KyrBOAEntry(KyrIAnnEltInContext, KyrDrwDimSystemEltInContext, "DrwDimSystem"),
     };
     return {"KyrDrwDimensionSystem.m", entries, sizeof entries / sizeof entries[0]};
 }
