@@ -25,6 +25,7 @@
 #include "KyrDrwDimValueSubset.h"
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
+#include "KyrEDrwDimEltAssocOnGeom.h"
 #include "KyrDrwDimDimensionForOrientable.h"
 #include "KyrDrwDimDimensionForMarkupable.h"
 #include "KyrEDftDimCumulate.h"
@@ -140,6 +141,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnMarkers, KyrEDrwDimensionAnnMarkers, "DrwDimension"),
         // The mirroring axis of a dimension, its point on the dimension line.
         KyrTIEEntry(KyrIDftMirroringAxis, KyrEDftMirroringAxisForDim, "DrwDimension"),
+        // What a dimension hangs on, and following new geometry while keeping its look.
+        KyrBOAEntry(KyrIDrwEltAssocOnGeom, KyrEDrwDimEltAssocOnGeom, "DrwDimension"),
         // The orientation of the markups placed next to a dimension.
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
         // The positions of the markups attached to a dimension.

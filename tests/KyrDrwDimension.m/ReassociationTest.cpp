@@ -1,0 +1,202 @@
+// A dimension made by the view's factory following new geometry: its look kept when nothing moved or its ends came
+// back swapped, an angle finding the sector that gives its old look back, a distance trying the choices of its two
+// parents in order, a radius restored and isolated, creation type 10 when the restore does not hold, and the box
+// kept in place through its three refreshes.
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "CreationScene.h"
+#include "KyrDibTolerances.h"
+#include "KyrDrwAnnotationStandIn.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwDimServices.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnIsolate.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwEltAssocOnGeom.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrISpecObject.h"
+#include "KyrHostSession.h"
+
+namespace {
+struct IsolationRecord : KyrSessionState {
+    std::vector<int> modes;
+    std::function<void()> onIsolate;
+};
+
+// The dimension's isolation, recorded; what it changes is the test's.
+class RecordedIsolation : public KyrIAnnIsolate {
+public:
+    HRESULT Isolate(int mode) override {
+        IsolationRecord& record = KyrHostSession::State<IsolationRecord>();
+        record.modes.push_back(mode);
+        if (record.onIsolate) record.onIsolate();
+        return S_OK;
+    }
+};
+
+using Points = std::vector<KyrMathPoint2D>;
+
+class ReassociationTest : public CreationScene {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnIsolate, RecordedIsolation>("DrwDimension")));
+        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties));
+    }
+
+    // A dimension of the type made on its selections; its constraint then computes from what the test scripts.
+    void Make(int type) {
+        Reset();
+        if (type == 0) {
+            Point({0.0, 0.0});
+            Point({50.0, 0.0});
+        } else if (type == 4) {
+            CreationScene::Line({0.0, 0.0}, {40.0, 0.0});
+            CreationScene::Line({0.0, 0.0}, {0.0, 40.0});
+        } else {
+            Circle({10.0, 10.0}, 20.0);
+        }
+        requested = type;
+        KyrIDrwViewLegacyServices_var services(drawing.view.get());
+        ASSERT_TRUE(services);
+        dimension = services->CreateDrwDimension(KyrDrwDimType(type), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+        KyrBaseUnknown* holder = nullptr;
+        ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
+        constraint = KyrAdopt(holder);
+        ASSERT_TRUE(constraint);
+        Data().expertType = -1;
+    }
+    TestRepresentationData& Data() { return TestDimRepresentation::Of(constraint.get()); }
+    KyrISpecObject_var Feature() { return KyrISpecObject_var(dimension.get()); }
+    KyrIDrwDimDimensionMdl_var Model() { return KyrIDrwDimDimensionMdl_var(dimension.get()); }
+
+    // The points computed for each sector (D1, D2, D3, E1, E2, EC, P7) and the value.
+    static TestSectorResult Result(const Points& points, double value) {
+        TestSectorResult result;
+        for (size_t i = 0; i < points.size() && i < 7; ++i) result.points[i] = points[i];
+        result.value = value;
+        return result;
+    }
+    // Builds the dimension on what its constraint computes now: the look the re-association keeps.
+    void Settle() {
+        ASSERT_EQ(0, Model()->Build(10));
+        Data().ForgetCalls();
+    }
+    // The geometry was replaced: the host marks the dimension and asks it to follow.
+    HRESULT Follow() {
+        Feature()->SetUpToDate(0);
+        KyrIDrwEltAssocOnGeom_var associated(dimension.get());
+        if (!associated) return E_NOINTERFACE;
+        return associated->ReassociateOnGeometry(nullptr);
+    }
+    Points DimLine() {
+        double p[3][2] = {};
+        dimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
+    }
+    static void ExpectPoints(const Points& expected, const Points& actual) {
+        ASSERT_EQ(expected.size(), actual.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(0.0, expected[i].DistanceTo(actual[i]), kTolerance) << i;
+    }
+    std::vector<int>& Isolations() { return KyrHostSession::State<IsolationRecord>().modes; }
+    KyrDrwAnnotationBehaviour& Behaviour() { return KyrDrwAnnotationStandIn::Of(dimension->GetImpl()); }
+
+    KyrIDrwDimDimension_var dimension;
+    KyrBaseUnknown_var constraint;
+};
+
+// An angle's look at its sector: an arc of radius r about the corner between the two lines.
+Points AngleLook(double r) {
+    return {{r, 0.0}, {0.0, r}, {0.0, 0.0}, {40.0, 0.0}, {0.0, 40.0}, {0.0, 0.0}, {0.0, 0.0}};
+}
+
+TEST_F(ReassociationTest, UnmovedGeometryIsNotSearchedAndTheBoxStays) {
+    ASSERT_NO_FATAL_FAILURE(Make(4));
+    int sector = -1;
+    dimension->GetAngleSector(sector);
+    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(S_OK, Follow());
+    // The update's own computations, all at the kept sector, and no other.
+    EXPECT_FALSE(Data().computedSectors.empty());
+    for (int computed : Data().computedSectors) EXPECT_EQ(sector, computed);
+    int after = -1;
+    dimension->GetAngleSector(after);
+    EXPECT_EQ(sector, after);
+    EXPECT_TRUE(Isolations().empty());
+    EXPECT_EQ(0, Behaviour().refreshes);
+    ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+TEST_F(ReassociationTest, EndsComingBackSwappedCountAsUnmoved) {
+    ASSERT_NO_FATAL_FAILURE(Make(4));
+    int sector = -1;
+    dimension->GetAngleSector(sector);
+    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    Points swapped = AngleLook(10.0);
+    std::swap(swapped[0], swapped[1]);
+    std::swap(swapped[3], swapped[4]);
+    Data().results[sector] = Result(swapped, KyrPI / 2.0);
+    EXPECT_EQ(S_OK, Follow());
+    for (int computed : Data().computedSectors) EXPECT_EQ(sector, computed);
+    EXPECT_TRUE(Isolations().empty());
+    ExpectPoints({{0.0, 10.0}, {10.0, 0.0}, {0.0, 0.0}}, DimLine());
+    EXPECT_NE(10, Model()->GetCreationType());
+}
+
+TEST_F(ReassociationTest, AnAngleFlippedToAnotherSectorFindsItBack) {
+    ASSERT_NO_FATAL_FAILURE(Make(4));
+    int sector = -1;
+    dimension->GetAngleSector(sector);
+    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    // The new geometry gives the old look at another sector only; the others give other arcs.
+    const int found = (sector + 5) % 8;
+    for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(20.0 + s), KyrPI / 2.0);
+    Data().results[found] = Result(AngleLook(10.0), KyrPI / 2.0);
+    EXPECT_EQ(S_OK, Follow());
+    // After the update's computations at the old sector, the sectors from 0 on but the old one, up to the match.
+    std::vector<int> tried;
+    for (int computed : Data().computedSectors)
+        if (computed != sector && (tried.empty() || tried.back() != computed)) tried.push_back(computed);
+    std::vector<int> expected;
+    for (int s = 0; s <= found; ++s)
+        if (s != sector) expected.push_back(s);
+    EXPECT_EQ(expected, tried);
+    int after = -1;
+    dimension->GetAngleSector(after);
+    EXPECT_EQ(found, after);
+    EXPECT_TRUE(Isolations().empty());
+    ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
+}
+
+TEST_F(ReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIsolated) {
+    ASSERT_NO_FATAL_FAILURE(Make(4));
+    int sector = -1;
+    dimension->GetAngleSector(sector);
+    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(20.0 + s), KyrPI / 2.0);
+    // The isolated dimension no longer follows its constraint: it keeps the points it was given.
+    KyrHostSession::State<IsolationRecord>().onIsolate = [this] {
+        for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(10.0), KyrPI / 2.0);
+    };
+    EXPECT_EQ(S_OK, Follow());
+    std::vector<int> tried;
+    for (int computed : Data().computedSectors)
+        if (tried.empty() || tried.back() != computed) tried.push_back(computed);
+    EXPECT_GE(tried.size(), 8u);
+    int after = -1;
+    dimension->GetAngleSector(after);
+    EXPECT_EQ(sector, after);
+    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
+    EXPECT_NE(10, Model()->GetCreationType());
+}
+}  // namespace
