@@ -10,6 +10,7 @@
 #include "KyrDibTolerances.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrDrwConnector.h"
+#include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnIsolate.h"
@@ -186,6 +187,7 @@ TEST_F(ReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIsolate
     // The isolated dimension no longer follows its constraint: it keeps the points it was given.
     KyrHostSession::State<IsolationRecord>().onIsolate = [this] {
         for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(10.0), KyrPI / 2.0);
+        Feature()->SetUpToDate(0);
     };
     EXPECT_EQ(S_OK, Follow());
     std::vector<int> tried;
@@ -198,5 +200,161 @@ TEST_F(ReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIsolate
     EXPECT_EQ(std::vector<int>{0}, Isolations());
     ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
     EXPECT_NE(10, Model()->GetCreationType());
+}
+}  // namespace
+
+namespace {
+// A distance whose two parents are connectors: each parent's choice picks one of two points on it.
+class DistanceReassociationTest : public ReassociationTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ReassociationTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Make(0));
+        for (int i = 0; i < 2; ++i) {
+            parents[i] = KyrAdopt(new KyrDrwConnector(1));
+            parents[i]->SetConnectorFeature(true);
+            parents[i]->AppendPointed(elements[i].get());
+            KyrAnnAssociativity record;
+            record.SetInt(1, 1);
+            record.SetInt(2, 0);
+            parents[i]->SetAssociativity(record);
+        }
+        TestGeometryConnection::Of(constraint.get()).geometries = {
+            KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(parents[0].get())),
+            KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(parents[1].get()))};
+        KyrAnnAssociativity r1, r2;
+        KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(r1, r2, constraint.get());
+        Data().measuresDistance = true;
+        Data().beforeCompute = [this] {
+            const int c1 = Stored(1), c2 = Stored(2);
+            combinations.emplace_back(c1, c2);
+            Data().measured[0] = first[c1 == 1 ? 1 : 0];
+            Data().measured[1] = second[c2 == 1 ? 1 : 0];
+        };
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        combinations.clear();
+        initial = {Stored(1), Stored(2)};
+    }
+    // The choice the constraint stores for a parent.
+    int Stored(int index) {
+        KyrAnnAssociativity a, b;
+        KyrDrwDimServices::GetCstAssocDataForDistanceDim(KyrISpecObject_var(constraint.get()), a, b);
+        return (index == 1 ? a : b).GetInt(2);
+    }
+    int OnConnector(int index) {
+        KyrAnnAssociativity record;
+        parents[index - 1]->GetAssociativity(record);
+        return record.GetInt(2);
+    }
+    // The combinations computed, each once in a row.
+    std::vector<std::pair<int, int>> Tried() const {
+        std::vector<std::pair<int, int>> tried;
+        for (const auto& c : combinations)
+            if (tried.empty() || tried.back() != c) tried.push_back(c);
+        return tried;
+    }
+
+    KyrSmartPtr<KyrDrwConnector> parents[2];
+    // The two points each parent offers, by choice.
+    KyrMathPoint2D first[2] = {{0.0, 0.0}, {-10.0, 0.0}};
+    KyrMathPoint2D second[2] = {{50.0, 0.0}, {70.0, 0.0}};
+    std::vector<std::pair<int, int>> combinations;
+    // What the constraint stores once built.
+    std::pair<int, int> initial;
+    // The update's combination, then the four in order.
+    std::vector<std::pair<int, int>> Searched() const { return {initial, {0, 0}, {0, 1}, {1, 0}, {1, 1}}; }
+};
+
+TEST_F(DistanceReassociationTest, ANewGeometryFindsThePointsChosenBefore) {
+    const Points before = DimLine();
+    // The new geometry offers the old points under choice 1 on both parents.
+    std::swap(first[0], first[1]);
+    std::swap(second[0], second[1]);
+    EXPECT_EQ(S_OK, Follow());
+    // The update at the old choices, then the four combinations in order up to the match.
+    EXPECT_EQ(Searched(), Tried());
+    EXPECT_EQ(1, OnConnector(1));
+    EXPECT_EQ(1, OnConnector(2));
+    EXPECT_EQ(1, Stored(1));
+    EXPECT_EQ(1, Stored(2));
+    EXPECT_TRUE(Isolations().empty());
+    ExpectPoints(before, DimLine());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+}
+
+TEST_F(DistanceReassociationTest, ChoicesOfTwoOrMoreAreNeverSwitched) {
+    for (int i = 0; i < 2; ++i) {
+        KyrAnnAssociativity record;
+        parents[i]->GetAssociativity(record);
+        record.SetInt(2, 7);
+        parents[i]->SetAssociativity(record);
+    }
+    const Points before = DimLine();
+    first[0] = {5.0, 0.0};
+    KyrHostSession::State<IsolationRecord>().onIsolate = [this] {
+        first[0] = {0.0, 0.0};
+        Feature()->SetUpToDate(0);
+    };
+    EXPECT_EQ(S_OK, Follow());
+    for (const auto& c : combinations) EXPECT_EQ(initial, c);
+    EXPECT_EQ(7, OnConnector(1));
+    EXPECT_EQ(7, OnConnector(2));
+    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    ExpectPoints(before, DimLine());
+}
+
+TEST_F(DistanceReassociationTest, AllFourCombinationsFailingRestoreAndIsolate) {
+    const Points before = DimLine();
+    first[0] = first[1] = {5.0, 0.0};
+    // Isolated, the dimension is rebuilt on the points it had, whatever the choices.
+    KyrHostSession::State<IsolationRecord>().onIsolate = [this] {
+        first[0] = first[1] = {0.0, 0.0};
+        second[0] = second[1] = {50.0, 0.0};
+        Feature()->SetUpToDate(0);
+    };
+    EXPECT_EQ(S_OK, Follow());
+    const std::vector<std::pair<int, int>> tried = Tried();
+    ASSERT_GE(tried.size(), 5u);
+    EXPECT_EQ(Searched(), (std::vector<std::pair<int, int>>(tried.begin(), tried.begin() + 5)));
+    // The last combination tried stays.
+    EXPECT_EQ(1, OnConnector(1));
+    EXPECT_EQ(1, OnConnector(2));
+    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    ExpectPoints(before, DimLine());
+    EXPECT_NE(10, Model()->GetCreationType());
+}
+
+TEST_F(DistanceReassociationTest, ARestoreThatDoesNotHoldWritesCreationTypeTen) {
+    const Points before = DimLine();
+    first[0] = first[1] = {5.0, 0.0};
+    // The isolated dimension is rebuilt on the new geometry, which does not give its old look.
+    KyrHostSession::State<IsolationRecord>().onIsolate = [this] { Feature()->SetUpToDate(0); };
+    EXPECT_EQ(S_OK, Follow());
+    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    EXPECT_EQ(10, Model()->GetCreationType());
+}
+
+TEST_F(DistanceReassociationTest, TheAssociatedElementsAreTheParentsWithNullsThenTheLimitingElements) {
+    KyrIDrwEltAssocOnGeom_var associated(dimension.get());
+    ASSERT_TRUE(associated);
+    KyrListValKyrBaseUnknown_var elements;
+    elements.Append(KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(parents[0].get())));
+    ASSERT_EQ(S_OK, associated->ListAssociatedElements(elements));
+    ASSERT_EQ(3, elements.Size());
+    EXPECT_EQ(static_cast<KyrIDrwConnector*>(parents[0].get())->GetImpl(), elements[1]->GetImpl());
+    EXPECT_EQ(static_cast<KyrIDrwConnector*>(parents[1].get())->GetImpl(), elements[2]->GetImpl());
+    EXPECT_FALSE(elements[3]);
+}
+
+TEST_F(DistanceReassociationTest, AReferenceThatIsNoDimensionIsAFailedCheckAndChangesNothing) {
+    KyrIDrwEltAssocOnGeom_var associated(dimension.get());
+    ASSERT_TRUE(associated);
+    KyrDrwConnector stranger;
+    const Points before = DimLine();
+    EXPECT_EQ(E_UNEXPECTED, associated->ReassociateOnGeometry(static_cast<KyrIDrwConnector*>(&stranger)));
+    EXPECT_EQ(1u, Checks().size());
+    EXPECT_TRUE(combinations.empty());
+    EXPECT_EQ(0, OnConnector(1));
+    ExpectPoints(before, DimLine());
 }
 }  // namespace
