@@ -1,7 +1,6 @@
 // A dimension made by the view's factory following new geometry: its look kept when nothing moved or its ends came
 // back swapped, an angle finding the sector that gives its old look back, a distance trying the choices of its two
-// parents in order, a radius restored and isolated, creation type 10 when the restore does not hold, and the box
-// kept in place through its three refreshes.
+// parents in order, a radius restored and isolated, and creation type 10 when the restore does not hold.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -357,4 +356,33 @@ TEST_F(DistanceReassociationTest, AReferenceThatIsNoDimensionIsAFailedCheckAndCh
     EXPECT_EQ(0, OnConnector(1));
     ExpectPoints(before, DimLine());
 }
+}  // namespace
+
+namespace {
+TEST_F(ReassociationTest, ARadiusWhoseLookChangedIsRestoredAndIsolatedWithoutSearch) {
+    ASSERT_NO_FATAL_FAILURE(Make(5));
+    int sector = -1;
+    dimension->GetAngleSector(sector);
+    const Points old = {{10.0, 10.0}, {30.0, 10.0}, {10.0, 10.0}, {30.0, 10.0}, {30.0, 10.0}, {10.0, 10.0}};
+    for (int s = -1; s < 8; ++s) Data().results[s] = Result(old, 20.0);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    // A larger circle now, at every sector.
+    const Points larger = {{10.0, 10.0}, {35.0, 10.0}, {10.0, 10.0}, {35.0, 10.0}, {35.0, 10.0}, {10.0, 10.0}};
+    for (int s = -1; s < 8; ++s) Data().results[s] = Result(larger, 25.0);
+    KyrHostSession::State<IsolationRecord>().onIsolate = [this, &old] {
+        for (int s = -1; s < 8; ++s) Data().results[s] = Result(old, 20.0);
+        Feature()->SetUpToDate(0);
+    };
+    EXPECT_EQ(S_OK, Follow());
+    // No sector tried.
+    EXPECT_TRUE(Data().sectorsSet.empty());
+    int after = -1;
+    dimension->GetAngleSector(after);
+    EXPECT_EQ(sector, after);
+    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    ExpectPoints({old[0], old[1], old[2]}, DimLine());
+    EXPECT_NEAR(20.0, dimension->GetValue()->GetValue(), kTolerance);
+    EXPECT_NE(10, Model()->GetCreationType());
+}
+
 }  // namespace
