@@ -34,6 +34,10 @@ public:
         if (record.onIsolate) record.onIsolate();
         return S_OK;
     }
+    HRESULT HaveExternalConnector(int& has) override {
+        has = 0;
+        return S_OK;
+    }
 };
 
 using Points = std::vector<KyrMathPoint2D>;
@@ -41,7 +45,7 @@ using Points = std::vector<KyrMathPoint2D>;
 class ReassociationTest : public CreationScene {
 protected:
     void SetUp() override {
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnIsolate, RecordedIsolation>("DrwDimension")));
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnIsolate, RecordedIsolation>("DrwDimension", true)));
         ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties));
     }
 

@@ -26,6 +26,7 @@
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
 #include "KyrEDrwDimEltAssocOnGeom.h"
+#include "KyrEDrwDimAnnIsolate.h"
 #include "KyrDrwDimDimensionForOrientable.h"
 #include "KyrDrwDimDimensionForMarkupable.h"
 #include "KyrEDftDimCumulate.h"
@@ -143,6 +144,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrTIEEntry(KyrIDftMirroringAxis, KyrEDftMirroringAxisForDim, "DrwDimension"),
         // What a dimension hangs on, and following new geometry while keeping its look.
         KyrBOAEntry(KyrIDrwEltAssocOnGeom, KyrEDrwDimEltAssocOnGeom, "DrwDimension"),
+        // Isolating a dimension from the geometry it was made from.
+        KyrBOAEntry(KyrIAnnIsolate, KyrEDrwDimAnnIsolate, "DrwDimension"),
         // The orientation of the markups placed next to a dimension.
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
         // The positions of the markups attached to a dimension.
