@@ -1,5 +1,6 @@
 // Arbitrary associativity records (kinds and choices) on the two parents of a distance and on its constraint,
-// with any points the new geometry gives per choice, then the dimension follows the geometry. Every call answers
+// with any points the new geometry gives per choice, then the dimension follows the geometry keeping its own look
+// or that of another dimension lying on the points. Every call answers
 // S_OK; no parent's choice is ever switched to a value of 2 or more, a choice of 2 or more (or negative) is never
 // switched at all; from finite points the dimension line stays finite; the early object's subscription is as
 // before.
@@ -89,12 +90,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             representation.measured[1] = offered[1][second.GetInt(2) == 0 ? 0 : 1];
         };
 
+        // The look to keep: another dimension whose line and extension lines lie on the offered points.
+        TestDimension reference = DimensionBuilder::NewDimension(drawing);
+        KyrIDrwDimDimension_var kept(reference.feature.get());
+        FUZZ_REQUIRE(kept && kept->GetDimensionLine() && kept->GetExtensionLine());
+        double a[2] = {offered[0][1].GetX(), offered[0][1].GetY()}, b[2] = {offered[1][1].GetX(), offered[1][1].GetY()};
+        double m[2] = {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2};
+        kept->GetDimensionLine()->SetPoints(a, b, m);
+        kept->GetExtensionLine()->SetPoints(a, b, m);
+
         KyrIDrwSubscriber_var early(dimension.dimensionEarly.get());
         const int subscribed = early ? early->IsSubscribed() : 0;
         KyrIDrwEltAssocOnGeom_var associated(dimension.feature.get());
         FUZZ_REQUIRE(associated);
         dimension.feature->SetUpToDate(0);
-        FUZZ_REQUIRE(associated->ReassociateOnGeometry(nullptr) == S_OK);
+        FUZZ_REQUIRE(associated->ReassociateOnGeometry(flags & 4 ? nullptr : reference.feature.get()) == S_OK);
 
         for (int i = 0; i < 2; ++i) {
             if (!connectors[i]) continue;
