@@ -13,7 +13,7 @@ public:
     // Reads the kind, runs the type's own step and records the isolation; the first failure is answered.
     HRESULT Isolate(int mode) override;
     // Whether the annotation is tied to geometry of another document: none here.
-    virtual HRESULT HaveExternalConnector(int& has);
+    HRESULT HaveExternalConnector(int& has) override;
     // The hooks of the annotation type, in the adapter's order.
     virtual HRESULT GetIsolateKind(int& kind) = 0;
     virtual HRESULT DoSpecificIsolate() = 0;

@@ -2,6 +2,8 @@
 
 #include "KyrHostSession.h"
 #include "KyrIDrwAccessContainer.h"
+#include "KyrIDrwConnector.h"
+#include "LifeCycleObject.h"
 #include "KyrSpecObject.h"
 
 namespace {
@@ -48,7 +50,14 @@ HRESULT KyrAnnModelToolbox::GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_
 
 HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
     KyrISpecObject_var spec(feature);
-    if (!spec) return E_INVALIDARG;
+    if (!spec) {
+        // A drafting connector is deleted as the host removes it; recorded.
+        KyrIDrwConnector_var connector(feature);
+        if (!connector) return E_INVALIDARG;
+        if (LifeCycleObject_var life{connector.get()}) life->remove(0);
+        return Record("DeleteSpec", connector.get());
+    }
+    Record("DeleteSpec", spec.get());
     // A deleted feature first leaves its father, so that its removal runs as that of a detached feature.
     if (KyrSpecObject* held = KyrSpecObject::FromComponent(spec.get())) held->LeaveFather();
     spec->remove(0);

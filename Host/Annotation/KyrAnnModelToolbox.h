@@ -22,7 +22,8 @@ public:
     // The same as a status: E_FAIL when the object belongs to no drawing (or is null), S_OK with the
     // drawing's standard, which is null when the drawing has none.
     static HRESULT GetStandard(KyrBaseUnknown* object, KyrIDrwStandard_var& standard);
-    // Removes the feature (and its components). E_INVALIDARG when the object is not a feature.
+    // Removes the feature (and its components), or a drafting connector that is no feature (taken out of its
+    // view); each deletion is recorded as "DeleteSpec". E_INVALIDARG for anything else.
     static HRESULT DeleteSpec(KyrBaseUnknown* feature);
     // Tells the drafting observers that the object was modified; recorded.
     static HRESULT DispatchModify(KyrBaseUnknown* object);

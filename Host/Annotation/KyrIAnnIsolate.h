@@ -10,5 +10,11 @@ class KyrIAnnIsolate : public virtual KyrBaseUnknown {
 public:
     // Cuts the annotation's links to its geometry; mode 0 is the plain isolation.
     virtual HRESULT Isolate(int mode) = 0;
+    // Whether the annotation is tied to geometry of another document (has: 1 or 0); none unless the annotation
+    // answers otherwise.
+    virtual HRESULT HaveExternalConnector(int& has) {
+        has = 0;
+        return S_OK;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnIsolate> KyrIAnnIsolate_var;

@@ -70,6 +70,7 @@ HRESULT KyrDrwAnnotationStandIn::MakeCoordDimension(KyrBaseUnknown* feature, int
 
 HRESULT KyrDrwAnnotationStandIn::RefreshProperties(int&) {
     KyrDrwAnnotationBehaviour& record = Record();
+    if (record.onRefresh) record.onRefresh();
     ++record.refreshes;
     if (record.refreshRaises) KyrError::ThrowSmartPtr(new KyrError("Properties refresh failed"));
     return S_OK;

@@ -3,6 +3,7 @@
 // leader anchors, and the leader itself. What it answers is kept per feature in a record tests set and read;
 // every interface of one feature shares that record.
 #pragma once
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -28,6 +29,8 @@ struct KyrDrwAnnotationBehaviour {
     // Graphic properties: refreshes done, and whether the refresh raises a host error.
     int refreshes = 0;
     bool refreshRaises = false;
+    // Run by each refresh, before it counts: what the refresh changes, as a test gives it.
+    std::function<void()> onRefresh;
     // Associative observers told of a change.
     int notifications = 0;
     // Text properties: each read answers its status and value; writes are kept.

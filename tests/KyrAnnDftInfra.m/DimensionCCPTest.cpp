@@ -15,6 +15,7 @@
 #include "KyrI2DLine.h"
 #include "KyrIAnnDimensionLineForeshortened.h"
 #include "KyrICutAndPastable.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIIsolate.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
@@ -282,7 +283,7 @@ TEST_F(DimensionCCP, TheUpdateRunsNoneOfTheCommonUpdate) {
     KyrISpecObject_var pasted = DimensionBuilder::NewDimension(drawing).feature;
     KyrBaseUnknown_Associations associations;
     associations.Associate(dimension.feature, pasted);
-    ccp::Attach<KyrIAnnIsolate, ccp::Isolation>("DrwDimension");
+    ccp::Attach<KyrIAnnIsolate, ccp::Isolation>("DrwDimension", true);
     // Mode 0 and the 2D-layout format: the common update would isolate, connect, announce and subscribe.
     EXPECT_EQ(S_OK, Hooks(pasted)->DoPostProcessUpdate(associations, KyrFormat::Get("KyrTlvDrwCont"), nullptr, 0));
     auto* isolation = ccp::Double<KyrIAnnIsolate, ccp::Isolation>(pasted);
@@ -364,11 +365,13 @@ TEST_F(DimensionCCP, APastedForeshortenedDimensionWithoutSourceIsReportedAndStil
 }
 
 TEST_F(DimensionCCP, TheIsolationIsTheDimensionsOwn) {
-    // The paste's isolation is the dimension's own: this dimension's early object has no subscriber, which the
-    // dimension's isolation refuses with its own report, and the paste answers what the isolation answered.
-    const CheckReport isolationCheck{"ON POINTER ", "NULL handler", "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimIsolate"};
-    EXPECT_EQ(E_UNEXPECTED, Hooks(dimension.feature)->DoIsolate());
-    EXPECT_EQ(std::vector<CheckReport>{isolationCheck}, Checks());
+    // The paste's isolation is the dimension's own: this dimension, made from a generated one (creation type
+    // 0), is handed on to its annotation isolation, which makes it a free-standing dimension (creation type 5).
+    KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
+    ASSERT_TRUE(model);
+    model->SetCreationType(0);
+    Hooks(dimension.feature)->DoIsolate();
+    EXPECT_EQ(5, model->GetCreationType());
 }
 
 TEST_F(DimensionCCP, TheLayoutMarkIsReadExactlyAndANullOwnerIsReported) {

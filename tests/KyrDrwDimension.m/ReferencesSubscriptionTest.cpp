@@ -11,7 +11,6 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwDimSubscription.h"
 #include "KyrHostSession.h"
-#include "KyrIDrwEltAssocOnGeom.h"
 #include "KyrInternalCheck.h"
 #include "TestLimitingElements.h"
 #include "contracts/TestDimRepresentation.h"
@@ -20,21 +19,6 @@
 
 namespace {
 constexpr const char* kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
-
-struct AssociatedState : KyrSessionState {
-    std::vector<KyrBaseUnknown_var> elements;
-};
-
-// The elements the session's dimensions are associated with, as the test sets them.
-class AssociatedElements : public KyrIDrwEltAssocOnGeom {
-public:
-    HRESULT ListAssociatedElements(KyrListValKyrBaseUnknown_var& elements) override {
-        elements.RemoveAll();
-        for (const KyrBaseUnknown_var& element : KyrHostSession::State<AssociatedState>().elements)
-            elements.Append(element);
-        return S_OK;
-    }
-};
 
 // A connector whose subscription is journaled under its name.
 class SubscribedConnector : public ccp::DrwConnector, public KyrIDrwSubscriber {
@@ -78,13 +62,12 @@ class ReferencesSubscriptionTest : public TestDimensionFixture {
 protected:
     void SetUp() override {
         DimSubscriptionViewPlane::Attach();
-        ccp::Attach<KyrIDrwEltAssocOnGeom, AssociatedElements>("DrwDimension");
         ASSERT_EQ(S_OK, TestLimitingElements::Attach());
         TestDimensionFixture::SetUp();
         // The dimension's own constraint rests on 2D geometry and publishes model events: once its early
         // object's subscriber is subscribed, it watches them.
         ASSERT_EQ(S_OK, TestModelEvents::Attach("TestGeometryConnection"));
-        KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         TestGeometryConnection::Of(constraint.get()).geometries = {
             KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))};
         SetHolder(constraint.get());
@@ -113,6 +96,7 @@ protected:
     std::vector<std::string> Journal() { return DimSubscriptionViewPlane::Journal(); }
 
     TestDrawing other{"Drawing2"};
+    KyrISpecObject_var constraint;
 };
 
 TEST_F(ReferencesSubscriptionTest, AReducedUpdateChangesNoSubscription) {
@@ -177,8 +161,8 @@ TEST_F(ReferencesSubscriptionTest, SubscribedObjectsAreNotSubscribedAgain) {
 }
 
 TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription) {
-    auto& elements = KyrHostSession::State<AssociatedState>().elements;
-    elements = {
+    // The parents of the dimension's constraint, which its association on geometry lists.
+    TestGeometryConnection::Of(constraint.get()).geometries = {
         KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("first", true)))),
         KyrAdopt(static_cast<KyrBaseUnknown*>(new LooseSubscriber)),
         KyrAdopt(

@@ -26,6 +26,8 @@
 #include "KyrDrwDimValueSubset.h"
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
+#include "KyrEDrwDimEltAssocOnGeom.h"
+#include "KyrEDrwDimAnnIsolate.h"
 #include "KyrDrwDimDimensionForOrientable.h"
 #include "KyrDrwDimDimensionForMarkupable.h"
 #include "KyrEDftDimCumulate.h"
@@ -149,6 +151,10 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIAnnDimensionValueEditor, KyrEDrwDimensionValueEditor, "DrwDimension"),
         KyrBOAEntry(KyrIAnnStatusProperties, KyrEDrwDimensionStatusProperties, "DrwDimension"),
         KyrBOAEntry(KyrIDibUpgrade, KyrEDrwDimensionDibUpgrade, "DrwDimension"),
+        // What a dimension hangs on, and following new geometry while keeping its look.
+        KyrBOAEntry(KyrIDrwEltAssocOnGeom, KyrEDrwDimEltAssocOnGeom, "DrwDimension"),
+        // Isolating a dimension from the geometry it was made from.
+        KyrBOAEntry(KyrIAnnIsolate, KyrEDrwDimAnnIsolate, "DrwDimension"),
         // The orientation of the markups placed next to a dimension.
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
         // The positions of the markups attached to a dimension.

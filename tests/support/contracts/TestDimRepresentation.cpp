@@ -58,6 +58,7 @@ public:
     }
     HRESULT Compute(KyrAnnDescription& description, KyrDrwDimBuildOrigin mode) override {
         TestRepresentationData& data = Data();
+        if (data.beforeCompute) data.beforeCompute();
         data.computedSectors.push_back(_sector);
         data.computeModes.push_back(mode);
         data.descriptionModes.push_back(description.GetMode());

@@ -3,6 +3,7 @@
 // value and seven points) or measuring two points as the distance expert does, and record the inputs they
 // are given.
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -40,6 +41,8 @@ struct TestRepresentationData {
     // else the true distance), the dimension line through the position (through the first point when none)
     // along the measuring direction with D3 its middle, E1 and E2 the points, EC their middle, P7 = EC.
     bool measuresDistance = false;
+    // Run before each computation (a test's geometry that follows what the constraint stores, say).
+    std::function<void()> beforeCompute;
     KyrMathPoint2D measured[2];
     double direction[2] = {0.0, 0.0};
     bool directionGiven = false;
