@@ -18,7 +18,6 @@
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
-constexpr double Eps = 1.0e-9;
 // Versions with none and with all of the behaviours in effect.
 constexpr int kOldest = 0, kNewest = 99999;
 
