@@ -52,6 +52,10 @@ KyrISpecAttrKey* Angle() {
 KyrISpecAttrKey* AssocPos() {
     return KyrKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos();
 }
+// The associative orientation the annotation holds (the host's own attribute).
+KyrISpecAttrKey* AssocOri() {
+    return KyrSpecInternKey("AssocOri");
+}
 KyrISpecAttrKey* OrientationReference() {
     return KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentOrientationReference();
 }
@@ -152,6 +156,10 @@ HRESULT KyrDrwAnnotation::SetAssociativePosition(KyrBaseUnknown* reference, doub
 }
 HRESULT KyrDrwAnnotation::GetAssociativeOrientation(KyrIDrwAssociativeOrientation_var& orientation) {
     orientation = nullptr;
+    KyrISpecAttrAccess_var access(GetImpl());
+    if (!access) return S_OK;
+    KyrISpecObject_var held = KyrAdopt(access->GetSpecObject(AssocOri()));
+    orientation = held.get();
     return S_OK;
 }
 HRESULT KyrDrwAnnotation::GetAssociativeOrientationLink(KyrBaseUnknown_var& element, int& value) {
@@ -162,8 +170,11 @@ HRESULT KyrDrwAnnotation::GetAssociativeOrientationLink(KyrBaseUnknown_var& elem
 HRESULT KyrDrwAnnotation::RemoveAssociativeOrientation() {
     return E_NOTIMPL;
 }
-HRESULT KyrDrwAnnotation::SetAssociativeOrientation(const KyrIDrwAssociativeOrientation_var&) {
-    return E_NOTIMPL;
+HRESULT KyrDrwAnnotation::SetAssociativeOrientation(const KyrIDrwAssociativeOrientation_var& orientation) {
+    KyrISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    KyrISpecObject_var feature(orientation.get());
+    return access->SetSpecObject(Defined(GetImpl(), AssocOri(), KyrSpecKindComponent), feature);
 }
 HRESULT KyrDrwAnnotation::SetAssociativeOrientation(KyrBaseUnknown*, double) {
     return E_NOTIMPL;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KyrI2DDetail.h"
+#include "KyrIAnnSet.h"
 #include "KyrI2DGeometricOperators.h"
 #include "KyrI2DWFFactory.h"
 #include "KyrIDft3DViewContext.h"
@@ -11,6 +12,7 @@
 #include "KyrIDftViewMakeUp.h"
 #include "KyrIDrwResult.h"
 #include "KyrISketch.h"
+#include "KyrISubSketch.h"
 #include "KyrIView.h"
 #include "KyrMathPlane.h"
 #include "KyrSpecObject.h"
@@ -25,7 +27,9 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrI2DWFFactory,
                    public KyrIDrwResult,
                    public KyrIDftView,
-                   public KyrICstFactory {
+                   public KyrICstFactory,
+                   public KyrIAnnSet,
+                   public KyrISubSketch {
     KyrDeclareClass;
 
 public:
@@ -33,6 +37,14 @@ public:
     KyrBaseUnknown_var CreateConstraint(int type, KyrBaseUnknown* e1, KyrBaseUnknown* e2, KyrBaseUnknown* e3,
                                         const KyrUnicodeString& mode, double value) override;
     void SetRefusingConstraints(bool refusing) { _refusingConstraints = refusing; }
+    // KyrIAnnSet: the view's components; adding puts the element in the view (AddComponent). A test makes the view
+    // answer no KyrIAnnSet, or every addition fail (E_FAIL, nothing added).
+    HRESULT AddElement(KyrBaseUnknown* element) override;
+    HRESULT GetMembers(KyrListValKyrBaseUnknown_var& members) override;
+    void SetWithoutAnnSet(bool without) { _withoutAnnSet = without; }
+    void SetAddFails(bool fails) { _addFails = fails; }
+    // A view used as a sub-sketch answers KyrISubSketch (an ordinary view until set).
+    void SetSubSketch(bool subSketch) { _subSketch = subSketch; }
     explicit KyrDrwView(const char* name);
     // The meta class of plain views, named "View" (made with the first view).
     static KyrMetaClass* PlainViewMeta();
@@ -171,4 +183,5 @@ private:
     double _x = 0.0, _y = 0.0, _angle = 0.0;
     KyrMathPlane _plane;
     bool _refusingConstraints = false;
+    bool _withoutAnnSet = false, _addFails = false, _subSketch = false;
 };

@@ -14,5 +14,9 @@ public:
     virtual int GetParameter() = 0;
     // The version of the orientation's data (0 when it has none).
     virtual int GetVersion() { return 0; }
+    // Re-targets the orientation onto another element. By default: E_NOTIMPL.
+    virtual HRESULT SetReference(KyrBaseUnknown* /*element*/, int /*first*/, int /*second*/, int /*third*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwAssociativeOrientation> KyrIDrwAssociativeOrientation_var;

@@ -5,11 +5,14 @@
 #include "KyrEAnn2DSymbolTechnoLink.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
+#include "KyrEAnnViewTextDrwElement.h"
 #include "KyrEDrawingPresentationContainer.h"
+#include "KyrEDrwAnnotationElement.h"
 #include "KyrEDrwTableCatalogIntegration.h"
 #include "KyrEDrwTableDftCatalogIntegration.h"
 #include "KyrEDrwTextCatalogIntegration.h"
 #include "KyrEDrwTextDftCatalogIntegration.h"
+#include "KyrEDrwTextDrwElement.h"
 #include "KyrESheet2DPresentationContainer.h"
 #include "KyrEView2DPresentationContext.h"
 #include "KyrEViewAnnGeometryOps.h"
@@ -50,6 +53,21 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrITechnoLink, KyrEAnn2DSymbolTechnoLink, "DrwAnnSymbol"),
         // Whether and how a dimension drives its geometry.
         KyrBOAEntry(KyrIDrivingDimServices, KyrEDimKyrIDrivingDimServices, "DrwDimension"),
+        // Paste of drafting annotations and texts into a view.
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwGDT"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftGDT"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwTable"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftRough"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwWelding"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwTextBroken"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftBalloon"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftDatumFeature"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftDatumTarget"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "AnnIndicatorEdge"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwAnnSymbol"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwTextDrwElement, "DrwText"),
+        KyrBOAEntry(KyrIDrwElement, KyrEAnnViewTextDrwElement, "AnnViewText"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
