@@ -1,5 +1,7 @@
 // Registration entries of the module Quillmark.m: views, sheets, drawings, templates and dimensions as the host's
 // annotations see them.
+#include "KyrDrwAssocOriDrwElement.h"
+#include "KyrDrwAssocPosDrwElement.h"
 #include "KyrEAnn2DSymbolCatalogIntegration.h"
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
@@ -8,6 +10,7 @@
 #include "KyrEAnnViewTextDrwElement.h"
 #include "KyrEDrawingPresentationContainer.h"
 #include "KyrEDrwAnnotationElement.h"
+#include "KyrEDrwLeaderDrwElement.h"
 #include "KyrEDrwTableCatalogIntegration.h"
 #include "KyrEDrwTableDftCatalogIntegration.h"
 #include "KyrEDrwTextCatalogIntegration.h"
@@ -68,6 +71,10 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwAnnSymbol"),
         KyrBOAEntry(KyrIDrwElement, KyrEDrwTextDrwElement, "DrwText"),
         KyrBOAEntry(KyrIDrwElement, KyrEAnnViewTextDrwElement, "AnnViewText"),
+        // Paste of the parts that point from an annotation to geometry.
+        KyrBOAEntry(KyrIDrwElement, KyrDrwAssocOriDrwElement, "DrwAssociativeOrientation"),
+        KyrBOAEntry(KyrIDrwElement, KyrDrwAssocPosDrwElement, "DrwAssociativePosition"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwLeaderDrwElement, "DrwLeader"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
