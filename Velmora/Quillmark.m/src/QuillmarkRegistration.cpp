@@ -2,6 +2,7 @@
 // annotations see them.
 #include "KyrDrwAssocOriDrwElement.h"
 #include "KyrDrwAssocPosDrwElement.h"
+#include "KyrDrwDimSystemElement.h"
 #include "KyrEAnn2DSymbolCatalogIntegration.h"
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
@@ -75,6 +76,7 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwElement, KyrDrwAssocOriDrwElement, "DrwAssociativeOrientation"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwAssocPosDrwElement, "DrwAssociativePosition"),
         KyrBOAEntry(KyrIDrwElement, KyrEDrwLeaderDrwElement, "DrwLeader"),
+        KyrBOAEntry(KyrIDrwElement, KyrDrwDimSystemElement, "DrwDimSystem"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
