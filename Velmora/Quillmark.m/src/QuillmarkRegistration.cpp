@@ -11,6 +11,7 @@
 #include "KyrEAnnViewTextDrwElement.h"
 #include "KyrEDrawingPresentationContainer.h"
 #include "KyrEDrwAnnotationElement.h"
+#include "KyrEDrwAnnotationElementInView.h"
 #include "KyrEDrwArrowDrwElement.h"
 #include "KyrEDrwLeaderDrwElement.h"
 #include "KyrEDrwTableCatalogIntegration.h"
@@ -79,6 +80,9 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwElement, KyrEDrwLeaderDrwElement, "DrwLeader"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwDimSystemElement, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwElement, KyrEDrwArrowDrwElement, "DrwArrow"),
+        // The drafting view of an annotation; the class extends the arrow, leader, system, callout and annotation
+        // dimension late types too.
+        KyrBOAEntry(KyrIDftElementInView, KyrEDrwAnnotationElementInView, "DrwAnnotation"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
