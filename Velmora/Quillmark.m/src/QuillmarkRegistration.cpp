@@ -1,11 +1,13 @@
 // Registration entries of the module Quillmark.m: views, sheets, drawings, templates and dimensions as the host's
 // annotations see them.
+#include "KyrDftCoordDimensionDrwElement.h"
 #include "KyrDrwAssocOriDrwElement.h"
 #include "KyrDrwAssocPosDrwElement.h"
 #include "KyrDrwDimSystemElement.h"
 #include "KyrEAnn2DSymbolCatalogIntegration.h"
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
+#include "KyrEAnnCalloutDrwElement.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
 #include "KyrEAnnViewTextDrwElement.h"
@@ -74,6 +76,8 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwAnnSymbol"),
         KyrBOAEntry(KyrIDrwElement, KyrEDrwTextDrwElement, "DrwText"),
         KyrBOAEntry(KyrIDrwElement, KyrEAnnViewTextDrwElement, "AnnViewText"),
+        KyrBOAEntry(KyrIDrwElement, KyrDftCoordDimensionDrwElement, "DftCoordDimension"),
+        KyrBOAEntry(KyrIDrwElement, KyrEAnnCalloutDrwElement, "AnnCallout"),
         // Paste of the parts that point from an annotation to geometry.
         KyrBOAEntry(KyrIDrwElement, KyrDrwAssocOriDrwElement, "DrwAssociativeOrientation"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwAssocPosDrwElement, "DrwAssociativePosition"),
