@@ -28,6 +28,12 @@ KyrAnnLabelRecord& KyrAnnLabelStandIn::Of(KyrBaseUnknown* label) {
     return KyrHostSession::State<Labels>().records[label ? label->GetImpl() : nullptr];
 }
 
+HRESULT KyrAnnLabelStandIn::AddElement(KyrBaseUnknown* element) {
+    if (!element) return E_INVALIDARG;
+    Of(GetImpl()).members.push_back(element);
+    return S_OK;
+}
+
 HRESULT KyrAnnLabelStandIn::GetMembers(KyrListValKyrBaseUnknown_var& members) {
     const KyrAnnLabelRecord& record = Of(GetImpl());
     if (FAILED(record.membersStatus)) return record.membersStatus;

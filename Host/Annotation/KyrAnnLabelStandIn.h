@@ -17,5 +17,7 @@ public:
     static HRESULT Attach();
     static KyrAnnLabelRecord& Of(KyrBaseUnknown* label);
 
+    // Appends the element to the label's members.
+    HRESULT AddElement(KyrBaseUnknown* element) override;
     HRESULT GetMembers(KyrListValKyrBaseUnknown_var& members) override;
 };

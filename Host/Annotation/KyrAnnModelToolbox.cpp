@@ -9,11 +9,15 @@
 namespace {
 struct KyrAnnDispatchState : KyrSessionState {
     std::vector<KyrAnnDispatchRecord> records;
+    std::vector<std::string> failing;
 };
 
 HRESULT Record(const char* kind, KyrBaseUnknown* object) {
     if (!object) return E_INVALIDARG;
-    KyrHostSession::State<KyrAnnDispatchState>().records.push_back({kind, object->GetImpl()});
+    KyrAnnDispatchState& state = KyrHostSession::State<KyrAnnDispatchState>();
+    for (const std::string& failing : state.failing)
+        if (failing == kind) return E_FAIL;
+    state.records.push_back({kind, object->GetImpl()});
     return S_OK;
 }
 
@@ -82,6 +86,12 @@ HRESULT KyrAnnModelToolbox::DispatchDelete(KyrBaseUnknown* object) {
 
 HRESULT KyrAnnModelToolbox::DispatchCreate(KyrBaseUnknown* feature) {
     return Record("Create", feature);
+}
+
+void KyrAnnModelToolbox::SetFailing(const char* kind) {
+    std::vector<std::string>& failing = KyrHostSession::State<KyrAnnDispatchState>().failing;
+    if (!kind) return failing.clear();
+    failing.push_back(kind);
 }
 
 HRESULT KyrAnnModelToolbox::ConnectME(KyrBaseUnknown* feature) {

@@ -42,6 +42,9 @@ public:
     // The annotation set (3D annotations) the object belongs to. The features of a drawing belong to none here:
     // E_FAIL and null.
     static HRESULT GetAnnotationSet(KyrBaseUnknown* object, KyrBaseUnknown_var& set);
+    // Test side: from now on in this session every call of that kind ("Activate", "Create" ...) fails (E_FAIL)
+    // and is not recorded; a null kind makes every call succeed again.
+    static void SetFailing(const char* kind);
     // What was dispatched in this session, in order.
     static const std::vector<KyrAnnDispatchRecord>& Dispatched();
     // The objects a kind of event was dispatched for, in order.

@@ -16,8 +16,6 @@ KyrImplementClass(KyrDrwAnnotation, DataExtension, KyrBaseUnknown, KyrNull);
 namespace {
 struct KyrDrwAnnotationCalls : KyrSessionState {
     std::map<KyrBaseUnknown*, std::vector<KyrDrwAnnotationCall>> calls;
-    // The associative orientation each annotation was given.
-    std::map<KyrBaseUnknown*, KyrIDrwAssociativeOrientation_var> orientations;
 };
 
 void Record(KyrBaseUnknown* feature, const char* operation, double a = 0.0, double b = 0.0) {
@@ -53,6 +51,10 @@ KyrISpecAttrKey* Angle() {
 }
 KyrISpecAttrKey* AssocPos() {
     return KyrKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos();
+}
+// The associative orientation the annotation holds (the host's own attribute).
+KyrISpecAttrKey* AssocOri() {
+    return KyrSpecInternKey("AssocOri");
 }
 KyrISpecAttrKey* OrientationReference() {
     return KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentOrientationReference();
@@ -153,9 +155,11 @@ HRESULT KyrDrwAnnotation::SetAssociativePosition(KyrBaseUnknown* reference, doub
     return SetAssociativePosition(KyrIDrwAssociativePosition_var(static_cast<KyrIDrwAssociativePosition*>(made)));
 }
 HRESULT KyrDrwAnnotation::GetAssociativeOrientation(KyrIDrwAssociativeOrientation_var& orientation) {
-    auto& held = KyrHostSession::State<KyrDrwAnnotationCalls>().orientations;
-    auto found = held.find(GetImpl());
-    orientation = found == held.end() ? nullptr : found->second;
+    orientation = nullptr;
+    KyrISpecAttrAccess_var access(GetImpl());
+    if (!access) return S_OK;
+    KyrISpecObject_var held = KyrAdopt(access->GetSpecObject(AssocOri()));
+    orientation = held.get();
     return S_OK;
 }
 HRESULT KyrDrwAnnotation::GetAssociativeOrientationLink(KyrBaseUnknown_var& element, int& value) {
@@ -167,8 +171,10 @@ HRESULT KyrDrwAnnotation::RemoveAssociativeOrientation() {
     return E_NOTIMPL;
 }
 HRESULT KyrDrwAnnotation::SetAssociativeOrientation(const KyrIDrwAssociativeOrientation_var& orientation) {
-    KyrHostSession::State<KyrDrwAnnotationCalls>().orientations[GetImpl()] = orientation;
-    return S_OK;
+    KyrISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    KyrISpecObject_var feature(orientation.get());
+    return access->SetSpecObject(Defined(GetImpl(), AssocOri(), KyrSpecKindComponent), feature);
 }
 HRESULT KyrDrwAnnotation::SetAssociativeOrientation(KyrBaseUnknown*, double) {
     return E_NOTIMPL;

@@ -8,6 +8,8 @@ class KyrIAnnSet : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
+    // Adds the element to the set (a view becomes its father).
+    virtual HRESULT AddElement(KyrBaseUnknown* element) = 0;
     // Appends the members, in order.
     virtual HRESULT GetMembers(KyrListValKyrBaseUnknown_var& members) = 0;
 };

@@ -279,6 +279,11 @@ HRESULT KyrDrwAnnotationStandIn::GetLeaderPosition(KyrIDrwAssociativePosition_va
     return S_OK;
 }
 
+HRESULT KyrDrwAnnotationStandIn::GetLeaderOrientation(KyrIDrwAssociativeOrientation_var& orientation) {
+    orientation = Record().leaderOrientation;
+    return S_OK;
+}
+
 HRESULT KyrDrwAnnotationStandIn::Get3DFlag(int& flag) {
     flag = Record().coord3D;
     return Record().coordStatus;

@@ -89,6 +89,7 @@ struct KyrDrwAnnotationBehaviour {
     HRESULT textBuildStatus = S_OK;
     // As a 2D or 3D leader: the associative position of its attachment. As an element: its 3D leaders.
     KyrIDrwAssociativePosition_var leaderPosition;
+    KyrIDrwAssociativeOrientation_var leaderOrientation;
     std::vector<KyrIAnn3DLeader_var> leaders3D;
     // As a coordinate dimension: 2D (0) or 3D (1), and the status of its reads.
     int coord3D = 0;
@@ -191,6 +192,7 @@ public:
     HRESULT SetSecondSetting(const int* value) override;
     // KyrIDrwLeader and KyrIAnn3DLeader
     HRESULT GetLeaderPosition(KyrIDrwAssociativePosition_var& position) override;
+    HRESULT GetLeaderOrientation(KyrIDrwAssociativeOrientation_var& orientation) override;
     // KyrIDftCoordDimension: the flag of the record, the coordinates of the value list (0 where it has none).
     HRESULT Get3DFlag(int& flag) override;
     HRESULT GetCoordinates(double& x, double& y, double& z) override;

@@ -104,3 +104,10 @@ HRESULT KyrDrwArrowStandIn::SetEndPoint(double x, double y, int mode) {
     ++contents.pointWrites;
     return S_OK;
 }
+
+HRESULT KyrDrwArrowStandIn::GetAttachedElements(KyrBaseUnknown_var& first, KyrBaseUnknown_var& second) {
+    const KyrDrwArrowContents& contents = KyrDrwArrowOf(GetImpl());
+    first = contents.firstEnd;
+    second = contents.secondEnd;
+    return S_OK;
+}

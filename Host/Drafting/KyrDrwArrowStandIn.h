@@ -14,6 +14,8 @@ struct KyrDrwArrowContents {
     int pointWrites = 0;
     std::vector<int> indexesAddressed;  // DftArrow point reads and writes, in order
     std::vector<int> modes;  // third arguments of the DrwArrow writes
+    // DrwArrow: the elements attached at its ends.
+    KyrBaseUnknown_var firstEnd, secondEnd;
 };
 
 class KyrDftArrowStandIn : public KyrIDftArrow, public KyrIDftArrowModel {
@@ -40,6 +42,7 @@ public:
     HRESULT SetStartPoint(double x, double y, int mode) override;
     HRESULT GetEndPoint(double& x, double& y) override;
     HRESULT SetEndPoint(double x, double y, int mode) override;
+    HRESULT GetAttachedElements(KyrBaseUnknown_var& first, KyrBaseUnknown_var& second) override;
 };
 
 // The record of an arrow feature (made on first use).

@@ -17,6 +17,13 @@ public:
     int GetParameter() override { return _parameter; }
     int GetVersion() override { return version; }
     int version = 0;
+    // The reference becomes the element; the re-targetings are counted.
+    HRESULT SetReference(KyrBaseUnknown* element, int, int, int) override {
+        _reference = element;
+        ++retargetings;
+        return S_OK;
+    }
+    int retargetings = 0;
 
     // The link's mode (with its read's status) and state, the state after a refresh, and what it was asked.
     HRESULT GetOrientationMode(int& mode) override;

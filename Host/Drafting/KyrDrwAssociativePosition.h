@@ -32,6 +32,13 @@ public:
     void SetReleasable(int releasable) { _releasable = releasable; }
     void SetLocal(double x, double y);
     void SetPoint(double x, double y) { _point = KyrMathPoint2D(x, y); }
+    // The first reference becomes the element; the re-targetings are counted.
+    HRESULT SetReference(KyrBaseUnknown* element, int, int) override {
+        _first = element;
+        ++retargetings;
+        return S_OK;
+    }
+    int retargetings = 0;
 
 private:
     KyrBaseUnknown_var _first, _second;

@@ -48,6 +48,13 @@ KyrISheet* KyrDrwDrawing::GetSheet(int position) {
     return ComponentAt<KyrISheet>(kSheets, position);
 }
 
+KyrISheet* KyrDrwDrawing::GetCurrentSheet() {
+    KyrISheet_var current(_current.get());
+    if (!current) return GetSheet(1);
+    current->AddRef();
+    return current.get();
+}
+
 KyrISheet* KyrDrwDrawing::CreateSheet(const char* name) {
     if (!name) return nullptr;
     auto sheet = KyrAdopt(new KyrDrwSheet(name));

@@ -20,4 +20,10 @@ class KyrDrwDrawing : public KyrSpecObject, public KyrIDrawing {
     KyrISheet* CreateSheet(const char* name) override;
     KyrBaseUnknown* GetDrawingContainer() override;
     KyrISpecObject* GetStandard() override;
+    KyrISheet* GetCurrentSheet() override;
+    // Makes the sheet current (null: back to the first).
+    void SetCurrentSheet(KyrBaseUnknown* sheet) { _current = sheet; }
+
+  private:
+    KyrBaseUnknown_var _current;
 };

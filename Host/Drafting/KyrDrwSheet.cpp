@@ -31,6 +31,13 @@ KyrIView* KyrDrwSheet::GetView(int position) {
     return ComponentAt<KyrIView>(kViews, position);
 }
 
+KyrIView* KyrDrwSheet::GetCurrentView() {
+    KyrIView_var current(_current.get());
+    if (!current) return GetView(1);
+    current->AddRef();
+    return current.get();
+}
+
 KyrIView* KyrDrwSheet::CreateDetail(const char* name) {
     if (!name) return nullptr;
     auto detail = KyrAdopt(new KyrDrwDetail(name));

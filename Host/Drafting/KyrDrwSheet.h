@@ -20,6 +20,9 @@ public:
     KyrIView* CreateDetail(const char* name);
     HRESULT IsDetailSheet(unsigned char& detail) override;
     KyrIView* GetMainView() override { return GetView(1); }
+    KyrIView* GetCurrentView() override;
+    // Makes the view current (null: back to the first).
+    void SetCurrentView(KyrBaseUnknown* view) { _current = view; }
     // A detail sheet until set back; the detail query fails once made to.
     void SetDetailSheet(bool detail) { _detailSheet = detail; }
     void SetDetailQueryFails(bool fails) { _detailQueryFails = fails; }
@@ -27,6 +30,7 @@ public:
     void SetLayoutSheet(bool layout) { _layout = layout; }
 
 private:
+    KyrBaseUnknown_var _current;
     bool _layout = false;
     bool _detailSheet = false, _detailQueryFails = false;
 };

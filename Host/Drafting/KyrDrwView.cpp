@@ -64,6 +64,8 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDftView) return static_cast<KyrIDftView*>(this);
     if (iid == IID_KyrICstFactory) return static_cast<KyrICstFactory*>(this);
     if (iid == IID_KyrI2DConstraintFactory) return static_cast<KyrI2DConstraintFactory*>(this);
+    if (iid == IID_KyrIAnnSet && !_withoutAnnSet) return static_cast<KyrIAnnSet*>(this);
+    if (iid == IID_KyrISubSketch && _subSketch) return static_cast<KyrISubSketch*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -125,6 +127,16 @@ HRESULT KyrDrwView::AddComponent(KyrBaseUnknown* feature) {
     KyrSpecObject* holder = AnnotationHolder();
     const char* list = holder == this ? AnnotationList() : "DimensionList";
     return holder->SetSpecObject(KyrSpecInternKey(list), static_cast<KyrISpecObject*>(member));
+}
+
+HRESULT KyrDrwView::AddElement(KyrBaseUnknown* element) {
+    if (_addFails) return E_FAIL;
+    return AddComponent(element);
+}
+
+HRESULT KyrDrwView::GetMembers(KyrListValKyrBaseUnknown_var& members) {
+    ListComponents(nullptr, members);
+    return S_OK;
 }
 
 HRESULT KyrDrwView::RemoveComponent(KyrBaseUnknown* feature) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KyrI2DDetail.h"
+#include "KyrIAnnSet.h"
 #include "KyrI2DGeometricOperators.h"
 #include "KyrI2DWFFactory.h"
 #include "KyrIDft3DViewContext.h"
@@ -12,6 +13,7 @@
 #include "KyrIDftViewMakeUp.h"
 #include "KyrIDrwResult.h"
 #include "KyrISketch.h"
+#include "KyrISubSketch.h"
 #include "KyrIView.h"
 #include "KyrMathPlane.h"
 #include "KyrSpecObject.h"
@@ -27,7 +29,9 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrIDrwResult,
                    public KyrIDftView,
                    public KyrICstFactory,
-                   public KyrI2DConstraintFactory {
+                   public KyrI2DConstraintFactory,
+                   public KyrIAnnSet,
+                   public KyrISubSketch {
     KyrDeclareClass;
 
 public:
@@ -40,6 +44,14 @@ public:
                                         KyrBaseUnknown* e3, KyrBaseUnknown* p3, KyrBaseUnknown* direction, int type,
                                         int option, int driving) override;
     void SetRefusingConstraints(bool refusing) { _refusingConstraints = refusing; }
+    // KyrIAnnSet: the view's components; adding puts the element in the view (AddComponent). A test makes the view
+    // answer no KyrIAnnSet, or every addition fail (E_FAIL, nothing added).
+    HRESULT AddElement(KyrBaseUnknown* element) override;
+    HRESULT GetMembers(KyrListValKyrBaseUnknown_var& members) override;
+    void SetWithoutAnnSet(bool without) { _withoutAnnSet = without; }
+    void SetAddFails(bool fails) { _addFails = fails; }
+    // A view used as a sub-sketch answers KyrISubSketch (an ordinary view until set).
+    void SetSubSketch(bool subSketch) { _subSketch = subSketch; }
     explicit KyrDrwView(const char* name);
     // The meta class of plain views, named "View" (made with the first view).
     static KyrMetaClass* PlainViewMeta();
@@ -184,4 +196,5 @@ private:
     double _x = 0.0, _y = 0.0, _angle = 0.0;
     KyrMathPlane _plane;
     bool _refusingConstraints = false;
+    bool _withoutAnnSet = false, _addFails = false, _subSketch = false;
 };

@@ -19,5 +19,8 @@ class KyrIDrawing : public virtual KyrBaseUnknown {
     virtual KyrBaseUnknown* GetDrawingContainer() = 0;
     // The standard feature ("DrwStandard") held by the drawing; caller's reference, null when none.
     virtual KyrISpecObject* GetStandard() = 0;
+    // The sheet the user works in (the first until another is made current); caller's reference, null without
+    // sheets.
+    virtual KyrISheet* GetCurrentSheet() = 0;
 };
 typedef KyrSmartPtr<KyrIDrawing> KyrIDrawing_var;

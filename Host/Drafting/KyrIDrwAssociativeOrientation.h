@@ -38,5 +38,9 @@ public:
     virtual HRESULT GetOrientationGeometry(KyrIDrwOrientationGeometry_var& /*geometry*/) { return E_NOTIMPL; }
     virtual int GetEvaluationCount() { return 1; }
     virtual HRESULT ReverseOrientation() { return E_NOTIMPL; }
+    // Re-targets the orientation onto another element. By default: E_NOTIMPL.
+    virtual HRESULT SetReference(KyrBaseUnknown* /*element*/, int /*first*/, int /*second*/, int /*third*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwAssociativeOrientation> KyrIDrwAssociativeOrientation_var;

@@ -6,7 +6,8 @@
 
 // How an associative position follows its reference element.
 enum KyrAssPositioningBehavior { KyrAssPositioningFree = 0, KyrAssPositioningFollow = 1 };
-// How the position is held: 2 keeps local coordinates relative to the reference element.
+// How the position is held: 2 keeps local coordinates relative to the reference element; 5 follows a dimension by
+// its box (what a pasted annotation takes on a dimension).
 enum KyrAssProjectingMode {
     KyrAssProjectingNone = 0,
     KyrAssProjectingOnElement = 1,
@@ -47,5 +48,7 @@ public:
     virtual int CanBeReleased() = 0;
     // The version of the position's data (0 when it has none).
     virtual int GetVersion() { return 0; }
+    // Re-targets the position onto another element, keeping the values it holds. By default: E_NOTIMPL.
+    virtual HRESULT SetReference(KyrBaseUnknown* /*element*/, int /*first*/, int /*second*/) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDrwAssociativePosition> KyrIDrwAssociativePosition_var;

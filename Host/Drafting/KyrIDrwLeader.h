@@ -1,6 +1,7 @@
 // A leader of an annotation: a polyline from the annotation to what it points at. Points are numbered from 1,
 // except in SetPointAtIndex, which takes the index on the leader (from 0).
 #pragma once
+#include "KyrIDrwAssociativeOrientation.h"
 #include "KyrIDrwAssociativePosition.h"
 #include "KyrIDrwLeaderAttachment.h"
 #include "KyrMathPointLists.h"
@@ -34,5 +35,7 @@ public:
     virtual HRESULT SetSecondSetting(const int* value) = 0;
     // The associative position of the leader's attachment to geometry; null when free. By default: E_NOTIMPL.
     virtual HRESULT GetLeaderPosition(KyrIDrwAssociativePosition_var& position);
+    // The associative orientation of the leader; null when none. By default: E_NOTIMPL.
+    virtual HRESULT GetLeaderOrientation(KyrIDrwAssociativeOrientation_var& orientation);
 };
 typedef KyrSmartPtr<KyrIDrwLeader> KyrIDrwLeader_var;

@@ -24,5 +24,8 @@ class KyrISheet : public virtual KyrBaseUnknown {
     virtual HRESULT IsDetailSheet(unsigned char& detail) = 0;
     // The main view: the first of the sheet's views; caller's reference, null for a sheet without views.
     virtual KyrIView* GetMainView() = 0;
+    // The view the user works in (the first until another is made current); caller's reference, null without
+    // views.
+    virtual KyrIView* GetCurrentView() = 0;
 };
 typedef KyrSmartPtr<KyrISheet> KyrISheet_var;

@@ -230,8 +230,8 @@ TEST_F(BrokenCopy, ALocalReferenceGivesTheCopyItsOwnElement) {
 
 TEST_F(BrokenFactory, EndToEndABreakOfADimensionPastedRotatedAndRecoloured) {
     // A dimension of the first drawing and the break of its legacy element.
-    // The host's drafting elements answer what they point at; a break points at nothing.
-    ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwAnnBroken");
+    // The copy of a break points at nothing here: a double in place of the break's own paste adapter.
+    ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwAnnBroken", true);
     TestDimension dimension = DimensionBuilder::NewDimension(drawing);
     KyrvaEntity* element = Element(model, KyrLgcDimensionType);
     ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),

@@ -139,7 +139,10 @@ TEST_F(AnnotationCCP, TheHostProtocolAnswersTheEntriesAddedWithTheObjectFirst) {
 }
 
 TEST_F(AnnotationCCP, AnAnnotationWithoutPointedElementsIsReportedAndTheBoundaryKept) {
-    // A leader of the drafting catalogue answers none of the doubles.
+    // A leader of the drafting catalogue answers none of the doubles, nor the library's own paste adapter.
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DrwLeader", IID_KyrIDrwElement, [] { return new KyrBaseUnknown; },
+                        [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
     KyrISpecObject_var leader = drawing.Instanciate("DrwLeader", "Leader.1");
     ASSERT_TRUE(leader);
     KyrListValKyrBaseUnknown_var boundary = {already};

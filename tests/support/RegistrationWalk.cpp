@@ -11,6 +11,8 @@
 #include "KyrDictionary.h"
 #include "KyrDifTemplate.h"
 #include "KyrDrawItemStandIn.h"
+#include "KyrDrwAssociativeOrientation.h"
+#include "KyrDrwAssociativePosition.h"
 #include "KyrDrwSheet.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrDrwDimValueSubset.h"
@@ -109,6 +111,12 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     for (const char* item : {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine",
                              "KyrDrwItemPoint", "KyrEarlyGenItem", "KyrEarlyGenPoint", "DrwGenHybridItem"})
         if (std::string(lateType) == item) return new KyrDrawItemStandIn(item);
+    // The host's associative position and orientation features.
+    if (std::string(lateType) == "DrwAssociativePosition")
+        return static_cast<KyrIDrwAssociativePosition*>(
+            new KyrDrwAssociativePosition(nullptr, KyrAssPositioningFree, KyrAssProjectingNone));
+    if (std::string(lateType) == "DrwAssociativeOrientation")
+        return static_cast<KyrIDrwAssociativeOrientation*>(new KyrDrwAssociativeOrientation(nullptr, 0));
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

@@ -1,15 +1,26 @@
 // Registration entries of the module Quillmark.m: views, sheets, drawings, templates and dimensions as the host's
 // annotations see them.
+#include "KyrDftCoordDimensionDrwElement.h"
+#include "KyrDrwAssocOriDrwElement.h"
+#include "KyrDrwAssocPosDrwElement.h"
+#include "KyrDrwDimSystemElement.h"
 #include "KyrEAnn2DSymbolCatalogIntegration.h"
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
+#include "KyrEAnnCalloutDrwElement.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
+#include "KyrEAnnViewTextDrwElement.h"
 #include "KyrEDrawingPresentationContainer.h"
+#include "KyrEDrwAnnotationElement.h"
+#include "KyrEDrwAnnotationElementInView.h"
+#include "KyrEDrwArrowDrwElement.h"
+#include "KyrEDrwLeaderDrwElement.h"
 #include "KyrEDrwTableCatalogIntegration.h"
 #include "KyrEDrwTableDftCatalogIntegration.h"
 #include "KyrEDrwTextCatalogIntegration.h"
 #include "KyrEDrwTextDftCatalogIntegration.h"
+#include "KyrEDrwTextDrwElement.h"
 #include "KyrESheet2DPresentationContainer.h"
 #include "KyrEView2DPresentationContext.h"
 #include "KyrEViewAnnGeometryOps.h"
@@ -50,6 +61,32 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrITechnoLink, KyrEAnn2DSymbolTechnoLink, "DrwAnnSymbol"),
         // Whether and how a dimension drives its geometry.
         KyrBOAEntry(KyrIDrivingDimServices, KyrEDimKyrIDrivingDimServices, "DrwDimension"),
+        // Paste of drafting annotations and texts into a view.
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwGDT"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftGDT"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwTable"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftRough"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwWelding"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwAnnBroken"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwTextBroken"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftBalloon"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftDatumFeature"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DftDatumTarget"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "AnnIndicatorEdge"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwAnnotationElement, "DrwAnnSymbol"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwTextDrwElement, "DrwText"),
+        KyrBOAEntry(KyrIDrwElement, KyrEAnnViewTextDrwElement, "AnnViewText"),
+        KyrBOAEntry(KyrIDrwElement, KyrDftCoordDimensionDrwElement, "DftCoordDimension"),
+        KyrBOAEntry(KyrIDrwElement, KyrEAnnCalloutDrwElement, "AnnCallout"),
+        // Paste of the parts that point from an annotation to geometry.
+        KyrBOAEntry(KyrIDrwElement, KyrDrwAssocOriDrwElement, "DrwAssociativeOrientation"),
+        KyrBOAEntry(KyrIDrwElement, KyrDrwAssocPosDrwElement, "DrwAssociativePosition"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwLeaderDrwElement, "DrwLeader"),
+        KyrBOAEntry(KyrIDrwElement, KyrDrwDimSystemElement, "DrwDimSystem"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwArrowDrwElement, "DrwArrow"),
+        // The drafting view of an annotation; the class extends the arrow, leader, system, callout and annotation
+        // dimension late types too.
+        KyrBOAEntry(KyrIDftElementInView, KyrEDrwAnnotationElementInView, "DrwAnnotation"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;

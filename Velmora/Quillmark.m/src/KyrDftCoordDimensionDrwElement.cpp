@@ -1,0 +1,5 @@
+#include "KyrDftCoordDimensionDrwElement.h"
+
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrDftCoordDimensionDrwElement, CacheExtension, KyrBaseUnknown, "DftCoordDimension");

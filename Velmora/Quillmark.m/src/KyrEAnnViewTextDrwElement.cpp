@@ -1,0 +1,5 @@
+#include "KyrEAnnViewTextDrwElement.h"
+
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEAnnViewTextDrwElement, CacheExtension, KyrBaseUnknown, "AnnViewText");

@@ -1,0 +1,5 @@
+#include "KyrEDrwTextDrwElement.h"
+
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwTextDrwElement, CacheExtension, KyrBaseUnknown, "DrwText");
