@@ -47,8 +47,28 @@ public:
 // An element annotations are placed on (its view point is never asked here).
 class Markupable : public KyrIDrwMarkupable {
 public:
+    HRESULT ComputeReferenceData(KyrMathPoint2D&, double&, double&, const KyrMathPoint2D&, KyrAssPositioningBehavior,
+                                 KyrAssProjectingMode, const unsigned char&, const int&) override {
+        return E_NOTIMPL;
+    }
     HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D&, const KyrMathPoint2D&, double, double,
                                               KyrAssPositioningBehavior, KyrAssProjectingMode, const int&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ComputeAnchorPoint(KyrMathPoint2D&) override { return E_NOTIMPL; }
+    HRESULT ComputeLocalPoint(KyrMathPoint2D&, double&, const KyrMathPoint2D&, KyrAssPositioningBehavior,
+                              KyrAssProjectingMode, const unsigned char&, const int&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT ComputeViewPoint(KyrMathPoint2D&, const KyrMathPoint2D&, double, KyrAssPositioningBehavior,
+                             KyrAssProjectingMode, const int&) override {
+        return E_NOTIMPL;
+    }
+    HRESULT Compute3DReferenceData(double*, const double*, KyrAssPositioningBehavior, KyrAssProjectingMode) override {
+        return E_NOTIMPL;
+    }
+    HRESULT Compute3DPointFromReferenceData(double*, const double*, KyrAssPositioningBehavior,
+                                            KyrAssProjectingMode) override {
         return E_NOTIMPL;
     }
 };
