@@ -2,15 +2,18 @@
 // flag, its visual scale (any double, infinities and not-a-number included, or none) and its context property
 // (any short, or none). Statuses are those of each read's set, outputs are written as the status says, a type from
 // 0 on splits into a kind of 0..9 and the tens above it, and a context outside 0 and 1 is reported once and reads
-// 0. The break is removed after the input.
+// 0; a mirroring transformation marks it mirrored when its type holds a kind, and is refused otherwise. The break
+// is removed after the input.
 #include <cstring>
 
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
 #include "KyrCheckJournal.h"
+#include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnBroken.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrMathTransformation2D.h"
 
 namespace {
 bool SameBits(double a, double b) {
@@ -66,6 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         FUZZ_REQUIRE(contextStatus == E_UNEXPECTED && read == 0 && KyrCheckJournal().size() == 1);
         FUZZ_REQUIRE(KyrCheckJournal()[0].kind == "BOOL IS FALSE");
+    }
+
+    // A mirroring transformation marks a break whose stored type holds a kind, keeping the kind; a type that is
+    // missing or negative is refused, the type as it was.
+    KyrCheckJournalClear();
+    KyrIDftEquivMatrixForExplode_var explode(feature.get());
+    FUZZ_REQUIRE(explode);
+    const double mirror[6] = {1.0, 0.0, 0.0, -1.0, 0.0, 0.0};
+    const HRESULT moved = explode->EquivMove(KyrMathTransformation2D(mirror));
+    if (typed && type >= 0) {
+        FUZZ_REQUIRE(moved == S_OK && access->GetInteger(typeKey) == type % 10 + 10);
+        FUZZ_REQUIRE(broken->GetBrokenType(kind) == S_OK && kind == type % 10);
+        FUZZ_REQUIRE(broken->GetMirrorFlag(mirrored) == S_OK && mirrored == 1);
+    } else {
+        FUZZ_REQUIRE(moved == E_FAIL);
+        FUZZ_REQUIRE(typed ? access->GetInteger(typeKey) == type : !access->IsValuated(typeKey));
     }
 
     KyrCheckJournalClear();
