@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzAssociativity.h"
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
 #include "KyrCheckJournal.h"
@@ -18,22 +19,11 @@
 #include "KyrISpecAttribute.h"
 #include "KyrSpecKinds.h"
 
+using namespace FuzzAssociativity;
+
 namespace {
-const int kUntouched = -777;
-const double kUntouchedReal = -777.5;
 const char* const kInts = "DfAssocData1Int";
 const char* const kReals = "DfAssocData1Double";
-
-KyrAnnAssociativity Prefilled() {
-    KyrAnnAssociativity record;
-    for (int i = 1; i <= 6; ++i) record.SetInt(i, kUntouched);
-    for (int i = 1; i <= 4; ++i) record.SetReal(i, kUntouchedReal);
-    return record;
-}
-
-bool SameReal(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // How the input stores one name: 0 missing, 1 a list of integers, 2 of reals, 3 of texts, 4 a single integer, 5 a
 // single real.
