@@ -72,19 +72,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // A mirroring transformation marks a break whose stored type holds a kind, keeping the kind; a type that is
-    // missing or negative is refused, the type as it was.
-    KyrCheckJournalClear();
-    KyrIDftEquivMatrixForExplode_var explode(feature.get());
-    FUZZ_REQUIRE(explode);
-    const double mirror[6] = {1.0, 0.0, 0.0, -1.0, 0.0, 0.0};
-    const HRESULT moved = explode->EquivMove(KyrMathTransformation2D(mirror));
-    if (typed && type >= 0) {
-        FUZZ_REQUIRE(moved == S_OK && access->GetInteger(typeKey) == type % 10 + 10);
-        FUZZ_REQUIRE(broken->GetBrokenType(kind) == S_OK && kind == type % 10);
-        FUZZ_REQUIRE(broken->GetMirrorFlag(mirrored) == S_OK && mirrored == 1);
-    } else {
-        FUZZ_REQUIRE(moved == E_FAIL);
-        FUZZ_REQUIRE(typed ? access->GetInteger(typeKey) == type : !access->IsValuated(typeKey));
+    // missing or negative is refused, the type as it was. The move leaves the moved break held by its session's
+    // records: it is made in a session of the input's own.
+    if (present & 8) {
+        FuzzInputSession own;
+        KyrISpecObject_var moved = own.drawing.Instanciate("DrwAnnBroken", "Break", false);
+        KyrISpecAttrAccess_var movedAccess(moved.get());
+        KyrIDrwAnnBroken_var movedBreak(moved.get());
+        KyrIDftEquivMatrixForExplode_var explode(moved.get());
+        FUZZ_REQUIRE(movedAccess && movedBreak && explode);
+        KyrISpecAttrKey_var key = KyrAdopt(movedAccess->GetAttrKey("DrwAnnBrokenType"));
+        if (typed) FUZZ_REQUIRE(movedAccess->SetInteger(key, type) == S_OK);
+        const double mirror[6] = {1.0, 0.0, 0.0, -1.0, 0.0, 0.0};
+        const HRESULT answer = explode->EquivMove(KyrMathTransformation2D(mirror));
+        if (typed && type >= 0) {
+            FUZZ_REQUIRE(answer == S_OK && movedAccess->GetInteger(key) == type % 10 + 10);
+            FUZZ_REQUIRE(movedBreak->GetBrokenType(kind) == S_OK && kind == type % 10);
+            FUZZ_REQUIRE(movedBreak->GetMirrorFlag(mirrored) == S_OK && mirrored == 1);
+        } else {
+            FUZZ_REQUIRE(answer == E_FAIL);
+            FUZZ_REQUIRE(typed ? movedAccess->GetInteger(key) == type : !movedAccess->IsValuated(key));
+        }
     }
 
     KyrCheckJournalClear();
