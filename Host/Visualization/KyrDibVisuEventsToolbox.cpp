@@ -61,3 +61,12 @@ HRESULT KyrDibVisuEventsToolbox::Connect(KyrBaseUnknown* holder, KyrBaseUnknown*
 const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& KyrDibVisuEventsToolbox::Connected() {
     return KyrHostSession::State<VisuEvents>().connected;
 }
+
+void KyrDibVisuEventsToolbox::ClearRecords() {
+    VisuEvents& events = KyrHostSession::State<VisuEvents>();
+    events.modified.clear();
+    events.notified.clear();
+    events.deleted.clear();
+    events.created.clear();
+    events.connected.clear();
+}

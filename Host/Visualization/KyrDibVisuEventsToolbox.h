@@ -31,4 +31,6 @@ public:
     static HRESULT Connect(KyrBaseUnknown* holder, KyrBaseUnknown* object);
     // The (holder, object) pairs connected in this session, in order (not held).
     static const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& Connected();
+    // Empties the session's records of every kind (a long-lived session's records would otherwise grow).
+    static void ClearRecords();
 };

@@ -166,6 +166,39 @@ TEST_F(BrokenFeature, ATransformationReplacesThePlacement) {
     EXPECT_TRUE(Checks().empty());
 }
 
+TEST_F(BrokenFeature, ANegativeStoredTypeIsNotMarkedAsMirrored) {
+    KyrIDftEquivMatrixForExplode_var explode(feature.get());
+    for (const int stored : {-3, -13, -1, -10}) {
+        SCOPED_TRACE(stored);
+        ClearChecks();
+        StoreType(stored);
+        int kindBefore = 0;
+        unsigned char mirroredBefore = 0;
+        ASSERT_EQ(S_OK, broken->GetBrokenType(kindBefore));
+        ASSERT_EQ(S_OK, broken->GetMirrorFlag(mirroredBefore));
+        // A mirroring transformation: the placement is taken, the failed mark is answered, the type kept.
+        EXPECT_EQ(E_FAIL, explode->EquivMove(Transformation(1, 0, 0, -1, 2, 3)));
+        EXPECT_EQ(stored, StoredType());
+        int kind = 0;
+        unsigned char mirrored = 0;
+        EXPECT_EQ(S_OK, broken->GetBrokenType(kind));
+        EXPECT_EQ(S_OK, broken->GetMirrorFlag(mirrored));
+        EXPECT_EQ(kindBefore, kind);
+        EXPECT_EQ(mirroredBefore, mirrored);
+        Placement p = Read();
+        EXPECT_EQ(2.0, p.x);
+        EXPECT_EQ(3.0, p.y);
+        EXPECT_EQ(
+            (std::vector<CheckReport>{{"BOOL IS FALSE", "Stored type holds no kind: not marked as mirrored", kSource}}),
+            Checks());
+    }
+    // A break without a stored type cannot be marked either.
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("DrwAnnBrokenType"));
+    ASSERT_EQ(S_OK, access->UnsetAttributeValue(key));
+    EXPECT_EQ(E_FAIL, explode->EquivMove(Transformation(1, 0, 0, -1, 2, 3)));
+    EXPECT_FALSE(access->IsValuated(key));
+}
+
 TEST_F(BrokenFeature, ThePlacementIsTheHostAnnotationsWithTheOrientationInRadians) {
     StoreType(2);
     KyrIDftEquivMatrixForExplode_var explode(feature.get());

@@ -62,6 +62,25 @@ TEST_F(CstAssocData, AConstraintWithoutListsOrNoneLeavesTheRecord) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(0.5 + i, record.GetReal(i));
 }
 
+// A name holding values of another kind (integers as reals, reals as texts) is read as missing, not as zeros.
+TEST_F(CstAssocData, ListsOfAnotherKindLeaveTheRecord) {
+    KyrAdopt(constraint->AddAttribute("DfAssocData1Int", KyrSpecKindList, 1, KyrSpecKindDouble));
+    KyrAdopt(constraint->AddAttribute("DfAssocData1Double", KyrSpecKindList, 1, KyrSpecKindString));
+    KyrISpecAttrAccess_var access(constraint.get());
+    for (double value : {5.0, 10.0, 3.0}) access->SetDouble(access->GetAttrKey("DfAssocData1Int"), value);
+    access->SetString(access->GetAttrKey("DfAssocData1Double"), KyrUnicodeString("0.75"));
+    KyrAnnAssociativity record = Prefilled();
+    KyrDrwDimServices::GetCstAssocData(constraint, record);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(100 + i, record.GetInt(i)) << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(0.5 + i, record.GetReal(i)) << i;
+    KyrAnnAssociativity first = Prefilled(), second = Prefilled();
+    KyrDrwDimServices::GetCstAssocDataForDistanceDim(constraint, first, second);
+    EXPECT_EQ(102, first.GetInt(2));
+    EXPECT_EQ(102, second.GetInt(2));
+    EXPECT_EQ(3.5, first.GetReal(3));
+    EXPECT_EQ(3.5, second.GetReal(3));
+}
+
 TEST_F(CstAssocData, TheDistanceFormReadsParametersOnlyWhereItsPointCodesAskForThem) {
     struct Case {
         const char* what;

@@ -120,3 +120,22 @@ TEST_F(AssociativityOnConstraint, AConstraintThatCannotHoldTheListsGetsNothing) 
     EXPECT_EQ(std::vector<double>{7.5}, Reals());
 }
 }  // namespace
+
+namespace {
+// Every list a write needs is checked before any is created: when the reals' name holds texts, a refused write
+// leaves the constraint without an integer list, which a later read would take for a short one.
+TEST_F(AssociativityOnConstraint, ARefusedWriteCreatesNoList) {
+    KyrAdopt(constraint->AddAttribute("DfAssocData1Double", KyrSpecKindList, 1, KyrSpecKindString));
+    KyrISpecAttrAccess_var access(constraint.get());
+    access->SetString(access->GetAttrKey("DfAssocData1Double"), KyrUnicodeString("x"));
+    EXPECT_EQ(E_UNEXPECTED,
+              KyrDrwDimExpertToolbox::PutAssoDataToCst(Record({1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}), constraint));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(Point(10, 1.0), Point(5, 1.0), constraint));
+    EXPECT_FALSE(KyrISpecAttribute_var(KyrAdopt(constraint->GetAttribute("DfAssocData1Int"))));
+    const std::vector<CheckReport> expected(2, CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource});
+    EXPECT_EQ(expected, Checks());
+    // A distance whose first point is on no curve needs no reals: it is written.
+    EXPECT_EQ(S_OK, KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(Point(1, 1.0), Point(5, 2.0), constraint));
+    EXPECT_EQ((std::vector<int>{1, 5, 1, 2}), Ints());
+}
+}  // namespace

@@ -77,6 +77,24 @@ TEST_F(StandardDescriptions, APositionLeadsBackToItsName) {
     EXPECT_EQ(nullptr, standard->GetDescription("NUMERICAL_DISPLAY", "NUM.NONE"));
 }
 
+// A display named with blanks is found by its own position only: a position the list does not hold reads a
+// blank name, yet gives no description.
+TEST_F(StandardDescriptions, APositionBeyondTheListGivesNoDescriptionEvenBesideABlankName) {
+    AddNumDisp("NUM.DIMM");
+    AddNumDisp("");
+    ASSERT_EQ(2, standard->GetDescriptionCount("NUMERICAL_DISPLAY"));
+    KyrDrwStdDescription* blank = standard->GetDescriptionAt("NUMERICAL_DISPLAY", 2);
+    ASSERT_NE(nullptr, blank);
+    blank->Release();
+    for (int index : {0, -1, 3, 1000}) {
+        SCOPED_TRACE(index);
+        KyrUnicodeString name;
+        EXPECT_EQ(1, standard->GetDescriptionName("NUMERICAL_DISPLAY", index, name));
+        EXPECT_EQ(std::string(16, ' '), name.str());
+        EXPECT_EQ(nullptr, standard->GetDescriptionAt("NUMERICAL_DISPLAY", index));
+    }
+}
+
 TEST_F(StandardDescriptions, OtherTypeTextsAreNoDescriptionTypes) {
     AddNumDisp("NUM.DIMM");
     int found = -1;

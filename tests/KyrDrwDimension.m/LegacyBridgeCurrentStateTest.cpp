@@ -26,6 +26,11 @@
 #include "KyrLgcDimBlocks.h"
 #include "LegacyBridgeFixture.h"
 #include "TestStandard.h"
+#include "KyrLgcElement.h"
+#include "KyrILinkableObject.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "LgcDimensionFactory.h"
 
 namespace {
 class LegacyBridgeCurrentState : public LegacyBridgeFixture {
@@ -474,6 +479,57 @@ TEST_F(LegacyBridgeCurrentState, AChamfersFormatsAreReconciledWithTheirPositions
         Run();
         EXPECT_EQ(c.numbers, Ints("UNMFAF"));
     }
+}
+
+// A chamfer's angle format without a display asks the legacy element for its own; a display of the angle kind
+// becomes the standard's "NUM.ADMS", and when the standard holds no "NUM.ADMS" the element's display stays: the
+// format is never left with an empty label and display 0.
+class LegacyBridgeChamferElement : public LegacyBridgeCurrentState {
+protected:
+    // Runs the bridge on a chamfer whose angle format has no display and whose element gives display 4 (an angle
+    // kind) to that part; the standard's displays: 1 "NUM.DIMM", 2 "NUM.DINC", 3 "NUM.ADMS", 4 "NUM.ARAD", 5 "OWN".
+    void RunOnElementDisplay() {
+        SetDimType(14);
+        DimensionBuilder::CreateAllBlocks(dimension);
+        KyrIDftDimChamfer_var chamfer(dimension.feature.get());
+        ASSERT_TRUE(chamfer);
+        ASSERT_EQ(S_OK, chamfer->SetValueFormat(static_cast<KyrDrwDimChfValFormat>(3)));
+        KyrAnnDescription made(0);
+        KyrBaseUnknown_var element = LgcDimensionFactory::CreateLgcDimension(drawing.LegacyContainer().get(), made);
+        ASSERT_TRUE(element);
+        ASSERT_EQ(S_OK,
+                  KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
+                                                           KyrILinkableObject_var(element.get())));
+        KyrLgcElement* record = Record();
+        ASSERT_TRUE(record);
+        record->ints["LNBVAL"] = {2};
+        record->ints["LNMFOR"] = {2, 4};
+        record->ints["LNUFAC"] = {1, 3};
+        KyrIDrwDimFormat_var first = Main()->GetFormat(1), second = Main()->GetFormat(2);
+        first->SetLabel("NUM.DINC");
+        first->SetUnit(1);
+        first->SetDisplayFactor(1);
+        second->SetLabel("");
+        second->SetUnit(10);
+        second->SetDisplayFactor(1);
+        Run();
+        second->GetLabel(label);
+    }
+    KyrUnicodeString label;  // of the angle format after
+};
+
+TEST_F(LegacyBridgeChamferElement, AnAngleDisplayOfTheElementBecomesTheAngleDefault) {
+    ASSERT_NO_FATAL_FAILURE(RunOnElementDisplay());
+    EXPECT_EQ((std::vector<int32_t>{2, 3, 2, 3}), Ints("UNMFAF"));
+    EXPECT_EQ("NUM.ADMS", label.Strip().str());
+}
+
+TEST_F(LegacyBridgeChamferElement, WithoutTheAngleDefaultTheElementsDisplayStays) {
+    for (KyrLgcNumDispRecord& display : Store().numDisplays)
+        if (std::string(display.name, 8) == "NUM.ADMS") std::memcpy(display.name, "NUM.AOLD", 8);
+    ASSERT_NO_FATAL_FAILURE(RunOnElementDisplay());
+    EXPECT_EQ((std::vector<int32_t>{2, 4, 2, 4}), Ints("UNMFAF"));
+    EXPECT_EQ("NUM.ARAD", label.Strip().str());
 }
 }  // namespace
 

@@ -18,40 +18,17 @@
 #include "KyrLgcState.h"
 #include "KyrLgcStdParameter.h"
 #include "KyrvaModel.h"
+#include "LegacyStandardDefaults.h"
 
 class LegacyBridgeFixture : public DimensionObjectFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        KyrLgcStandard& defaults = KyrLgcState::Get().defaultStandard;
-        size_t count = 0;
-        const KyrLgcStdParameter* const* records = KyrLgcStdParameterList(count);
-        std::vector<const KyrLgcStdParameter*> all(records, records + count);
-        static const KyrLgcStdParameter sortie = {"SORTIE  ", 4, 1, 4, 1, -1, -1};
-        all.push_back(&sortie);
-        for (const KyrLgcStdParameter* record : all) {
-            if (!defaults.Find(record->keyword)) {
-                const int element = record->elementType == 8 ? 8 : record->elementType == 18 ? 8
-                                  : record->elementType == 26 ? 16 : 4;
-                std::vector<unsigned char> zeros(static_cast<size_t>(element * record->elementCount), 0);
-                defaults.Set(record->keyword, record->elementType, record->elementCount, zeros.data(), zeros.size(), 2);
-            }
-            if (record->kind == 2 && record->code >= 0) defaults.keywordOfCode[record->code] = record->keyword;
-        }
+        FillLegacyStandardDefaults();
         // The numerical displays a new dimension is given, and one of a test's own.
-        for (const char* name : {"NUM.DIMM", "NUM.DINC", "NUM.ADMS", "NUM.ARAD", "OWN"}) {
-            KyrLgcNumDispRecord record;
-            std::string text(name);
-            text.resize(16, ' ');
-            std::memcpy(record.name, text.data(), 16);
-            std::memset(record.separ, ' ', sizeof record.separ);
-            record.type = text.compare(0, 5, "NUM.A") == 0 ? 1 : 2;
-            record.unit = 1;
-            record.nbFact = 1;
-            record.sepDen = 1;
-            record.globFact = 1.0;
-            defaults.numDisplays.push_back(record);
-        }
+        for (const char* name : {"NUM.DIMM", "NUM.DINC", "NUM.ADMS", "NUM.ARAD", "OWN"})
+            AddLegacyNumDisplay(name, std::string(name).compare(0, 5, "NUM.A") == 0 ? 1 : 2);
+        KyrLgcStandard& defaults = KyrLgcState::Get().defaultStandard;
         // Tolerance descriptions, listed by name: 1 a combined one, 2 alphanumeric, 3 numeric.
         struct Tolerance {
             const char* name;

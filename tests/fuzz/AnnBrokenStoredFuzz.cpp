@@ -2,15 +2,18 @@
 // flag, its visual scale (any double, infinities and not-a-number included, or none) and its context property
 // (any short, or none). Statuses are those of each read's set, outputs are written as the status says, a type from
 // 0 on splits into a kind of 0..9 and the tens above it, and a context outside 0 and 1 is reported once and reads
-// 0. The break is removed after the input.
+// 0; a mirroring transformation marks it mirrored when its type holds a kind, and is refused otherwise. The break
+// is removed after the input.
 #include <cstring>
 
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
 #include "KyrCheckJournal.h"
+#include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnBroken.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrMathTransformation2D.h"
 
 namespace {
 bool SameBits(double a, double b) {
@@ -66,6 +69,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         FUZZ_REQUIRE(contextStatus == E_UNEXPECTED && read == 0 && KyrCheckJournal().size() == 1);
         FUZZ_REQUIRE(KyrCheckJournal()[0].kind == "BOOL IS FALSE");
+    }
+
+    // A mirroring transformation marks a break whose stored type holds a kind, keeping the kind; a type that is
+    // missing or negative is refused, the type as it was. The move leaves the moved break held by its session's
+    // records: it is made in a session of the input's own.
+    if (present & 8) {
+        FuzzInputSession own;
+        KyrISpecObject_var moved = own.drawing.Instanciate("DrwAnnBroken", "Break", false);
+        KyrISpecAttrAccess_var movedAccess(moved.get());
+        KyrIDrwAnnBroken_var movedBreak(moved.get());
+        KyrIDftEquivMatrixForExplode_var explode(moved.get());
+        FUZZ_REQUIRE(movedAccess && movedBreak && explode);
+        KyrISpecAttrKey_var key = KyrAdopt(movedAccess->GetAttrKey("DrwAnnBrokenType"));
+        if (typed) FUZZ_REQUIRE(movedAccess->SetInteger(key, type) == S_OK);
+        const double mirror[6] = {1.0, 0.0, 0.0, -1.0, 0.0, 0.0};
+        const HRESULT answer = explode->EquivMove(KyrMathTransformation2D(mirror));
+        if (typed && type >= 0) {
+            FUZZ_REQUIRE(answer == S_OK && movedAccess->GetInteger(key) == type % 10 + 10);
+            FUZZ_REQUIRE(movedBreak->GetBrokenType(kind) == S_OK && kind == type % 10);
+            FUZZ_REQUIRE(movedBreak->GetMirrorFlag(mirrored) == S_OK && mirrored == 1);
+        } else {
+            FUZZ_REQUIRE(answer == E_FAIL);
+            FUZZ_REQUIRE(typed ? movedAccess->GetInteger(key) == type : !movedAccess->IsValuated(key));
+        }
     }
 
     KyrCheckJournalClear();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzAssociativity.h"
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
 #include "KyrDrwDimServices.h"
@@ -12,21 +13,7 @@
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
 
-namespace {
-const int kUntouched = -777;
-const double kUntouchedReal = -777.5;
-
-KyrAnnAssociativity Prefilled() {
-    KyrAnnAssociativity record;
-    for (int i = 1; i <= 6; ++i) record.SetInt(i, kUntouched);
-    for (int i = 1; i <= 4; ++i) record.SetReal(i, kUntouchedReal);
-    return record;
-}
-
-bool SameReal(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-}  // namespace
+using namespace FuzzAssociativity;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();

@@ -1,10 +1,11 @@
 // The host session of a fuzz target: the library registered and one session opened on the first input, kept to
 // the end of the process, as a host keeps its own. What the session records of every call (the legacy library's
-// journal of routine calls, the internal-check reports, the error log, the trace output) is emptied at every
-// input: over a long run it would otherwise grow without bound, and an input leaving more blocks allocated than
-// it found makes libFuzzer run it again and scan the heap for leaks.
+// journal of routine calls, the internal-check reports, the error log, the trace output, the visualisation
+// events) is emptied at every input: over a long run it would otherwise grow without bound, and an input leaving
+// more blocks allocated than it found makes libFuzzer run it again and scan the heap for leaks.
 #pragma once
 #include "KyrCheckJournal.h"
+#include "KyrDibVisuEventsToolbox.h"
 #include "KyrHostSession.h"
 #include "KyrISpecObject.h"
 #include "KyrLgcState.h"
@@ -22,6 +23,7 @@ inline KyrHostSession& FuzzSession() {
     KyrCheckJournalClear();
     KyrSysLogClear();
     KyrTrace::ClearSessionOutput();
+    KyrDibVisuEventsToolbox::ClearRecords();
     return *session;
 }
 

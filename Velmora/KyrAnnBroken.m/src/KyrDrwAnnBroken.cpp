@@ -217,7 +217,10 @@ HRESULT KyrDrwAnnBroken::MarkAsMirrored() {
     Attribute type = Find(GetImpl(), kType);
     if (FAILED(type.status)) return type.status;
     if (!type.access->IsValuated(type.key)) return E_FAIL;
-    return type.access->SetInteger(type.key, type.access->GetInteger(type.key) % 10 + 10);
+    // A negative stored type holds no kind: its remainder plus ten would read back as another kind, not mirrored.
+    const int stored = type.access->GetInteger(type.key);
+    if (!KyrCheckBool(stored >= 0, "Stored type holds no kind: not marked as mirrored")) return E_FAIL;
+    return type.access->SetInteger(type.key, stored % 10 + 10);
 }
 
 HRESULT KyrDrwAnnBroken::ApplyTransformation(const KyrMathTransformation2D& transformation) {
@@ -226,7 +229,9 @@ HRESULT KyrDrwAnnBroken::ApplyTransformation(const KyrMathTransformation2D& tran
     SetPosition(c[4], c[5]);
     HRESULT answer = S_OK;
     if (c[3] * c[0] - c[1] * c[2] < 0.0) {
-        MarkAsMirrored();
+        // The placement is still taken; a break that could not be marked answers the failure.
+        answer = MarkAsMirrored();
+        if (SUCCEEDED(answer)) answer = S_OK;
         c[0] = -c[0];
         c[1] = -c[1];
     }

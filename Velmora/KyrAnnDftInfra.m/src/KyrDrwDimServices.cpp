@@ -277,20 +277,25 @@ bool HolderUpToDate(const KyrBaseUnknown_var& holder) {
 
 namespace {
 // The constraint's stored list of that name, or null.
-KyrISpecAttribute_var StoredList(const KyrISpecObject_var& constraint, const char* name) {
-    return KyrAdopt(constraint->GetAttribute(name));
+// The constraint's attribute of that name when its values are of that kind (a list of them, or one); an attribute
+// holding values of another kind is read as missing, not as zeros.
+KyrISpecAttribute_var StoredList(const KyrISpecObject_var& constraint, const char* name, int kind) {
+    KyrISpecAttribute_var stored = KyrAdopt(constraint->GetAttribute(name));
+    if (!stored) return nullptr;
+    const int held = stored->GetType() == KyrSpecKindList ? stored->GetListType() : stored->GetType();
+    return held == kind ? stored : nullptr;
 }
 }  // namespace
 
 void KyrDrwDimServices::GetCstAssocData(KyrISpecObject_var constraint, KyrAnnAssociativity& associativity) {
     if (!constraint) return;
-    if (KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int")) {
+    if (KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int", KyrSpecKindInteger)) {
         int size = ints->GetListSize();
         for (int position = 1; position <= std::min(size, 6); ++position)
             associativity.SetInt(position, ints->GetInteger(position));
         if (size < 6) associativity.SetInt(6, 1);
     }
-    if (KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double")) {
+    if (KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double", KyrSpecKindDouble)) {
         int size = reals->GetListSize();
         for (int position = 1; position <= std::min(size, 4); ++position)
             associativity.SetReal(position, reals->GetDouble(position));
@@ -300,7 +305,7 @@ void KyrDrwDimServices::GetCstAssocData(KyrISpecObject_var constraint, KyrAnnAss
 void KyrDrwDimServices::GetCstAssocDataForDistanceDim(KyrISpecObject_var constraint, KyrAnnAssociativity& first,
                                                       KyrAnnAssociativity& second) {
     if (!constraint) return;
-    KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int");
+    KyrISpecAttribute_var ints = StoredList(constraint, "DfAssocData1Int", KyrSpecKindInteger);
     int size = ints ? ints->GetListSize() : 0;
     if (size >= 1) first.SetInt(2, ints->GetInteger(1));
     if (size >= 2) second.SetInt(2, ints->GetInteger(2));
@@ -309,7 +314,7 @@ void KyrDrwDimServices::GetCstAssocDataForDistanceDim(KyrISpecObject_var constra
         if (size >= 4) second.SetReal(3, ints->GetInteger(4));
     }
     if (first.GetInt(2) == 10) {
-        KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double");
+        KyrISpecAttribute_var reals = StoredList(constraint, "DfAssocData1Double", KyrSpecKindDouble);
         if (reals && reals->GetListSize() >= 1) first.SetReal(3, reals->GetDouble(1));
     }
 }

@@ -62,6 +62,13 @@ KyrISpecAttrKey* ListKey(const KyrISpecObject_var& feature, const KyrISpecAttrAc
     return KyrCheckPointer(usable, KYR_CHECK_NULL_HANDLER) ? key : nullptr;
 }
 
+// Whether the name is free for a list of that element kind or already holds one: checked for every list a write
+// needs before any is created, so that a refused write leaves the constraint as it was.
+bool CanHoldList(const KyrISpecObject_var& feature, const char* name, int elementKind) {
+    KyrISpecAttribute_var list = KyrAdopt(feature->GetAttribute(name));
+    return !list || (list->GetType() == KyrSpecKindList && list->GetListType() == elementKind);
+}
+
 // A parameter as a whole number, truncated toward zero; one that is not finite or beyond the integer range is 0
 // (reported).
 int WholeParameter(double parameter) {
@@ -77,6 +84,10 @@ HRESULT KyrDrwDimExpertToolbox::PutAssoDataToCst(const KyrAnnAssociativity& asso
     KyrISpecObject_var feature;
     KyrISpecAttrAccess_var access;
     if (!TakeConstraint(constraint, feature, access)) return E_UNEXPECTED;
+    if (!KyrCheckPointer(CanHoldList(feature, kAssocInts, KyrSpecKindInteger) &&
+                             CanHoldList(feature, kAssocReals, KyrSpecKindDouble),
+                         KYR_CHECK_NULL_HANDLER))
+        return E_UNEXPECTED;
     KyrISpecAttrKey* ints = ListKey(feature, access, kAssocInts, KyrSpecKindInteger);
     KyrISpecAttrKey* reals = ints ? ListKey(feature, access, kAssocReals, KyrSpecKindDouble) : nullptr;
     if (!reals) return E_UNEXPECTED;
@@ -93,6 +104,10 @@ HRESULT KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(const KyrAnnAssociativity& f
     KyrISpecAttrAccess_var access;
     if (!TakeConstraint(constraint, feature, access)) return E_UNEXPECTED;
     const int firstCode = first.GetInt(2), secondCode = second.GetInt(2);
+    if (!KyrCheckPointer(CanHoldList(feature, kAssocInts, KyrSpecKindInteger) &&
+                             (firstCode != 10 || CanHoldList(feature, kAssocReals, KyrSpecKindDouble)),
+                         KYR_CHECK_NULL_HANDLER))
+        return E_UNEXPECTED;
     KyrISpecAttrKey* ints = ListKey(feature, access, kAssocInts, KyrSpecKindInteger);
     KyrISpecAttrKey* reals =
         ints && firstCode == 10 ? ListKey(feature, access, kAssocReals, KyrSpecKindDouble) : nullptr;

@@ -463,16 +463,25 @@ int Extension_AnnotationStandard::HasDescription(const char* type, KyrUnicodeStr
     return 1;
 }
 
+namespace {
+// The name of the description at that index of the list of that code: the 16 bytes as they are, into the name's
+// own room; blanks when the list holds no description there. Whether it holds one.
+bool ReadDescriptionName(int code, int index, KyrUnicodeString& name) {
+    char buffer[17];
+    std::memset(buffer, ' ', 16);
+    buffer[16] = '\0';
+    int missing = 0, out2 = 0;
+    tcbvue(&code, &index, buffer, &missing, &out2, 16);
+    name.BuildFromUTF8(buffer, 16);
+    return missing == 0;
+}
+}  // namespace
+
 int Extension_AnnotationStandard::GetDescriptionName(const char* type, int index, KyrUnicodeString& name) {
     SwitchToContainer(GetImpl(0));
     int code = CodeOf(type);
     if (!code) return 0;
-    char buffer[17];
-    std::memset(buffer, ' ', 16);
-    buffer[16] = '\0';
-    int out1 = 0, out2 = 0;
-    tcbvue(&code, &index, buffer, &out1, &out2, 16);
-    name.BuildFromUTF8(buffer, 16);  // the 16 bytes as they are, into the name's own room
+    ReadDescriptionName(code, index, name);
     return 1;
 }
 
@@ -486,8 +495,12 @@ int Extension_AnnotationStandard::AddDescription(KyrDrwStdDescription* descripti
 
 KyrDrwStdDescription* Extension_AnnotationStandard::GetDescriptionAt(const char* type, int index) {
     ActivateLegacyContext();
+    // An index the list does not hold names no description: its blank name must not find a description named
+    // with blanks.
+    SwitchToContainer(GetImpl(0));
+    const int code = CodeOf(type);
     KyrUnicodeString name;
-    if (!GetDescriptionName(type, index, name)) return nullptr;
+    if (!code || !ReadDescriptionName(code, index, name)) return nullptr;
     return GetDescription(type, name);
 }
 

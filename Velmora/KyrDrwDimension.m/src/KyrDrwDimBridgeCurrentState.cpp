@@ -123,8 +123,12 @@ void Reconcile(KyrIDrwDimFormat* format, bool angle, KyrIAnnotationStandard* sta
     const KyrDrwSTDValue* kind = description->GetField("NDType");
     const int k = kind ? kind->IntegerOrZero() : 0;
     description->Release();
-    if (k == 1 && angle) read = DescriptionNumber(standard, "NUMERICAL_DISPLAY", "NUM.ADMS");
-    if (k == 2 && !angle) read = DescriptionNumber(standard, "NUMERICAL_DISPLAY", "NUM.DIMM");
+    // The default display of the position's kind, when the standard holds one; without it the element's own
+    // display stays, so that the format keeps a label of the standard.
+    const int preferred = k == 1 && angle    ? DescriptionNumber(standard, "NUMERICAL_DISPLAY", "NUM.ADMS")
+                          : k == 2 && !angle ? DescriptionNumber(standard, "NUMERICAL_DISPLAY", "NUM.DIMM")
+                                             : 0;
+    if (preferred != 0) read = preferred;
     if (read != number) {
         number = read;
         KyrUnicodeString name;
