@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "KyrDictionaryLookup.h"
@@ -13,7 +14,13 @@ struct MetaRegistry {
     std::mutex lock;
     std::map<std::string, KyrMetaClass*> byName;
     std::unordered_map<KyrIID, KyrMetaClass*, KyrIIDHash> interfaces;  // looked up, never walked
+    std::set<std::string> texts;  // the late types and frameworks meta classes name, kept for the process
 };
+
+// A copy of the text that lives as long as the registry, for a caller's text that may not.
+const char* Kept(MetaRegistry& registry, const char* text) {
+    return registry.texts.insert(text).first->c_str();
+}
 std::atomic<unsigned long> g_generation{0};
 
 MetaRegistry& Registry() {
@@ -29,15 +36,15 @@ KyrMetaClass* KyrMetaClass::Create(const char* className, int classType, const c
     auto found = registry.byName.find(className);
     if (found != registry.byName.end()) return found->second;
     auto* meta = new KyrMetaClass;
-    meta->_name = className;
     meta->_type = classType;
-    meta->_lateType = (lateType && *lateType) ? lateType : "KyrNull";
-    meta->_framework = framework ? framework : KYR_FRAMEWORK;
+    meta->_lateType = (lateType && *lateType) ? Kept(registry, lateType) : "KyrNull";
+    meta->_framework = framework ? Kept(registry, framework) : KYR_FRAMEWORK;
     meta->_base = base;
     meta->_size = instanceSize;
     meta->_iid = iid;
     if (std::strcmp(meta->_lateType, "KyrNull") != 0) meta->_extended.push_back(meta->_lateType);
-    registry.byName.emplace(className, meta);
+    // The name is the registry's own key: a caller's name may be a text that does not outlive the call.
+    meta->_name = registry.byName.emplace(className, meta).first->first.c_str();
     ++g_generation;
     ++KyrDictionaryLookup::changes;
     if (classType == KyrInterfaceClass && iid) registry.interfaces.emplace(*iid, meta);

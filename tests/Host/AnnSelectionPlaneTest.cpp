@@ -19,9 +19,9 @@ TEST_F(AnnSelectionPlane, ASelectionIsOnThePlaneItWasMadeOnOrOnItsView) {
     const KyrMathPlane tilted(KyrMathPoint(1, 2, 3), KyrMathVector(0, 1, 0), KyrMathVector(0, 0, 1));
     const KyrMathPlane other(KyrMathPoint(0, 0, 5), KyrMathVector(1, 0, 0), KyrMathVector(0, 0, 1));
     auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {4, 0}))));
-    auto* drawn = new KyrDrwView("View");
+    auto drawn = KyrAdopt(new KyrDrwView("View"));
     drawn->SetViewPlane(other);
-    KyrBaseUnknown_var view = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(drawn)));
+    KyrBaseUnknown_var view(static_cast<KyrIView*>(drawn.get()));
     const KyrMathPoint2D pick(1, 0);
 
     const KyrAnnSelection onPlane(tilted, line.get(), &pick, 2);

@@ -368,9 +368,9 @@ TEST_F(ChamferExpert, TypeThreeMeasuresTheSameInAnyViewPlaneAndInTrueThreeD) {
         turned(KyrMathPoint(0, 0, 3), KyrMathVector(1, 0, 0), KyrMathVector(0, std::cos(a), std::sin(a)));
     std::vector<KyrBaseUnknown_var> views;
     auto viewOn = [&](const KyrMathPlane& plane) {
-        auto* drawn = new KyrDrwView("View");
+        auto drawn = KyrAdopt(new KyrDrwView("View"));
         drawn->SetViewPlane(plane);
-        views.push_back(KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(drawn))));
+        views.push_back(KyrBaseUnknown_var(static_cast<KyrIView*>(drawn.get())));
         return KyrIAnn2DPresentationContext_var(views.back().get()).get();
     };
     std::vector<std::unique_ptr<KyrAnnSelection>> made;

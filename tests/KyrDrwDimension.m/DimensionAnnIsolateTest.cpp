@@ -136,7 +136,8 @@ TEST_F(DimensionAnnIsolate, OnlyTheFirstGeneratedLinkPresentIsCut) {
     KyrISpecObject_var feature(dimension.get());
     for (const char* name : {"GenDimCstOrParameter", "GenDimDescribedObject"}) {
         KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
-        if (!key) feature->AddAttribute(name, KyrSpecKindLink);
+        if (!key)
+            if (KyrISpecAttribute* added = feature->AddAttribute(name, KyrSpecKindLink)) added->Release();
         key = KyrAdopt(access->GetAttrKey(name));
         ASSERT_TRUE(key) << name;
         ASSERT_EQ(S_OK, access->SetLink(key.get(), constraint.get())) << name;
@@ -176,8 +177,9 @@ TEST_F(DimensionAnnIsolate, AFailureWhileCuttingGivesTheSubscriptionBack) {
     bool raised = false;
     try {
         Isolation()->Isolate(0);
-    } catch (...) {
+    } catch (KyrError* error) {
         raised = true;
+        error->Release();
     }
     EXPECT_TRUE(raised);
     EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), JournaledSubscriber::State().calls);
