@@ -22,7 +22,8 @@ void TakeFrames(FuzzInput& input, TestStandardAnnDataScript& script) {
     const int count = input.Take<uint8_t>() % 12;
     for (int i = 0; i < count; ++i) {
         TestFrameScript frame;
-        frame.name = input.Piece();
+        // A name reaches the host as a text, which ends at its first zero byte.
+        frame.name = input.Piece().c_str();
         const uint8_t typeByte = input.Take<uint8_t>();
         frame.type = typeByte < 240 ? typeByte % 80 : input.Take<int32_t>();
         frame.second = input.Take<int8_t>();
