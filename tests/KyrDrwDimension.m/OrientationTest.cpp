@@ -65,6 +65,24 @@ TEST_F(OrientationTest, ARadiusSnapsOntoItsCircle) {
     ExpectPoint(0, 1, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "radial");
 }
 
+// A pick at a hair from the radius's centre has no tangent there: the point and direction stay as they were given,
+// finite (moving it out to the circle divided by its distance to the centre).
+TEST_F(OrientationTest, APickAtTheCentreOfARadiusStaysWhereItIs) {
+    SetDimType(5);
+    double a[2] = {10, 0}, b[2] = {0, 10}, c[2] = {0, 0}, e1[2] = {10, 0}, e2[2] = {0, 10}, ec[2] = {0, 0};
+    object->GetDimensionLine()->SetPoints(a, b, c);
+    object->GetExtensionLine()->SetPoints(e1, e2, ec);
+    for (double offset : {0.0, 2.0e-310, 1.0e-12}) {
+        SCOPED_TRACE(offset);
+        Orientation o = Orient(KyrMathPoint2D(offset, 0), 3, 7);
+        EXPECT_EQ(1, o.answer);
+        ASSERT_EQ(1u, o.points.size());
+        ExpectPoint(offset, 0, o.points[0], "kept");
+        ASSERT_EQ(1u, o.directions.size());
+        EXPECT_TRUE(std::isfinite(o.directions[0].GetX()) && std::isfinite(o.directions[0].GetY()));
+    }
+}
+
 TEST_F(OrientationTest, TheVersionAdjustsTheMode) {
     // Mode 4 as 3 at version 0; a negative version keeps it, which orients on nothing.
     SetDimType(5);

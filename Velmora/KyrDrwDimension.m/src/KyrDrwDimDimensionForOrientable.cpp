@@ -257,8 +257,10 @@ int KyrDrwDimDimensionForOrientable::ComputeOrientation(const KyrMathPoint2D& po
     // The tangent at P of a circle about the centre c of radius r, P moved onto it.
     auto onCircle = [&](const KyrMathPoint2D& c, double r, bool clockwise) {
         if (!(r > tol)) return;
+        // A point at the centre (within the tolerance) has no tangent: moving it out along its offset would divide
+        // by next to nothing.
         const KyrMathVector2D v = P - c;
-        if (!(v.Norm() > 0)) return;
+        if (!(v.Norm() > tol)) return;
         d = clockwise ? KyrMathVector2D(v.GetY(), -v.GetX()) : KyrMathVector2D(-v.GetY(), v.GetX());
         d = d / d.Norm();
         P = c + v * (r / v.Norm());
