@@ -83,6 +83,25 @@ TEST_F(OrientationTest, APickAtTheCentreOfARadiusStaysWhereItIs) {
     }
 }
 
+// A drawn extension-line segment so far out that projecting onto it overflows gives no orientation: the point
+// given stays, with the first axis as direction.
+TEST_F(OrientationTest, ASegmentSoFarOutThatItsProjectionOverflowsLeavesThePoint) {
+    KyrLgcGraphicPiece piece;
+    piece.kind = 0;
+    piece.form = -8;
+    piece.points[0] = -2.1e306;
+    piece.points[1] = 3.7e-305;
+    piece.points[2] = -10.0;
+    piece.points[3] = 2.0e-318;
+    Segments({piece});
+    Orientation o = Orient(KyrMathPoint2D(0, 0), 0, 0);
+    EXPECT_EQ(1, o.answer);
+    ASSERT_EQ(1u, o.points.size());
+    ExpectPoint(0, 0, o.points[0], "kept");
+    for (const KyrMathVector2D& d : o.directions)
+        EXPECT_TRUE(std::isfinite(d.GetX()) && std::isfinite(d.GetY()));
+}
+
 TEST_F(OrientationTest, TheVersionAdjustsTheMode) {
     // Mode 4 as 3 at version 0; a negative version keeps it, which orients on nothing.
     SetDimType(5);

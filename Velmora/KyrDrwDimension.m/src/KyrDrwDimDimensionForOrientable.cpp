@@ -388,6 +388,15 @@ int KyrDrwDimDimensionForOrientable::ComputeOrientation(const KyrMathPoint2D& po
         default:
             break;
     }
+    // Drawn geometry so far out that a projection overflows gives no orientation: the point given stays, with no
+    // segment and the first axis as direction.
+    const auto finite = [](const KyrMathPoint2D& p) { return std::isfinite(p.GetX()) && std::isfinite(p.GetY()); };
+    if (!finite(P) || !std::isfinite(d.GetX()) || !std::isfinite(d.GetY()) ||
+        (found && (!finite(segment[0]) || !finite(segment[1])))) {
+        P = point;
+        d = KyrMathVector2D(1.0, 0.0);
+        found = false;
+    }
     if (appended) directions.Append(new KyrMathDirection2D(d));
     points.Append(new KyrMathPoint2D(P));
     if (found) {
