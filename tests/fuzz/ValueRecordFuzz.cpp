@@ -75,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         value.sense = input.Take<int8_t>();
         object->GetValue()->SetDecVal(TakeValue(input), TakeValue(input));
         const bool alongFinite = Finite(value.along), acrossFinite = Finite(value.across);
+        double storedX = 0.0, storedY = 0.0;
+        const bool decValFinite =
+            object->GetValue()->GetDecVal(storedX, storedY) != S_OK || (Finite(storedX) && Finite(storedY));
 
         // Modes that place the value or its secondary part without rebuilding the dimension.
         static const int modes[] = {-1, 1, 3, 4, 7, 77, 10};
@@ -92,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(!acrossFinite || Finite(value.across));
         FUZZ_REQUIRE(Finite(element.vcAngle));
         double x = 0.0, y = 0.0;
-        if (object->GetValue()->GetDecVal(x, y) == S_OK) FUZZ_REQUIRE(Finite(x) && Finite(y));
+        if (decValFinite && object->GetValue()->GetDecVal(x, y) == S_OK) FUZZ_REQUIRE(Finite(x) && Finite(y));
     }
     return 0;
 }

@@ -239,6 +239,8 @@ void Extension_LgcDimension::SetValueOffsets(int valueIndex, double along, doubl
     double tolerance = KyrDibTolerances::GetTolerance(1);
     double alongSent = tolerance > std::fabs(along) ? info.AlongOffset : along;
     double acrossSent = m == 1 ? across : info.AcrossOffset;
+    // An offset that is not finite (given, or kept from a stored record that is not) is no position to write.
+    if (!std::isfinite(alongSent) || !std::isfinite(acrossSent)) return;
     WriteValuePosition(n, 1, alongSent, acrossSent, info, valueIndex, err);
 }
 

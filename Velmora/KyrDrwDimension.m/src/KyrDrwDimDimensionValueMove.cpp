@@ -274,7 +274,7 @@ HRESULT KyrDrwDimDimension::MoveValue(const KyrMathPoint2D& point, int moveMode,
         KyrIDrwDimValue_var value = GetValue();
         if (!KyrCheckPointer(value.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
         double dx = 0.0, dy = 0.0;
-        if (value->GetDecVal(dx, dy) == S_OK && std::isfinite(newS)) {
+        if (value->GetDecVal(dx, dy) == S_OK && std::isfinite(newS) && std::isfinite(newT)) {
             legacy->SetValueOffsets(1, newS, newT);
             info = legacy->GetValueInfo();
             KyrMathVector2D d;
