@@ -485,6 +485,23 @@ TEST_F(FeatureModelerTest, SessionEndReleasesEveryFeature) {
     EXPECT_EQ(before, KyrBaseUnknown::LiveCount());
 }
 
+// A link left set on a feature that was removed reads as none, and as not valuated.
+TEST_F(FeatureModelerTest, ALinkToARemovedFeatureReadsAsNone) {
+    KyrISpecObject_var holder = Make("DrwDimension", "Holder");
+    KyrISpecObject_var target = Make("DrwStandard", "Target");
+    if (KyrISpecAttribute* added = holder->AddAttribute("Linked", KyrSpecKindLink)) added->Release();
+    KyrISpecAttrAccess_var access(holder.get());
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("Linked"));
+    ASSERT_TRUE(key);
+    ASSERT_EQ(S_OK, access->SetLink(key.get(), target.get()));
+    KyrBaseUnknown_var before = KyrAdopt(access->GetLink(key.get()));
+    EXPECT_EQ(target->GetImpl(), before ? before->GetImpl() : nullptr);
+    EXPECT_TRUE(access->IsValuated(key.get()));
+    target->remove();
+    EXPECT_EQ(nullptr, KyrAdopt(access->GetLink(key.get())).get());
+    EXPECT_FALSE(access->IsValuated(key.get()));
+}
+
 // A feature's deletion event is sent once, when its removal is done: it has left its father and reads removed.
 TEST_F(FeatureModelerTest, ARemovedFeatureSendsItsDeletionEventOnceItIsGone) {
     KyrISpecObject_var holder = Make("DrwDimension", "Holder");
