@@ -9,6 +9,9 @@
 #include "KyrICst.h"
 #include "KyrICstInternal.h"
 #include "KyrIDimCst.h"
+#include "KyrIDrwChainedDimSystem.h"
+#include "KyrIDrwCumulatedDimSystem.h"
+#include "KyrIDrwStackedDimSystem.h"
 
 namespace {
 struct Binding {
@@ -37,6 +40,10 @@ const Binding kBindings[] = {
     {"AnnDimensionalDataSet", &IID_KyrICst, "KyrPreCondForDataSetCst2"},
     {"AnnDimensionalDataSet", &IID_KyrIDimCst, "KyrPreCondForDataSetCst2"},
     {"AnnDimension", &IID_KyrICst, "KyrPreCondForDimCst"},
+    // A dimension system answers the interface of its own type only.
+    {"DrwDimSystem", &IID_KyrIDrwChainedDimSystem, "KyrAnnChainedDimSystPreCond"},
+    {"DrwDimSystem", &IID_KyrIDrwCumulatedDimSystem, "KyrAnnCumulatedDimSystPreCond"},
+    {"DrwDimSystem", &IID_KyrIDrwStackedDimSystem, "KyrAnnStackedDimSystPreCond"},
 };
 }  // namespace
 

@@ -67,6 +67,7 @@ TEST_F(RegistrationTableTest, EveryImplementationEntryResolvesOnANewObjectOfItsL
         SCOPED_TRACE(std::string(entry->lateType) + " / " + entry->interfaceName + " <- " + entry->className);
         KyrBaseUnknown_var object = KyrAdopt(RegistrationWalk::NewObjectOfLateType(entry->lateType));
         ASSERT_TRUE(object != nullptr) << "no way to make an object of late type " << entry->lateType;
+        RegistrationWalk::MeetPrecondition(object.get(), *entry->iid);
         void* itf = nullptr;
         ASSERT_EQ(S_OK, object->QueryInterface(*entry->iid, &itf));
         ASSERT_NE(nullptr, itf);

@@ -16,6 +16,10 @@
 #include "KyrDrwSheet.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrDrwDimValueSubset.h"
+#include "KyrIDrwChainedDimSystem.h"
+#include "KyrIDrwCumulatedDimSystem.h"
+#include "KyrIDrwDimSystemMdl.h"
+#include "KyrIDrwStackedDimSystem.h"
 #include "KyrIEarlySpec.h"
 #include "KyrOsmEarlyEmulator.h"
 #include "KyrPathObject.h"
@@ -90,11 +94,28 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     if (KyrOsmEarlyEmulator::Find(lateType.c_str()))
         return Hand(KyrCreateEarlySpec(lateType.c_str(), lateType.c_str(), drawing.container).get());
     // A host feature of a type the host makes without a startup here (tables, callouts, images ...).
-    for (const char* hostType : {"AnnCallout", "DrwAnnSymbol", "AnnViewText", "DrwTable", "AnnRasterImageStream",
-                                 "AnnVectorImageStream", "DrwSimpleText", "DrwGDT", "DrwDatumTarget",
-                                 "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough", "DrwTextBroken",
-                                 "DrwSubText", "DrwTextStyle", "2DLine", "DrwConnector", "ConstraintDRW", "ConstraintDYS",
-                                 "AnnDimension", "ViewTlv"})
+    for (const char* hostType : {"AnnCallout",
+                                 "DrwAnnSymbol",
+                                 "AnnViewText",
+                                 "DrwTable",
+                                 "AnnRasterImageStream",
+                                 "AnnVectorImageStream",
+                                 "DrwSimpleText",
+                                 "DrwGDT",
+                                 "DrwDatumTarget",
+                                 "DrwDatumFeature",
+                                 "DrwBalloon",
+                                 "DrwCoordDimension",
+                                 "DrwRough",
+                                 "DrwTextBroken",
+                                 "DrwSubText",
+                                 "DrwTextStyle",
+                                 "2DLine",
+                                 "DrwConnector",
+                                 "ConstraintDRW",
+                                 "ConstraintDYS",
+                                 "AnnDimension",
+                                 "ViewTlv"})
         if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }
@@ -127,5 +148,13 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
         return Hand(model->GetEntity(model->CreateElement(legacy).number)->GetPlug());
     }
     return MakeDraftingObject(lateType);
+}
+
+void MeetPrecondition(KyrBaseUnknown* object, const KyrIID& iid) {
+    KyrIDrwDimSystemMdl_var system(object);
+    if (!system) return;
+    if (iid == IID_KyrIDrwChainedDimSystem) system->SetSystemType(1);
+    if (iid == IID_KyrIDrwStackedDimSystem) system->SetSystemType(2);
+    if (iid == IID_KyrIDrwCumulatedDimSystem) system->SetSystemType(3);
 }
 }  // namespace RegistrationWalk

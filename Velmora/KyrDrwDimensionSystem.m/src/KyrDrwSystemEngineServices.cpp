@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "KyrDibTolerances.h"
+#include "KyrDrwChainedSystemChecker.h"
 #include "KyrDrwDimSystemChecker.h"
 #include "KyrDrwSystemEngine.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -19,13 +20,16 @@
 #include "KyrSysLog.h"
 
 namespace {
-// The checker of a system type: basic, stacked; chained and cumulated systems have the chained checker of their
-// engines, not built yet; symmetric systems have none.
+// The checker of a system type: basic, stacked, chained (chained and cumulated systems); symmetric systems have
+// none.
 KyrDrwDimSystemChecker* MakeChecker(int type, KyrIDrwDimSystem* system, KyrIDrwDimDimension* dimension,
                                     KyrBaseUnknown* element, const KyrMathPoint2D* point, int kind) {
     switch (type) {
         case 0:
             return new KyrDrwDimSystemChecker(system, dimension, element, point, kind);
+        case 1:
+        case 3:
+            return new KyrDrwChainedSystemChecker(system, dimension, element, point, kind);
         case 2:
             return new KyrDrwStackedSystemChecker(system, dimension, element, point, kind);
         default:

@@ -197,7 +197,7 @@ void TestDimSystem::Attach() {
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimSystem::ClassId(), make,
                               &KyrCastTo<KyrIDrwDimSystem, TestDimSystem>, true);
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,
-                              &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>);
+                              &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>, true);
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimSystemMdl::ClassId(), make,
                               &KyrCastTo<KyrIDrwDimSystemMdl, TestDimSystem>, true);
 }
@@ -205,7 +205,7 @@ void TestDimSystem::Attach() {
 void TestDimSystem::AttachLineUp() {
     auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimLineUp*>(new TestDimSystem)); };
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,
-                              &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>);
+                              &KyrCastTo<KyrIDrwDimLineUp, TestDimSystem>, true);
 }
 
 TestDimSystemMembers& TestDimSystem::Of(KyrBaseUnknown* system) {
