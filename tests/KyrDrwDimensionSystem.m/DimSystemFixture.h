@@ -1,5 +1,6 @@
 // A drawing whose view holds its annotations in a dress-up, dimensions made through the catalogue in it, and
-// dimension systems on the library's own system object and model; their line-up is the recording double.
+// dimension systems on the library's own system object, model and line-up; a fixture that shows what the system
+// object asks of its line-up attaches the recording double instead (lineUpDouble).
 #pragma once
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ protected:
         ASSERT_NE(nullptr, view);
         dressUp = view->CreateDressUp();
         ASSERT_NE(nullptr, dressUp);
-        TestDimSystem::AttachLineUp();
+        if (lineUpDouble) TestDimSystem::AttachLineUp();
     }
     void TearDown() override {
         constraints.clear();
@@ -106,6 +107,7 @@ protected:
         return key;
     }
 
+    bool lineUpDouble = false;
     std::unique_ptr<TestDrawing> drawing;
     std::vector<KyrISpecObject_var> constraints;
     KyrDrwView* view = nullptr;

@@ -21,7 +21,11 @@ std::vector<std::string> KindsFor(KyrBaseUnknown* object) {
 
 }  // namespace
 
-class DimSystemMembership : public DimSystemFixture {};
+// What the system object hands its line-up is read from the recording line-up.
+class DimSystemMembership : public DimSystemFixture {
+protected:
+    DimSystemMembership() { lineUpDouble = true; }
+};
 
 TEST_F(DimSystemMembership, AdmissionByTypeMembersAndCandidate) {
     struct Row {

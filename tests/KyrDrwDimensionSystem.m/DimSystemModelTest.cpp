@@ -149,6 +149,7 @@ TEST_F(DimSystemModel, TheSystemTypeWithoutAttributeAccessIsAFatalCheck) {
 }
 
 TEST_F(DimSystemModel, RemovingAMemberChildTellsTheLineUp) {
+    TestDimSystem::AttachLineUp();  // what the line-up is told is read from the recording one
     KyrISpecObject_var system = NewSystem(0);
     KyrISpecObject_var a = NewDimension(0);
     ASSERT_EQ(S_OK, Take(system.get(), a.get()));

@@ -112,6 +112,8 @@ TEST_F(DimSystemReposition, AnEmptySystemHasNoBaseMember) {
 
 class DimSystemRepositionAngles : public DimSystemReposition {
 protected:
+    // A basic system has no layout, hence no base of its own: the recording line-up answers its first member.
+    DimSystemRepositionAngles() { lineUpDouble = true; }
     // An angle about the origin from the direction (1, 0) to (0, 1), at the radius.
     KyrISpecObject_var Angle(double radius) {
         KyrISpecObject_var feature = NewDimension(4);
