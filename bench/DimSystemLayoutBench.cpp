@@ -9,10 +9,8 @@
 #include "DimensionBuilder.h"
 #include "KyrDrwSystemEngine.h"
 #include "KyrDrwView.h"
-#include "KyrIAnnotationStandard.h"
-#include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwDimDimensionMdl.h"
-#include "KyrLgcStdParameter.h"
+#include "LegacyStandardBuilder.h"
 #include "KyrLgcState.h"
 #include "KyrMathConstants.h"
 #include "TestDrawing.h"
@@ -43,13 +41,7 @@ struct LayoutSession {
         drawing = std::make_unique<TestDrawing>();
         dynamic_cast<KyrDrwView*>(drawing->view->GetImpl())->CreateDressUp();
         // The cumulated layout 1 of the drawing's standard.
-        if (KyrIDrwAccessContainer_var access(drawing->container.get()); access) {
-            void* found = nullptr;
-            access->GetLgcContainer(IID_KyrIAnnotationStandard, &found);
-            KyrIAnnotationStandard_var standard = KyrAdopt(static_cast<KyrIAnnotationStandard*>(found));
-            const int code = 1;
-            if (standard) standard->SetParameter(&LgcStd_SREFDI, &code);
-        }
+        LegacyStandardBuilder(drawing->LegacyModel()).Integers("SREFDI", {1}, 2, 26);
         KyrListValKyrBaseUnknown_var list;
         for (int i = 0; i < n; ++i) {
             members.push_back(NewMember(i));

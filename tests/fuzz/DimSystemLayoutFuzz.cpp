@@ -10,8 +10,6 @@
 #include "FuzzCheck.h"
 #include "FuzzSession.h"
 #include "KyrDrwView.h"
-#include "KyrIAnnotationStandard.h"
-#include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
@@ -20,7 +18,7 @@
 #include "KyrIDrwDimSystem.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
-#include "KyrLgcStdParameter.h"
+#include "LegacyStandardBuilder.h"
 #include "TestDrawing.h"
 
 namespace {
@@ -59,14 +57,7 @@ void Run(const uint8_t* data, size_t size) {
     auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
     FUZZ_REQUIRE(view && view->CreateDressUp());
     // Layout code 0 leaves the standard without "SREFDI" of its own.
-    if (layoutCode != 0)
-        if (KyrIDrwAccessContainer_var access(drawing.container.get()); access) {
-            void* found = nullptr;
-            access->GetLgcContainer(IID_KyrIAnnotationStandard, &found);
-            KyrIAnnotationStandard_var standard = KyrAdopt(static_cast<KyrIAnnotationStandard*>(found));
-            const int code = layoutCode - 1;
-            if (standard) standard->SetParameter(&LgcStd_SREFDI, &code);
-        }
+    if (layoutCode != 0) LegacyStandardBuilder(drawing.LegacyModel()).Integers("SREFDI", {layoutCode - 1}, 2, 26);
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
     FUZZ_REQUIRE(system);
     KyrISpecAttrAccess_var access(system.get());
