@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "DimSystemRepositionFixture.h"
+#include "KyrDrwSystemEngine.h"
+#include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimLineUp.h"
 #include "KyrIDrwDimSystemPro.h"
 #include "KyrIDrwStackedDimSystem.h"
@@ -37,5 +39,20 @@ protected:
         double v[2] = {0, 0};
         KyrIDrwDimDimension_var(member)->GetValuePosition(v, 0);
         return KyrMathPoint2D(v[0], v[1]);
+    }
+    // The centre of the value's text box (the middle of its farthest corners) and its extent along x.
+    static KyrMathPoint2D BoxCentre(KyrBaseUnknown* member) {
+        KyrMathPoint2D c[4];
+        KyrIDrwAnnotationComponent_var(member)->GetBox(c[0], c[1], c[2], c[3]);
+        KyrMathPoint2D p, q;
+        KyrDrwSystemEngine::FarthestPair({c[0], c[1], c[2], c[3]}, p, q);
+        return KyrMathPoint2D((p.GetX() + q.GetX()) / 2, (p.GetY() + q.GetY()) / 2);
+    }
+    static double BoxLength(KyrBaseUnknown* member) {
+        KyrMathPoint2D c[4];
+        KyrIDrwAnnotationComponent_var(member)->GetBox(c[0], c[1], c[2], c[3]);
+        double low = c[0].GetX(), high = c[0].GetX();
+        for (const KyrMathPoint2D& p : c) low = std::min(low, p.GetX()), high = std::max(high, p.GetX());
+        return high - low;
     }
 };

@@ -12,21 +12,6 @@
 
 class DimSystemValueAlignment : public DimSystemLayoutFixture {
 protected:
-    // The centre of the value's text box (the middle of its farthest corners) and its extent along x.
-    static KyrMathPoint2D BoxCentre(KyrBaseUnknown* member) {
-        KyrMathPoint2D c[4];
-        KyrIDrwAnnotationComponent_var(member)->GetBox(c[0], c[1], c[2], c[3]);
-        KyrMathPoint2D p, q;
-        KyrDrwSystemEngine::FarthestPair({c[0], c[1], c[2], c[3]}, p, q);
-        return KyrMathPoint2D((p.GetX() + q.GetX()) / 2, (p.GetY() + q.GetY()) / 2);
-    }
-    static double BoxLength(KyrBaseUnknown* member) {
-        KyrMathPoint2D c[4];
-        KyrIDrwAnnotationComponent_var(member)->GetBox(c[0], c[1], c[2], c[3]);
-        double low = c[0].GetX(), high = c[0].GetX();
-        for (const KyrMathPoint2D& p : c) low = std::min(low, p.GetX()), high = std::max(high, p.GetX());
-        return high - low;
-    }
     static KyrIDrwDimFunnel_var FunnelOf(KyrBaseUnknown* member) {
         KyrIDrwDimExtensionLineLinear_var extension(KyrIDrwDimDimension_var(member)->GetExtensionLine().get());
         return extension && extension->HasFunnel() ? extension->GetFunnel() : nullptr;
