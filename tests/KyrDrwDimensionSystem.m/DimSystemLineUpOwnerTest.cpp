@@ -5,6 +5,8 @@
 #include "KyrAnnDimSystPreConds.h"
 #include "KyrIDrwChainedDimSystem.h"
 #include "KyrIDrwCumulatedDimSystem.h"
+#include "KyrIDrwDimExtensionLineLinear.h"
+#include "KyrIDrwDimFunnel.h"
 
 class DimSystemLineUpOwner : public DimSystemLayoutFixture {};
 
@@ -165,4 +167,30 @@ TEST_F(DimSystemLineUpOwner, TheTypeInterfacesStoreAndForward) {
     EXPECT_EQ(S_OK, chained->GetInnerSymbol(symbol));
     EXPECT_EQ(3, symbol);
     EXPECT_EQ("Modify", KyrAnnModelToolbox::Dispatched().back().kind);
+}
+
+TEST_F(DimSystemLineUpOwner, AStoredGapThatIsNotANumberGivesTheDefaultStep) {
+    KyrISpecObject_var a = BuiltDistance(0, 20, -10, 5), b = BuiltDistance(0, 3, -10, 10);
+    KyrISpecObject_var system = SystemOf(2, {a.get(), b.get()});
+    KyrISpecAttrAccess_var access(system.get());
+    access->SetDouble(KyrKeySetDraftCatalog::GetKeyDrwDimSystemPositioningGap(), std::nan(""));
+    KyrIDrwDimSystemMdl_var model(system.get());
+    ASSERT_EQ(S_OK, model->SetFunnelMode(1));
+    ASSERT_EQ(S_OK, model->SetOffsetMode(1));
+    KyrIDrwDimLineUp_var lineUp = LineUpOf(system.get());
+    ASSERT_EQ(S_OK, lineUp->ResetEngine());
+    KyrIDrwDimDimension_var(a.get())->MoveDimLine(KyrMathPoint2D(10, 30), 1);
+    ASSERT_EQ(S_OK, lineUp->LineUp(0));
+    // Ordered by length, the short member first (taken in at 5): the long one a step of 10 (5 here) above it.
+    EXPECT_NEAR(5.0, LineY(b.get()), 1e-9);
+    EXPECT_NEAR(10.0, LineY(a.get()), 1e-9);
+    ASSERT_EQ(S_OK, lineUp->AlignValues());
+    // The funnel heights grow by the step: none is written that is not a number.
+    for (KyrBaseUnknown* member : {a.get(), b.get()}) {
+        KyrIDrwDimExtensionLineLinear_var extension(KyrIDrwDimDimension_var(member)->GetExtensionLine().get());
+        if (extension && extension->HasFunnel()) {
+            EXPECT_TRUE(std::isfinite(extension->GetFunnel()->GetHeight()));
+        }
+    }
+    EXPECT_EQ(E_INVALIDARG, lineUp->SetOffset(std::nan("")));
 }

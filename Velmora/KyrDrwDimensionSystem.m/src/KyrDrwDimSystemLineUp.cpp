@@ -1,5 +1,7 @@
 #include "KyrDrwDimSystemLineUp.h"
 
+#include <cmath>
+
 #include "KyrDrwSystemEngine.h"
 #include "KyrExtensionClass.h"
 #include "KyrIDrwDimDimension.h"
@@ -53,6 +55,9 @@ HRESULT KyrDrwDimSystemLineUp::BuildEngine(KyrBaseUnknown* leftOut, KyrBaseUnkno
             if (stacked->GetGap(offset) == S_FALSE) offset = kDefaultOffset;
         }
     }
+    // A stored length that is not a number would spread through every line and funnel: the default stands.
+    if (!std::isfinite(offset)) offset = kDefaultOffset;
+    if (!std::isfinite(valueOffset)) valueOffset = kDefaultValueOffset;
     // The dimension being added stays out of the engine, which takes it in itself.
     if (leftOut)
         for (int i = members.Size(); i >= 1; --i)

@@ -81,7 +81,8 @@ HRESULT KyrDrwStackedSystemEngine::PlaceLinear(const KyrIDrwDimDimension_var& me
         if (KyrIDrwDimExtensionLineLinear_var extension(member->GetExtensionLine().get()); extension) {
             const double limit = kFreeLength * _inverseScale;
             const double length = ends[0].DistanceTo(ends[1]);
-            if (length - _accumulatedWidth < limit && a == 1) {
+            const double g = std::fabs(limit + _accumulatedWidth - length);
+            if (length - _accumulatedWidth < limit && a == 1 && std::isfinite(height) && std::isfinite(g)) {
                 extension->SetFunnel(1);
                 if (KyrIDrwDimFunnel_var funnel = extension->GetFunnel(); funnel) {
                     const KyrMathVector2D along = Unit(p2 - p1);
@@ -89,7 +90,6 @@ HRESULT KyrDrwStackedSystemEngine::PlaceLinear(const KyrIDrwDimDimension_var& me
                     funnel->SetSide(along.GetX() > 0.0 || along.GetY() == 1.0 ? 1 : 0);
                     funnel->SetHeight(height);
                     funnel->SetAngle(kFunnelAngle);
-                    const double g = std::fabs(limit + _accumulatedWidth - length);
                     funnel->SetWidth(g / _inverseScale);
                     p2 = p2 + along * g;
                     Refresh(member.get());

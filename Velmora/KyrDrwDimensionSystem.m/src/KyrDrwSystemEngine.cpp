@@ -468,6 +468,7 @@ double KyrDrwSystemEngine::GetOffset() {
 
 HRESULT KyrDrwSystemEngine::SetOffset(double offset) {
     if (_systemType == 1 || _systemType == 3) return E_FAIL;
+    if (!std::isfinite(offset)) return E_INVALIDARG;
     _offset = offset;
     return S_OK;
 }
@@ -480,7 +481,7 @@ HRESULT KyrDrwSystemEngine::SetOffsetMode(KyrDrwSystOffsetMode mode) {
 HRESULT KyrDrwSystemEngine::SetValueAlignmentData(KyrDrwSystValueAlignment alignment, double valueOffset,
                                                   int valuePlacementMode) {
     _valueAlignment = alignment;
-    _valueOffset = valueOffset;
+    if (std::isfinite(valueOffset)) _valueOffset = valueOffset;
     _valuePlacementMode = valuePlacementMode;
     _initialised = 0;
     return S_OK;
