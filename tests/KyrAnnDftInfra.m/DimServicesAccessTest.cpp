@@ -17,7 +17,6 @@
 #include "TestElements.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimSystem.h"
 
 namespace {
 class DimServicesAccess : public VelmoraTest {
@@ -80,7 +79,6 @@ TEST_F(DimServicesAccess, OnlyAnIsometryCloseToTheIdentityIsTheIdentity) {
 
 TEST_F(DimServicesAccess, ADimensionIsInTheSystemThatHoldsItAndInNoneUnderAView) {
     TestDrawing drawing;
-    TestDimSystem::AttachLineUp();  // the system object is the library's own
     KyrISpecObject_var inView = drawing.Instanciate("DrwDimension");
     EXPECT_FALSE(KyrDrwDimServices::DimensionInASystem(KyrIDrwDimDimension_var(inView.get())));
     EXPECT_FALSE(KyrDrwDimServices::DimensionInASystem(nullptr));

@@ -16,7 +16,6 @@
 #include "KyrSpecOwnerStandIn.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimSystem.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrEDrwDimSystemOwner";
@@ -46,7 +45,6 @@ protected:
         VelmoraTest::SetUp();
         drawing = std::make_unique<TestDrawing>();
         dynamic_cast<KyrDrwView*>(drawing->view->GetImpl())->CreateDressUp();
-        TestDimSystem::AttachLineUp();
         KyrSpecOwnerStandIn::Attach("DrwDimension");
         KyrDictionary::AttachFake(
             "TestFalseOwner", KyrIOwner::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new FalseOwner); },

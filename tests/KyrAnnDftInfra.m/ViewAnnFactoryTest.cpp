@@ -385,7 +385,6 @@ TEST_F(ViewAnnFactory, ASystemAndABreakOfADistanceThroughTheView) {
 }
 
 TEST_F(ViewAnnFactory, ASystemRefusedAnswersEFailAndNoSystem) {
-    TestDimSystem::AttachLineUp();  // the system object and model are the library's own
     KyrDimSystemDefinition symmetric(4);
     TestDimension radius = DimensionBuilder::NewDressedDimension(drawing, 5);
     KyrIDrwDimDimension_var dimension(radius.feature.get());

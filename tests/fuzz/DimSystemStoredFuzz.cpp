@@ -18,7 +18,6 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSysLog.h"
 #include "TestDrawing.h"
-#include "contracts/TestDimSystem.h"
 
 namespace {
 bool Either(HRESULT status, HRESULT a, HRESULT b) {
@@ -40,7 +39,6 @@ void Run(const uint8_t* data, size_t size) {
     TestDrawing drawing("Fuzz");
     auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
     FUZZ_REQUIRE(view && view->CreateDressUp());
-    TestDimSystem::AttachLineUp();
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
     FUZZ_REQUIRE(system);
     KyrISpecAttrAccess_var access(system.get());
