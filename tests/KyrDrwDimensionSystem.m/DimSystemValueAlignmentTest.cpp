@@ -5,7 +5,10 @@
 #include "KyrIDrwAccessContainer.h"
 #include "KyrLgcStdParameter.h"
 #include "LegacyStandardBuilder.h"
+#include <tuple>
+
 #include "KyrDrwSystemEngine.h"
+#include "KyrDrwSystemEngineServices.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrIDrwDimFunnel.h"
@@ -211,4 +214,123 @@ TEST_F(DimSystemValueAlignment, AlignmentsTheSystemTypeRefusesMoveNothing) {
             EXPECT_EQ(centre.GetX(), BoxCentre(b.get()).GetX());
         }
     }
+}
+
+TEST_F(DimSystemValueAlignment, WhileAddingASymmetricSystemCentresOnlyTheAddedValue) {
+    // The system holds the three; its line-up has yet to add the last (the system object refuses symmetric
+    // additions of its own).
+    KyrISpecObject_var a = BuiltDistance(0, 20, -10, 5), b = BuiltDistance(0, 30, -10, 10),
+                       c = BuiltDistance(0, 45, -10, 40);
+    KyrISpecObject_var system = SystemOf(0, {a.get(), b.get(), c.get()});
+    KyrIDrwDimSystemMdl_var model(system.get());
+    ASSERT_EQ(S_OK, model->SetSystemType(4));
+    ASSERT_EQ(S_OK, model->SetValueAlignment(1));
+    ASSERT_EQ(S_OK, LineUpOf(system.get())->ResetEngine());
+    // The values taken off their centres, 7 to the right.
+    for (KyrBaseUnknown* member : {a.get(), b.get(), c.get()}) {
+        const KyrMathPoint2D centre = BoxCentre(member);
+        KyrDrwSystemEngineServices::PlaceValueCentred(KyrIDrwDimDimension_var(member),
+                                                      KyrMathPoint2D(centre.GetX() + 7, centre.GetY()));
+    }
+    // Where a value goes when its box is centred at x.
+    auto centredAt = [](KyrBaseUnknown* member, double x) {
+        return ValueAt(member).GetX() + x - BoxCentre(member).GetX();
+    };
+    const double first = ValueAt(a.get()).GetX(), second = ValueAt(b.get()).GetX();
+    const double centred[3] = {centredAt(a.get(), 10.0), centredAt(b.get(), 15.0), centredAt(c.get(), 22.5)};
+    ASSERT_EQ(S_OK, LineUpOf(system.get())->AddDimension(c.get(), 0));
+    EXPECT_NEAR(15.0, LineY(c.get()), 1e-9);
+    EXPECT_NEAR(centred[2], ValueAt(c.get()).GetX(), 1e-6);
+    EXPECT_EQ(first, ValueAt(a.get()).GetX());
+    EXPECT_EQ(second, ValueAt(b.get()).GetX());
+    // Aligning afterwards centres them all.
+    const double again[3] = {centredAt(a.get(), 10.0), centredAt(b.get(), 15.0), centredAt(c.get(), 22.5)};
+    ASSERT_EQ(S_OK, LineUpOf(system.get())->AlignValues());
+    EXPECT_NEAR(again[0], ValueAt(a.get()).GetX(), 1e-6);
+    EXPECT_NEAR(again[1], ValueAt(b.get()).GetX(), 1e-6);
+    EXPECT_NEAR(again[2], ValueAt(c.get()).GetX(), 1e-6);
+}
+
+TEST_F(DimSystemCumulatedValues, ValuesGoInTheStretchEachMemberAdds) {
+    // Layout 1 without funnels: from x = 0, members ending at 20, 50 and 90 add the stretches 0-20, 20-50, 50-90.
+    struct Row {
+        const char* name;
+        int alignment;
+        double offset;  // the value offset in paper units
+    };
+    const Row rows[] = {
+        {"centred", 1, 4.0},
+        {"towards the start", 2, 4.0},
+        {"towards the end", 3, 4.0},
+        {"back to the default positions", 5, 4.0},
+    };
+    SetLayoutCode(1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KyrISpecObject_var a = BuiltDistance(0, 50, -10, 5), b = BuiltDistance(0, 20, -10, 5),
+                           c = BuiltDistance(0, 90, -10, 5);
+        KyrISpecObject_var system = SystemOf(0, {a.get(), b.get(), c.get()});
+        KyrIDrwDimSystemMdl_var model(system.get());
+        ASSERT_EQ(S_OK, model->SetSystemType(3));
+        ASSERT_EQ(S_OK, model->SetValueAlignment(row.alignment));
+        ASSERT_EQ(S_OK, model->SetValueOffset(row.offset));
+        ASSERT_EQ(S_OK, LineUpOf(system.get())->ResetEngine());
+        struct Before {
+            KyrBaseUnknown* member;
+            double start, end, box;
+            KyrMathPoint2D value, centre, home;
+        };
+        std::vector<Before> before;
+        for (auto [member, start, end] :
+             {std::tuple{b.get(), 0.0, 20.0}, std::tuple{a.get(), 20.0, 50.0}, std::tuple{c.get(), 50.0, 90.0}}) {
+            // Each value first taken 3 off its place, so that the default position is a move back.
+            const KyrMathPoint2D centre = BoxCentre(member);
+            KyrDrwSystemEngineServices::PlaceValueCentred(KyrIDrwDimDimension_var(member),
+                                                          KyrMathPoint2D(centre.GetX() + 3, centre.GetY()));
+            double home[2] = {0, 0};
+            KyrIDrwDimDimension_var(member)->GetValuePosition(home, 1);
+            before.push_back({member, start, end, Length(member), ValueAt(member), BoxCentre(member),
+                              KyrMathPoint2D(home[0], home[1])});
+        }
+        ASSERT_EQ(S_OK, LineUpOf(system.get())->AlignValues());
+        const double along = row.offset / kScale;
+        for (const Before& m : before) {
+            if (row.alignment == 5) {
+                EXPECT_NEAR(m.home.GetX(), ValueAt(m.member).GetX(), 1e-6);
+                continue;
+            }
+            const double shift = m.box / 2 + along;
+            const double target = row.alignment == 1   ? (m.start + m.end) / 2
+                                  : row.alignment == 2 ? m.start + shift
+                                                       : m.end - shift;
+            EXPECT_NEAR(m.value.GetX() + target - m.centre.GetX(), ValueAt(m.member).GetX(), 1e-6);
+        }
+    }
+}
+
+TEST_F(DimSystemCumulatedValues, WhileAddingOnlyTheValuesFromTheAddedMemberOnArePlaced) {
+    SetLayoutCode(1);
+    KyrISpecObject_var a = BuiltDistance(0, 20, -10, 5), b = BuiltDistance(0, 50, -10, 5);
+    KyrISpecObject_var system = SystemOf(0, {a.get(), b.get()});
+    KyrIDrwDimSystemMdl_var model(system.get());
+    ASSERT_EQ(S_OK, model->SetSystemType(3));
+    ASSERT_EQ(S_OK, model->SetValueAlignment(1));
+    ASSERT_EQ(S_OK, LineUpOf(system.get())->ResetEngine());
+    for (KyrBaseUnknown* member : {a.get(), b.get()}) {
+        const KyrMathPoint2D centre = BoxCentre(member);
+        KyrDrwSystemEngineServices::PlaceValueCentred(KyrIDrwDimDimension_var(member),
+                                                      KyrMathPoint2D(centre.GetX() + 3, centre.GetY()));
+    }
+    const double first = ValueAt(a.get()).GetX();
+    // The new member ends at 35: it comes second, and the stretch of the member ending at 50 now starts at 35.
+    KyrISpecObject_var c = BuiltDistance(0, 35, -10, 30);
+    auto centredAt = [](KyrBaseUnknown* member, double x) {
+        return ValueAt(member).GetX() + x - BoxCentre(member).GetX();
+    };
+    const double third = centredAt(c.get(), 27.5), second = centredAt(b.get(), 42.5);
+    ASSERT_EQ(S_OK, Take(system.get(), c.get()));
+    EXPECT_NEAR(5.0, LineY(c.get()), 1e-9);
+    EXPECT_EQ(first, ValueAt(a.get()).GetX());
+    EXPECT_NEAR(third, ValueAt(c.get()).GetX(), 1e-6);
+    EXPECT_NEAR(second, ValueAt(b.get()).GetX(), 1e-6);
 }

@@ -314,9 +314,12 @@ HRESULT KyrDrwChainedSystemEngine::FlipAngleSector(const KyrIDrwDimDimension_var
         KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
         return E_UNEXPECTED;
     }
+    // A sector written over one of the same build leaves the feature up to date: the update must measure anew.
+    feature->SetUpToDate(0);
     Update(feature.get());
     if (std::fabs(GetMeasuredValue(member) - expected) > kTolerance) {
         member->SetAngleSector(sector);
+        feature->SetUpToDate(0);
         Update(feature.get());
         return E_FAIL;
     }
