@@ -9,6 +9,8 @@
 
 #include "KyrDrwSystemEngine.h"
 #include "KyrDrwSystemEngineServices.h"
+#include "KyrDrwCumulatedSystemEngine.h"
+#include "KyrMathConstants.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrIDrwDimFunnel.h"
@@ -333,4 +335,69 @@ TEST_F(DimSystemCumulatedValues, WhileAddingOnlyTheValuesFromTheAddedMemberOnAre
     EXPECT_EQ(first, ValueAt(a.get()).GetX());
     EXPECT_NEAR(third, ValueAt(c.get()).GetX(), 1e-6);
     EXPECT_NEAR(second, ValueAt(b.get()).GetX(), 1e-6);
+}
+
+TEST_F(DimSystemCumulatedValues, AFunnelMatchingWithinTheToleranceIsNotRewritten) {
+    const double t = KyrDibTolerances::GetTolerance(1);
+    KyrISpecObject_var member = BuiltDistance(0, 2, -10, 5);
+    KyrIDrwDimDimension_var dimension(member.get());
+    KyrListValKyrBaseUnknown_var members;
+    members.Append(KyrBaseUnknown_var(member.get()));
+    KyrDrwCumulatedSystemEngine engine(members, 1, 10.0, 1, 0.0, 1);
+    int& refreshes = KyrDrwAnnotationStandIn::Of(member.get()).refreshes;
+    refreshes = 0;
+    engine.ApplyFunnel(dimension, 3.0, 15.0, 2.0);
+    KyrIDrwDimFunnel_var funnel = FunnelOf(member.get());
+    ASSERT_TRUE(funnel);
+    EXPECT_EQ(0, funnel->GetMode());
+    EXPECT_EQ(2, funnel->GetSide());
+    EXPECT_EQ(3.0, funnel->GetWidth());
+    EXPECT_EQ(15.0, funnel->GetAngle());
+    EXPECT_EQ(2.0, funnel->GetHeight());
+    EXPECT_EQ(1, refreshes);
+    // Within the tolerance: left as it is (the mode set since stays).
+    funnel->SetMode(1);
+    engine.ApplyFunnel(dimension, 3.0 + t / 2, 15.0 - t / 2, 2.0 + t / 2);
+    EXPECT_EQ(1, funnel->GetMode());
+    EXPECT_EQ(3.0, funnel->GetWidth());
+    EXPECT_EQ(1, refreshes);
+    // One length beyond it: written whole.
+    engine.ApplyFunnel(dimension, 3.0, 15.0, 2.0 + 2 * t);
+    EXPECT_EQ(0, funnel->GetMode());
+    EXPECT_EQ(2.0 + 2 * t, funnel->GetHeight());
+    EXPECT_EQ(2, refreshes);
+    // Removed once; a member without funnel is left alone.
+    engine.RemoveFunnel(dimension);
+    EXPECT_FALSE(FunnelOf(member.get()));
+    EXPECT_EQ(3, refreshes);
+    engine.RemoveFunnel(dimension);
+    EXPECT_EQ(3, refreshes);
+}
+
+TEST_F(DimSystemCumulatedValues, AnAngularValueCentredOnItsArcTurnsTheOtherWayWhenReversed) {
+    // The arc from (10, 0) to (0, 10) about the origin: a quarter turn forwards, three quarters reversed.
+    struct Row {
+        const char* name;
+        unsigned char reversed;
+        double degrees;  // where the value's box goes on the arc
+    };
+    const Row rows[] = {{"forwards", 0, 45.0}, {"reversed", 1, -135.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KyrISpecObject_var member = BuiltDistance(0, 20, -10, 5);
+        KyrIDrwDimDimension_var dimension(member.get());
+        KyrListValKyrBaseUnknown_var members;
+        members.Append(KyrBaseUnknown_var(member.get()));
+        KyrDrwCumulatedSystemEngine engine(members, 1, 10.0, 1, 0.0, 1);
+        const double angle = row.degrees * KyrPI / 180.0;
+        const KyrMathPoint2D target(10 * std::cos(angle), 10 * std::sin(angle));
+        const KyrMathPoint2D value = ValueAt(member.get()), centre = BoxCentre(member.get());
+        EXPECT_EQ(S_OK, engine.PlaceAngularValue(dimension, KyrMathPoint2D(10, 0), KyrMathPoint2D(0, 10),
+                                                 KyrMathPoint2D(0, 0), 1, row.reversed));
+        // The member's value slides along its line: its x tells the side of the arc.
+        EXPECT_NEAR(value.GetX() + target.GetX() - centre.GetX(), ValueAt(member.get()).GetX(), 1e-6);
+    }
+    KyrDrwCumulatedSystemEngine engine(KyrListValKyrBaseUnknown_var(), 1, 10.0, 1, 0.0, 1);
+    EXPECT_EQ(E_FAIL, engine.PlaceAngularValue(nullptr, KyrMathPoint2D(10, 0), KyrMathPoint2D(0, 10),
+                                               KyrMathPoint2D(0, 0), 1, 0));
 }
