@@ -466,3 +466,23 @@ TEST_F(DimSystemChained, AnAngleInsideAMembersSectorSplitsIt) {
         EXPECT_NEAR(row.at, std::atan2(anchor.GetY(), anchor.GetX()) * 180.0 / KyrPI, 1e-9);
     }
 }
+
+TEST_F(DimSystemChained, AnInnerMemberWhoseNearAnchorTwoOthersShareIsRemovedWithoutRelink) {
+    // 0-30, 30-50, 50-80, and 30-80 whose start is also at 30: removing 30-50 finds two neighbours.
+    KyrBaseUnknown_var x0 = Edge(0), x30 = Edge(30), x50 = Edge(50), x80 = Edge(80);
+    KyrISpecObject_var a = Between(x0, x30, 5), b = Between(x30, x50, 5), c = Between(x50, x80, 5),
+                       e = Between(x30, x80, 5);
+    KyrISpecObject_var system = SystemOf(0, {a.get(), b.get(), c.get(), e.get()});
+    ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->SetSystemType(1));
+    KyrIDrwDimLineUp_var lineUp = LineUpOf(system.get());
+    ASSERT_EQ(S_OK, lineUp->ResetEngine());
+    ASSERT_EQ(S_OK, lineUp->LineUp(0));
+    EXPECT_EQ(E_FAIL, lineUp->RemoveDimension(b.get()));
+    EXPECT_EQ(30.0, X(Anchor(a.get(), 2)));
+    EXPECT_EQ(30.0, X(Anchor(e.get(), 1)));
+    // Out of the layout all the same: moved away, it stays there.
+    KyrIDrwDimDimension_var(b.get())->MoveDimLine(KyrMathPoint2D(40, 30), 1);
+    ASSERT_EQ(S_OK, lineUp->LineUp(0));
+    EXPECT_NEAR(30.0, LineY(b.get()), 1e-9);
+    EXPECT_NEAR(5.0, LineY(c.get()), 1e-9);
+}

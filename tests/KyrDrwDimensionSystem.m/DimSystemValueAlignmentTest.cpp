@@ -5,6 +5,7 @@
 #include "KyrIDrwAccessContainer.h"
 #include "KyrLgcStdParameter.h"
 #include "LegacyStandardBuilder.h"
+#include <memory>
 #include <tuple>
 
 #include "KyrDrwSystemEngine.h"
@@ -400,4 +401,18 @@ TEST_F(DimSystemCumulatedValues, AnAngularValueCentredOnItsArcTurnsTheOtherWayWh
     KyrDrwCumulatedSystemEngine engine(KyrListValKyrBaseUnknown_var(), 1, 10.0, 1, 0.0, 1);
     EXPECT_EQ(E_FAIL, engine.PlaceAngularValue(nullptr, KyrMathPoint2D(10, 0), KyrMathPoint2D(0, 10),
                                                KyrMathPoint2D(0, 0), 1, 0));
+}
+
+TEST_F(DimSystemValueAlignment, PlacedByTheirPositionPointValuesSkipHalfTheirLength) {
+    // An engine placing by the value's position point (the line-up never asks it): alignment 2, offset 4 paper
+    // units, 2 here, from the end on the reference extension line.
+    KyrISpecObject_var a = BuiltDistance(0, 40, -10, 5), b = BuiltDistance(0, 60, -10, 10);
+    KyrListValKyrBaseUnknown_var members;
+    members.Append(KyrBaseUnknown_var(a.get()));
+    members.Append(KyrBaseUnknown_var(b.get()));
+    std::unique_ptr<KyrDrwSystemEngine> engine(KyrDrwSystemEngine::Create(members, 2, 1, 10.0, 2, 4.0, 2));
+    ASSERT_TRUE(engine);
+    ASSERT_EQ(S_OK, engine->AlignValues());
+    EXPECT_NEAR(2.0, ValueAt(a.get()).GetX(), 1e-6);
+    EXPECT_NEAR(2.0, ValueAt(b.get()).GetX(), 1e-6);
 }
