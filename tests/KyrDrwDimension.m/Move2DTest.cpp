@@ -22,7 +22,7 @@
 #include "KyrSysLog.h"
 #include "KyrSpecObject.h"
 #include "RecordedBuildModel.h"
-#include "contracts/TestDimSystem.h"
+#include "StoredSystemMembers.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -235,11 +235,9 @@ TEST_F(Move2DTest, TheConnectorsOfTheConstraintFollowUpToTheFirstNullElement) {
 namespace {
 // A member of a dimension system: after the move the system lines its values up, from its first member only.
 TEST_F(Move2DTest, TheFirstMemberOfASystemLinesItUpAfterTheMove) {
-    TestDimSystem::Attach();
+    StoredSystemMembers::Attach();
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
     ASSERT_TRUE(system);
-    dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->LeaveFather();
-    ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(dimension.feature.get()));
     TestDimSystemMembers& members = TestDimSystem::Of(system.get());
     KyrIMove2D_var move(dimension.feature.get());
     struct Case {
@@ -248,8 +246,10 @@ TEST_F(Move2DTest, TheFirstMemberOfASystemLinesItUpAfterTheMove) {
     };
     TestDimension other = DimensionBuilder::NewDimension(drawing);
     for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
-        members.members = c.first ? std::vector<KyrBaseUnknown_var>{dimension.feature, other.feature}
-                                  : std::vector<KyrBaseUnknown_var>{other.feature, dimension.feature};
+        ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(
+                            system.get(),
+                            c.first ? std::vector<KyrBaseUnknown*>{dimension.feature.get(), other.feature.get()}
+                                    : std::vector<KyrBaseUnknown*>{other.feature.get(), dimension.feature.get()}));
         members.lineUps.clear();
         ASSERT_EQ(S_OK, move->BeforeMove());
         move->Move(Coefficients(1, 0, 0, 1, 5, 0));
