@@ -10,7 +10,9 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimAngleSector.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrDictionary.h"
 #include "KyrDrwDimServices.h"
+#include "KyrDrwExtITextProperties.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimDimensionLine.h"
@@ -131,6 +133,64 @@ TEST_F(Move2DTest, AnExplodeKeepsTheTextSizeOfScaleModeZero) {
     double x = 0.0, y = 0.0;
     DecVal(x, y);
     EXPECT_DOUBLE_EQ(8.0, x);
+}
+
+// Text properties whose scale mode, and the status of its read, the test sets; the font size kept.
+struct ScaleModeAnswer {
+    int mode = 0;
+    HRESULT status = S_OK;
+    double size = 3.5;
+};
+ScaleModeAnswer& Answer() {
+    static ScaleModeAnswer answer;
+    return answer;
+}
+class AnsweredScaleMode : public KyrDrwExtITextProperties {
+public:
+    HRESULT GetScaleMode(int& mode) override {
+        mode = Answer().mode;
+        return Answer().status;
+    }
+    HRESULT GetFontSize(double& size) override {
+        size = Answer().size;
+        return S_OK;
+    }
+    HRESULT SetFontSize(double size) override {
+        Answer().size = size;
+        return S_OK;
+    }
+};
+
+// Scaled by 2, the text keeps its size only in an explode whose scale mode reads 0 with a status other than the
+// one of a mode never stored (0x40202).
+TEST_F(Move2DTest, TheTextScalesUnlessAnExplodeReadsAStoredScaleModeZero) {
+    ASSERT_EQ(
+        S_OK,
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIDrwTextProperties,
+            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwTextProperties*>(new AnsweredScaleMode)); },
+            &KyrCastTo<KyrIDrwTextProperties, AnsweredScaleMode>, true));
+    // A dimension made once its text properties are those.
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    ASSERT_NO_FATAL_FAILURE(MakeDistance());
+    struct Case {
+        bool explode;
+        int mode;
+        HRESULT status;
+        double size;
+    };
+    const Case cases[] = {{true, 0, S_OK, 3.5},   {true, 0, 0x40202, 7.0}, {true, 1, S_OK, 7.0},
+                          {true, 0, E_FAIL, 7.0}, {false, 0, S_OK, 7.0},   {true, 0, S_FALSE, 3.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.explode << " " << c.mode << " " << std::hex << c.status);
+        Answer() = {c.mode, c.status, 3.5};
+        const KyrMathTransformation2D t = Coefficients(2, 0, 0, 2, 0, 0);
+        if (c.explode)
+            Explode(t);
+        else
+            Move(t);
+        EXPECT_DOUBLE_EQ(c.size, Answer().size);
+    }
 }
 
 TEST_F(Move2DTest, AMirroredAngleTakesItsComplementarySector) {
