@@ -244,3 +244,47 @@ TEST_F(ValueMoveTest, ARadiusPickedBeyondItsEndTakesTheOtherSideInAutoMode) {
     EXPECT_DOUBLE_EQ(-Along(pick), Value().along);
 }
 }  // namespace
+
+namespace {
+// A curvilinear length (type 3) measured along its curve (representation 6 or 7, a line of representation 0)
+// whose element draws a curve (its header's curve word other than 1): the first coordinate is the abscissa of
+// the pick's projection on the element's line, from its first point, not the pick's coordinate in the value's
+// frame; the free mode keeps the second coordinate. Otherwise the value moves as along a straight line.
+TEST_F(ValueMoveTest, ACurvilinearLengthAlongItsCurveTakesTheAbscissaOfThePick) {
+    SetDimType(3);
+    Value().origin = {40.0, 0.0};
+    struct Case {
+        int representation, curveWord, mode;
+        bool curvilinear;
+    };
+    const Case cases[] = {{6, 2, 1, true}, {7, 0, 1, true}, {6, 1, 1, false}, {3, 2, 1, false}, {6, 2, -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.representation << " " << c.curveWord << " " << c.mode);
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(3, c.representation)));
+        KyrLgcElement* element = Current();
+        element->lineKind = 1;
+        element->lineA = {10.0, 0.0};
+        element->lineB = {110.0, 0.0};
+        KyrLgcWord(element->blocks.head.words, KyrLgcHeadCurve) = c.curveWord;
+        Value().along = 5.0;
+        Value().across = 3.0;
+        const KyrMathPoint2D pick(70.0, 8.0);
+        const double expected = c.curvilinear ? pick.GetX() - 10.0 : Along(pick);
+        EXPECT_EQ(S_OK, object->MoveValue(pick, c.mode, 0));
+        EXPECT_DOUBLE_EQ(expected, Value().along);
+        EXPECT_DOUBLE_EQ(expected, DecValX());
+        if (c.curvilinear) {
+            EXPECT_DOUBLE_EQ(3.0, Value().across);
+        }
+    }
+    // On an arc about (0, 0) from (10, 0): a pick straight above the centre is a quarter of the circumference on.
+    KyrLgcElement* element = Current();
+    element->lineKind = 2;
+    element->lineA = {10.0, 0.0};
+    element->lineB = {0.0, 10.0};
+    element->lineC = {0.0, 0.0};
+    KyrLgcWord(element->blocks.head.words, KyrLgcHeadCurve) = 2;
+    EXPECT_EQ(S_OK, object->MoveValue(KyrMathPoint2D(0.0, 30.0), 1, 0));
+    EXPECT_NEAR(10.0 * kPi / 2.0, Value().along, 1e-9);
+}
+}  // namespace
