@@ -288,3 +288,40 @@ TEST_F(ValueMoveTest, ACurvilinearLengthAlongItsCurveTakesTheAbscissaOfThePick) 
     EXPECT_NEAR(10.0 * kPi / 2.0, Value().along, 1e-9);
 }
 }  // namespace
+
+namespace {
+// In auto mode 2, the types whose value side follows the pick (6, 7, 8, 24) and symmetric dimensions take side 2
+// for a pick outside the line nearer its second end, side 1 otherwise, into the element and the model; a
+// symmetric angle of style version 14 or more in sector 1, 3, 4 or 6 measures from its ends exchanged. In auto
+// mode 1 the side is left.
+TEST_F(ValueMoveTest, TheAutomaticValueSideFollowsThePickForTheTypesThatHaveIt) {
+    struct Case {
+        int type, symmetry, version, sector, autoMode;
+        KyrMathPoint2D pick;  // the line runs from (0, 0) to (100, 0)
+        int side;
+    };
+    const Case cases[] = {{6, 0, 1, 0, 2, {130, 5}, 2},  {6, 0, 1, 0, 2, {-20, 5}, 1},  {6, 0, 1, 0, 2, {50, 5}, 1},
+                          {7, 0, 1, 0, 2, {130, 5}, 2},  {8, 0, 1, 0, 2, {130, -5}, 2}, {24, 0, 1, 0, 2, {101, 0}, 2},
+                          {24, 0, 1, 0, 2, {99, 0}, 1},  {0, 1, 1, 0, 2, {130, 5}, 2},  {0, 0, 1, 0, 2, {130, 5}, 0},
+                          {6, 0, 1, 0, 1, {130, 5}, 0},  {4, 1, 14, 1, 2, {130, 5}, 1}, {4, 1, 14, 1, 2, {-20, 5}, 2},
+                          {4, 1, 14, 2, 2, {130, 5}, 2}, {4, 1, 13, 1, 2, {130, 5}, 2}, {4, 1, 14, 6, 2, {-20, 5}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " symmetry " << c.symmetry << " version " << c.version
+                                        << " sector " << c.sector << " auto " << c.autoMode << " pick "
+                                        << c.pick.GetX());
+        SetDimType(c.type);
+        object->SetSymmetryMode(static_cast<unsigned char>(c.symmetry));
+        KyrIAnnDimensionModel_var(dimension.feature.get())->SetVersion(c.version);
+        if (c.type == 4) object->SetAngleSector(c.sector);
+        ASSERT_EQ(S_OK, object->SetAutoMode(c.autoMode));
+        model->SetValueSide(1);
+        Current()->ucf = 0;
+        // A straight frame for the angle too.
+        Value().mode = c.type == 4 ? 2 : 1;
+        EXPECT_TRUE(SUCCEEDED(object->MoveValue(c.pick, 1, 0)));
+        // 0: the element's side untouched and the model's kept.
+        EXPECT_EQ(c.side, Current()->ucf);
+        EXPECT_EQ(c.side == 0 ? 1 : c.side, model->GetValueSide());
+    }
+}
+}  // namespace
