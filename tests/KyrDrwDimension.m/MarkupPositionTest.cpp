@@ -213,6 +213,13 @@ public:
     }
 };
 
+// Makes the session's dimensions presented in a context of the scales gScales.
+void AttachScaledPresentation() {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIAnnPresentation, [] { return static_cast<KyrBaseUnknown*>(new ScaledPresentation); },
+        &KyrCastTo<KyrIAnnPresentation, ScaledPresentation>);
+}
+
 class FunnelMarkupTest : public MarkupPositionTest {
 protected:
     void SetUp() override {
@@ -226,12 +233,7 @@ protected:
         ASSERT_TRUE(funnel);
         funnel->SetMode(2);
     }
-    void Present() {
-        KyrDictionary::AttachFake(
-            "DrwDimension", IID_KyrIAnnPresentation,
-            [] { return static_cast<KyrBaseUnknown*>(new ScaledPresentation); },
-            &KyrCastTo<KyrIAnnPresentation, ScaledPresentation>);
-    }
+    void Present() { AttachScaledPresentation(); }
     void TearDown() override {
         linear = nullptr;
         MarkupPositionTest::TearDown();
@@ -294,10 +296,7 @@ protected:
         funnel->SetSide(2);
         // Presented at scale 1.
         gScales[0] = gScales[1] = 1.0;
-        KyrDictionary::AttachFake(
-            "DrwDimension", IID_KyrIAnnPresentation,
-            [] { return static_cast<KyrBaseUnknown*>(new ScaledPresentation); },
-            &KyrCastTo<KyrIAnnPresentation, ScaledPresentation>);
+        AttachScaledPresentation();
     }
     void TearDown() override {
         markupable = nullptr;

@@ -192,6 +192,18 @@ TEST_F(OrientationTest, EarlierVersionsWithFourSegmentsTakeTheRolesOfTheirParall
 }  // namespace
 
 namespace {
+// An orientation on a drawn segment running upwards: the point there, the segment's start, the direction up.
+void ExpectOnUpwardSegment(const Orientation& o, const KyrMathPoint2D& expected, const KyrMathPoint2D& start) {
+    ASSERT_EQ(3u, o.points.size());
+    EXPECT_NEAR(expected.GetX(), o.points[0].GetX(), 1e-9);
+    EXPECT_NEAR(expected.GetY(), o.points[0].GetY(), 1e-9);
+    EXPECT_NEAR(start.GetX(), o.points[1].GetX(), 1e-9);
+    EXPECT_NEAR(start.GetY(), o.points[1].GetY(), 1e-9);
+    ASSERT_EQ(1u, o.directions.size());
+    EXPECT_NEAR(0.0, o.directions[0].GetX(), 1e-9);
+    EXPECT_NEAR(1.0, o.directions[0].GetY(), 1e-9);
+}
+
 // Before version 7, six drawn segments: a pick within the first segment's reach goes to the nearer of segments 1
 // and 4 (the first on a tie), one beyond it, within the third's, to the nearer of segments 3 and 6; five segments
 // match no case and leave the pick without a direction.
@@ -209,12 +221,7 @@ TEST_F(OrientationTest, EarlierVersionsWithSixSegmentsPairTheFirstWithTheFourthA
     Segments(six);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pick.GetX() << " " << c.pick.GetY());
-        Orientation o = Orient(c.pick, 3, 6);
-        ASSERT_EQ(3u, o.points.size());
-        ExpectPoint(c.expected.GetX(), c.expected.GetY(), o.points[0], "on the segment");
-        ExpectPoint(c.start.GetX(), c.start.GetY(), o.points[1], "its start");
-        ASSERT_EQ(1u, o.directions.size());
-        ExpectPoint(0, 1, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "along it");
+        ExpectOnUpwardSegment(Orient(c.pick, 3, 6), c.expected, c.start);
     }
     Segments({six.begin(), six.end() - 1});
     Orientation o = Orient(KyrMathPoint2D(4, -15), 3, 6);
@@ -243,12 +250,7 @@ TEST_F(OrientationTest, EarlierVersionsWithGapsTakeTheNearestSegment) {
         {pick, {0, -5}, {0, -20}}, {{60, -15}, {100, -15}, {100, -20}}, {{50, -3}, {0, -3}, {0, -20}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pick.GetX() << " " << c.pick.GetY());
-        Orientation o = Orient(c.pick, 3, 6);
-        ASSERT_EQ(3u, o.points.size());
-        ExpectPoint(c.expected.GetX(), c.expected.GetY(), o.points[0], "on the nearest segment");
-        ExpectPoint(c.start.GetX(), c.start.GetY(), o.points[1], "its start");
-        ASSERT_EQ(1u, o.directions.size());
-        ExpectPoint(0, 1, KyrMathPoint2D(o.directions[0].GetX(), o.directions[0].GetY()), "along it");
+        ExpectOnUpwardSegment(Orient(c.pick, 3, 6), c.expected, c.start);
     }
 }
 }  // namespace
