@@ -1,13 +1,22 @@
-// One more member from a selection: the selection's kind, a selection that gives no element to dimension, and a
-// reference that claims a circle or a point it does not give.
+// One more member from a selection: the selection's kind, a selection that gives no element to dimension, a
+// reference that claims a circle or a point it does not give; and one more member made from a picked element,
+// measured from the system's reference.
 #include "DimSystemFixture.h"
+#include "CCPTestDoubles.h"
 #include "ConstraintDRW.h"
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrSpecContainer.h"
 #include "contracts/TestDimensionFixture.h"
+#include "KyrDrwConnector.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDrwDimMdl.h"
+#include "KyrIDrwUpdateListener.h"
+#include "KyrIEarlySpec.h"
 #include "KyrInternalCheck.h"
+#include "contracts/TestViewLegacyServices.h"
 
 class DimSystemSelection : public DimSystemFixture {};
 
@@ -87,5 +96,85 @@ TEST_F(DimSystemSelectionOnConstraint, AReferenceClaimingACircleOrAPointItDoesNo
         bool reported = false;
         for (const CheckReport& check : Checks()) reported |= check.detail == std::string(row.detail);
         EXPECT_TRUE(reported);
+    }
+}
+
+class MemberUpdateListener : public KyrIDrwUpdateListener {};
+
+// A stacked system whose first member stands on a 2D constraint whose first element, the system's reference, is
+// a vertical line at x = 0; one more member made, without associativity, from a vertical line picked at x = 60.
+// When the reference is a connector on generated geometry, the connector's first generated item of its filter is
+// the new member's first element and the picked line its second; its direction is the picked line's turned by
+// the angle of the first member's dimension line (90 degrees: across both lines, under the host's rule for a
+// direction of an element and an angle). The factory's new distance is taken into the system after the first
+// member, set back to the true value in the view, its build deferred and handed to the line-up. A reference that
+// is neither a connector nor a feature gives no first element: nothing is made.
+TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromTheSystemsReference) {
+    TestViewLegacyServices::Attach();
+    // The host's dimensions take part in drafting updates.
+    ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
+    for (const bool onConnector : {true, false}) {
+        SCOPED_TRACE(onConnector ? "a connector reference" : "a plain line reference");
+        KyrISpecObject_var system = NewSystem(2);
+        KyrISpecObject_var first = NewDimension(0);
+        KyrIDrwDimDimension_var firstObject(first.get());
+        double d1[2] = {-10, 0}, d2[2] = {-10, 100}, d3[2] = {-10, 50};
+        firstObject->GetDimensionLine()->SetPoints(d1, d2, d3);
+        double e1[2] = {0, 0}, e2[2] = {0, 100}, ec[2] = {0, 50};
+        firstObject->GetExtensionLine()->SetPoints(e1, e2, ec);
+        auto generated = KyrAdopt(new KyrDMLine2D({0, -20}, {0, 20}));
+        auto connector = KyrAdopt(new KyrDrwConnectorFeature(3));
+        connector->SetGenItemsOfFilter(241, {KyrBaseUnknown_var(generated->GetImpl())});
+        auto constraint = KyrAdopt(new ConstraintDRW("Distance.1", 2));
+        KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(constraint.get());
+        constraint->SetCstElement(1, onConnector ? static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(
+                                                       connector.get()))
+                                                 : generated->GetImpl());
+        ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(first.get(), static_cast<KyrSpecObject*>(constraint.get())));
+        ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+
+        auto picked = KyrAdopt(new KyrDMLine2D({60, -20}, {60, 20}));
+        const KyrMathPoint2D position(60, 0);
+        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        KyrBaseUnknown* made = nullptr;
+        ClearChecks();
+        const HRESULT status =
+            KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false, 0);
+        if (!onConnector) {
+            EXPECT_EQ(E_FAIL, status);
+            EXPECT_EQ(nullptr, made);
+            EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+            EXPECT_EQ(std::vector<KyrBaseUnknown*>{first->GetImpl()}, Members(system.get()));
+            continue;
+        }
+        ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
+        ASSERT_NE(nullptr, made);
+        KyrIDrwDimDimension_var created(made);
+        made->Release();
+        ASSERT_TRUE(created);
+        EXPECT_EQ(0, created->GetDimType());
+        // The view was asked for one constraint on the generated item, then the picked line.
+        ASSERT_EQ(requests + 1, TestViewLegacyServices::ConstraintRequests().size());
+        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
+        ASSERT_LE(2u, request.elements.size());
+        EXPECT_EQ(generated->GetImpl(), request.elements[0]);
+        EXPECT_EQ(picked->GetImpl(), request.elements[1]);
+        // In the system after the first member, its build deferred, lined up.
+        EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), created->GetImpl()}), Members(system.get()));
+        KyrISpecObject_var createdFeature(created.get());
+        EXPECT_EQ(system->GetImpl(), FatherOf(createdFeature.get()));
+        int flag = 0;
+        KyrIDrwDrwDimMdl_var(created.get())->GetBuildFlag(&flag);
+        EXPECT_EQ(1, flag);
+        EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system.get()).added.back());
+        // A member after the first reads as measured along a direction; its stored word says the true value.
+        KyrISpecObject_var early =
+            KyrAdopt(KyrISpecAttrAccess_var(created.get())
+                         ->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
+        KyrIEarlySpec_var style(early.get());
+        ASSERT_TRUE(style);
+        ASSERT_EQ(S_OK, style->SelectBlock("DimStyle"));
+        const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
+        EXPECT_EQ(std::make_pair(3, 3), std::make_pair(word / 10 % 10, word / 100));
     }
 }
