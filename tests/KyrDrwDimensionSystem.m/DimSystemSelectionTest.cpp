@@ -9,7 +9,9 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrSpecContainer.h"
 #include "contracts/TestDimensionFixture.h"
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
+#include "KyrPathObject.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDrwDimMdl.h"
@@ -40,6 +42,28 @@ TEST_F(DimSystemSelection, ASelectionOfNoKnownGeometryMakesNothing) {
     bool reported = false;
     for (const CheckReport& check : Checks()) reported |= check.detail == std::string("pCstElt");
     EXPECT_TRUE(reported);
+}
+
+// A path picked becomes a connector the host's connector factory makes on it (not one made from the selection);
+// in a basic system, which measures new members from no reference, no member is made of it.
+TEST_F(DimSystemSelection, APathPickedBecomesAConnectorOfTheHostsFactory) {
+    KyrISpecObject_var system = NewSystem(0);
+    ASSERT_EQ(S_OK, Take(system.get(), NewDimension(0).get()));
+    KyrIAnn2DPresentationContext_var context;
+    ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
+    auto path = KyrAdopt(new KyrPathObject);
+    const KyrMathPoint2D pick(10.0, 20.0);
+    KyrAnn3D2DSelection selection(context.get(), path->GetImpl(), &pick, 0, KyrAnnConfiguration::Default);
+    selection.SetGeometry(path->GetImpl());
+    const size_t before = KyrDbiDrwConnectorFact::Created().size();
+    KyrBaseUnknown* created = nullptr;
+    EXPECT_EQ(E_FAIL, KyrIDrwDimSystemMdl_var(system.get())->AddDimensionFromSelection(&selection, &created, 0, 1));
+    EXPECT_EQ(nullptr, created);
+    ASSERT_EQ(before + 1, KyrDbiDrwConnectorFact::Created().size());
+    const KyrDrwConnectorCreation& made = KyrDbiDrwConnectorFact::Created().back();
+    EXPECT_EQ(2, made.road);
+    EXPECT_EQ(path->GetImpl(), made.geometry->GetImpl());
+    EXPECT_EQ(1u, Members(system.get()).size());
 }
 
 TEST_F(DimSystemSelection, ASelectionOfAnotherKindIsRefused) {

@@ -4,6 +4,7 @@
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnGeomToolBox.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimDirection.h"
 #include "KyrDrwDimFactory.h"
@@ -18,6 +19,7 @@
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimSystem.h"
+#include "KyrIPathObject.h"
 #include "KyrInternalCheck.h"
 #include "LifeCycleObject.h"
 
@@ -131,10 +133,15 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
             // A draw item is dimensioned directly: the stand-in's draw items need no temporary geometry.
             element = geometry;
         } else {
+            // Other geometry becomes a connector: a path object's through the host's connector factory.
             KyrIDrwConnector_var connector;
-            if (SUCCEEDED(
-                    KyrDrwDimServices::CreateConnectorFromSelection(context.get(), selected, connector, 0, 0, 0, 0)) &&
-                connector) {
+            const HRESULT connected =
+                KyrIPathObject_var(geometry.get())
+                    ? KyrDbiDrwConnectorFact::CreateDrwConnector(CntrFactCtx(context.get(), nullptr),
+                                                                 CntrFactTopoSpecZeo(geometry.get(), nullptr, 0),
+                                                                 connector)
+                    : KyrDrwDimServices::CreateConnectorFromSelection(context.get(), selected, connector, 0, 0, 0, 0);
+            if (SUCCEEDED(connected) && connector) {
                 made = connector;
                 element = KyrBaseUnknown_var(connector.get());
             }
