@@ -159,25 +159,12 @@ TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConne
         const HRESULT status = model->AddDimensionFromSelection(&selection, &made, 0, 1);
         if (!resolves) {
             EXPECT_EQ(E_UNEXPECTED, status);
-            EXPECT_EQ(nullptr, made);
             EXPECT_FALSE(Checks().empty());
-            EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
-            EXPECT_EQ(std::vector<KyrBaseUnknown*>{first->GetImpl()}, Members(system.get()));
+            ExpectNothingMade(made, requests, system.get(), first.get());
             continue;
         }
         ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
-        ASSERT_NE(nullptr, made);
-        KyrIDrwDimDimension_var created(made);
-        made->Release();
-        ASSERT_TRUE(created);
-        EXPECT_EQ(0, created->GetDimType());
-        // One constraint asked of the view, on the reference's point and the picked one.
-        ASSERT_EQ(requests + 1, TestViewLegacyServices::ConstraintRequests().size());
-        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
-        ASSERT_LE(2u, request.elements.size());
-        EXPECT_EQ(origin->GetImpl(), request.elements[0]);
-        EXPECT_EQ(picked->GetImpl(), request.elements[1]);
-        EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), created->GetImpl()}), Members(system.get()));
-        EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system.get()).added.back());
+        // Made on the reference's point and the picked one.
+        ExpectMemberMadeOn(made, requests, origin.get(), picked.get(), system.get(), first.get());
     }
 }

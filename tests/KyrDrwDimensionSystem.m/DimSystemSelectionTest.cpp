@@ -166,31 +166,19 @@ TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromT
             KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false, 0);
         if (!onConnector) {
             EXPECT_EQ(E_FAIL, status);
-            EXPECT_EQ(nullptr, made);
-            EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
-            EXPECT_EQ(std::vector<KyrBaseUnknown*>{first->GetImpl()}, Members(system.get()));
+            ExpectNothingMade(made, requests, system.get(), first.get());
             continue;
         }
         ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
-        ASSERT_NE(nullptr, made);
-        KyrIDrwDimDimension_var created(made);
-        made->Release();
+        // Made on the generated item, then the picked line.
+        const KyrIDrwDimDimension_var created =
+            ExpectMemberMadeOn(made, requests, generated->GetImpl(), picked->GetImpl(), system.get(), first.get());
         ASSERT_TRUE(created);
-        EXPECT_EQ(0, created->GetDimType());
-        // The view was asked for one constraint on the generated item, then the picked line.
-        ASSERT_EQ(requests + 1, TestViewLegacyServices::ConstraintRequests().size());
-        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
-        ASSERT_LE(2u, request.elements.size());
-        EXPECT_EQ(generated->GetImpl(), request.elements[0]);
-        EXPECT_EQ(picked->GetImpl(), request.elements[1]);
-        // In the system after the first member, its build deferred, lined up.
-        EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), created->GetImpl()}), Members(system.get()));
         KyrISpecObject_var createdFeature(created.get());
         EXPECT_EQ(system->GetImpl(), FatherOf(createdFeature.get()));
         int flag = 0;
         KyrIDrwDrwDimMdl_var(created.get())->GetBuildFlag(&flag);
         EXPECT_EQ(1, flag);
-        EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system.get()).added.back());
         // A member after the first reads as measured along a direction; its stored word says the true value.
         KyrISpecObject_var early =
             KyrAdopt(KyrISpecAttrAccess_var(created.get())
