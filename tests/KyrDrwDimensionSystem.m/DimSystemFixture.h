@@ -99,7 +99,7 @@ protected:
     }
 
     // Expects one member made on the two elements: one constraint more than the requests counted asked of the
-    // view, on them in that order; the member answered (its reference taken over), of type 0, after the first
+    // view, on them in that order (any first one when onFirst is null); the member answered (its reference taken over), of type 0, after the first
     // in the system and handed to the line-up. Null when it was not made.
     static KyrIDrwDimDimension_var ExpectMemberMadeOn(KyrBaseUnknown* made, size_t requests, KyrBaseUnknown* onFirst,
                                                       KyrBaseUnknown* onSecond, KyrISpecObject* system,
@@ -114,7 +114,9 @@ protected:
         const std::vector<TestConstraintRequest>& asked = TestViewLegacyServices::ConstraintRequests();
         EXPECT_EQ(requests + 1, asked.size());
         if (asked.size() == requests + 1 && asked.back().elements.size() >= 2) {
-            EXPECT_EQ(onFirst->GetImpl(), asked.back().elements[0]);
+            if (onFirst) {
+                EXPECT_EQ(onFirst->GetImpl(), asked.back().elements[0]);
+            }
             EXPECT_EQ(onSecond->GetImpl(), asked.back().elements[1]);
         }
         EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), created->GetImpl()}), Members(system));

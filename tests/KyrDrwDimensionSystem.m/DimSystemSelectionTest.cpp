@@ -126,9 +126,9 @@ TEST_F(DimSystemSelectionOnConstraint, AReferenceClaimingACircleOrAPointItDoesNo
 class MemberUpdateListener : public KyrIDrwUpdateListener {};
 
 // A stacked system whose first member stands on a 2D constraint whose first element, the system's reference, is
-// a vertical line at x = 0; one more member made, without associativity, from a vertical line picked at x = 60.
-// When the reference is a connector on generated geometry, the connector's first generated item of its filter is
-// the new member's first element and the picked line its second; its direction is the picked line's turned by
+// a vertical line at x = 0; one more member made from a vertical line picked at x = 60. When the reference is a
+// connector on generated geometry, the new member's first element is, without associativity, the connector's
+// first generated item of its filter, with associativity a copy of the connector; the picked line is its second; its direction is the picked line's turned by
 // the angle of the first member's dimension line (90 degrees: across both lines, under the host's rule for a
 // direction of an element and an angle). The factory's new distance is taken into the system after the first
 // member, set back to the true value in the view, its build deferred and handed to the line-up. A reference that
@@ -137,8 +137,17 @@ TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromT
     TestViewLegacyServices::Attach();
     // The host's dimensions take part in drafting updates.
     ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
-    for (const bool onConnector : {true, false}) {
-        SCOPED_TRACE(onConnector ? "a connector reference" : "a plain line reference");
+    struct Row {
+        const char* name;
+        bool onConnector;
+        int associativity;
+    };
+    const Row rows[] = {{"a connector reference", true, 0},
+                        {"a connector reference, associative", true, 1},
+                        {"a plain line reference", false, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool onConnector = row.onConnector;
         KyrISpecObject_var system = NewSystem(2);
         KyrISpecObject_var first = NewDimension(0);
         KyrIDrwDimDimension_var firstObject(first.get());
@@ -149,6 +158,11 @@ TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromT
         auto generated = KyrAdopt(new KyrDMLine2D({0, -20}, {0, 20}));
         auto connector = KyrAdopt(new KyrDrwConnectorFeature(3));
         connector->SetGenItemsOfFilter(241, {KyrBaseUnknown_var(generated->GetImpl())});
+        // The connector stands on the line, which an annotation sees as that segment (a copy of it too).
+        connector->AppendElement(generated->GetImpl());
+        connector->AppendPointed(generated->GetImpl());
+        KyrAnnAnnotable::ScriptGeometry(generated->GetImpl(),
+                                        KyrAnn2DGeometry(KyrAnnLine2D::Segment({0, -20}, {0, 20})), {});
         auto constraint = KyrAdopt(new ConstraintDRW("Distance.1", 2));
         KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(constraint.get());
         constraint->SetCstElement(1, onConnector ? static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(
@@ -163,17 +177,27 @@ TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromT
         KyrBaseUnknown* made = nullptr;
         ClearChecks();
         const HRESULT status =
-            KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false, 0);
+            KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false,
+                                                                   row.associativity);
         if (!onConnector) {
             EXPECT_EQ(E_FAIL, status);
             ExpectNothingMade(made, requests, system.get(), first.get());
             continue;
         }
         ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
-        // Made on the generated item, then the picked line.
+        // Made on the generated item (associative: a copy of the connector), then the picked line.
         const KyrIDrwDimDimension_var created =
-            ExpectMemberMadeOn(made, requests, generated->GetImpl(), picked->GetImpl(), system.get(), first.get());
+            ExpectMemberMadeOn(made, requests, row.associativity == 0 ? generated->GetImpl() : nullptr,
+                               picked->GetImpl(), system.get(), first.get());
         ASSERT_TRUE(created);
+        if (row.associativity != 0) {
+            KyrIDrwConnector_var copy(TestViewLegacyServices::ConstraintRequests().back().elements[0]);
+            ASSERT_TRUE(copy);
+            EXPECT_NE(connector->GetImpl(), copy->GetImpl());
+            int type = 0;
+            EXPECT_EQ(S_OK, copy->GetType(type));
+            EXPECT_EQ(3, type);
+        }
         KyrISpecObject_var createdFeature(created.get());
         EXPECT_EQ(system->GetImpl(), FatherOf(createdFeature.get()));
         int flag = 0;
