@@ -1,5 +1,6 @@
 // The reference a system is measured from, on members standing on constraints: the first member of a stacked
-// system, and in a chained system the member whose extension line passes nearest the pick point.
+// system, and in a chained system the member whose extension line passes nearest the pick point; a member picked
+// in a system measured from a geometry connection, made from the connection's selection.
 #include "DimSystemFixture.h"
 #include "CCPTestDoubles.h"
 #include "KyrAnn3D2DSelection.h"
