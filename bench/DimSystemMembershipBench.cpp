@@ -69,7 +69,7 @@ void BM_TakeOneMember(benchmark::State& state) {
 }
 BENCHMARK(BM_TakeOneMember)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Every member of a basic system of n members given back to the dress-up.
+// Every member of a basic system of n members given back to the dress-up: linear in n.
 void BM_ReleaseAllMembers(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -82,7 +82,15 @@ void BM_ReleaseAllMembers(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReleaseAllMembers)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+// A few iterations: each one makes its system of n members anew.
+BENCHMARK(BM_ReleaseAllMembers)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The key sort of n random keys with ties.
 void BM_SortByKey(benchmark::State& state) {

@@ -65,6 +65,19 @@ KyrLgcDrawnComponent OpenArrow(const KyrLgcPoint& tip, double ux, double uy) {
     return {1, {left[0], left[1], tip[0], tip[1], right[0], right[1]}};
 }
 
+// How far beyond the end of its side (the second unless the side is 1) the value of a straight line stands,
+// measured along the line from a to b of length n: 0 when the value frame was never written or the value
+// stands before that end.
+double ValueReach(const KyrLgcElement& e, const KyrLgcPoint& a, double ux, double uy, double n, int side) {
+    const KyrLgcValueData& v = e.value;
+    if (std::hypot(v.directions[0], v.directions[1]) <= 0.0) return 0.0;
+    const double x = v.origin[0] + v.along * v.directions[0] + v.across * v.directions[2];
+    const double y = v.origin[1] + v.along * v.directions[1] + v.across * v.directions[3];
+    const double t = (x - a[0]) * ux + (y - a[1]) * uy;
+    const double reach = side == 1 ? -t : t - n;
+    return std::isfinite(reach) && reach > 0.0 ? reach : 0.0;
+}
+
 // The value blanking and overrun of a side, as tcgmbl wrote them (first and second value), else 0.
 double SideValue(const KyrLgcElement& e, int side, size_t which) {
     const std::vector<double>& values = e.blanking[side];
@@ -125,14 +138,24 @@ KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
         into[1][1] = -(b[0] - c[0]);
     } else {
         // The overrun tcgmvc wrote prolongs the line beyond the end of its side (the second unless it says 1).
+        // Without one, the line reaches its value where the value stands beyond the end of the side the
+        // header gives: the secondary part of an element made anew for a value dragged out.
         KyrLgcPoint from = a, to = b;
         double n = std::hypot(b[0] - a[0], b[1] - a[1]);
-        if (e.vcAngle > 0 && n > 0) {
+        if (n > 0) {
             double ux = (b[0] - a[0]) / n, uy = (b[1] - a[1]) / n;
-            if (e.vc[1] == 1)
-                from = {a[0] - e.vcAngle * ux, a[1] - e.vcAngle * uy};
-            else
-                to = {b[0] + e.vcAngle * ux, b[1] + e.vcAngle * uy};
+            double overrun = e.vcAngle;
+            int side = e.vc[1];
+            if (overrun <= 0) {
+                side = e.hasBlocks ? KyrLgcWord(e.blocks.head.words, KyrLgcHeadSide) : 0;
+                overrun = ValueReach(e, a, ux, uy, n, side);
+            }
+            if (overrun > 0) {
+                if (side == 1)
+                    from = {a[0] - overrun * ux, a[1] - overrun * uy};
+                else
+                    to = {b[0] + overrun * ux, b[1] + overrun * uy};
+            }
         }
         line.components.push_back({1, {from[0], from[1], to[0], to[1]}});
     }
@@ -538,9 +561,15 @@ KyrUnicodeString SymbolToString(const char*, const unsigned char* bytes, int cou
     std::u16string characters;
     for (int i = 0; bytes && i < count; ++i) {
         switch (bytes[i]) {
-            case 0xEF: characters.push_back(u'\u25CB'); break;
-            case 0xF5: characters.push_back(u'\u2300'); break;
-            default: characters.push_back(static_cast<char16_t>(bytes[i])); break;
+            case 0xEF:
+                characters.push_back(u'\u25CB');
+                break;
+            case 0xF5:
+                characters.push_back(u'\u2300');
+                break;
+            default:
+                characters.push_back(static_cast<char16_t>(bytes[i]));
+                break;
         }
     }
     KyrUnicodeString text;

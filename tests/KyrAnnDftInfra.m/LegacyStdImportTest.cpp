@@ -26,7 +26,7 @@
 #include "TestDrawing.h"
 #include "TestStandard.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimSystem.h"
+#include "StoredSystemMembers.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestStandardAnnData.h"
 
@@ -61,6 +61,11 @@ std::ostream& operator<<(std::ostream& out, const Symbols& s) {
 }
 }  // namespace
 
+namespace {
+// What a system's line-up is asked by one layout of its values.
+const std::vector<std::string> kOneAlignment{"AlignValues"};
+}  // namespace
+
 class LegacyStdImport : public VelmoraTest {
 protected:
     void SetUp() override {
@@ -68,7 +73,8 @@ protected:
         // Dimension models that record their builds in place of building.
         BuildRecordingModel::Attach();
         TestStandardAnnData::Attach();
-        TestDimSystem::Attach();
+        // The library's own systems, their line-up recorded.
+        StoredSystemMembers::Attach();
         ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach(
                             "TestImportedText", KyrStandInAnnotation | KyrStandInTextProperties | KyrStandInText));
         ASSERT_EQ(S_OK, KyrDftWeldingStandIn::Attach("DrwWelding"));
@@ -259,17 +265,18 @@ TEST_F(LegacyStdImport, ACumulatedDimensionReturnsToNoHorizontalOffsetAndAChange
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
     KyrISpecObject_var plain = drawing.Instanciate("DrwDimSystem");
     ASSERT_TRUE(system && plain);
-    TestDimSystem::Of(system.get()).type = 3;
-    TestDimSystem::Of(plain.get()).type = 1;
+    ASSERT_EQ(S_OK, StoredSystemMembers::SetType(system.get(), 3));
+    ASSERT_EQ(S_OK, StoredSystemMembers::SetType(plain.get(), 1));
     ASSERT_NO_FATAL_FAILURE(Replace(ansi_));
     EXPECT_EQ(0.0, OffsetX(cumulated));
     EXPECT_EQ(0.5, OffsetY(cumulated));
-    EXPECT_EQ(std::vector<int>{1}, TestDimSystem::Of(system.get()).layoutUpdates);
-    EXPECT_TRUE(TestDimSystem::Of(plain.get()).layoutUpdates.empty());
+    // A layout of the values (mode 1): the line-up aligns them, once.
+    EXPECT_EQ(kOneAlignment, TestDimSystem::Of(system.get()).calls);
+    EXPECT_TRUE(TestDimSystem::Of(plain.get()).calls.empty());
     // Unchanged parameters: no layout.
     TestStandard again = Standard("ANSI", {0.13}, kAnsiDistanceOffset, 2, "System-A");
     ASSERT_NO_FATAL_FAILURE(Replace(again));
-    EXPECT_EQ(std::vector<int>{1}, TestDimSystem::Of(system.get()).layoutUpdates);
+    EXPECT_EQ(kOneAlignment, TestDimSystem::Of(system.get()).calls);
 }
 
 TEST_F(LegacyStdImport, TextsAreRebuiltButThoseOfTablesAndAVerticalOneKeepsItsOrientationSide) {
@@ -404,8 +411,8 @@ TEST_F(LegacyStdImport, TheNearestPreviousThicknessTiesToTheLowerIndex) {
 
 TEST_F(LegacyStdImport, AFailedLayoutOfACumulatedSystemIsReportedAndTheImportGoesOn) {
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
-    TestDimSystem::Of(system.get()).type = 3;
-    TestDimSystem::Of(system.get()).layoutStatus = E_FAIL;
+    ASSERT_EQ(S_OK, StoredSystemMembers::SetType(system.get(), 3));
+    TestDimSystem::Of(system.get()).lineUpStatus = E_FAIL;
     KyrISpecObject_var text = drawing.MakeFeature("TestImportedText");
     const int builds = KyrSpecObject::FromComponent(text.get())->BuildCount();
     NewOperation();
@@ -413,7 +420,7 @@ TEST_F(LegacyStdImport, AFailedLayoutOfACumulatedSystemIsReportedAndTheImportGoe
     Apply(ansi_);
     ClearChecks();
     EXPECT_EQ(S_OK, op->AfterImport());
-    EXPECT_EQ(std::vector<int>{1}, TestDimSystem::Of(system.get()).layoutUpdates);
+    EXPECT_EQ(kOneAlignment, TestDimSystem::Of(system.get()).calls);
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}, {"BOOL IS FALSE", "", kSource}}), Checks());
     EXPECT_EQ(builds + 1, KyrSpecObject::FromComponent(text.get())->BuildCount());
 }
@@ -441,7 +448,7 @@ TEST_F(LegacyStdImport, OneDrawingGoesFromIsoToAnsiAndBack) {
     KyrIDrwDimDimension_var cumulated = Dimension(0, 0.5, 2, {1, 1});
     KyrIAnnDimensionModel_var(cumulated.get())->SetCumulate(1);
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
-    TestDimSystem::Of(system.get()).type = 3;
+    ASSERT_EQ(S_OK, StoredSystemMembers::SetType(system.get(), 3));
     KyrISpecObject_var vertical = drawing.MakeFeature("TestImportedText");
     auto* link = new KyrDrwAssociativeOrientation(nullptr, 0);
     link->geometry = KyrDrwOrientationCurve::Line(0.0, -1.0);
@@ -477,7 +484,7 @@ TEST_F(LegacyStdImport, OneDrawingGoesFromIsoToAnsiAndBack) {
     EXPECT_EQ(kAnsiDistanceOffset, OffsetY(type26));
     EXPECT_EQ(0.0, OffsetY(type20));
     EXPECT_EQ(0.0, OffsetX(cumulated));
-    EXPECT_EQ(std::vector<int>{1}, TestDimSystem::Of(system.get()).layoutUpdates);
+    EXPECT_EQ(kOneAlignment, TestDimSystem::Of(system.get()).calls);
     EXPECT_EQ(1, link->reversals);
     EXPECT_EQ(cellBuilds, cell->BuildCount());
     EXPECT_EQ(framedBuilds + 1, KyrSpecObject::FromComponent(framed.get())->BuildCount());

@@ -66,6 +66,38 @@ TEST_F(LgcSecondaryPartTest, TheDrawnLineIsProlongedByTheOverrun) {
     EXPECT_EQ((std::vector<double>{-4, 10, 50, 10}), drawing.Sub(2, 1)->components[0].values);
 }
 
+// Without an overrun written, the line reaches its value where the value stands beyond the end of the header's
+// side (the second unless the header says 1); a value between the ends, or beyond the other end, leaves it.
+TEST_F(LgcSecondaryPartTest, WithoutAnOverrunTheDrawnLineReachesAValueBeyondTheEndOfItsSide) {
+    KyrLgcElement* element = ElementOf(component.get());
+    ASSERT_NE(nullptr, element);
+    element->hasBlocks = true;
+    struct Case {
+        int headerSide;
+        double valueX;  // the value stands at (valueX, 11), the line running from (0, 10) to (50, 10)
+        std::vector<double> drawn;
+    };
+    const Case cases[] = {{0, 20, {0, 10, 50, 10}},  {2, 70, {0, 10, 70, 10}}, {0, 73.5, {0, 10, 73.5, 10}},
+                          {1, -8, {-8, 10, 50, 10}}, {2, -8, {0, 10, 50, 10}}, {1, 70, {0, 10, 50, 10}},
+                          {2, 50, {0, 10, 50, 10}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.headerSide << " " << c.valueX);
+        KyrLgcWord(element->blocks.head.words, KyrLgcHeadSide) = c.headerSide;
+        // The value frame: the along direction is the line's, the origin the value's own point.
+        element->value.origin = {c.valueX, 11};
+        element->value.along = element->value.across = 0;
+        const KyrLgcDrawing drawing = KyrLgcDrawing::OfDimension(*element);
+        ASSERT_NE(nullptr, drawing.Sub(2, 1));
+        EXPECT_EQ(c.drawn, drawing.Sub(2, 1)->components[0].values);
+    }
+    // A value frame never written (no along direction) prolongs nothing.
+    element->value.directions[0] = element->value.directions[1] = 0;
+    element->value.origin = {90, 10};
+    KyrLgcWord(element->blocks.head.words, KyrLgcHeadSide) = 2;
+    EXPECT_EQ((std::vector<double>{0, 10, 50, 10}),
+              KyrLgcDrawing::OfDimension(*element).Sub(2, 1)->components[0].values);
+}
+
 TEST_F(LgcSecondaryPartTest, TheLeaderReferenceIsTheValueFrame) {
     double point[2] = {-1, -1}, direction[2] = {-1, -1};
     EXPECT_EQ(S_OK, dimension->GetVr2(point, direction));

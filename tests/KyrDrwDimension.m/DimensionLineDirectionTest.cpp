@@ -20,7 +20,6 @@
 #include "contracts/TestModelEvents.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
-#include "contracts/TestDimSystem.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestViewLegacyServices.h"
 

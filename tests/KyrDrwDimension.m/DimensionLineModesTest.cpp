@@ -11,7 +11,6 @@
 #include "KyrInternalCheck.h"
 #include "KyrSpecObject.h"
 #include "StoredClipping.h"
-#include "contracts/TestDimSystem.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLineModes";
@@ -194,10 +193,9 @@ TEST_F(SystemMembers, MembersAfterTheFirstMeasureAlongTheSystem) {
 
 TEST_F(SystemMembers, ADimensionTheSystemDoesNotListKeepsItsModes) {
     Store(second, 333);
-    TestDimSystem::Of(system.get()).members = {first.feature};
-    EXPECT_EQ((std::vector<int>{S_OK, 3, 3}), Modes(LineOf(second)));
-    TestDimSystem::Of(system.get()).members = {first.feature, second.feature};
-    TestDimSystem::Of(system.get()).status = E_FAIL;
+    // Aggregated under the system, out of its member list.
+    ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(system.get(), {first.feature.get()}));
+    ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(second.feature.get()));
     EXPECT_EQ((std::vector<int>{S_OK, 3, 3}), Modes(LineOf(second)));
 }
 }  // namespace

@@ -21,7 +21,7 @@
 #include "KyrNotificationDispatcher.h"
 #include "KyrSpecExternalInputs.h"
 #include "KyrSpecObject.h"
-#include "contracts/TestDimSystem.h"
+#include "StoredSystemMembers.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestModelEvents.h"
 
@@ -378,7 +378,7 @@ TEST_F(EarlySubscriberTest, PlainGeometryWithoutInformationWatchesNothing) {
 // A modification of watched geometry of a system's first member, measured in mode 0 or 3, rebuilds every other
 // member once, in order, then lines the system up; on another member, or in another mode, nothing of the system.
 TEST_F(EarlySubscriberTest, AModificationOfTheFirstMemberRebuildsTheOthersThenLinesUp) {
-    TestDimSystem::Attach();
+    StoredSystemMembers::Attach();
     struct Row {
         int word;    // the representation word of the notified dimension
         bool first;  // whether it is the system's first member
@@ -387,15 +387,13 @@ TEST_F(EarlySubscriberTest, AModificationOfTheFirstMemberRebuildsTheOthersThenLi
     for (const Row& row : {Row{3, true, true}, Row{1, true, false}, Row{3, false, false}}) {
         KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
         std::vector<TestDimension> members;
+        std::vector<KyrBaseUnknown*> listed;
         for (int i = 0; i < 3; ++i) {
             members.push_back(DimensionBuilder::NewDimension(drawing, false));
-            auto* father = dynamic_cast<KyrSpecObject*>(system->GetImpl());
-            ASSERT_TRUE(father != nullptr);
-            ASSERT_EQ(S_OK, father->AdoptComponent(members.back().feature.get()));
+            listed.push_back(members.back().feature.get());
         }
+        ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(system.get(), listed));
         TestDimension& notified = members[row.first ? 0 : 1];
-        for (auto& member : members)
-            TestDimSystem::Of(system.get()).members.push_back(KyrBaseUnknown_var(member.feature.get()));
         SetDimensionHolder(notified.feature.get(), connection.get());
         notified.dimensionEarly->SelectBlock("DimStyle");
         notified.dimensionEarly->SetInt(row.word, DimensionStyleBlock.RepMode().SlotIndex);

@@ -8,8 +8,7 @@
 #include "KyrDrwDimExtensionLine.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrMathPoint2D.h"
-#include "KyrSpecObject.h"
-#include "contracts/TestDimSystem.h"
+#include "StoredSystemMembers.h"
 
 class ExtensionLineFixture : public DimensionObjectFixture {
 protected:
@@ -92,16 +91,16 @@ protected:
         Lines(block)->SetInt(count, ExtensionLineGapBlock.NbGap().SlotIndex);
     }
 
-    // Makes the fixture's dimension a new distance, member of a new dimension system of the type.
+    // Makes the fixture's dimension a new distance, member of a new dimension system of the type (-1: none
+    // written).
     void NewMemberOfSystem(int type) {
-        TestDimSystem::Attach();
+        StoredSystemMembers::Attach();
         system = drawing.Instanciate("DrwDimSystem");
         dimension = DimensionBuilder::NewDimension(drawing, false);
-        auto* father = dynamic_cast<KyrSpecObject*>(system->GetImpl());
-        ASSERT_TRUE(father != nullptr);
-        ASSERT_EQ(S_OK, father->AdoptComponent(dimension.feature.get()));
-        TestDimSystem::Of(system.get()).members = {dimension.feature};
-        TestDimSystem::Of(system.get()).type = type;
+        ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(system.get(), {dimension.feature.get()}));
+        if (type >= 0) {
+            ASSERT_EQ(S_OK, StoredSystemMembers::SetType(system.get(), type));
+        }
         ASSERT_NO_FATAL_FAILURE(Bind());
         SetDimType(0);
     }

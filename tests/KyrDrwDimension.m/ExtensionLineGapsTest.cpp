@@ -6,6 +6,9 @@
 #include <limits>
 
 #include "ExtensionLineFixture.h"
+#include "KyrDictionary.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrIDrwDimSystemMdl.h"
 #include "KyrMathConstants.h"
 
 namespace {
@@ -120,8 +123,13 @@ TEST_F(ExtensionLineGaps, StackedCumulatedAndSymmetricSystemsCutTheSecondLineOnl
 }
 
 TEST_F(ExtensionLineGaps, ASystemThatCannotTellItsTypeCutsAsADimensionAlone) {
-    ASSERT_NO_FATAL_FAILURE(NewMemberOfSystem(3));
-    TestDimSystem::Of(system.get()).typeStatus = E_FAIL;
+    // The session's systems have no model, so their type cannot be read.
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DrwDimSystem", KyrIDrwDimSystemMdl::ClassId(), [] { return new KyrBaseUnknown; },
+                        [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
+    ASSERT_NO_FATAL_FAILURE(NewMemberOfSystem(-1));
+    int type = -1;
+    ASSERT_EQ(E_FAIL, KyrIDrwDimSystem_var(system.get())->GetSystemType(type));
     SetTwoVerticalLines();
     EXPECT_EQ(S_OK, Add(P(2, 5), P(2, 6), 1));
     EXPECT_EQ(std::make_pair(1, 0), Counts());

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "BuiltDistanceFixture.h"
 #include "DimensionObjectFixture.h"
 #include "KyrDrwDimDimensionForMarkupable.h"
 #include "KyrIDrwDimDimensionLine.h"
@@ -14,6 +15,9 @@
 #include "KyrIAnnPresentation.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrIDrwDimFunnel.h"
+#include "KyrIDrwDrwDimMdl.h"
+#include "KyrILgcDimension.h"
+#include "KyrLgcElement.h"
 #include "KyrIDrwMarkupable.h"
 #include "KyrRegistration.h"
 
@@ -209,6 +213,13 @@ public:
     }
 };
 
+// Makes the session's dimensions presented in a context of the scales gScales.
+void AttachScaledPresentation() {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIAnnPresentation, [] { return static_cast<KyrBaseUnknown*>(new ScaledPresentation); },
+        &KyrCastTo<KyrIAnnPresentation, ScaledPresentation>);
+}
+
 class FunnelMarkupTest : public MarkupPositionTest {
 protected:
     void SetUp() override {
@@ -222,12 +233,7 @@ protected:
         ASSERT_TRUE(funnel);
         funnel->SetMode(2);
     }
-    void Present() {
-        KyrDictionary::AttachFake(
-            "DrwDimension", IID_KyrIAnnPresentation,
-            [] { return static_cast<KyrBaseUnknown*>(new ScaledPresentation); },
-            &KyrCastTo<KyrIAnnPresentation, ScaledPresentation>);
-    }
+    void Present() { AttachScaledPresentation(); }
     void TearDown() override {
         linear = nullptr;
         MarkupPositionTest::TearDown();
@@ -266,5 +272,78 @@ TEST_F(FunnelMarkupTest, TheFunnelNeedsAPresentationOfEqualScales) {
     linear->GetFunnel()->SetMode(0);
     ASSERT_EQ(S_OK, Local(KyrMathPoint2D(107, 15), 3, local, delta));
     EXPECT_EQ(2.0, local.GetY());
+}
+
+// A built distance whose legacy element gives its extension lines in an order: the funnel of one side stands on
+// the other side's edge when that order is (2, 1), as it does for any order but those of a first line 1 or a
+// second line 2. The line runs from (0, 0) to (100, 0), the anchors 20 below; a funnel of height 10 and width 5
+// on side 1 only (mode 0), so that the edge beside the second extension line runs from (105, 0) down to
+// (105, -10).
+class FunnelOrderMarkupTest : public BuiltDistanceFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(BuiltDistanceFixture::SetUp());
+        markupable = KyrIDrwMarkupable_var(dimension.feature.get());
+        ASSERT_TRUE(markupable);
+        KyrIDrwDimExtensionLineLinear_var linear(object->GetExtensionLine().get());
+        ASSERT_TRUE(linear);
+        linear->SetFunnel(1);
+        KyrIDrwDimFunnel_var funnel = linear->GetFunnel();
+        ASSERT_TRUE(funnel);
+        funnel->SetMode(0);
+        funnel->SetHeight(10.0);
+        funnel->SetWidth(5.0);
+        funnel->SetSide(2);
+        // Presented at scale 1.
+        gScales[0] = gScales[1] = 1.0;
+        AttachScaledPresentation();
+    }
+    void TearDown() override {
+        markupable = nullptr;
+        BuiltDistanceFixture::TearDown();
+    }
+    // The extension lines the legacy element lists (numbers and selections), two of them.
+    void Order(int number1, int number2, int selected1, int selected2) {
+        KyrLgcElement* element = Element();
+        ASSERT_NE(nullptr, element);
+        element->ints.Assign("LNBLAT", {2});
+        element->ints.Assign("LDRNUM", {number1, number2});
+        element->ints.Assign("LDRSEL", {selected1, selected2});
+    }
+    KyrIDrwMarkupable_var markupable;
+};
+
+TEST_F(FunnelOrderMarkupTest, TheLeaderOrderDecidesWhichSideTheFunnelStandsOn) {
+    struct Case {
+        int number1, number2, selected1, selected2;
+        int first, second;  // the order the element gives
+        double code;        // of the point (107, -5), beside the second extension line
+    };
+    const Case cases[] = {{1, 2, 1, 2, 1, 2, 2.0},
+                          {1, 2, 2, 1, 2, 1, 4.0},
+                          {2, 1, 1, 2, 2, 1, 4.0},
+                          {1, 1, 1, 1, 1, 1, 2.0},
+                          {2, 2, 1, 1, 2, 2, 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number1 << c.number2 << " " << c.selected1 << c.selected2);
+        ASSERT_NO_FATAL_FAILURE(Order(c.number1, c.number2, c.selected1, c.selected2));
+        KyrILgcDimension_var legacy;
+        KyrIDrwDrwDimMdl_var(dimension.feature.get())->GetLgcDimension(legacy);
+        ASSERT_TRUE(legacy);
+        int first = 0, second = 0;
+        legacy->GetExtensionLineNumbers(first, second);
+        ASSERT_EQ(std::make_pair(c.first, c.second), std::make_pair(first, second));
+
+        const KyrMathPoint2D view(107, -5);
+        KyrMathPoint2D local, back;
+        double delta = 0.0;
+        ASSERT_EQ(S_OK, markupable->ComputeLocalPoint(local, delta, view, KyrAssPositioningFollow,
+                                                      static_cast<KyrAssProjectingMode>(3), 0, 1));
+        EXPECT_EQ(c.code, local.GetY());
+        ASSERT_EQ(S_OK, markupable->ComputeViewPoint(back, local, delta, KyrAssPositioningFollow,
+                                                     static_cast<KyrAssProjectingMode>(3), 1));
+        EXPECT_NEAR(view.GetX(), back.GetX(), 1e-9);
+        EXPECT_NEAR(view.GetY(), back.GetY(), 1e-9);
+    }
 }
 }  // namespace

@@ -10,7 +10,9 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimAngleSector.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrDictionary.h"
 #include "KyrDrwDimServices.h"
+#include "KyrDrwExtITextProperties.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimDimensionLine.h"
@@ -22,7 +24,7 @@
 #include "KyrSysLog.h"
 #include "KyrSpecObject.h"
 #include "RecordedBuildModel.h"
-#include "contracts/TestDimSystem.h"
+#include "StoredSystemMembers.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -133,6 +135,64 @@ TEST_F(Move2DTest, AnExplodeKeepsTheTextSizeOfScaleModeZero) {
     EXPECT_DOUBLE_EQ(8.0, x);
 }
 
+// Text properties whose scale mode, and the status of its read, the test sets; the font size kept.
+struct ScaleModeAnswer {
+    int mode = 0;
+    HRESULT status = S_OK;
+    double size = 3.5;
+};
+ScaleModeAnswer& Answer() {
+    static ScaleModeAnswer answer;
+    return answer;
+}
+class AnsweredScaleMode : public KyrDrwExtITextProperties {
+public:
+    HRESULT GetScaleMode(int& mode) override {
+        mode = Answer().mode;
+        return Answer().status;
+    }
+    HRESULT GetFontSize(double& size) override {
+        size = Answer().size;
+        return S_OK;
+    }
+    HRESULT SetFontSize(double size) override {
+        Answer().size = size;
+        return S_OK;
+    }
+};
+
+// Scaled by 2, the text keeps its size only in an explode whose scale mode reads 0 with a status other than the
+// one of a mode never stored (0x40202).
+TEST_F(Move2DTest, TheTextScalesUnlessAnExplodeReadsAStoredScaleModeZero) {
+    ASSERT_EQ(
+        S_OK,
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIDrwTextProperties,
+            [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwTextProperties*>(new AnsweredScaleMode)); },
+            &KyrCastTo<KyrIDrwTextProperties, AnsweredScaleMode>, true));
+    // A dimension made once its text properties are those.
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    ASSERT_NO_FATAL_FAILURE(MakeDistance());
+    struct Case {
+        bool explode;
+        int mode;
+        HRESULT status;
+        double size;
+    };
+    const Case cases[] = {{true, 0, S_OK, 3.5},   {true, 0, 0x40202, 7.0}, {true, 1, S_OK, 7.0},
+                          {true, 0, E_FAIL, 7.0}, {false, 0, S_OK, 7.0},   {true, 0, S_FALSE, 3.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.explode << " " << c.mode << " " << std::hex << c.status);
+        Answer() = {c.mode, c.status, 3.5};
+        const KyrMathTransformation2D t = Coefficients(2, 0, 0, 2, 0, 0);
+        if (c.explode)
+            Explode(t);
+        else
+            Move(t);
+        EXPECT_DOUBLE_EQ(c.size, Answer().size);
+    }
+}
+
 TEST_F(Move2DTest, AMirroredAngleTakesItsComplementarySector) {
     SetDimType(4);
     object->SetAngleSector(1);
@@ -235,11 +295,9 @@ TEST_F(Move2DTest, TheConnectorsOfTheConstraintFollowUpToTheFirstNullElement) {
 namespace {
 // A member of a dimension system: after the move the system lines its values up, from its first member only.
 TEST_F(Move2DTest, TheFirstMemberOfASystemLinesItUpAfterTheMove) {
-    TestDimSystem::Attach();
+    StoredSystemMembers::Attach();
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
     ASSERT_TRUE(system);
-    dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->LeaveFather();
-    ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(dimension.feature.get()));
     TestDimSystemMembers& members = TestDimSystem::Of(system.get());
     KyrIMove2D_var move(dimension.feature.get());
     struct Case {
@@ -248,8 +306,10 @@ TEST_F(Move2DTest, TheFirstMemberOfASystemLinesItUpAfterTheMove) {
     };
     TestDimension other = DimensionBuilder::NewDimension(drawing);
     for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
-        members.members = c.first ? std::vector<KyrBaseUnknown_var>{dimension.feature, other.feature}
-                                  : std::vector<KyrBaseUnknown_var>{other.feature, dimension.feature};
+        ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(
+                            system.get(),
+                            c.first ? std::vector<KyrBaseUnknown*>{dimension.feature.get(), other.feature.get()}
+                                    : std::vector<KyrBaseUnknown*>{other.feature.get(), dimension.feature.get()}));
         members.lineUps.clear();
         ASSERT_EQ(S_OK, move->BeforeMove());
         move->Move(Coefficients(1, 0, 0, 1, 5, 0));

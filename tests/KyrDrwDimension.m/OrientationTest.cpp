@@ -190,3 +190,67 @@ TEST_F(OrientationTest, EarlierVersionsWithFourSegmentsTakeTheRolesOfTheirParall
     ExpectPoint(50, -15, o.points[0], "on line 4");
 }
 }  // namespace
+
+namespace {
+// An orientation on a drawn segment running upwards: the point there, the segment's start, the direction up.
+void ExpectOnUpwardSegment(const Orientation& o, const KyrMathPoint2D& expected, const KyrMathPoint2D& start) {
+    ASSERT_EQ(3u, o.points.size());
+    EXPECT_NEAR(expected.GetX(), o.points[0].GetX(), 1e-9);
+    EXPECT_NEAR(expected.GetY(), o.points[0].GetY(), 1e-9);
+    EXPECT_NEAR(start.GetX(), o.points[1].GetX(), 1e-9);
+    EXPECT_NEAR(start.GetY(), o.points[1].GetY(), 1e-9);
+    ASSERT_EQ(1u, o.directions.size());
+    EXPECT_NEAR(0.0, o.directions[0].GetX(), 1e-9);
+    EXPECT_NEAR(1.0, o.directions[0].GetY(), 1e-9);
+}
+
+// Before version 7, six drawn segments: a pick within the first segment's reach goes to the nearer of segments 1
+// and 4 (the first on a tie), one beyond it, within the third's, to the nearer of segments 3 and 6; five segments
+// match no case and leave the pick without a direction.
+TEST_F(OrientationTest, EarlierVersionsWithSixSegmentsPairTheFirstWithTheFourthAndTheThirdWithTheSixth) {
+    const std::vector<KyrLgcGraphicPiece> six = {
+        KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -10),     KyrLgcGraphicPiece::Segment(1, 1, 10, -5, 20, -5),
+        KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -10), KyrLgcGraphicPiece::Segment(1, 1, 5, -20, 5, -10),
+        KyrLgcGraphicPiece::Segment(2, 1, 50, -40, 50, -30),   KyrLgcGraphicPiece::Segment(2, 1, 95, -20, 95, -10)};
+    struct Case {
+        KyrMathPoint2D pick, expected, start;
+    };
+    const Case cases[] = {{{4, -15}, {5, -15}, {5, -20}},    {{2, -15}, {0, -15}, {0, -20}},
+                          {{2.5, -15}, {0, -15}, {0, -20}},  {{97, -5}, {95, -5}, {95, -20}},
+                          {{99, -5}, {100, -5}, {100, -20}}, {{50, -30}, {5, -30}, {5, -20}}};
+    Segments(six);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pick.GetX() << " " << c.pick.GetY());
+        ExpectOnUpwardSegment(Orient(c.pick, 3, 6), c.expected, c.start);
+    }
+    Segments({six.begin(), six.end() - 1});
+    Orientation o = Orient(KyrMathPoint2D(4, -15), 3, 6);
+    ASSERT_EQ(1u, o.points.size());
+    ExpectPoint(4, -15, o.points[0], "unchanged");
+    EXPECT_TRUE(o.directions.empty());
+}
+
+// Before version 7, extension lines cut by gaps: the pick goes to the nearest of all the drawn segments (the first
+// on a tie), whatever their number; without the gaps, the same three segments send it by the case analysis.
+TEST_F(OrientationTest, EarlierVersionsWithGapsTakeTheNearestSegment) {
+    Segments({KyrLgcGraphicPiece::Segment(1, 1, 0, -20, 0, -12), KyrLgcGraphicPiece::Segment(1, 1, 0, -8, 0, -2),
+              KyrLgcGraphicPiece::Segment(2, 1, 100, -20, 100, -2)});
+    const KyrMathPoint2D pick(10, -5);
+    Orientation plain = Orient(pick, 3, 6);
+    ASSERT_FALSE(plain.points.empty());
+    ExpectPoint(100, -5, plain.points[0], "by the three-segment case");
+
+    double a[2] = {0, -12}, b[2] = {0, -8};
+    ASSERT_EQ(S_OK, object->GetExtensionLine()->AddGap(a, b, 1));
+    ASSERT_TRUE(object->GetExtensionLine()->HasGaps());
+    struct Case {
+        KyrMathPoint2D pick, expected, start;
+    };
+    const Case cases[] = {
+        {pick, {0, -5}, {0, -20}}, {{60, -15}, {100, -15}, {100, -20}}, {{50, -3}, {0, -3}, {0, -20}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pick.GetX() << " " << c.pick.GetY());
+        ExpectOnUpwardSegment(Orient(c.pick, 3, 6), c.expected, c.start);
+    }
+}
+}  // namespace

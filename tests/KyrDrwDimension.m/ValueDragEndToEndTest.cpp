@@ -1,6 +1,6 @@
 // A built distance whose value is dragged beyond its second end (the line, its secondary part and the value
 // moved together): the element draws the secondary part to the pick; rebuilt, the new legacy element's value
-// position, the value offsets and the line's secondary part agree with the pick.
+// position, the value offsets, the line's secondary part and the line the new element draws agree with the pick.
 #include <gtest/gtest.h>
 
 #include "PlacedDistanceFixture.h"
@@ -50,5 +50,13 @@ TEST_F(ValueDragEndToEndTest, DraggedBeyondItsEndAndRebuilt) {
     object->GetDimensionLine()->GetDimLineSecondaryPartInfos(length, side);
     EXPECT_NEAR(30.0, length, 1e-9);
     EXPECT_EQ(2, side);
+    // The new element draws the line through to the value, as the dragged one did.
+    const KyrLgcDrawing drawn = KyrLgcDrawing::OfDimension(*element);
+    const KyrLgcDrawnSub* line = drawn.Sub(2, 1);
+    ASSERT_NE(nullptr, line);
+    ASSERT_EQ(4u, line->components[0].values.size());
+    EXPECT_NEAR(a[0], line->components[0].values[0], 1e-9);
+    EXPECT_NEAR(pick.GetX(), line->components[0].values[2], 1e-9);
+    EXPECT_NEAR(pick.GetY(), line->components[0].values[3], 1e-9);
 }
 }  // namespace

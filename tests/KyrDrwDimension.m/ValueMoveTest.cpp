@@ -244,3 +244,84 @@ TEST_F(ValueMoveTest, ARadiusPickedBeyondItsEndTakesTheOtherSideInAutoMode) {
     EXPECT_DOUBLE_EQ(-Along(pick), Value().along);
 }
 }  // namespace
+
+namespace {
+// A curvilinear length (type 3) measured along its curve (representation 6 or 7, a line of representation 0)
+// whose element draws a curve (its header's curve word other than 1): the first coordinate is the abscissa of
+// the pick's projection on the element's line, from its first point, not the pick's coordinate in the value's
+// frame; the free mode keeps the second coordinate. Otherwise the value moves as along a straight line.
+TEST_F(ValueMoveTest, ACurvilinearLengthAlongItsCurveTakesTheAbscissaOfThePick) {
+    SetDimType(3);
+    Value().origin = {40.0, 0.0};
+    struct Case {
+        int representation, curveWord, mode;
+        bool curvilinear;
+    };
+    const Case cases[] = {{6, 2, 1, true}, {7, 0, 1, true}, {6, 1, 1, false}, {3, 2, 1, false}, {6, 2, -1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.representation << " " << c.curveWord << " " << c.mode);
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(3, c.representation)));
+        KyrLgcElement* element = Current();
+        element->lineKind = 1;
+        element->lineA = {10.0, 0.0};
+        element->lineB = {110.0, 0.0};
+        KyrLgcWord(element->blocks.head.words, KyrLgcHeadCurve) = c.curveWord;
+        Value().along = 5.0;
+        Value().across = 3.0;
+        const KyrMathPoint2D pick(70.0, 8.0);
+        const double expected = c.curvilinear ? pick.GetX() - 10.0 : Along(pick);
+        EXPECT_EQ(S_OK, object->MoveValue(pick, c.mode, 0));
+        EXPECT_DOUBLE_EQ(expected, Value().along);
+        EXPECT_DOUBLE_EQ(expected, DecValX());
+        if (c.curvilinear) {
+            EXPECT_DOUBLE_EQ(3.0, Value().across);
+        }
+    }
+    // On an arc about (0, 0) from (10, 0): a pick straight above the centre is a quarter of the circumference on.
+    KyrLgcElement* element = Current();
+    element->lineKind = 2;
+    element->lineA = {10.0, 0.0};
+    element->lineB = {0.0, 10.0};
+    element->lineC = {0.0, 0.0};
+    KyrLgcWord(element->blocks.head.words, KyrLgcHeadCurve) = 2;
+    EXPECT_EQ(S_OK, object->MoveValue(KyrMathPoint2D(0.0, 30.0), 1, 0));
+    EXPECT_NEAR(10.0 * kPi / 2.0, Value().along, 1e-9);
+}
+}  // namespace
+
+namespace {
+// In auto mode 2, the types whose value side follows the pick (6, 7, 8, 24) and symmetric dimensions take side 2
+// for a pick outside the line nearer its second end, side 1 otherwise, into the element and the model; a
+// symmetric angle of style version 14 or more in sector 1, 3, 4 or 6 measures from its ends exchanged. In auto
+// mode 1 the side is left.
+TEST_F(ValueMoveTest, TheAutomaticValueSideFollowsThePickForTheTypesThatHaveIt) {
+    struct Case {
+        int type, symmetry, version, sector, autoMode;
+        KyrMathPoint2D pick;  // the line runs from (0, 0) to (100, 0)
+        int side;
+    };
+    const Case cases[] = {{6, 0, 1, 0, 2, {130, 5}, 2},  {6, 0, 1, 0, 2, {-20, 5}, 1},  {6, 0, 1, 0, 2, {50, 5}, 1},
+                          {7, 0, 1, 0, 2, {130, 5}, 2},  {8, 0, 1, 0, 2, {130, -5}, 2}, {24, 0, 1, 0, 2, {101, 0}, 2},
+                          {24, 0, 1, 0, 2, {99, 0}, 1},  {0, 1, 1, 0, 2, {130, 5}, 2},  {0, 0, 1, 0, 2, {130, 5}, 0},
+                          {6, 0, 1, 0, 1, {130, 5}, 0},  {4, 1, 14, 1, 2, {130, 5}, 1}, {4, 1, 14, 1, 2, {-20, 5}, 2},
+                          {4, 1, 14, 2, 2, {130, 5}, 2}, {4, 1, 13, 1, 2, {130, 5}, 2}, {4, 1, 14, 6, 2, {-20, 5}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " symmetry " << c.symmetry << " version " << c.version
+                                        << " sector " << c.sector << " auto " << c.autoMode << " pick "
+                                        << c.pick.GetX());
+        SetDimType(c.type);
+        object->SetSymmetryMode(static_cast<unsigned char>(c.symmetry));
+        KyrIAnnDimensionModel_var(dimension.feature.get())->SetVersion(c.version);
+        if (c.type == 4) object->SetAngleSector(c.sector);
+        ASSERT_EQ(S_OK, object->SetAutoMode(c.autoMode));
+        model->SetValueSide(1);
+        Current()->ucf = 0;
+        // A straight frame for the angle too.
+        Value().mode = c.type == 4 ? 2 : 1;
+        EXPECT_TRUE(SUCCEEDED(object->MoveValue(c.pick, 1, 0)));
+        // 0: the element's side untouched and the model's kept.
+        EXPECT_EQ(c.side, Current()->ucf);
+        EXPECT_EQ(c.side == 0 ? 1 : c.side, model->GetValueSide());
+    }
+}
+}  // namespace

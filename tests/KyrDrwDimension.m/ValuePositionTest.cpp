@@ -13,7 +13,7 @@
 #include "KyrLgcState.h"
 #include "KyrSpecObject.h"
 #include "LegacyStandardBuilder.h"
-#include "contracts/TestDimSystem.h"
+#include "StoredSystemMembers.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -105,14 +105,12 @@ class CumulatedValuePositionTest : public ValuePositionTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ValuePositionTest::SetUp());
-        TestDimSystem::Attach();
+        StoredSystemMembers::Attach();
         system = drawing.Instanciate("DrwDimSystem");
         ASSERT_TRUE(system);
         // The built dimension leaves its view for the system; its legacy element stays.
-        dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->LeaveFather();
-        ASSERT_EQ(S_OK, dynamic_cast<KyrSpecObject*>(system->GetImpl())->AdoptComponent(dimension.feature.get()));
-        TestDimSystem::Of(system.get()).members = {dimension.feature};
-        TestDimSystem::Of(system.get()).type = 3;
+        ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(system.get(), {dimension.feature.get()}));
+        ASSERT_EQ(S_OK, StoredSystemMembers::SetType(system.get(), 3));
         Element()->value.along = 12.0;
         Element()->value.across = 3.0;
     }
@@ -142,7 +140,7 @@ class CumulatedValuePositionCases : public CumulatedValuePositionTest,
 TEST_P(CumulatedValuePositionCases, TheReferenceParameterDecidesTheDefaultPosition) {
     const CumulatedCase& c = GetParam();
     LegacyStandardBuilder(drawing.LegacyModel()).Integers("SREFDI", {c.srefdi}, 2, 26);
-    TestDimSystem::Of(system.get()).valueAlignment = c.alignment;
+    ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->SetValueAlignment(c.alignment));
     // The two positions differ: the cases tell them apart.
     ASSERT_NE(LegacyPosition(0), LegacyPosition(1));
     const KyrMathPoint2D expected = LegacyPosition(c.mode);

@@ -23,6 +23,7 @@
 #include "contracts/TestDimSystem.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewLegacyServices.h"
 
 class DimSystemFixture : public VelmoraTest {
 protected:
@@ -96,6 +97,40 @@ protected:
         const HRESULT status = object->CreateSystemDimensions(element, &created, position, false, 1);
         if (created) created->Release();
         return status;
+    }
+
+    // Expects one member made on the two elements: one constraint more than the requests counted asked of the
+    // view, on them in that order (any first one when onFirst is null); the member answered (its reference taken over), of type 0, after the first
+    // in the system and handed to the line-up. Null when it was not made.
+    static KyrIDrwDimDimension_var ExpectMemberMadeOn(KyrBaseUnknown* made, size_t requests, KyrBaseUnknown* onFirst,
+                                                      KyrBaseUnknown* onSecond, KyrISpecObject* system,
+                                                      KyrISpecObject* first) {
+        EXPECT_NE(nullptr, made);
+        if (!made) return nullptr;
+        KyrIDrwDimDimension_var created(made);
+        made->Release();
+        EXPECT_TRUE(created);
+        if (!created) return nullptr;
+        EXPECT_EQ(0, created->GetDimType());
+        const std::vector<TestConstraintRequest>& asked = TestViewLegacyServices::ConstraintRequests();
+        EXPECT_EQ(requests + 1, asked.size());
+        if (asked.size() == requests + 1 && asked.back().elements.size() >= 2) {
+            if (onFirst) {
+                EXPECT_EQ(onFirst->GetImpl(), asked.back().elements[0]);
+            }
+            EXPECT_EQ(onSecond->GetImpl(), asked.back().elements[1]);
+        }
+        EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), created->GetImpl()}), Members(system));
+        EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system).added.back());
+        return created;
+    }
+    // Expects nothing made: no member answered, no constraint asked beyond the requests counted, the first
+    // member alone in the system.
+    static void ExpectNothingMade(KyrBaseUnknown* made, size_t requests, KyrISpecObject* system,
+                                  KyrISpecObject* first) {
+        EXPECT_EQ(nullptr, made);
+        EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+        EXPECT_EQ(std::vector<KyrBaseUnknown*>{first->GetImpl()}, Members(system));
     }
 
     // The key of the session's last error; empty without one.

@@ -140,6 +140,42 @@ TEST_F(DimSystemMembership, RemovedMembersGoBackToTheDressUp) {
     EXPECT_EQ(E_FAIL, model->ReleaseDimensions(false));
 }
 
+// Every member released goes to the end of the dress-up's list in the system's order, each one notified in turn;
+// an entry of the system's list that holds nothing stays where it is.
+TEST_F(DimSystemMembership, ReleasedMembersKeepTheirOrderAndAnEmptyEntryStays) {
+    KyrISpecObject_var system = NewSystem(0);
+    std::vector<KyrISpecObject_var> members;
+    for (int i = 0; i < 4; ++i) {
+        members.push_back(NewDimension(0));
+        ASSERT_EQ(S_OK, Take(system.get(), members.back().get()));
+    }
+    KyrISpecAttrAccess_var access(system.get());
+    KyrISpecAttrKey* list = KyrKeySetDraftCatalog::GetKeyDrwDimSystemDimensionList();
+    // The third member's entry emptied: the member leaves the system for no list.
+    ASSERT_EQ(S_OK, access->SetSpecObject(list, nullptr, 3));
+    KyrISpecAttrAccess_var owner(dressUp->GetImpl());
+    KyrISpecAttrKey* ownerList = KyrSpecInternKey("DimensionList");
+    const int before = owner->GetListSize(ownerList);
+    const size_t dispatched = KyrAnnModelToolbox::Dispatched().size();
+
+    EXPECT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->ReleaseDimensions(false));
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{nullptr}, Members(system.get()));
+    std::vector<KyrBaseUnknown*> appended;
+    for (int i = before + 1; i <= owner->GetListSize(ownerList); ++i)
+        appended.push_back(KyrAdopt(owner->GetSpecObject(ownerList, i))->GetImpl());
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{members[0]->GetImpl(), members[1]->GetImpl(), members[3]->GetImpl()}),
+              appended);
+    std::vector<std::pair<std::string, KyrBaseUnknown*>> notified;
+    const auto& records = KyrAnnModelToolbox::Dispatched();
+    for (size_t i = dispatched; i < records.size(); ++i) notified.emplace_back(records[i].kind, records[i].object);
+    std::vector<std::pair<std::string, KyrBaseUnknown*>> expected;
+    for (int k : {0, 1, 3})
+        for (const char* kind : {"Delete", "Deactivate", "Activate", "Create"})
+            expected.emplace_back(kind, members[k]->GetImpl());
+    EXPECT_EQ(expected, notified);
+    EXPECT_EQ(nullptr, FatherOf(members[2].get()));
+}
+
 TEST_F(DimSystemMembership, ADetailSheetKeepsItsDimensionsInItsFeatureList) {
     auto* sheet = dynamic_cast<KyrDrwSheet*>(drawing->sheet->GetImpl());
     ASSERT_NE(nullptr, sheet);

@@ -1,6 +1,14 @@
 // The reference a system is measured from, on members standing on constraints: the first member of a stacked
-// system, and in a chained system the member whose extension line passes nearest the pick point.
+// system, and in a chained system the member whose extension line passes nearest the pick point; a member picked
+// in a system measured from a geometry connection, made from the connection's selection.
 #include "DimSystemFixture.h"
+#include "CCPTestDoubles.h"
+#include "KyrAnn3D2DSelection.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrIDrwUpdateListener.h"
+#include "KyrInternalCheck.h"
+#include "contracts/TestViewLegacyServices.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
@@ -96,4 +104,68 @@ TEST_F(DimSystemReference, ACopiedConnectorReferenceAnswersTheItemsOfAFilterAndT
     KyrBaseUnknown_var answered = KyrCntrUtilities::GetProduct(copied.get());
     ASSERT_TRUE(answered);
     EXPECT_EQ(product->GetImpl(), answered->GetImpl());
+}
+
+class ReferenceUpdateListener : public KyrIDrwUpdateListener {};
+
+// A 2D point of the view at the place, as an annotation sees it.
+KyrBaseUnknown_var ViewPoint(KyrBaseUnknown* view, const KyrMathPoint2D& at) {
+    KyrSmartPtr<KyrDMPoint2D> point = KyrAdopt(new KyrDMPoint2D(at));
+    point->SetView(view);
+    KyrBaseUnknown_var element(point->GetImpl());
+    KyrAnnAnnotable::ScriptGeometry(element.get(), KyrAnn2DGeometry(1, {at}), {});
+    return element;
+}
+
+// A stacked system whose first member stands on a geometry connection: its reference is the connection, and a
+// member picked on a point is made by the factory from the connection's first selection and the pick, placed at
+// the reference's origin, then taken into the system after the first member. A connection whose targets resolve
+// to nothing gives no selection: nothing is made (an internal check). Through the interface, which cannot hold a
+// selection, the reference is given without one (S_FALSE), the targets asked and let go.
+TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConnectionsSelection) {
+    TestViewLegacyServices::Attach();
+    ccp::Attach<KyrIDrwUpdateListener, ReferenceUpdateListener>("DrwDimension");
+    for (const bool resolves : {true, false}) {
+        SCOPED_TRACE(resolves ? "targets resolved" : "no targets");
+        constraints.clear();
+        KyrISpecObject_var system = NewSystem(2);
+        KyrISpecObject_var first = Distance(0, 50, 0);
+        ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+        KyrIAnn2DPresentationContext_var context;
+        ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
+        const KyrBaseUnknown_var origin = ViewPoint(drawing->view.get(), {0, 0});
+        TestConnectionData& connection = TestGeometryConnection::Of(constraints[0].get());
+        if (resolves) {
+            connection.targets = [&origin](KyrIAnn2DPresentationContext* in, KyrListPtrKyrAnnSelection& selections) {
+                const KyrMathPoint2D at(0, 0);
+                selections.Append(new KyrAnnSelection(in, origin.get(), &at, 0));
+                selections.Append(new KyrAnnSelection(in, origin.get(), &at, 0));
+            };
+        }
+        KyrIDrwDimSystemMdl_var model(system.get());
+        KyrBaseUnknown_var reference, noSelection;
+        KyrMathPoint2D at;
+        const int asked = connection.resolutions;
+        EXPECT_EQ(S_FALSE, model->GetSystemReference(reference, at, nullptr, &noSelection));
+        EXPECT_EQ(nullptr, noSelection.get());
+        EXPECT_EQ(asked + 1, connection.resolutions);
+
+        const KyrBaseUnknown_var picked = ViewPoint(drawing->view.get(), {80, 0});
+        const KyrMathPoint2D pick(80, 0);
+        KyrAnn3D2DSelection selection(context.get(), picked.get(), &pick, 0, KyrAnnConfiguration::Default);
+        selection.SetGeometry(picked.get());
+        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        ClearChecks();
+        KyrBaseUnknown* made = nullptr;
+        const HRESULT status = model->AddDimensionFromSelection(&selection, &made, 0, 1);
+        if (!resolves) {
+            EXPECT_EQ(E_UNEXPECTED, status);
+            EXPECT_FALSE(Checks().empty());
+            ExpectNothingMade(made, requests, system.get(), first.get());
+            continue;
+        }
+        ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
+        // Made on the reference's point and the picked one.
+        ExpectMemberMadeOn(made, requests, origin.get(), picked.get(), system.get(), first.get());
+    }
 }

@@ -1,13 +1,24 @@
-// One more member from a selection: the selection's kind, a selection that gives no element to dimension, and a
-// reference that claims a circle or a point it does not give.
+// One more member from a selection: the selection's kind, a selection that gives no element to dimension, a
+// reference that claims a circle or a point it does not give; and one more member made from a picked element,
+// measured from the system's reference.
 #include "DimSystemFixture.h"
+#include "CCPTestDoubles.h"
 #include "ConstraintDRW.h"
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrSpecContainer.h"
 #include "contracts/TestDimensionFixture.h"
+#include "KyrDbiDrwConnectorFact.h"
+#include "KyrDrwConnector.h"
+#include "KyrPathObject.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDrwDimMdl.h"
+#include "KyrIDrwUpdateListener.h"
+#include "KyrIEarlySpec.h"
 #include "KyrInternalCheck.h"
+#include "contracts/TestViewLegacyServices.h"
 
 class DimSystemSelection : public DimSystemFixture {};
 
@@ -31,6 +42,28 @@ TEST_F(DimSystemSelection, ASelectionOfNoKnownGeometryMakesNothing) {
     bool reported = false;
     for (const CheckReport& check : Checks()) reported |= check.detail == std::string("pCstElt");
     EXPECT_TRUE(reported);
+}
+
+// A path picked becomes a connector the host's connector factory makes on it (not one made from the selection);
+// in a basic system, which measures new members from no reference, no member is made of it.
+TEST_F(DimSystemSelection, APathPickedBecomesAConnectorOfTheHostsFactory) {
+    KyrISpecObject_var system = NewSystem(0);
+    ASSERT_EQ(S_OK, Take(system.get(), NewDimension(0).get()));
+    KyrIAnn2DPresentationContext_var context;
+    ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
+    auto path = KyrAdopt(new KyrPathObject);
+    const KyrMathPoint2D pick(10.0, 20.0);
+    KyrAnn3D2DSelection selection(context.get(), path->GetImpl(), &pick, 0, KyrAnnConfiguration::Default);
+    selection.SetGeometry(path->GetImpl());
+    const size_t before = KyrDbiDrwConnectorFact::Created().size();
+    KyrBaseUnknown* created = nullptr;
+    EXPECT_EQ(E_FAIL, KyrIDrwDimSystemMdl_var(system.get())->AddDimensionFromSelection(&selection, &created, 0, 1));
+    EXPECT_EQ(nullptr, created);
+    ASSERT_EQ(before + 1, KyrDbiDrwConnectorFact::Created().size());
+    const KyrDrwConnectorCreation& made = KyrDbiDrwConnectorFact::Created().back();
+    EXPECT_EQ(2, made.road);
+    EXPECT_EQ(path->GetImpl(), made.geometry->GetImpl());
+    EXPECT_EQ(1u, Members(system.get()).size());
 }
 
 TEST_F(DimSystemSelection, ASelectionOfAnotherKindIsRefused) {
@@ -87,5 +120,97 @@ TEST_F(DimSystemSelectionOnConstraint, AReferenceClaimingACircleOrAPointItDoesNo
         bool reported = false;
         for (const CheckReport& check : Checks()) reported |= check.detail == std::string(row.detail);
         EXPECT_TRUE(reported);
+    }
+}
+
+class MemberUpdateListener : public KyrIDrwUpdateListener {};
+
+// A stacked system whose first member stands on a 2D constraint whose first element, the system's reference, is
+// a vertical line at x = 0; one more member made from a vertical line picked at x = 60. When the reference is a
+// connector on generated geometry, the new member's first element is, without associativity, the connector's
+// first generated item of its filter, with associativity a copy of the connector; the picked line is its second; its direction is the picked line's turned by
+// the angle of the first member's dimension line (90 degrees: across both lines, under the host's rule for a
+// direction of an element and an angle). The factory's new distance is taken into the system after the first
+// member, set back to the true value in the view, its build deferred and handed to the line-up. A reference that
+// is neither a connector nor a feature gives no first element: nothing is made.
+TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromTheSystemsReference) {
+    TestViewLegacyServices::Attach();
+    // The host's dimensions take part in drafting updates.
+    ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
+    struct Row {
+        const char* name;
+        bool onConnector;
+        int associativity;
+    };
+    const Row rows[] = {{"a connector reference", true, 0},
+                        {"a connector reference, associative", true, 1},
+                        {"a plain line reference", false, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool onConnector = row.onConnector;
+        KyrISpecObject_var system = NewSystem(2);
+        KyrISpecObject_var first = NewDimension(0);
+        KyrIDrwDimDimension_var firstObject(first.get());
+        double d1[2] = {-10, 0}, d2[2] = {-10, 100}, d3[2] = {-10, 50};
+        firstObject->GetDimensionLine()->SetPoints(d1, d2, d3);
+        double e1[2] = {0, 0}, e2[2] = {0, 100}, ec[2] = {0, 50};
+        firstObject->GetExtensionLine()->SetPoints(e1, e2, ec);
+        auto generated = KyrAdopt(new KyrDMLine2D({0, -20}, {0, 20}));
+        auto connector = KyrAdopt(new KyrDrwConnectorFeature(3));
+        connector->SetGenItemsOfFilter(241, {KyrBaseUnknown_var(generated->GetImpl())});
+        // The connector stands on the line, which an annotation sees as that segment (a copy of it too).
+        connector->AppendElement(generated->GetImpl());
+        connector->AppendPointed(generated->GetImpl());
+        KyrAnnAnnotable::ScriptGeometry(generated->GetImpl(),
+                                        KyrAnn2DGeometry(KyrAnnLine2D::Segment({0, -20}, {0, 20})), {});
+        auto constraint = KyrAdopt(new ConstraintDRW("Distance.1", 2));
+        KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(constraint.get());
+        constraint->SetCstElement(1, onConnector ? static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(
+                                                       connector.get()))
+                                                 : generated->GetImpl());
+        ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(first.get(), static_cast<KyrSpecObject*>(constraint.get())));
+        ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+
+        auto picked = KyrAdopt(new KyrDMLine2D({60, -20}, {60, 20}));
+        const KyrMathPoint2D position(60, 0);
+        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        KyrBaseUnknown* made = nullptr;
+        ClearChecks();
+        const HRESULT status =
+            KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false,
+                                                                   row.associativity);
+        if (!onConnector) {
+            EXPECT_EQ(E_FAIL, status);
+            ExpectNothingMade(made, requests, system.get(), first.get());
+            continue;
+        }
+        ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
+        // Made on the generated item (associative: a copy of the connector), then the picked line.
+        const KyrIDrwDimDimension_var created =
+            ExpectMemberMadeOn(made, requests, row.associativity == 0 ? generated->GetImpl() : nullptr,
+                               picked->GetImpl(), system.get(), first.get());
+        ASSERT_TRUE(created);
+        if (row.associativity != 0) {
+            KyrIDrwConnector_var copy(TestViewLegacyServices::ConstraintRequests().back().elements[0]);
+            ASSERT_TRUE(copy);
+            EXPECT_NE(connector->GetImpl(), copy->GetImpl());
+            int type = 0;
+            EXPECT_EQ(S_OK, copy->GetType(type));
+            EXPECT_EQ(3, type);
+        }
+        KyrISpecObject_var createdFeature(created.get());
+        EXPECT_EQ(system->GetImpl(), FatherOf(createdFeature.get()));
+        int flag = 0;
+        KyrIDrwDrwDimMdl_var(created.get())->GetBuildFlag(&flag);
+        EXPECT_EQ(1, flag);
+        // A member after the first reads as measured along a direction; its stored word says the true value.
+        KyrISpecObject_var early =
+            KyrAdopt(KyrISpecAttrAccess_var(created.get())
+                         ->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
+        KyrIEarlySpec_var style(early.get());
+        ASSERT_TRUE(style);
+        ASSERT_EQ(S_OK, style->SelectBlock("DimStyle"));
+        const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
+        EXPECT_EQ(std::make_pair(3, 3), std::make_pair(word / 10 % 10, word / 100));
     }
 }

@@ -1,21 +1,19 @@
 // The paste of a dimension system: placed in the target view and connected under it, each member that can be
-// pasted pasted in the same target and connected under the system, its creation announced last, even when its
-// members cannot be read; left unplaced in a context that is no view nor of the set type.
+// pasted pasted in the same target and connected under the system, its creation announced last, even when it
+// lists no members; left unplaced in a context that is no view nor of the set type.
 #include "KyrDibVisuEventsToolbox.h"
 #include "KyrIAnnSet.h"
 #include "PasteFixture.h"
-#include "contracts/TestDimSystem.h"
+#include "StoredSystemMembers.h"
 
 namespace {
 class DimSystemPaste : public PasteTest {
 protected:
     DimSystemPaste() {
-        TestDimSystem::Attach();
+        StoredSystemMembers::Attach();
         system = drawing.Instanciate("DrwDimSystem", "system", false);
-        for (int i = 0; i < 2; ++i) {
-            members.push_back(drawing.MakeFeature("DrwLeader", "member", false));
-            TestDimSystem::Of(system).members.push_back(members.back().get());
-        }
+        for (int i = 0; i < 2; ++i) members.push_back(drawing.MakeFeature("DrwLeader", "member", false));
+        EXPECT_EQ(S_OK, StoredSystemMembers::SetMembers(system.get(), {members[0].get(), members[1].get()}));
     }
     static std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>> Connections() {
         std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>> connections;
@@ -47,8 +45,8 @@ TEST_F(DimSystemPaste, TheSystemIsPlacedItsMembersPastedAndConnectedUnderItAndIt
     EXPECT_EQ(E_NOTIMPL, KyrIDrwElement_var(system.get())->GetPointedElements(first, second));
 }
 
-TEST_F(DimSystemPaste, ASystemWhoseMembersCannotBeReadIsStillConnectedAndAnnounced) {
-    TestDimSystem::Of(system).status = E_FAIL;
+TEST_F(DimSystemPaste, ASystemThatListsNoMembersIsStillConnectedAndAnnounced) {
+    ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(system.get(), {}));
     KyrISpecObject_var target = AsFeature(otherView.get());
     KyrIDrwElement_var(system.get())->AdjustForPaste(target);
     EXPECT_EQ(1, otherView->IsComponent(system.get()));

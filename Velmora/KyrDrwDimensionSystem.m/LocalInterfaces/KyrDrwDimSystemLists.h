@@ -23,15 +23,21 @@ const char* OwnerListName(const KyrMetaClass* owner);
 // Takes the feature out of the source list and appends it to the target list (the host refuses a component that
 // has another father). The feature is compared by implementation object and looked for at the position given
 // (1-based) first, then from the end of the list. E_FAIL when it is not in the source list or the target refuses
-// it; the feature is then put back at the end of the source list.
+// it; the feature is then put back at the end of the source list. With leaveSlot the feature's entry is emptied
+// in place instead of removed, and a refused feature goes back into that entry: the caller removes the emptied
+// entries (a list emptied from its head would shift every later entry at each removal).
 HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
-             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position = 0);
+             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position = 0, bool leaveSlot = false);
 // Moves the feature as Move does, its deletion dispatched and the feature deactivated before and activated after.
 HRESULT Transfer(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
-                 KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position = 0);
+                 KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position = 0, bool leaveSlot = false);
 // Gives a member back to the system's owner: the member's father must be the system, the system's father exactly a
 // dress-up or a detail sheet; the member is transferred into the owner's list (looked for at the position given
 // first) and its creation dispatched. A failed check is reported under the source given and answers E_UNEXPECTED,
-// nothing moved.
-HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source, int position = 0);
+// nothing moved. With leaveSlot the member's entry in the system's list is emptied in place (see Move).
+HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source, int position = 0,
+                       bool leaveSlot = false);
+// Removes the entries of the list at the positions given (1-based, ascending) that are empty, from the last one:
+// the entries emptied by moves with leaveSlot.
+void RemoveEmptied(KyrISpecAttrAccess* holder, KyrISpecAttrKey* key, const std::vector<int>& positions);
 }  // namespace KyrDrwDimSystemLists

@@ -6,6 +6,8 @@
 #include "KyrIDrwDimSystemMdl.h"
 #include "KyrISpecAttrAccess.h"
 
+class KyrAnnSelection;
+
 class KyrDrwDimSystemMdl : public KyrIDrwDimSystemMdl {
     KyrDeclareClass;
 
@@ -47,6 +49,10 @@ public:
     void ResumeMembersBuild() override;
 
 private:
+    // GetSystemReference, the reference's selection (the caller's to delete; null without one) into selection
+    // when given. The interface's selection output cannot hold a selection, so it is given none.
+    HRESULT FindSystemReference(KyrBaseUnknown_var& reference, KyrMathPoint2D& origin, const KyrMathPoint2D* pick,
+                                KyrAnnSelection** selection);
     KyrISpecAttrAccess* Access();
     // The access, or null with an internal check reported at the line.
     KyrISpecAttrAccess* CheckedAccess(int line);

@@ -47,7 +47,7 @@ const char* OwnerListName(const KyrMetaClass* owner) {
 }
 
 HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
-             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position) {
+             KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position, bool leaveSlot) {
     if (!feature || !source || !sourceKey || !target || !targetKey) return E_INVALIDARG;
     const int size = source->GetListSize(sourceKey);
     if (position >= 1 && position <= size) {
@@ -63,23 +63,26 @@ HRESULT Move(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKe
     }
     if (position == 0) return E_FAIL;
     KyrISpecObject_var held(feature);
-    if (FAILED(source->UnsetAttributeValue(sourceKey, position))) return E_FAIL;
+    const HRESULT left = leaveSlot ? source->SetSpecObject(sourceKey, nullptr, position)
+                                   : source->UnsetAttributeValue(sourceKey, position);
+    if (FAILED(left)) return E_FAIL;
     if (SUCCEEDED(target->SetSpecObject(targetKey, held.get(), 0))) return S_OK;
-    // Refused: the feature goes back into the source list (at its end).
-    source->SetSpecObject(sourceKey, held.get(), 0);
+    // Refused: the feature goes back into the source list (into its entry, else at the list's end).
+    source->SetSpecObject(sourceKey, held.get(), leaveSlot ? position : 0);
     return E_FAIL;
 }
 
 HRESULT Transfer(KyrISpecObject* feature, KyrISpecAttrAccess* source, KyrISpecAttrKey* sourceKey,
-                 KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position) {
+                 KyrISpecAttrAccess* target, KyrISpecAttrKey* targetKey, int position, bool leaveSlot) {
     KyrAnnModelToolbox::DispatchDelete(feature);
     KyrAnnModelToolbox::DeactivateComponent(feature);
-    const HRESULT moved = Move(feature, source, sourceKey, target, targetKey, position);
+    const HRESULT moved = Move(feature, source, sourceKey, target, targetKey, position, leaveSlot);
     KyrAnnModelToolbox::ActivateComponent(feature);
     return moved;
 }
 
-HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source, int position) {
+HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const char* source, int position,
+                       bool leaveSlot) {
     auto fail = [source](const char* kind, const char* detail, int line) {
         KyrReportInternalCheck(kind, detail, source, line);
         return E_UNEXPECTED;
@@ -96,10 +99,19 @@ HRESULT ReleaseToOwner(KyrBaseUnknown* system, KyrBaseUnknown* member, const cha
     if (!from || !to) return fail(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, __LINE__);
     KyrISpecAttrKey* target = KyrSpecInternKey(OwnerListName(ownerMeta));
     if (!to->IsDefined(target)) return fail(KYR_CHECK_BOOL_IS_FALSE, "owner list", __LINE__);
-    const HRESULT moved = Transfer(memberFeature.get(), from.get(), MemberKey(), to.get(), target, position);
+    const HRESULT moved = Transfer(memberFeature.get(), from.get(), MemberKey(), to.get(), target, position, leaveSlot);
     if (FAILED(moved)) return fail(KYR_CHECK_BOOL_IS_FALSE, "move to owner", __LINE__);
     KyrAnnModelToolbox::DispatchCreate(memberFeature.get());
     return S_OK;
+}
+
+void RemoveEmptied(KyrISpecAttrAccess* holder, KyrISpecAttrKey* key, const std::vector<int>& positions) {
+    if (!holder || !key) return;
+    for (auto at = positions.rbegin(); at != positions.rend(); ++at) {
+        if (*at < 1 || *at > holder->GetListSize(key)) continue;
+        KyrISpecObject_var entry = KyrAdopt(holder->GetSpecObject(key, *at));
+        if (!entry) holder->UnsetAttributeValue(key, *at);
+    }
 }
 
 }  // namespace KyrDrwDimSystemLists

@@ -218,20 +218,20 @@ HRESULT KyrDrwDimSystemMdl::ReleaseDimensions(bool unsetOnly) {
         return S_OK;
     }
     if (!access->IsDefined(list)) return E_FAIL;
-    bool released = false;
-    // Released in order: each one released leaves the next at the position it had.
-    int position = 1;
-    for (const KyrBaseUnknown_var& member : KyrDrwDimSystemLists::Read(access, list)) {
-        if (member && SUCCEEDED(ReleaseOne(member.get(), position)))
-            released = true;
-        else
-            ++position;
+    // Released in order, each member's entry emptied where it stands; the emptied entries are removed at the end,
+    // from the last one, so that releasing every member stays linear in their number.
+    const std::vector<KyrBaseUnknown_var> members = KyrDrwDimSystemLists::Read(access, list);
+    std::vector<int> emptied;
+    for (int position = 1; position <= static_cast<int>(members.size()); ++position) {
+        const KyrBaseUnknown_var& member = members[position - 1];
+        if (member && SUCCEEDED(ReleaseOne(member.get(), position))) emptied.push_back(position);
     }
-    return released ? S_OK : E_FAIL;
+    KyrDrwDimSystemLists::RemoveEmptied(access, list, emptied);
+    return emptied.empty() ? E_FAIL : S_OK;
 }
 
 HRESULT KyrDrwDimSystemMdl::ReleaseOne(KyrBaseUnknown* member, int position) {
-    return KyrDrwDimSystemLists::ReleaseToOwner(GetImpl(), member, kyrCheckSource, position);
+    return KyrDrwDimSystemLists::ReleaseToOwner(GetImpl(), member, kyrCheckSource, position, true);
 }
 
 namespace {

@@ -1,12 +1,15 @@
 // The system's reference: the element the system is measured from and its origin point.
 #include <cmath>
 
+#include "KyrAnnModelToolbox.h"
+#include "KyrAnnSelection.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimSystemLists.h"
 #include "KyrDrwDimSystemMdl.h"
 #include "KyrDrwSystemMemberPoints.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathLine2D.h"
@@ -38,10 +41,48 @@ KyrBaseUnknown_var GeometryConnection(KyrIDrwDimDimension* member) {
     KyrIAnnGeometryConnection_var connection(held.get());
     return connection ? KyrBaseUnknown_var(connection.get()) : nullptr;
 }
+
+// The annotation selections of a member's geometry connection in the member's 2D presentation context, into
+// selections (the caller's to delete). False, with an internal check, without context or connection services.
+bool ConnectionSelections(KyrIDrwDimDimension* member, KyrBaseUnknown* connection,
+                          KyrListPtrKyrAnnSelection& selections) {
+    KyrIAnn2DPresentationContext_var context;
+    if (FAILED(KyrAnnModelToolbox::Get2DPresentationContext(member, context)) || !context) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return false;
+    }
+    KyrIAnnGeometryConnectionServices_var services(connection);
+    if (!services) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return false;
+    }
+    services->ResolveTargets(context, selections);
+    return true;
+}
+
+// Takes the selection at index (1-based) out of the list, deletes the others; null when there is none there.
+KyrAnnSelection* KeepOne(KyrListPtrKyrAnnSelection& selections, int index) {
+    KyrAnnSelection* kept = nullptr;
+    for (int i = 1; i <= selections.Size(); ++i) {
+        if (i == index)
+            kept = selections[i];
+        else
+            delete selections[i];
+    }
+    selections = KyrListPtrKyrAnnSelection();
+    return kept;
+}
 }  // namespace
 
 HRESULT KyrDrwDimSystemMdl::GetSystemReference(KyrBaseUnknown_var& reference, KyrMathPoint2D& origin,
                                                const KyrMathPoint2D* pick, KyrBaseUnknown_var* selection) {
+    if (selection) *selection = nullptr;
+    return FindSystemReference(reference, origin, pick, nullptr);
+}
+
+HRESULT KyrDrwDimSystemMdl::FindSystemReference(KyrBaseUnknown_var& reference, KyrMathPoint2D& origin,
+                                                const KyrMathPoint2D* pick, KyrAnnSelection** selection) {
+    if (selection) *selection = nullptr;
     KyrISpecAttrAccess* access = Access();
     if (!access) KyrFatalError("NULL_var!=SA", __FILE__, __LINE__);
     int type = 0;
@@ -72,7 +113,13 @@ HRESULT KyrDrwDimSystemMdl::GetSystemReference(KyrBaseUnknown_var& reference, Ky
             KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
             return E_UNEXPECTED;
         }
-        return S_FALSE;
+        // The connection's first selection, when asked for and there is one.
+        KyrListPtrKyrAnnSelection selections;
+        if (!ConnectionSelections(first.get(), reference.get(), selections)) return E_UNEXPECTED;
+        KyrAnnSelection* kept = KeepOne(selections, selection ? 1 : 0);
+        if (!kept) return S_FALSE;
+        *selection = kept;
+        return S_OK;
     }
 
     // Chained: the member whose extension line passes nearest the pick point; the last winner stands.
@@ -107,6 +154,11 @@ HRESULT KyrDrwDimSystemMdl::GetSystemReference(KyrBaseUnknown_var& reference, Ky
         const bool measuresAngle = member->GetDimType() == 4;
         const int element = SwappedSector(member.get()) ? 3 - side : side;
         KyrBaseUnknown_var constrained = ConstrainedElement(member.get(), element);
+        // An earlier winner's selection goes with its reference.
+        if (selection) {
+            delete *selection;
+            *selection = nullptr;
+        }
         if (constrained) {
             reference = constrained;
         } else {
@@ -116,7 +168,12 @@ HRESULT KyrDrwDimSystemMdl::GetSystemReference(KyrBaseUnknown_var& reference, Ky
                 return E_UNEXPECTED;
             }
             reference = connection;
-            if (selection) *selection = nullptr;
+            // The connection's selection of the side's number, when asked for and there is one.
+            if (selection) {
+                KyrListPtrKyrAnnSelection selections;
+                if (!ConnectionSelections(member.get(), connection.get(), selections)) return E_UNEXPECTED;
+                *selection = KeepOne(selections, side);
+            }
         }
         origin = side == 1 ? (measuresAngle ? points.d1 : points.e1) : (measuresAngle ? points.d2 : points.e2);
         best = side == 1 ? d1 : d2;

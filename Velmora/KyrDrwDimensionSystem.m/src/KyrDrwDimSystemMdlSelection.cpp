@@ -1,8 +1,13 @@
 // One more member of a system from a user's selection, measured from the system's reference.
+#include <memory>
+
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnGeomToolBox.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDibTolerances.h"
+#include "KyrDrwDimDirection.h"
+#include "KyrDrwDimFactory.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwDimSystemMdl.h"
 #include "KyrI2DWFGeometry.h"
@@ -12,7 +17,9 @@
 #include "KyrIAnnViewSpec.h"
 #include "KyrIDrawItem.h"
 #include "KyrIDrwConnector.h"
+#include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimSystem.h"
+#include "KyrIPathObject.h"
 #include "KyrInternalCheck.h"
 #include "LifeCycleObject.h"
 
@@ -77,9 +84,12 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
 
     KyrMathPoint2D point;
     selected->GetPoint(point);
-    KyrBaseUnknown_var reference, referenceSelection;
+    KyrBaseUnknown_var reference;
+    KyrAnnSelection* found = nullptr;
     KyrMathPoint2D origin;
-    if (FAILED(GetSystemReference(reference, origin, &point, &referenceSelection))) return E_FAIL;
+    const HRESULT referenced = FindSystemReference(reference, origin, &point, &found);
+    const std::unique_ptr<KyrAnnSelection> referenceSelection(found);
+    if (FAILED(referenced)) return E_FAIL;
 
     // The element of the new member, by the kind of the reference.
     KyrBaseUnknown_var element;
@@ -87,9 +97,28 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
     if (KyrIDrawItem_var(reference.get())) {
         if (FAILED(selected->GetDrawItem(element)) || !element) selected->GetGeometry(element, 1);
     } else if (KyrIAnnGeometryConnection_var(reference.get())) {
-        // Members on geometry connections are made by the dimension factory from both selections, which this
-        // system does not offer yet.
-        return E_FAIL;
+        // A reference on a geometry connection: the factory makes the member from the reference's selection and
+        // this one, measured as the system measures, placed at the origin.
+        if (!referenceSelection) return NullHandler(__LINE__);
+        selected->Compute2DDataFor3DSelection();
+        KyrListPtrKyrAnnSelection selections;
+        selections.Append(referenceSelection.get());
+        selections.Append(selected);
+        int kind = 20;
+        GetDimensionKind(kind);
+        int measuring = 0, representation = 0;
+        KyrBaseUnknown_var direction;
+        double angle = 0.0;
+        GetDirection(measuring, representation, direction, angle);
+        int systemType = 0;
+        if (FAILED(GetSystemType(systemType))) return E_FAIL;
+        KyrDrwDimDirection along(angle, flag, KyrAnnConfiguration::Default);
+        double at[2] = {origin.GetX(), origin.GetY()};
+        KyrDrwDimFactory factory(context.get());
+        KyrIDrwDimDimension_var dimension = factory.CreateDrwDimension(
+            KyrDrwDimType(kind), selections, at, KyrDrwDimMeasuringMode(measuring),
+            KyrDrwDimRepresentationMode(representation), &along, option != 0 ? 1 : 0, systemType == 3 ? 1 : 0, false);
+        if (dimension) element = KyrBaseUnknown_var(dimension.get());
     } else {
         int measuring = 0, representation = 0;
         KyrBaseUnknown_var direction;
@@ -104,10 +133,15 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
             // A draw item is dimensioned directly: the stand-in's draw items need no temporary geometry.
             element = geometry;
         } else {
+            // Other geometry becomes a connector: a path object's through the host's connector factory.
             KyrIDrwConnector_var connector;
-            if (SUCCEEDED(
-                    KyrDrwDimServices::CreateConnectorFromSelection(context.get(), selected, connector, 0, 0, 0, 0)) &&
-                connector) {
+            const HRESULT connected =
+                KyrIPathObject_var(geometry.get())
+                    ? KyrDbiDrwConnectorFact::CreateDrwConnector(CntrFactCtx(context.get(), nullptr),
+                                                                 CntrFactTopoSpecZeo(geometry.get(), nullptr, 0),
+                                                                 connector)
+                    : KyrDrwDimServices::CreateConnectorFromSelection(context.get(), selected, connector, 0, 0, 0, 0);
+            if (SUCCEEDED(connected) && connector) {
                 made = connector;
                 element = KyrBaseUnknown_var(connector.get());
             }

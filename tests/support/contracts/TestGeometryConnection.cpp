@@ -128,9 +128,15 @@ public:
     }
 };
 
-// The services of a proxy connection: its contextual link.
+// The services of a connection: its targets resolved, and a proxy's contextual link.
 class ConnectionServices : public KyrIAnnGeometryConnectionServices {
 public:
+    HRESULT ResolveTargets(KyrIAnn2DPresentationContext_var context, KyrListPtrKyrAnnSelection& selections) override {
+        TestConnectionData& data = TestGeometryConnection::Of(this);
+        ++data.resolutions;
+        if (data.targets) data.targets(context.get(), selections);
+        return S_OK;
+    }
     HRESULT GetProxyLink(PLMIContextualLink_var& link) override {
         PLMIContextualLink_var kept;
         HRESULT status = ProxyLinkOf(GetImpl(), kept);

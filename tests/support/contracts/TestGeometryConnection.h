@@ -3,7 +3,8 @@
 // parents 1 to 3 are the connected geometries, which setting a parent replaces (growing the list as needed); its
 // text attributes are kept by name. A connection given the attribute "IsAProxyOf" (SetProxyLink) is a proxy: its
 // services answer the contextual link kept there and its resolved connection is the link's pointed object. A
-// pasted connection starts from the data of the connection it was copied from.
+// pasted connection starts from the data of the connection it was copied from. Its services resolve its targets in
+// a context into new selections the test's function makes (none without one).
 #pragma once
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIPnxParm.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnGeometryConnectionServices.h"
 #include "PLMIContextualLink.h"
 
 struct TestConnectionData {
@@ -31,6 +33,9 @@ struct TestConnectionData {
     unsigned char radius = 0;                       // IsRadius: a radius rather than a diameter constraint
     // The constraint's value parameters, listed in order (null entries kept).
     std::vector<KyrIPnxParm_var> valueParameters;
+    // Appends to the list the selections the connection's targets resolve to in the context (the caller's).
+    std::function<void(KyrIAnn2DPresentationContext*, KyrListPtrKyrAnnSelection&)> targets;
+    int resolutions = 0;  // the resolutions asked, counted
 };
 
 namespace TestGeometryConnection {
