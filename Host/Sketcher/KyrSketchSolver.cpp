@@ -11,6 +11,9 @@
 #include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrHostSession.h"
+#include "KyrError.h"
+#include "KyrIDrwConnector.h"
+#include "KyrOmxBaseVector.h"
 #include "KyrMathConstants.h"
 
 namespace {
@@ -28,12 +31,32 @@ Registry& TheRegistry() {
     return KyrHostSession::State<Registry>();
 }
 
-const void* Identity(KyrBaseUnknown* element) {
-    return element ? dynamic_cast<const void*>(element) : nullptr;
+// The 2D geometry an element stands for: the element itself, or the geometry a drafting connector stands on (its
+// first element that is 2D geometry, else the first it points at); null for anything else.
+KyrDMElement2D* Geometry(KyrBaseUnknown* element) {
+    if (!element) return nullptr;
+    if (auto* geometry = dynamic_cast<KyrDMElement2D*>(element)) return geometry;
+    KyrIDrwConnector_var connector(element);
+    if (!connector) return nullptr;
+    KyrOmxBaseVector elements;
+    if (SUCCEEDED(connector->GetElements(elements)))
+        for (int i = 0; i < elements.Size(); ++i)
+            if (auto* geometry = dynamic_cast<KyrDMElement2D*>(elements[i])) return geometry;
+    // A connector whose pointed geometry cannot be listed stands for none.
+    KyrBaseUnknown_var pointed;
+    try {
+        connector->GetPointedElement(pointed);
+    } catch (KyrError* error) {
+        if (error) error->Release();
+        pointed = nullptr;
+    }
+    return dynamic_cast<KyrDMElement2D*>(pointed.get());
 }
 
-KyrDMElement2D* Geometry(KyrBaseUnknown* element) {
-    return element ? dynamic_cast<KyrDMElement2D*>(element) : nullptr;
+// What the registry knows an element by: the geometry it stands for, so that a connector and its geometry meet.
+const void* Identity(KyrBaseUnknown* element) {
+    KyrDMElement2D* geometry = Geometry(element);
+    return geometry ? dynamic_cast<const void*>(geometry) : nullptr;
 }
 
 bool IsDriving(KyrSketchEquation& constraint) {

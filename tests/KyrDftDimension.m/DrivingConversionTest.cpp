@@ -115,6 +115,33 @@ TEST_F(DrivingConversion, GeometryAndAConnectorGetAHybridConstraintOnTheConnecto
     ExpectEditionAndSubscriptionsBack();
 }
 
+TEST_F(DrivingConversion, AHybridConstraintOnAConnectorIsSolvedOnTheGeometryItStandsOn) {
+    // A free sketch point and a connector on a point the sketch cannot move, 50 apart.
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), held = KyrAdopt(new KyrDMPoint2D({30, 40}));
+    held->SetFixed(true);
+    auto connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->SetConnectorFeature(true);
+    connector->SetHolderView(drawing.view.get());
+    connector->AppendElement(U(held.get()));
+    Measured(2, U(p.get()), static_cast<KyrIDrwConnector*>(connector.get()));
+    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 25.0;
+    AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
+
+    KyrBaseUnknown_var tied = Tied();
+    ASSERT_TRUE(KyrI2DHybConstraint_var(tied.get()));
+    // Solved when the switch closed: the free point is 25 from the held one, which stayed.
+    KyrMathPoint2D a, b;
+    p->GetCoordinates(a);
+    held->GetCoordinates(b);
+    EXPECT_NEAR(25.0, a.DistanceTo(b), 1e-6);
+    EXPECT_EQ(KyrMathPoint2D(30, 40), b);
+    auto* solved = dynamic_cast<KyrMfCst*>(tied->GetImpl());
+    ASSERT_NE(nullptr, solved);
+    EXPECT_EQ(1, solved->GetDiagnosis());
+    EXPECT_EQ(1, TestViewSketch::Data().solves);
+    ExpectEditionAndSubscriptionsBack();
+}
+
 TEST_F(DrivingConversion, ADrivenCircleIsHeldAtTheAnchorOfItsExtensionLine) {
     // A circle of centre (0, 0) and radius 5, the first extension line anchored at (0, 5): a quarter turn.
     auto circle = KyrAdopt(new KyrDrwProfileCircle2D({0, 0}, 5.0));
