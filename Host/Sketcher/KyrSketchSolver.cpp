@@ -11,6 +11,7 @@
 #include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrHostSession.h"
+#include "IDMCurve2D.h"
 #include "KyrError.h"
 #include "KyrIDrwConnector.h"
 #include "KyrOmxBaseVector.h"
@@ -73,7 +74,13 @@ struct Shape {
 Shape ShapeOf(KyrBaseUnknown* element) {
     Shape shape;
     KyrDMElement2D* geometry = Geometry(element);
-    if (!geometry) return shape;
+    if (!geometry) {
+        // A segment of the geometric modeler (an edge projected into the view) is read as it is and never moved.
+        IDMCurve2D_var curve(element);
+        if (curve && element->IsAKindOf("KyrPLine") && SUCCEEDED(curve->GetEndPoints(shape.a, shape.b)))
+            shape.kind = Shape::Line;
+        return shape;
+    }
     double v[4] = {0, 0, 0, 0};
     geometry->ReadUnknowns(v);
     if (dynamic_cast<KyrDMPoint2D*>(geometry)) {
