@@ -8,6 +8,7 @@
 #include "DimConstraintFixture.h"
 #include "KyrCstModes.h"
 #include "KyrCstAttributes.h"
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwViewDefinitionStandIns.h"
 #include "KyrDrwView.h"
@@ -109,8 +110,11 @@ TEST_F(DrivingConversion, GeometryAndAConnectorGetAHybridConstraintOnTheConnecto
     KyrIDrwConnector_var second(now->GetCstElement(2).get());
     ASSERT_TRUE(second);
     EXPECT_NE(static_cast<KyrBaseUnknown*>(connector.get()), second->GetImpl());
-    // The connector it duplicates is gone.
+    // The connector it duplicates is gone; the duplicate lives in the view.
     EXPECT_TRUE(connector->IsRemoved());
+    const std::vector<KyrIDrwConnector_var> inView = KyrDbiDrwConnectorFact::InView(drawing.view.get());
+    ASSERT_EQ(1u, inView.size());
+    EXPECT_EQ(second->GetImpl(), inView[0]->GetImpl());
 
     ExpectEditionAndSubscriptionsBack();
 }
@@ -206,6 +210,8 @@ TEST_F(DrivingConversion, AConversionThatMakesNothingLeavesAllAsItWas) {
         EXPECT_FALSE(old->IsRemoved());
         EXPECT_EQ(KyrCstVal_Mode_Measured, old->GetCstMode());
         EXPECT_FALSE(connector->IsRemoved());
+        // No duplicate of the connector is left in the view.
+        EXPECT_TRUE(KyrDbiDrwConnectorFact::InView(drawing.view.get()).empty());
         ExpectEditionAndSubscriptionsBack();
         View()->SetRefusingConstraints(false);
     }
