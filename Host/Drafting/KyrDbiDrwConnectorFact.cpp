@@ -158,8 +158,9 @@ void KyrDbiDrwConnectorFact::PutInView(KyrBaseUnknown* view, KyrIDrwConnector* c
 
 void KyrDbiDrwConnectorFact::TakeOutOfView(KyrIDrwConnector* connector) {
     for (auto& [view, connectors] : State().inViews)
-        connectors.erase(
-            std::remove_if(connectors.begin(), connectors.end(),
-                           [connector](const KyrIDrwConnector_var& held) { return held.get() == connector; }),
-            connectors.end());
+        connectors.erase(std::remove_if(connectors.begin(), connectors.end(),
+                                        [connector](const KyrIDrwConnector_var& held) {
+                                            return held.get() == connector;
+                                        }),
+                         connectors.end());
 }
