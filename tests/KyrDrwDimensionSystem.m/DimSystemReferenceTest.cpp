@@ -1,5 +1,7 @@
 // The reference a system is measured from, on members standing on constraints: the first member of a stacked
 // system, and in a chained system the member whose extension line passes nearest the pick point.
+#include <functional>
+
 #include "DimSystemFixture.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDimEarlyAttrTable.h"
@@ -68,29 +70,25 @@ TEST_F(DimSystemReference, AChainedSystemTakesTheNearestExtensionLineAndSideTwoO
         {"on the shared line: the last winner, side 1 of the second", {50, 30}, {50, 0}, 1, 1},
         {"between the second's lines, equal distances: side 2", {85, 30}, {120, 0}, 1, 2},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        KyrBaseUnknown_var reference;
-        KyrMathPoint2D origin;
-        ASSERT_EQ(S_OK, model->GetSystemReference(reference, origin, &row.pick, nullptr));
-        EXPECT_EQ(row.origin, origin);
-        ASSERT_TRUE(reference);
-        const KyrBaseUnknown_var& element =
-            TestGeometryConnection::Of(constraints[row.member].get()).geometries[row.element - 1];
-        EXPECT_EQ(element->GetImpl(), reference->GetImpl());
-    }
+    // Each pick gives its origin and, as the reference, what the row expects.
+    auto expectReferences = [&](const std::function<KyrBaseUnknown*(const Row&)>& expected) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            KyrBaseUnknown_var reference;
+            KyrMathPoint2D origin;
+            ASSERT_EQ(S_OK, model->GetSystemReference(reference, origin, &row.pick, nullptr));
+            EXPECT_EQ(row.origin, origin);
+            ASSERT_TRUE(reference);
+            EXPECT_EQ(expected(row), reference->GetImpl());
+        }
+    };
+    expectReferences([&](const Row& row) {
+        return TestGeometryConnection::Of(constraints[row.member].get()).geometries[row.element - 1]->GetImpl();
+    });
     // Members whose connections are no constraints: the connection nearest the pick is the reference.
     for (const KyrISpecObject_var& constraint : constraints)
         TestGeometryConnection::Of(constraint.get()).handler = false;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        KyrBaseUnknown_var reference;
-        KyrMathPoint2D origin;
-        ASSERT_EQ(S_OK, model->GetSystemReference(reference, origin, &row.pick, nullptr));
-        EXPECT_EQ(row.origin, origin);
-        ASSERT_TRUE(reference);
-        EXPECT_EQ(constraints[row.member]->GetImpl(), reference->GetImpl());
-    }
+    expectReferences([&](const Row& row) { return constraints[row.member]->GetImpl(); });
 }
 
 TEST_F(DimSystemReference, ACopiedConnectorReferenceAnswersTheItemsOfAFilterAndTheProduct) {
