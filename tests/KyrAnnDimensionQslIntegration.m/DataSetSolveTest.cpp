@@ -1,6 +1,7 @@
-// A constrained annotation dimension's data set is an equation of the solver: a sketch line and a projected (fixed)
-// edge held at 90 degrees follow the dimension's "valAsAngle" once it is stored as 60; measured again, the line no
-// longer follows. Expected directions are computed here from the angles given.
+// A constrained annotation dimension's data set is an equation of the solver: a sketch line and a fixed edge held at
+// 90 degrees follow the dimension's "valAsAngle" once it is stored as 60; measured again, the line no longer
+// follows. A 3D edge tied by an applicative connector of the view holds the line as its projection. Expected
+// directions are computed here from the angles given.
 #include <cmath>
 
 #include "DataSetFixture.h"
