@@ -21,12 +21,25 @@ KyrAnnApplicativeConnectorStandIn::KyrAnnApplicativeConnectorStandIn(KyrBaseUnkn
 
 void* KyrAnnApplicativeConnectorStandIn::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIAnnApplicativeConnector) return static_cast<KyrIAnnApplicativeConnector*>(this);
+    if (iid == IID_KyrIAnnApplicativeConnectorBase) return static_cast<KyrIAnnApplicativeConnectorBase*>(this);
+    if (iid == IID_KyrIAnnEltInContext) return static_cast<KyrIAnnEltInContext*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 
 HRESULT KyrAnnApplicativeConnectorStandIn::GetWrappedElement(KyrBaseUnknown_var& element) {
     element = _wrapped;
     return _wrapped ? S_OK : E_FAIL;
+}
+
+HRESULT KyrAnnApplicativeConnectorStandIn::GetConnectorData(KyrListValKyrBaseUnknown_var& components) {
+    if (!_wrapped) return E_FAIL;
+    components.Append(_wrapped);
+    return S_OK;
+}
+
+HRESULT KyrAnnApplicativeConnectorStandIn::GetPresentationContext(KyrIAnn2DPresentationContext_var& context) {
+    context = _view;
+    return _view ? S_OK : E_FAIL;
 }
 
 HRESULT KyrAnnApplicativeConnectorStandIn::EndOfCreation() {

@@ -1,5 +1,7 @@
 #include "KyrAnnParent.h"
 
+#include "KyrAnnGeomToolBox.h"
+
 #include "KyrAnn3DElement.h"
 #include "KyrAnnGeomPrivateToolBox.h"
 #include "KyrEdge.h"
@@ -23,6 +25,12 @@ KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, const K
     if (cells.Size() > 0) _element = cells[1];
     _cellCount = cells.Size();
     _associativity = associativity;
+}
+
+KyrGeoFactory* KyrAnnParent::GetGeoFactory(int) const {
+    KyrGeoFactory* factory = nullptr;
+    KyrAnnGeomToolBox::GetGkxOrLgcContFromFeature(_view.get(), factory);
+    return factory;
 }
 
 KyrMathPlane KyrAnnParent::GetViewPlane() const {

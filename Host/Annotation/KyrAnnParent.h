@@ -12,6 +12,8 @@
 #include "KyrLists.h"
 #include "KyrMathPlane.h"
 
+class KyrGeoFactory;
+
 class KyrAnnParent : public KyrAnnAnnotable {
 public:
     KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationContext* view,
@@ -21,6 +23,13 @@ public:
     // The cells a connector points at, with the record of how the annotation hangs on them.
     KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, const KyrListValKyrBaseUnknown_var& cells,
                  const KyrAnnAssociativity& associativity, const KyrAnnConfiguration& configuration);
+    // The components an applicative connector ties (its connector data), with a record coding nothing.
+    KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, const KyrListValKyrBaseUnknown_var& components,
+                 const KyrAnnConfiguration& configuration)
+        : KyrAnnParent(view, components, KyrAnnAssociativity(), configuration) {}
+    // The geometry factory of its view's drawing (the flag selects nothing here); null without a view or when the
+    // view's container gives none.
+    KyrGeoFactory* GetGeoFactory(int flag) const;
 
     // The plane of the view (the XY plane when the view gives none).
     KyrMathPlane GetViewPlane() const;

@@ -151,6 +151,11 @@ std::vector<KyrIDrwConnector_var> KyrDbiDrwConnectorFact::InView(KyrBaseUnknown*
     return found == State().inViews.end() ? std::vector<KyrIDrwConnector_var>() : found->second;
 }
 
+void KyrDbiDrwConnectorFact::PutInView(KyrBaseUnknown* view, KyrIDrwConnector* connector) {
+    if (!view || !connector) return;
+    State().inViews[view->GetImpl()].emplace_back(connector);
+}
+
 void KyrDbiDrwConnectorFact::TakeOutOfView(KyrIDrwConnector* connector) {
     for (auto& [view, connectors] : State().inViews)
         connectors.erase(std::remove_if(connectors.begin(), connectors.end(),

@@ -107,6 +107,8 @@ public:
     // The connectors living in a view, oldest first; a removed connector leaves its view.
     static std::vector<KyrIDrwConnector_var> InView(KyrBaseUnknown* view);
     static void TakeOutOfView(KyrIDrwConnector* connector);
+    // A connector made elsewhere (a duplicate) put to live in the view.
+    static void PutInView(KyrBaseUnknown* view, KyrIDrwConnector* connector);
 
     // The creations of the session, in order; whether the session refuses creations (scoped by the test).
     static const std::vector<KyrDrwConnectorCreation>& Created();

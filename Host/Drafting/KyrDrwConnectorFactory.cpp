@@ -1,5 +1,6 @@
 #include "KyrDrwConnectorFactory.h"
 
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
 #include "KyrHostSession.h"
 #include "KyrIAnn2DPresentationContext.h"
@@ -22,6 +23,11 @@ HRESULT KyrDrwConnectorFactory::DuplicateDrwConnector(KyrIConnector* connector, 
     KyrSmartPtr<KyrDrwConnector> copy;
     if (auto* host = dynamic_cast<KyrDrwConnector*>(connector->GetImpl())) {
         copy = KyrAdopt(host->Duplicate());
+        // A duplicate lives in the view its original lives in, until it is removed.
+        if (KyrBaseUnknown* holder = host->GetHolderView()) {
+            copy->SetHolderView(holder);
+            KyrDbiDrwConnectorFact::PutInView(holder, copy.get());
+        }
     } else {
         // Another drafting connector: its type and elements, read through its interface.
         KyrIDrwConnector_var drafting(connector);

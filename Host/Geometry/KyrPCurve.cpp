@@ -9,7 +9,7 @@
 const KyrCrvEvalCommand KyrCrvEvalCommand::EvalPoint(0);
 const KyrCrvEvalCommand KyrCrvEvalCommand::EvalUpToFirstDerivative(1);
 
-KyrImplementClass(KyrPCurve, Implementation, KyrGkxObject, KyrNull);
+KyrImplementClass(KyrPCurve, Implementation, KyrCurve, KyrNull);
 KyrImplementClass(KyrPLine, Implementation, KyrPCurve, KyrNull);
 KyrImplementClass(KyrPCircle, Implementation, KyrPCurve, KyrNull);
 

@@ -6,14 +6,14 @@
 #include "IDMCurve2D.h"
 #include "KyrCrvEvalCommand.h"
 #include "KyrCrvLimits.h"
-#include "KyrGkxObject.h"
+#include "KyrCurve.h"
 #include "KyrMathPoint2D.h"
 #include "KyrMathVector2D.h"
 #include "KyrSurParam.h"
 
 class KyrPlane;
 
-class KyrPCurve : public KyrGkxObject, public IDMCurve2D {
+class KyrPCurve : public KyrCurve, public IDMCurve2D {
     KyrDeclareClass;
 
 public:

@@ -11,6 +11,10 @@
 #include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrHostSession.h"
+#include "IDMCurve2D.h"
+#include "KyrError.h"
+#include "KyrIDrwConnector.h"
+#include "KyrOmxBaseVector.h"
 #include "KyrMathConstants.h"
 
 namespace {
@@ -28,12 +32,32 @@ Registry& TheRegistry() {
     return KyrHostSession::State<Registry>();
 }
 
-const void* Identity(KyrBaseUnknown* element) {
-    return element ? dynamic_cast<const void*>(element) : nullptr;
+// The 2D geometry an element stands for: the element itself, or the geometry a drafting connector stands on (its
+// first element that is 2D geometry, else the first it points at); null for anything else.
+KyrDMElement2D* Geometry(KyrBaseUnknown* element) {
+    if (!element) return nullptr;
+    if (auto* geometry = dynamic_cast<KyrDMElement2D*>(element)) return geometry;
+    KyrIDrwConnector_var connector(element);
+    if (!connector) return nullptr;
+    KyrOmxBaseVector elements;
+    if (SUCCEEDED(connector->GetElements(elements)))
+        for (int i = 0; i < elements.Size(); ++i)
+            if (auto* geometry = dynamic_cast<KyrDMElement2D*>(elements[i])) return geometry;
+    // A connector whose pointed geometry cannot be listed stands for none.
+    KyrBaseUnknown_var pointed;
+    try {
+        connector->GetPointedElement(pointed);
+    } catch (KyrError* error) {
+        if (error) error->Release();
+        pointed = nullptr;
+    }
+    return dynamic_cast<KyrDMElement2D*>(pointed.get());
 }
 
-KyrDMElement2D* Geometry(KyrBaseUnknown* element) {
-    return element ? dynamic_cast<KyrDMElement2D*>(element) : nullptr;
+// What the registry knows an element by: the geometry it stands for, so that a connector and its geometry meet.
+const void* Identity(KyrBaseUnknown* element) {
+    KyrDMElement2D* geometry = Geometry(element);
+    return geometry ? dynamic_cast<const void*>(geometry) : nullptr;
 }
 
 bool IsDriving(KyrSketchEquation& constraint) {
@@ -50,7 +74,13 @@ struct Shape {
 Shape ShapeOf(KyrBaseUnknown* element) {
     Shape shape;
     KyrDMElement2D* geometry = Geometry(element);
-    if (!geometry) return shape;
+    if (!geometry) {
+        // A segment of the geometric modeler (an edge projected into the view) is read as it is and never moved.
+        IDMCurve2D_var curve(element);
+        if (curve && element->IsAKindOf("KyrPLine") && SUCCEEDED(curve->GetEndPoints(shape.a, shape.b)))
+            shape.kind = Shape::Line;
+        return shape;
+    }
     double v[4] = {0, 0, 0, 0};
     geometry->ReadUnknowns(v);
     if (dynamic_cast<KyrDMPoint2D*>(geometry)) {

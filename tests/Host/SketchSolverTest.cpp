@@ -11,6 +11,7 @@
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrDrwConnector.h"
 #include "KyrHostSession.h"
 #include "KyrSketchSolver.h"
 
@@ -183,6 +184,33 @@ const Case kCases[] = {
          EXPECT_NEAR(40.0, At(p.get()).DistanceTo(At(q.get())), 1e-9);
          EXPECT_NEAR(50.0, At(o.get()).DistanceTo(At(q.get())), 1e-9);
          EXPECT_EQ(KyrMathPoint2D(0, 0), At(o.get()));
+     }},
+    {"ConnectorsStandForTheirGeometry",
+     [] {
+         // q 40 from a fixed p and 30 from a fixed r, 50 from p: first through a connector on q, then through a
+         // connector feature pointing at r. Both meet q, so one component holds both.
+         Point p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({20, 10})),
+               r = KyrAdopt(new KyrDMPoint2D({0, 50}));
+         p->SetFixed(true);
+         r->SetFixed(true);
+         auto onQ = KyrAdopt(new KyrDrwConnector(3));
+         onQ->AppendElement(U(q.get()));
+         auto atR = KyrAdopt(new KyrDrwConnector(3));
+         atR->SetConnectorFeature(true);
+         atR->AppendPointed(U(r.get()));
+         auto pq = Driving(2, 40.0, U(p.get()), static_cast<KyrIDrwConnector*>(onQ.get()));
+         auto qr = Driving(2, 30.0, U(q.get()), static_cast<KyrIDrwConnector*>(atR.get()));
+         ASSERT_TRUE(KyrSketchSolver::SolveChanged());
+         EXPECT_NEAR(40.0, At(p.get()).DistanceTo(At(q.get())), 1e-9);
+         EXPECT_NEAR(30.0, At(q.get()).DistanceTo(At(r.get())), 1e-9);
+         EXPECT_EQ(KyrMathPoint2D(0, 50), At(r.get()));
+         EXPECT_EQ(1, pq->GetDiagnosis());
+         EXPECT_EQ(1, qr->GetDiagnosis());
+         // A connector on nothing the solver knows is measured as nothing: its constraint does not converge.
+         auto onNothing = KyrAdopt(new KyrDrwConnector(3));
+         auto lost = Driving(2, 10.0, U(q.get()), static_cast<KyrIDrwConnector*>(onNothing.get()));
+         EXPECT_EQ(E_FAIL, lost->UpdateDYSConstraint());
+         EXPECT_EQ(0, lost->GetDiagnosis());
      }},
     {"AnInconsistentPairIsPutBackAndOthersAreUntouched",
      [] {

@@ -6,6 +6,7 @@
 #include "DimensionBuilder.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
@@ -46,6 +47,10 @@ protected:
         return data;
     }
     KyrBaseUnknown_var Wireframe() const { return MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry); }
+    static KyrBaseUnknown_var Curve() {
+        auto line = KyrAdopt(new KyrDMLine2D({0.0, 0.0}, {10.0, 0.0}));
+        return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
+    }
     KyrBaseUnknown_var Connector(bool furtive) const {
         auto* connector = new KyrDrwConnector(1);
         connector->SetConnectorFeature(true);
@@ -124,7 +129,8 @@ TEST_F(DimAvailability, ConnectorsOnFurtiveGeometryFollowTheModeAndOthersDoNot) 
 }
 
 TEST_F(DimAvailability, TheParentCheckAnswersBeforeLookingAtParentsWhenItCan) {
-    Connect(2, {Wireframe(), Wireframe()}).parentCheck = 0;
+    // A hybrid constraint between two 2D curves asks for no parent check.
+    Connect(2, {Curve(), Curve()}).hybrid = true;
     EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
     Connect(2, {Wireframe(), Wireframe()});
     SetCreationType(6);

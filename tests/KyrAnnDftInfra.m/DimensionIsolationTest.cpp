@@ -168,7 +168,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
           "AssociateToEquivalentGeometry", "Build"},
          7,
          false,
@@ -207,7 +207,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          1,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
           "AssociateToEquivalentGeometry", "Build"},
          7,
          false,
@@ -220,7 +220,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
           "AssociateToEquivalentGeometry", "Build"},
          7,
          false,
@@ -233,7 +233,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
           "AssociateToEquivalentGeometry", "Build"},
          7,
          false,
@@ -246,7 +246,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E1", "SaveChamferValues", "GetConstraintSetting constraint", "Delete constraint",
+         {"Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
           "AssociateToEquivalentGeometry", "Build"},
          7,
          false,
@@ -340,8 +340,8 @@ TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
     TestDimConstraint::Of(made.get()).name = "new";
     Local().onAssociate = [&] { SetHolder(made.get()); };
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint",
-                       "Delete constraint", "AssociateToEquivalentGeometry", "SetConstraintSetting new 42", "Build"}),
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint",
+                       "Delete constraint", "AssociateToEquivalentGeometry", "SetDimCstInteger new 42", "Build"}),
               TestCallJournal::Calls());
     EXPECT_TRUE(Removed(constraint));
     EXPECT_TRUE(Removed(connectors[0]));
@@ -377,7 +377,7 @@ TEST_F(DimensionIsolation, AMarkedDimensionTakesTheDeleteRoad) {
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
     const int updates = Updates();
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetConstraintSetting constraint",
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint",
                        "Delete constraint", "AssociateToEquivalentGeometry", "Build", "AnnIsolate 0"}),
               TestCallJournal::Calls());
     EXPECT_EQ(2, Updates() - updates);

@@ -1,6 +1,7 @@
 // An annotation dimension as a constraint: its KyrICst passed to its data set's, the defaults without one, the
 // drafting model interface that always fails, and the precondition of dimension constraints.
 #include <cmath>
+#include <functional>
 
 #include "ConstraintDYS.h"
 #include "KyrAnnDimFactory.h"
@@ -9,6 +10,7 @@
 #include "KyrIAnnDimension.h"
 #include "KyrICst.h"
 #include "KyrIActivate.h"
+#include "KyrIActivateInternal.h"
 #include "KyrIDrwDrwDimMdl.h"
 #include "KyrILgcDimension.h"
 #include "KyrPreCondForDimCst.h"
@@ -132,16 +134,38 @@ namespace {
 TEST_F(AnnDimensionConstraint, AnAnnotationDimensionIsNeverActiveAndRefusesBothRequests) {
     KyrBaseUnknown_var dimension = NewDimension();
     KyrIActivate_var activation(dimension.get());
+    KyrIActivateInternal_var internal(dimension.get());
     ASSERT_TRUE(activation);
-    int activity = 7;
-    EXPECT_EQ(S_OK, activation->GetActivity(&activity));
-    EXPECT_EQ(0, activity);
-    EXPECT_EQ(E_INVALIDARG, activation->GetActivity(nullptr));
-    EXPECT_EQ(E_FAIL, activation->Activate());
-    EXPECT_EQ(E_FAIL, activation->Deactivate());
-    EXPECT_EQ(S_OK, activation->GetActivity(&activity));
-    EXPECT_EQ(0, activity);
+    ASSERT_TRUE(internal);
+    // Both interfaces give the same three answers, in the same order.
+    struct Slots {
+        const char* what;
+        std::function<HRESULT(int*)> activity;
+        std::function<HRESULT()> activate, deactivate;
+    };
+    const Slots interfaces[] = {
+        {"KyrIActivate", [&](int* a) { return activation->GetActivity(a); }, [&] { return activation->Activate(); },
+         [&] { return activation->Deactivate(); }},
+        {"KyrIActivateInternal", [&](int* a) { return internal->GetActivity(a); }, [&] { return internal->Activate(); },
+         [&] { return internal->Deactivate(); }},
+    };
+    for (const Slots& slots : interfaces) {
+        SCOPED_TRACE(slots.what);
+        int activity = 7;
+        EXPECT_EQ(S_OK, slots.activity(&activity));
+        EXPECT_EQ(0, activity);
+        EXPECT_EQ(E_INVALIDARG, slots.activity(nullptr));
+        EXPECT_EQ(E_FAIL, slots.activate());
+        EXPECT_EQ(E_FAIL, slots.deactivate());
+        activity = 7;
+        EXPECT_EQ(S_OK, slots.activity(&activity));
+        EXPECT_EQ(0, activity);
+    }
+    // The deactivation query the drafting code asks: not deactivated.
+    EXPECT_EQ(0, internal->IsDeactivated());
     // A drafting dimension answers no such activation.
-    EXPECT_FALSE(KyrIActivate_var(drawing.MakeFeature("DrwDimension").get()));
+    KyrISpecObject_var drafting = drawing.MakeFeature("DrwDimension");
+    EXPECT_FALSE(KyrIActivate_var(drafting.get()));
+    EXPECT_FALSE(KyrIActivateInternal_var(drafting.get()));
 }
 }  // namespace

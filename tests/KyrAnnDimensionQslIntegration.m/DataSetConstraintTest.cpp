@@ -4,6 +4,13 @@
 #include <cmath>
 
 #include "DataSetFixture.h"
+#include "IDMCurve2D.h"
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnn3DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnApplicativeConnectorStandIn.h"
+#include "KyrDrwView.h"
+#include "KyrIAnnDimensionalDataSet.h"
 #include "KyrCstModes.h"
 #include "KyrI2DHybConstraint.h"
 #include "KyrIAnnGeometryConnection.h"
@@ -101,6 +108,57 @@ TEST_F(DataSetConstraint, TwoReferencesFillTwoListsAndOnlyThreeOfFourAreUsed) {
     EXPECT_EQ(S_OK, hybrid->GetHybridGeometries(g1, g2, g3));
     ASSERT_EQ(1, g3.Size());
     EXPECT_TRUE(g3[1]->IsEqual(U(lines[2].get())));
+    EXPECT_TRUE(Checks().empty());
+}
+
+// An applicative connector in the view takes part as the edge it ties, projected into the view as a curve; one
+// in no view, or whose edge projects to no curve, is taken as it is or adds nothing.
+TEST_F(DataSetConstraint, AnApplicativeConnectorTakesPartAsItsEdgeProjectedIntoTheView) {
+    Dimension()->SetConstrained(true);
+    // A front view: its plane holds the model's x and z axes.
+    const KyrMathPlane front(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 0, 1));
+    dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get()))->SetViewPlane(front);
+    KyrIAnn2DPresentationContext_var context(drawing.view.get());
+    ASSERT_TRUE(context);
+    // The data set's item refers to an applicative connector (of the view, or of none) that ties the edge.
+    struct Tied {
+        KyrBaseUnknown_var edge;
+        KyrSmartPtr<KyrAnnApplicativeConnectorStandIn> connector, item;
+    };
+    auto tie = [&](const KyrAnn3DGeometry& geometry, bool inView) {
+        Tied tied{KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrSpecObject("Edge", "Edge"))), nullptr, nullptr};
+        KyrAnnAnnotable::ScriptGeometry(tied.edge.get(), KyrAnn2DGeometry(), geometry);
+        tied.connector = KyrAdopt(new KyrAnnApplicativeConnectorStandIn(tied.edge.get()));
+        if (inView) tied.connector->SetView(context.get());
+        tied.item = KyrAdopt(
+            new KyrAnnApplicativeConnectorStandIn(static_cast<KyrIAnnApplicativeConnector*>(tied.connector.get())));
+        KyrIAnnDimensionalDataSet_var(dataSet.get())
+            ->AddComponent(static_cast<KyrIAnnApplicativeConnector*>(tied.item.get()));
+        return tied;
+    };
+    const KyrMathPoint a(0, 7, 0), b(30, 7, 40);
+    const Tied edge = tie(KyrAnn3DGeometry(2, {a, b}), true);
+    const Tied elsewhere = tie(KyrAnn3DGeometry(2, {a, b}), false);
+    const Tied point = tie(KyrAnn3DGeometry(1, {a}), true);
+
+    KyrListValKyrBaseUnknown_var g1, g2, g3;
+    ASSERT_EQ(S_OK, KyrI2DHybConstraint_var(dataSet.get())->GetHybridGeometries(g1, g2, g3));
+    // The edge as a curve of the view, from one end to the other as the plane sees them.
+    ASSERT_EQ(1, g1.Size());
+    ASSERT_TRUE(g1[1]->IsAKindOf("KyrCurve"));
+    KyrMathPoint2D start, end;
+    ASSERT_EQ(S_OK, IDMCurve2D_var(g1[1].get())->GetEndPoints(start, end));
+    double u = 0, v = 0;
+    front.GetParams(a, u, v);
+    EXPECT_NEAR(0.0, start.DistanceTo(KyrMathPoint2D(u, v)), 1e-9);
+    front.GetParams(b, u, v);
+    EXPECT_NEAR(0.0, end.DistanceTo(KyrMathPoint2D(u, v)), 1e-9);
+    // A connector in no view is taken as it is.
+    ASSERT_EQ(1, g2.Size());
+    EXPECT_EQ(static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnApplicativeConnector*>(elsewhere.connector.get())),
+              g2[1]->GetImpl());
+    // A point projects to no curve: nothing.
+    EXPECT_EQ(0, g3.Size());
     EXPECT_TRUE(Checks().empty());
 }
 

@@ -1,9 +1,15 @@
-// A constrained annotation dimension's data set is an equation of the solver: a sketch line and a projected (fixed)
-// edge held at 90 degrees follow the dimension's "valAsAngle" once it is stored as 60; measured again, the line no
-// longer follows. Expected directions are computed here from the angles given.
+// A constrained annotation dimension's data set is an equation of the solver: a sketch line and a fixed edge held at
+// 90 degrees follow the dimension's "valAsAngle" once it is stored as 60; measured again, the line no longer
+// follows. A 3D edge tied by an applicative connector of the view holds the line as its projection. Expected
+// directions are computed here from the angles given.
 #include <cmath>
 
 #include "DataSetFixture.h"
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnn3DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnApplicativeConnectorStandIn.h"
+#include "KyrIAnnDimensionalDataSet.h"
 #include "KyrCstModes.h"
 #include "KyrDictionary.h"
 #include "KyrI2DHybConstraint.h"
@@ -61,6 +67,49 @@ TEST_F(DataSetSolve, TheLineFollowsTheStoredAngleWhileConstrained) {
     EXPECT_FALSE(Dimension()->IsConstrained());
     angle->ValuateStored(30.0);
     EXPECT_NEAR(60.0, AngleOf(line.get()), 1e-6);
+}
+
+// The edge as a 3D edge of the part, tied by an applicative connector of the view and projected into it.
+class DataSetSolveOnAnEdge : public DataSetFixture {
+protected:
+    void SetUp() override {
+        DataSetFixture::SetUp();
+        // Seen in the view's plane (the model's x and y axes) along (1, 1).
+        KyrAnnAnnotable::ScriptGeometry(edge.get(), KyrAnn2DGeometry(),
+                                        KyrAnn3DGeometry(2, {KyrMathPoint(0, 0, 5), KyrMathPoint(10, 10, 5)}));
+        connector->SetView(KyrIAnn2DPresentationContext_var(drawing.view.get()).get());
+        item =
+            KyrAdopt(new KyrAnnApplicativeConnectorStandIn(static_cast<KyrIAnnApplicativeConnector*>(connector.get())));
+        KyrIAnnDimensionalDataSet_var(dataSet.get())
+            ->AddComponent(static_cast<KyrIAnnApplicativeConnector*>(item.get()));
+        Reference(line.get());
+        KyrAnnDimFactory::SetKinds(dimension.get(), KyrAnnDimFactory::Angle);
+        KyrAnnDimFactory::SetMeasuredValue(dimension.get(), kPi / 4);
+    }
+
+    KyrBaseUnknown_var edge = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrSpecObject("Edge", "Edge")));
+    KyrSmartPtr<KyrAnnApplicativeConnectorStandIn> connector =
+        KyrAdopt(new KyrAnnApplicativeConnectorStandIn(edge.get()));
+    KyrSmartPtr<KyrAnnApplicativeConnectorStandIn> item;
+    KyrSmartPtr<KyrDMLine2D> line = KyrAdopt(new KyrDMLine2D({0, 0}, {0, 10}));
+};
+
+TEST_F(DataSetSolveOnAnEdge, TheLineFollowsTheAngleToTheProjectedEdge) {
+    KyrICst_var cst(dataSet.get());
+    cst->SetCstMode(KyrCstVal_Mode_Constrained);
+    ASSERT_TRUE(Dimension()->IsConstrained());
+    KyrIParmAsStored_var angle(KyrIDimCst_var(dataSet.get())->GetValueParameter().get());
+    ASSERT_TRUE(angle);
+    angle->ValuateStored(60.0);
+    // 60 degrees from the projected edge's direction (45 degrees).
+    EXPECT_NEAR(105.0, AngleOf(line.get()), 1e-6);
+    KyrRawCollint diagnoses;
+    EXPECT_EQ(S_OK, KyrI2DHybConstraint_var(dataSet.get())->Analyse(diagnoses));
+    ASSERT_EQ(1, diagnoses.Size());
+    EXPECT_EQ(1, diagnoses[1]);
+    // The data set itself reports nothing (the dimension's build, run by the switch, reports its own).
+    for (const CheckReport& check : Checks())
+        EXPECT_EQ(std::string::npos, check.source.find("KyrAnnDimensionQslIntegration.m")) << check.source;
 }
 
 TEST_F(DataSetSolve, SwitchingToConstrainedTwiceFollowsTheValueOnce) {

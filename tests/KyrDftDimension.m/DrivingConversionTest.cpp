@@ -8,6 +8,7 @@
 #include "DimConstraintFixture.h"
 #include "KyrCstModes.h"
 #include "KyrCstAttributes.h"
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwViewDefinitionStandIns.h"
 #include "KyrDrwView.h"
@@ -109,9 +110,39 @@ TEST_F(DrivingConversion, GeometryAndAConnectorGetAHybridConstraintOnTheConnecto
     KyrIDrwConnector_var second(now->GetCstElement(2).get());
     ASSERT_TRUE(second);
     EXPECT_NE(static_cast<KyrBaseUnknown*>(connector.get()), second->GetImpl());
-    // The connector it duplicates is gone.
+    // The connector it duplicates is gone; the duplicate lives in the view.
     EXPECT_TRUE(connector->IsRemoved());
+    const std::vector<KyrIDrwConnector_var> inView = KyrDbiDrwConnectorFact::InView(drawing.view.get());
+    ASSERT_EQ(1u, inView.size());
+    EXPECT_EQ(second->GetImpl(), inView[0]->GetImpl());
 
+    ExpectEditionAndSubscriptionsBack();
+}
+
+TEST_F(DrivingConversion, AHybridConstraintOnAConnectorIsSolvedOnTheGeometryItStandsOn) {
+    // A free sketch point and a connector on a point the sketch cannot move, 50 apart.
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), held = KyrAdopt(new KyrDMPoint2D({30, 40}));
+    held->SetFixed(true);
+    auto connector = KyrAdopt(new KyrDrwConnector(3));
+    connector->SetConnectorFeature(true);
+    connector->SetHolderView(drawing.view.get());
+    connector->AppendElement(U(held.get()));
+    Measured(2, U(p.get()), static_cast<KyrIDrwConnector*>(connector.get()));
+    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 25.0;
+    AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
+
+    KyrBaseUnknown_var tied = Tied();
+    ASSERT_TRUE(KyrI2DHybConstraint_var(tied.get()));
+    // Solved when the switch closed: the free point is 25 from the held one, which stayed.
+    KyrMathPoint2D a, b;
+    p->GetCoordinates(a);
+    held->GetCoordinates(b);
+    EXPECT_NEAR(25.0, a.DistanceTo(b), 1e-6);
+    EXPECT_EQ(KyrMathPoint2D(30, 40), b);
+    auto* solved = dynamic_cast<KyrMfCst*>(tied->GetImpl());
+    ASSERT_NE(nullptr, solved);
+    EXPECT_EQ(1, solved->GetDiagnosis());
+    EXPECT_EQ(1, TestViewSketch::Data().solves);
     ExpectEditionAndSubscriptionsBack();
 }
 
@@ -179,6 +210,8 @@ TEST_F(DrivingConversion, AConversionThatMakesNothingLeavesAllAsItWas) {
         EXPECT_FALSE(old->IsRemoved());
         EXPECT_EQ(KyrCstVal_Mode_Measured, old->GetCstMode());
         EXPECT_FALSE(connector->IsRemoved());
+        // No duplicate of the connector is left in the view.
+        EXPECT_TRUE(KyrDbiDrwConnectorFact::InView(drawing.view.get()).empty());
         ExpectEditionAndSubscriptionsBack();
         View()->SetRefusingConstraints(false);
     }

@@ -10,6 +10,7 @@
 #include "DistanceDimensionFixture.h"
 #include "KyrAnnDescription.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrI2DWFGeometry.h"
@@ -73,6 +74,21 @@ protected:
         EXPECT_NEAR(value, object->GetValue()->GetValue(), kTolerance);
         EXPECT_FALSE(ImpossibleUpdate());
     }
+    // Whether the dimension's parents are checked: a hybrid constraint whose first element is a 2D curve asks for
+    // no check; the first parent is given back when a check is asked again.
+    void RequireParentCheck(bool required) {
+        TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
+        if (data.hybrid == !required) return;
+        data.hybrid = !required;
+        if (!required) {
+            firstParent = data.geometries[0];
+            auto line = KyrAdopt(new KyrDMLine2D({0.0, -10.0}, {0.0, -20.0}));
+            data.geometries[0] = KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
+        } else {
+            data.geometries[0] = firstParent;
+        }
+    }
+    KyrBaseUnknown_var firstParent;
 };
 
 TEST_F(DimensionBuildEndToEnd, EveryBuildModeAndTheFeatureLinkOneElementOnTheDimensionsPoints) {
@@ -105,13 +121,13 @@ TEST_F(DimensionBuildEndToEnd, TheElementGoesIntoTheDrawingsLegacyModelWhichever
 // without subscribing: the element they replace goes all the same.
 TEST_F(DimensionBuildEndToEnd, TheReplacedElementGoesWhenANewOneIsLinkedWithoutSubscription) {
     ASSERT_EQ(0, model->Build(10));
-    TestGeometryConnection::Of(constraint.get()).parentCheck = 0;
+    RequireParentCheck(false);
     for (int build = 0; build < 2; ++build) {
         EXPECT_EQ(0, model->Build(10));
         EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel())) << build;
         EXPECT_TRUE(Linked());
     }
-    TestGeometryConnection::Of(constraint.get()).parentCheck = 1;
+    RequireParentCheck(true);
     ASSERT_EQ(S_OK, model->SetExtLinesVisibility(2, 2));  // the next build's codes differ from these
     ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
     EXPECT_EQ(0, model->Build(15));
@@ -241,7 +257,7 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         Dimension("DimInst")->SetInt(c.creationType, DimensionInstanceBlock.CreationType().SlotIndex);
-        TestGeometryConnection::Of(constraint.get()).parentCheck = c.parentCheck;
+        RequireParentCheck(c.parentCheck != 0);
         if (c.linked) {
             ASSERT_EQ(0, model->Build(22));
             ASSERT_TRUE(Linked());

@@ -9,10 +9,17 @@
 #include "DimensionLineFixture.h"
 #include "DimensionObjectFixture.h"
 #include "DimensionSystemFixture.h"
+#include "CCPTestDoubles.h"
+#include "ConstraintDRW.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrCstAttributes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrICst.h"
+#include "KyrISketch.h"
+#include "KyrSpecContainer.h"
+#include "contracts/TestViewSketch.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrMathConstants.h"
@@ -26,12 +33,26 @@
 namespace {
 constexpr double Eps = 1.0e-9;
 
+// A constraint of the view seen as the geometry connection of its dimension: its elements, in order.
+class ConstraintConnection : public KyrIAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        geometries = KyrListValKyrBaseUnknown_var();
+        KyrICst_var constraint(GetImpl());
+        for (int index = 1; constraint && index <= 3; ++index)
+            if (KyrBaseUnknown_var element = constraint->GetCstElement(index)) geometries.Append(element);
+        return S_OK;
+    }
+    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        connection = GetImpl();
+        return S_OK;
+    }
+};
+
 class DimensionLineDirection : public DimensionLineFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionLineFixture::SetUp());
-        // The mode sequence asked while the direction changes is the handler's: a double records it.
-        TestDrivingDimension::AttachHandlerDouble();
         TestViewLegacyServices::Attach();
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         ASSERT_TRUE(constraint);
@@ -48,6 +69,23 @@ protected:
     }
 
     TestConnectionData& Constraint() { return TestGeometryConnection::Of(constraint.get()); }
+    // The dimension tied to a new driving 2D constraint of its container, a distance of two vertical lines of the
+    // view 4 apart.
+    void NewDrivingConstraint() {
+        auto made = KyrAdopt<KyrMfCst>(new ConstraintDRW("Distance", 2));
+        made->SetCstElement(1, Line({0.0, 0.0}, {0.0, 5.0}, drawing.view.get()).get());
+        made->SetCstElement(2, Line({4.0, 0.0}, {4.0, 5.0}, drawing.view.get()).get());
+        made->SetCstMode(KyrCstVal_Mode_Constrained);
+        KyrISpecObject_var feature(dimension.feature.get());
+        KyrSpecContainer* container = KyrSpecContainer::FromComponent(KyrAdopt(feature->GetFeatContainer()).get());
+        ASSERT_TRUE(container);
+        container->AddFeature(made.get());
+        constraint = KyrISpecObject_var(static_cast<KyrSpecObject*>(made.get()));
+        SetDimensionHolder(dimension.feature.get(), constraint.get());
+        KyrIDrwSubscriber_var early(dimension.dimensionEarly.get());
+        early->Unsubscribe();
+        early->Subscribe();
+    }
     TestDrivingData& Driving() { return TestDrivingDimension::Of(dimension.feature.get()); }
     std::string DirectionWord() {
         auto found = Constraint().attributes.find(KyrCstAttr_Direction);
@@ -271,7 +309,7 @@ TEST_F(DimensionLineDirection, RadiiAndDiametersChangeTypeWithTheProjection) {
         bool funnelKept;  // only a projected radius or diameter made true-value loses its funnel
     };
     const Case cases[] = {{6, 3, 5, false}, {10, 3, 9, false}, {5, 1, 6, true},
-                          {9, 2, 10, true},  {5, 3, 5, true},   {6, 1, 6, true}};
+                          {9, 2, 10, true}, {5, 3, 5, true},   {6, 1, 6, true}};
     KyrIDrwDimExtensionLineLinear_var lines(dimension.linesEarly.get());
     ASSERT_TRUE(lines);
     for (const Case& c : cases) {
@@ -315,27 +353,52 @@ TEST_F(DimensionLineDirection, RepresentationZeroChangesNoAttributeNorSubscripti
     EXPECT_TRUE(subscriber->IsSubscribed());
 }
 
+// A driving dimension is measured while its direction changes (its constraint replaced by a measured one of the
+// view) and driving again after when it can drive (on a new driving 2D constraint); the new direction is the
+// attribute of the constraint it ends on.
 TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
-    SetParents({Line({0.0, 0.0}, {0.0, 5.0}), Line({4.0, 0.0}, {4.0, 5.0})});
+    TestViewSketch::Attach();
+    TestViewSketch::Data().sketch = true;
+    // The constraints of the view are geometry connections of their elements and publish model events, so that
+    // the early object watches the one it ends on.
+    for (const char* type : {"ConstraintDRW", "ConstraintDYS"}) {
+        ASSERT_EQ(S_OK, TestModelEvents::Attach(type));
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ConstraintConnection>(type)));
+    }
     struct Case {
         int canDrive;
-        std::vector<int> modes;
+        int mode;  // the dimension's constraint mode at the end
     };
-    for (const Case& c : {Case{1, {1, 2}}, Case{0, {1}}}) {
+    for (const Case& c : {Case{1, 2}, Case{0, 1}}) {
         SCOPED_TRACE(c.canDrive);
+        // A driving distance of two vertical lines, tied to the dimension.
+        ASSERT_NO_FATAL_FAILURE(NewDrivingConstraint());
         StoreWord(333);
-        Driving().constraintMode = 2;
         Driving().canDrive = c.canDrive;
-        Driving().modesSet.clear();
+        Driving().drivingValue = 4.0;
+        KyrIAnnDimConstraintGeomHandler_var own(dimension.feature.get());
+        int mode = 0;
+        ASSERT_EQ(S_OK, own->GetConstraintMode(mode));
+        ASSERT_EQ(2, mode);
+        ASSERT_TRUE(KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed());
         const int before = dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->ModifiedCount();
         SetByVector(1, 1.0, 0.0);
-        EXPECT_EQ(c.modes, Driving().modesSet);
-        EXPECT_EQ(before + 1, dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->ModifiedCount());
-        EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
+
+        ASSERT_EQ(S_OK, own->GetConstraintMode(mode));
+        EXPECT_EQ(c.mode, mode);
+        // The constraint it ends on is a new one, holding the new direction.
+        KyrBaseUnknown* holder = nullptr;
+        ASSERT_EQ(S_OK, KyrIDrwDimDimension_var(dimension.feature.get())->GetConstraintOrParameter(holder));
+        KyrBaseUnknown_var now = KyrAdopt(holder);
+        ASSERT_TRUE(now);
+        EXPECT_NE(constraint->GetImpl(), now->GetImpl());
+        EXPECT_EQ(KyrUnicodeString(KyrCstVal_Direction_1),
+                  KyrICst_var(now.get())->GetCstAttribute(KyrCstAttr_Direction));
+        EXPECT_LT(before, dynamic_cast<KyrSpecObject*>(dimension.feature->GetImpl())->ModifiedCount());
+        // Watching the constraint it ends on; the view's sketch closed again.
+        EXPECT_TRUE(KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed());
+        EXPECT_EQ(0, KyrISketch_var(drawing.view.get())->IsInEditMode());
     }
-    KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
-    EXPECT_TRUE(subscriber->IsSubscribed());
-    EXPECT_TRUE(Checks().empty());
 }
 
 // Projected representations make the line parents that run along the axis points on them, at the end nearer

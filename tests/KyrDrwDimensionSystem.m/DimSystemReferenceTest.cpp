@@ -1,6 +1,8 @@
 // The reference a system is measured from, on members standing on constraints: the first member of a stacked
 // system, and in a chained system the member whose extension line passes nearest the pick point; a member picked
 // in a system measured from a geometry connection, made from the connection's selection.
+#include <functional>
+
 #include "DimSystemFixture.h"
 #include "CCPTestDoubles.h"
 #include "KyrAnn3D2DSelection.h"
@@ -38,8 +40,15 @@ TEST_F(DimSystemReference, AStackedSystemIsMeasuredFromItsFirstMember) {
     ASSERT_EQ(S_OK, Take(system.get(), first.get()));
     KyrBaseUnknown_var reference;
     KyrMathPoint2D origin;
-    // The constraint names no element 1 of its own: the member's geometry connection is the reference, without
-    // a selection asked for (S_FALSE).
+    // The first member's constraint names its element 1: that is the reference.
+    ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->GetSystemReference(reference, origin, nullptr, nullptr));
+    EXPECT_EQ(KyrMathPoint2D(0, 0), origin);
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(TestGeometryConnection::Of(constraints[0].get()).geometries[0]->GetImpl(), reference->GetImpl());
+    // A geometry connection that is no constraint names no element 1 of its own: the member's geometry connection
+    // is the reference, without a selection asked for (S_FALSE).
+    TestGeometryConnection::Of(constraints[0].get()).handler = false;
+    reference = nullptr;
     ASSERT_EQ(S_FALSE, KyrIDrwDimSystemMdl_var(system.get())->GetSystemReference(reference, origin, nullptr, nullptr));
     EXPECT_EQ(KyrMathPoint2D(0, 0), origin);
     ASSERT_TRUE(reference);
@@ -61,22 +70,33 @@ TEST_F(DimSystemReference, AChainedSystemTakesTheNearestExtensionLineAndSideTwoO
         const char* name;
         KyrMathPoint2D pick;
         KyrMathPoint2D origin;
-        int member;  // 0-based: the member whose geometry connection is the reference
+        int member;   // 0-based: the member whose constrained element is the reference
+        int element;  // the element of its constraint on that side
     };
     const Row rows[] = {
-        {"near the first line", {1, 30}, {0, 0}, 0},
-        {"on the shared line: the last winner, side 1 of the second", {50, 30}, {50, 0}, 1},
-        {"between the second's lines, equal distances: side 2", {85, 30}, {120, 0}, 1},
+        {"near the first line", {1, 30}, {0, 0}, 0, 1},
+        {"on the shared line: the last winner, side 1 of the second", {50, 30}, {50, 0}, 1, 1},
+        {"between the second's lines, equal distances: side 2", {85, 30}, {120, 0}, 1, 2},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        KyrBaseUnknown_var reference;
-        KyrMathPoint2D origin;
-        ASSERT_EQ(S_OK, model->GetSystemReference(reference, origin, &row.pick, nullptr));
-        EXPECT_EQ(row.origin, origin);
-        ASSERT_TRUE(reference);
-        EXPECT_EQ(constraints[row.member]->GetImpl(), reference->GetImpl());
-    }
+    // Each pick gives its origin and, as the reference, what the row expects.
+    auto expectReferences = [&](const std::function<KyrBaseUnknown*(const Row&)>& expected) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            KyrBaseUnknown_var reference;
+            KyrMathPoint2D origin;
+            ASSERT_EQ(S_OK, model->GetSystemReference(reference, origin, &row.pick, nullptr));
+            EXPECT_EQ(row.origin, origin);
+            ASSERT_TRUE(reference);
+            EXPECT_EQ(expected(row), reference->GetImpl());
+        }
+    };
+    expectReferences([&](const Row& row) {
+        return TestGeometryConnection::Of(constraints[row.member].get()).geometries[row.element - 1]->GetImpl();
+    });
+    // Members whose connections are no constraints: the connection nearest the pick is the reference.
+    for (const KyrISpecObject_var& constraint : constraints)
+        TestGeometryConnection::Of(constraint.get()).handler = false;
+    expectReferences([&](const Row& row) { return constraints[row.member]->GetImpl(); });
 }
 
 TEST_F(DimSystemReference, ACopiedConnectorReferenceAnswersTheItemsOfAFilterAndTheProduct) {

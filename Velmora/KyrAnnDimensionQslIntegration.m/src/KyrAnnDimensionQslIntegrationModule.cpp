@@ -13,6 +13,7 @@ KyrRegModule KyrAnnDimensionQslIntegrationModule() {
         KyrBOAEntry(KyrICst, KyrEDimensionICst, "AnnDimension"),
         KyrBOAEntry(KyrIDrwDrwDimMdl, KyrEDrwDrwDimMdlAnnDimension, "AnnDimension"),
         KyrTIEEntry(KyrIActivate, KyrEDimensionActivate, "AnnDimension"),
+        KyrTIEEntry(KyrIActivateInternal, KyrEDimensionActivate, "AnnDimension"),
         // Its dimensional data set, seen by the solver and the constraint modeler.
         KyrTIEEntry(KyrICstInternal, KyrEDimDataSetCstforQsl, "AnnDimensionalDataSet"),
         KyrTIEEntry(KyrI2DHybConstraint, KyrEDimDataSetCstforQsl, "AnnDimensionalDataSet"),

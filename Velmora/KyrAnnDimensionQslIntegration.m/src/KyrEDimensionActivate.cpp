@@ -9,3 +9,9 @@ HRESULT KyrEDimensionActivate::GetActivity(int* activity) {
     *activity = 0;
     return S_OK;
 }
+
+int KyrEDimensionActivate::IsDeactivated() {
+    int activity = 0;
+    GetActivity(&activity);
+    return activity;
+}

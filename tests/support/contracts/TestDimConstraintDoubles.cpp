@@ -1,10 +1,12 @@
 #include "contracts/TestDimConstraintDoubles.h"
 
 #include "KyrAnnDescription.h"
+#include "KyrCstModes.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrICst.h"
+#include "KyrIDimCst.h"
 #include "KyrSpecLifeCycleObjectExt.h"
-#include "contracts/TestNeutralConstraintHandler.h"
 
 namespace {
 struct DoublesState : KyrSessionState {
@@ -16,31 +18,34 @@ DoublesState& State() {
     return KyrHostSession::State<DoublesState>();
 }
 
-class Handler : public TestNeutralConstraintHandler {
+// The constraint itself, as the library's constraint-geometry handler of a 2D constraint reads it: its type and
+// elements 1 to 3 (KyrICst), and its integer setting (KyrIDimCst's angle sector, read and written unchanged).
+class Constraint : public KyrICst {
 public:
-    HRESULT GetNbConstrainedElements(int& count) override {
-        count = 0;
-        for (auto& element : Data().elements) count += element ? 1 : 0;
-        return S_OK;
-    }
-    KyrBaseUnknown* GetConstrainedElement(int index) override {
+    int GetCstType() override { return Data().type; }
+    KyrUnicodeString GetCstMode() override { return KyrCstVal_Mode_Measured; }
+    KyrBaseUnknown_var GetCstElement(int index) override {
         if (index < 1 || index > 3) return nullptr;
-        KyrBaseUnknown* element = Data().elements[index - 1].get();
-        if (element) element->AddRef();
-        return element;
+        return Data().elements[index - 1];
     }
-    HRESULT SetConstrainedElement(int index, KyrBaseUnknown* element) override {
+    HRESULT SetCstElement(int index, KyrBaseUnknown* element) override {
         if (index < 1 || index > 3) return E_INVALIDARG;
         Data().elements[index - 1] = element;
         return S_OK;
     }
-    int GetConstraintType() override { return Data().type; }
-    int GetConstraintSetting() override {
-        TestCallJournal::Record("GetConstraintSetting " + Data().name);
+
+private:
+    TestConstraintData& Data() { return TestDimConstraint::Of(GetImpl()); }
+};
+
+class DimensionalConstraint : public KyrIDimCst {
+public:
+    int GetDimCstAngleSector() override {
+        TestCallJournal::Record("GetDimCstAngleSector " + Data().name);
         return Data().setting;
     }
-    void SetConstraintSetting(int setting) override {
-        TestCallJournal::Record("SetConstraintSetting " + Data().name + " " + std::to_string(setting));
+    void SetDimCstInteger(int setting) override {
+        TestCallJournal::Record("SetDimCstInteger " + Data().name + " " + std::to_string(setting));
         Data().settingsWritten.push_back(setting);
     }
 
@@ -145,7 +150,10 @@ void Record(const std::string& call) {
 
 namespace TestDimConstraint {
 void Attach() {
-    ::Attach<KyrIAnnDimConstraintGeomHandler, Handler>("TestDimConstraint", IID_KyrIAnnDimConstraintGeomHandler);
+    // A 2D constraint of the sketcher: the library's own handler of such constraints answers for it.
+    KyrDictionary::SetLateTypeParent("TestDimConstraint", "ConstraintDRW");
+    ::Attach<KyrICst, Constraint>("TestDimConstraint", IID_KyrICst);
+    ::Attach<KyrIDimCst, DimensionalConstraint>("TestDimConstraint", IID_KyrIDimCst);
     ::Attach<KyrIDrwDimRepresentation, Representation>("TestDimConstraint", IID_KyrIDrwDimRepresentation);
     ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConstraint", IID_LifeCycleObject);
     ::Attach<KyrIDrwConnector, Connector>("TestDimConnector", IID_KyrIDrwConnector);

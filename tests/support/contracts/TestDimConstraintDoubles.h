@@ -1,5 +1,6 @@
-// Doubles of what a dimension's constraint answers for the isolation: the constraint-geometry handler (its
-// elements 1 to 3 and its integer setting) and the dimension representation, scripted per angle sector (the
+// Doubles of what a dimension's constraint answers for the isolation: a 2D constraint (late type parent
+// "ConstraintDRW", so that the library's constraint-geometry handler reads it) with its type, elements 1 to 3 and
+// integer setting, and the dimension representation, scripted per angle sector (the
 // value and seven points a computation gives), counting its computations. Features of late type
 // "TestDimConstraint" answer both, and features of late type "TestDimConnector" answer a drafting connector of a
 // kind the test sets; both record their removal. Every call the doubles take is recorded in the session's call
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrMathPoint2D.h"
@@ -28,8 +28,8 @@ struct TestSectorResult {
 struct TestConstraintData {
     std::string name = "constraint";
     KyrBaseUnknown_var elements[3];  // the elements 1 to 3 (null where absent); SetConstrainedElement writes them
-    int type = 0;                    // GetConstraintType (2: a distance between two elements)
-    int setting = 0;                 // GetConstraintSetting
+    int type = 0;                    // GetCstType (2: a distance between two elements)
+    int setting = 0;                 // the angle sector read and written unchanged (GetDimCstAngleSector)
     std::vector<int> settingsWritten;
     bool representation = true;  // whether the representation is answered
     // The computation: per sector the value and points it gives (a sector without a script gives value 0 and
@@ -49,7 +49,7 @@ struct TestConstraintData {
 struct TestConnectorData {
     std::string name = "connector";
     int kind = 1;
-    HRESULT kindStatus = S_OK;  // E_NOTIMPL: the kind is left as the caller preset it
+    HRESULT kindStatus = S_OK;                 // E_NOTIMPL: the kind is left as the caller preset it
     std::vector<KyrBaseUnknown_var> elements;  // what GetElements answers (the geometry it stands on)
 };
 

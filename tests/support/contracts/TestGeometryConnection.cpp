@@ -14,7 +14,10 @@
 #include "KyrSpecCopyEngine.h"
 #include "KyrSpecKinds.h"
 #include "PLMContextualLinkServices.h"
-#include "TestNeutralConstraintHandler.h"
+#include "KyrI2DHybConstraint.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrICst.h"
+#include "KyrIDimCst.h"
 
 namespace {
 struct ConnectionState : KyrSessionState {
@@ -72,45 +75,24 @@ public:
     }
 };
 
-// The handler of the connection's constraint: its type, elements (the connected geometries) and parent check.
-class Handler : public TestNeutralConstraintHandler {
+// The constraint the connection is: its type, mode, elements (the connected geometries) and text attributes.
+class Constraint : public KyrICst {
 public:
     TestConnectionData& Data() { return TestGeometryConnection::Of(this); }
-    HRESULT GetNbConstrainedElements(int& count) override {
-        count = 0;
-        for (auto& geometry : Data().geometries)
-            if (geometry) ++count;
-        return S_OK;
-    }
-    KyrBaseUnknown* GetConstrainedElement(int index) override {
+    int GetCstType() override { return Data().constraintType; }
+    KyrUnicodeString GetCstMode() override { return KyrUnicodeString(Data().mode.c_str()); }
+    void SetCstMode(KyrUnicodeString mode) override { Data().mode = mode.ConvertToChar(); }
+    KyrBaseUnknown_var GetCstElement(int index) override {
         auto& geometries = Data().geometries;
-        if (index < 1 || index > static_cast<int>(geometries.size()) || !geometries[index - 1]) return nullptr;
-        geometries[index - 1]->AddRef();
-        return geometries[index - 1].get();
+        if (index < 1 || index > static_cast<int>(geometries.size())) return nullptr;
+        return geometries[index - 1];
     }
-    int GetConstraintType() override { return Data().constraintType; }
-    KyrIPnxParm_var GetConstraintValueParameter() override { return Data().parameter; }
-    // A new array of the parameters given, each with a reference for the caller; null for none.
-    KyrBaseUnknown** ListConstraintValueParameters(int& count) override {
-        const auto& given = Data().valueParameters;
-        count = static_cast<int>(given.size());
-        if (given.empty()) return nullptr;
-        auto** answer = new KyrBaseUnknown*[given.size()];
-        for (size_t i = 0; i < given.size(); ++i) {
-            answer[i] = given[i].get();
-            if (answer[i]) answer[i]->AddRef();
-        }
-        return answer;
+    void GetCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3) override {
+        e1 = GetCstElement(1);
+        e2 = GetCstElement(2);
+        e3 = GetCstElement(3);
     }
-    int GetConstraintAngleSector() override { return Data().angleSector; }
-    HRESULT SetAngleSector(int sector) override {
-        Data().sectorsGiven.push_back(sector);
-        Data().angleSector = sector;
-        return S_OK;
-    }
-    unsigned char IsParentCheckRequired() override { return Data().parentCheck; }
-    unsigned char IsRadius() override { return Data().radius; }
-    HRESULT SetConstrainedElement(int index, KyrBaseUnknown* element) override {
+    HRESULT SetCstElement(int index, KyrBaseUnknown* element) override {
         if (index < 1 || index > 3) return E_INVALIDARG;
         auto& geometries = Data().geometries;
         if (static_cast<int>(geometries.size()) < index) geometries.resize(index);
@@ -118,15 +100,71 @@ public:
         ++Data().parentWrites;
         return S_OK;
     }
-    KyrString GetConstraintAttribute(const KyrString& name) override {
+    KyrUnicodeString GetCstAttribute(const KyrUnicodeString& name) override {
         auto& attributes = Data().attributes;
-        auto found = attributes.find(name.CastToCharPtr());
-        return found == attributes.end() ? KyrString() : KyrString(found->second);
+        auto found = attributes.find(name.ConvertToChar());
+        return found == attributes.end() ? KyrUnicodeString() : KyrUnicodeString(found->second.c_str());
     }
-    void SetConstraintAttribute(const KyrString& name, const KyrString& text) override {
-        Data().attributes[name.CastToCharPtr()] = text.CastToCharPtr();
+    void SetCstAttribute(const KyrUnicodeString& name, const KyrUnicodeString& text, int) override {
+        Data().attributes[name.ConvertToChar()] = text.ConvertToChar();
+    }
+    int GetAngleSector() override { return Data().angleSector; }
+};
+
+// Its dimensional side: value parameters, radius flag and angle sector.
+class DimensionalConstraint : public KyrIDimCst {
+public:
+    TestConnectionData& Data() { return TestGeometryConnection::Of(this); }
+    KyrIPnxParm_var GetValueParameter() override { return Data().parameter; }
+    // A new array of the parameters given (the caller's); null for none.
+    KyrBaseUnknown_var* ListValueParameters(int& count) override {
+        const auto& given = Data().valueParameters;
+        count = static_cast<int>(given.size());
+        if (given.empty()) return nullptr;
+        auto* answer = new KyrBaseUnknown_var[given.size()];
+        for (size_t i = 0; i < given.size(); ++i) answer[i] = KyrBaseUnknown_var(given[i].get());
+        return answer;
+    }
+    bool GetDimCstBoolean() override { return Data().radius != 0; }
+    int GetDimCstAngleSector() override { return Data().angleSector; }
+    void SetDimCstInteger(int sector) override {
+        Data().sectorsGiven.push_back(sector);
+        Data().angleSector = sector;
     }
 };
+
+class HybridConstraint : public KyrI2DHybConstraint {};
+
+void* CastConstraint(KyrBaseUnknown* object) {
+    auto* constraint = static_cast<Constraint*>(KyrCastTo<Constraint, Constraint>(object));
+    if (!constraint || !TestGeometryConnection::Of(constraint).handler) return nullptr;
+    return static_cast<KyrICst*>(constraint);
+}
+
+void* CastDimensional(KyrBaseUnknown* object) {
+    auto* constraint =
+        static_cast<DimensionalConstraint*>(KyrCastTo<DimensionalConstraint, DimensionalConstraint>(object));
+    if (!constraint || !TestGeometryConnection::Of(constraint).handler) return nullptr;
+    return static_cast<KyrIDimCst*>(constraint);
+}
+
+void* CastHybrid(KyrBaseUnknown* object) {
+    auto* hybrid = static_cast<HybridConstraint*>(KyrCastTo<HybridConstraint, HybridConstraint>(object));
+    if (!hybrid || !TestGeometryConnection::Of(hybrid).handler || !TestGeometryConnection::Of(hybrid).hybrid)
+        return nullptr;
+    return static_cast<KyrI2DHybConstraint*>(hybrid);
+}
+
+// The library's own handler of 2D constraints, answered while the connection is a constraint.
+const KyrDictionaryEntry* LibraryHandler() {
+    return KyrDictionary::Find("ConstraintDRW", IID_KyrIAnnDimConstraintGeomHandler);
+}
+
+void* CastHandler(KyrBaseUnknown* object) {
+    const KyrDictionaryEntry* entry = LibraryHandler();
+    if (!object || !entry || !TestGeometryConnection::Of(object).handler) return nullptr;
+    return entry->cast ? entry->cast(object) : object;
+}
 
 // The services of a connection: its targets resolved, and a proxy's contextual link.
 class ConnectionServices : public KyrIAnnGeometryConnectionServices {
@@ -155,11 +193,6 @@ public:
     }
 };
 
-void* CastHandler(KyrBaseUnknown* object) {
-    auto* handler = static_cast<Handler*>(KyrCastTo<Handler, Handler>(object));
-    if (!handler || !TestGeometryConnection::Of(handler).handler) return nullptr;
-    return static_cast<KyrIAnnDimConstraintGeomHandler*>(handler);
-}
 }  // namespace
 
 namespace TestGeometryConnection {
@@ -167,10 +200,21 @@ void Attach() {
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIAnnGeometryConnection,
         [] { return static_cast<KyrBaseUnknown*>(new Connection); }, &KyrCastTo<KyrIAnnGeometryConnection, Connection>);
+    // A 2D constraint of the sketcher; a connection that is no constraint hides the library's handler.
+    KyrDictionary::SetLateTypeParent("TestGeometryConnection", "ConstraintDRW");
     KyrDictionary::AttachFake(
-        "TestGeometryConnection", IID_KyrIAnnDimConstraintGeomHandler,
-        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new Handler)); },
-        &CastHandler);
+        "TestGeometryConnection", IID_KyrICst, [] { return static_cast<KyrBaseUnknown*>(new Constraint); },
+        &CastConstraint, true);
+    KyrDictionary::AttachFake(
+        "TestGeometryConnection", IID_KyrIDimCst,
+        [] { return static_cast<KyrBaseUnknown*>(new DimensionalConstraint); }, &CastDimensional, true);
+    KyrDictionary::AttachFake(
+        "TestGeometryConnection", IID_KyrI2DHybConstraint,
+        [] { return static_cast<KyrBaseUnknown*>(new HybridConstraint); }, &CastHybrid, true);
+    if (const KyrDictionaryEntry* handler = LibraryHandler())
+        KyrDictionary::AttachFake(
+            "TestGeometryConnection", IID_KyrIAnnDimConstraintGeomHandler,
+            [create = handler->create] { return create(); }, &CastHandler, true);
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIAnnGeometryConnectionServices,
         [] { return static_cast<KyrBaseUnknown*>(new ConnectionServices); },

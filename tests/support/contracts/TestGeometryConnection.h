@@ -1,7 +1,9 @@
-// A geometry connection as the geometry-connection services give it, with the constraint-geometry handler of its
-// constraint: both answer from data a test sets per feature of late type "TestGeometryConnection". The handler's
-// parents 1 to 3 are the connected geometries, which setting a parent replaces (growing the list as needed); its
-// text attributes are kept by name. A connection given the attribute "IsAProxyOf" (SetProxyLink) is a proxy: its
+// A geometry connection as the geometry-connection services give it, and the constraint it is: a 2D constraint
+// (late type parent "ConstraintDRW") whose KyrICst and KyrIDimCst answer from data a test sets per feature of late
+// type "TestGeometryConnection", read by the library's own constraint-geometry handler of 2D constraints. The
+// constraint's elements 1 to 3 are the connected geometries, which setting an element replaces (growing the list
+// as needed); its text attributes are kept by name. A connection that is no constraint (handler false) answers
+// neither interface nor the handler. A connection given the attribute "IsAProxyOf" (SetProxyLink) is a proxy: its
 // services answer the contextual link kept there and its resolved connection is the link's pointed object. A
 // pasted connection starts from the data of the connection it was copied from. Its services resolve its targets in
 // a context into new selections the test's function makes (none without one).
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrCstModes.h"
 #include "KyrIPnxParm.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionServices.h"
@@ -20,17 +22,20 @@
 struct TestConnectionData {
     std::vector<KyrBaseUnknown_var> geometries;  // the connected geometries, in order
     HRESULT resolved = S_OK;                     // the status of GetResolvedConnection
-    bool handler = true;                         // whether the constraint-geometry handler is answered
-    int constraintType = 0;
-    unsigned char parentCheck = 1;  // IsParentCheckRequired
+    bool handler = true;     // whether the connection is a constraint (KyrICst, KyrIDimCst and the handler answered)
+    int constraintType = 0;  // GetCstType
+    std::string mode = KyrCstVal_Mode_Measured.ConvertToChar();  // GetCstMode, as SetCstMode last wrote it
+    // A hybrid 2D constraint (KyrI2DHybConstraint answered): with a 2D curve first (or second) and no drafting
+    // connector beside it, the parents of its dimension need no check.
+    bool hybrid = false;
     std::function<void()> onBuild;  // run by the feature's build (which may raise a host error through it)
     int builds = 0;                 // the builds of the feature
     KyrIPnxParm_var parameter;      // the knowledge parameter of the constraint
-    int angleSector = 0;            // the angle sector of the constraint
-    std::vector<int> sectorsGiven;  // the angle sectors given to it, in order
+    int angleSector = 0;            // the angle sector of the constraint (GetDimCstAngleSector)
+    std::vector<int> sectorsGiven;  // the angle sectors given to it (SetDimCstInteger), in order
     std::map<std::string, std::string> attributes;  // the text attributes of the constraint, by name
-    int parentWrites = 0;                           // the parents set (SetConstrainedElement), counted
-    unsigned char radius = 0;                       // IsRadius: a radius rather than a diameter constraint
+    int parentWrites = 0;                           // the elements set (SetCstElement), counted
+    unsigned char radius = 0;                       // GetDimCstBoolean: a radius rather than a diameter constraint
     // The constraint's value parameters, listed in order (null entries kept).
     std::vector<KyrIPnxParm_var> valueParameters;
     // Appends to the list the selections the connection's targets resolve to in the context (the caller's).
@@ -39,7 +44,8 @@ struct TestConnectionData {
 };
 
 namespace TestGeometryConnection {
-// Makes the features of late type "TestGeometryConnection" answer both interfaces and build (counted).
+// Makes the features of late type "TestGeometryConnection" answer the connection, the constraint and build
+// (counted).
 void Attach();
 // The data a connection answers (set by the test).
 TestConnectionData& Of(KyrBaseUnknown* connection);

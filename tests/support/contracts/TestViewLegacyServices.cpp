@@ -21,16 +21,6 @@ struct LegacyServicesState : KyrSessionState {
     std::function<void(KyrBaseUnknown*)> onMade;
 };
 
-// A dimensional constraint made on elements: a connection of late type "TestGeometryConnection" (its
-// connection and handler are TestGeometryConnection's) that also answers KyrIDimCst.
-class TestDimensionalConstraint : public KyrSpecObject, public KyrIDimCst {
-public:
-    TestDimensionalConstraint() : KyrSpecObject("TestGeometryConnection", "Constraint") {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIDimCst) return static_cast<KyrIDimCst*>(this);
-        return KyrSpecObject::QueryOwnInterface(iid);
-    }
-};
 }  // namespace
 
 void* TestPointOnCurve::QueryOwnInterface(const KyrIID& iid) {
@@ -57,17 +47,19 @@ KyrIDimCst_var TestViewLegacyServices::CreateDimensionalConstraint(int kind, Kyr
     KyrBaseUnknown_var container = feature ? KyrAdopt(feature->GetFeatContainer()) : nullptr;
     KyrSpecContainer* holder = KyrSpecContainer::FromComponent(container.get());
     if (!state.refuse && holder) {
-        auto made = KyrAdopt(new TestDimensionalConstraint);
+        // A dimensional constraint made on the elements: a constraint of late type "TestGeometryConnection"
+        // (TestGeometryConnection's), whose constraint-geometry handler is the library's.
+        auto made = KyrAdopt(new KyrSpecObject("TestGeometryConnection", "Constraint"));
         holder->AddFeature(made.get());
         KyrBaseUnknown* connection = static_cast<KyrISpecObject*>(made.get());
         TestConnectionData& connected = TestGeometryConnection::Of(connection);
-        // A constraint of the kind asked: its handler answers that kind as its constraint type.
+        // A constraint of the kind asked: that kind is its constraint type.
         connected.constraintType = kind;
         for (int i = 0; i < selections.Size() && i < 3; ++i)
             connected.geometries.push_back(elements ? elements[i] : KyrBaseUnknown_var());
         state.constraints.back().made = connection;
         if (state.onMade) state.onMade(connection);
-        answer = KyrIDimCst_var(static_cast<KyrIDimCst*>(made.get()));
+        answer = KyrIDimCst_var(connection);
     }
     return answer;
 }

@@ -1,9 +1,8 @@
 // The legacy services of the drafting views ("View") as their neighbours use them: points made on curves, each
 // a point-on-curve feature that keeps its curve, parameter and ratio; the descriptions asked of them recorded;
-// dimensional constraints made as features of the view's container that answer KyrIDimCst and, as connections of
-// late type "TestGeometryConnection" (TestGeometryConnection), the elements they were made on by position, their
-// handler answering the kind asked as its constraint type, every request recorded with that kind; the other
-// services answer nothing.
+// dimensional constraints made as features of the view's container, constraints and connections of late type
+// "TestGeometryConnection" (TestGeometryConnection) on the elements they were made on by position, of the kind
+// asked as their constraint type, every request recorded with that kind; the other services answer nothing.
 #pragma once
 #include <functional>
 #include <vector>

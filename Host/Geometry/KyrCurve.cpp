@@ -1,0 +1,3 @@
+#include "KyrCurve.h"
+
+KyrImplementClass(KyrCurve, Implementation, KyrGkxObject, KyrNull);
