@@ -46,6 +46,8 @@ public:
     HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
         const auto& given = TestGeometryConnection::Of(this).geometries;
         geometries = KyrListValKyrBaseUnknown_var(static_cast<int>(given.size()));
+        if (FAILED(TestGeometryConnection::Of(this).geometriesStatus))
+            return TestGeometryConnection::Of(this).geometriesStatus;
         for (auto& geometry : given) geometries.Append(geometry);
         return S_OK;
     }
@@ -67,7 +69,9 @@ public:
         return status;
     }
     HRESULT RemoveAllTargets() override {
-        TestGeometryConnection::Of(this).geometries.clear();
+        TestConnectionData& data = TestGeometryConnection::Of(this);
+        if (data.removeTargetsStatus != S_OK) return data.removeTargetsStatus;
+        data.geometries.clear();
         return S_OK;
     }
 };
@@ -131,6 +135,11 @@ public:
 // The services of a proxy connection: its contextual link.
 class ConnectionServices : public KyrIAnnGeometryConnectionServices {
 public:
+    HRESULT RemoveGeometryConnectionDefinition() override {
+        TestConnectionData& data = TestGeometryConnection::Of(this);
+        ++data.definitionRemovals;
+        return data.definitionRemovalStatus;
+    }
     HRESULT GetProxyLink(PLMIContextualLink_var& link) override {
         PLMIContextualLink_var kept;
         HRESULT status = ProxyLinkOf(GetImpl(), kept);

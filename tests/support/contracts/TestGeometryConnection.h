@@ -29,6 +29,12 @@ struct TestConnectionData {
     std::map<std::string, std::string> attributes;  // the text attributes of the constraint, by name
     int parentWrites = 0;                           // the parents set (SetConstrainedElement), counted
     unsigned char radius = 0;                       // IsRadius: a radius rather than a diameter constraint
+    // The removals of the connection's definition asked of its services, and what they answer (S_FALSE, the
+    // host's answer for a connection that is no proxy, unless the test sets another).
+    int definitionRemovals = 0;
+    HRESULT definitionRemovalStatus = S_FALSE;
+    HRESULT removeTargetsStatus = S_OK;  // what RemoveAllTargets answers; a failure leaves the targets
+    HRESULT geometriesStatus = S_OK;     // what GetGeometries answers; a failure lists nothing
     // The constraint's value parameters, listed in order (null entries kept).
     std::vector<KyrIPnxParm_var> valueParameters;
 };
