@@ -111,8 +111,9 @@ public:
     // its components.
     static HRESULT UpdateConnectorAmbiguityPoints(KyrListPtrKyrAnnSelection& selections,
                                                   KyrIDrwDimDimension* dimension);
-    // Pairs each new geometry still without partner (map entry -1) with the first free old geometry of its type.
-    // 1, map untouched, when two free old geometries of one type compete for one new geometry; else 0.
+    // Pairs each new geometry still without partner (map entry -1) with the first free old geometry of its type;
+    // an entry naming no old geometry, or one named before it, counts as none. 1, map untouched, when two free
+    // old geometries of one type compete for one new geometry; else 0.
     static int MatchGeometriesByType(const std::vector<KyrAnn2DGeometry>& newGeometries,
                                      const std::vector<KyrAnn2DGeometry>& oldGeometries, std::vector<int>& map);
     // The 2D geometry of each selection (a 3D-to-2D selection formatted first, mode 3) and an entry -1 per

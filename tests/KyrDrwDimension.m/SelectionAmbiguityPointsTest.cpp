@@ -47,6 +47,13 @@ TEST(MatchGeometriesByType, PairsOnlyWhatIsFreeAndRefusesOnlyARealChoice) {
         {"two free lines for one new line: ambiguous, map untouched", {a2, b2}, {a, b}, {-1, -1}, {-1, -1}, 1},
         {"no old geometry of the type: left unpaired", {c2, a2}, {a, b}, {-1, -1}, {-1, -1}, 1},
         {"a circle without partner beside a paired line", {a, c2}, {a, b}, {0, -1}, {0, -1}, 0},
+        {"entries naming no old geometry or one named before count as none",
+         {a2, b2, c2},
+         {a, c},
+         {7, -4, 7},
+         {0, -1, 1},
+         0},
+        {"a map shorter than the new geometries", {a2, c2}, {a, c}, {}, {0, 1}, 0},
     };
     for (const TypeCase& t : cases) {
         SCOPED_TRACE(t.what);

@@ -189,8 +189,13 @@ int KyrDrwDimDimensionMdl::MatchGeometriesByType(const std::vector<KyrAnn2DGeome
     std::vector<int> pairing = map;
     pairing.resize(newGeometries.size(), -1);
     std::vector<bool> taken(oldGeometries.size(), false);
-    for (int j : pairing)
-        if (j >= 0 && j < static_cast<int>(taken.size())) taken[size_t(j)] = true;
+    // An entry naming no old geometry, or one named already, counts as no partner.
+    for (int& j : pairing) {
+        if (j < 0 || j >= static_cast<int>(taken.size()) || taken[size_t(j)])
+            j = -1;
+        else
+            taken[size_t(j)] = true;
+    }
     for (size_t i = 0; i < newGeometries.size(); ++i) {
         // A geometry paired already keeps its partner.
         if (pairing[i] != -1) continue;
@@ -244,7 +249,7 @@ HRESULT KyrDrwDimDimensionMdl::UpdateSelectionAmbiguityPoints(KyrListPtrKyrAnnSe
     for (int position = 1; position <= selections.Size(); ++position) {
         const int j = map[size_t(position - 1)];
         KyrAnnSelection* selection = selections[position];
-        if (j < 0 || !selection) continue;
+        if (j < 0 || j >= static_cast<int>(associativities.size()) || !selection) continue;
         KyrAnnAssociativity record = associativities[size_t(j)];
         if (NeedsNoAmbiguityPoint(record)) {
             selection->SetInfo(1);
