@@ -375,3 +375,20 @@ TEST_F(RerouteReferenceTest, WhatCannotBeReroutedIsRefusedWithoutTouchingTheConn
     EXPECT_EQ(0, KyrCntrTopoUtilities::Reroutes());
 }
 }  // namespace
+
+namespace {
+// A list holding a null entry is no selection set: refused, the dimension left on its old connection.
+TEST_F(ReplaceReferencesTest, AListWithANullEntryIsRefusedAndChangesNothing) {
+    for (int missing : {1, 2}) {
+        SCOPED_TRACE(missing);
+        SelectOtherLines();
+        KyrListPtrKyrAnnSelection list;
+        for (int i = 1; i <= 2; ++i) list.Append(i == missing ? nullptr : selections[i]);
+        EXPECT_EQ(E_FAIL, Model()->ReplaceReferences(list, 1));
+        EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+        ExpectOldConnectionKept();
+        EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
+        EXPECT_TRUE(Journal().empty());
+    }
+}
+}  // namespace
