@@ -10,6 +10,7 @@
 #include "KyrISpecAttrKey.h"
 #include "KyrISpecAttribute.h"
 #include "KyrISpecObject.h"
+#include "KyrPnxParm.h"
 #include "KyrRegistration.h"
 #include "KyrSpecCopyEngine.h"
 #include "KyrSpecKinds.h"
@@ -181,6 +182,13 @@ void Attach() {
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new ConnectionBuild); },
         &KyrCastTo<KyrIBuild, ConnectionBuild>);
+}
+
+void SetValueParameters(KyrBaseUnknown* connection, const std::vector<double>& values) {
+    auto& parameters = Of(connection).valueParameters;
+    parameters.clear();
+    for (double value : values)
+        parameters.push_back(KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", value)).get()));
 }
 
 TestConnectionData& Of(KyrBaseUnknown* connection) {

@@ -44,6 +44,8 @@ namespace TestGeometryConnection {
 void Attach();
 // The data a connection answers (set by the test).
 TestConnectionData& Of(KyrBaseUnknown* connection);
+// Gives the constraint value parameters of the values given (metres and radians), in order.
+void SetValueParameters(KyrBaseUnknown* connection, const std::vector<double>& values);
 // Gives the connection the link attribute "IsAProxyOf" and, with a pointed descriptor, keeps there a new contextual
 // link to it seen from the context descriptor; answers the link (null when none was made).
 PLMIContextualLink_var SetProxyLink(KyrBaseUnknown* connection, PLMIOmbVirtualObjectDescriptor* pointed,
