@@ -2,6 +2,7 @@
 // connection gone, its value position kept or moved, its driving role and subscriptions given back on every way
 // out; and the connector of one reference rerouted onto another element.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -390,5 +391,35 @@ TEST_F(ReplaceReferencesTest, AListWithANullEntryIsRefusedAndChangesNothing) {
         EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
         EXPECT_TRUE(Journal().empty());
     }
+}
+}  // namespace
+
+namespace {
+// Selections that measure nothing (a line of a non-finite or overflowing end, two coincident lines): refused,
+// the dimension left measuring its old lines on its old connection, subscribed again.
+TEST_F(ReplaceReferencesTest, SelectionsThatMeasureNothingAreRefusedAndChangeNothing) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        KyrMathPoint2D a1, a2, b1, b2;
+    } cases[] = {
+        {"a line with a NaN end", {0, nan}, {10, 10}, {0, 17}, {10, 17}},
+        {"a line whose ends overflow", {0, 1e308}, {10, -1e308}, {0, 17}, {10, 17}},
+        {"two coincident lines", {0, 10}, {10, 10}, {0, 10}, {10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Select(new KyrDMLine2D(c.a1, c.a2), c.a1);
+        Select(new KyrDMLine2D(c.b1, c.b2), c.b1);
+        Journal().clear();
+        EXPECT_EQ(E_FAIL, Model()->ReplaceReferences(selections, 1));
+        ExpectOldConnectionKept();
+        EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
+        EXPECT_EQ(features, Features());
+        EXPECT_TRUE(FeatureSubscribed());
+        EXPECT_TRUE(EarlySubscribed());
+    }
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 }  // namespace
