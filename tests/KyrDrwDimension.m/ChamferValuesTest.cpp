@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "CCPTestDoubles.h"
 #include "CORBAAny.h"
 #include "DimensionObjectFixture.h"
 #include "KyrAnnDescription.h"
@@ -20,6 +22,7 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwSubscriber.h"
+#include "KyrIDrwUpdateListener.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
@@ -28,6 +31,7 @@
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -181,6 +185,35 @@ public:
     }
 };
 
+// The view's legacy services making the constraint the association asks for: each request recorded, and, when
+// the test gives a maker, a connection made by it on the elements given.
+struct ConstraintRequest {
+    int type;
+    KyrBaseUnknown* elements[3];
+    double value;
+    int mode;
+};
+struct MadeConstraints : KyrSessionState {
+    std::vector<ConstraintRequest> requests;
+    std::function<KyrISpecObject_var()> make;
+};
+// The host's dimension takes part in drafting updates.
+class UpdatedDimension : public KyrIDrwUpdateListener {};
+class ConstraintMakingView : public TestViewLegacyServices {
+public:
+    KyrBaseUnknown_var CreateConstraint(int type, const KyrBaseUnknown_var& e1, const KyrBaseUnknown_var& e2,
+                                        const KyrBaseUnknown_var& e3, double value, int mode) override {
+        MadeConstraints& state = KyrHostSession::State<MadeConstraints>();
+        state.requests.push_back({type, {e1.get(), e2.get(), e3.get()}, value, mode});
+        if (!state.make) return nullptr;
+        KyrISpecObject_var made = state.make();
+        auto& geometries = TestGeometryConnection::Of(made.get()).geometries;
+        for (const KyrBaseUnknown_var* element : {&e1, &e2, &e3})
+            if (*element) geometries.push_back(*element);
+        return KyrBaseUnknown_var(made.get());
+    }
+};
+
 class EquivalentGeometry : public DimensionObjectFixture {
 protected:
     void SetUp() override {
@@ -245,6 +278,68 @@ TEST_F(EquivalentGeometry, WithoutEquivalentGeometryTheDimensionKeepsItsPlace) {
     KyrDimPositioningDomain domain{};
     EXPECT_EQ(KyrDimPositioningMode(0), object->GetDimensionLine()->GetPositioningInformations(shift, domain));
     EXPECT_EQ(7, model->GetCreationType());
+    EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
+}
+}  // namespace
+
+namespace {
+// Equivalent geometry found: the view makes a constraint of the distance's legacy code (2) on the equivalent
+// elements, measured and without value, and the dimension is associated with it, placed as before, positioned
+// in mode 0, of creation type 7.
+TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDimensionsDefinition) {
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "View", IID_KyrIAnnViewLegacyServices,
+                        [] { return static_cast<KyrBaseUnknown*>(new ConstraintMakingView); },
+                        &KyrCastTo<KyrIAnnViewLegacyServices, ConstraintMakingView>, true));
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwUpdateListener, UpdatedDimension>("DrwDimension")));
+    MadeConstraints& made = KyrHostSession::State<MadeConstraints>();
+    KyrISpecObject_var constraint;
+    made.make = [&] { return constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false); };
+    KyrIDrwDimDimensionMdlLocal_var local(dimension.feature.get());
+    SetHolder(nullptr);
+    SetDimType(0);
+    model->SetCreationType(2);
+    double p1[2] = {0, 0}, p2[2] = {20, 0}, p3[2] = {10, 0}, e1[2] = {0, -5}, e2[2] = {20, -5}, ec[2] = {10, -5};
+    object->GetDimensionLine()->SetPoints(p1, p2, p3);
+    object->GetExtensionLine()->SetPoints(e1, e2, ec);
+    object->GetValue()->SetValue(20.0);
+    object->GetDimensionLine()->SetPositioningMode(KyrDimPositioningMode(1));
+    KyrIDrwAnnotation_var annotation(dimension.feature.get());
+    ASSERT_EQ(S_OK, annotation->SetPosition(3.0, 4.0));
+
+    ASSERT_EQ(S_OK, local->AssociateToEquivalentGeometry()) << ::testing::PrintToString(Checks());
+    ASSERT_EQ(1u, made.requests.size());
+    const ConstraintRequest& request = made.requests[0];
+    EXPECT_EQ(2, request.type);
+    EXPECT_TRUE(request.elements[0] && request.elements[1]);
+    EXPECT_EQ(0.0, request.value);
+    EXPECT_EQ(1, request.mode);
+    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    ASSERT_TRUE(constraint);
+    KyrBaseUnknown* holder = nullptr;
+    ASSERT_EQ(S_OK, object->GetConstraintOrParameter(holder));
+    KyrBaseUnknown_var now = KyrAdopt(holder);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(constraint->GetImpl(), now->GetImpl());
+    double x = 0.0, y = 0.0;
+    annotation->GetPosition(x, y);
+    EXPECT_EQ(3.0, x);
+    EXPECT_EQ(4.0, y);
+    double shift = 0.0;
+    KyrDimPositioningDomain domain{};
+    EXPECT_EQ(KyrDimPositioningMode(0), object->GetDimensionLine()->GetPositioningInformations(shift, domain));
+    EXPECT_EQ(7, model->GetCreationType());
+    EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+
+    // A view that makes nothing: E_FAIL, the dimension left without definition, subscribed again.
+    SetHolder(nullptr);
+    model->SetCreationType(2);
+    made.make = nullptr;
+    JournalledSubscriber::Journal().clear();
+    EXPECT_EQ(E_FAIL, local->AssociateToEquivalentGeometry());
+    EXPECT_EQ(2u, made.requests.size());
+    EXPECT_EQ(2, model->GetCreationType());
     EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
 }
 }  // namespace
