@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewConstraints.h"
 #include "contracts/TestViewLegacyServices.h"
 
 namespace {
@@ -185,35 +185,8 @@ public:
     }
 };
 
-// The view's legacy services making the constraint the association asks for: each request recorded, and, when
-// the test gives a maker, a connection made by it on the elements given.
-struct ConstraintRequest {
-    int type;
-    KyrBaseUnknown* elements[3];
-    double value;
-    int mode;
-};
-struct MadeConstraints : KyrSessionState {
-    std::vector<ConstraintRequest> requests;
-    std::function<KyrISpecObject_var()> make;
-};
 // The host's dimension takes part in drafting updates.
 class UpdatedDimension : public KyrIDrwUpdateListener {};
-class ConstraintMakingView : public TestViewLegacyServices {
-public:
-    KyrBaseUnknown_var CreateConstraint(int type, const KyrBaseUnknown_var& e1, const KyrBaseUnknown_var& e2,
-                                        const KyrBaseUnknown_var& e3, double value, int mode) override {
-        MadeConstraints& state = KyrHostSession::State<MadeConstraints>();
-        state.requests.push_back({type, {e1.get(), e2.get(), e3.get()}, value, mode});
-        if (!state.make) return nullptr;
-        KyrISpecObject_var made = state.make();
-        auto& geometries = TestGeometryConnection::Of(made.get()).geometries;
-        for (const KyrBaseUnknown_var* element : {&e1, &e2, &e3})
-            if (*element) geometries.push_back(*element);
-        return KyrBaseUnknown_var(made.get());
-    }
-};
-
 class EquivalentGeometry : public DimensionObjectFixture {
 protected:
     void SetUp() override {
@@ -287,14 +260,17 @@ namespace {
 // elements, measured and without value, and the dimension is associated with it, placed as before, positioned
 // in mode 0, of creation type 7.
 TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDimensionsDefinition) {
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "View", IID_KyrIAnnViewLegacyServices,
-                        [] { return static_cast<KyrBaseUnknown*>(new ConstraintMakingView); },
-                        &KyrCastTo<KyrIAnnViewLegacyServices, ConstraintMakingView>, true));
+    TestViewConstraints::Attach();
     ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwUpdateListener, UpdatedDimension>("DrwDimension")));
-    MadeConstraints& made = KyrHostSession::State<MadeConstraints>();
     KyrISpecObject_var constraint;
-    made.make = [&] { return constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false); };
+    TestViewConstraints::Maker() = [&](KyrBaseUnknown* const elements[3]) {
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        for (int i = 0; i < 3; ++i)
+            if (elements[i])
+                TestGeometryConnection::Of(constraint.get()).geometries.push_back(KyrBaseUnknown_var(elements[i]));
+        return constraint;
+    };
+    const std::vector<TestViewConstraintRequest>& requests = TestViewConstraints::Requests();
     KyrIDrwDimDimensionMdlLocal_var local(dimension.feature.get());
     SetHolder(nullptr);
     SetDimType(0);
@@ -308,8 +284,8 @@ TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDi
     ASSERT_EQ(S_OK, annotation->SetPosition(3.0, 4.0));
 
     ASSERT_EQ(S_OK, local->AssociateToEquivalentGeometry()) << ::testing::PrintToString(Checks());
-    ASSERT_EQ(1u, made.requests.size());
-    const ConstraintRequest& request = made.requests[0];
+    ASSERT_EQ(1u, requests.size());
+    const TestViewConstraintRequest& request = requests[0];
     EXPECT_EQ(2, request.type);
     EXPECT_TRUE(request.elements[0] && request.elements[1]);
     EXPECT_EQ(0.0, request.value);
@@ -335,10 +311,10 @@ TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDi
     // A view that makes nothing: E_FAIL, the dimension left without definition, subscribed again.
     SetHolder(nullptr);
     model->SetCreationType(2);
-    made.make = nullptr;
+    TestViewConstraints::Maker() = nullptr;
     JournalledSubscriber::Journal().clear();
     EXPECT_EQ(E_FAIL, local->AssociateToEquivalentGeometry());
-    EXPECT_EQ(2u, made.requests.size());
+    EXPECT_EQ(2u, requests.size());
     EXPECT_EQ(2, model->GetCreationType());
     EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
 }

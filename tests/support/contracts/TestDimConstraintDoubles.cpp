@@ -3,6 +3,7 @@
 #include "KyrAnnDescription.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "KyrSpecLifeCycleObjectExt.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 
@@ -46,6 +47,20 @@ public:
 
 private:
     TestConstraintData& Data() { return TestDimConstraint::Of(GetImpl()); }
+};
+
+// The constraint as the geometry connection a dimension is associated with: its elements, resolved to itself.
+class Connection : public KyrIAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        for (auto& element : TestDimConstraint::Of(GetImpl()).elements)
+            if (element) geometries.Append(element);
+        return S_OK;
+    }
+    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        connection = GetImpl();
+        return S_OK;
+    }
 };
 
 class Representation : public KyrIDrwDimRepresentation {
@@ -147,6 +162,11 @@ namespace TestDimConstraint {
 void Attach() {
     ::Attach<KyrIAnnDimConstraintGeomHandler, Handler>("TestDimConstraint", IID_KyrIAnnDimConstraintGeomHandler);
     ::Attach<KyrIDrwDimRepresentation, Representation>("TestDimConstraint", IID_KyrIDrwDimRepresentation);
+    // A constraint made for a dimension to be associated with is also its geometry connection.
+    ::Attach<KyrIAnnDimConstraintGeomHandler, Handler>("TestMadeConstraint", IID_KyrIAnnDimConstraintGeomHandler);
+    ::Attach<KyrIDrwDimRepresentation, Representation>("TestMadeConstraint", IID_KyrIDrwDimRepresentation);
+    ::Attach<LifeCycleObject, RecordedRemoval>("TestMadeConstraint", IID_LifeCycleObject);
+    ::Attach<KyrIAnnGeometryConnection, Connection>("TestMadeConstraint", IID_KyrIAnnGeometryConnection);
     ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConstraint", IID_LifeCycleObject);
     ::Attach<KyrIDrwConnector, Connector>("TestDimConnector", IID_KyrIDrwConnector);
     ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConnector", IID_LifeCycleObject);
