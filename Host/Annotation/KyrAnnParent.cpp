@@ -5,12 +5,15 @@
 #include "KyrAnn3DElement.h"
 #include "KyrAnnGeomPrivateToolBox.h"
 #include "KyrEdge.h"
+#include "KyrIDrwConnector.h"
 
 KyrAnnParent::KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationContext* view,
                            const KyrAnnConfiguration& configuration)
     : _view(view), _configuration(configuration) {
     _element = element;
     _cellCount = element ? 1 : 0;
+    // The parent of a drafting connector hangs on its geometry as the connector's record says.
+    if (KyrIDrwConnector_var connector{element}) connector->GetAssociativity(_associativity);
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBaseUnknown* element)

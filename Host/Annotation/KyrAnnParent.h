@@ -1,6 +1,6 @@
 // The annotation parent of an element in a view: the element's geometry as an annotation sees it, under an
 // annotation configuration: a view, an element and a record. Made of a connector's topology cells, it stands for
-// the first cell, with the record given.
+// the first cell, with the record given; made of a drafting connector, it has the connector's record.
 #pragma once
 #include <optional>
 

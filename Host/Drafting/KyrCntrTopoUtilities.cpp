@@ -2,7 +2,9 @@
 
 #include "KyrFace.h"
 
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
+#include "KyrHostSession.h"
 #include "KyrError.h"
 #include "KyrIConnector.h"
 
@@ -33,4 +35,25 @@ HRESULT KyrCntrTopoUtilities::GetCellsFromConnector(KyrIDrwConnector* connector,
     for (int position = 1; position <= topology.Size(); ++position)
         if (!KyrFace_var(topology[position].get())) cells.Append(topology[position]);
     return S_OK;
+}
+
+namespace {
+struct RerouteState : KyrSessionState {
+    int reroutes = 0;
+};
+}  // namespace
+
+HRESULT KyrCntrTopoUtilities::RerouteTargetedGeomOnCntr(KyrIDrwConnector* connector,
+                                                        const CntrFactTopoSpecZeo& topology) {
+    if (!connector || !topology.GetCell()) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    if (!standIn) return E_FAIL;
+    standIn->ReplacePointed(topology.GetCell());
+    standIn->SetBody(topology.GetBody());
+    ++KyrHostSession::State<RerouteState>().reroutes;
+    return S_OK;
+}
+
+int KyrCntrTopoUtilities::Reroutes() {
+    return KyrHostSession::State<RerouteState>().reroutes;
 }

@@ -3,6 +3,8 @@
 #include "KyrIDrwConnector.h"
 #include "KyrLists.h"
 
+class CntrFactTopoSpecZeo;
+
 class KyrCntrTopoUtilities {
 public:
     // The topology cells the connector points at, in order (its pointed geometry); E_FAIL for no connector or a
@@ -14,4 +16,9 @@ public:
     static HRESULT GetFacesFromElem(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& faces);
     // Appends the connector's topology cells that are not faces (its edges and vertices); E_FAIL as GetTopology.
     static HRESULT GetCellsFromConnector(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& cells);
+    // Points the connector at the topology's cell of its body instead of what it pointed at, keeping its record:
+    // S_OK; E_INVALIDARG for a null connector or a topology without cell; E_FAIL for a connector the host cannot
+    // reroute (not a host connector), which is left as it was. Each rerouting is journalled for the session.
+    static HRESULT RerouteTargetedGeomOnCntr(KyrIDrwConnector* connector, const CntrFactTopoSpecZeo& topology);
+    static int Reroutes();
 };

@@ -67,6 +67,11 @@ public:
     KyrBaseUnknown_var linkContext;
     void SetConnectorFeature(bool feature) { _feature = feature; }
     void AppendPointed(KyrBaseUnknown* element) { _pointed.emplace_back(element); }
+    // Points the connector at the element alone.
+    void ReplacePointed(KyrBaseUnknown* element) {
+        _pointed.clear();
+        _pointed.emplace_back(element);
+    }
     void SetPointedRaises(bool raises) { _pointedRaises = raises; }
     // Whether the connector stands on furtive geometry (KyrCntrUtilities::IsOnFurtiveGeom).
     void SetOnFurtiveGeom(bool furtive) { _furtive = furtive; }

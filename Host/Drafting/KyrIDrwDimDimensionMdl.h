@@ -33,7 +33,7 @@ public:
     virtual int IsDimensionNull() = 0;
     virtual HRESULT SetGeometricAngleMode(int mode) = 0;
     virtual int GetGeometricAngleMode() = 0;
-    virtual HRESULT RerouteReference(KyrBaseUnknown* reference, KyrBaseUnknown* element) = 0;
+    virtual HRESULT RerouteReference(int index, KyrBaseUnknown* element) = 0;
     virtual HRESULT ReplaceReferences(KyrListPtrKyrAnnSelection& selections, int reposition) = 0;
     virtual int GetMultiTolStatus() = 0;
     virtual void SetMultiTolStatus(int status) = 0;

@@ -27,6 +27,8 @@ public:
         vertical = nullptr;
         return E_NOTIMPL;
     }
+    // Brings the edition up to date with the sketch's constraints after they changed outside it.
+    virtual HRESULT RefreshEditor() { return E_NOTIMPL; }
     virtual HRESULT Redraw(int first, int second) {
         (void)first, (void)second;
         return E_NOTIMPL;

@@ -18,3 +18,13 @@ HRESULT KyrBRepAccessStandIn::GetCells(KyrListValKyrBaseUnknown_var& cells) {
     for (const KyrBaseUnknown_var& cell : _cells) cells.Append(cell);
     return S_OK;
 }
+
+HRESULT KyrBRepAccessStandIn::GetTopoCell(KyrBaseUnknown_var& cell) {
+    cell = _cells.empty() ? nullptr : _cells.front();
+    return cell ? S_OK : E_FAIL;
+}
+
+HRESULT KyrBRepAccessStandIn::GetBody(KyrBaseUnknown_var& body) {
+    body = _body;
+    return body ? S_OK : E_FAIL;
+}

@@ -18,11 +18,22 @@ public:
         (void)cells;
         return E_NOTIMPL;
     }
+    // The topological cell the element is and the body it lies in: S_OK; E_FAIL, null, without one; an access
+    // that designates none answers E_NOTIMPL.
+    virtual HRESULT GetTopoCell(KyrBaseUnknown_var& cell) {
+        cell = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT GetBody(KyrBaseUnknown_var& body) {
+        body = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIBRepAccess> KyrIBRepAccess_var;
 
-// The stand-in's access: the selecting feature a test gives (null: none), and the cells it designates, as set; an
-// access may carry a late type of its own (a surface reference, "KyrRSurImpl").
+// The stand-in's access: the selecting feature a test gives (null: none), and the cells it designates, as set, its
+// topological cell the first of them, its body the one set; an access may carry a late type of its own (a surface
+// reference, "KyrRSurImpl").
 class KyrBRepAccessStandIn : public KyrIBRepAccess {
     KyrDeclareClass;
 
@@ -33,10 +44,14 @@ public:
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetSelectingFeature(KyrBaseUnknown_var& feature) override;
     HRESULT GetCells(KyrListValKyrBaseUnknown_var& cells) override;
+    HRESULT GetTopoCell(KyrBaseUnknown_var& cell) override;
+    HRESULT GetBody(KyrBaseUnknown_var& body) override;
     void AppendCell(KyrBaseUnknown* cell) { _cells.emplace_back(cell); }
+    void SetBody(KyrBaseUnknown* body) { _body = body; }
 
 private:
     KyrBaseUnknown_var _feature;
     const char* _lateType;
     std::vector<KyrBaseUnknown_var> _cells;
+    KyrBaseUnknown_var _body;
 };

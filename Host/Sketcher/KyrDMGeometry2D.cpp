@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "KyrAnnGeomToolBox.h"
+#include "KyrGeoFactory.h"
 #include "KyrMathConstants.h"
 
 KyrImplementClass(KyrDMLine2D, Implementation, KyrBaseUnknown, KyrNull);
@@ -22,6 +24,8 @@ HRESULT KyrDMElement2D::GetView(KyrBaseUnknown_var& view) {
 
 void* KyrDMCurve2D::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_IDMCurve2D) return static_cast<IDMCurve2D*>(this);
+    if (iid == IID_KyrI2DCurve) return static_cast<KyrI2DCurve*>(this);
+    if (iid == IID_KyrI2DEquivalentGeometry) return static_cast<KyrI2DEquivalentGeometry*>(this);
     return KyrDMElement2D::QueryOwnInterface(iid);
 }
 
@@ -188,4 +192,37 @@ void KyrDMPoint2D::ReadUnknowns(double* values) const {
 
 void KyrDMPoint2D::WriteUnknowns(const double* values) {
     _point = KyrMathPoint2D(values[0], values[1]);
+}
+
+namespace {
+KyrBaseUnknown_var NewPoint(const KyrMathPoint2D& at) {
+    return KyrBaseUnknown_var(KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMPoint2D*>(new KyrDMPoint2D(at)))));
+}
+}  // namespace
+
+HRESULT KyrDMCurve2D::GetStartPoint(KyrBaseUnknown_var& point) {
+    KyrMathPoint2D start, end;
+    if (FAILED(GetEndPoints(start, end))) return E_FAIL;
+    point = NewPoint(start);
+    return S_OK;
+}
+
+HRESULT KyrDMCurve2D::GetEndPoint(KyrBaseUnknown_var& point) {
+    KyrMathPoint2D start, end;
+    if (FAILED(GetEndPoints(start, end))) return E_FAIL;
+    point = NewPoint(end);
+    return S_OK;
+}
+
+HRESULT KyrDMCurve2D::GetEquivalentGeometry(KyrGeoFactory* factory, KyrPCurve*& curve) {
+    curve = nullptr;
+    if (!factory) return E_FAIL;
+    KyrAnn2DGeometry geometry;
+    if (FAILED(
+            KyrAnnGeomToolBox::Build2DGeometry(static_cast<IDMCurve2D*>(this), KyrAnnConfiguration::Default, geometry)))
+        return E_FAIL;
+    KyrPCurve* made = nullptr;
+    if (geometry.GetPCurve(factory, factory->GetViewPlane(), made) != S_OK || !made) return E_FAIL;
+    curve = made;
+    return S_OK;
 }

@@ -8,6 +8,8 @@
 #include "IDMEllipse2D.h"
 #include "IDMLine2D.h"
 #include "IDMPoint2D.h"
+#include "KyrI2DCurve.h"
+#include "KyrI2DEquivalentGeometry.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrSketchEltInContext.h"
 
@@ -33,12 +35,18 @@ private:
     bool _fixed = false;
 };
 
-// A curve: its end points and end parameters come from its point at a parameter.
-class KyrDMCurve2D : public KyrDMElement2D, public IDMCurve2D {
+// A curve: its end points and end parameters come from its point at a parameter. As a sketch curve it runs from
+// its start to its end (orientation 0), its end points new sketch points there, and its equivalent geometry in a
+// factory is its segment or arc as a new p-curve on the factory's plane (none for another kind).
+class KyrDMCurve2D : public KyrDMElement2D, public IDMCurve2D, public KyrI2DCurve, public KyrI2DEquivalentGeometry {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetParamExtremities(double& start, double& end) override;
     HRESULT GetEndPoints(KyrMathPoint2D& start, KyrMathPoint2D& end) override;
+    int GetOrientation() override { return 0; }
+    HRESULT GetStartPoint(KyrBaseUnknown_var& point) override;
+    HRESULT GetEndPoint(KyrBaseUnknown_var& point) override;
+    HRESULT GetEquivalentGeometry(KyrGeoFactory* factory, KyrPCurve*& curve) override;
 
 protected:
     KyrDMCurve2D(double start, double end) : _start(start), _end(end) {}

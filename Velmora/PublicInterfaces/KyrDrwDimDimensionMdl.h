@@ -5,9 +5,15 @@
 #pragma once
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDrwDimMdl.h"
+#include <vector>
+
+#include "KyrAnnAssociativity.h"
+#include "KyrAnnSelection.h"
 #include "KyrMetaClass.h"
 
 class KyrAnnDescription;
+class KyrAnn2DGeometry;
+class KyrIDrwDimDimension;
 
 class KyrDrwDimDimensionMdl : public KyrIDrwDimDimensionMdl, public KyrIDrwDrwDimMdl {
     KyrDeclareClass;
@@ -36,7 +42,7 @@ public:
     int IsDimensionNull() override;
     HRESULT SetGeometricAngleMode(int mode) override;
     int GetGeometricAngleMode() override;
-    HRESULT RerouteReference(KyrBaseUnknown* reference, KyrBaseUnknown* element) override;
+    HRESULT RerouteReference(int index, KyrBaseUnknown* element) override;
     HRESULT ReplaceReferences(KyrListPtrKyrAnnSelection& selections, int reposition) override;
     int GetMultiTolStatus() override;
     void SetMultiTolStatus(int status) override;
@@ -61,8 +67,7 @@ public:
     HRESULT GetDirection(int& measuringMode, int& representationMode, KyrBaseUnknown_var& element,
                          double& angle) override;
     HRESULT GetDirection(int& measuringMode, int& representationMode, double* direction) override;
-    HRESULT SetDirection(int measuringMode, int representationMode, KyrBaseUnknown_var element,
-                         double angle) override;
+    HRESULT SetDirection(int measuringMode, int representationMode, KyrBaseUnknown_var element, double angle) override;
     HRESULT SetDirection(int measuringMode, int representationMode, double* direction) override;
 
     // The library's own interface.
@@ -88,6 +93,33 @@ public:
     // non-null, the representation mode it read): the modes are not read again.
     HRESULT BuildDescriptionCurves(KyrAnnDescription& description, int mode, KyrBaseUnknown* view,
                                    const int* representationMode);
+
+    // The dimension's current references: the mode of its description and, per parent the representation of its
+    // constraint gives, its 2D geometry and its associativity, in order. S_OK; E_FAIL, both lists empty, when
+    // the dimension, its constraint's representation or a parent cannot be read.
+    static HRESULT GetReferenceGeometries(KyrIDrwDimDimension* dimension, int& mode,
+                                          std::vector<KyrAnn2DGeometry>& geometries,
+                                          std::vector<KyrAnnAssociativity>& associativities);
+
+    // The ambiguity points of new selections of the dimension's references: each selection paired with an old
+    // reference (by identity, then by type) gets the anchor of its geometry nearest to its selection point. S_OK;
+    // S_FALSE for a null dimension; else what the connector-based fallback answers.
+    static HRESULT UpdateSelectionAmbiguityPoints(KyrListPtrKyrAnnSelection& selections,
+                                                  KyrIDrwDimDimension* dimension);
+    // The fallback, from the associativities of the connectors of the dimension's geometry connection: S_FALSE
+    // after its work or without a connection; E_UNEXPECTED, no selection changed, when the connection cannot list
+    // its components.
+    static HRESULT UpdateConnectorAmbiguityPoints(KyrListPtrKyrAnnSelection& selections,
+                                                  KyrIDrwDimDimension* dimension);
+    // Pairs each new geometry still without partner (map entry -1) with the first free old geometry of its type;
+    // an entry naming no old geometry, or one named before it, counts as none. 1, map untouched, when two free
+    // old geometries of one type compete for one new geometry; else 0.
+    static int MatchGeometriesByType(const std::vector<KyrAnn2DGeometry>& newGeometries,
+                                     const std::vector<KyrAnn2DGeometry>& oldGeometries, std::vector<int>& map);
+    // The 2D geometry of each selection (a 3D-to-2D selection formatted first, mode 3) and an entry -1 per
+    // selection in the map, both emptied first.
+    static void CollectSelection2DGeometries(KyrListPtrKyrAnnSelection& selections,
+                                             std::vector<KyrAnn2DGeometry>& geometries, std::vector<int>& map);
 
 private:
     // Reaches the private members from the library's tests.

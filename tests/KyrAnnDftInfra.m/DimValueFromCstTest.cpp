@@ -8,6 +8,7 @@
 #include "IDMLine2D.h"
 #include "KyrAnnDescription.h"
 #include "KyrDrwDimServices.h"
+#include "KyrIDrwDimValue.h"
 #include "KyrError.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrISpecAttrAccess.h"
@@ -39,7 +40,9 @@ protected:
         // The build records whether the early object's subscriber was subscribed while it ran.
         data.onBuild = [this] { journal.push_back(EarlySubscribed() ? "Build subscribed" : "Build"); };
         ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
-        TestDimensionObjects::SetValues(dimension.feature.get(), {12.5, 3.0});
+        // A chamfer, whose values are its constraint's.
+        SetDimType(14);
+        TestGeometryConnection::SetValueParameters(constraint.get(), {12.5, 3.0});
     }
     void Subscribed(bool subscribed) {
         if (subscribed) {
@@ -118,14 +121,35 @@ TEST_F(DimValueFromCst, WithoutSubscriberTheBuildIsRefused) {
     EXPECT_EQ(std::make_pair(0.0, 0.0), Values());
 }
 
-TEST_F(DimValueFromCst, MissingValuesAreZeroAndAFailedReadLeavesTheDescription) {
-    TestDimensionObjects::SetValues(dimension.feature.get(), {4.0});
+TEST_F(DimValueFromCst, MissingValuesAreZero) {
+    TestGeometryConnection::SetValueParameters(constraint.get(), {4.0});
+    description.SetValue(7.0, 8.0);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
-    EXPECT_EQ(std::make_pair(4.0, 0.0), Values());
-    TestDimensionObjects::SetValues(dimension.feature.get(), {7.0, 8.0}, E_FAIL);
-    EXPECT_EQ(E_FAIL, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
     EXPECT_EQ(std::make_pair(4.0, 0.0), Values());
     EXPECT_EQ(E_INVALIDARG, KyrDrwDimServices::GetValueFromCst(nullptr, description, kFullUpdate));
     EXPECT_TRUE(Checks().empty());
+}
+
+// A dimension that answers no local model reads nothing: a failed check, the description as it was.
+TEST_F(DimValueFromCst, WithoutLocalModelNothingIsRead) {
+    TestDimensionObjects::WithoutLocalModel();
+    description.SetValue(4.0, 0.0);
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
+    EXPECT_EQ(std::make_pair(4.0, 0.0), Values());
+    EXPECT_EQ(1u, Checks().size());
+}
+
+// A dimension other than a chamfer gives its value object's value; a chamfer whose constraint has a parameter of
+// value 0.0 falls back to it too.
+TEST_F(DimValueFromCst, WithoutConstraintValuesTheValueObjectGivesTheValue) {
+    asDimension->GetValue()->SetValue(42.0);
+    SetDimType(0);
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
+    EXPECT_EQ(std::make_pair(42.0, 0.0), Values());
+    SetDimType(14);
+    TestGeometryConnection::SetValueParameters(constraint.get(), {0.0, 3.0});
+    asDimension->GetValue()->SetValue(43.0);
+    EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
+    EXPECT_EQ(std::make_pair(43.0, 0.0), Values());
 }
 }  // namespace

@@ -37,6 +37,10 @@
 #include "KyrvaModel.h"
 #include "contracts/TestDimConstraintDoubles.h"
 #include "contracts/TestDimIsolationDoubles.h"
+#include "contracts/TestViewConstraints.h"
+#include "CCPTestDoubles.h"
+#include "KyrIDrwDimDimensionMdlLocal.h"
+#include "KyrIDrwUpdateListener.h"
 #include "contracts/TestDimensionFixture.h"
 
 namespace {
@@ -71,12 +75,19 @@ public:
     }
 };
 
+// The host's dimension takes part in drafting updates.
+class UpdatedDimension : public KyrIDrwUpdateListener {};
+
 class DimensionIsolation : public TestDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         TestDimConstraint::Attach();
         TestDimIsolationDoubles::Attach();
+        // The view makes the constraints the association asks for; the dimension takes part in updates.
+        TestViewConstraints::Attach();
+        MakeConstraints(true);
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwUpdateListener, UpdatedDimension>("DrwDimension")));
         KyrDictionary::AttachFake(
             "DrwDimension", KyrIBuild::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
             [](KyrBaseUnknown* object) -> void* {
@@ -87,6 +98,20 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Prepare());
     }
 
+    // Whether the view makes the constraints asked of it, each a constraint "made" on the elements given.
+    void MakeConstraints(bool makes) {
+        if (!makes) {
+            TestViewConstraints::Maker() = nullptr;
+            return;
+        }
+        TestViewConstraints::Maker() = [this](KyrBaseUnknown* const elements[3]) {
+            made = drawing.MakeFeature("TestMadeConstraint", "Made", false);
+            TestConstraintData& data = TestDimConstraint::Of(made.get());
+            data.name = "made";
+            for (int i = 0; i < 3; ++i) data.elements[i] = elements[i];
+            return made;
+        };
+    }
     // The dimension's look before isolation.
     void Prepare() {
         SetDimType(0);
@@ -135,6 +160,7 @@ protected:
 
     KyrISpecObject_var constraint;
     KyrISpecObject_var connectors[3];
+    KyrISpecObject_var made;  // the constraint the view made last
 };
 
 double Tolerance() {
@@ -152,7 +178,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
         int type;
         std::vector<int> kinds;  // connector kinds of elements 1 to 3 (0: none)
         int geometryType;
-        HRESULT associate;
+        HRESULT associate;  // S_OK: the view makes the constraint asked; E_FAIL: it makes none
         double drift;  // in tolerances
         Journal journal;
         int creationAfter;
@@ -168,8 +194,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
-          "AssociateToEquivalentGeometry", "Build"},
+         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
+          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
          7,
          false,
          S_OK},
@@ -207,8 +233,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          1,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
-          "AssociateToEquivalentGeometry", "Build"},
+         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
+          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
          7,
          false,
          S_OK},
@@ -220,12 +246,12 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
-          "AssociateToEquivalentGeometry", "Build"},
+         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
+          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
          7,
          false,
          S_OK},
-        {"a chamfer always takes the delete road",
+        {"a chamfer always takes the delete road (drawn so, it has no equivalent geometry)",
          2,
          Passes,
          14,
@@ -233,8 +259,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
-          "AssociateToEquivalentGeometry", "Build"},
+         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "Build"},
          7,
          false,
          S_OK},
@@ -246,8 +271,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint", "Delete constraint",
-          "AssociateToEquivalentGeometry", "Build"},
+         {"Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
+          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
          7,
          false,
          S_OK},
@@ -261,7 +286,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"AssociateToEquivalentGeometry", "Build"},
+         {"CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -273,7 +298,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          E_FAIL,
          0,
-         {"AssociateToEquivalentGeometry", "Build", "AnnIsolate 0"},
+         {"CreateConstraint 2", "Build", "AnnIsolate 0"},
          7,
          true,
          E_FAIL},
@@ -303,7 +328,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
             Constrain(c.kinds, c.geometryType);
             if (c.check == FailsByTechnoLink) KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
         }
-        Local().associate = c.associate;
+        // A failed attachment: the view makes no constraint.
+        MakeConstraints(c.associate == S_OK);
         KyrHostSession::State<RebuildScript>().drift = c.drift * Tolerance();
         KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
         const int updatesBefore = Updates();
@@ -336,13 +362,17 @@ TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
     TestConstraintData& old = Constrain({1, 1});
     old.setting = 42;
     KyrAnnServices::SetTechnoLinkCntr(connectors[1].get(), 1, 1);
-    KyrISpecObject_var made = drawing.MakeFeature("TestDimConstraint", "New", false);
-    TestDimConstraint::Of(made.get()).name = "new";
-    Local().onAssociate = [&] { SetHolder(made.get()); };
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint",
-                       "Delete constraint", "AssociateToEquivalentGeometry", "SetDimCstInteger new 42", "Build"}),
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
+                       "CreateConstraint 2", "SetDimCstInteger made 42", "Build"}),
               TestCallJournal::Calls());
+    // The dimension now stands on the constraint the view made.
+    ASSERT_TRUE(made);
+    KyrBaseUnknown* holder = nullptr;
+    asDimension->GetConstraintOrParameter(holder);
+    KyrBaseUnknown_var now = KyrAdopt(holder);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(made->GetImpl(), now->GetImpl());
     EXPECT_TRUE(Removed(constraint));
     EXPECT_TRUE(Removed(connectors[0]));
 }
@@ -377,8 +407,8 @@ TEST_F(DimensionIsolation, AMarkedDimensionTakesTheDeleteRoad) {
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
     const int updates = Updates();
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "SaveChamferValues", "GetDimCstAngleSector constraint",
-                       "Delete constraint", "AssociateToEquivalentGeometry", "Build", "AnnIsolate 0"}),
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint",
+                       "Delete constraint", "CreateConstraint 2", "SetDimCstInteger made 0", "Build", "AnnIsolate 0"}),
               TestCallJournal::Calls());
     EXPECT_EQ(2, Updates() - updates);
     EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());

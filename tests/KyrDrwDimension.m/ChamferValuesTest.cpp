@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CCPTestDoubles.h"
 #include "CORBAAny.h"
 #include "DimensionObjectFixture.h"
 #include "KyrAnnDescription.h"
@@ -20,6 +21,7 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwSubscriber.h"
+#include "KyrIDrwUpdateListener.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
@@ -28,6 +30,8 @@
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewConstraints.h"
+#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -181,6 +185,8 @@ public:
     }
 };
 
+// The host's dimension takes part in drafting updates.
+class UpdatedDimension : public KyrIDrwUpdateListener {};
 class EquivalentGeometry : public DimensionObjectFixture {
 protected:
     void SetUp() override {
@@ -245,6 +251,71 @@ TEST_F(EquivalentGeometry, WithoutEquivalentGeometryTheDimensionKeepsItsPlace) {
     KyrDimPositioningDomain domain{};
     EXPECT_EQ(KyrDimPositioningMode(0), object->GetDimensionLine()->GetPositioningInformations(shift, domain));
     EXPECT_EQ(7, model->GetCreationType());
+    EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
+}
+}  // namespace
+
+namespace {
+// Equivalent geometry found: the view makes a constraint of the distance's legacy code (2) on the equivalent
+// elements, measured and without value, and the dimension is associated with it, placed as before, positioned
+// in mode 0, of creation type 7.
+TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDimensionsDefinition) {
+    TestViewConstraints::Attach();
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwUpdateListener, UpdatedDimension>("DrwDimension")));
+    KyrISpecObject_var constraint;
+    TestViewConstraints::Maker() = [&](KyrBaseUnknown* const elements[3]) {
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        for (int i = 0; i < 3; ++i)
+            if (elements[i])
+                TestGeometryConnection::Of(constraint.get()).geometries.push_back(KyrBaseUnknown_var(elements[i]));
+        return constraint;
+    };
+    const std::vector<TestViewConstraintRequest>& requests = TestViewConstraints::Requests();
+    KyrIDrwDimDimensionMdlLocal_var local(dimension.feature.get());
+    SetHolder(nullptr);
+    SetDimType(0);
+    model->SetCreationType(2);
+    double p1[2] = {0, 0}, p2[2] = {20, 0}, p3[2] = {10, 0}, e1[2] = {0, -5}, e2[2] = {20, -5}, ec[2] = {10, -5};
+    object->GetDimensionLine()->SetPoints(p1, p2, p3);
+    object->GetExtensionLine()->SetPoints(e1, e2, ec);
+    object->GetValue()->SetValue(20.0);
+    object->GetDimensionLine()->SetPositioningMode(KyrDimPositioningMode(1));
+    KyrIDrwAnnotation_var annotation(dimension.feature.get());
+    ASSERT_EQ(S_OK, annotation->SetPosition(3.0, 4.0));
+
+    ASSERT_EQ(S_OK, local->AssociateToEquivalentGeometry()) << ::testing::PrintToString(Checks());
+    ASSERT_EQ(1u, requests.size());
+    const TestViewConstraintRequest& request = requests[0];
+    EXPECT_EQ(2, request.type);
+    EXPECT_TRUE(request.elements[0] && request.elements[1]);
+    EXPECT_EQ(0.0, request.value);
+    EXPECT_EQ(1, request.mode);
+    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    ASSERT_TRUE(constraint);
+    KyrBaseUnknown* holder = nullptr;
+    ASSERT_EQ(S_OK, object->GetConstraintOrParameter(holder));
+    KyrBaseUnknown_var now = KyrAdopt(holder);
+    ASSERT_TRUE(now);
+    EXPECT_EQ(constraint->GetImpl(), now->GetImpl());
+    double x = 0.0, y = 0.0;
+    annotation->GetPosition(x, y);
+    EXPECT_EQ(3.0, x);
+    EXPECT_EQ(4.0, y);
+    double shift = 0.0;
+    KyrDimPositioningDomain domain{};
+    EXPECT_EQ(KyrDimPositioningMode(0), object->GetDimensionLine()->GetPositioningInformations(shift, domain));
+    EXPECT_EQ(7, model->GetCreationType());
+    EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+
+    // A view that makes nothing: E_FAIL, the dimension left without definition, subscribed again.
+    SetHolder(nullptr);
+    model->SetCreationType(2);
+    TestViewConstraints::Maker() = nullptr;
+    JournalledSubscriber::Journal().clear();
+    EXPECT_EQ(E_FAIL, local->AssociateToEquivalentGeometry());
+    EXPECT_EQ(2u, requests.size());
+    EXPECT_EQ(2, model->GetCreationType());
     EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
 }
 }  // namespace

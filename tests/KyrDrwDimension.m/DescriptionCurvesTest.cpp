@@ -21,9 +21,12 @@
 #include "KyrLgcState.h"
 #include "KyrPCircle.h"
 #include "KyrPLine.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "LgcDimensionFactory.h"
 #include "LiveLegacyDimensions.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewSpec.h"
+#include "TestLimitingElements.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -325,5 +328,37 @@ TEST_F(DescriptionCurves, TheTranslatorStoresOnlyWholeRecords) {
     EXPECT_EQ(E_FAIL, KyrDrwDimLocalServices::ZeotoLgcDimCurveTranslator(object, arc, description));
     EXPECT_EQ(E_INVALIDARG, KyrDrwDimLocalServices::ZeotoLgcDimCurveTranslator(object, nullptr, description));
     EXPECT_EQ(E_INVALIDARG, KyrDrwDimLocalServices::ZeotoLgcDimCurveTranslator(nullptr, arc, description));
+}
+}  // namespace
+
+namespace {
+// A partial dimension limited by two points of the view on the arc, (10, 0) and a quarter of it further, built in
+// the view: the measured curve is cut between them (the arc, 5 pi long, is shorter than twice the value: from the
+// first point round to the second) before it is copied onto the dimension line.
+TEST_F(DescriptionCurves, APartialDimensionMeasuresTheArcBetweenItsLimitingPoints) {
+    const double c = 10.0 * std::cos(Pi / 4.0), s = 10.0 * std::sin(Pi / 4.0);
+    ASSERT_EQ(S_OK, TestLimitingElements::Attach());
+    TestViewSpec::Attach();
+    KyrListValKyrBaseUnknown_var limits;
+    for (const KyrMathPoint2D& at : {KyrMathPoint2D(10.0, 0.0), KyrMathPoint2D(c, s)}) {
+        KyrISpecObject_var point = drawing.MakeFeature(TestLimitingElements::kPoint, nullptr, false);
+        TestLimitingElements::SetCoordinates(point.get(), at);
+        limits.Append(KyrBaseUnknown_var(point.get()));
+    }
+    KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
+    ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 1));
+    SetRepresentation(7);
+    for (bool partial : {true, false}) {
+        SCOPED_TRACE(partial);
+        KyrAnnDescription description = Description({10.0, 0.0}, {10.0, 0.0});
+        KyrMathPoint2D points[7];
+        description.GetPoints(points);
+        points[4] = KyrMathPoint2D(c, s);
+        description.SetPoints(points);
+        EXPECT_EQ(S_OK, Impl()->BuildDescriptionCurves(description, 10, partial ? drawing.view.get() : nullptr));
+        // Without the view the limiting points cannot be placed: the whole arc.
+        ExpectRecord({0.0, 0.0, 10.0, 0.0, partial ? Pi / 4.0 : Pi / 2.0}, Record(description));
+        EXPECT_EQ(objects, factory->GetObjectCount());
+    }
 }
 }  // namespace

@@ -273,18 +273,20 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
 }
 
 // A chamfer takes its value from the constraint's values, not from the representation's measure (50); a refused
-// read of the values keeps the measure and marks the dimension as impossible to update.
+// read of the values (the dimension answers no local model) keeps the measure and marks the dimension as
+// impossible to update.
 TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
     struct Case {
-        HRESULT read;
+        bool read;
         double value;
         bool impossible;
     };
-    for (const Case& c : {Case{S_OK, 12.5, false}, Case{E_FAIL, 50.0, true}}) {
+    for (const Case& c : {Case{true, 12.5, false}, Case{false, 50.0, true}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         SetDimType(14);
-        TestDimensionObjects::SetValues(dimension.feature.get(), {12.5, 3.0}, c.read);
+        TestGeometryConnection::SetValueParameters(constraint.get(), {12.5, 3.0});
+        if (!c.read) TestDimensionObjects::WithoutLocalModel();
         EXPECT_EQ(0, model->Build(10)) << c.read;
         EXPECT_DOUBLE_EQ(c.value, object->GetValue()->GetValue()) << c.read;
         EXPECT_EQ(c.impossible, ImpossibleUpdate()) << c.read;

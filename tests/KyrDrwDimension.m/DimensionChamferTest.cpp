@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "DimensionSettingsFixture.h"
 #include "KyrDrwDimBuildToolbox.h"
@@ -12,6 +13,9 @@
 #include "KyrInternalCheck.h"
 #include "StoredClipping.h"
 #include "TestDescriptions.h"
+#include "contracts/TestDimensionFixture.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimValue.h"
 
 namespace {
 const HRESULT kFrozen = 0x00040201;
@@ -197,26 +201,41 @@ TEST_F(StyledChamfer, APartThatBecomesAnAngleTakesTheAngleStyleWithItsFactorCoun
     EXPECT_EQ(length, Read(Format(2).get()));
 }
 
+// The values are the local model's first two: its constraint's parameters, else its value object's value.
 TEST_F(DimensionChamfer, TheValuesAreTheLocalModelsFirstTwo) {
+    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     struct Case {
-        std::vector<double> values;
-        HRESULT given, status;
+        std::vector<double> parameters;
+        bool constrained;
         double first, second;
     };
     const Case cases[] = {
-        {{2.5, 45.0, 7.0}, S_OK, S_OK, 2.5, 45.0},
-        {{3.0}, S_OK, S_OK, 3.0, 0.0},
-        {{}, S_OK, S_OK, 0.0, 0.0},
-        {{4.0, 5.0}, E_FAIL, S_FALSE, 0.0, 0.0},
+        {{2.5, 45.0, 7.0}, true, 2.5, 45.0},
+        {{3.0}, true, 3.0, 0.0},
+        {{}, false, 6.0, 0.0},
     };
+    KyrIDrwDimDimension_var(dimension.feature.get())->GetValue()->SetValue(6.0);
     for (const Case& c : cases) {
-        TestDimensionObjects::SetValues(dimension.feature.get(), c.values, c.given);
+        SCOPED_TRACE(c.parameters.size());
+        TestGeometryConnection::SetValueParameters(constraint.get(), c.parameters);
+        ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(dimension.feature.get(), c.constrained ? constraint.get() : nullptr));
         double first = -1.0, second = -1.0;
-        EXPECT_EQ(c.status, chamfer->GetValues(&first, &second)) << c.values.size();
-        EXPECT_EQ(c.first, first) << c.values.size();
-        EXPECT_EQ(c.second, second) << c.values.size();
+        EXPECT_EQ(S_OK, chamfer->GetValues(&first, &second));
+        EXPECT_EQ(c.first, first);
+        EXPECT_EQ(c.second, second);
     }
     double first = 0.0;
     EXPECT_EQ(E_INVALIDARG, chamfer->GetValues(&first, nullptr));
+    EXPECT_TRUE(Checks().empty());
+}
+
+// A dimension that answers no local model has no values: a failed check, both values 0.
+TEST_F(DimensionChamfer, WithoutLocalModelTheValuesAreZero) {
+    TestDimensionObjects::WithoutLocalModel();
+    double first = -1.0, second = -1.0;
+    EXPECT_EQ(E_UNEXPECTED, chamfer->GetValues(&first, &second));
+    EXPECT_EQ(0.0, first);
+    EXPECT_EQ(0.0, second);
+    EXPECT_EQ(1u, Checks().size());
 }
 }  // namespace

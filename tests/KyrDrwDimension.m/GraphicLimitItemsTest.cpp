@@ -229,3 +229,43 @@ TEST_F(GraphicLimitItems, ADiameterOnAnOpenThreadStopsOnItsEnds) {
     }
 }
 }  // namespace
+
+namespace {
+// The behaviours on the cells a connector gives and on the items taken from them, each just before and from its
+// version: a connector on a vertex, then faces, whose item of its first face ends on the lines at 3.
+// - 62116: a lone face brings the connector's other cells (the vertex) along: two cells, and an item generated
+//   from the face and another cell no longer matches them all;
+// - 64200: with 62140, three cells and an item of one generating cell without generating edges is taken;
+// - 64210: the same with four cells, taken since the last cell is a face.
+TEST_F(GraphicLimitItems, TheCellBehavioursDecideWhichItemsAreTaken) {
+    struct Case {
+        const char* what;
+        int faces;
+        bool otherGenerating;  // the item is generated from the first face and a cell the connector lacks
+        int version;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a lone face, before 62116", 1, true, 62115, true},   {"a lone face, from 62116", 1, true, 62116, false},
+        {"three faces, before 64200", 3, false, 64199, false}, {"three faces, from 64200", 3, false, 64200, true},
+        {"four faces, before 64210", 4, false, 64209, false},  {"four faces, from 64210", 4, false, 64210, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KyrBaseUnknown_var vertex =
+            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrVertex*>(new KyrScriptedCell(0))));
+        std::vector<KyrBaseUnknown_var> pointed = {vertex};
+        for (int i = 0; i < c.faces; ++i) pointed.push_back(Face());
+        KyrBaseUnknown_var other = Face();
+        std::vector<KyrBaseUnknown_var> generating = {pointed[1]};
+        if (c.otherGenerating) generating.push_back(other);
+        Item(pointed[1].get(), {0, 3}, {20, 3}, generating);
+        SetParents({Connector(pointed)});
+        KyrAnnDescription description = Distance(c.version);
+        Apply(description);
+        EXPECT_EQ(KyrMathPoint2D(0, c.taken ? 3 : 10), description.GetPoint(4));
+        EXPECT_EQ(KyrMathPoint2D(20, c.taken ? 3 : 10), description.GetPoint(5));
+        EXPECT_EQ(1, ended);
+    }
+}
+}  // namespace

@@ -24,6 +24,7 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionContracts.h"
+#include "contracts/TestDimensionFixture.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimFactory";
@@ -240,7 +241,9 @@ TEST_F(NewDimensionBuild, ADefinitionsValueOrientationGivesReferenceOrientationA
 
 TEST_F(NewDimensionBuild, AChamferDefinitionSetsFormatAndRepresentation) {
     TestDimension chamfer = Make(14);
-    TestDimensionObjects::SetValues(chamfer.feature.get(), {3.5, 0.75});
+    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(chamfer.feature.get(), constraint.get()));
+    TestGeometryConnection::SetValueParameters(constraint.get(), {3.5, 0.75});
     KyrDimensionDefinition definition(14);
     definition.SetChamferParameters(3, 4);
     KyrAnnDescription description = Description(14, 1.0);
@@ -285,9 +288,9 @@ TEST_F(NewDimensionBuild, ACumulatedDimensionHasItsBlockWhenTheStyleIsApplied) {
     EXPECT_TRUE(sawCumulated);
 }
 
-TEST_F(NewDimensionBuild, AChamferWithoutConstraintFailsBeforeItsValueAndStyle) {
+TEST_F(NewDimensionBuild, AChamferWhoseValuesCannotBeReadFailsBeforeItsValueAndStyle) {
     TestDimension chamfer = Make(14);
-    TestDimensionObjects::SetValues(chamfer.feature.get(), {}, E_FAIL);
+    TestDimensionObjects::WithoutLocalModel();
     const size_t applications = KyrDftStyleToolbox::Applications().size();
     KyrAnnDescription description = Description(14, 3.0);
     EXPECT_EQ(E_FAIL, Build(chamfer, 14, 3, description));

@@ -10,6 +10,7 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrDrawItemStandIn.h"
 #include "KyrDrwConnector.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwDimLocalServices.h"
 #include "KyrGeoFactory.h"
 #include "KyrIDrwAccessContainer.h"
@@ -77,6 +78,71 @@ TEST_F(PCurveFromItem, AConnectorOutsideAContextIsReportedAndGivesNothing) {
     ClearChecks();
     EXPECT_EQ(nullptr, Get(Connector(false), nullptr, 10.0, E_FAIL));
     EXPECT_FALSE(Checks().empty());
+    EXPECT_EQ(objects, factory->GetObjectCount());
+}
+
+// A curve of a sketch without equivalent geometry.
+class BareSketchCurve : public KyrI2DCurve {
+public:
+    int GetOrientation() override { return 0; }
+    HRESULT GetStartPoint(KyrBaseUnknown_var& point) override {
+        point = nullptr;
+        return E_FAIL;
+    }
+    HRESULT GetEndPoint(KyrBaseUnknown_var& point) override {
+        point = nullptr;
+        return E_FAIL;
+    }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrI2DCurve ? static_cast<KyrI2DCurve*>(this) : KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+};
+
+// A sketch curve gives a copy of its equivalent geometry, the only curve it leaves in the factory, relimited as
+// any other: a segment 10 long cut between x = 2 and x = 7, a half circle of radius 5 cut at a quarter turn.
+TEST_F(PCurveFromItem, ASketchCurveGivesACopyOfItsEquivalentGeometry) {
+    struct Case {
+        const char* what;
+        KyrBaseUnknown_var item;
+        const char* className;
+        double whole;
+        KyrMathPoint2D limits[2];
+        double value, cut;
+    };
+    const Case cases[] = {
+        {"a segment",
+         KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {10, 0})))),
+         "KyrPLine",
+         10.0,
+         {{2, 0}, {7, 0}},
+         5.0,
+         5.0},
+        {"a half circle",
+         KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMCircle2D({0, 0}, 5.0, 0.0, Pi)))),
+         "KyrPCircle",
+         5.0 * Pi,
+         {{5, 0}, {0, 5}},
+         2.0,
+         2.5 * Pi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int objects = factory->GetObjectCount();
+        KyrPCurve* whole = Get(c.item, nullptr, 1.0, S_OK);
+        ASSERT_NE(nullptr, whole);
+        EXPECT_STREQ(c.className, whole->ClassName());
+        EXPECT_NEAR(c.whole, whole->GetLength(), 1.0e-9);
+        EXPECT_EQ(objects + 1, factory->GetObjectCount());
+        factory->Remove(whole);
+        KyrPCurve* cut = Get(c.item, c.limits, c.value, S_OK);
+        ASSERT_NE(nullptr, cut);
+        EXPECT_NEAR(c.cut, cut->GetLength(), 1.0e-9);
+        factory->Remove(cut);
+        EXPECT_EQ(objects, factory->GetObjectCount());
+    }
+    auto bare = KyrAdopt(static_cast<KyrBaseUnknown*>(new BareSketchCurve));
+    const int objects = factory->GetObjectCount();
+    EXPECT_EQ(nullptr, Get(bare, nullptr, 1.0, E_FAIL));
     EXPECT_EQ(objects, factory->GetObjectCount());
 }
 

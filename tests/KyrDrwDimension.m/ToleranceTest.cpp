@@ -2,6 +2,7 @@
 #include "KyrIAnnotationStandard.h"
 #include "KyrDictionary.h"
 #include "KyrDrwTolerDescr.h"
+#include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimTolerance.h"
 #include "KyrSysLog.h"
 #include "TestDescriptions.h"

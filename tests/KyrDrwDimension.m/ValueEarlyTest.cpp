@@ -7,6 +7,7 @@
 #include "KyrDrwAnnotation.h"
 #include "KyrDrwDimValueEarlyExt.h"
 #include "KyrIDrwAnnotation.h"
+#include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"

@@ -101,8 +101,8 @@ HRESULT AdjustVerticalOverrun(KyrBaseUnknown* feature, const KyrAnnDescription& 
 }
 
 // The value offsets of a new legacy element: the value's stored ones, or those the points step gave.
-void ApplyValueOffsets(KyrBaseUnknown* feature, const KyrILgcDimension_var& element,
-                       const KyrIDrwDimValue_var& value, int useOffsets, double dx, double dy) {
+void ApplyValueOffsets(KyrBaseUnknown* feature, const KyrILgcDimension_var& element, const KyrIDrwDimValue_var& value,
+                       int useOffsets, double dx, double dy) {
     if (dx == 0.0 && dy == 0.0) return;
     double x = dx, y = dy;
     if (useOffsets == 0 && value) value->GetDecVal(x, y);
@@ -280,9 +280,10 @@ HRESULT KyrDrwDimDimensionMdl::Build(int mode) {
                 if (!settingMode) WriteVisibility(this, description);
                 if (origin != 2 &&
                     KyrDrwDimBuildServices::RelimitExtLines(this, view.get(), handler.get(), description) < 0)
-                    KyrDrwDimServices::DumpObjKO("****** KyrDrwDimDimensionMdl::Build ****** Soft ERROR in "
-                                                 "RelimitExtLines ****** GOING ON ANYWAY ******",
-                                                 keep);
+                    KyrDrwDimServices::DumpObjKO(
+                        "****** KyrDrwDimDimensionMdl::Build ****** Soft ERROR in "
+                        "RelimitExtLines ****** GOING ON ANYWAY ******",
+                        keep);
                 if (!settingMode) WriteVisibility(this, description);
                 WriteVisibility(this, description);
                 if (line && extension) {
@@ -407,6 +408,3 @@ HRESULT KyrDrwDimDimensionMdl::RequestPointBuild() {
     KyrCheckBool(SUCCEEDED(guarded), "Unmovable Dimension");
     return 0;
 }
-
-HRESULT KyrDrwDimDimensionMdl::RerouteReference(KyrBaseUnknown*, KyrBaseUnknown*) { return E_NOTIMPL; }
-HRESULT KyrDrwDimDimensionMdl::ReplaceReferences(KyrListPtrKyrAnnSelection&, int) { return E_NOTIMPL; }

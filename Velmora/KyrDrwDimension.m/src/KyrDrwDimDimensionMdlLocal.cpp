@@ -193,14 +193,10 @@ HRESULT KyrDrwDimDimensionMdlLocal::AssociateToEquivalentGeometry() {
     double x = 0.0, y = 0.0;
     if (annotation) annotation->GetPosition(x, y);
     if (SUCCEEDED(found)) {
+        // The view makes the constraint of the legacy code on the elements themselves, measured, with no value.
         KyrIAnnViewLegacyServices_var services(KyrDrwDimServices::GetView(dimension).get());
-        KyrIDimCst_var made;
-        if (services) {
-            KyrListPtrKyrAnnSelection selections;
-            KyrAnnDescription description(dimension->GetDimType());
-            made = services->CreateDimensionalConstraint(code, KyrDrwDimType(dimension->GetDimType()), nullptr,
-                                                         selections, nullptr, elements, description);
-        }
+        KyrBaseUnknown_var made;
+        if (services) made = services->CreateConstraint(code, elements[0], elements[1], elements[2], 0.0, 1);
         KyrIAnnDimConstraintGeomHandler_var handler(made.get());
         KyrIAnnGeometryConnection_var connection(handler.get());
         if (!connection ||

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <vector>
+
+#include "KyrAnn2DGeometry.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimDimensionMdlParts.h"
 #include "KyrDrwDimDimensionMdl.h"
@@ -5,7 +9,9 @@
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDrwConnector.h"
+#include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionLine.h"
 #include "KyrIEarlySpec.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
@@ -42,14 +48,41 @@ void KyrDrwDimDimensionMdl::SetValueSide(unsigned char side) {
     Write(this, &KyrIAnnDimensionModel::SetValueSide, side);
 }
 
-// A radius or diameter switched to mode 4 takes its positioning shift from the value position projected on its
-// reference geometry; the dimension gives no reference geometries yet, so the mode is written alone, as when no
-// geometry answers.
+// A radius or diameter switched to mode 4 takes its positioning shift from the position of the annotation: the arc
+// length of its foot on the first reference geometry (a circle, an ellipse or a curve); without such a geometry the
+// mode is written alone.
 HRESULT KyrDrwDimDimensionMdl::SetPositioningMode(int mode) {
     KyrIDrwDimDimension_var dimension(Self(this));
     if (!KyrCheckPointer(dimension.get(), "")) return E_UNEXPECTED;
     KyrIEarlySpec_var lines = DimLineBlockOf(dimension);
     if (!KyrCheckPointer(lines.get(), "")) return E_UNEXPECTED;
+    const int type = dimension->GetDimType();
+    if ((type == 5 || type == 9) && mode == 4 && GetPositioningMode() != 4) {
+        if (KyrIDrwAnnotationComponent_var component{Self(this)}) {
+            double x = 0.0, y = 0.0;
+            component->GetPosition(x, y);
+            int referenceMode = 0;
+            std::vector<KyrAnn2DGeometry> geometries;
+            std::vector<KyrAnnAssociativity> records;
+            GetReferenceGeometries(dimension.get(), referenceMode, geometries, records);
+            const KyrAnn2DElement* curve = nullptr;
+            if (!geometries.empty()) {
+                const KyrAnn2DGeometry& first = geometries.front();
+                if (first.AsCircle())
+                    curve = first.AsCircle();
+                else if (first.AsEllipse())
+                    curve = first.AsEllipse();
+                else if (first.AsCurve())
+                    curve = first.AsCurve();
+            }
+            if (curve && std::isfinite(x) && std::isfinite(y)) {
+                KyrIDrwDimDimensionLine_var line(lines.get());
+                if (!KyrCheckPointer(line.get(), "")) return E_UNEXPECTED;
+                line->SetPositioningShift(curve->GetParam(KyrMathPoint2D(x, y)));
+                lines->SelectBlock("DimLine");
+            }
+        }
+    }
     return lines->SetInt(mode, DimensionLineBlock.PositioningMode().SlotIndex);
 }
 

@@ -15,6 +15,8 @@
 #include "KyrDrwDimLocalServices.h"
 #include "KyrError.h"
 #include "KyrGeoFactory.h"
+#include "KyrI2DCurve.h"
+#include "KyrI2DEquivalentGeometry.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnEltInContext.h"
 #include "KyrIAnnGeometryConnection.h"
@@ -74,7 +76,16 @@ HRESULT KyrDrwDimLocalServices::GetPCurveFromItem(KyrGeoFactory* factory, const 
     if (!item || !factory) return E_INVALIDARG;
     HRESULT status = E_FAIL;
     KyrAnn3DGeometry geometry3D;
-    if (KyrIDrawItem_var drawItem{item.get()}) {
+    if (KyrI2DCurve_var sketchCurve{item.get()}) {
+        // The sketch's own curve in the factory, copied; the copy is the dimension's.
+        KyrI2DEquivalentGeometry_var equivalent(item.get());
+        KyrPCurve* own = nullptr;
+        if (equivalent && SUCCEEDED(equivalent->GetEquivalentGeometry(factory, own)) && own) {
+            KyrAnnCurvesServices::CloneTheCurve(factory, own, curve);
+            factory->Remove(own);
+            status = S_OK;
+        }
+    } else if (KyrIDrawItem_var drawItem{item.get()}) {
         if (KyrPCurve* own = drawItem->GetCurve()) KyrAnnCurvesServices::CloneTheCurve(factory, own, curve);
         status = S_OK;
     } else if (KyrIDrwConnector_var connector{item.get()}; connector || KyrIAnnGeometryConnection_var(item.get())) {

@@ -4,6 +4,7 @@
 #include "KyrCstModes.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "KyrICst.h"
 #include "KyrIDimCst.h"
 #include "KyrSpecLifeCycleObjectExt.h"
@@ -51,6 +52,20 @@ public:
 
 private:
     TestConstraintData& Data() { return TestDimConstraint::Of(GetImpl()); }
+};
+
+// The constraint as the geometry connection a dimension is associated with: its elements, resolved to itself.
+class Connection : public KyrIAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        for (auto& element : TestDimConstraint::Of(GetImpl()).elements)
+            if (element) geometries.Append(element);
+        return S_OK;
+    }
+    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        connection = GetImpl();
+        return S_OK;
+    }
 };
 
 class Representation : public KyrIDrwDimRepresentation {
@@ -155,6 +170,13 @@ void Attach() {
     ::Attach<KyrICst, Constraint>("TestDimConstraint", IID_KyrICst);
     ::Attach<KyrIDimCst, DimensionalConstraint>("TestDimConstraint", IID_KyrIDimCst);
     ::Attach<KyrIDrwDimRepresentation, Representation>("TestDimConstraint", IID_KyrIDrwDimRepresentation);
+    // A constraint made for a dimension to be associated with is also its geometry connection.
+    KyrDictionary::SetLateTypeParent("TestMadeConstraint", "ConstraintDRW");
+    ::Attach<KyrICst, Constraint>("TestMadeConstraint", IID_KyrICst);
+    ::Attach<KyrIDimCst, DimensionalConstraint>("TestMadeConstraint", IID_KyrIDimCst);
+    ::Attach<KyrIDrwDimRepresentation, Representation>("TestMadeConstraint", IID_KyrIDrwDimRepresentation);
+    ::Attach<LifeCycleObject, RecordedRemoval>("TestMadeConstraint", IID_LifeCycleObject);
+    ::Attach<KyrIAnnGeometryConnection, Connection>("TestMadeConstraint", IID_KyrIAnnGeometryConnection);
     ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConstraint", IID_LifeCycleObject);
     ::Attach<KyrIDrwConnector, Connector>("TestDimConnector", IID_KyrIDrwConnector);
     ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConnector", IID_LifeCycleObject);

@@ -2,8 +2,10 @@
 // "ConstraintDRW", so that the library's constraint-geometry handler reads it) with its type, elements 1 to 3 and
 // integer setting, and the dimension representation, scripted per angle sector (the
 // value and seven points a computation gives), counting its computations. Features of late type
-// "TestDimConstraint" answer both, and features of late type "TestDimConnector" answer a drafting connector of a
-// kind the test sets; both record their removal. Every call the doubles take is recorded in the session's call
+// "TestDimConstraint" answer both; features of late type "TestMadeConstraint" (a constraint made for a dimension
+// to be associated with) answer them too and are also a geometry connection on their elements, resolved to
+// themselves; features of late type "TestDimConnector" answer a drafting connector of a kind the test sets; all
+// record their removal. Every call the doubles take is recorded in the session's call
 // journal (TestCallJournal); they never call back into the library.
 #pragma once
 #include <map>

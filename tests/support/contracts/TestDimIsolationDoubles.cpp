@@ -29,31 +29,6 @@ void Attach(const KyrIID& iid) {
 }
 }  // namespace
 
-HRESULT TestDimMdlLocal::AssociateToEquivalentGeometry() {
-    TestDimLocalData& data = TestDimIsolationDoubles::Of(GetImpl());
-    TestCallJournal::Record("AssociateToEquivalentGeometry");
-    if (data.onAssociate) data.onAssociate();
-    return data.associate;
-}
-
-HRESULT TestDimMdlLocal::GetChamferValues(KyrRawColldouble& values) {
-    TestDimLocalData& data = TestDimIsolationDoubles::Of(GetImpl());
-    TestCallJournal::Record("GetChamferValues");
-    values.RemoveAll();
-    for (double value : data.chamferValues) values.Append(value);
-    return data.chamfer;
-}
-
-HRESULT TestDimMdlLocal::SaveChamferValues() {
-    TestCallJournal::Record("SaveChamferValues");
-    return TestDimIsolationDoubles::Of(GetImpl()).save;
-}
-
-HRESULT TestDimMdlLocal::GetDimensionValues(KyrRawColldouble& values) {
-    values.RemoveAll();
-    return E_FAIL;
-}
-
 HRESULT TestDimAnnIsolate::Isolate(int mode) {
     TestDimLocalData& data = TestDimIsolationDoubles::Of(GetImpl());
     TestCallJournal::Record("AnnIsolate " + std::to_string(mode));
@@ -64,7 +39,6 @@ HRESULT TestDimAnnIsolate::Isolate(int mode) {
 
 namespace TestDimIsolationDoubles {
 void Attach() {
-    ::Attach<KyrIDrwDimDimensionMdlLocal, TestDimMdlLocal>(IID_KyrIDrwDimDimensionMdlLocal);
     ::Attach<KyrIAnnIsolate, TestDimAnnIsolate>(IID_KyrIAnnIsolate);
 }
 TestDimLocalData& Of(KyrBaseUnknown* dimension) {

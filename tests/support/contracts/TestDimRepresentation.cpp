@@ -100,6 +100,24 @@ public:
         Data().slantAngles.push_back(angle);
         return S_OK;
     }
+    // The parents of the handler's elements, as the expert of the type set reads them in its view: the
+    // description takes the type. E_FAIL without a type or a view, or when the parents cannot be read.
+    HRESULT GetAnnParents(int& count, KyrAnnAnnotable** parents, KyrAnnDescription& description,
+                          const KyrAnnConfiguration& configuration) override {
+        TestRepresentationData& data = Data();
+        count = 0;
+        if (data.parentsStatus != S_OK) return data.parentsStatus;
+        if (data.expertType < 0 || !data.expertView || !parents) return E_FAIL;
+        KyrDimDefinition definition;
+        definition.type = KyrDrwDimType(data.expertType);
+        const double along[2] = {1.0, 0.0};
+        const HRESULT read = KyrDrwDimExpertToolbox::GetAnnParentsFromGeomHandler(
+            GetImpl(), data.expertView, &definition, data.measuringMode < 0 ? 3 : data.measuringMode, 0.0, count,
+            parents, configuration, along, nullptr);
+        if (FAILED(read)) return read;
+        description.SetMode(data.expertType);
+        return S_OK;
+    }
 
 private:
     // The unit measuring direction: x, y, the given direction, else along the two points (x when they meet).
@@ -148,11 +166,11 @@ private:
         KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(data.expertView), plane);
         const bool byPoint = type == 4 || type == 5 || type == 9 || type == 23;
         std::unique_ptr<KyrAnnExpert> expert(
-            byPoint ? KyrAnnExpert::Create(type, plane, count, parents, data.position, AnnPositioningMode(0),
-                                           configuration)
-                    : KyrAnnExpert::Create(type, plane, count, parents, data.positioningShift,
-                                           KyrDimPositioningDomain(data.positioningDomain), AnnPositioningMode(1),
-                                           configuration));
+            byPoint
+                ? KyrAnnExpert::Create(type, plane, count, parents, data.position, AnnPositioningMode(0), configuration)
+                : KyrAnnExpert::Create(type, plane, count, parents, data.positioningShift,
+                                       KyrDimPositioningDomain(data.positioningDomain), AnnPositioningMode(1),
+                                       configuration));
         if (!expert) return E_FAIL;
         if (FAILED(expert->SetLineDirection(data.measuringMode, data.representationMode,
                                             data.directionGiven ? data.direction : nullptr, nullptr)))

@@ -61,6 +61,7 @@ struct TestRepresentationData {
     int expertType = -1;
     KyrBaseUnknown* expertView = nullptr;  // not held
     std::vector<int> geometricAngleModes;
+    HRESULT parentsStatus = S_OK;  // what GetAnnParents answers when not S_OK (nothing read)
 
     // Empties the records of the calls made (what the representation was given as lists), keeping what the test
     // set.

@@ -10,6 +10,7 @@
 #include "KyrISpecAttrKey.h"
 #include "KyrISpecAttribute.h"
 #include "KyrISpecObject.h"
+#include "KyrPnxParm.h"
 #include "KyrRegistration.h"
 #include "KyrSpecCopyEngine.h"
 #include "KyrSpecKinds.h"
@@ -49,6 +50,8 @@ public:
     HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
         const auto& given = TestGeometryConnection::Of(this).geometries;
         geometries = KyrListValKyrBaseUnknown_var(static_cast<int>(given.size()));
+        if (FAILED(TestGeometryConnection::Of(this).geometriesStatus))
+            return TestGeometryConnection::Of(this).geometriesStatus;
         for (auto& geometry : given) geometries.Append(geometry);
         return S_OK;
     }
@@ -70,7 +73,9 @@ public:
         return status;
     }
     HRESULT RemoveAllTargets() override {
-        TestGeometryConnection::Of(this).geometries.clear();
+        TestConnectionData& data = TestGeometryConnection::Of(this);
+        if (data.removeTargetsStatus != S_OK) return data.removeTargetsStatus;
+        data.geometries.clear();
         return S_OK;
     }
 };
@@ -175,6 +180,11 @@ public:
         if (data.targets) data.targets(context.get(), selections);
         return S_OK;
     }
+    HRESULT RemoveGeometryConnectionDefinition() override {
+        TestConnectionData& data = TestGeometryConnection::Of(this);
+        ++data.definitionRemovals;
+        return data.definitionRemovalStatus;
+    }
     HRESULT GetProxyLink(PLMIContextualLink_var& link) override {
         PLMIContextualLink_var kept;
         HRESULT status = ProxyLinkOf(GetImpl(), kept);
@@ -222,6 +232,13 @@ void Attach() {
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new ConnectionBuild); },
         &KyrCastTo<KyrIBuild, ConnectionBuild>);
+}
+
+void SetValueParameters(KyrBaseUnknown* connection, const std::vector<double>& values) {
+    auto& parameters = Of(connection).valueParameters;
+    parameters.clear();
+    for (double value : values)
+        parameters.push_back(KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", value)).get()));
 }
 
 TestConnectionData& Of(KyrBaseUnknown* connection) {

@@ -36,6 +36,12 @@ struct TestConnectionData {
     std::map<std::string, std::string> attributes;  // the text attributes of the constraint, by name
     int parentWrites = 0;                           // the elements set (SetCstElement), counted
     unsigned char radius = 0;                       // GetDimCstBoolean: a radius rather than a diameter constraint
+    // The removals of the connection's definition asked of its services, and what they answer (S_FALSE, the
+    // host's answer for a connection that is no proxy, unless the test sets another).
+    int definitionRemovals = 0;
+    HRESULT definitionRemovalStatus = S_FALSE;
+    HRESULT removeTargetsStatus = S_OK;  // what RemoveAllTargets answers; a failure leaves the targets
+    HRESULT geometriesStatus = S_OK;     // what GetGeometries answers; a failure lists nothing
     // The constraint's value parameters, listed in order (null entries kept).
     std::vector<KyrIPnxParm_var> valueParameters;
     // Appends to the list the selections the connection's targets resolve to in the context (the caller's).
@@ -49,6 +55,8 @@ namespace TestGeometryConnection {
 void Attach();
 // The data a connection answers (set by the test).
 TestConnectionData& Of(KyrBaseUnknown* connection);
+// Gives the constraint value parameters of the values given (metres and radians), in order.
+void SetValueParameters(KyrBaseUnknown* connection, const std::vector<double>& values);
 // Gives the connection the link attribute "IsAProxyOf" and, with a pointed descriptor, keeps there a new contextual
 // link to it seen from the context descriptor; answers the link (null when none was made).
 PLMIContextualLink_var SetProxyLink(KyrBaseUnknown* connection, PLMIOmbVirtualObjectDescriptor* pointed,

@@ -28,6 +28,10 @@ public:
         if (KyrISketch_var sketch{GetImpl(0)}) sketch->CloseEdition(0, 0);
         return S_OK;
     }
+    HRESULT RefreshEditor() override {
+        TestViewSketch::Data().calls.push_back("RefreshEditor");
+        return S_OK;
+    }
     HRESULT Solve() override {
         ++TestViewSketch::Data().solves;
         return KyrSketchSolver::SolveChanged() ? S_OK : E_FAIL;

@@ -9,7 +9,7 @@
 
 struct TestViewSketchData {
     bool sketch = false;                      // whether the views answer their sketch editor
-    std::vector<std::string> calls;           // "BeginEdition", "EndEdition", in order
+    std::vector<std::string> calls;           // "BeginEdition", "EndEdition", "RefreshEditor", in order
     int solves = 0;                           // the evaluations asked (Solve)
     KyrBaseUnknown_var horizontal, vertical;  // the axis elements it answers (none by default)
 };
