@@ -3,12 +3,17 @@
 #include "KyrAnn3DElement.h"
 #include "KyrAnnGeomPrivateToolBox.h"
 #include "KyrEdge.h"
+#include "KyrIDrwConnector.h"
 
 KyrAnnParent::KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationContext* view,
                            const KyrAnnConfiguration& configuration)
     : _view(view), _configuration(configuration) {
     _element = element;
     _cellCount = element ? 1 : 0;
+    // A connector tells how the annotation hangs on its geometry.
+    KyrAnnAssociativity record;
+    if (KyrIDrwConnector_var connector(element); connector && SUCCEEDED(connector->GetAssociativity(record)))
+        _associativity = record;
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBaseUnknown* element)

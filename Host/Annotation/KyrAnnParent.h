@@ -11,6 +11,7 @@
 #include "KyrIAnnAnnotableElt.h"
 #include "KyrLists.h"
 #include "KyrMathPlane.h"
+#include "KyrMathPoint2D.h"
 
 class KyrAnnParent : public KyrAnnAnnotable {
 public:
@@ -41,6 +42,10 @@ public:
     HRESULT GetBoundedFaces(KyrListValKyrBaseUnknown_var& faces) const;
     void SetBoundedFaces(const KyrListValKyrBaseUnknown_var& faces) { _boundedFaces = faces; }
     void SetBody(KyrBaseUnknown* body) { _body = body; }
+    // The point of the view the parent was indicated at (none until set); the experts take it as the point the
+    // element was selected at.
+    void SetIndicationPoint(const KyrMathPoint2D& point) { _indicationPoint = point; }
+    const std::optional<KyrMathPoint2D>& GetIndicationPoint() const { return _indicationPoint; }
     // The cells the parent is made of (0 when none). S_OK.
     HRESULT GetGeomListSize(int& size) const override {
         size = _cellCount;
@@ -56,6 +61,7 @@ private:
     std::optional<KyrListValKyrBaseUnknown_var> _boundedFaces;
     std::optional<KyrAnn2DGeometry> _computed2D;
     std::optional<KyrAnn3DGeometry> _computed3D;
+    std::optional<KyrMathPoint2D> _indicationPoint;
     KyrIAnn2DPresentationContext_var _view;
     KyrAnnConfiguration _configuration;
 };

@@ -13,6 +13,8 @@
 #include "KyrMathPoint2D.h"
 #include "KyrSmartPtr.h"
 
+class KyrAnnAnnotable;
+class KyrAnnConfiguration;
 class KyrAnnDescription;
 class KyrAnnLimitingPoints;
 
@@ -39,5 +41,10 @@ public:
     virtual HRESULT SetOldValue(double) { return E_NOTIMPL; }
     // The feature behind the representation.
     virtual HRESULT GetSpecAsLinkableObject(KyrILinkableObject_var&) { return E_NOTIMPL; }
+    // The dimension's parents (room for three; the caller owns what is written) for the description.
+    virtual HRESULT GetAnnParents(int& /*count*/, KyrAnnAnnotable** /*parents*/, KyrAnnDescription& /*description*/,
+                                  const KyrAnnConfiguration& /*configuration*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwDimRepresentation> KyrIDrwDimRepresentation_var;

@@ -394,7 +394,10 @@ TEST_F(DimFactory, TheDefinitionInProgressGivesTheShift) {
         bool definition;
         double shift;
     };
-    for (const Case& c : {Case{false, 5.0}, Case{true, 8.5}}) {
+    // The build then recomputes the dimension through its connection in the view: the two lines lie along the
+    // extension lines, so each is anchored where the dimension line meets it, and the shift the build keeps is
+    // the line's distance from there: none without the definition, 8.5 - 5 further with it.
+    for (const Case& c : {Case{false, 0.0}, Case{true, 8.5 - 5.0}}) {
         SCOPED_TRACE(c.shift);
         KyrDimensionDefinition definition(0);
         definition.SetDimLineShift(8.5);
@@ -532,7 +535,9 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         // Only the connector services format the selection: the conversion is not tried.
         {"a failure in true 3D", 5, 1, false, true, 1, 1, 3, false, false},
         {"a raised error, retried in 2D", 3, 1, true, false, 1, -1, 3, true, false},
-        {"a raised error in true 3D, retried", 5, 1, true, false, 1, -1, 5, true, false},
+        // The retry makes a true-3D dimension on the line made 2D: its build recomputes it through its connection
+        // in the view, whose expert measures in true 3D only on 3D parents, and fails: nothing stays.
+        {"a raised error in true 3D, retried", 5, 1, true, false, 1, -1, 5, false, false},
         {"a raised error without the setting", 3, -1, true, false, 0, 0, -1, false, true},
         {"a raised error whose retry fails", 3, 1, true, true, 1, -1, -1, false, false},
     };

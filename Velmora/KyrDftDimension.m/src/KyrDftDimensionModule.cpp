@@ -1,5 +1,6 @@
 // Registration entries of the module KyrDftDimension.m: dimensions and 2D constraints seen alike by the
 // constraint solver.
+#include "KyrDrwCstDimRep.h"
 #include "KyrDrwCstForDim.h"
 #include "KyrEAnnCalloutFactory.h"
 #include "KyrEDrawItemAnnPresentation.h"
@@ -27,6 +28,9 @@ KyrRegModule KyrDftDimensionModule() {
         KyrBOAEntry(KyrIAnnCalloutFactory, KyrEAnnCalloutFactory, "View"),
         KyrBOAEntry(KyrIAnnPresentation, KyrEDrawItemAnnPresentation, "KyrDrwItemCurve"),
         KyrBOAEntry(KyrIAnnGeometryConnectionProxyProvider, KyrEViewTlvAnnGeometryConnectionProxyProvider, "ViewTlv"),
+        // A 2D constraint recomputes the dimension it stands for.
+        KyrBOAEntry(KyrIDrwDimRepresentation, KyrDrwCstDimRep, "ConstraintDRW"),
+        KyrBOAEntry(KyrIDrwDimRepresentation, KyrDrwCstDimRep, "ConstraintDYS"),
     };
     static const KyrRegModule module = {"KyrDftDimension.m", entries, sizeof entries / sizeof entries[0]};
     return module;
