@@ -4,6 +4,7 @@
 #include "KyrDrwCstForDim.h"
 #include "KyrEAnnCalloutFactory.h"
 #include "KyrEDrawItemAnnPresentation.h"
+#include "KyrEDrwDimensionInstance.h"
 #include "KyrEViewTlvAnnGeometryConnectionProxyProvider.h"
 #include "KyrDrwDimParmSelector.h"
 #include "KyrEDrwDimWDimension.h"
@@ -31,6 +32,10 @@ KyrRegModule KyrDftDimensionModule() {
         // A 2D constraint recomputes the dimension it stands for.
         KyrBOAEntry(KyrIDrwDimRepresentation, KyrDrwCstDimRep, "ConstraintDRW"),
         KyrBOAEntry(KyrIDrwDimRepresentation, KyrDrwCstDimRep, "ConstraintDYS"),
+        // A drafting dimension seen by the knowledge engine.
+        KyrTIEEntry(KyrIParmPublisher, KyrEDrwDimensionInstance, "DrwDimension"),
+        KyrTIEEntry(KyrIInstance, KyrEDrwDimensionInstance, "DrwDimension"),
+        KyrTIEEntry(KyrIInstanceAttributes, KyrEDrwDimensionInstance, "DrwDimension"),
     };
     static const KyrRegModule module = {"KyrDftDimension.m", entries, sizeof entries / sizeof entries[0]};
     return module;
