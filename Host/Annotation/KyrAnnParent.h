@@ -12,6 +12,7 @@
 #include "KyrLists.h"
 #include "KyrMathPlane.h"
 #include "KyrMathPoint2D.h"
+#include "KyrMathTransformation.h"
 
 class KyrAnnParent : public KyrAnnAnnotable {
 public:
@@ -46,6 +47,12 @@ public:
     // element was selected at.
     void SetIndicationPoint(const KyrMathPoint2D& point) { _indicationPoint = point; }
     const std::optional<KyrMathPoint2D>& GetIndicationPoint() const { return _indicationPoint; }
+    // The transformations that place the parent's element in the view's assembly and align it (an unfolded
+    // element); none until set.
+    void SetAssemblyTransformation(const KyrMathTransformation& transformation) { _assembly = transformation; }
+    void SetAlignedTransformation(const KyrMathTransformation& transformation) { _aligned = transformation; }
+    const std::optional<KyrMathTransformation>& GetAssemblyTransformation() const { return _assembly; }
+    const std::optional<KyrMathTransformation>& GetAlignedTransformation() const { return _aligned; }
     // The cells the parent is made of (0 when none). S_OK.
     HRESULT GetGeomListSize(int& size) const override {
         size = _cellCount;
@@ -62,6 +69,7 @@ private:
     std::optional<KyrAnn2DGeometry> _computed2D;
     std::optional<KyrAnn3DGeometry> _computed3D;
     std::optional<KyrMathPoint2D> _indicationPoint;
+    std::optional<KyrMathTransformation> _assembly, _aligned;
     KyrIAnn2DPresentationContext_var _view;
     KyrAnnConfiguration _configuration;
 };

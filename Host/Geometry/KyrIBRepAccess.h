@@ -18,6 +18,11 @@ public:
         (void)cells;
         return E_NOTIMPL;
     }
+    // The features of the part that made the element, appended to the list; E_NOTIMPL by default.
+    virtual HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& features) {
+        (void)features;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIBRepAccess> KyrIBRepAccess_var;
 
@@ -34,9 +39,15 @@ public:
     HRESULT GetSelectingFeature(KyrBaseUnknown_var& feature) override;
     HRESULT GetCells(KyrListValKyrBaseUnknown_var& cells) override;
     void AppendCell(KyrBaseUnknown* cell) { _cells.emplace_back(cell); }
+    // The features given, in order.
+    HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& features) override {
+        for (const KyrBaseUnknown_var& feature : _features) features.Append(feature);
+        return S_OK;
+    }
+    void AppendFeature(KyrBaseUnknown* feature) { _features.emplace_back(feature); }
 
 private:
     KyrBaseUnknown_var _feature;
     const char* _lateType;
-    std::vector<KyrBaseUnknown_var> _cells;
+    std::vector<KyrBaseUnknown_var> _cells, _features;
 };

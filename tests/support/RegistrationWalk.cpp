@@ -7,6 +7,7 @@
 #include "AnnDimensionalDataSetFactory.h"
 #include "DimensionBuilder.h"
 #include "KyrAnnGeometryConnectionInView.h"
+#include "KyrDftVolatileFeatureDimRep.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrIAnnDimension.h"
 #include "KyrDictionary.h"
@@ -121,6 +122,9 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     // The representation of a connection in a view, made only by its constructor.
     if (std::string(lateType) == "KyrAnnGeometryConnectionInView")
         return new KyrAnnGeometryConnectionInView(nullptr, nullptr);
+    // The transient representation of a thread, made only by its creation operation (here on no information).
+    if (std::string(lateType) == "KyrDftVolatileFeatureDimRep")
+        return new KyrDftVolatileFeatureDimRep(KyrIDftGenDimInfo_var(), 0);
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).
