@@ -64,3 +64,8 @@ HRESULT KyrIDrawItem::GetFeatureWithContext(KyrBaseUnknown_var&, KyrBaseUnknown_
                                             KyrMathTransformation&) {
     return E_NOTIMPL;
 }
+
+HRESULT KyrIDrawItem::GetUnfoldSource(int, KyrBaseUnknown_var& source) {
+    source = nullptr;
+    return E_FAIL;
+}

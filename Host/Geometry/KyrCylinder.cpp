@@ -6,5 +6,6 @@ KyrImplementClass(KyrCylinderSurface, Implementation, KyrGkxObject, KyrNull);
 
 void* KyrCylinderSurface::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrCylinder) return static_cast<KyrCylinder*>(this);
+    if (iid == IID_KyrElementarySurface) return static_cast<KyrElementarySurface*>(this);
     return KyrGkxObject::QueryOwnInterface(iid);
 }

@@ -1,6 +1,7 @@
 // A cylinder surface of the geometric modeler: an axis system (its third direction the cylinder's axis), a radius,
 // an axial extent along the axis and an angular extent about it.
 #pragma once
+#include "KyrElementarySurface.h"
 #include "KyrGkxObject.h"
 #include "KyrMathAxis.h"
 #include "KyrSmartPtr.h"
@@ -18,8 +19,9 @@ public:
 };
 typedef KyrSmartPtr<KyrCylinder> KyrCylinder_var;
 
-// The modeler's cylinder, made by its factory (KyrGeoFactory::CreateCylinder).
-class KyrCylinderSurface : public KyrGkxObject, public KyrCylinder {
+// The modeler's cylinder, made by its factory (KyrGeoFactory::CreateCylinder) or by a test; also an elementary
+// surface of its axis system.
+class KyrCylinderSurface : public KyrGkxObject, public KyrCylinder, public KyrElementarySurface {
     KyrDeclareClass;
 
 public:
@@ -29,6 +31,13 @@ public:
     void* QueryOwnInterface(const KyrIID& iid) override;
     KyrMathAxis GetAxis() const override { return _axis; }
     double GetRadius() const override { return _radius; }
+    void GetAxisSystem(KyrMathPoint& origin, KyrMathVector& first, KyrMathVector& second,
+                       KyrMathVector& third) override {
+        origin = _axis.GetOrigin();
+        first = _axis.GetFirstDirection();
+        second = _axis.GetSecondDirection();
+        third = _axis.GetThirdDirection();
+    }
     void GetAxialExtent(double& start, double& end) const override {
         start = _axial[0];
         end = _axial[1];

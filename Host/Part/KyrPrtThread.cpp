@@ -19,6 +19,10 @@ const KyrIID IID_KyrINewHole = {0x6d1f0d08, 0x3c2e, 0x4b11, {0x9a, 0x40, 0x00, 0
 KyrImplementInterface(KyrINewHole, IID_KyrINewHole);
 const KyrIID IID_KyrICounterBoredHole = {0x6d1f0d09, 0x3c2e, 0x4b11, {0x9a, 0x40, 0x00, 0x00, 0x00, 0x00, 0x09, 0x01}};
 KyrImplementInterface(KyrICounterBoredHole, IID_KyrICounterBoredHole);
+const KyrIID IID_KyrIThread = {0x6d1f0d0a, 0x3c2e, 0x4b11, {0x9a, 0x40, 0x00, 0x00, 0x00, 0x00, 0x0a, 0x01}};
+KyrImplementInterface(KyrIThread, IID_KyrIThread);
+const KyrIID IID_KyrIPrtThread = {0x6d1f0d0b, 0x3c2e, 0x4b11, {0x9a, 0x40, 0x00, 0x00, 0x00, 0x00, 0x0b, 0x01}};
+KyrImplementInterface(KyrIPrtThread, IID_KyrIPrtThread);
 
 HRESULT KyrIPrtTechResThread::GetThreadDiameter(double&) {
     return E_NOTIMPL;
@@ -97,6 +101,20 @@ HRESULT KyrPrtScriptedFeature::GetLimitSettings(int& first, int& second) {
     second = limitSecond;
     return S_OK;
 }
+HRESULT KyrPrtScriptedFeature::GetThreadSizes(double& length, double& diameter) {
+    length = threadLength;
+    diameter = threadDiameter;
+    return S_OK;
+}
+HRESULT KyrPrtScriptedFeature::GetSupportFace(KyrBaseUnknown_var& face) {
+    face = supportFace;
+    return face ? S_OK : E_FAIL;
+}
+HRESULT KyrPrtScriptedFeature::GetThreadPlacement(KyrMathPoint& origin, KyrMathVector& reference) {
+    origin = threadOrigin;
+    reference = referenceDirection;
+    return S_OK;
+}
 HRESULT KyrPrtScriptedFeature::GetCounterboreDepth(double& depth) {
     depth = counterboreDepth;
     return S_OK;
@@ -147,6 +165,8 @@ void* KyrPrtScriptedFeature::QueryOwnInterface(const KyrIID& iid) {
     if (isHole && iid == IID_KyrIPrtHole) return static_cast<KyrIPrtHole*>(this);
     if (isHole && iid == IID_KyrINewHole) return static_cast<KyrINewHole*>(this);
     if (isCounterBored && iid == IID_KyrICounterBoredHole) return static_cast<KyrICounterBoredHole*>(this);
+    if (isThreadOnFace && iid == IID_KyrIThread) return static_cast<KyrIThread*>(this);
+    if (isThreadOnFace && iid == IID_KyrIPrtThread) return static_cast<KyrIPrtThread*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 

@@ -20,6 +20,8 @@ extern const KyrIID IID_KyrIUdfFeatureInstancePrivate;
 extern const KyrIID IID_KyrIPrtHole;
 extern const KyrIID IID_KyrINewHole;
 extern const KyrIID IID_KyrICounterBoredHole;
+extern const KyrIID IID_KyrIThread;
+extern const KyrIID IID_KyrIPrtThread;
 
 // A technological result's axis: its origin and three directions (the third along the axis).
 class KyrITerTechResBase : public virtual KyrBaseUnknown {
@@ -122,6 +124,25 @@ public:
 };
 typedef KyrSmartPtr<KyrICounterBoredHole> KyrICounterBoredHole_var;
 
+// A thread made on a face: its sizes and the face it is made on (an elementary surface).
+class KyrIThread : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT GetThreadSizes(double& length, double& diameter) = 0;
+    virtual HRESULT GetSupportFace(KyrBaseUnknown_var& face) = 0;
+};
+typedef KyrSmartPtr<KyrIThread> KyrIThread_var;
+
+// Where the part modeler places a thread: an origin and a reference direction.
+class KyrIPrtThread : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT GetThreadPlacement(KyrMathPoint& origin, KyrMathVector& reference) = 0;
+};
+typedef KyrSmartPtr<KyrIPrtThread> KyrIPrtThread_var;
+
 // The axis of a scripted thread result.
 class KyrPrtScriptedAxis : public KyrITerTechResBase {
 public:
@@ -140,13 +161,15 @@ class KyrPrtScriptedFeature : public KyrSpecObject,
                               public KyrIUdfFeatureInstancePrivate,
                               public KyrIPrtHole,
                               public KyrINewHole,
-                              public KyrICounterBoredHole {
+                              public KyrICounterBoredHole,
+                              public KyrIThread,
+                              public KyrIPrtThread {
 public:
     explicit KyrPrtScriptedFeature(const char* type) : KyrSpecObject(type, type) {}
 
     // What it answers.
     bool isThreadResult = false, isThreadStandard = false, isUdf = false, isPattern = false;
-    bool isUdfInstance = false, isHole = false, isCounterBored = false;
+    bool isUdfInstance = false, isHole = false, isCounterBored = false, isThreadOnFace = false;
     // Thread result and thread standard data.
     unsigned char threadFlag = 0;
     int defined = 0;
@@ -170,6 +193,10 @@ public:
     KyrMathVector holeDirection{0.0, 0.0, 1.0};
     int limitFirst = 0, limitSecond = 0;
     KyrMathTransformation holeTransformation;
+    // A thread on a face: its sizes are the thread sizes above; its support face, origin and reference direction.
+    KyrBaseUnknown_var supportFace;
+    KyrMathPoint threadOrigin;
+    KyrMathVector referenceDirection{0.0, 0.0, 1.0};
 
     HRESULT GetThreadFlag(unsigned char& flag) override;
     HRESULT GetThreadDescription(KyrUnicodeString& text) override;
@@ -194,5 +221,8 @@ public:
     HRESULT GetHoleDirection(KyrMathVector& direction) override;
     HRESULT GetLimitSettings(int& first, int& second) override;
     HRESULT GetCounterboreDepth(double& depth) override;
+    HRESULT GetThreadSizes(double& length, double& diameter) override;
+    HRESULT GetSupportFace(KyrBaseUnknown_var& face) override;
+    HRESULT GetThreadPlacement(KyrMathPoint& origin, KyrMathVector& reference) override;
     void* QueryOwnInterface(const KyrIID& iid) override;
 };

@@ -26,6 +26,9 @@
 #include "KyrMathConstants.h"
 #include "KyrPathObject.h"
 #include "KyrPrtThread.h"
+#include "KyrScriptedCell.h"
+#include "KyrAnnGeomToolBox.h"
+#include "KyrPlane.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -59,8 +62,41 @@ public:
         for (int i = 1; i <= features.Size(); ++i) list.Append(features[i]);
         return S_OK;
     }
-    KyrListValKyrBaseUnknown_var features;
+    HRESULT GetCells(KyrListValKyrBaseUnknown_var& list) override {
+        for (int i = 1; i <= cells.Size(); ++i) list.Append(cells[i]);
+        return S_OK;
+    }
+    HRESULT GetFinalScopeCells(int filter, KyrListValKyrBaseUnknown_var& list) override {
+        filterAsked = filter;
+        for (int i = 1; i <= finalCells.Size(); ++i) list.Append(finalCells[i]);
+        return S_OK;
+    }
+    HRESULT GetOwnCell(KyrBaseUnknown_var& cell) override {
+        cell = ownCell;
+        return S_OK;
+    }
+    KyrListValKyrBaseUnknown_var features, cells, finalCells;
+    KyrBaseUnknown_var ownCell;
+    int filterAsked = -1;
 };
+
+// A face on a surface (null: none).
+KyrBaseUnknown_var FaceOn(KyrBaseUnknown* surface) {
+    auto face = KyrAdopt(new KyrScriptedCell(2));
+    face->SetSurface(surface);
+    return KyrBaseUnknown_var(static_cast<KyrCell*>(static_cast<KyrFace*>(face.get())));
+}
+
+// A cylinder surface of radius 1 on the axis through the origin along the direction.
+KyrBaseUnknown_var CylinderAlong(const KyrMathPoint& origin, const KyrMathVector& direction) {
+    KyrMathVector w = direction.Cross(std::fabs(direction.GetX()) < 0.5 ? KyrMathVector(1, 0, 0) : KyrMathVector(0, 1, 0));
+    const KyrMathAxis axis(origin, KyrMathDirection(w), KyrMathDirection(direction.Cross(w)),
+                           KyrMathDirection(direction));
+    auto* made = new KyrCylinderSurface(axis, 1.0, 0.0, 1.0, 0.0, Kyr2PI);
+    KyrBaseUnknown_var held(static_cast<KyrCylinder*>(made));
+    made->Release();
+    return held;
+}
 
 // A feature in a view's presentation context, which holds what is put under it.
 class InContext : public KyrSpecObject, public KyrIAnnEltInContext {
@@ -650,5 +686,144 @@ TEST_F(VolatileThreadDimRep, ItsFeatureIsANewGeneratedDimensionsInformation) {
     EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER,
                                          "Velmora\\KyrDftDimension.m\\src\\KyrDrwVolatileDimRep"}}),
               Checks());
+}
+TEST_F(VolatileThreadDimRep, TheFaceOfAKnownBoundaryAccessDecidesTheAxisByVersion) {
+    FaceHasAccess();
+    const KyrBaseUnknown_var inScope = FaceOn(CylinderAlong({0, 0, 0}, {1, 0, 0}).get());
+    const KyrBaseUnknown_var anyCell = FaceOn(CylinderAlong({0, 5, 0}, {0, 1, 0}).get());
+    struct Case {
+        const char* what;
+        int version;
+        bool finalCells, cells, own;
+        HRESULT status;
+        KyrMathPoint origin;
+        KyrMathVector direction;
+    } cases[] = {
+        {"version 51999: the final scope", 51999, true, true, false, S_OK, {0, 0, 0}, {1, 0, 0}},
+        {"version 1: the final scope", 1, true, true, false, S_OK, {0, 0, 0}, {1, 0, 0}},
+        {"version 52000: every cell", 52000, true, true, false, S_OK, {0, 5, 0}, {0, 1, 0}},
+        {"version 0: every cell", 0, true, true, false, S_OK, {0, 5, 0}, {0, 1, 0}},
+        {"no cell listed: the access's own", 52000, false, false, true, S_OK, {0, 0, 0}, {1, 0, 0}},
+        {"no cell at all", 52000, false, false, false, E_FAIL, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        access->finalCells = access->cells = KyrListValKyrBaseUnknown_var();
+        if (c.finalCells) access->finalCells.Append(inScope);
+        if (c.cells) access->cells.Append(anyCell);
+        access->ownCell = c.own ? inScope : nullptr;
+        KyrPrtScriptedFeature* hole = Standard(1);
+        hole->isHole = true;
+        hole->holeType = 1;
+        hole->holeDiameter = 8.0;
+        hole->holeLength = 12.0;
+        hole->holeOrigin = KyrMathPoint(0.0, 0.0, 50.0);
+        hole->holeTransformation = KyrMathTransformation::Translation(KyrMathVector(100.0, 0.0, 0.0));
+        KyrIDrwDimRepresentation_var representation;
+        ASSERT_EQ(S_OK, Create(KyrBaseUnknown_var(static_cast<KyrIDrwThread*>(Thread(hole).get())), representation,
+                               c.version));
+        ASSERT_TRUE(Impl(representation)->GetBoundaryAccess());
+        HRESULT status = S_OK;
+        KyrSmartPtr<KyrCylinder> cylinder = Cylinder(representation, status);
+        EXPECT_EQ(c.status, status);
+        if (!cylinder) continue;
+        if (c.version >= 1 && c.version <= 51999) {
+            EXPECT_EQ(5, access->filterAsked);
+        }
+        const KyrMathAxis axis = cylinder->GetAxis();
+        EXPECT_NEAR(0.0, (axis.GetOrigin() - c.origin).Norm(), kTol) << "the face's axis, no hole placement";
+        EXPECT_NEAR(0.0, (axis.GetThirdDirection() - c.direction).Norm(), kTol);
+        EXPECT_NEAR(4.0, cylinder->GetRadius(), kTol) << "the hole's size";
+    }
+    EXPECT_TRUE(Checks().empty());
+
+    // A face on a surface that is neither a cylinder nor a cone.
+    auto plane = KyrAdopt(new KyrPlane(KyrMathPoint(0, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0)));
+    access->cells = KyrListValKyrBaseUnknown_var();
+    access->cells.Append(FaceOn(static_cast<KyrGkxObject*>(plane.get())));
+    KyrPrtScriptedFeature* hole = Standard(1);
+    hole->isHole = true;
+    hole->holeDiameter = 8.0;
+    hole->holeLength = 12.0;
+    KyrIDrwDimRepresentation_var representation;
+    ASSERT_EQ(S_OK, Create(KyrBaseUnknown_var(static_cast<KyrIDrwThread*>(Thread(hole).get())), representation));
+    HRESULT status = S_OK;
+    EXPECT_FALSE(Cylinder(representation, status));
+    EXPECT_EQ(E_UNEXPECTED, status);
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+}
+
+TEST_F(VolatileThreadDimRep, AThreadOnAFaceRunsAlongItsReferenceDirection) {
+    struct Case {
+        const char* what;
+        KyrMathVector faceAxis, reference, expected;
+    } cases[] = {
+        {"the face along the reference", {0, 0, 2}, {0, 0, 1}, {0, 0, 1}},
+        {"a reversed face", {0, 0, 1}, {0, 0, -1}, {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KyrPrtScriptedFeature* thread = Standard(1);
+        thread->isThreadOnFace = true;
+        thread->threadDiameter = 6.0;
+        thread->threadLength = 9.0;
+        thread->supportFace = CylinderAlong({0, 0, 0}, c.faceAxis);
+        thread->threadOrigin = KyrMathPoint(2.0, 3.0, 4.0);
+        thread->referenceDirection = c.reference;
+        KyrIDrwDimRepresentation_var representation;
+        ASSERT_EQ(S_OK,
+                  Create(KyrBaseUnknown_var(static_cast<KyrIDrawItem*>(Item(thread).get())), representation));
+        HRESULT status = E_FAIL;
+        KyrSmartPtr<KyrCylinder> cylinder = Cylinder(representation, status);
+        ASSERT_EQ(S_OK, status);
+        EXPECT_NEAR(3.0, cylinder->GetRadius(), kTol);
+        EXPECT_NEAR(0.0, (cylinder->GetAxis().GetOrigin() - KyrMathPoint(2.0, 3.0, 4.0)).Norm(), kTol);
+        EXPECT_NEAR(0.0, (cylinder->GetAxis().GetThirdDirection() - c.expected).Norm(), kTol);
+    }
+    KyrPrtScriptedFeature* bare = Standard(1);
+    bare->isThreadOnFace = true;
+    bare->threadDiameter = 6.0;
+    bare->threadLength = 9.0;
+    KyrIDrwDimRepresentation_var representation;
+    ASSERT_EQ(S_OK, Create(KyrBaseUnknown_var(static_cast<KyrIDrawItem*>(Item(bare).get())), representation));
+    HRESULT status = S_OK;
+    EXPECT_FALSE(Cylinder(representation, status));
+    EXPECT_EQ(E_UNEXPECTED, status) << "a thread without its face";
+    EXPECT_EQ((std::vector<CheckReport>{{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+}
+
+TEST_F(VolatileThreadDimRep, AnUnfoldedItemsParentIsAligned) {
+    auto item = Item(ThreadResult());
+    KyrISpecObject_var source = drawing.MakeFeature("SheetMetal", "SheetMetal.1", false);
+    item->unfoldSource = KyrBaseUnknown_var(source.get());
+    KyrAnnGeomToolBox::SetUnfoldTransform(source.get(), KyrMathTransformation::Translation(KyrMathVector(7, 0, 0)));
+    KyrIDrwDimRepresentation_var representation;
+    ASSERT_EQ(S_OK, Create(KyrBaseUnknown_var(static_cast<KyrIDrawItem*>(item.get())), representation));
+    KyrMathTransformation unfold;
+    EXPECT_EQ(0, Impl(representation)->GetUnfoldTransformation(unfold));
+    EXPECT_EQ(7.0, unfold.GetTranslation().GetX());
+    KyrMathTransformation relative = KyrMathTransformation::Translation(KyrMathVector(1, 1, 1));
+    EXPECT_EQ(1, Impl(representation)->GetRelativeTransformation(relative)) << "none stored";
+    EXPECT_EQ(1.0, relative.GetTranslation().GetX()) << "the output unchanged";
+
+    Hooks::SetType(representation, 11);
+    KyrAnnDescription description(11);
+    int count = 0;
+    KyrAnnAnnotable* parents[3] = {nullptr, nullptr, nullptr};
+    ASSERT_EQ(S_OK, representation->GetAnnParents(count, parents, description, description.GetConfiguration()));
+    auto* parent = dynamic_cast<KyrAnnParent*>(parents[0]);
+    ASSERT_NE(nullptr, parent);
+    ASSERT_TRUE(parent->GetAlignedTransformation());
+    EXPECT_EQ(7.0, parent->GetAlignedTransformation()->GetTranslation().GetX());
+    EXPECT_FALSE(parent->GetAssemblyTransformation());
+    delete parents[0];
+
+    // An identity unfold is not kept.
+    auto plain = Item(ThreadResult());
+    KyrISpecObject_var flat = drawing.MakeFeature("SheetMetal", "SheetMetal.2", false);
+    plain->unfoldSource = KyrBaseUnknown_var(flat.get());
+    KyrAnnGeomToolBox::SetUnfoldTransform(flat.get(), KyrMathTransformation());
+    ASSERT_EQ(S_OK, Create(KyrBaseUnknown_var(static_cast<KyrIDrawItem*>(plain.get())), representation));
+    EXPECT_EQ(1, Impl(representation)->GetUnfoldTransformation(unfold));
 }
 }  // namespace

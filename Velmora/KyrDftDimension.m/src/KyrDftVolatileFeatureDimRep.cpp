@@ -7,11 +7,13 @@
 #include <string>
 
 #include "KyrAnnGeomToolBox.h"
+#include "KyrAnnSurfEval.h"
 #include "KyrAnnTopoServices.h"
 #include "KyrCylinder.h"
 #include "KyrDfsLinksToolbox.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimServices.h"
+#include "KyrElementarySurface.h"
 #include "KyrError.h"
 #include "KyrGeoFactory.h"
 #include "KyrIAnnEltInContext.h"
@@ -21,6 +23,7 @@
 #include "KyrIPathObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
+#include "KyrMfSymbolicLinkServices.h"
 #include "KyrPrtThread.h"
 
 KyrCheckSource("Velmora\\KyrDftDimension.m\\src\\KyrDftVolatileFeatureDimRep");
@@ -90,6 +93,14 @@ KyrDftVolatileFeatureDimRep::KyrDftVolatileFeatureDimRep(const KyrBaseUnknown_va
             _relative = CopyUnlessIdentity(relative);
     }
     if (item) {
+        KyrBaseUnknown_var source;
+        if (SUCCEEDED(item->GetUnfoldSource(1, source)) && source) {
+            _unfoldSource = AsSpec(source);
+            KyrMathTransformation* unfold = nullptr;
+            KyrAnnGeomToolBox::GetUnfoldTransform(source.get(), unfold);
+            if (unfold) _unfold = CopyUnlessIdentity(*unfold);
+            delete unfold;
+        }
         KyrBaseUnknown_var feature, contextElement;
         KyrMathTransformation transformation;
         if (SUCCEEDED(item->GetFeatureWithContext(feature, contextElement, _contextKey, transformation)) && feature) {
@@ -272,7 +283,7 @@ HRESULT KyrDftVolatileFeatureDimRep::GetThreadCylinder(KyrBaseUnknown_var& geome
     double diameter = 0.0, length = 0.0;
     KyrMathPoint origin;
     KyrMathVector direction(0.0, 0.0, 1.0);
-    bool localApplies = false;
+    bool faceDecides = false;
     if (KyrIPrtTechResThread_var result{_feature.get()}) {
         result->GetThreadDiameter(diameter);
         result->GetThreadLength(length);
@@ -301,10 +312,44 @@ HRESULT KyrDftVolatileFeatureDimRep::GetThreadCylinder(KyrBaseUnknown_var& geome
             if (!unit.Normalize()) unit = KyrMathVector(1.0, 0.0, 0.0);
             origin = origin + unit * depth;
         }
-        // The face of a known boundary access would decide the axis; the hole's own is placed by its transformation.
-        localApplies = true;
+        faceDecides = true;
+    } else if (KyrIThread_var thread{_feature.get()}; thread && KyrIPrtThread_var(_feature.get())) {
+        thread->GetThreadSizes(length, diameter);
+        KyrBaseUnknown_var face;
+        thread->GetSupportFace(face);
+        KyrElementarySurface_var support(face.get());
+        if (!KyrCheckPointer(support.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+        KyrMathPoint supportOrigin;
+        KyrMathVector first, second, candidate, reference;
+        support->GetAxisSystem(supportOrigin, first, second, candidate);
+        KyrIPrtThread_var(_feature.get())->GetThreadPlacement(origin, reference);
+        if (candidate.Dot(reference) < 0.0) candidate = -candidate;
+        candidate.Normalize();
+        direction = candidate;
+        faceDecides = true;
     } else {
         return E_FAIL;
+    }
+    // The face of a known boundary access decides the axis of a hole or a thread on a face.
+    if (faceDecides && _boundaryAccess) {
+        KyrListValKyrBaseUnknown_var cells;
+        if (_version >= 1 && _version <= 51999)
+            KyrMfSymbolicLinkServices::GetFinalScopeAccess(_boundaryAccess.get(), 5, cells);
+        else
+            _boundaryAccess->GetCells(cells);
+        KyrBaseUnknown_var cell;
+        if (cells.Size() > 0)
+            cell = cells[1];
+        else
+            _boundaryAccess->GetOwnCell(cell);
+        if (!cell) return E_FAIL;
+        const KyrAnnSurfEval evaluation(cell.get(), KyrAnnConfiguration(_version, 0, 1.0, 0));
+        KyrBaseUnknown_var surface = evaluation.GetCylinder();
+        if (!surface) surface = evaluation.GetCone();
+        KyrElementarySurface_var elementary(surface.get());
+        if (!KyrCheckPointer(elementary.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+        KyrMathVector first, second;
+        elementary->GetAxisSystem(origin, first, second, direction);
     }
 
     if (!(diameter > 0.0) || !(length > 0.0) || !std::isfinite(diameter) || !std::isfinite(length)) return E_FAIL;
@@ -313,7 +358,7 @@ HRESULT KyrDftVolatileFeatureDimRep::GetThreadCylinder(KyrBaseUnknown_var& geome
         direction.Normalize();
         origin = *_context * origin;
     }
-    if (localApplies && placed) {
+    if (!_boundaryAccess && placed) {
         direction = local * direction;
         direction.Normalize();
         origin = local * origin;
