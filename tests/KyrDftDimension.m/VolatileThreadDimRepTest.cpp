@@ -22,6 +22,7 @@
 #include "KyrGeoFactory.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIDrwThread.h"
+#include "KyrIMmiGeometryAccess.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
 #include "KyrPathObject.h"
@@ -78,6 +79,21 @@ public:
     KyrListValKyrBaseUnknown_var features, cells, finalCells;
     KyrBaseUnknown_var ownCell;
     int filterAsked = -1;
+};
+
+// A linkable object of the part modeler leading to the boundary access it stands for.
+class GeometryAccess : public KyrSpecObject, public KyrIMmiGeometryAccess {
+public:
+    GeometryAccess() : KyrSpecObject("MmiGeometry", "Geometry") {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIMmiGeometryAccess) return static_cast<KyrIMmiGeometryAccess*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT GetBRepAccess(KyrBaseUnknown_var& reached) override {
+        reached = access;
+        return access ? S_OK : E_FAIL;
+    }
+    KyrBaseUnknown_var access;
 };
 
 // A face on a surface (null: none).
@@ -246,6 +262,16 @@ TEST_F(VolatileThreadDimRep, TheThreadFeatureIsFoundFromEachKindOfSource) {
         {"a thread standard of flag 1",
          [&](KyrPrtScriptedFeature*& expected) {
              FaceHasAccess();
+             expected = Standard(1);
+             return KyrBaseUnknown_var(static_cast<KyrIDrwThread*>(Thread(expected).get()));
+         },
+         S_OK, true},
+        {"a thread standard whose face leads to its access",
+         [&](KyrPrtScriptedFeature*& expected) {
+             auto geometry = KyrAdopt(new GeometryAccess);
+             geometry->access = KyrBaseUnknown_var(static_cast<KyrIBRepAccess*>(access.get()));
+             CntrFactTopoSpecZeo::SetLinkable(static_cast<KyrCell*>(face.get()),
+                                              static_cast<KyrILinkableObject*>(geometry.get()));
              expected = Standard(1);
              return KyrBaseUnknown_var(static_cast<KyrIDrwThread*>(Thread(expected).get()));
          },

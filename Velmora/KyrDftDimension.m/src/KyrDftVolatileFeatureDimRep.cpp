@@ -20,6 +20,7 @@
 #include "KyrIDrawItem.h"
 #include "KyrIDrwFactory.h"
 #include "KyrIDrwThread.h"
+#include "KyrIMmiGeometryAccess.h"
 #include "KyrIPathObject.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
@@ -203,7 +204,12 @@ KyrIBRepAccess_var KyrDftVolatileFeatureDimRep::ComputeBoundaryAccess(const KyrB
     KyrILinkableObject_var linkable;
     KyrAnnTopoServices::ComputeLinkableObject(KyrCell_var(cell.get()), KyrBody_var(body.get()),
                                               KyrBaseUnknown_var(_view.get()), linkable, nullptr);
-    return KyrIBRepAccess_var(linkable.get());
+    KyrIBRepAccess_var access(linkable.get());
+    if (access || !linkable) return access;
+    KyrIMmiGeometryAccess_var geometry(linkable.get());
+    KyrBaseUnknown_var reached;
+    if (geometry) geometry->GetBRepAccess(reached);
+    return KyrIBRepAccess_var(reached.get());
 }
 
 HRESULT KyrDftVolatileFeatureDimRep::CreateVolatileThreadDimRep(const KyrBaseUnknown_var& element, int version,
