@@ -179,6 +179,9 @@ TEST_F(DimFactory, ADistanceOnTwoLinesIsMadeInTheViewBuiltStyledAndPutInContext)
     ASSERT_TRUE(dimension);
     EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(0, dimension->GetDimType());
+    // Built through the connection's representation in the view: the lines' distance.
+    ASSERT_TRUE(dimension->GetValue());
+    EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), 1e-9);
     KyrIDrwDimDimensionMdl_var model(dimension.get());
     // Two lines are linked through themselves: strength 3, kept as the creation type.
     EXPECT_EQ(3, model->GetCreationType());
