@@ -9,6 +9,8 @@
 
 #include "KyrAnnDescription.h"
 #include "KyrAnnParent.h"
+#include "KyrAnnTopoServices.h"
+#include "KyrElement.h"
 #include "KyrBody.h"
 #include "KyrCell.h"
 #include "KyrCylinder.h"
@@ -79,6 +81,26 @@ public:
     KyrListValKyrBaseUnknown_var features, cells, finalCells;
     KyrBaseUnknown_var ownCell;
     int filterAsked = -1;
+};
+
+// A face of the legacy model.
+class LegacyFace : public KyrElement, public KyrCell {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrCell) return static_cast<KyrCell*>(this);
+        return KyrElement::QueryOwnInterface(iid);
+    }
+    int GetDimension() override { return 2; }
+};
+
+// A face of neither modeler.
+class OtherFace : public KyrCell {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrCell) return static_cast<KyrCell*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    int GetDimension() override { return 2; }
 };
 
 // A linkable object of the part modeler leading to the boundary access it stands for.
@@ -851,5 +873,43 @@ TEST_F(VolatileThreadDimRep, AnUnfoldedItemsParentIsAligned) {
     KyrAnnGeomToolBox::SetUnfoldTransform(flat.get(), KyrMathTransformation());
     ASSERT_EQ(S_OK, Create(KyrBaseUnknown_var(static_cast<KyrIDrawItem*>(plain.get())), representation));
     EXPECT_EQ(1, Impl(representation)->GetUnfoldTransformation(unfold));
+}
+TEST_F(VolatileThreadDimRep, ACellsLinkableObjectComesFromTheTopologyOfItsModeler) {
+    auto legacy = KyrAdopt(new LegacyFace);
+    auto other = KyrAdopt(new OtherFace);
+    const KyrBody_var solid(static_cast<KyrBody*>(body.get()));
+    const KyrBaseUnknown_var view(drawing.view.get());
+    for (KyrCell* cell : {static_cast<KyrCell*>(face.get()), static_cast<KyrCell*>(legacy.get()),
+                          static_cast<KyrCell*>(other.get())})
+        CntrFactTopoSpecZeo::SetLinkable(cell, static_cast<KyrILinkableObject*>(access.get()));
+    struct Case {
+        const char* what;
+        KyrCell* cell;
+        bool body;
+        HRESULT status;
+        size_t reports;
+    } cases[] = {
+        {"a current face", face.get(), true, S_OK, 0},
+        {"a legacy face", legacy.get(), true, S_OK, 0},
+        {"a face of neither kind", other.get(), true, E_INVALIDARG, 0},
+        {"no cell", nullptr, true, E_INVALIDARG, 1},
+        {"no body", face.get(), false, E_INVALIDARG, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearChecks();
+        KyrILinkableObject_var linkable(static_cast<KyrISpecObject*>(access.get()));
+        EXPECT_EQ(c.status, KyrAnnTopoServices::ComputeLinkableObject(KyrCell_var(c.cell),
+                                                                      c.body ? solid : KyrBody_var(), view, linkable,
+                                                                      nullptr));
+        EXPECT_EQ(c.status == S_OK, static_cast<bool>(linkable)) << "null unless computed";
+        EXPECT_EQ(c.reports, Checks().size());
+    }
+    // A cell the topology computes nothing for.
+    auto unknown = KyrAdopt(new GkxFace);
+    KyrILinkableObject_var linkable;
+    EXPECT_EQ(E_INVALIDARG, KyrAnnTopoServices::ComputeLinkableObject(KyrCell_var(static_cast<KyrCell*>(unknown.get())),
+                                                                      solid, view, linkable, nullptr));
+    EXPECT_FALSE(linkable);
 }
 }  // namespace
