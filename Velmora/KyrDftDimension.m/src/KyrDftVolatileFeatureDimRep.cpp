@@ -228,15 +228,17 @@ HRESULT KyrDftVolatileFeatureDimRep::CreateVolatileThreadDimRep(const KyrBaseUnk
                 if (KyrIDrwThread_var(last)) input = last;
             }
         }
-        KyrDftVolatileFeatureDimRep* made = nullptr;
+        // The creator's own reference, released however the creation ends.
+        KyrSmartPtr<KyrDftVolatileFeatureDimRep> made;
         if (KyrIDrawItem_var(input.get()) || KyrIDrwThread_var(input.get())) {
-            made = new KyrDftVolatileFeatureDimRep(input, version);
+            made = KyrAdopt(new KyrDftVolatileFeatureDimRep(input, version));
         } else if (KyrIDftGenDimInfo_var info{input.get()}) {
             KyrBaseUnknown_var description;
-            if (FAILED(info->GetGenDimDescription(description))) made = new KyrDftVolatileFeatureDimRep(info, version);
+            if (FAILED(info->GetGenDimDescription(description)))
+                made = KyrAdopt(new KyrDftVolatileFeatureDimRep(info, version));
         }
         if (!made) return;
-        KyrIDrwDimRepresentation_var asked(static_cast<KyrBaseUnknown*>(made));
+        KyrIDrwDimRepresentation_var asked(static_cast<KyrBaseUnknown*>(made.get()));
         if (asked) {
             representation = asked;
             if (made->_feature && made->_view &&
@@ -245,7 +247,6 @@ HRESULT KyrDftVolatileFeatureDimRep::CreateVolatileThreadDimRep(const KyrBaseUnk
             else
                 representation = nullptr;
         }
-        made->Release();
     });
     if (FAILED(guarded)) {
         const std::string kind = "Unexpected error in KyrDftVolatileFeatureDimRep::CreateVolatileThreadDimRep";
