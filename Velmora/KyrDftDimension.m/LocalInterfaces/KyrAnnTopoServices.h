@@ -7,9 +7,9 @@
 
 class KyrAnnTopoServices {
 public:
-    // S_OK with the linkable object the host's topological specification computes for the cell (current-generation
-    // or legacy by the cell's kind; the indices go to a legacy one); E_INVALIDARG, null, for a null cell or body
-    // (reported), a cell of neither kind or a failed computation.
+    // S_OK with the linkable object the host's topology of the cell computes (current-generation or legacy by the
+    // cell's kind; the indices go to a legacy one); E_INVALIDARG, null, for a null cell or body (reported), a cell
+    // of neither kind or a failed computation.
     static HRESULT ComputeLinkableObject(const KyrCell_var& cell, const KyrBody_var& body, KyrBaseUnknown_var view,
                                          KyrILinkableObject_var& linkable, KyrListValKyrBaseUnknown_var* indices);
 
