@@ -141,4 +141,16 @@ public:
 private:
     int _sectorIndicator = 1;
     int _elementOrder = 1;
+
+public:
+    // Half-dimension mode: 2 when the dimension is drawn as a half dimension, 0 until set.
+    int GetHalfDimMode() const { return _halfDimMode; }
+    void SetHalfDimMode(int mode) { _halfDimMode = mode; }
+    // Kind of the dimension line: 2 a half dimension, 3 a cumulated dimension, 0 until set.
+    int GetDimLineKind() const { return _dimLineKind; }
+    void SetDimLineKind(int kind) { _dimLineKind = kind; }
+
+private:
+    int _halfDimMode = 0;
+    int _dimLineKind = 0;
 };

@@ -1,6 +1,7 @@
 #include "KyrAnnGeomToolBox.h"
 
 #include <cmath>
+#include <map>
 
 #include "IDMCircle2D.h"
 #include "IDMCurve2D.h"
@@ -9,6 +10,7 @@
 #include "IDMPoint2D.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrGeoFactory.h"
+#include "KyrHostSession.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrISpecObject.h"
 
@@ -84,4 +86,24 @@ HRESULT KyrAnnGeomToolBox::Build2DGeometry(KyrBaseUnknown* element, const KyrAnn
     if (closed) points.pop_back();
     geometry = KyrAnn2DGeometry(KyrAnnCurve2D(std::move(points), closed, configuration));
     return S_OK;
+}
+
+namespace {
+struct UnfoldTransforms : KyrSessionState {
+    std::map<const void*, KyrMathTransformation> bySource;
+};
+}  // namespace
+
+HRESULT KyrAnnGeomToolBox::GetUnfoldTransform(KyrBaseUnknown* source, KyrMathTransformation*& transformation) {
+    transformation = nullptr;
+    if (!source) return E_FAIL;
+    auto& known = KyrHostSession::State<UnfoldTransforms>().bySource;
+    auto found = known.find(source->GetImpl());
+    if (found == known.end()) return E_FAIL;
+    transformation = new KyrMathTransformation(found->second);
+    return S_OK;
+}
+
+void KyrAnnGeomToolBox::SetUnfoldTransform(KyrBaseUnknown* source, const KyrMathTransformation& transformation) {
+    if (source) KyrHostSession::State<UnfoldTransforms>().bySource[source->GetImpl()] = transformation;
 }

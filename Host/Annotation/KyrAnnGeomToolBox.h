@@ -3,6 +3,7 @@
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnVersionServices.h"
+#include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
 
 class KyrGeoFactory;
@@ -24,4 +25,8 @@ public:
     // or one that fails to answer; E_INVALIDARG for null.
     static HRESULT Build2DGeometry(KyrBaseUnknown* element, const KyrAnnConfiguration& configuration,
                                    KyrAnn2DGeometry& geometry);
+    // A new transformation (the caller frees it) that unfolds the geometry of the source: the one a test set for it
+    // (SetUnfoldTransform, for the session); S_OK with it, E_FAIL and null for none or no source.
+    static HRESULT GetUnfoldTransform(KyrBaseUnknown* source, KyrMathTransformation*& transformation);
+    static void SetUnfoldTransform(KyrBaseUnknown* source, const KyrMathTransformation& transformation);
 };

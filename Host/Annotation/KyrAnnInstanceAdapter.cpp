@@ -27,3 +27,11 @@ HRESULT KyrAnnInstanceAdapter::GetSpecificTypeName(KyrString&) {
 HRESULT KyrAnnInstanceAdapter::DoGetSpecificValue(const KyrString&, KyrBaseUnknown_var&) {
     return S_OK;
 }
+
+HRESULT KyrAnnInstanceAdapter::SetValue(const KyrString& name, const KyrBaseUnknown_var& value) {
+    return DoSetSpecificValue(name, value);
+}
+
+HRESULT KyrAnnInstanceAdapter::DoSetSpecificValue(const KyrString&, const KyrBaseUnknown_var&) {
+    return E_NOTIMPL;
+}

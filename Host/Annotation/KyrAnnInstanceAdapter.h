@@ -15,6 +15,8 @@ public:
     HRESULT GetValue(const KyrString& name, KyrBaseUnknown_var& value) override;
     // The hook's parameters, appended to the list.
     HRESULT VisitChildren(KyrListValKyrBaseUnknown_var& children) override;
+    // The hook's write of the attribute.
+    HRESULT SetValue(const KyrString& name, const KyrBaseUnknown_var& value) override;
 
 protected:
     // The parameters the annotation publishes; none by default.
@@ -23,4 +25,6 @@ protected:
     virtual HRESULT GetSpecificTypeName(KyrString& typeName);
     // The value of a named attribute, or null; none by default.
     virtual HRESULT DoGetSpecificValue(const KyrString& name, KyrBaseUnknown_var& value);
+    // Writes a named attribute from the value; none can be written by default (E_NOTIMPL).
+    virtual HRESULT DoSetSpecificValue(const KyrString& name, const KyrBaseUnknown_var& value);
 };

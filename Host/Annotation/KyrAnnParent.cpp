@@ -12,8 +12,10 @@ KyrAnnParent::KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationCo
     : _view(view), _configuration(configuration) {
     _element = element;
     _cellCount = element ? 1 : 0;
-    // The parent of a drafting connector hangs on its geometry as the connector's record says.
-    if (KyrIDrwConnector_var connector{element}) connector->GetAssociativity(_associativity);
+    // A connector tells how the annotation hangs on its geometry.
+    KyrAnnAssociativity record;
+    if (KyrIDrwConnector_var connector(element); connector && SUCCEEDED(connector->GetAssociativity(record)))
+        _associativity = record;
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBaseUnknown* element)

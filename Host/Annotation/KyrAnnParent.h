@@ -11,6 +11,8 @@
 #include "KyrIAnnAnnotableElt.h"
 #include "KyrLists.h"
 #include "KyrMathPlane.h"
+#include "KyrMathPoint2D.h"
+#include "KyrMathTransformation.h"
 
 class KyrGeoFactory;
 
@@ -50,6 +52,16 @@ public:
     HRESULT GetBoundedFaces(KyrListValKyrBaseUnknown_var& faces) const;
     void SetBoundedFaces(const KyrListValKyrBaseUnknown_var& faces) { _boundedFaces = faces; }
     void SetBody(KyrBaseUnknown* body) { _body = body; }
+    // The point of the view the parent was indicated at (none until set); the experts take it as the point the
+    // element was selected at.
+    void SetIndicationPoint(const KyrMathPoint2D& point) { _indicationPoint = point; }
+    const std::optional<KyrMathPoint2D>& GetIndicationPoint() const { return _indicationPoint; }
+    // The transformations that place the parent's element in the view's assembly and align it (an unfolded
+    // element); none until set.
+    void SetAssemblyTransformation(const KyrMathTransformation& transformation) { _assembly = transformation; }
+    void SetAlignedTransformation(const KyrMathTransformation& transformation) { _aligned = transformation; }
+    const std::optional<KyrMathTransformation>& GetAssemblyTransformation() const { return _assembly; }
+    const std::optional<KyrMathTransformation>& GetAlignedTransformation() const { return _aligned; }
     // The cells the parent is made of (0 when none). S_OK.
     HRESULT GetGeomListSize(int& size) const override {
         size = _cellCount;
@@ -65,6 +77,8 @@ private:
     std::optional<KyrListValKyrBaseUnknown_var> _boundedFaces;
     std::optional<KyrAnn2DGeometry> _computed2D;
     std::optional<KyrAnn3DGeometry> _computed3D;
+    std::optional<KyrMathPoint2D> _indicationPoint;
+    std::optional<KyrMathTransformation> _assembly, _aligned;
     KyrIAnn2DPresentationContext_var _view;
     KyrAnnConfiguration _configuration;
 };

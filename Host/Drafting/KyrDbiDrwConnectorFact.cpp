@@ -164,3 +164,31 @@ void KyrDbiDrwConnectorFact::TakeOutOfView(KyrIDrwConnector* connector) {
                                         }),
                          connectors.end());
 }
+
+namespace {
+struct CellLinkables : KyrSessionState {
+    std::map<const void*, KyrILinkableObject_var> byCell;
+};
+
+int LinkableOfCell(KyrBaseUnknown* cell, KyrILinkableObject_var& linkable) {
+    linkable = nullptr;
+    if (!cell) return 1;
+    auto& known = KyrHostSession::State<CellLinkables>().byCell;
+    auto found = known.find(cell->GetImpl());
+    if (found == known.end()) return 1;
+    linkable = found->second;
+    return 0;
+}
+}  // namespace
+
+int CntrFactTopoSpecZeo::ComputeLinkableObject(KyrBaseUnknown*, int, KyrILinkableObject_var& linkable) const {
+    return LinkableOfCell(_cell.get(), linkable);
+}
+
+void CntrFactTopoSpecZeo::SetLinkable(KyrBaseUnknown* cell, KyrILinkableObject* linkable) {
+    if (cell) KyrHostSession::State<CellLinkables>().byCell[cell->GetImpl()] = linkable;
+}
+
+int CntrFactTopoSpecLgc::ComputeLinkableObject(KyrILinkableObject_var& linkable) const {
+    return LinkableOfCell(_cell.get(), linkable);
+}

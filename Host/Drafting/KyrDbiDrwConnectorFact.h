@@ -13,6 +13,7 @@
 #include "KyrI2DWFGeometry.h"
 #include "KyrIDftLinkableObject.h"
 #include "KyrIDrwConnector.h"
+#include "KyrILinkableObject.h"
 #include "KyrITTRSGeometry.h"
 #include "KyrIView.h"
 #include "KyrLists.h"
@@ -52,6 +53,11 @@ public:
     KyrBaseUnknown* GetCell() const { return _cell.get(); }
     KyrBaseUnknown* GetBody() const { return _body.get(); }
     int GetTopology() const { return _topology; }
+    // The linkable object of the cell in the view (the option tells the host how far to resolve it): 0 with the
+    // one the session gave the cell (SetLinkable), 1, null, without one.
+    int ComputeLinkableObject(KyrBaseUnknown* view, int option, KyrILinkableObject_var& linkable) const;
+    // Test side: the linkable object both topologies compute for a cell, for the session.
+    static void SetLinkable(KyrBaseUnknown* cell, KyrILinkableObject* linkable);
 
 private:
     KyrBaseUnknown_var _cell, _body;
@@ -68,6 +74,8 @@ public:
     KyrBaseUnknown* GetCell() const { return _cell.get(); }
     KyrBaseUnknown* GetBody() const { return _body.get(); }
     const KyrListValKyrBaseUnknown_var& GetDittos() const { return _dittos; }
+    // As the current-generation topology's.
+    int ComputeLinkableObject(KyrILinkableObject_var& linkable) const;
 
 private:
     KyrBaseUnknown_var _cell, _body;

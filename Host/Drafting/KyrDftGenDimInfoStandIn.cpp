@@ -31,6 +31,7 @@ void KyrDftGenDimInfoStandIn::ReleaseContents() {
     firstStored = secondStored = firstElement = secondElement = linkContext = firstLink = secondLink = viewObject =
         nullptr;
     handedObject = generatedSource = nullptr;
+    genDimDescription = feature = featureObject = boundaryAccess = contextElement = nullptr;
     KyrSpecObject::ReleaseContents();
 }
 
@@ -163,4 +164,59 @@ HRESULT KyrDftGenDimInfoStandIn::ComputeWithView(KyrBaseUnknown* view, KyrMathTr
     if (FAILED(viewStatus)) return viewStatus;
     transformation = viewTransformation;
     return viewStatus;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::GetGenDimDescription(KyrBaseUnknown_var& description) {
+    calls.push_back("GetGenDimDescription");
+    description = genDimDescription;
+    return description ? S_OK : E_FAIL;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::GetFeatureAndObject(KyrBaseUnknown_var& featureOut, KyrBaseUnknown_var& object) {
+    calls.push_back("GetFeatureAndObject");
+    if (FAILED(featureStatus)) return featureStatus;
+    featureOut = feature;
+    object = featureObject;
+    return S_OK;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::GetTransformationForView(KyrBaseUnknown* view,
+                                                          KyrMathTransformation*& transformation) {
+    calls.push_back("GetTransformationForView");
+    views.push_back(view);
+    transformation = nullptr;
+    if (FAILED(transformationStatus)) return transformationStatus;
+    if (hasTransformationForView) {
+        transformation = new KyrMathTransformation(transformationForView);
+        ++transformationsHanded;
+    }
+    return S_OK;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::GetValueText(KyrUnicodeString& text) {
+    calls.push_back("GetValueText");
+    text = valueText;
+    return S_OK;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::GetBoundaryAccess(KyrBaseUnknown_var& access) {
+    calls.push_back("GetBoundaryAccess");
+    access = boundaryAccess;
+    return access ? S_OK : E_FAIL;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::SetBoundaryAccess(KyrBaseUnknown* access) {
+    calls.push_back("SetBoundaryAccess");
+    boundaryAccess = access;
+    return S_OK;
+}
+
+HRESULT KyrDftGenDimInfoStandIn::SetGenerationContext(KyrBaseUnknown* element, const KyrString& key,
+                                                      const KyrMathTransformation* transformation) {
+    calls.push_back("SetGenerationContext");
+    contextElement = element;
+    contextKey = key;
+    hasContextTransformation = transformation != nullptr;
+    if (transformation) contextTransformation = *transformation;
+    return S_OK;
 }

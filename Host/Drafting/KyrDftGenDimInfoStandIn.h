@@ -58,6 +58,30 @@ public:
     // the views given are kept, in order.
     HRESULT ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) override;
     HRESULT ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) override;
+    // What the test sets below (each with its status; the transformation allocated only with one set).
+    HRESULT GetGenDimDescription(KyrBaseUnknown_var& description) override;
+    HRESULT GetFeatureAndObject(KyrBaseUnknown_var& feature, KyrBaseUnknown_var& object) override;
+    HRESULT GetTransformationForView(KyrBaseUnknown* view, KyrMathTransformation*& transformation) override;
+    HRESULT GetValueText(KyrUnicodeString& text) override;
+    // The access set (E_FAIL, null, without); the access and the context handed in are kept below.
+    HRESULT GetBoundaryAccess(KyrBaseUnknown_var& access) override;
+    HRESULT SetBoundaryAccess(KyrBaseUnknown* access) override;
+    HRESULT SetGenerationContext(KyrBaseUnknown* element, const KyrString& key,
+                                 const KyrMathTransformation* transformation) override;
+    KyrBaseUnknown_var boundaryAccess;
+    KyrBaseUnknown_var contextElement;
+    KyrString contextKey;
+    bool hasContextTransformation = false;
+    KyrMathTransformation contextTransformation;
+
+    KyrBaseUnknown_var genDimDescription;  // none: its query fails
+    KyrBaseUnknown_var feature, featureObject;
+    HRESULT featureStatus = S_OK;
+    bool hasTransformationForView = false;
+    HRESULT transformationStatus = S_OK;
+    KyrMathTransformation transformationForView;
+    int transformationsHanded = 0;  // the transformations allocated for callers
+    KyrUnicodeString valueText;
 
     // Test side. A failing read status leaves the output as the caller set it.
     bool answersSpecObject = true;

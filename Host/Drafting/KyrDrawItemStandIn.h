@@ -40,6 +40,21 @@ public:
     char GetItemKind() override { return kind; }
     KyrBaseUnknown_var GetProduct() override { return product; }
     KyrBaseUnknown_var GetGeneratingElement() override { return generatingElement; }
+    // The unfold source given (E_FAIL, null, without one).
+    HRESULT GetUnfoldSource(int, KyrBaseUnknown_var& source) override {
+        source = unfoldSource;
+        return source ? S_OK : E_FAIL;
+    }
+    // The feature given with its context (E_FAIL, nothing written, without a feature).
+    HRESULT GetFeatureWithContext(KyrBaseUnknown_var& featureOut, KyrBaseUnknown_var& contextOut, KyrString& keyOut,
+                                  KyrMathTransformation& transformationOut) override {
+        if (!feature) return E_FAIL;
+        featureOut = feature;
+        contextOut = contextElement;
+        keyOut = contextKey;
+        transformationOut = contextTransformation;
+        return S_OK;
+    }
     HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry) override;
     // The p-curve given (null when none).
     KyrPCurve* GetCurve() override { return curve; }
@@ -80,6 +95,9 @@ public:
     KyrBaseUnknown_var sectionElement;
     std::optional<KyrListValKyrBaseUnknown_var> generatingCells, generatingEdges;
     KyrBaseUnknown_var product, generatingElement;
+    KyrBaseUnknown_var feature, contextElement, unfoldSource;
+    KyrString contextKey;
+    KyrMathTransformation contextTransformation;
     // The view the item belongs to (none: the item answers no KyrIDrwEltInView).
     KyrIView_var view;
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "KyrMathTransformation.h"
 #include "KyrSmartPtr.h"
+#include "KyrString.h"
 #include "KyrUnicodeString.h"
 
 class KyrISpecObject;
@@ -41,5 +42,35 @@ public:
     // or its transformation in that view.
     virtual HRESULT ComputeWithView(KyrBaseUnknown* view, KyrBaseUnknown_var& object) = 0;
     virtual HRESULT ComputeWithView(KyrBaseUnknown* view, KyrMathTransformation& transformation) = 0;
+    // The generated-dimension description of the dimension (a 3D dimension representation of the constraint
+    // modeler); a failure when it has none.
+    virtual HRESULT GetGenDimDescription(KyrBaseUnknown_var& description) {
+        description = nullptr;
+        return E_NOTIMPL;
+    }
+    // The feature the dimension was generated on and a second object handed on with it.
+    virtual HRESULT GetFeatureAndObject(KyrBaseUnknown_var& feature, KyrBaseUnknown_var& object) {
+        feature = object = nullptr;
+        return E_NOTIMPL;
+    }
+    // A new transformation of the dimension for the view, which the caller frees.
+    virtual HRESULT GetTransformationForView(KyrBaseUnknown* /*view*/, KyrMathTransformation*& transformation) {
+        transformation = nullptr;
+        return E_NOTIMPL;
+    }
+    // The text of the generated value.
+    virtual HRESULT GetValueText(KyrUnicodeString& /*text*/) { return E_NOTIMPL; }
+    // The boundary access of the face the dimension was generated on; a failure, null, with none.
+    virtual HRESULT GetBoundaryAccess(KyrBaseUnknown_var& access) {
+        access = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT SetBoundaryAccess(KyrBaseUnknown* /*access*/) { return E_NOTIMPL; }
+    // The context the dimension's feature was generated in: an element, a key and a transformation (copied; null:
+    // none).
+    virtual HRESULT SetGenerationContext(KyrBaseUnknown* /*element*/, const KyrString& /*key*/,
+                                         const KyrMathTransformation* /*transformation*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDftGenDimInfo> KyrIDftGenDimInfo_var;

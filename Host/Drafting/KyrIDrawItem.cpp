@@ -59,3 +59,13 @@ KyrListValKyrBaseUnknown_var* KyrIDrawItem::GetGeneratingCells(unsigned char, un
 KyrListValKyrBaseUnknown_var* KyrIDrawItem::GetGeneratingEdges(unsigned char, unsigned char) {
     return nullptr;
 }
+
+HRESULT KyrIDrawItem::GetFeatureWithContext(KyrBaseUnknown_var&, KyrBaseUnknown_var&, KyrString&,
+                                            KyrMathTransformation&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrawItem::GetUnfoldSource(int, KyrBaseUnknown_var& source) {
+    source = nullptr;
+    return E_FAIL;
+}

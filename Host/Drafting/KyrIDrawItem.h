@@ -3,6 +3,8 @@
 #include "KyrAnn2DGeometry.h"
 #include "KyrIDftLinkableObject.h"
 #include "KyrLists.h"
+#include "KyrMathTransformation.h"
+#include "KyrString.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
 class KyrPCurve;
@@ -40,6 +42,13 @@ public:
     // select nothing here. Null by default.
     virtual KyrListValKyrBaseUnknown_var* GetGeneratingCells(unsigned char flagA, unsigned char flagB);
     virtual KyrListValKyrBaseUnknown_var* GetGeneratingEdges(unsigned char flagA, unsigned char flagB);
+    // The feature the item was generated from, with the context it was generated in (an element, a key and a
+    // transformation). By default E_NOTIMPL, nothing written.
+    // The object the item's geometry was unfolded from (the option tells the host how far to look); null, E_FAIL,
+    // by default.
+    virtual HRESULT GetUnfoldSource(int option, KyrBaseUnknown_var& source);
+    virtual HRESULT GetFeatureWithContext(KyrBaseUnknown_var& feature, KyrBaseUnknown_var& contextElement,
+                                          KyrString& contextKey, KyrMathTransformation& transformation);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

@@ -41,12 +41,10 @@ public:
     virtual HRESULT SetOldValue(double) { return E_NOTIMPL; }
     // The feature behind the representation.
     virtual HRESULT GetSpecAsLinkableObject(KyrILinkableObject_var&) { return E_NOTIMPL; }
-    // The dimension's parents (room for three, the caller owns what is written) and its description's type.
-// clang-format off
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-    virtual HRESULT GetAnnParents(int& count, KyrAnnAnnotable** parents, KyrAnnDescription& description, const KyrAnnConfiguration& configuration) { return E_NOTIMPL; }
-#pragma GCC diagnostic pop
-// clang-format on
+    // The dimension's parents (room for three; the caller owns what is written) for the description.
+    virtual HRESULT GetAnnParents(int& /*count*/, KyrAnnAnnotable** /*parents*/, KyrAnnDescription& /*description*/,
+                                  const KyrAnnConfiguration& /*configuration*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwDimRepresentation> KyrIDrwDimRepresentation_var;

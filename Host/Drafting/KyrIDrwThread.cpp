@@ -11,5 +11,6 @@ KyrImplementInterface(KyrIDrwDressUpComponents, IID_KyrIDrwDressUpComponents);
 void* KyrDrwThreadStandIn::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwThread) return static_cast<KyrIDrwThread*>(this);
     if (iid == IID_KyrIGenDrwDelete && answersDeletion) return static_cast<KyrIGenDrwDelete*>(this);
+    if (iid == IID_KyrIAnnEltInContext && context) return static_cast<KyrIAnnEltInContext*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }

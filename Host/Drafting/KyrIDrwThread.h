@@ -1,6 +1,9 @@
 // A thread drawn in a view (a dress-up of a threaded hole or shaft), the arc it is drawn as; and the deletion
 // state of an item generated in a view.
 #pragma once
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnnEltInContext.h"
+#include "KyrIDftLinkableObject.h"
 #include "KyrMathCircleArc2D.h"
 #include "KyrLists.h"
 #include "KyrSmartPtr.h"
@@ -16,6 +19,20 @@ public:
     // are nulled.
     virtual HRESULT GetArc(KyrMathCircleArc2D& arc, int& flag, KyrBaseUnknown_var* first,
                            KyrBaseUnknown_var* second) = 0;
+    // The topology the thread was generated from (its cell and body), the 3D element behind it as a drafting
+    // linkable object, and the 3D feature it shows. By default E_NOTIMPL, the outputs nulled.
+    virtual HRESULT GetTopology(KyrBaseUnknown_var& cell, KyrBaseUnknown_var& body) {
+        cell = body = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT GetLinkableElement(KyrIDftLinkableObject_var& linkable) {
+        linkable = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT Get3DFeature(KyrBaseUnknown_var& feature) {
+        feature = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwThread> KyrIDrwThread_var;
 
@@ -40,8 +57,9 @@ public:
 typedef KyrSmartPtr<KyrIDrwDressUpComponents> KyrIDrwDressUpComponents_var;
 
 // The host's thread of a view: the arc given, deleted in the view or not; it answers KyrIGenDrwDelete unless a
-// test says otherwise.
-class KyrDrwThreadStandIn : public KyrIDrwThread, public KyrIGenDrwDelete {
+// test says otherwise, and KyrIAnnEltInContext once given a context; its topology, linkable element and feature
+// are those given (S_OK, null ones as given).
+class KyrDrwThreadStandIn : public KyrIDrwThread, public KyrIGenDrwDelete, public KyrIAnnEltInContext {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT GetArc(KyrMathCircleArc2D& given, int&, KyrBaseUnknown_var* first, KyrBaseUnknown_var* second) override {
@@ -54,7 +72,27 @@ public:
         state = deletion;
         return S_OK;
     }
+    HRESULT GetTopology(KyrBaseUnknown_var& cellOut, KyrBaseUnknown_var& bodyOut) override {
+        cellOut = cell;
+        bodyOut = body;
+        return S_OK;
+    }
+    HRESULT GetLinkableElement(KyrIDftLinkableObject_var& linkableOut) override {
+        linkableOut = linkable;
+        return S_OK;
+    }
+    HRESULT Get3DFeature(KyrBaseUnknown_var& featureOut) override {
+        featureOut = feature;
+        return S_OK;
+    }
+    HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& given) override {
+        given = context;
+        return context ? S_OK : E_FAIL;
+    }
     KyrMathCircleArc2D arc;
+    KyrBaseUnknown_var cell, body, feature;
+    KyrIDftLinkableObject_var linkable;
+    KyrIAnn2DPresentationContext_var context;
     int deletion = 0;
     bool answersDeletion = true;
 };

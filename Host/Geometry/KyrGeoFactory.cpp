@@ -8,6 +8,8 @@
 #include "KyrIID.h"
 #include "KyrMathVector2D.h"
 #include "KyrCartesianPoint.h"
+#include "KyrCylinder.h"
+#include "KyrError.h"
 #include "KyrHostSession.h"
 #include "KyrPCircle.h"
 #include "KyrPLine.h"
@@ -96,7 +98,18 @@ KyrPCurve* KyrGeoFactory::CreateOffset(const KyrPCurve* curve, double distance) 
     return Keep(new KyrPCircle(circle->GetSurface(), radius, center, circle->GetStartAngle(), circle->GetEndAngle()));
 }
 
+KyrCylinder* KyrGeoFactory::CreateCylinder(const KyrMathAxis& axis, double radius, double axialStart,
+                                           double axialEnd, double angleStart, double angleEnd) {
+    const double values[] = {radius, axialStart, axialEnd, angleStart, angleEnd};
+    for (double value : values)
+        if (!std::isfinite(value)) return nullptr;
+    if (radius <= 0.0 || axialEnd < axialStart || angleEnd < angleStart) return nullptr;
+    return Keep(new KyrCylinderSurface(axis, radius, axialStart, axialEnd, angleStart, angleEnd));
+}
+
 void KyrGeoFactory::Remove(KyrBaseUnknown* object) {
+    if (KyrGeoModelerFailures::RemovalRaises())
+        KyrError::ThrowSmartPtr(new KyrError("object not removed", "RemoveFailed", "KyrGeometry"));
     auto found = std::find(_objects.begin(), _objects.end(), object);
     if (found == _objects.end()) return;
     _objects.erase(found);
@@ -110,6 +123,7 @@ int s_openTemporary = 0;
 struct Failures : KyrSessionState {
     bool refuseContainers = false;
     bool nullPCurves = false;
+    bool raiseOnRemove = false;
 };
 }  // namespace
 
@@ -141,6 +155,14 @@ void KyrGeoModelerFailures::GiveNullPCurves(bool give) {
 
 bool KyrGeoModelerFailures::NullPCurvesGiven() {
     return KyrHostSession::State<Failures>().nullPCurves;
+}
+
+void KyrGeoModelerFailures::RaiseOnRemove(bool raise) {
+    KyrHostSession::State<Failures>().raiseOnRemove = raise;
+}
+
+bool KyrGeoModelerFailures::RemovalRaises() {
+    return KyrHostSession::State<Failures>().raiseOnRemove;
 }
 
 KyrGeoContainer* GkxCreateRootContainer(const char* factoryClassName, double resolution) {

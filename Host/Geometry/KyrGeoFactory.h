@@ -17,6 +17,8 @@ class KyrPCircle;
 class KyrMathVector2D;
 class KyrGeoContainer;
 class KyrvaEntity;
+class KyrCylinder;
+class KyrMathAxis;
 struct KyrIID;
 
 // The identifier a drawing's access container answers its geometry factory for (GetDrawingContainer): the
@@ -46,6 +48,13 @@ public:
     // length stays, an arc keeps its angles). Null for null, a distance that is not finite, or a circle whose
     // radius would not stay above 0.
     KyrPCurve* CreateOffset(const KyrPCurve* curve, double distance);
+    // A cylinder surface on the axis (its third direction the cylinder's) of the radius, from the axial start to the
+    // end along it and from the start to the end angle about it; null for a radius not above 0, a value that is not
+    // finite or an extent whose end is below its start.
+    KyrCylinder* CreateCylinder(const KyrMathAxis& axis, double radius, double axialStart, double axialEnd,
+                                double angleStart, double angleEnd);
+    // Takes the object out of the container (nothing for one it does not hold). Raises a host error, the object
+    // kept, while the session asks for it (KyrGeoModelerFailures::RaiseOnRemove).
     void Remove(KyrBaseUnknown* object);
     // The factory's own plane through (0, 0, 0) spanned by (1, 0, 0) and (0, 1, 0), on which the curves of view
     // coordinates lie: made at the first request and kept by the factory, not among the container's objects.
@@ -110,6 +119,8 @@ struct KyrGeoModelerFailures {
     static bool TemporaryContainersRefused();
     static void GiveNullPCurves(bool give);
     static bool NullPCurvesGiven();
+    static void RaiseOnRemove(bool raise);
+    static bool RemovalRaises();
 };
 
 // A new root container whose factory is of the named class ("KyrGeoFactory"), with the resolution (a

@@ -28,6 +28,22 @@ public:
         body = nullptr;
         return E_NOTIMPL;
     }
+    // The cells of the access within its final scope (the filter selects nothing here), appended; the cell the
+    // access itself stands on (null when none). E_NOTIMPL by default.
+    virtual HRESULT GetFinalScopeCells(int filter, KyrListValKyrBaseUnknown_var& cells) {
+        (void)filter;
+        (void)cells;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT GetOwnCell(KyrBaseUnknown_var& cell) {
+        cell = nullptr;
+        return E_NOTIMPL;
+    }
+    // The features of the part that made the element, appended to the list; E_NOTIMPL by default.
+    virtual HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& features) {
+        (void)features;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIBRepAccess> KyrIBRepAccess_var;
 
@@ -48,10 +64,16 @@ public:
     HRESULT GetBody(KyrBaseUnknown_var& body) override;
     void AppendCell(KyrBaseUnknown* cell) { _cells.emplace_back(cell); }
     void SetBody(KyrBaseUnknown* body) { _body = body; }
+    // The features given, in order.
+    HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& features) override {
+        for (const KyrBaseUnknown_var& feature : _features) features.Append(feature);
+        return S_OK;
+    }
+    void AppendFeature(KyrBaseUnknown* feature) { _features.emplace_back(feature); }
 
 private:
     KyrBaseUnknown_var _feature;
     const char* _lateType;
-    std::vector<KyrBaseUnknown_var> _cells;
+    std::vector<KyrBaseUnknown_var> _cells, _features;
     KyrBaseUnknown_var _body;
 };

@@ -10,3 +10,19 @@ KyrISpecObject* KyrIPnxParmFactory::CreateLength(const char*, double) {
 KyrISpecObject* KyrIPnxParmFactory::CreateAngle(const char*, double) {
     return nullptr;
 }
+
+KyrISpecObject* KyrIPnxParmFactory::CreateInteger(const char*, int) {
+    return nullptr;
+}
+
+KyrISpecObject* KyrIPnxParmFactory::CreateReal(const char*, double) {
+    return nullptr;
+}
+
+KyrISpecObject* KyrIPnxParmFactory::CreateString(const char*, const KyrUnicodeString&) {
+    return nullptr;
+}
+
+KyrISpecObject* KyrIPnxParmFactory::CreateEnum(const char*, const KyrListValKyrUnicodeString&, int) {
+    return nullptr;
+}

@@ -1,6 +1,8 @@
 // The knowledge-parameter factory of a container: makes parameters (features of the container) by type.
 #pragma once
 #include "KyrISpecObject.h"
+#include "KyrLists.h"
+#include "KyrUnicodeString.h"
 
 extern const KyrIID IID_KyrIPnxParmFactory;
 
@@ -15,5 +17,11 @@ public:
     // A new angle parameter of that name and value (radians); caller's reference, null for a null name. By
     // default none.
     virtual KyrISpecObject* CreateAngle(const char* name, double value);
+    // New integer, real, text and enumeration parameters (an enumeration of the values, at the position from 1);
+    // caller's reference, null for a null name. By default none.
+    virtual KyrISpecObject* CreateInteger(const char* name, int value);
+    virtual KyrISpecObject* CreateReal(const char* name, double value);
+    virtual KyrISpecObject* CreateString(const char* name, const KyrUnicodeString& value);
+    virtual KyrISpecObject* CreateEnum(const char* name, const KyrListValKyrUnicodeString& values, int position);
 };
 typedef KyrSmartPtr<KyrIPnxParmFactory> KyrIPnxParmFactory_var;

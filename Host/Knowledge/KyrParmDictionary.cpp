@@ -45,6 +45,26 @@ public:
         parameter->SetMagnitude(KyrParmDictionary::AngleType());
         return static_cast<KyrISpecObject*>(parameter);
     }
+    KyrISpecObject* CreateInteger(const char* name, int value) override {
+        return name ? static_cast<KyrISpecObject*>(new KyrPnxParm("IntegerParameter", name, double(value))) : nullptr;
+    }
+    KyrISpecObject* CreateReal(const char* name, double value) override {
+        return name ? static_cast<KyrISpecObject*>(new KyrPnxParm("RealParameter", name, value)) : nullptr;
+    }
+    KyrISpecObject* CreateString(const char* name, const KyrUnicodeString& value) override {
+        return name ? Hand(KyrPnxParm::MakeText(name, value)) : nullptr;
+    }
+    KyrISpecObject* CreateEnum(const char* name, const KyrListValKyrUnicodeString& values, int position) override {
+        return name ? Hand(KyrPnxParm::MakeEnum(name, values, position)) : nullptr;
+    }
+
+private:
+    // The made parameter with the caller's reference.
+    static KyrISpecObject* Hand(const KyrSmartPtr<KyrPnxParm>& made) {
+        KyrISpecObject* answered = static_cast<KyrISpecObject*>(made.get());
+        answered->AddRef();
+        return answered;
+    }
 };
 
 KyrImplementClass(KyrPnxMagnitudeStandIn, Implementation, KyrBaseUnknown, KyrNull);

@@ -8,6 +8,7 @@ void* KyrPnxParm::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIPnxParm) return static_cast<KyrIPnxParm*>(this);
     if (iid == IID_KyrIParmAsStored) return static_cast<KyrIParmAsStored*>(this);
     if (iid == IID_KyrIParmEvents) return static_cast<KyrIParmEvents*>(this);
+    if (iid == IID_KyrIValue) return static_cast<KyrIValue*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -60,5 +61,39 @@ HRESULT KyrPnxParm::ValuateText(const KyrUnicodeString& text) {
     if (!_isText) return E_FAIL;
     _text = text;
     _valuated = true;
+    return S_OK;
+}
+
+KyrSmartPtr<KyrPnxParm> KyrPnxParm::MakeEnum(const char* name, const KyrListValKyrUnicodeString& values, int position) {
+    KyrSmartPtr<KyrPnxParm> parm = KyrAdopt(new KyrPnxParm("EnumParameter", name, double(position)));
+    parm->_enumValues = values;
+    return parm;
+}
+
+HRESULT KyrPnxParm::AsBoolean(bool& value) {
+    if (GetLateType() != std::string("BooleanParameter")) return E_FAIL;
+    value = _value != 0.0;
+    return S_OK;
+}
+
+HRESULT KyrPnxParm::AsInteger(int& value) {
+    if (GetLateType() != std::string("IntegerParameter")) return E_FAIL;
+    value = static_cast<int>(_value);
+    return S_OK;
+}
+
+HRESULT KyrPnxParm::AsReal(double& value) {
+    const std::string type = GetLateType();
+    if (type != "RealParameter" && type != "LengthParameter" && type != "AngleParameter") return E_FAIL;
+    value = _value;
+    return S_OK;
+}
+
+HRESULT KyrPnxParm::AsString(KyrUnicodeString& value) {
+    if (_isText) return GetTextValue(value) ? S_OK : E_FAIL;
+    if (GetLateType() != std::string("EnumParameter")) return E_FAIL;
+    const int position = static_cast<int>(_value);
+    if (position < 1 || position > _enumValues.Size()) return E_FAIL;
+    value = _enumValues[position];
     return S_OK;
 }

@@ -4,10 +4,16 @@
 #include "KyrIParmAsStored.h"
 #include "KyrIParmEvents.h"
 #include "KyrIPnxParm.h"
+#include "KyrIValue.h"
+#include "KyrLists.h"
 #include "KyrSpecObject.h"
 
 // A change of its value is sent under its change event (KyrIParmEvents).
-class KyrPnxParm : public KyrSpecObject, public KyrIPnxParm, public KyrIParmAsStored, public KyrIParmEvents {
+class KyrPnxParm : public KyrSpecObject,
+                   public KyrIPnxParm,
+                   public KyrIParmAsStored,
+                   public KyrIParmEvents,
+                   public KyrIValue {
     KyrDeclareClass;
 
 public:
@@ -17,6 +23,8 @@ public:
     KyrPnxParm(const char* type, const char* name) : KyrSpecObject(type, name) {}
     // A text parameter ("StringParameter") holding that text.
     static KyrSmartPtr<KyrPnxParm> MakeText(const char* name, const KyrUnicodeString& text);
+    // An enumeration parameter ("EnumParameter") of the values, at the position (from 1) given.
+    static KyrSmartPtr<KyrPnxParm> MakeEnum(const char* name, const KyrListValKyrUnicodeString& values, int position);
     // The callbacks registered on the parameter go with it.
     ~KyrPnxParm() override;
     void* QueryOwnInterface(const KyrIID& iid) override;
@@ -40,6 +48,14 @@ public:
     bool GetTextValue(KyrUnicodeString& text) override;
     HRESULT ValuateText(const KyrUnicodeString& text) override;
 
+    // KyrIValue, by the parameter's type.
+    HRESULT AsBoolean(bool& value) override;
+    HRESULT AsInteger(int& value) override;
+    HRESULT AsReal(double& value) override;
+    HRESULT AsString(KyrUnicodeString& value) override;
+    // The values of an enumeration (none for another parameter).
+    const KyrListValKyrUnicodeString& EnumValues() const { return _enumValues; }
+
     double Value() const { return _value; }
     // The parameter behind a component, or null.
     static KyrPnxParm* FromComponent(KyrBaseUnknown* component);
@@ -52,4 +68,5 @@ private:
     // A text parameter holds a text instead of a number.
     bool _isText = false;
     KyrUnicodeString _text;
+    KyrListValKyrUnicodeString _enumValues;
 };

@@ -16,3 +16,4 @@ KyrRegModule KyrQuillmarkModule();
 KyrRegModule KyrDftDimensionModule();
 KyrRegModule KyrAnnDimensionQslIntegrationModule();
 KyrRegModule KyrDrwDimensionSystemModule();
+KyrRegModule KyrAnnDimensionRepModule();

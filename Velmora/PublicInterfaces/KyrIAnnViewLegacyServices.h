@@ -54,5 +54,22 @@ public:
                                                 KyrAnnDescription& description) = 0;
     virtual void GetGeneratedDimensionStatus(KyrBaseUnknown_var dimension, KyrDrwDimStatus* status,
                                              KyrAnnDescription& description) = 0;
+    // Prepares a generated dimension in the plane of the view (through the inverse of the transformation when one
+    // is given): the presentation context, the feature, the generated-dimension description, the flag (which it may
+    // change), the dimension type, 0, the value text, the second object of the generated-dimension information and
+    // the transformation. None is prepared by default.
+    virtual HRESULT PrepareGeneratedDimension(KyrBaseUnknown* /*context*/, KyrBaseUnknown* /*feature*/,
+                                              KyrBaseUnknown* /*description*/, int& /*flag*/, KyrDrwDimType /*type*/,
+                                              int /*zero*/, const KyrUnicodeString& /*valueText*/,
+                                              KyrBaseUnknown* /*object*/, KyrMathTransformation* /*transformation*/) {
+        return E_NOTIMPL;
+    }
+    // A new 2D description of the generated dimension in the view, owned by the caller, its dimension line through
+    // the location point when one is given; null when none is built (by default).
+    virtual KyrAnnDescription* BuildGeneratedDimDescription(KyrBaseUnknown* /*description*/, int /*flag*/,
+                                                            KyrDrwDimType /*type*/, const KyrMathPoint2D* /*location*/,
+                                                            KyrMathTransformation* /*transformation*/) {
+        return nullptr;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnViewLegacyServices> KyrIAnnViewLegacyServices_var;

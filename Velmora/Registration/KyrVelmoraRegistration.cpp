@@ -20,6 +20,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrDftDimensionModule(),
         KyrAnnDimensionQslIntegrationModule(),
         KyrDrwDimensionSystemModule(),
+        KyrAnnDimensionRepModule(),
     };
     return modules;
 }

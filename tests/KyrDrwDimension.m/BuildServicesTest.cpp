@@ -382,9 +382,12 @@ TEST_F(BuildServices, CreationTypeZeroGoesThroughTheViewsLegacyServicesInTheirMo
 
 TEST_F(BuildServices, WithoutARepresentationTheLegacyServicesAreAsked) {
     TestViewLegacyServices::Attach();
-    Representation().answered = false;
+    // A reference that is neither a representation nor a geometry connection has no representation in the view.
+    KyrISpecObject_var plain = drawing.MakeFeature("TestPlain", nullptr, false);
     KyrAnnDescription description(0);
-    EXPECT_EQ(S_OK, BuildPoints(15, description));
+    const double position[2] = {20.0, 10.0};
+    EXPECT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), 15, static_cast<KyrDrwDimType>(0), position,
+                                                        view.get(), plain.get(), description));
     EXPECT_EQ(std::vector<int>{15}, TestViewLegacyServices::ComputedModes());
     EXPECT_TRUE(Representation().computeModes.empty());
 }

@@ -179,6 +179,9 @@ TEST_F(DimFactory, ADistanceOnTwoLinesIsMadeInTheViewBuiltStyledAndPutInContext)
     ASSERT_TRUE(dimension);
     EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(0, dimension->GetDimType());
+    // Built through the connection's representation in the view: the lines' distance.
+    ASSERT_TRUE(dimension->GetValue());
+    EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), 1e-9);
     KyrIDrwDimDimensionMdl_var model(dimension.get());
     // Two lines are linked through themselves: strength 3, kept as the creation type.
     EXPECT_EQ(3, model->GetCreationType());
@@ -394,7 +397,10 @@ TEST_F(DimFactory, TheDefinitionInProgressGivesTheShift) {
         bool definition;
         double shift;
     };
-    for (const Case& c : {Case{false, 5.0}, Case{true, 8.5}}) {
+    // The build then recomputes the dimension through its connection in the view: the two lines lie along the
+    // extension lines, so each is anchored where the dimension line meets it, and the shift the build keeps is
+    // the line's distance from there: none without the definition, 8.5 - 5 further with it.
+    for (const Case& c : {Case{false, 0.0}, Case{true, 8.5 - 5.0}}) {
         SCOPED_TRACE(c.shift);
         KyrDimensionDefinition definition(0);
         definition.SetDimLineShift(8.5);
@@ -532,7 +538,9 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         // Only the connector services format the selection: the conversion is not tried.
         {"a failure in true 3D", 5, 1, false, true, 1, 1, 3, false, false},
         {"a raised error, retried in 2D", 3, 1, true, false, 1, -1, 3, true, false},
-        {"a raised error in true 3D, retried", 5, 1, true, false, 1, -1, 5, true, false},
+        // The retry makes a true-3D dimension on the line made 2D: its build recomputes it through its connection
+        // in the view, whose expert measures in true 3D only on 3D parents, and fails: nothing stays.
+        {"a raised error in true 3D, retried", 5, 1, true, false, 1, -1, 5, false, false},
         {"a raised error without the setting", 3, -1, true, false, 0, 0, -1, false, true},
         {"a raised error whose retry fails", 3, 1, true, true, 1, -1, -1, false, false},
     };

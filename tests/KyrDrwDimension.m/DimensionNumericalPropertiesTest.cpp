@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DimensionObjectFixture.h"
+#include "KyrAnnGeometryConnectionInView.h"
 #include "KyrDictionary.h"
 #include "KyrDrwDimNumericalProperties.h"
 #include "KyrIAnn3DPosition.h"
@@ -305,27 +306,32 @@ TEST_F(RepresentationInView, AReferenceThatIsNoConnectionIsNotRepresented) {
     EXPECT_TRUE(planes.handed.empty());
 }
 
-TEST_F(RepresentationInView, AConnectionHandsThePlaneOnAndIsNotRepresentedYet) {
-    EXPECT_EQ(E_FAIL, Answer(connection));
-    EXPECT_FALSE(representation);
+TEST_F(RepresentationInView, AConnectionHandsThePlaneOnAndIsRepresentedInTheView) {
+    EXPECT_EQ(S_OK, Answer(connection));
+    // The connection's representation in the view: its feature is the connection.
+    ASSERT_TRUE(representation);
+    EXPECT_NE(nullptr, dynamic_cast<KyrAnnGeometryConnectionInView*>(representation.get()));
+    KyrILinkableObject_var feature;
+    EXPECT_EQ(S_OK, representation->GetSpecAsLinkableObject(feature));
+    EXPECT_EQ(KyrILinkableObject_var(connection.get()).get(), feature.get());
     ASSERT_EQ(1u, planes.handed.size());
     EXPECT_EQ(KyrMathPoint(1.0, 2.0, 3.0), planes.handed[0].GetOrigin());
     EXPECT_EQ(KyrMathDirection(0.0, 1.0, 0.0), planes.handed[0].GetFirstDirection());
 
     // A plane that cannot be read is not handed on; a view that takes no plane is handed none.
     planes.read = E_FAIL;
-    EXPECT_EQ(E_FAIL, Answer(connection));
+    EXPECT_EQ(S_OK, Answer(connection));
     EXPECT_EQ(1u, planes.handed.size());
     planes.read = S_OK;
     view = drawing.MakeFeature("TestPlain", "View.2", false);
-    EXPECT_EQ(E_FAIL, Answer(connection));
+    EXPECT_EQ(S_OK, Answer(connection));
     EXPECT_EQ(1u, planes.handed.size());
     EXPECT_EQ(3, planes.reads);
 
     // An object that is not placed in space has no plane to hand on.
     view = drawing.MakeFeature("TestPlaneView", "View.3", false);
     positioned = drawing.MakeFeature("TestPlain", "Positioned.2", false);
-    EXPECT_EQ(E_FAIL, Answer(connection));
+    EXPECT_EQ(S_OK, Answer(connection));
     EXPECT_EQ(1u, planes.handed.size());
     EXPECT_EQ(3, planes.reads);
 }

@@ -22,6 +22,8 @@
 #include "KyrSpecExternalInputs.h"
 #include "KyrSpecObject.h"
 #include "StoredSystemMembers.h"
+#include "contracts/TestDimRepresentation.h"
+#include "contracts/TestDimSystem.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestModelEvents.h"
 
@@ -83,6 +85,9 @@ protected:
         ASSERT_EQ(S_OK, (ccp::Attach<IDMPoint2D, Point2D>(kPoint)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrI2DPoint, Point>(kPoint)));
         TestDimensionFixture::SetUp();
+        // The connection stands on three references, more than a connection's representation in the view takes:
+        // it answers its own representation, so that its builds succeed.
+        TestDimRepresentation::Attach();
         connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         for (auto& reference : references) reference = drawing.MakeFeature(kCurve, nullptr, false);
         TestGeometryConnection::Of(connection.get()).geometries = {references[0], references[1], references[2]};

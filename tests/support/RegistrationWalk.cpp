@@ -6,6 +6,8 @@
 
 #include "AnnDimensionalDataSetFactory.h"
 #include "DimensionBuilder.h"
+#include "KyrAnnGeometryConnectionInView.h"
+#include "KyrDftVolatileFeatureDimRep.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrIAnnDimension.h"
 #include "KyrDictionary.h"
@@ -138,6 +140,12 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
             new KyrDrwAssociativePosition(nullptr, KyrAssPositioningFree, KyrAssProjectingNone));
     if (std::string(lateType) == "DrwAssociativeOrientation")
         return static_cast<KyrIDrwAssociativeOrientation*>(new KyrDrwAssociativeOrientation(nullptr, 0));
+    // The representation of a connection in a view, made only by its constructor.
+    if (std::string(lateType) == "KyrAnnGeometryConnectionInView")
+        return new KyrAnnGeometryConnectionInView(nullptr, nullptr);
+    // The transient representation of a thread, made only by its creation operation (here on no information).
+    if (std::string(lateType) == "KyrDftVolatileFeatureDimRep")
+        return new KyrDftVolatileFeatureDimRep(KyrIDftGenDimInfo_var(), 0);
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

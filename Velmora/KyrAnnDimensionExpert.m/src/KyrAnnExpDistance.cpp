@@ -363,6 +363,11 @@ HRESULT KyrAnnExpDistance::ComputeAnchorPoints(const KyrMathVector2D* extension,
                                                  second);
         } else if (dynamic_cast<const KyrAnnParent*>(annotable)) {
             hr = _geometries2D[i].GetAnchorPoint(type, _associativities[i], direction, anchors[i], nullptr, second);
+            // A parent whose record codes no anchor is anchored as picked where it was indicated.
+            KyrMathPoint2D indicated;
+            if (FAILED(hr) && _selectionPoints[i] && Pick(i, indicated))
+                hr = _geometries2D[i].GetAnchorPoint(type, indicated, direction, anchors[i], _associativities[i],
+                                                     nullptr, second);
         }
         if (FAILED(hr)) return E_FAIL;
     }

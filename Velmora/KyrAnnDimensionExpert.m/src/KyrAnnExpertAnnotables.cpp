@@ -35,6 +35,7 @@ KyrAnnExpertSlot KyrAnnExpertTake(const KyrAnnAnnotable& annotable) {
     } else if (auto* parent = dynamic_cast<const KyrAnnParent*>(&annotable)) {
         slot.copy = std::make_unique<KyrAnnParent>(*parent);
         slot.copy->GetAssociativity(slot.associativity);
+        slot.point = parent->GetIndicationPoint();
         slot.kind = KyrAnnExpertSlotKind::Parent;
     }
     return slot;

@@ -1,8 +1,12 @@
 // Registration entries of the module KyrDftDimension.m: dimensions and 2D constraints seen alike by the
 // constraint solver.
+#include "KyrDftVolatileGenDimRep.h"
+#include "KyrDrwVolatileDimRep.h"
+#include "KyrDrwCstDimRep.h"
 #include "KyrDrwCstForDim.h"
 #include "KyrEAnnCalloutFactory.h"
 #include "KyrEDrawItemAnnPresentation.h"
+#include "KyrEDrwDimensionInstance.h"
 #include "KyrEViewTlvAnnGeometryConnectionProxyProvider.h"
 #include "KyrDrwDimParmSelector.h"
 #include "KyrEDrwDimWDimension.h"
@@ -27,6 +31,17 @@ KyrRegModule KyrDftDimensionModule() {
         KyrBOAEntry(KyrIAnnCalloutFactory, KyrEAnnCalloutFactory, "View"),
         KyrBOAEntry(KyrIAnnPresentation, KyrEDrawItemAnnPresentation, "KyrDrwItemCurve"),
         KyrBOAEntry(KyrIAnnGeometryConnectionProxyProvider, KyrEViewTlvAnnGeometryConnectionProxyProvider, "ViewTlv"),
+        // A 2D constraint recomputes the dimension it stands for.
+        KyrBOAEntry(KyrIDrwDimRepresentation, KyrDrwCstDimRep, "ConstraintDRW"),
+        KyrBOAEntry(KyrIDrwDimRepresentation, KyrDrwCstDimRep, "ConstraintDYS"),
+        // The transient representation of a generated dimension, made only by its creation operation.
+        KyrBOAEntry(KyrIDrwDimRepresentation, KyrDftVolatileGenDimRep, "KyrDftVolatileGenDimRep"),
+        // A thread shown in a view measured through its transient feature representation.
+        KyrBOAEntry(KyrIDrwDimRepresentation, KyrDrwVolatileDimRep, "KyrDftVolatileFeatureDimRep"),
+        // A drafting dimension seen by the knowledge engine.
+        KyrTIEEntry(KyrIParmPublisher, KyrEDrwDimensionInstance, "DrwDimension"),
+        KyrTIEEntry(KyrIInstance, KyrEDrwDimensionInstance, "DrwDimension"),
+        KyrTIEEntry(KyrIInstanceAttributes, KyrEDrwDimensionInstance, "DrwDimension"),
     };
     static const KyrRegModule module = {"KyrDftDimension.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -1,5 +1,6 @@
 #include "KyrDrwDimNumericalProperties.h"
 
+#include "KyrAnnGeometryConnectionInView.h"
 #include "KyrDrwDimUnitsAndKinds.h"
 #include "KyrExtensionClass.h"
 #include "KyrIAnn3DPosition.h"
@@ -102,7 +103,8 @@ HRESULT KyrDrwDimNumericalProperties::GetDimRepresentationInView(const KyrBaseUn
         KyrIAnnotationSupportPlanePropagation_var propagation(view.get());
         if (SUCCEEDED(position->GetPlane(plane)) && propagation) propagation->PropagateSupportPlane(plane);
     }
-    // The representation of a geometry connection in a view is not made here yet: the build then takes its
-    // legacy road.
+    KyrBaseUnknown* made = new KyrAnnGeometryConnectionInView(connection.get(), view.get());
+    representation = KyrIDrwDimRepresentation_var(made);
+    made->Release();
     return representation ? S_OK : E_FAIL;
 }

@@ -136,3 +136,43 @@ std::vector<KyrSmartPtr<TestBagOfItems>>& TestViewLegacyServices::Bags() {
 void TestViewLegacyServices::RefuseBags(bool refuse) {
     KyrHostSession::State<LegacyServicesState>().refuseBags = refuse;
 }
+
+HRESULT TestViewLegacyServices::PrepareGeneratedDimension(KyrBaseUnknown* context, KyrBaseUnknown* feature,
+                                                          KyrBaseUnknown*, int& flag, KyrDrwDimType type, int,
+                                                          const KyrUnicodeString& valueText, KyrBaseUnknown* object,
+                                                          KyrMathTransformation* transformation) {
+    TestGeneratedBuild& generated = Generated();
+    ++generated.prepared;
+    generated.context = context;
+    generated.feature = feature;
+    generated.object = object;
+    generated.valueText = valueText;
+    generated.typeGiven = type;
+    generated.preparedWithTransformation = transformation != nullptr;
+    generated.flagGiven = flag;
+    flag = generated.flagSet;
+    return S_OK;
+}
+
+KyrAnnDescription* TestViewLegacyServices::BuildGeneratedDimDescription(KyrBaseUnknown*, int flag,
+                                                                        KyrDrwDimType type,
+                                                                        const KyrMathPoint2D* location,
+                                                                        KyrMathTransformation* transformation) {
+    TestGeneratedBuild& generated = Generated();
+    ++generated.built;
+    generated.flagBuilt = flag;
+    generated.locationGiven = location != nullptr;
+    if (location) generated.location = *location;
+    generated.builtWithTransformation = transformation != nullptr;
+    if (!generated.builds) return nullptr;
+    auto* description = new KyrAnnDescription(type);
+    description->SetValue(generated.value);
+    return description;
+}
+
+TestGeneratedBuild& TestViewLegacyServices::Generated() {
+    struct State : KyrSessionState {
+        TestGeneratedBuild generated;
+    };
+    return KyrHostSession::State<State>().generated;
+}

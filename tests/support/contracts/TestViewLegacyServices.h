@@ -73,6 +73,25 @@ public:
     KyrBaseUnknown_var view;
 };
 
+// What generated dimensions are prepared and built with, and what their builds answer.
+struct TestGeneratedBuild {
+    int prepared = 0;
+    KyrBaseUnknown* context = nullptr;  // the last given, not held
+    KyrBaseUnknown* feature = nullptr;
+    KyrBaseUnknown* object = nullptr;
+    KyrUnicodeString valueText;
+    int typeGiven = -1;
+    bool preparedWithTransformation = false;
+    int flagGiven = -1, flagSet = 7;  // the flag given to the preparation, and the one it writes
+    int built = 0;
+    int flagBuilt = -1;
+    bool locationGiven = false;
+    KyrMathPoint2D location;
+    bool builtWithTransformation = false;
+    bool builds = true;   // whether a build answers a description
+    double value = 42.0;  // the value of the description built
+};
+
 class TestViewLegacyServices : public KyrIAnnViewLegacyServices {
 public:
     // A new recording bag of the view (each kept in the session's list); E_FAIL, none, with RefuseBags.
@@ -104,6 +123,14 @@ public:
                                         KyrBaseUnknown_var, KyrBaseUnknown_var, KyrDrwDimType, double*,
                                         KyrAnnDescription&) override;
     void GetGeneratedDimensionStatus(KyrBaseUnknown_var, KyrDrwDimStatus*, KyrAnnDescription&) override {}
+    // Records what a generated dimension is prepared and built with (Generated()); the flag becomes the one set;
+    // the description built has the type given and the value set (none when none is set).
+    HRESULT PrepareGeneratedDimension(KyrBaseUnknown* context, KyrBaseUnknown* feature, KyrBaseUnknown* description,
+                                      int& flag, KyrDrwDimType type, int zero, const KyrUnicodeString& valueText,
+                                      KyrBaseUnknown* object, KyrMathTransformation* transformation) override;
+    KyrAnnDescription* BuildGeneratedDimDescription(KyrBaseUnknown* description, int flag, KyrDrwDimType type,
+                                                    const KyrMathPoint2D* location,
+                                                    KyrMathTransformation* transformation) override;
 
     // Makes the session's views answer it.
     static void Attach();
@@ -122,4 +149,6 @@ public:
     // is answered.
     static std::function<void()>& OnCreate();
     static std::function<void(KyrBaseUnknown*)>& OnMade();
+    // What the session's generated dimensions were prepared and built with, and what the builds answer.
+    static TestGeneratedBuild& Generated();
 };
