@@ -2,6 +2,7 @@
 
 #include "KyrAnnDescription.h"
 #include "KyrDictionary.h"
+#include "KyrError.h"
 #include "KyrHostSession.h"
 #include "KyrSpecLifeCycleObjectExt.h"
 #include "contracts/TestNeutralConstraintHandler.h"
@@ -104,8 +105,10 @@ public:
         auto& state = State();
         if (auto found = state.constraints.find(feature); found != state.constraints.end())
             TestCallJournal::Record("Delete " + found->second.name);
-        else if (auto connector = state.connectors.find(feature); connector != state.connectors.end())
+        else if (auto connector = state.connectors.find(feature); connector != state.connectors.end()) {
             TestCallJournal::Record("Delete " + connector->second.name);
+            if (connector->second.removalRaises) KyrError::ThrowSmartPtr(new KyrError("connector removal refused"));
+        }
         KyrSpecLifeCycleObjectExt::remove(mode);
     }
 };

@@ -1,8 +1,6 @@
 #include "contracts/TestDimIsolationDoubles.h"
 
 #include <map>
-#include <string>
-#include <type_traits>
 
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
@@ -19,11 +17,7 @@ void Attach(const KyrIID& iid) {
         "DrwDimension", iid, [] { return static_cast<KyrBaseUnknown*>(static_cast<I*>(new C)); },
         [](KyrBaseUnknown* object) -> void* {
             C* typed = dynamic_cast<C*>(object);
-            if (!typed) return nullptr;
-            // A dimension the test made answer no annotation isolation.
-            if constexpr (std::is_same_v<I, KyrIAnnIsolate>)
-                if (!TestDimIsolationDoubles::Of(typed->GetImpl()).answersIsolate) return nullptr;
-            return static_cast<void*>(static_cast<I*>(typed));
+            return typed ? static_cast<void*>(static_cast<I*>(typed)) : nullptr;
         },
         true);
 }
@@ -54,18 +48,9 @@ HRESULT TestDimMdlLocal::GetDimensionValues(KyrRawColldouble& values) {
     return E_FAIL;
 }
 
-HRESULT TestDimAnnIsolate::Isolate(int mode) {
-    TestDimLocalData& data = TestDimIsolationDoubles::Of(GetImpl());
-    TestCallJournal::Record("AnnIsolate " + std::to_string(mode));
-    data.isolateModes.push_back(mode);
-    if (data.onIsolate) data.onIsolate();
-    return data.isolate;
-}
-
 namespace TestDimIsolationDoubles {
 void Attach() {
     ::Attach<KyrIDrwDimDimensionMdlLocal, TestDimMdlLocal>(IID_KyrIDrwDimDimensionMdlLocal);
-    ::Attach<KyrIAnnIsolate, TestDimAnnIsolate>(IID_KyrIAnnIsolate);
 }
 TestDimLocalData& Of(KyrBaseUnknown* dimension) {
     return KyrHostSession::State<LocalState>().data[dimension ? dimension->GetImpl() : nullptr];
