@@ -1,5 +1,7 @@
 #include "KyrDrwView.h"
 
+#include "KyrAnnDimFactory.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -37,7 +39,9 @@ namespace {
 const char* const kComponents = "Components";
 }
 
-KyrDrwView::KyrDrwView(const char* name) : KyrDrwView("View", name) { PlainViewMeta(); }
+KyrDrwView::KyrDrwView(const char* name) : KyrDrwView("View", name) {
+    PlainViewMeta();
+}
 
 KyrDrwView::KyrDrwView(const char* lateType, const char* name) : KyrSpecObject(lateType, name) {
     DefineAttribute(kComponents, KyrSpecKindList, KyrSpecKindComponent);
@@ -66,6 +70,7 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrI2DConstraintFactory) return static_cast<KyrI2DConstraintFactory*>(this);
     if (iid == IID_KyrIAnnSet && !_withoutAnnSet) return static_cast<KyrIAnnSet*>(this);
     if (iid == IID_KyrISubSketch && _subSketch) return static_cast<KyrISubSketch*>(this);
+    if (iid == IID_KyrIAnnDimensionFactory) return static_cast<KyrIAnnDimensionFactory*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -256,10 +261,15 @@ HRESULT KyrDrwView::GetAbsolutAxisData(double origin[3], double first[3], double
     const KyrMathPoint& o = plane.GetOrigin();
     const KyrMathDirection& u = plane.GetFirstDirection();
     const KyrMathDirection& v = plane.GetSecondDirection();
-    const double values[3][3] = {{o.GetX(), o.GetY(), o.GetZ()}, {u.GetX(), u.GetY(), u.GetZ()},
-                                 {v.GetX(), v.GetY(), v.GetZ()}};
+    const double values[3][3] = {
+        {o.GetX(), o.GetY(), o.GetZ()}, {u.GetX(), u.GetY(), u.GetZ()}, {v.GetX(), v.GetY(), v.GetZ()}};
     double* outputs[3] = {origin, first, second};
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 3; ++c) outputs[i][c] = values[i][c];
     return S_OK;
+}
+
+HRESULT KyrDrwView::CreateDimension(const KyrDimensionDefinition& definition, KyrBaseUnknown_var& dimension) {
+    dimension = KyrAnnDimFactory::CreateFromDefinition(static_cast<KyrIView*>(this), definition);
+    return dimension ? S_OK : E_FAIL;
 }

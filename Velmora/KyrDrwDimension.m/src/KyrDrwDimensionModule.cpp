@@ -27,6 +27,7 @@
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
 #include "KyrEDrwDimEltAssocOnGeom.h"
+#include "KyrEAnnMigrate.h"
 #include "KyrEDrwDimAnnIsolate.h"
 #include "KyrDrwDimDimensionForOrientable.h"
 #include "KyrDrwDimDimensionForMarkupable.h"
@@ -127,8 +128,7 @@ KyrRegModule KyrDrwDimensionModule() {
         // reference: deletion and modification of a 2D line, modification of a connector.
         KyrBOAEntry(KyrIAnnForeshortenedBeginingPointReference, KyrEAnnForeshortenedBeginingPointReference, "2DLine"),
         KyrTIEEntry(KyrIAnnDeletionObservable, KyrE2DLineAnnForeShortenedReferenceDeletionObservable, "2DLine"),
-        KyrTIEEntry(KyrIAnnModificationObservable, KyrE2DLineAnnForeShortenedReferenceModificationObservable,
-                    "2DLine"),
+        KyrTIEEntry(KyrIAnnModificationObservable, KyrE2DLineAnnForeShortenedReferenceModificationObservable, "2DLine"),
         KyrTIEEntry(KyrIAnnModificationObservable, KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable,
                     "DrwConnector"),
         // The view legacy services, published with their identifier, and what views and containers provide.
@@ -155,6 +155,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwEltAssocOnGeom, KyrEDrwDimEltAssocOnGeom, "DrwDimension"),
         // Isolating a dimension from the geometry it was made from.
         KyrBOAEntry(KyrIAnnIsolate, KyrEDrwDimAnnIsolate, "DrwDimension"),
+        // Rebuilding a dimension as an annotation dimension on the same geometry.
+        KyrBOAEntry(KyrIAnnMigrate, KyrEAnnMigrate, "DrwDimension"),
         // The orientation of the markups placed next to a dimension.
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
         // The positions of the markups attached to a dimension.

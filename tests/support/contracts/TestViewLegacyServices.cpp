@@ -22,13 +22,21 @@ struct LegacyServicesState : KyrSessionState {
 };
 
 // A dimensional constraint made on elements: a connection of late type "TestGeometryConnection" (its
-// connection and handler are TestGeometryConnection's) that also answers KyrIDimCst.
+// connection and handler are TestGeometryConnection's) that also answers KyrIDimCst, its three geometric elements
+// being the connection's first three geometries.
 class TestDimensionalConstraint : public KyrSpecObject, public KyrIDimCst {
 public:
     TestDimensionalConstraint() : KyrSpecObject("TestGeometryConnection", "Constraint") {}
     void* QueryOwnInterface(const KyrIID& iid) override {
         if (iid == IID_KyrIDimCst) return static_cast<KyrIDimCst*>(this);
         return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT GetDimCstElements(KyrBaseUnknown_var& first, KyrBaseUnknown_var& second, KyrBaseUnknown_var& third,
+                              KyrIContainer*) override {
+        const std::vector<KyrBaseUnknown_var>& geometries = TestGeometryConnection::Of(GetImpl()).geometries;
+        KyrBaseUnknown_var* outputs[3] = {&first, &second, &third};
+        for (size_t i = 0; i < 3; ++i) *outputs[i] = i < geometries.size() ? geometries[i] : nullptr;
+        return S_OK;
     }
 };
 }  // namespace
