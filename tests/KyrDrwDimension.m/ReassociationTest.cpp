@@ -353,3 +353,61 @@ TEST_F(ReassociationTest, AnArcLengthLeftImpossibleToUpdateIsMarkedOfUnknownCrea
     ExpectPoints({old[0], old[1], old[2]}, DimLine());
 }
 }  // namespace
+
+namespace {
+// The box step: a distance whose value was moved comes back from its update with its value laid out again, away
+// from where its box was. The refreshes set auto mode 1 with value side 1, then side 2; the host's refresh lays the
+// value out on the side set (where each side puts it is the case's). When neither side brings the box back, the
+// auto mode is set again, refreshed a third time, and the value moved to the reference's value position.
+TEST_F(DistanceReassociationTest, TheBoxIsKeptByTheFirstRefreshThatBringsItBack) {
+    const struct {
+        const char* name;
+        KyrMathPoint2D sides[2];  // where the refresh lays the value out with value side 1 and 2
+        int refreshes;
+        int side;
+        bool boxKept;
+    } cases[] = {
+        {"side 1 brings it back", {{40.0, 5.0}, {10.0, 5.0}}, 1, 1, true},
+        {"side 2 brings it back", {{10.0, 5.0}, {40.0, 5.0}}, 2, 2, true},
+        {"neither: the auto mode again and the value moved", {{10.0, 5.0}, {15.0, 5.0}}, 3, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        KyrIDrwAnnotationComponent_var component(dimension.get());
+        ASSERT_TRUE(component);
+        ASSERT_EQ(S_OK, dimension->MoveValue(KyrMathPoint2D(40.0, 30.0), 1, 0));
+        int autoMode = -1;
+        ASSERT_EQ(S_OK, dimension->GetAutoMode(autoMode));
+        ASSERT_NE(1, autoMode);
+        KyrMathPoint2D box[4];
+        component->GetBox(box[0], box[1], box[2], box[3]);
+        const Points before = DimLine();
+        std::vector<std::pair<int, int>> seen;  // (auto mode, value side) at each refresh
+        Behaviour().onRefresh = [&] {
+            int mode = 0, side = 0;
+            dimension->GetAutoMode(mode);
+            dimension->GetValueSide(side);
+            seen.emplace_back(mode, side);
+            if (mode == 1 && (side == 1 || side == 2)) dimension->MoveValue(c.sides[side - 1], 1, 0);
+        };
+        EXPECT_EQ(S_OK, Follow());
+        Behaviour().onRefresh = nullptr;
+
+        std::vector<std::pair<int, int>> expected = {{1, 1}, {1, 2}, {autoMode, 2}};
+        expected.resize(c.refreshes);
+        EXPECT_EQ(expected, seen);
+        EXPECT_EQ(c.refreshes, Behaviour().refreshes);
+        int side = 0, mode = 0;
+        dimension->GetValueSide(side);
+        dimension->GetAutoMode(mode);
+        EXPECT_EQ(c.side, side);
+        EXPECT_EQ(c.boxKept ? 1 : autoMode, mode);
+        KyrMathPoint2D now[4];
+        component->GetBox(now[0], now[1], now[2], now[3]);
+        EXPECT_EQ(c.boxKept, now[0].DistanceTo(box[0]) <= KyrDibTolerances::GetTolerance(1));
+        EXPECT_FALSE(Isolated());
+        ExpectPoints(before, DimLine());
+    }
+}
+}  // namespace
