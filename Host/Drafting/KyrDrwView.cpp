@@ -39,9 +39,7 @@ namespace {
 const char* const kComponents = "Components";
 }
 
-KyrDrwView::KyrDrwView(const char* name) : KyrDrwView("View", name) {
-    PlainViewMeta();
-}
+KyrDrwView::KyrDrwView(const char* name) : KyrDrwView("View", name) { PlainViewMeta(); }
 
 KyrDrwView::KyrDrwView(const char* lateType, const char* name) : KyrSpecObject(lateType, name) {
     DefineAttribute(kComponents, KyrSpecKindList, KyrSpecKindComponent);
@@ -261,8 +259,8 @@ HRESULT KyrDrwView::GetAbsolutAxisData(double origin[3], double first[3], double
     const KyrMathPoint& o = plane.GetOrigin();
     const KyrMathDirection& u = plane.GetFirstDirection();
     const KyrMathDirection& v = plane.GetSecondDirection();
-    const double values[3][3] = {
-        {o.GetX(), o.GetY(), o.GetZ()}, {u.GetX(), u.GetY(), u.GetZ()}, {v.GetX(), v.GetY(), v.GetZ()}};
+    const double values[3][3] = {{o.GetX(), o.GetY(), o.GetZ()}, {u.GetX(), u.GetY(), u.GetZ()},
+                                 {v.GetX(), v.GetY(), v.GetZ()}};
     double* outputs[3] = {origin, first, second};
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 3; ++c) outputs[i][c] = values[i][c];

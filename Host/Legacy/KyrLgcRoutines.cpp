@@ -31,13 +31,13 @@ void JournalEntry(const char* name, std::vector<long long> ints, std::vector<dou
 }
 
 // The arguments are built only while the state journals: most calls run with the journal off.
-#define Journal(...)                                    \
-    do {                                                \
+#define Journal(...)                                  \
+    do {                                              \
         if (S().journalling) JournalEntry(__VA_ARGS__); \
     } while (0)
 // The same with the state at hand: a routine that looks up the state once for its whole call.
-#define JournalIn(state, ...)                               \
-    do {                                                    \
+#define JournalIn(state, ...)                              \
+    do {                                                   \
         if ((state).journalling) JournalEntry(__VA_ARGS__); \
     } while (0)
 
@@ -273,7 +273,8 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     }
     KyrvaModel* model = state.current;
     if (!newElement) return;
-    if (!model || !head || !sel || !val || !geo || !visu || (!state.errors.empty() && state.ErrorOf("tczcot"))) return;
+    if (!model || !head || !sel || !val || !geo || !visu || (!state.errors.empty() && state.ErrorOf("tczcot")))
+        return;
 
     KyrLgcElement& made = model->CreateElement(KyrLgcDimensionType);
     made.hasBlocks = true;
@@ -564,8 +565,8 @@ void tcbrue(int* element, const char* name, int* elementType, int* one, int* ind
         JournalEntry("tcbrue", {Num(element), Num(elementType), Num(one), Num(index), size}, {},
                      {std::string(attribute)});
     // Index 0 and 1 both read the first element.
-    ReadAttribute(state, "tcbrue", LiveIn(state, Num(element)), attribute, Num(elementType), std::max(Num(index), 1), 1,
-                  value, err);
+    ReadAttribute(state, "tcbrue", LiveIn(state, Num(element)), attribute, Num(elementType), std::max(Num(index), 1),
+                  1, value, err);
 }
 
 void tcbppv(int* element, double point[2], void* area, double projected[2], double direction[2], int* err) {
@@ -633,9 +634,9 @@ void tcgmgv(int* element, int* n, int k[2], int x[2], int y[2], double d[2], int
             int* err) {
     const KyrLgcState& state = S();
     JournalIn(state, "tcgmgv",
-              {Num(element), Num(n), k ? k[0] : 0, k ? k[1] : 0, x ? x[0] : 0, x ? x[1] : 0, y ? y[0] : 0, y ? y[1] : 0,
-               z ? z[0] : 0, z ? z[1] : 0, w ? w[0] : 0, w ? w[1] : 0},
-              {d ? d[0] : 0, d ? d[1] : 0, d2 ? d2[0] : 0, d2 ? d2[1] : 0});
+            {Num(element), Num(n), k ? k[0] : 0, k ? k[1] : 0, x ? x[0] : 0, x ? x[1] : 0, y ? y[0] : 0, y ? y[1] : 0,
+             z ? z[0] : 0, z ? z[1] : 0, w ? w[0] : 0, w ? w[1] : 0},
+            {d ? d[0] : 0, d ? d[1] : 0, d2 ? d2[0] : 0, d2 ? d2[1] : 0});
     KyrLgcElement* e = LiveIn(state, Num(element));
     SetErrIn(state, err, "tcgmgv");
     if (!e) return;
@@ -772,9 +773,9 @@ void tcgmvp(int* element, int* mode, double offsets[2], const char* keyword1, co
     std::string k2 = keyword2 ? std::string(keyword2, strnlen(keyword2, length2 ? *length2 : 7)) : "";
     const KyrLgcState& state = S();
     JournalIn(state, "tcgmvp",
-              {Num(element), Num(mode), values ? values[0] : 0, values ? values[1] : 0, Num(index),
-               length1 ? *length1 : 0, length2 ? *length2 : 0},
-              {offsets ? offsets[0] : 0, offsets ? offsets[1] : 0}, {k1, k2});
+            {Num(element), Num(mode), values ? values[0] : 0, values ? values[1] : 0, Num(index),
+             length1 ? *length1 : 0, length2 ? *length2 : 0},
+            {offsets ? offsets[0] : 0, offsets ? offsets[1] : 0}, {k1, k2});
     KyrLgcElement* e = LiveIn(state, Num(element));
     SetErrIn(state, err, "tcgmvp");
     if (!e) return;
@@ -813,7 +814,7 @@ void tcglucf(int* element, int* value, int* err) {
 void gyumod(int* one, int* element, const char* label, int* zero, int* err, int labelLength) {
     const KyrLgcState& state = S();
     JournalIn(state, "gyumod", {Num(one), Num(element), Num(zero), labelLength}, {},
-              {label ? std::string(label, strnlen(label, static_cast<size_t>(labelLength))) : ""});
+            {label ? std::string(label, strnlen(label, static_cast<size_t>(labelLength))) : ""});
     KyrLgcElement* e = LiveIn(state, Num(element));
     SetErrIn(state, err, "gyumod");
     if (e) ++e->modifications;

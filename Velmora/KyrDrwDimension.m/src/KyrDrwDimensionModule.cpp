@@ -128,7 +128,8 @@ KyrRegModule KyrDrwDimensionModule() {
         // reference: deletion and modification of a 2D line, modification of a connector.
         KyrBOAEntry(KyrIAnnForeshortenedBeginingPointReference, KyrEAnnForeshortenedBeginingPointReference, "2DLine"),
         KyrTIEEntry(KyrIAnnDeletionObservable, KyrE2DLineAnnForeShortenedReferenceDeletionObservable, "2DLine"),
-        KyrTIEEntry(KyrIAnnModificationObservable, KyrE2DLineAnnForeShortenedReferenceModificationObservable, "2DLine"),
+        KyrTIEEntry(KyrIAnnModificationObservable, KyrE2DLineAnnForeShortenedReferenceModificationObservable,
+                    "2DLine"),
         KyrTIEEntry(KyrIAnnModificationObservable, KyrEDrwConnectorAnnForeShortenedReferenceModificationObservable,
                     "DrwConnector"),
         // The view legacy services, published with their identifier, and what views and containers provide.

@@ -49,9 +49,10 @@ struct TestConstraintData {
 struct TestConnectorData {
     std::string name = "connector";
     int kind = 1;
-    HRESULT kindStatus = S_OK;                 // E_NOTIMPL: the kind is left as the caller preset it
+    HRESULT kindStatus = S_OK;  // E_NOTIMPL: the kind is left as the caller preset it
     std::vector<KyrBaseUnknown_var> elements;  // what GetElements answers (the geometry it stands on)
-    bool removalRaises = false;                // its removal raises a host error once recorded
+    // Its removal raises a host error once recorded.
+    bool removalRaises = false;
 };
 
 namespace TestDimConstraint {
