@@ -38,16 +38,7 @@ protected:
     void MakeDistance() {
         Point({0.0, 0.0});
         Point({50.0, 0.0});
-        requested = 0;
-        KyrIDrwViewLegacyServices_var services(drawing.view.get());
-        ASSERT_TRUE(services);
-        dimension = services->CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
-        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
-        KyrBaseUnknown* holder = nullptr;
-        ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
-        constraint = KyrAdopt(holder);
-        ASSERT_TRUE(constraint);
+        ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, dimension, constraint));
         TestGeometryConnection::Of(constraint.get()).geometries = {elements[0], elements[1]};
     }
     KyrIAnnMigrate_var Migrator(KyrBaseUnknown* of) {

@@ -37,16 +37,7 @@ protected:
         } else {
             Circle({10.0, 10.0}, 20.0);
         }
-        requested = type;
-        KyrIDrwViewLegacyServices_var services(drawing.view.get());
-        ASSERT_TRUE(services);
-        dimension = services->CreateDrwDimension(KyrDrwDimType(type), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
-        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
-        KyrBaseUnknown* holder = nullptr;
-        ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
-        constraint = KyrAdopt(holder);
-        ASSERT_TRUE(constraint);
+        ASSERT_NO_FATAL_FAILURE(CreateOnSelections(type, dimension, constraint));
         Data().expertType = -1;
     }
     TestRepresentationData& Data() { return TestDimRepresentation::Of(constraint.get()); }

@@ -61,6 +61,23 @@ KyrSmartPtr<I> SubPart(HRESULT (Of::*get)(KyrBaseUnknown_var&), Of* of) {
     return typed;
 }
 
+// The old dimension's value and its main value component, checked; null value or component after a failed
+// check (the target, when given, checked first).
+struct OldValue {
+    KyrIDrwDimDimension_var dimension;
+    KyrIDrwDimValue_var value;
+    KyrIDrwDimValueComponent_var main;
+    bool Take(KyrBaseUnknown* old, KyrBaseUnknown* target, bool withMain) {
+        dimension = KyrIDrwDimDimension_var(old);
+        if (!Present(dimension.get()) || !Present(target)) return false;
+        value = dimension->GetValue();
+        if (!Present(value.get())) return false;
+        if (!withMain) return true;
+        main = value->GetMainComponent();
+        return Present(main.get());
+    }
+};
+
 // Writes one text of the new dimension: a symbol when it begins with "<", a string otherwise.
 HRESULT SetAnnotationText(const KyrIDrwDimDimension_var& dimension, int part, int position,
                           const KyrUnicodeString& text) {
@@ -340,13 +357,9 @@ HRESULT KyrEAnnMigrate::CopyExtensionLines(const KyrIAnnDimension_var& target) {
 }
 
 HRESULT KyrEAnnMigrate::CopyFrame(const KyrIAnnDimension_var& target) {
-    KyrIDrwDimDimension_var dimension(GetImpl());
-    if (!Present(dimension.get()) || !Present(target.get())) return E_UNEXPECTED;
-    KyrIDrwDimValue_var value = dimension->GetValue();
-    if (!Present(value.get())) return E_UNEXPECTED;
-    KyrIDrwDimValueComponent_var main = value->GetMainComponent();
-    if (!Present(main.get())) return E_UNEXPECTED;
-    KyrIDrwDimDressUp_var dressUp = main->GetDressUp();
+    OldValue old;
+    if (!old.Take(GetImpl(), target.get(), true)) return E_UNEXPECTED;
+    KyrIDrwDimDressUp_var dressUp = old.main->GetDressUp();
     if (!Present(dressUp.get())) return E_UNEXPECTED;
     KyrIDrwDimFrame_var frame = dressUp->GetFrame();
     if (!Present(frame.get())) return E_UNEXPECTED;
@@ -372,13 +385,9 @@ HRESULT KyrEAnnMigrate::CopyFrame(const KyrIAnnDimension_var& target) {
 }
 
 HRESULT KyrEAnnMigrate::CopyTolerance(const KyrIAnnDimension_var& target) {
-    KyrIDrwDimDimension_var dimension(GetImpl());
-    if (!Present(dimension.get()) || !Present(target.get())) return E_UNEXPECTED;
-    KyrIDrwDimValue_var value = dimension->GetValue();
-    if (!Present(value.get())) return E_UNEXPECTED;
-    KyrIDrwDimValueComponent_var main = value->GetMainComponent();
-    if (!Present(main.get())) return E_UNEXPECTED;
-    KyrIDrwDimTolerance_var tolerance = main->GetTolerance();
+    OldValue old;
+    if (!old.Take(GetImpl(), target.get(), true)) return E_UNEXPECTED;
+    KyrIDrwDimTolerance_var tolerance = old.main->GetTolerance();
     if (!Present(tolerance.get())) return E_UNEXPECTED;
     KyrIAnnDimValue_var part = PartAs<KyrIAnnDimValue>(&KyrIAnnDimension::GetDimValue, target.get());
     if (!part) return E_UNEXPECTED;
@@ -398,10 +407,9 @@ HRESULT KyrEAnnMigrate::CopyTolerance(const KyrIAnnDimension_var& target) {
 }
 
 HRESULT KyrEAnnMigrate::CopyValue(const KyrIAnnDimension_var& target) {
-    KyrIDrwDimDimension_var dimension(GetImpl());
-    if (!Present(dimension.get()) || !Present(target.get())) return E_UNEXPECTED;
-    KyrIDrwDimValue_var value = dimension->GetValue();
-    if (!Present(value.get())) return E_UNEXPECTED;
+    OldValue old;
+    if (!old.Take(GetImpl(), target.get(), false)) return E_UNEXPECTED;
+    const KyrIDrwDimValue_var& value = old.value;
     KyrIAnnDimValue_var part = PartAs<KyrIAnnDimValue>(&KyrIAnnDimension::GetDimValue, target.get());
     if (!part) return E_UNEXPECTED;
     KyrIDrwAnnotation_var annotation(GetImpl());
@@ -420,16 +428,12 @@ HRESULT KyrEAnnMigrate::CopyValue(const KyrIAnnDimension_var& target) {
 }
 
 HRESULT KyrEAnnMigrate::CopyTexts(const KyrIDrwDimDimension_var& target) {
-    KyrIDrwDimDimension_var dimension(GetImpl());
-    if (!Present(dimension.get()) || !Present(target.get())) return E_UNEXPECTED;
-    KyrIDrwDimValue_var value = dimension->GetValue();
-    if (!Present(value.get())) return E_UNEXPECTED;
-    KyrIDrwDimValueComponent_var main = value->GetMainComponent();
-    if (!Present(main.get())) return E_UNEXPECTED;
-    const HRESULT written = CopyComponentTexts(main, target, 1);
+    OldValue old;
+    if (!old.Take(GetImpl(), target.get(), true)) return E_UNEXPECTED;
+    const HRESULT written = CopyComponentTexts(old.main, target, 1);
     if (written != S_OK) return written;
     // A dimension without a dual value has no dual texts to take over.
-    KyrIDrwDimValueComponent_var dual = value->GetDualComponent();
+    KyrIDrwDimValueComponent_var dual = old.value->GetDualComponent();
     if (!dual || !dual->GetText()) return S_OK;
     return CopyComponentTexts(dual, target, 2);
 }
