@@ -5,6 +5,7 @@
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrIAnnDimension.h"
+#include "KyrIAnnDimensionGeometry.h"
 #include "KyrIAnnDimensionParts.h"
 #include "KyrIDrwPrivateText.h"
 #include "KyrIDrwText.h"
@@ -35,6 +36,7 @@ struct KyrAnnDimFactoryState : KyrSessionState {
     std::vector<KyrDimensionDefinition> definitions;
     std::map<KyrBaseUnknown*, KyrAnnDimensionData> dimensions;
     std::map<KyrBaseUnknown*, KyrAnnDimKept> kept;
+    std::map<KyrBaseUnknown*, KyrAnnDimGeometryScript> geometries;
     int alive = 0;
     bool refusing = false;
     bool withoutValuePart = false;
@@ -214,6 +216,78 @@ private:
     std::pair<int, int> _place;
 };
 
+// A geometry of an annotation dimension (the dimension geometry, its dimension-line geometry, the carrier or the
+// other geometry): it answers the interface of its role only, from the dimension's script read at each call.
+class KyrAnnDimGeometryStandIn : public KyrIAnnDimensionGeometry,
+                                 public KyrIAnnDimLineGeometry,
+                                 public KyrIAnnDimCarrier,
+                                 public KyrIAnnPointGeometry {
+public:
+    KyrAnnDimGeometryStandIn(KyrBaseUnknown* dimension, const KyrIID& iid) : _dimension(dimension), _iid(iid) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid != _iid) return KyrBaseUnknown::QueryOwnInterface(iid);
+        if (iid == IID_KyrIAnnDimensionGeometry) return static_cast<KyrIAnnDimensionGeometry*>(this);
+        if (iid == IID_KyrIAnnDimLineGeometry) return static_cast<KyrIAnnDimLineGeometry*>(this);
+        if (iid == IID_KyrIAnnDimCarrier) return static_cast<KyrIAnnDimCarrier*>(this);
+        if (iid == IID_KyrIAnnPointGeometry) return static_cast<KyrIAnnPointGeometry*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    // Made for the role when the script gives it; null otherwise.
+    static HRESULT Make(KyrBaseUnknown* dimension, const KyrIID& iid, bool given, KyrBaseUnknown_var& made) {
+        made = nullptr;
+        if (!given) return S_OK;
+        made = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIAnnDimensionGeometry*>(new KyrAnnDimGeometryStandIn(dimension, iid))));
+        return S_OK;
+    }
+
+    // The dimension geometry.
+    HRESULT GetDimLineGeometry(KyrBaseUnknown_var& line) override {
+        return Make(_dimension, IID_KyrIAnnDimLineGeometry, Script().line, line);
+    }
+    // The dimension-line geometry's extremities, or the dimension geometry's final pair.
+    HRESULT GetExtremities(KyrMathPoint2D& first, KyrMathPoint2D& second) override {
+        const KyrAnnDimGeometryScript& script = Script();
+        const bool line = _iid == IID_KyrIAnnDimLineGeometry;
+        if (line || script.finalPair) {
+            const KyrMathPoint2D* pair = line ? script.lineExtremities : script.extremities;
+            first = pair[0];
+            second = pair[1];
+        }
+        return S_OK;
+    }
+    // The dimension-line geometry.
+    int GetKind() override { return Script().kind; }
+    HRESULT GetArcCenter(KyrMathPoint2D& centre) override {
+        centre = Script().centre;
+        return S_OK;
+    }
+    HRESULT GetSecondaryPartPoints(std::vector<KyrMathPoint2D>& points) override {
+        const KyrAnnDimGeometryScript& script = Script();
+        if (SUCCEEDED(script.secondaryStatus)) points = script.secondary;
+        return script.secondaryStatus;
+    }
+    HRESULT GetCarrier(KyrBaseUnknown_var& carrier) override {
+        return Make(_dimension, IID_KyrIAnnDimCarrier, Script().carrier, carrier);
+    }
+    // The carrier.
+    HRESULT GetPoints(KyrMathPoint2D& first, KyrMathPoint2D& second) override {
+        first = Script().carrierPoints[0];
+        second = Script().carrierPoints[1];
+        return S_OK;
+    }
+    // The other geometry.
+    HRESULT GetPoint(KyrMathPoint2D& point) override {
+        point = Script().otherPoint;
+        return S_OK;
+    }
+
+private:
+    const KyrAnnDimGeometryScript& Script() { return State().geometries[_dimension]; }
+    KyrBaseUnknown* _dimension;
+    KyrIID _iid;
+};
+
 // What the annotation modeler's dimension answers of its own, from the session's data of the dimension.
 class KyrAnnDimensionStandIn : public KyrIAnnDimension {
     KyrDeclareClass;
@@ -230,6 +304,14 @@ public:
         value = KyrAdopt(static_cast<KyrBaseUnknown*>(
             static_cast<KyrIAnnDimLine*>(new KyrAnnDimPartStandIn(GetImpl(), "Value", IID_KyrIAnnDimValue))));
         return S_OK;
+    }
+    HRESULT GetDimensionGeometry(KyrBaseUnknown_var& geometry) override {
+        return KyrAnnDimGeometryStandIn::Make(GetImpl(), IID_KyrIAnnDimensionGeometry,
+                                              State().geometries[GetImpl()].dimension, geometry);
+    }
+    HRESULT GetOtherGeometry(KyrBaseUnknown_var& geometry) override {
+        return KyrAnnDimGeometryStandIn::Make(GetImpl(), IID_KyrIAnnPointGeometry, State().geometries[GetImpl()].other,
+                                              geometry);
     }
     bool IsConstrained() override { return Data().constrained; }
     HRESULT SetConstrained(bool constrained) override {
@@ -408,6 +490,10 @@ void KyrAnnDimFactory::SetDataSet(KyrBaseUnknown* dimension, KyrBaseUnknown* dat
 
 void KyrAnnDimFactory::SetKinds(KyrBaseUnknown* dimension, int kinds) {
     if (dimension) State().dimensions[dimension->GetImpl()].kinds = kinds;
+}
+
+KyrAnnDimGeometryScript& KyrAnnDimFactory::Geometry(KyrBaseUnknown* dimension) {
+    return State().geometries[dimension ? dimension->GetImpl() : nullptr];
 }
 
 void KyrAnnDimFactory::SetRefusing(bool refusing) {

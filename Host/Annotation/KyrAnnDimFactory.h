@@ -11,6 +11,7 @@
 
 #include "KyrAnnSelection.h"
 #include "KyrDimensionDefinition.h"
+#include "KyrMathPoint2D.h"
 #include "KyrSmartPtr.h"
 #include "KyrUnicodeString.h"
 
@@ -35,6 +36,26 @@ struct KyrAnnDimKept {
     std::map<int, KyrUnicodeString> toleranceNames;
     std::map<std::pair<int, int>, KyrUnicodeString> strings;
     std::map<std::pair<int, int>, KyrUnicodeString> symbols;
+};
+
+// The geometry an annotation dimension made here gives, as a test sets it (none when made): its dimension
+// geometry, whose extremity operation answers the final pair when one is set (the pair given stays otherwise); its
+// dimension-line geometry (extremities, kind, arc centre, the status and points of its secondary part, its
+// carrier's two points); its other geometry, a point.
+struct KyrAnnDimGeometryScript {
+    bool dimension = false;
+    bool finalPair = false;
+    KyrMathPoint2D extremities[2];
+    bool line = false;
+    KyrMathPoint2D lineExtremities[2];
+    int kind = 0;
+    KyrMathPoint2D centre;
+    HRESULT secondaryStatus = E_FAIL;
+    std::vector<KyrMathPoint2D> secondary;
+    bool carrier = false;
+    KyrMathPoint2D carrierPoints[2];
+    bool other = false;
+    KyrMathPoint2D otherPoint;
 };
 
 struct KyrAnnDimCreation {
@@ -74,6 +95,8 @@ public:
     // when made.
     enum Kind { Angle = 1, Length = 2, Diameter = 4, Radius = 8 };
     static void SetKinds(KyrBaseUnknown* dimension, int kinds);
+    // The geometry the dimension gives, for the session.
+    static KyrAnnDimGeometryScript& Geometry(KyrBaseUnknown* dimension);
 
     // The dimension a presentation context's factory makes from a definition (one reference for the caller), null
     // when refused: made as CreateAnnDimension makes one (the definition's type, its location point, its

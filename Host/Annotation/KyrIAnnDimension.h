@@ -32,6 +32,16 @@ public:
         value = nullptr;
         return E_NOTIMPL;
     }
+    // Its dimension geometry (KyrIAnnDimensionGeometry) and the annotation's other geometry (KyrIAnnPointGeometry);
+    // E_NOTIMPL, null, when the dimension has none.
+    virtual HRESULT GetDimensionGeometry(KyrBaseUnknown_var& geometry) {
+        geometry = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT GetOtherGeometry(KyrBaseUnknown_var& geometry) {
+        geometry = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnDimension> KyrIAnnDimension_var;
 
