@@ -5,6 +5,13 @@
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrIAnnDimension.h"
+#include "KyrIAnnDimensionGeometry.h"
+#include "KyrIAnnDimensionParts.h"
+#include "KyrIDrwPrivateText.h"
+#include "KyrIDrwText.h"
+#include "KyrIEarlySpec.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrISpecObject.h"
 #include "KyrIView.h"
 #include "KyrOsmSUHandler.h"
@@ -26,9 +33,13 @@ struct KyrAnnDimensionData {
 
 struct KyrAnnDimFactoryState : KyrSessionState {
     std::vector<KyrAnnDimCreation> creations;
+    std::vector<KyrDimensionDefinition> definitions;
     std::map<KyrBaseUnknown*, KyrAnnDimensionData> dimensions;
+    std::map<KyrBaseUnknown*, KyrAnnDimKept> kept;
+    std::map<KyrBaseUnknown*, KyrAnnDimGeometryScript> geometries;
     int alive = 0;
     bool refusing = false;
+    bool withoutValuePart = false;
     // The answer of the dimensions made is attached once per session: attached again while the session lives, it
     // would take a new meta class each time and the process registry would grow with every creation.
     bool answerAttached = false;
@@ -55,11 +66,253 @@ private:
     KyrBaseUnknown_var _dataSet;
 };
 
+KyrAnnDimKept& KeptOf(KyrBaseUnknown* dimension) {
+    return State().kept[dimension];
+}
+
+// A part of an annotation dimension: it answers the interface of its part only and keeps every write in the
+// dimension's record.
+class KyrAnnDimPartStandIn : public KyrIAnnDimLine,
+                             public KyrIAnnDimLineGraphic,
+                             public KyrIAnnExtensionLineSet,
+                             public KyrIAnnExtensionLineSetLinear,
+                             public KyrIAnnExtensionLine,
+                             public KyrIAnnDimValue,
+                             public KyrIAnnFrame,
+                             public KyrIAnnBlockValueElementMdl {
+public:
+    KyrAnnDimPartStandIn(KyrBaseUnknown* dimension, std::string part, const KyrIID& iid)
+        : _dimension(dimension), _part(std::move(part)), _iid(iid) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        // The extension-line set is also its linear view.
+        if (iid == IID_KyrIAnnExtensionLineSetLinear && _iid == IID_KyrIAnnExtensionLineSet)
+            return static_cast<KyrIAnnExtensionLineSetLinear*>(this);
+        if (iid != _iid) return KyrBaseUnknown::QueryOwnInterface(iid);
+        if (iid == IID_KyrIAnnDimLine) return static_cast<KyrIAnnDimLine*>(this);
+        if (iid == IID_KyrIAnnDimLineGraphic) return static_cast<KyrIAnnDimLineGraphic*>(this);
+        if (iid == IID_KyrIAnnExtensionLineSet) return static_cast<KyrIAnnExtensionLineSet*>(this);
+        if (iid == IID_KyrIAnnExtensionLine) return static_cast<KyrIAnnExtensionLine*>(this);
+        if (iid == IID_KyrIAnnDimValue) return static_cast<KyrIAnnDimValue*>(this);
+        if (iid == IID_KyrIAnnFrame) return static_cast<KyrIAnnFrame*>(this);
+        if (iid == IID_KyrIAnnBlockValueElementMdl) return static_cast<KyrIAnnBlockValueElementMdl*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+
+    // The dimension line.
+    HRESULT SetPositioningMode(int mode) override { return Write("PositioningMode", {double(mode)}); }
+    HRESULT SetPositioningDomain(int domain) override { return Write("PositioningDomain", {double(domain)}); }
+    HRESULT SetPositioningShift(double shift) override { return Write("PositioningShift", {shift}); }
+    HRESULT GetGraphic(KyrBaseUnknown_var& graphic) override {
+        return Part(graphic, "Graphic", IID_KyrIAnnDimLineGraphic);
+    }
+    HRESULT GetExtensionLineSet(KyrBaseUnknown_var& set) override {
+        return Part(set, "ExtensionLines", IID_KyrIAnnExtensionLineSet);
+    }
+    // Its graphic part.
+    HRESULT SetGraphicParameters(int color, double thickness) override {
+        return Write("GraphicParameters", {double(color), thickness});
+    }
+    HRESULT SetRepresentation(int representation) override { return Write("Representation", {double(representation)}); }
+    HRESULT SetSymbolMode(int mode) override { return Write("SymbolMode", {double(mode)}); }
+    HRESULT SetSymbols(int first, int second) override { return Write("Symbols", {double(first), double(second)}); }
+    HRESULT SetSymbolsGraphicParameters(int color1, double thickness1, int color2, double thickness2) override {
+        return Write("SymbolsGraphicParameters", {double(color1), thickness1, double(color2), thickness2});
+    }
+    HRESULT SetLeaderAngle(double angle) override { return Write("LeaderAngle", {angle}); }
+    HRESULT SetLeaderLength(double length) override { return Write("LeaderLength", {length}); }
+    HRESULT SetLeaderSymbol(int symbol) override { return Write("LeaderSymbol", {double(symbol)}); }
+    HRESULT SetSecondaryPartLength(double length) override { return Write("SecondaryPartLength", {length}); }
+    HRESULT SetSide(int side) override { return Write("Side", {double(side)}); }
+    HRESULT SetOrientation(int orientation) override { return Write("Orientation", {double(orientation)}); }
+    HRESULT SetOrientationReference(int reference) override {
+        return Write("OrientationReference", {double(reference)});
+    }
+    HRESULT SetAngle(double angle) override { return Write("Angle", {angle}); }
+    // The extension-line set, its linear view and its two lines.
+    HRESULT SetHidden(int left, int right) override { return Write("Hidden", {double(left), double(right)}); }
+    HRESULT SetOverruns(double left, double right) override { return Write("Overruns", {left, right}); }
+    HRESULT SetGaps(double left, double right) override { return Write("Gaps", {left, right}); }
+    HRESULT SetColors(int left, int right) override { return Write("Colors", {double(left), double(right)}); }
+    HRESULT SetThicknesses(double left, double right) override { return Write("Thicknesses", {left, right}); }
+    HRESULT GetExtensionLine(int index, KyrBaseUnknown_var& line) override {
+        line = nullptr;
+        if (index != 1 && index != 2) return E_INVALIDARG;
+        return Part(line, "ExtensionLine" + std::to_string(index), IID_KyrIAnnExtensionLine);
+    }
+    HRESULT SetSlant(double angle) override { return Write("Slant", {angle}); }
+    HRESULT SetFunnel(int on) override { return Write("Funnel", {double(on)}); }
+    HRESULT SetFunnelParameters(double angle, double width, double height) override {
+        return Write("FunnelParameters", {angle, width, height});
+    }
+    HRESULT SetFunnelMode(int mode) override { return Write("FunnelMode", {double(mode)}); }
+    HRESULT SetFunnelSide(int side) override { return Write("FunnelSide", {double(side)}); }
+    HRESULT AddGap(const double gap[4]) override { return Write("Gap", {gap[0], gap[1], gap[2], gap[3]}); }
+    // The value, its frame and its elements.
+    HRESULT SetValue(double value) override { return Write("Value", {value}); }
+    HRESULT SetReference(int reference) override { return Write("Reference", {double(reference)}); }
+    HRESULT SetOffset(double x, double y) override { return Write("Offset", {x, y}); }
+    HRESULT SetDualValueDisplay(int mode) override { return Write("DualValueDisplay", {double(mode)}); }
+    HRESULT SetPosition(double x, double y) override { return Write("Position", {x, y}); }
+    HRESULT SetFrameDescription(int second, int third) override {
+        return Write("FrameDescription", {double(second), double(third)});
+    }
+    HRESULT GetFrame(KyrBaseUnknown_var& frame) override { return Part(frame, "Frame", IID_KyrIAnnFrame); }
+    HRESULT GetElement(int index, KyrBaseUnknown_var& element) override {
+        element = nullptr;
+        if (index != 1 && index != 2) return E_INVALIDARG;
+        return Part(element, "Element" + std::to_string(index), IID_KyrIAnnBlockValueElementMdl);
+    }
+    HRESULT SetFrame(int type, double first, double second) override {
+        return Write("Frame", {double(type), first, second});
+    }
+    HRESULT SetToleranceType(int type) override { return Write("ToleranceType", {double(type)}); }
+    HRESULT SetToleranceName(const KyrUnicodeString& name) override {
+        KeptOf(_dimension).toleranceNames[_part == "Element2" ? 2 : 1] = name;
+        return Write("ToleranceName", {});
+    }
+    HRESULT SetUpperValue(double value) override { return Write("UpperValue", {value}); }
+    HRESULT SetLowerValue(double value) override { return Write("LowerValue", {value}); }
+
+private:
+    HRESULT Write(const char* operation, std::vector<double> arguments) {
+        KeptOf(_dimension).writes.push_back({_part, operation, std::move(arguments)});
+        return S_OK;
+    }
+    HRESULT Part(KyrBaseUnknown_var& part, const std::string& name, const KyrIID& iid) {
+        part = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIAnnDimLine*>(new KyrAnnDimPartStandIn(_dimension, name, iid))));
+        return S_OK;
+    }
+
+    KyrBaseUnknown* _dimension;  // the dimension's object, not held: its record is the session's
+    std::string _part;
+    KyrIID _iid;
+};
+
+// A text of an annotation dimension, keeping the strings and symbols written into it.
+class KyrAnnDimTextStandIn : public KyrIDrwText, public KyrIDrwPrivateText {
+public:
+    KyrAnnDimTextStandIn(KyrBaseUnknown* dimension, int part, int position)
+        : _dimension(dimension), _place(part, position) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDrwText) return static_cast<KyrIDrwText*>(this);
+        if (iid == IID_KyrIDrwPrivateText) return static_cast<KyrIDrwPrivateText*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT SetIntParameter(int, int) override { return E_NOTIMPL; }
+    HRESULT GetIntParameter(int, int&) override { return E_NOTIMPL; }
+    HRESULT SetStringAt(const KyrUnicodeString& string, int, int) override {
+        KeptOf(_dimension).strings[_place] = string;
+        return S_OK;
+    }
+    HRESULT ApplyScale(const KyrDrwTextProperty&, const double&) override { return E_NOTIMPL; }
+    HRESULT SetSymbol(const KyrUnicodeString& symbol, int, int) override {
+        KeptOf(_dimension).symbols[_place] = symbol;
+        return S_OK;
+    }
+
+private:
+    KyrBaseUnknown* _dimension;
+    std::pair<int, int> _place;
+};
+
+// A geometry of an annotation dimension (the dimension geometry, its dimension-line geometry, the carrier or the
+// other geometry): it answers the interface of its role only, from the dimension's script read at each call.
+class KyrAnnDimGeometryStandIn : public KyrIAnnDimensionGeometry,
+                                 public KyrIAnnDimLineGeometry,
+                                 public KyrIAnnDimCarrier,
+                                 public KyrIAnnPointGeometry {
+public:
+    KyrAnnDimGeometryStandIn(KyrBaseUnknown* dimension, const KyrIID& iid) : _dimension(dimension), _iid(iid) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid != _iid) return KyrBaseUnknown::QueryOwnInterface(iid);
+        if (iid == IID_KyrIAnnDimensionGeometry) return static_cast<KyrIAnnDimensionGeometry*>(this);
+        if (iid == IID_KyrIAnnDimLineGeometry) return static_cast<KyrIAnnDimLineGeometry*>(this);
+        if (iid == IID_KyrIAnnDimCarrier) return static_cast<KyrIAnnDimCarrier*>(this);
+        if (iid == IID_KyrIAnnPointGeometry) return static_cast<KyrIAnnPointGeometry*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    // Made for the role when the script gives it; null otherwise.
+    static HRESULT Make(KyrBaseUnknown* dimension, const KyrIID& iid, bool given, KyrBaseUnknown_var& made) {
+        made = nullptr;
+        if (!given) return S_OK;
+        made = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIAnnDimensionGeometry*>(new KyrAnnDimGeometryStandIn(dimension, iid))));
+        return S_OK;
+    }
+
+    // The dimension geometry.
+    HRESULT GetDimLineGeometry(KyrBaseUnknown_var& line) override {
+        return Make(_dimension, IID_KyrIAnnDimLineGeometry, Script().line, line);
+    }
+    // The dimension-line geometry's extremities, or the dimension geometry's final pair.
+    HRESULT GetExtremities(KyrMathPoint2D& first, KyrMathPoint2D& second) override {
+        const KyrAnnDimGeometryScript& script = Script();
+        const bool line = _iid == IID_KyrIAnnDimLineGeometry;
+        if (line || script.finalPair) {
+            const KyrMathPoint2D* pair = line ? script.lineExtremities : script.extremities;
+            first = pair[0];
+            second = pair[1];
+        }
+        return S_OK;
+    }
+    // The dimension-line geometry.
+    int GetKind() override { return Script().kind; }
+    HRESULT GetArcCenter(KyrMathPoint2D& centre) override {
+        centre = Script().centre;
+        return S_OK;
+    }
+    HRESULT GetSecondaryPartPoints(std::vector<KyrMathPoint2D>& points) override {
+        const KyrAnnDimGeometryScript& script = Script();
+        if (SUCCEEDED(script.secondaryStatus)) points = script.secondary;
+        return script.secondaryStatus;
+    }
+    HRESULT GetCarrier(KyrBaseUnknown_var& carrier) override {
+        return Make(_dimension, IID_KyrIAnnDimCarrier, Script().carrier, carrier);
+    }
+    // The carrier.
+    HRESULT GetPoints(KyrMathPoint2D& first, KyrMathPoint2D& second) override {
+        first = Script().carrierPoints[0];
+        second = Script().carrierPoints[1];
+        return S_OK;
+    }
+    // The other geometry.
+    HRESULT GetPoint(KyrMathPoint2D& point) override {
+        point = Script().otherPoint;
+        return S_OK;
+    }
+
+private:
+    const KyrAnnDimGeometryScript& Script() { return State().geometries[_dimension]; }
+    KyrBaseUnknown* _dimension;
+    KyrIID _iid;
+};
+
 // What the annotation modeler's dimension answers of its own, from the session's data of the dimension.
 class KyrAnnDimensionStandIn : public KyrIAnnDimension {
     KyrDeclareClass;
 
 public:
+    HRESULT GetDimLine(KyrBaseUnknown_var& line) override {
+        line = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIAnnDimLine*>(new KyrAnnDimPartStandIn(GetImpl(), "DimLine", IID_KyrIAnnDimLine))));
+        return S_OK;
+    }
+    HRESULT GetDimValue(KyrBaseUnknown_var& value) override {
+        value = nullptr;
+        if (State().withoutValuePart) return E_NOTIMPL;
+        value = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIAnnDimLine*>(new KyrAnnDimPartStandIn(GetImpl(), "Value", IID_KyrIAnnDimValue))));
+        return S_OK;
+    }
+    HRESULT GetDimensionGeometry(KyrBaseUnknown_var& geometry) override {
+        return KyrAnnDimGeometryStandIn::Make(GetImpl(), IID_KyrIAnnDimensionGeometry,
+                                              State().geometries[GetImpl()].dimension, geometry);
+    }
+    HRESULT GetOtherGeometry(KyrBaseUnknown_var& geometry) override {
+        return KyrAnnDimGeometryStandIn::Make(GetImpl(), IID_KyrIAnnPointGeometry, State().geometries[GetImpl()].other,
+                                              geometry);
+    }
     bool IsConstrained() override { return Data().constrained; }
     HRESULT SetConstrained(bool constrained) override {
         Data().constrained = constrained;
@@ -80,6 +333,30 @@ private:
 }  // namespace
 
 KyrImplementClass(KyrAnnDimensionStandIn, CodeExtension, KyrBaseUnknown, KyrNull);
+
+namespace {
+// The texts of the annotation modeler's dimension: the text object of each place.
+class KyrAnnDimensionTextsStandIn : public KyrIAnnDimensionTexts {
+    KyrDeclareClass;
+
+public:
+    HRESULT GetText(int part, int position, KyrBaseUnknown_var& text) override { return Text(part, position, text); }
+    HRESULT GetTextObject(int part, int position, KyrBaseUnknown_var& text) override {
+        return Text(part, position, text);
+    }
+
+private:
+    HRESULT Text(int part, int position, KyrBaseUnknown_var& text) {
+        text = nullptr;
+        if (part < 1 || part > 2 || position < 1 || position > 6) return E_INVALIDARG;
+        text = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIDrwText*>(new KyrAnnDimTextStandIn(GetImpl(), part, position))));
+        return S_OK;
+    }
+};
+}  // namespace
+
+KyrImplementClass(KyrAnnDimensionTextsStandIn, CodeExtension, KyrBaseUnknown, KyrNull);
 
 namespace {
 // A kind of the dimension: answered while the session's data of the dimension has it.
@@ -145,6 +422,10 @@ void AttachAnswer() {
     KyrDictionary::AttachFake(
         kType, KyrIAnnDimension::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimensionStandIn); },
         &KyrCastTo<KyrIAnnDimension, KyrAnnDimensionStandIn>);
+    KyrDictionary::AttachFake(
+        kType, KyrIAnnDimensionTexts::ClassId(),
+        [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimensionTextsStandIn); },
+        &KyrCastTo<KyrIAnnDimensionTexts, KyrAnnDimensionTextsStandIn>);
     AttachKind<KyrIAnnDimensionAngle, KyrAnnDimFactory::Angle>();
     AttachKind<KyrIAnnDimensionLength, KyrAnnDimFactory::Length>();
     AttachKind<KyrIAnnDimensionDiameter, KyrAnnDimFactory::Diameter>();
@@ -211,6 +492,78 @@ void KyrAnnDimFactory::SetKinds(KyrBaseUnknown* dimension, int kinds) {
     if (dimension) State().dimensions[dimension->GetImpl()].kinds = kinds;
 }
 
+KyrAnnDimGeometryScript& KyrAnnDimFactory::Geometry(KyrBaseUnknown* dimension) {
+    return State().geometries[dimension ? dimension->GetImpl() : nullptr];
+}
+
 void KyrAnnDimFactory::SetRefusing(bool refusing) {
     State().refusing = refusing;
+}
+
+namespace {
+// A drafting dimension's early objects, each with its blocks of "BasicEasy".
+struct KyrAnnDimEarly {
+    const char* type;
+    const char* name;
+    std::vector<const char*> blocks;
+};
+const KyrAnnDimEarly kEarlies[] = {
+    {"KyrDrwDimensionEarly", "DimensionEarly", {"DimInst", "DimStyle", "DimCumul"}},
+    {"KyrDrwDimLinesEarly",
+     "LinesEarly",
+     {"DimLine", "FShortLine", "ExtensionLine", "LeftGapList", "RightGapList", "Funnel", "DimMath"}},
+    {"KyrDrwDimValueEarly",
+     "ValueEarly",
+     {"DimValInst", "DimValStyle", "DimValCompMain", "DimValCompDual", "DimTolMain", "DimTolDual", "DimValChfFmt"}},
+};
+
+// Gives the new dimension its three early objects: the dimension's, linked from the feature, holding the lines
+// (component 1 of "DimInst") and the value (component 2).
+void Dress(KyrISpecObject* feature) {
+    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
+    KyrIEarlySpec_var made[3];
+    for (int i = 0; i < 3; ++i) {
+        made[i] = KyrCreateEarlySpec(kEarlies[i].type, kEarlies[i].name, container.get());
+        if (!made[i]) return;
+        for (const char* block : kEarlies[i].blocks)
+            made[i]->CreateBlock("BasicEasy", block, 1024, std::string(block) == "DimMath" ? 2 : 1, 0);
+    }
+    KyrISpecAttrAccess_var access(feature);
+    KyrISpecObject_var early(made[0].get());
+    if (!access || !early) return;
+    access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly(), early);
+    made[0]->SelectBlock("DimInst");
+    made[0]->SetComponent(made[1].get(), 1, 0, 0);
+    made[0]->SetComponent(made[2].get(), 2, 0, 0);
+}
+}  // namespace
+
+KyrBaseUnknown_var KyrAnnDimFactory::CreateFromDefinition(KyrBaseUnknown* view,
+                                                          const KyrDimensionDefinition& definition) {
+    State().definitions.push_back(definition);
+    KyrDrwDimMeasuringMode measuring{};
+    KyrDrwDimRepresentationMode representation{};
+    KyrBaseUnknown_var element;
+    double angle = 0.0;
+    definition.GetDimLineOrientation(measuring, representation, element, angle);
+    double location[2] = {0.0, 0.0};
+    const bool located = SUCCEEDED(definition.GetLocationPoint(location));
+    KyrAnnDimFactory factory(view);
+    KyrBaseUnknown_var made =
+        factory.CreateAnnDimension(definition.GetDimensionType(), KyrListPtrKyrAnnSelection(),
+                                   located ? location : nullptr, int(measuring), int(representation), nullptr, 0, 0);
+    if (KyrISpecObject_var feature{made.get()}) Dress(feature.get());
+    return made;
+}
+
+std::vector<KyrDimensionDefinition>& KyrAnnDimFactory::Definitions() {
+    return State().definitions;
+}
+
+const KyrAnnDimKept& KyrAnnDimFactory::Kept(KyrBaseUnknown* dimension) {
+    return KeptOf(dimension ? dimension->GetImpl() : nullptr);
+}
+
+void KyrAnnDimFactory::SetWithoutValuePart(bool without) {
+    State().withoutValuePart = without;
 }

@@ -4,12 +4,59 @@
 // request is recorded for the session with what it was given and what it made; a session can make the factory
 // refuse (it then records the request and makes nothing). The factories alive are counted.
 #pragma once
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "KyrAnnSelection.h"
+#include "KyrDimensionDefinition.h"
+#include "KyrMathPoint2D.h"
 #include "KyrSmartPtr.h"
+#include "KyrUnicodeString.h"
 
 class KyrDrwDimDirection;
+
+// One write to a part of an annotation dimension: the part ("DimLine", "Graphic", "ExtensionLines", "Linear",
+// "ExtensionLine1", "ExtensionLine2", "Value", "Frame", "Element1", "Element2"), the operation's name without "Set"
+// and its arguments as numbers.
+struct KyrAnnDimWrite {
+    std::string part;
+    std::string operation;
+    std::vector<double> arguments;
+    bool operator==(const KyrAnnDimWrite& other) const {
+        return part == other.part && operation == other.operation && arguments == other.arguments;
+    }
+};
+
+// What an annotation dimension keeps of what was written to its parts: the writes in order, the tolerance names
+// by value element, and the strings and symbols written into its texts by (part, position).
+struct KyrAnnDimKept {
+    std::vector<KyrAnnDimWrite> writes;
+    std::map<int, KyrUnicodeString> toleranceNames;
+    std::map<std::pair<int, int>, KyrUnicodeString> strings;
+    std::map<std::pair<int, int>, KyrUnicodeString> symbols;
+};
+
+// The geometry an annotation dimension made here gives, as a test sets it (none when made): its dimension
+// geometry, whose extremity operation answers the final pair when one is set (the pair given stays otherwise); its
+// dimension-line geometry (extremities, kind, arc centre, the status and points of its secondary part, its
+// carrier's two points); its other geometry, a point.
+struct KyrAnnDimGeometryScript {
+    bool dimension = false;
+    bool finalPair = false;
+    KyrMathPoint2D extremities[2];
+    bool line = false;
+    KyrMathPoint2D lineExtremities[2];
+    int kind = 0;
+    KyrMathPoint2D centre;
+    HRESULT secondaryStatus = E_FAIL;
+    std::vector<KyrMathPoint2D> secondary;
+    bool carrier = false;
+    KyrMathPoint2D carrierPoints[2];
+    bool other = false;
+    KyrMathPoint2D otherPoint;
+};
 
 struct KyrAnnDimCreation {
     KyrBaseUnknown* object = nullptr;  // what the factory was built over
@@ -48,6 +95,19 @@ public:
     // when made.
     enum Kind { Angle = 1, Length = 2, Diameter = 4, Radius = 8 };
     static void SetKinds(KyrBaseUnknown* dimension, int kinds);
+    // The geometry the dimension gives, for the session.
+    static KyrAnnDimGeometryScript& Geometry(KyrBaseUnknown* dimension);
+
+    // The dimension a presentation context's factory makes from a definition (one reference for the caller), null
+    // when refused: made as CreateAnnDimension makes one (the definition's type, its location point, its
+    // measuring and representation modes), then dressed as a drafting dimension is (its three early objects with
+    // every block of "BasicEasy"). Every definition given is recorded, made or not.
+    static KyrBaseUnknown_var CreateFromDefinition(KyrBaseUnknown* view, const KyrDimensionDefinition& definition);
+    static std::vector<KyrDimensionDefinition>& Definitions();
+    // What the dimension's parts were given.
+    static const KyrAnnDimKept& Kept(KyrBaseUnknown* dimension);
+    // A session can make the dimensions answer no value part (GetDimValue: E_NOTIMPL, null).
+    static void SetWithoutValuePart(bool without);
 
 private:
     KyrBaseUnknown_var _view;

@@ -22,6 +22,26 @@ public:
         holder = nullptr;
         return E_NOTIMPL;
     }
+    // Its dimension-line part (KyrIAnnDimLine) and its value part (KyrIAnnDimValue); E_NOTIMPL, null, when the
+    // dimension has none.
+    virtual HRESULT GetDimLine(KyrBaseUnknown_var& line) {
+        line = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT GetDimValue(KyrBaseUnknown_var& value) {
+        value = nullptr;
+        return E_NOTIMPL;
+    }
+    // Its dimension geometry (KyrIAnnDimensionGeometry) and the annotation's other geometry (KyrIAnnPointGeometry);
+    // E_NOTIMPL, null, when the dimension has none.
+    virtual HRESULT GetDimensionGeometry(KyrBaseUnknown_var& geometry) {
+        geometry = nullptr;
+        return E_NOTIMPL;
+    }
+    virtual HRESULT GetOtherGeometry(KyrBaseUnknown_var& geometry) {
+        geometry = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnDimension> KyrIAnnDimension_var;
 

@@ -1,4 +1,6 @@
-// The host's base of text-property extensions of annotation components: fixed answers, no change accepted.
+// The host's base of text-property extensions of annotation components: fixed answers, no change accepted, but
+// for the font colour, the frame colour and the frame thickness, which each annotation keeps for the session, and
+// SetValue, which takes over the properties of another annotation through the extension's own operations.
 #pragma once
 #include "KyrIDrwTextProperties.h"
 
@@ -24,4 +26,15 @@ public:
     HRESULT GetOverline(KyrBoolean& overline) override;
     HRESULT GetStrikeThru(KyrBoolean& strikeThru) override;
     HRESULT GetJustification(int& justification) override;
+    // Font colour black and frame colour black, opaque, and frame thickness 0, until set.
+    HRESULT GetFontColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override;
+    HRESULT SetFontColor(unsigned red, unsigned green, unsigned blue, unsigned alpha) override;
+    HRESULT GetFrameColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha) override;
+    HRESULT SetFrameColor(unsigned red, unsigned green, unsigned blue, unsigned alpha) override;
+    HRESULT GetFrameThickness(double& thickness) override;
+    HRESULT SetFrameThickness(double thickness) override;
+    // Each text property the source answers (its getter succeeds) is written through this extension's setter, in
+    // the interface's order; the frame's colour and thickness, which belong to the frame drawn around the text,
+    // are not taken over. S_OK, E_INVALIDARG for a null source.
+    HRESULT SetValue(KyrIDrwTextProperties* source) override;
 };

@@ -1,5 +1,7 @@
 #include "KyrDrwView.h"
 
+#include "KyrAnnDimFactory.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -66,6 +68,7 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrI2DConstraintFactory) return static_cast<KyrI2DConstraintFactory*>(this);
     if (iid == IID_KyrIAnnSet && !_withoutAnnSet) return static_cast<KyrIAnnSet*>(this);
     if (iid == IID_KyrISubSketch && _subSketch) return static_cast<KyrISubSketch*>(this);
+    if (iid == IID_KyrIAnnDimensionFactory) return static_cast<KyrIAnnDimensionFactory*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -262,4 +265,9 @@ HRESULT KyrDrwView::GetAbsolutAxisData(double origin[3], double first[3], double
     for (int i = 0; i < 3; ++i)
         for (int c = 0; c < 3; ++c) outputs[i][c] = values[i][c];
     return S_OK;
+}
+
+HRESULT KyrDrwView::CreateDimension(const KyrDimensionDefinition& definition, KyrBaseUnknown_var& dimension) {
+    dimension = KyrAnnDimFactory::CreateFromDefinition(static_cast<KyrIView*>(this), definition);
+    return dimension ? S_OK : E_FAIL;
 }

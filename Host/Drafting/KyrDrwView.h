@@ -8,6 +8,7 @@
 #include "KyrIAnnSet.h"
 #include "KyrI2DGeometricOperators.h"
 #include "KyrI2DWFFactory.h"
+#include "KyrIAnnDimensionFactory.h"
 #include "KyrIDft3DViewContext.h"
 #include "KyrIDftView.h"
 #include "KyrIDftViewMakeUp.h"
@@ -31,7 +32,8 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrICstFactory,
                    public KyrI2DConstraintFactory,
                    public KyrIAnnSet,
-                   public KyrISubSketch {
+                   public KyrISubSketch,
+                   public KyrIAnnDimensionFactory {
     KyrDeclareClass;
 
 public:
@@ -52,6 +54,8 @@ public:
     void SetAddFails(bool fails) { _addFails = fails; }
     // A view used as a sub-sketch answers KyrISubSketch (an ordinary view until set).
     void SetSubSketch(bool subSketch) { _subSketch = subSketch; }
+    // KyrIAnnDimensionFactory: an annotation dimension in the view, made by KyrAnnDimFactory::CreateFromDefinition.
+    HRESULT CreateDimension(const KyrDimensionDefinition& definition, KyrBaseUnknown_var& dimension) override;
     explicit KyrDrwView(const char* name);
     // The meta class of plain views, named "View" (made with the first view).
     static KyrMetaClass* PlainViewMeta();

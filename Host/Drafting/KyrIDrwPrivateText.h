@@ -17,5 +17,10 @@ public:
     // E_NOTIMPL.
     virtual HRESULT GetEncodedString(KyrUnicodeString& /*text*/) { return E_NOTIMPL; }
     virtual HRESULT SetEncodedString(const KyrUnicodeString& /*text*/) { return E_NOTIMPL; }
+    // Puts a symbol (its name, as "<DIAMETER>") into the text, from the position (from 0) over the length given. By
+    // default: E_NOTIMPL, nothing written.
+    virtual HRESULT SetSymbol(const KyrUnicodeString& /*symbol*/, int /*position*/, int /*length*/) {
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIDrwPrivateText> KyrIDrwPrivateText_var;

@@ -171,3 +171,23 @@ HRESULT KyrIDrwTextProperties::GetCharacterSpacing(double&) {
 HRESULT KyrIDrwTextProperties::SetCharacterSpacing(double) {
     return E_NOTIMPL;
 }
+
+HRESULT KyrIDrwTextProperties::GetFrameColor(unsigned&, unsigned&, unsigned&, unsigned&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::SetFrameColor(unsigned, unsigned, unsigned, unsigned) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::GetFrameThickness(double&) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::SetFrameThickness(double) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwTextProperties::SetValue(KyrIDrwTextProperties*) {
+    return E_NOTIMPL;
+}

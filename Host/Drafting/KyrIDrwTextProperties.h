@@ -80,5 +80,12 @@ public:
     virtual HRESULT SetFontRatio(double ratio);
     virtual HRESULT GetCharacterSpacing(double& spacing);
     virtual HRESULT SetCharacterSpacing(double spacing);
+    // The frame's colour (four components 0 to 255) and thickness.
+    virtual HRESULT GetFrameColor(unsigned& red, unsigned& green, unsigned& blue, unsigned& alpha);
+    virtual HRESULT SetFrameColor(unsigned red, unsigned green, unsigned blue, unsigned alpha);
+    virtual HRESULT GetFrameThickness(double& thickness);
+    virtual HRESULT SetFrameThickness(double thickness);
+    // Takes over the text properties of the source.
+    virtual HRESULT SetValue(KyrIDrwTextProperties* source);
 };
 typedef KyrSmartPtr<KyrIDrwTextProperties> KyrIDrwTextProperties_var;

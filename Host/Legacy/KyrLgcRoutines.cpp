@@ -131,10 +131,20 @@ void TextBox(const KyrLgcElement& text, KyrLgcPoint corners[4]) {
     corners[3] = {o[0] + h * vx, o[1] + h * vy};
 }
 
-// The box of an element: its own for a text, its text's for a dimension.
+// The box of an element: its own for a text, its text's for a dimension. A dimension's text without a box of its
+// own stands where the dimension's value record places the value: its origin moved by the along and across offsets
+// along the record's first two directions, so that the box follows the value.
 void ElementBox(const KyrLgcElement& element, KyrLgcPoint corners[4]) {
     if (!element.hasBox && element.IsDimension() && element.textElement > 0)
-        if (KyrLgcElement* text = Live(element.textElement)) return TextBox(*text, corners);
+        if (KyrLgcElement* text = Live(element.textElement)) {
+            if (text->hasBox) return TextBox(*text, corners);
+            KyrLgcElement placed = *text;
+            const KyrLgcValueData& value = element.value;
+            for (int k = 0; k < 2; ++k)
+                placed.anchor[k] =
+                    value.origin[k] + value.along * value.directions[k] + value.across * value.directions[2 + k];
+            return TextBox(placed, corners);
+        }
     TextBox(element, corners);
 }
 

@@ -1,6 +1,6 @@
-// The isolation of a drafting dimension (KyrIIsolate on "DrwDimension"), on the library's own dimension with the
-// doubles of its constraint (handler and representation), local model and annotation isolation; the rebuild is
-// the test's, which makes the dimension drift by a given amount.
+// The isolation of a drafting dimension (KyrIIsolate on "DrwDimension"), on the library's own dimension, its own
+// local model and annotation isolation, with the doubles of its constraint; the rebuild is the test's, which makes
+// the dimension drift by a given amount.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwSubscriber.h"
+#include "KyrIAnnIsolate.h"
 #include "KyrIIsolate.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrLgcElement.h"
@@ -36,7 +37,6 @@
 #include "KyrSpecObject.h"
 #include "KyrvaModel.h"
 #include "contracts/TestDimConstraintDoubles.h"
-#include "contracts/TestDimIsolationDoubles.h"
 #include "contracts/TestViewConstraints.h"
 #include "CCPTestDoubles.h"
 #include "KyrIDrwDimDimensionMdlLocal.h"
@@ -83,7 +83,6 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         TestDimConstraint::Attach();
-        TestDimIsolationDoubles::Attach();
         // The view makes the constraints the association asks for; the dimension takes part in updates.
         TestViewConstraints::Attach();
         MakeConstraints(true);
@@ -150,7 +149,6 @@ protected:
         TestCallJournal::Calls().clear();
         return isolate ? isolate->Isolate(3) : E_NOINTERFACE;
     }
-    TestDimLocalData& Local() { return TestDimIsolationDoubles::Of(dimension.feature.get()); }
     int Updates() { return KyrSpecObject::FromComponent(dimension.feature.get())->UpdateCount(); }
     double Value() { return asDimension->GetValue()->GetValue(); }
     bool Removed(const KyrISpecObject_var& feature) { return KyrSpecObject::FromComponent(feature.get())->IsRemoved(); }
@@ -199,7 +197,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          7,
          false,
          S_OK},
-        {"creation 0: the dimension's own isolation",
+        {"creation 0: the dimension's own isolation, its connectors deleted last first",
          0,
          Passes,
          0,
@@ -207,11 +205,11 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"AnnIsolate 0"},
-         0,
+         {"Delete E2", "Delete E1"},
+         5,
          false,
          S_OK},
-        {"creation 6: the dimension's own isolation", 6, Passes, 0, {1}, 2, S_OK, 0, {"AnnIsolate 0"}, 6, false, S_OK},
+        {"creation 6: the dimension's own isolation", 6, Passes, 0, {1}, 2, S_OK, 0, {"Delete E1"}, 5, false, S_OK},
         {"connectors of kind 1 on lines: isolated, constraint kept",
          2,
          Passes,
@@ -298,8 +296,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          E_FAIL,
          0,
-         {"CreateConstraint 2", "Build", "AnnIsolate 0"},
-         7,
+         {"CreateConstraint 2", "Build"},
+         5,
          true,
          E_FAIL},
         {"drift within the tolerance: kept", 2, Passes, 0, {1, 1}, 2, S_OK, 0.5, {"Build"}, 7, false, S_OK},
@@ -311,8 +309,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          2,
-         {"Build", "AnnIsolate 0"},
-         7,
+         {"Build", "Delete E2", "Delete E1"},
+         5,
          true,
          S_OK},
     };
@@ -337,7 +335,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
         EXPECT_EQ(c.answer, Isolate());
         EXPECT_EQ(c.journal, TestCallJournal::Calls());
         EXPECT_EQ(c.creationAfter, model->GetCreationType());
-        const bool rebuilt = c.creationAfter != c.creation;
+        const bool rebuilt = std::count(c.journal.begin(), c.journal.end(), "Build") != 0;
         EXPECT_EQ(rebuilt ? (c.restored ? 2 : 1) : 0, Updates() - updatesBefore);
         // The look: the drift when kept, the old value and points when restored.
         const double drift = c.restored || !rebuilt ? 0.0 : c.drift * Tolerance();
@@ -408,7 +406,7 @@ TEST_F(DimensionIsolation, AMarkedDimensionTakesTheDeleteRoad) {
     const int updates = Updates();
     EXPECT_EQ(S_OK, Isolate());
     EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint",
-                       "Delete constraint", "CreateConstraint 2", "SetDimCstInteger made 0", "Build", "AnnIsolate 0"}),
+                       "Delete constraint", "CreateConstraint 2", "SetDimCstInteger made 0", "Build"}),
               TestCallJournal::Calls());
     EXPECT_EQ(2, Updates() - updates);
     EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
@@ -467,30 +465,35 @@ TEST_F(DimensionIsolation, ARaisingRebuildRestoresTheLook) {
     KyrHostSession::State<RebuildScript>().drift = 0;
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
     EXPECT_EQ(E_FAIL, Isolate());
-    EXPECT_EQ((Journal{"Build", "AnnIsolate 0", "Build"}), TestCallJournal::Calls());
+    EXPECT_EQ((Journal{"Build", "Delete E2", "Delete E1", "Build"}), TestCallJournal::Calls());
     EXPECT_DOUBLE_EQ(50.0, Value());
 }
 
-// The rebuild after the look was written back raising alone (the first rebuild drifted, without error): the
-// comparison's guard answers E_FAIL where the running status was a success.
-TEST_F(DimensionIsolation, ARaisingSecondRebuildAnswersFailure) {
+// The dimension's own isolation raising a host error after the look was written back (the first rebuild drifted,
+// without error): the comparison's guard answers E_FAIL where the running status was a success, and the early
+// object is subscribed again.
+TEST_F(DimensionIsolation, ARaisingOwnIsolationAfterTheRestoreAnswersFailure) {
     Constrain({1, 1});
+    TestDimConstraint::ConnectorOf(connectors[1].get()).removalRaises = true;
     RebuildScript& script = KyrHostSession::State<RebuildScript>();
     script.drift = 2 * Tolerance();
-    script.raiseOn = 2;
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
-    // The dimension's own isolation leaves it to be built again.
-    Local().onIsolate = [&] { KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0); };
+    KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
+    ASSERT_TRUE(subscriber);
+    const int subscribed = subscriber->IsSubscribed();
     EXPECT_EQ(E_FAIL, Isolate());
-    EXPECT_EQ((Journal{"Build", "AnnIsolate 0", "Build"}), TestCallJournal::Calls());
-    EXPECT_EQ(2, script.builds);
+    EXPECT_EQ((Journal{"Build", "Delete E2"}), TestCallJournal::Calls());
+    EXPECT_EQ(1, script.builds);
     EXPECT_DOUBLE_EQ(50.0, Value());
+    EXPECT_EQ(subscribed, subscriber->IsSubscribed());
 }
 
 // A dimension that answers no annotation isolation when one is needed: E_UNEXPECTED.
 TEST_F(DimensionIsolation, NoAnnotationIsolationIsUnexpected) {
     model->SetCreationType(0);
-    Local().answersIsolate = false;
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIAnnIsolate, [] { return static_cast<KyrBaseUnknown*>(new ScriptedRebuild); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
     EXPECT_EQ(E_UNEXPECTED, Isolate());
 }
 
@@ -665,7 +668,7 @@ TEST_F(DimensionIsolation, AFailedBeginPointIsolationIsReported) {
         int creation;
         HRESULT answer;
         Journal journal;
-    } cases[] = {{8, S_OK, {}}, {2, E_UNEXPECTED, {"Build", "AnnIsolate 0"}}};
+    } cases[] = {{8, S_OK, {}}, {2, E_UNEXPECTED, {"Build", "Delete E2", "Delete E1"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.creation);
         ASSERT_NO_FATAL_FAILURE(NewDimension());

@@ -20,6 +20,7 @@
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwUpdateListener.h"
+#include "KyrIDrwViewLegacyServices.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
 #include "KyrMathConstants.h"
@@ -91,6 +92,20 @@ protected:
         elements.push_back(element);
         owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), element.get(), &at, 0));
         selections.Append(owned.back().get());
+    }
+    // A dimension of the type on the selections made, as a command makes it through the view's legacy services
+    // (true measuring and representation modes 3), and its constraint.
+    void CreateOnSelections(int type, KyrIDrwDimDimension_var& made, KyrBaseUnknown_var& constraint) {
+        requested = type;
+        KyrIDrwViewLegacyServices_var services(drawing.view.get());
+        ASSERT_TRUE(services);
+        made = services->CreateDrwDimension(KyrDrwDimType(type), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                            KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+        ASSERT_TRUE(made) << ::testing::PrintToString(Checks());
+        KyrBaseUnknown* holder = nullptr;
+        ASSERT_EQ(S_OK, made->GetConstraintOrParameter(holder));
+        constraint = KyrAdopt(holder);
+        ASSERT_TRUE(constraint);
     }
     // Forgets the selections made so far.
     void Reset() {

@@ -15,10 +15,10 @@
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwSubscriber.h"
-#include "KyrIDrwViewLegacyServices.h"
 #include "KyrIEarlySpec.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
+#include "KyrSpecObject.h"
 #include "KyrError.h"
 #include "KyrHostSession.h"
 #include "KyrSpecKinds.h"
@@ -55,22 +55,20 @@ public:
     void remove(int) override { KyrError::ThrowSmartPtr(new KyrError("connector kept")); }
 };
 
+// A feature whose removal raises a host error.
+class RaisingFeature : public KyrSpecObject {
+public:
+    RaisingFeature() : KyrSpecObject("GenDimInfo", "Raising record") {}
+    void remove(int) override { KyrError::ThrowSmartPtr(new KyrError("record kept")); }
+};
+
 class DimensionAnnIsolate : public CreationScene {
 protected:
     void Make() {
         Reset();
         Point({0.0, 0.0});
         Point({50.0, 0.0});
-        requested = 0;
-        KyrIDrwViewLegacyServices_var services(drawing.view.get());
-        ASSERT_TRUE(services);
-        dimension = services->CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
-        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
-        KyrBaseUnknown* holder = nullptr;
-        ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
-        constraint = KyrAdopt(holder);
-        ASSERT_TRUE(constraint);
+        ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, dimension, constraint));
     }
     KyrIAnnIsolate_var Isolation() { return KyrIAnnIsolate_var(dimension.get()); }
     KyrIDrwDimDimensionMdl_var Model() { return KyrIDrwDimDimensionMdl_var(dimension.get()); }
@@ -91,6 +89,18 @@ protected:
         }
         TestGeometryConnection::Of(constraint.get()).geometries = parents;
         return connectors;
+    }
+    // Links the dimension's attribute of that name (added when the dimension has none) to the target.
+    void Link(const char* name, KyrBaseUnknown* target) {
+        KyrISpecAttrAccess_var access(dimension.get());
+        ASSERT_TRUE(access);
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
+        if (!key)
+            if (KyrISpecAttribute* added = KyrISpecObject_var(dimension.get())->AddAttribute(name, KyrSpecKindLink))
+                added->Release();
+        key = KyrAdopt(access->GetAttrKey(name));
+        ASSERT_TRUE(key) << name;
+        ASSERT_EQ(S_OK, access->SetLink(key.get(), target)) << name;
     }
     static std::vector<KyrBaseUnknown*> Deleted() { return KyrAnnModelToolbox::DispatchedFor("DeleteSpec"); }
 
@@ -131,22 +141,38 @@ TEST_F(DimensionAnnIsolate, AChamferGetsTheImpossibleUpdateState) {
 
 TEST_F(DimensionAnnIsolate, OnlyTheFirstGeneratedLinkPresentIsCut) {
     ASSERT_NO_FATAL_FAILURE(Make());
+    for (const char* name : {"GenDimCstOrParameter", "GenDimDescribedObject"})
+        ASSERT_NO_FATAL_FAILURE(Link(name, constraint.get()));
     KyrISpecAttrAccess_var access(dimension.get());
-    ASSERT_TRUE(access);
-    KyrISpecObject_var feature(dimension.get());
-    for (const char* name : {"GenDimCstOrParameter", "GenDimDescribedObject"}) {
-        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
-        if (!key)
-            if (KyrISpecAttribute* added = feature->AddAttribute(name, KyrSpecKindLink)) added->Release();
-        key = KyrAdopt(access->GetAttrKey(name));
-        ASSERT_TRUE(key) << name;
-        ASSERT_EQ(S_OK, access->SetLink(key.get(), constraint.get())) << name;
-    }
     ASSERT_EQ(S_OK, Isolation()->Isolate(0));
     KyrISpecAttrKey_var first = KyrAdopt(access->GetAttrKey("GenDimCstOrParameter"));
     KyrISpecAttrKey_var second = KyrAdopt(access->GetAttrKey("GenDimDescribedObject"));
     EXPECT_FALSE(access->IsValuated(first.get()));
     EXPECT_TRUE(access->IsValuated(second.get()));
+}
+
+// The generated-dimension record and the stable 3D data are deleted before the connectors; their links, left set,
+// then read as none.
+TEST_F(DimensionAnnIsolate, TheGeneratedRecordAndStableDataAreDeletedTheirLinksPointingAtNothing) {
+    ASSERT_NO_FATAL_FAILURE(Make());
+    const std::vector<KyrBaseUnknown*> connectors = UseConnectors(false);
+    KyrBaseUnknown_var record = KyrAdopt(static_cast<KyrBaseUnknown*>(
+        static_cast<KyrISpecObject*>(new KyrSpecObject("GenDimInfo", "Generated record"))));
+    KyrBaseUnknown_var stable = KyrAdopt(
+        static_cast<KyrBaseUnknown*>(static_cast<KyrISpecObject*>(new KyrSpecObject("3DStable", "Stable data"))));
+    ASSERT_NO_FATAL_FAILURE(Link("GenDimInfo", record.get()));
+    ASSERT_NO_FATAL_FAILURE(Link("3DStable", stable.get()));
+    ASSERT_EQ(S_OK, Isolation()->Isolate(0));
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{record->GetImpl(), stable->GetImpl(), connectors[1], connectors[0]}),
+              Deleted());
+    KyrISpecAttrAccess_var access(dimension.get());
+    for (const char* name : {"GenDimInfo", "3DStable"}) {
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
+        ASSERT_TRUE(key) << name;
+        EXPECT_FALSE(access->IsValuated(key.get())) << name;
+        EXPECT_EQ(nullptr, KyrAdopt(access->GetSpecObject(key.get())).get()) << name;
+    }
+    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
 // The early object stops following its references while the dimension is cut and follows them again after;
@@ -166,24 +192,36 @@ TEST_F(DimensionAnnIsolate, TheSubscriptionIsSuspendedOnlyWhileTheDimensionIsCut
     }
 }
 
-// A host error raised while the connectors are deleted still gives the early object its subscription back.
+// A host error raised while the generated record or the connectors are deleted still gives the early object its
+// subscription back.
 TEST_F(DimensionAnnIsolate, AFailureWhileCuttingGivesTheSubscriptionBack) {
     ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, JournaledSubscriber>("KyrDrwDimensionEarly", true)));
-    ASSERT_NO_FATAL_FAILURE(Make());
-    TestGeometryConnection::Of(constraint.get()).geometries = {
-        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new RaisingConnector)))};
-    JournaledSubscriber::State() = SubscriptionJournal();
-    JournaledSubscriber::State().subscribed = true;
-    bool raised = false;
-    try {
-        Isolation()->Isolate(0);
-    } catch (KyrError* error) {
-        raised = true;
-        error->Release();
+    enum class Failing { Record, Connector };
+    for (Failing failing : {Failing::Record, Failing::Connector}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        ASSERT_NO_FATAL_FAILURE(Make());
+        // Links are weak: the record is held here.
+        KyrBaseUnknown_var record;
+        if (failing == Failing::Record) {
+            record = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrISpecObject*>(new RaisingFeature)));
+            ASSERT_NO_FATAL_FAILURE(Link("GenDimInfo", record.get()));
+        } else {
+            TestGeometryConnection::Of(constraint.get()).geometries = {
+                KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new RaisingConnector)))};
+        }
+        JournaledSubscriber::State() = SubscriptionJournal();
+        JournaledSubscriber::State().subscribed = true;
+        bool raised = false;
+        try {
+            Isolation()->Isolate(0);
+        } catch (KyrError* error) {
+            raised = true;
+            error->Release();
+        }
+        EXPECT_TRUE(raised);
+        EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), JournaledSubscriber::State().calls);
+        EXPECT_TRUE(JournaledSubscriber::State().subscribed);
     }
-    EXPECT_TRUE(raised);
-    EXPECT_EQ((std::vector<std::string>{"Unsubscribe", "Subscribe"}), JournaledSubscriber::State().calls);
-    EXPECT_TRUE(JournaledSubscriber::State().subscribed);
 }
 
 TEST_F(DimensionAnnIsolate, OtherModesFailAndChangeNothing) {

@@ -182,9 +182,9 @@ TEST_F(DimensionDrawnEndToEnd, AHundredLongDistanceOnItsMeasuredPoints) {
     drawn->Destroy();
 }
 
-// The same distance with its value placed at (50, 15): the dimension line moves up to it and runs above the mask of
-// the value's text box (which stays at the origin, where its text element puts it), so it is drawn whole; the
-// first extension line starts inside the mask and is drawn from its top.
+// The same distance with its value placed at (50, 15): the dimension line moves up to it; the value's text box
+// stands where the element's value record places the value (along 50 from its origin, on the measured points), so
+// the line runs above its mask and the extension lines pass beside it: all are drawn whole.
 TEST_F(DimensionDrawnEndToEnd, AHundredLongDistanceWithItsValuePlacedAboveIt) {
     ASSERT_NO_FATAL_FAILURE(NewDimension());
     ASSERT_NO_FATAL_FAILURE(MakeDistance(DistanceLayout{KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(100.0, 0.0), 15.0}));
@@ -202,18 +202,18 @@ TEST_F(DimensionDrawnEndToEnd, AHundredLongDistanceWithItsValuePlacedAboveIt) {
     const Mask mask = MaskOf(box);
     const KyrLgcSide& first = element.sides[0];
     const KyrLgcSide& second = element.sides[1];
-    // The first extension line starts inside the mask and ends above it; the line runs above the mask.
-    ASSERT_GT(F(first.first[0]), mask.left);
-    ASSERT_LT(F(first.first[0]), mask.right);
-    ASSERT_GT(F(first.first[1]), mask.bottom);
-    ASSERT_LT(F(first.first[1]), mask.top);
-    ASSERT_GT(F(first.end[1]), mask.top);
-    ASSERT_GT(F(element.lineA[1]), mask.top);
+    // The mask stands at the value record's place, below the dimension line and between the extension lines.
+    const KyrLgcValueData& value = element.value;
+    EXPECT_EQ(F(value.origin[0] + value.along * value.directions[0] + value.across * value.directions[2]),
+              F(box[0][0]));
+    ASSERT_LT(mask.top, F(element.lineA[1]));
+    ASSERT_LT(F(first.end[0]), mask.left);
+    ASSERT_GT(F(second.end[0]), mask.right);
 
     const std::vector<Expected> expected = {
         {"Kyr2DLineGP",
          31,
-         {F(first.first[0]), mask.top, F(first.end[0]), F(first.end[1])},
+         {F(first.first[0]), F(first.first[1]), F(first.end[0]), F(first.end[1])},
          Opaque(kExtensionLineColour)},
         {"Kyr2DLineGP",
          32,

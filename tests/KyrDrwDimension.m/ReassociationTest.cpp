@@ -1,6 +1,7 @@
 // A dimension made by the view's factory following new geometry: its look kept when nothing moved or its ends came
 // back swapped, an angle finding the sector that gives its old look back, a distance trying the choices of its two
-// parents in order, a radius restored and isolated, and creation type 10 when the restore does not hold.
+// parents in order, a radius restored and isolated by its own isolation (which then builds it on its stored look),
+// and creation type 10 when the restore does not hold.
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -12,42 +13,17 @@
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
-#include "KyrIAnnIsolate.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwEltAssocOnGeom.h"
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecObject.h"
-#include "KyrHostSession.h"
 
 namespace {
-struct IsolationRecord : KyrSessionState {
-    std::vector<int> modes;
-    std::function<void()> onIsolate;
-};
-
-// The dimension's isolation, recorded; what it changes is the test's.
-class RecordedIsolation : public KyrIAnnIsolate {
-public:
-    HRESULT Isolate(int mode) override {
-        IsolationRecord& record = KyrHostSession::State<IsolationRecord>();
-        record.modes.push_back(mode);
-        if (record.onIsolate) record.onIsolate();
-        return S_OK;
-    }
-    HRESULT HaveExternalConnector(int& has) override {
-        has = 0;
-        return S_OK;
-    }
-};
-
 using Points = std::vector<KyrMathPoint2D>;
 
 class ReassociationTest : public CreationScene {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnIsolate, RecordedIsolation>("DrwDimension", true)));
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties));
-    }
+    void SetUp() override { ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties)); }
 
     // A dimension of the type made on its selections; its constraint then computes from what the test scripts.
     void Make(int type) {
@@ -61,16 +37,7 @@ protected:
         } else {
             Circle({10.0, 10.0}, 20.0);
         }
-        requested = type;
-        KyrIDrwViewLegacyServices_var services(drawing.view.get());
-        ASSERT_TRUE(services);
-        dimension = services->CreateDrwDimension(KyrDrwDimType(type), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
-        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
-        KyrBaseUnknown* holder = nullptr;
-        ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
-        constraint = KyrAdopt(holder);
-        ASSERT_TRUE(constraint);
+        ASSERT_NO_FATAL_FAILURE(CreateOnSelections(type, dimension, constraint));
         Data().expertType = -1;
     }
     TestRepresentationData& Data() { return TestDimRepresentation::Of(constraint.get()); }
@@ -106,7 +73,8 @@ protected:
         for (size_t i = 0; i < expected.size(); ++i)
             EXPECT_NEAR(0.0, expected[i].DistanceTo(actual[i]), kTolerance) << i;
     }
-    std::vector<int>& Isolations() { return KyrHostSession::State<IsolationRecord>().modes; }
+    // Cut from its geometry by its own isolation.
+    bool Isolated() { return Model()->GetCreationType() == 5; }
     KyrDrwAnnotationBehaviour& Behaviour() { return KyrDrwAnnotationStandIn::Of(dimension->GetImpl()); }
 
     KyrIDrwDimDimension_var dimension;
@@ -131,7 +99,7 @@ TEST_F(ReassociationTest, UnmovedGeometryIsNotSearchedAndTheBoxStays) {
     int after = -1;
     dimension->GetAngleSector(after);
     EXPECT_EQ(sector, after);
-    EXPECT_TRUE(Isolations().empty());
+    EXPECT_FALSE(Isolated());
     EXPECT_EQ(0, Behaviour().refreshes);
     ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
@@ -149,7 +117,7 @@ TEST_F(ReassociationTest, EndsComingBackSwappedCountAsUnmoved) {
     Data().results[sector] = Result(swapped, KyrPI / 2.0);
     EXPECT_EQ(S_OK, Follow());
     for (int computed : Data().computedSectors) EXPECT_EQ(sector, computed);
-    EXPECT_TRUE(Isolations().empty());
+    EXPECT_FALSE(Isolated());
     ExpectPoints({{0.0, 10.0}, {10.0, 0.0}, {0.0, 0.0}}, DimLine());
     EXPECT_NE(10, Model()->GetCreationType());
 }
@@ -176,7 +144,7 @@ TEST_F(ReassociationTest, AnAngleFlippedToAnotherSectorFindsItBack) {
     int after = -1;
     dimension->GetAngleSector(after);
     EXPECT_EQ(found, after);
-    EXPECT_TRUE(Isolations().empty());
+    EXPECT_FALSE(Isolated());
     ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
 }
 
@@ -187,11 +155,6 @@ TEST_F(ReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIsolate
     Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
     ASSERT_NO_FATAL_FAILURE(Settle());
     for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(20.0 + s), KyrPI / 2.0);
-    // The isolated dimension no longer follows its constraint: it keeps the points it was given.
-    KyrHostSession::State<IsolationRecord>().onIsolate = [this] {
-        for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(10.0), KyrPI / 2.0);
-        Feature()->SetUpToDate(0);
-    };
     EXPECT_EQ(S_OK, Follow());
     std::vector<int> tried;
     for (int computed : Data().computedSectors)
@@ -200,7 +163,7 @@ TEST_F(ReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIsolate
     int after = -1;
     dimension->GetAngleSector(after);
     EXPECT_EQ(sector, after);
-    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    EXPECT_TRUE(Isolated());
     ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
     EXPECT_NE(10, Model()->GetCreationType());
 }
@@ -280,7 +243,7 @@ TEST_F(DistanceReassociationTest, ANewGeometryFindsThePointsChosenBefore) {
     EXPECT_EQ(1, OnConnector(2));
     EXPECT_EQ(1, Stored(1));
     EXPECT_EQ(1, Stored(2));
-    EXPECT_TRUE(Isolations().empty());
+    EXPECT_FALSE(Isolated());
     ExpectPoints(before, DimLine());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
@@ -294,27 +257,17 @@ TEST_F(DistanceReassociationTest, ChoicesOfTwoOrMoreAreNeverSwitched) {
     }
     const Points before = DimLine();
     first[0] = {5.0, 0.0};
-    KyrHostSession::State<IsolationRecord>().onIsolate = [this] {
-        first[0] = {0.0, 0.0};
-        Feature()->SetUpToDate(0);
-    };
     EXPECT_EQ(S_OK, Follow());
     for (const auto& c : combinations) EXPECT_EQ(initial, c);
     EXPECT_EQ(7, OnConnector(1));
     EXPECT_EQ(7, OnConnector(2));
-    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    EXPECT_TRUE(Isolated());
     ExpectPoints(before, DimLine());
 }
 
 TEST_F(DistanceReassociationTest, AllFourCombinationsFailingRestoreAndIsolate) {
     const Points before = DimLine();
     first[0] = first[1] = {5.0, 0.0};
-    // Isolated, the dimension is rebuilt on the points it had, whatever the choices.
-    KyrHostSession::State<IsolationRecord>().onIsolate = [this] {
-        first[0] = first[1] = {0.0, 0.0};
-        second[0] = second[1] = {50.0, 0.0};
-        Feature()->SetUpToDate(0);
-    };
     EXPECT_EQ(S_OK, Follow());
     const std::vector<std::pair<int, int>> tried = Tried();
     ASSERT_GE(tried.size(), 5u);
@@ -322,19 +275,9 @@ TEST_F(DistanceReassociationTest, AllFourCombinationsFailingRestoreAndIsolate) {
     // The last combination tried stays.
     EXPECT_EQ(1, OnConnector(1));
     EXPECT_EQ(1, OnConnector(2));
-    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    EXPECT_TRUE(Isolated());
     ExpectPoints(before, DimLine());
     EXPECT_NE(10, Model()->GetCreationType());
-}
-
-TEST_F(DistanceReassociationTest, ARestoreThatDoesNotHoldWritesCreationTypeTen) {
-    const Points before = DimLine();
-    first[0] = first[1] = {5.0, 0.0};
-    // The isolated dimension is rebuilt on the new geometry, which does not give its old look.
-    KyrHostSession::State<IsolationRecord>().onIsolate = [this] { Feature()->SetUpToDate(0); };
-    EXPECT_EQ(S_OK, Follow());
-    EXPECT_EQ(std::vector<int>{0}, Isolations());
-    EXPECT_EQ(10, Model()->GetCreationType());
 }
 
 TEST_F(DistanceReassociationTest, TheAssociatedElementsAreTheParentsWithNullsThenTheLimitingElements) {
@@ -373,20 +316,89 @@ TEST_F(ReassociationTest, ARadiusWhoseLookChangedIsRestoredAndIsolatedWithoutSea
     // A larger circle now, at every sector.
     const Points larger = {{10.0, 10.0}, {35.0, 10.0}, {10.0, 10.0}, {35.0, 10.0}, {35.0, 10.0}, {10.0, 10.0}};
     for (int s = -1; s < 8; ++s) Data().results[s] = Result(larger, 25.0);
-    KyrHostSession::State<IsolationRecord>().onIsolate = [this, &old] {
-        for (int s = -1; s < 8; ++s) Data().results[s] = Result(old, 20.0);
-        Feature()->SetUpToDate(0);
-    };
     EXPECT_EQ(S_OK, Follow());
     // No sector tried.
     EXPECT_TRUE(Data().sectorsSet.empty());
     int after = -1;
     dimension->GetAngleSector(after);
     EXPECT_EQ(sector, after);
-    EXPECT_EQ(std::vector<int>{0}, Isolations());
+    EXPECT_TRUE(Isolated());
     ExpectPoints({old[0], old[1], old[2]}, DimLine());
     EXPECT_NEAR(20.0, dimension->GetValue()->GetValue(), kTolerance);
     EXPECT_NE(10, Model()->GetCreationType());
 }
 
+// An arc length is never searched either; its isolation gives it the impossible-update state, so the restored
+// look does not hold and the dimension is marked of unknown creation.
+TEST_F(ReassociationTest, AnArcLengthLeftImpossibleToUpdateIsMarkedOfUnknownCreation) {
+    ASSERT_NO_FATAL_FAILURE(Make(22));
+    const Points old = {{30.0, 10.0}, {10.0, 30.0}, {10.0, 10.0}, {30.0, 10.0}, {10.0, 30.0}, {10.0, 10.0}};
+    for (int s = -1; s < 8; ++s) Data().results[s] = Result(old, 10.0 * KyrPI);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_FALSE(KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.get(), nullptr));
+    const Points larger = {{35.0, 10.0}, {10.0, 35.0}, {10.0, 10.0}, {35.0, 10.0}, {10.0, 35.0}, {10.0, 10.0}};
+    for (int s = -1; s < 8; ++s) Data().results[s] = Result(larger, 12.5 * KyrPI);
+    EXPECT_EQ(S_OK, Follow());
+    EXPECT_TRUE(Data().sectorsSet.empty());
+    EXPECT_EQ(10, Model()->GetCreationType());
+    ExpectPoints({old[0], old[1], old[2]}, DimLine());
+}
+}  // namespace
+
+namespace {
+// The box step: a distance whose value was moved comes back from its update with its value laid out again, away
+// from where its box was. The refreshes set auto mode 1 with value side 1, then side 2; the host's refresh lays the
+// value out on the side set (where each side puts it is the case's). When neither side brings the box back, the
+// auto mode is set again, refreshed a third time, and the value moved to the reference's value position.
+TEST_F(DistanceReassociationTest, TheBoxIsKeptByTheFirstRefreshThatBringsItBack) {
+    const struct {
+        const char* name;
+        KyrMathPoint2D sides[2];  // where the refresh lays the value out with value side 1 and 2
+        int refreshes;
+        int side;
+        bool boxKept;
+    } cases[] = {
+        {"side 1 brings it back", {{40.0, 5.0}, {10.0, 5.0}}, 1, 1, true},
+        {"side 2 brings it back", {{10.0, 5.0}, {40.0, 5.0}}, 2, 2, true},
+        {"neither: the auto mode again and the value moved", {{10.0, 5.0}, {15.0, 5.0}}, 3, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        KyrIDrwAnnotationComponent_var component(dimension.get());
+        ASSERT_TRUE(component);
+        ASSERT_EQ(S_OK, dimension->MoveValue(KyrMathPoint2D(40.0, 30.0), 1, 0));
+        int autoMode = -1;
+        ASSERT_EQ(S_OK, dimension->GetAutoMode(autoMode));
+        ASSERT_NE(1, autoMode);
+        KyrMathPoint2D box[4];
+        component->GetBox(box[0], box[1], box[2], box[3]);
+        const Points before = DimLine();
+        std::vector<std::pair<int, int>> seen;  // (auto mode, value side) at each refresh
+        Behaviour().onRefresh = [&] {
+            int mode = 0, side = 0;
+            dimension->GetAutoMode(mode);
+            dimension->GetValueSide(side);
+            seen.emplace_back(mode, side);
+            if (mode == 1 && (side == 1 || side == 2)) dimension->MoveValue(c.sides[side - 1], 1, 0);
+        };
+        EXPECT_EQ(S_OK, Follow());
+        Behaviour().onRefresh = nullptr;
+
+        std::vector<std::pair<int, int>> expected = {{1, 1}, {1, 2}, {autoMode, 2}};
+        expected.resize(c.refreshes);
+        EXPECT_EQ(expected, seen);
+        EXPECT_EQ(c.refreshes, Behaviour().refreshes);
+        int side = 0, mode = 0;
+        dimension->GetValueSide(side);
+        dimension->GetAutoMode(mode);
+        EXPECT_EQ(c.side, side);
+        EXPECT_EQ(c.boxKept ? 1 : autoMode, mode);
+        KyrMathPoint2D now[4];
+        component->GetBox(now[0], now[1], now[2], now[3]);
+        EXPECT_EQ(c.boxKept, now[0].DistanceTo(box[0]) <= KyrDibTolerances::GetTolerance(1));
+        EXPECT_FALSE(Isolated());
+        ExpectPoints(before, DimLine());
+    }
+}
 }  // namespace

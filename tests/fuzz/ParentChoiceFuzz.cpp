@@ -1,36 +1,86 @@
-// Arbitrary associativity records (kinds and choices) on the two parents of a distance and on its constraint,
-// with any points the new geometry gives per choice, then the dimension follows the geometry keeping its own look
-// or that of another dimension lying on the points. Every call answers
-// S_OK; no parent's choice is ever switched to a value of 2 or more, a choice of 2 or more (or negative) is never
-// switched at all; from finite points the dimension line stays finite; the early object's subscription is as
-// before.
+// Arbitrary associativity records (kinds and choices) on the two parents of a distance made by the view's legacy
+// services and on its constraint, and any points the new geometry gives per choice. The dimension is first built on
+// the points its stored choices pick, then follows the new geometry: it computes, compares its look and searches the
+// choices of its parents when the look changed. Every call answers S_OK; no parent's choice is ever switched to a
+// value of 2 or more, a choice of 2 or more (or negative) is never switched at all; from finite points the
+// dimension line stays finite; the early object's subscription is as before.
 #include <cmath>
+#include <memory>
 #include <vector>
 
-#include "DimensionBuilder.h"
+#include "CCPTestDoubles.h"
 #include "FuzzCheck.h"
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnnAnnotable.h"
 #include "KyrAnnAssociativity.h"
-#include "KyrDimEarlyAttrTable.h"
+#include "KyrAnnSelection.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
-#include "KyrIAnnDimensionModel.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDrwDimDimension.h"
+#include "KyrIEarlySpec.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwEltAssocOnGeom.h"
 #include "KyrIDrwSubscriber.h"
+#include "KyrIDrwUpdateListener.h"
+#include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecObject.h"
 #include "KyrSmartPtr.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestDimensionContracts.h"
+#include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewLegacyServices.h"
+#include "contracts/TestViewSketch.h"
 
 namespace {
+// The host's dimension takes part in drafting updates.
+class FuzzUpdateListener : public KyrIDrwUpdateListener {};
+
 KyrAnnAssociativity Record(FuzzInput& input) {
     KyrAnnAssociativity record;
     for (int word = 1; word <= 6; ++word) record.SetInt(word, input.Take<int8_t>());
     return record;
+}
+
+bool Finite(const KyrMathPoint2D& point) {
+    return std::isfinite(point.GetX()) && std::isfinite(point.GetY()) && std::fabs(point.GetX()) < 1.0e6 &&
+           std::fabs(point.GetY()) < 1.0e6;
+}
+
+// A distance between two points of the view, made by the view's legacy services as a command makes it.
+KyrIDrwDimDimension_var MakeDistance(TestDrawing& drawing, std::vector<KyrBaseUnknown_var>& elements) {
+    KyrIAnn2DPresentationContext_var context(drawing.view.get());
+    std::vector<std::unique_ptr<KyrAnnSelection>> owned;
+    KyrListPtrKyrAnnSelection selections;
+    for (const KyrMathPoint2D& at : {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(50.0, 0.0)}) {
+        KyrSmartPtr<KyrDMPoint2D> point = KyrAdopt(new KyrDMPoint2D(at));
+        point->SetView(drawing.view.get());
+        KyrBaseUnknown_var element(point->GetImpl());
+        KyrAnnAnnotable::ScriptGeometry(element.get(), KyrAnn2DGeometry(1, {at}), {});
+        elements.push_back(element);
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), element.get(), &at, 0));
+        selections.Append(owned.back().get());
+    }
+    // The view's constraints keep the records the expert gave both selections.
+    TestViewLegacyServices::OnMade() = [&owned](KyrBaseUnknown* constraint) {
+        KyrAnnAssociativity first, second;
+        owned[0]->GetAssociativity(first);
+        owned[1]->GetAssociativity(second);
+        KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, constraint);
+    };
+    KyrIDrwViewLegacyServices_var services(drawing.view.get());
+    if (!services) return nullptr;
+    KyrIDrwDimDimension_var made =
+        services->CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                     KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+    TestViewLegacyServices::OnMade() = nullptr;
+    return made;
 }
 }  // namespace
 
@@ -42,27 +92,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t flags = input.Take<uint8_t>();
         KyrAnnAssociativity records[2] = {Record(input), Record(input)};
         KyrAnnAssociativity stored[2] = {Record(input), Record(input)};
-        // The points each parent offers under choice 0 and under any other choice.
-        KyrMathPoint2D offered[2][2];
+        // The points each parent offers under choice 0 and under any other choice: before, then after the
+        // geometry was replaced.
+        KyrMathPoint2D offered[2][2][2];
         bool finite = true;
-        for (auto& parent : offered)
-            for (KyrMathPoint2D& point : parent) {
-                point = KyrMathPoint2D(input.Take<double>(), input.Take<double>());
-                finite = finite && std::isfinite(point.GetX()) && std::isfinite(point.GetY()) &&
-                         std::fabs(point.GetX()) < 1.0e6 && std::fabs(point.GetY()) < 1.0e6;
-            }
+        for (auto& time : offered)
+            for (auto& parent : time)
+                for (KyrMathPoint2D& point : parent) {
+                    point = KyrMathPoint2D(input.Take<double>(), input.Take<double>());
+                    finite = finite && Finite(point);
+                }
 
-        TestGeometryConnection::Attach();
+        AttachDimensionContracts();
+        TestViewLegacyServices::Attach();
+        TestDimensionalDataSet::Attach();
+        TestViewSketch::Attach();
         TestDimRepresentation::Attach();
+        ccp::Attach<KyrIDrwUpdateListener, FuzzUpdateListener>("DrwDimension");
         KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties);
         TestDrawing drawing("Fuzz");
-        TestDimension dimension = DimensionBuilder::NewDimension(drawing);
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
-        KyrIAnnDimensionModel_var attributes(dimension.feature.get());
-        FUZZ_REQUIRE(attributes);
-        KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        FUZZ_REQUIRE(SUCCEEDED(attributes->SetConstraint(constraint.get())));
+        std::vector<KyrBaseUnknown_var> elements;
+        KyrIDrwDimDimension_var dimension = MakeDistance(drawing, elements);
+        FUZZ_REQUIRE(dimension);
+        KyrBaseUnknown* holder = nullptr;
+        FUZZ_REQUIRE(SUCCEEDED(dimension->GetConstraintOrParameter(holder)) && holder);
+        KyrBaseUnknown_var constraint = KyrAdopt(holder);
+
+        // The parents: connectors on the two points, or none where the input says so.
         KyrSmartPtr<KyrDrwConnector> connectors[2];
         std::vector<KyrBaseUnknown_var> parents;
         for (int i = 0; i < 2; ++i) {
@@ -71,40 +127,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 continue;
             }
             connectors[i] = KyrAdopt(new KyrDrwConnector(1));
+            connectors[i]->SetConnectorFeature(true);
+            connectors[i]->AppendPointed(elements[i].get());
             connectors[i]->SetAssociativity(records[i]);
             parents.push_back(KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connectors[i].get())));
         }
         TestGeometryConnection::Of(constraint.get()).geometries = parents;
         KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(stored[0], stored[1], constraint.get());
         TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        representation.expertType = -1;
         representation.measuresDistance = true;
-        representation.measured[0] = offered[0][0];
-        representation.measured[1] = offered[1][0];
-        KyrIDrwDimDimension_var object(dimension.feature.get());
-        FUZZ_REQUIRE(object);
-        // The new geometry follows the choices the constraint stores.
+        // The geometry follows the choices the constraint stores.
+        int time = 0;
         representation.beforeCompute = [&] {
             KyrAnnAssociativity first, second;
-            KyrDrwDimServices::GetCstAssocDataForDistanceDim(constraint, first, second);
-            representation.measured[0] = offered[0][first.GetInt(2) == 0 ? 0 : 1];
-            representation.measured[1] = offered[1][second.GetInt(2) == 0 ? 0 : 1];
+            KyrDrwDimServices::GetCstAssocDataForDistanceDim(KyrISpecObject_var(constraint.get()), first, second);
+            representation.measured[0] = offered[time][0][first.GetInt(2) == 0 ? 0 : 1];
+            representation.measured[1] = offered[time][1][second.GetInt(2) == 0 ? 0 : 1];
         };
+        KyrIDrwDimDimensionMdl_var model(dimension.get());
+        FUZZ_REQUIRE(model);
+        model->Build(10);
 
-        // The look to keep: another dimension whose line and extension lines lie on the offered points.
-        TestDimension reference = DimensionBuilder::NewDimension(drawing);
-        KyrIDrwDimDimension_var kept(reference.feature.get());
-        FUZZ_REQUIRE(kept && kept->GetDimensionLine() && kept->GetExtensionLine());
-        double a[2] = {offered[0][1].GetX(), offered[0][1].GetY()}, b[2] = {offered[1][1].GetX(), offered[1][1].GetY()};
-        double m[2] = {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2};
-        kept->GetDimensionLine()->SetPoints(a, b, m);
-        kept->GetExtensionLine()->SetPoints(a, b, m);
-
-        KyrIDrwSubscriber_var early(dimension.dimensionEarly.get());
+        // The geometry is replaced: the host marks the dimension and asks it to follow.
+        time = 1;
+        KyrIDrwSubscriber_var early(KyrDrwDimServices::GetDimensionEarly(dimension.get()).get());
         const int subscribed = early ? early->IsSubscribed() : 0;
-        KyrIDrwEltAssocOnGeom_var associated(dimension.feature.get());
+        KyrIDrwEltAssocOnGeom_var associated(dimension.get());
         FUZZ_REQUIRE(associated);
-        dimension.feature->SetUpToDate(0);
-        FUZZ_REQUIRE(associated->ReassociateOnGeometry(flags & 4 ? nullptr : reference.feature.get()) == S_OK);
+        KyrISpecObject_var(dimension.get())->SetUpToDate(0);
+        FUZZ_REQUIRE(associated->ReassociateOnGeometry(nullptr) == S_OK);
 
         for (int i = 0; i < 2; ++i) {
             if (!connectors[i]) continue;
@@ -116,10 +168,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (finite) {
             double p[3][2] = {};
-            object->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+            dimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
             for (auto& point : p) FUZZ_REQUIRE(std::isfinite(point[0]) && std::isfinite(point[1]));
         }
         if (early) FUZZ_REQUIRE(early->IsSubscribed() == subscribed);
+        representation.beforeCompute = nullptr;
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "KyrEDftGraphicDimension.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnDimension.h"
+#include "KyrIAnnDimensionGeometry.h"
 #include "KyrIAnnPresentation.h"
 #include "KyrIDft3DViewContext.h"
 #include "KyrIDftDimChamfer.h"
@@ -51,11 +52,43 @@ bool ReadLineElements(KyrIDftGraphicDimension* graphic, std::vector<LineElement>
     return true;
 }
 
-// A dimension drawn through a legacy element: not null and no annotation dimension, whose geometries (dimension
-// geometry, dimension line, carrier) this host does not give; false after a failed check.
+// A dimension drawn through a legacy element: not null and no annotation dimension (whose geometry the annotation
+// roads below read); false after a failed check.
 bool DraftingDimension(KyrIDrwDimDimension* dimension) {
     if (!KyrCheckPointer(dimension, "")) return false;
     return KyrCheckPointer(KyrIAnnDimension_var(dimension) ? nullptr : dimension, "");
+}
+
+KyrMathPoint2D Middle(const KyrMathPoint2D& a, const KyrMathPoint2D& b) {
+    return KyrMathPoint2D((a.GetX() + b.GetX()) * 0.5, (a.GetY() + b.GetY()) * 0.5);
+}
+
+// The geometry an annotation dimension is drawn with: its dimension geometry and that geometry's dimension line
+// (null when it has none); false after a failed check on a missing dimension geometry, or on a missing line when
+// one is needed.
+bool AnnotationGeometry(KyrIAnnDimension* annotation, KyrIAnnDimensionGeometry_var& geometry,
+                        KyrIAnnDimLineGeometry_var& line, bool lineNeeded) {
+    KyrBaseUnknown_var held;
+    annotation->GetDimensionGeometry(held);
+    geometry = KyrIAnnDimensionGeometry_var(held.get());
+    if (!KyrCheckPointer(geometry.get(), "")) return false;
+    KyrBaseUnknown_var lineHeld;
+    geometry->GetDimLineGeometry(lineHeld);
+    line = KyrIAnnDimLineGeometry_var(lineHeld.get());
+    return !lineNeeded || KyrCheckPointer(line.get(), "");
+}
+
+// The two points of an annotation dimension's carrier sub-part; false after a failed check.
+bool CarrierPoints(KyrIAnnDimension* annotation, KyrMathPoint2D& first, KyrMathPoint2D& second) {
+    KyrIAnnDimensionGeometry_var geometry;
+    KyrIAnnDimLineGeometry_var line;
+    if (!AnnotationGeometry(annotation, geometry, line, true)) return false;
+    KyrBaseUnknown_var held;
+    line->GetCarrier(held);
+    KyrIAnnDimCarrier_var carrier(held.get());
+    if (!KyrCheckPointer(carrier.get(), "")) return false;
+    carrier->GetPoints(first, second);
+    return true;
 }
 
 // The drawn line elements of a drafting dimension; false after a failed check.
@@ -197,6 +230,36 @@ int KyrDrwDimDimensionGraphicServices::GetDimLinePoints(KyrIDrwDimDimension* dim
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(KyrIDrwDimDimension* dimension, KyrMathPoint2D& middle,
                                                                  KyrMathVector2D& direction) {
+    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
+    if (KyrIAnnDimension_var annotation{dimension}) {
+        KyrIAnnDimensionGeometry_var geometry;
+        KyrIAnnDimLineGeometry_var line;
+        if (!AnnotationGeometry(annotation.get(), geometry, line, false)) return E_UNEXPECTED;
+        if (line) {
+            KyrMathPoint2D p1, p2;
+            line->GetExtremities(p1, p2);
+            geometry->GetExtremities(p1, p2);
+            const int kind = line->GetKind();
+            middle = Middle(p1, p2);
+            // On an arc the middle is brought onto the arc, at the radius of the first extremity.
+            if (kind == 1) {
+                KyrMathPoint2D centre;
+                line->GetArcCenter(centre);
+                const double radius = (p1 - centre).Norm();
+                const KyrMathVector2D towards = Unit(middle - centre) * radius;
+                middle = KyrMathPoint2D(centre.GetX() + towards.GetX(), centre.GetY() + towards.GetY());
+            }
+            direction = Unit(p2 - p1);
+            return S_OK;
+        }
+        KyrBaseUnknown_var held;
+        annotation->GetOtherGeometry(held);
+        KyrIAnnPointGeometry_var other(held.get());
+        if (!KyrCheckPointer(other.get(), "")) return E_UNEXPECTED;
+        other->GetPoint(middle);
+        direction = KyrMathVector2D(0.0, 1.0);
+        return S_OK;
+    }
     if (!DraftingDimension(dimension)) return E_UNEXPECTED;
     KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
     if (KyrIDrwDimDimensionLineLinear_var linear{line.get()})
@@ -317,6 +380,22 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetEndPointOfValueComponent(KyrIDrwDi
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(KyrIDrwDimDimension* dimension,
                                                                         KyrMathPoint2D& point) {
+    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
+    if (KyrIAnnDimension_var annotation{dimension}) {
+        KyrIAnnDimensionGeometry_var geometry;
+        KyrIAnnDimLineGeometry_var line;
+        if (!AnnotationGeometry(annotation.get(), geometry, line, true)) return E_UNEXPECTED;
+        // An empty list has no first point: the middle of the extremities is answered as when the list fails.
+        std::vector<KyrMathPoint2D> points;
+        if (SUCCEEDED(line->GetSecondaryPartPoints(points)) && !points.empty()) {
+            point = points.front();
+            return S_OK;
+        }
+        KyrMathPoint2D first, second;
+        geometry->GetExtremities(first, second);
+        point = Middle(first, second);
+        return S_FALSE;
+    }
     std::vector<LineElement> elements;
     if (!DrawnLineElements(dimension, elements)) return E_UNEXPECTED;
     for (const LineElement& e : elements)
@@ -326,6 +405,10 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetStartPointOfSecondaryPart(KyrIDrwD
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(KyrIDrwDimDimension* dimension,
                                                                         KyrMathPoint2D& p1, KyrMathPoint2D& p2) {
+    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
+    // The carrier's first point is the leader's end at p2, its second the one at p1.
+    if (KyrIAnnDimension_var annotation{dimension})
+        return CarrierPoints(annotation.get(), p2, p1) ? S_OK : E_UNEXPECTED;
     std::vector<LineElement> elements;
     if (!DrawnLineElements(dimension, elements)) return E_UNEXPECTED;
     for (const LineElement& e : elements)
@@ -339,6 +422,11 @@ HRESULT KyrDrwDimDimensionGraphicServices::GetMainLeaderPartExtremities(KyrIDrwD
 
 HRESULT KyrDrwDimDimensionGraphicServices::GetValuePositionOnCarrierSubPart(KyrIDrwDimDimension* dimension,
                                                                             KyrMathPoint2D& point) {
+    if (!KyrCheckPointer(dimension, "")) return E_UNEXPECTED;
+    if (KyrIAnnDimension_var annotation{dimension}) {
+        KyrMathPoint2D first;
+        return CarrierPoints(annotation.get(), first, point) ? S_OK : E_UNEXPECTED;
+    }
     if (!DraftingDimension(dimension)) return E_UNEXPECTED;
     KyrIDrwDrwDimMdl_var model(dimension);
     if (!KyrCheckPointer(model.get(), "")) return E_UNEXPECTED;

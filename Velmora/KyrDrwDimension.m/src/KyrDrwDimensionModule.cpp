@@ -27,6 +27,7 @@
 #include "KyrEDftDimChamfer.h"
 #include "KyrEDftMirroringAxisForDim.h"
 #include "KyrEDrwDimEltAssocOnGeom.h"
+#include "KyrEAnnMigrate.h"
 #include "KyrEDrwDimAnnIsolate.h"
 #include "KyrDrwDimDimensionForOrientable.h"
 #include "KyrDrwDimDimensionForMarkupable.h"
@@ -155,6 +156,8 @@ KyrRegModule KyrDrwDimensionModule() {
         KyrBOAEntry(KyrIDrwEltAssocOnGeom, KyrEDrwDimEltAssocOnGeom, "DrwDimension"),
         // Isolating a dimension from the geometry it was made from.
         KyrBOAEntry(KyrIAnnIsolate, KyrEDrwDimAnnIsolate, "DrwDimension"),
+        // Rebuilding a dimension as an annotation dimension on the same geometry.
+        KyrBOAEntry(KyrIAnnMigrate, KyrEAnnMigrate, "DrwDimension"),
         // The orientation of the markups placed next to a dimension.
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDimDimensionForOrientable, "DrwDimension"),
         // The positions of the markups attached to a dimension.

@@ -3,6 +3,7 @@
 #include "KyrAnnDescription.h"
 #include "KyrCstModes.h"
 #include "KyrDictionary.h"
+#include "KyrError.h"
 #include "KyrHostSession.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrICst.h"
@@ -124,8 +125,10 @@ public:
         auto& state = State();
         if (auto found = state.constraints.find(feature); found != state.constraints.end())
             TestCallJournal::Record("Delete " + found->second.name);
-        else if (auto connector = state.connectors.find(feature); connector != state.connectors.end())
+        else if (auto connector = state.connectors.find(feature); connector != state.connectors.end()) {
             TestCallJournal::Record("Delete " + connector->second.name);
+            if (connector->second.removalRaises) KyrError::ThrowSmartPtr(new KyrError("connector removal refused"));
+        }
         KyrSpecLifeCycleObjectExt::remove(mode);
     }
 };

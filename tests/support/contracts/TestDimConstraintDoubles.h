@@ -53,6 +53,8 @@ struct TestConnectorData {
     int kind = 1;
     HRESULT kindStatus = S_OK;                 // E_NOTIMPL: the kind is left as the caller preset it
     std::vector<KyrBaseUnknown_var> elements;  // what GetElements answers (the geometry it stands on)
+    // Its removal raises a host error once recorded.
+    bool removalRaises = false;
 };
 
 namespace TestDimConstraint {

@@ -194,7 +194,7 @@ namespace TestDimRepresentation {
 void Attach() {
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIDrwDimRepresentation,
-        [] { return static_cast<KyrBaseUnknown*>(new Representation); }, &CastRepresentation);
+        [] { return static_cast<KyrBaseUnknown*>(new Representation); }, &CastRepresentation, true);
 }
 
 TestRepresentationData& Of(KyrBaseUnknown* constraint) {

@@ -19,10 +19,12 @@
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrICst.h"
 #include "KyrIDimCst.h"
+#include "KyrIDrwDimRepresentation.h"
 
 namespace {
 struct ConnectionState : KyrSessionState {
     std::map<KyrBaseUnknown*, TestConnectionData> connections;
+    std::vector<std::string> modesSet;
 };
 
 const char* const kProxyRole = "IsAProxyOf";
@@ -86,7 +88,10 @@ public:
     TestConnectionData& Data() { return TestGeometryConnection::Of(this); }
     int GetCstType() override { return Data().constraintType; }
     KyrUnicodeString GetCstMode() override { return KyrUnicodeString(Data().mode.c_str()); }
-    void SetCstMode(KyrUnicodeString mode) override { Data().mode = mode.ConvertToChar(); }
+    void SetCstMode(KyrUnicodeString mode) override {
+        Data().mode = mode.ConvertToChar();
+        TestGeometryConnection::ModesSet().push_back(Data().mode);
+    }
     KyrBaseUnknown_var GetCstElement(int index) override {
         auto& geometries = Data().geometries;
         if (index < 1 || index > static_cast<int>(geometries.size())) return nullptr;
@@ -135,6 +140,14 @@ public:
     void SetDimCstInteger(int sector) override {
         Data().sectorsGiven.push_back(sector);
         Data().angleSector = sector;
+    }
+    // Its three geometric elements: the connection's first three geometries.
+    HRESULT GetDimCstElements(KyrBaseUnknown_var& first, KyrBaseUnknown_var& second, KyrBaseUnknown_var& third,
+                              KyrIContainer*) override {
+        const std::vector<KyrBaseUnknown_var>& geometries = Data().geometries;
+        KyrBaseUnknown_var* outputs[3] = {&first, &second, &third};
+        for (size_t i = 0; i < 3; ++i) *outputs[i] = i < geometries.size() ? geometries[i] : nullptr;
+        return S_OK;
     }
 };
 
@@ -221,6 +234,11 @@ void Attach() {
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrI2DHybConstraint,
         [] { return static_cast<KyrBaseUnknown*>(new HybridConstraint); }, &CastHybrid, true);
+    // Represented as a geometry connection in its view (what the dimension's numerical properties make for it),
+    // not as the 2D constraint it also is.
+    KyrDictionary::AttachFake(
+        "TestGeometryConnection", IID_KyrIDrwDimRepresentation, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
     if (const KyrDictionaryEntry* handler = LibraryHandler())
         KyrDictionary::AttachFake(
             "TestGeometryConnection", IID_KyrIAnnDimConstraintGeomHandler,
@@ -239,6 +257,10 @@ void SetValueParameters(KyrBaseUnknown* connection, const std::vector<double>& v
     parameters.clear();
     for (double value : values)
         parameters.push_back(KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", value)).get()));
+}
+
+std::vector<std::string>& ModesSet() {
+    return KyrHostSession::State<ConnectionState>().modesSet;
 }
 
 TestConnectionData& Of(KyrBaseUnknown* connection) {

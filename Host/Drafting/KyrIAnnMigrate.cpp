@@ -1,0 +1,4 @@
+#include "KyrIAnnMigrate.h"
+
+const KyrIID IID_KyrIAnnMigrate = {0x3b7e52a1, 0x90c4, 0x4f1d, {0x8e, 0x27, 0x5a, 0x61, 0x0c, 0xd4, 0x93, 0x15}};
+KyrImplementInterface(KyrIAnnMigrate, IID_KyrIAnnMigrate);
