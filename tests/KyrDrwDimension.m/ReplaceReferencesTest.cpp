@@ -10,7 +10,6 @@
 #include "CreationScene.h"
 #include "KyrAnnApplicativeConnectorStandIn.h"
 #include "KyrCntrTopoUtilities.h"
-#include "KyrCstModes.h"
 #include "KyrDictionary.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
@@ -25,6 +24,7 @@
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
 #include "KyrSpecObject.h"
+#include "contracts/TestDrivingDimension.h"
 
 namespace {
 struct RefreshRecord : KyrSessionState {
@@ -67,6 +67,7 @@ class ReplaceReferencesTest : public CreationScene {
 protected:
     // A distance made by the view's factory between the lines y = 0 and y = 4.
     void SetUp() override {
+        TestDrivingDimension::AttachHandlerDouble();
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kFeature>>("DrwDimension", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kEarly>>("KyrDrwDimensionEarly", true)));
         Line({0.0, 0.0}, {10.0, 0.0});
@@ -86,7 +87,6 @@ protected:
         KyrIDrwSubscriber_var(dimension.get())->Subscribe();
         KyrIDrwSubscriber_var(KyrDrwDimServices::GetDimensionEarly(dimension.get()).get())->Subscribe();
         Journal().clear();
-        TestGeometryConnection::ModesSet().clear();
     }
     static std::vector<std::string>& Journal() { return KyrHostSession::State<SubscriptionRecord>().journal; }
     // The early object unsubscribed first, then the feature; at the end the feature subscribed, then the early
@@ -135,22 +135,9 @@ protected:
         dimension->GetValue()->GetPosition(&position);
         return position;
     }
-    // The dimension drives its geometry: its constraint is driving.
-    void Drive() { TestGeometryConnection::Of(old.get()).mode = KyrCstVal_Mode_Constrained.ConvertToChar(); }
-    // The modes written to the constraints since the set-up: 1 measured, 2 driving.
-    static std::vector<int> ModesSet() {
-        std::vector<int> modes;
-        for (const std::string& mode : TestGeometryConnection::ModesSet())
-            modes.push_back(mode == KyrCstVal_Mode_Constrained.ConvertToChar() ? 2
-                            : mode == KyrCstVal_Mode_Measured.ConvertToChar()  ? 1
-                                                                               : 0);
-        return modes;
-    }
-    // The mode of the dimension's constraint now: 1 measured, 2 driving.
-    int Mode() {
-        KyrBaseUnknown_var now = Constraint();
-        return now && TestGeometryConnection::Of(now.get()).mode == KyrCstVal_Mode_Constrained.ConvertToChar() ? 2 : 1;
-    }
+    // The dimension drives its geometry (the dimension's handler double answers the mode).
+    void Drive() { TestDrivingDimension::Of(dimension.get()).constraintMode = 2; }
+    std::vector<int>& ModesSet() { return TestDrivingDimension::Of(dimension.get()).modesSet; }
     // The old connection is the dimension's still, whole and alive.
     void ExpectOldConnectionKept() {
         KyrBaseUnknown_var now = Constraint();
@@ -230,7 +217,7 @@ TEST_F(ReplaceReferencesTest, ADrivingDimensionIsMeasuredMeanwhileThenDrivesAgai
     SelectOtherLines();
     ASSERT_EQ(S_OK, Model()->ReplaceReferences(selections, 1));
     EXPECT_EQ((std::vector<int>{1, 2}), ModesSet());
-    EXPECT_EQ(2, Mode());
+    EXPECT_EQ(2, TestDrivingDimension::Of(dimension.get()).constraintMode);
     EXPECT_EQ(1, KyrHostSession::State<RefreshRecord>().refreshes);
     const auto& calls = TestViewSketch::Data().calls;
     EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "RefreshEditor"));
@@ -246,7 +233,7 @@ TEST_F(ReplaceReferencesTest, AFailedToolboxLeavesTheDimensionDrivingOnItsOldCon
     EXPECT_EQ(E_FAIL, Model()->ReplaceReferences(selections, 1));
     TestViewLegacyServices::Refuse(false);
     EXPECT_EQ((std::vector<int>{1, 2}), ModesSet());
-    EXPECT_EQ(2, Mode());
+    EXPECT_EQ(2, TestDrivingDimension::Of(dimension.get()).constraintMode);
     ExpectOldConnectionKept();
     EXPECT_EQ(0, TestGeometryConnection::Of(old.get()).definitionRemovals);
     EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
@@ -266,7 +253,7 @@ TEST_F(ReplaceReferencesTest, AFailureOnTheOldConnectionSubscribesAndDrivesAgain
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Drive();
-        TestGeometryConnection::ModesSet().clear();
+        ModesSet().clear();
         TestGeometryConnection::Of(old.get()).definitionRemovalStatus = c.removal;
         TestGeometryConnection::Of(old.get()).removeTargetsStatus = c.emptying;
         SelectOtherLines();

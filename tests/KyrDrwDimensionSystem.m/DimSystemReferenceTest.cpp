@@ -26,6 +26,8 @@
 
 class DimSystemReference : public DimSystemFixture {
 protected:
+    // What the system hands its line-up is read from the recording one.
+    DimSystemReference() { lineUpDouble = true; }
     void SetUp() override {
         DimSystemFixture::SetUp();
         AttachDimensionContracts();

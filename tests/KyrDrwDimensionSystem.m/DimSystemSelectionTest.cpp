@@ -79,6 +79,8 @@ TEST_F(DimSystemSelection, ASelectionOfAnotherKindIsRefused) {
 // A stacked system whose first member stands on a 2D constraint: the constraint's first element is the reference.
 class DimSystemSelectionOnConstraint : public DimSystemFixture {
 protected:
+    // What the system hands its line-up is read from the recording one.
+    DimSystemSelectionOnConstraint() { lineUpDouble = true; }
     void SetUp() override {
         DimSystemFixture::SetUp();
         AttachDimensionContractsWithLibraryHandler();

@@ -18,6 +18,7 @@
 
 namespace {
 struct RepresentationState : KyrSessionState {
+    bool attached = false;
     std::map<KyrBaseUnknown*, TestRepresentationData> representations;
 };
 
@@ -195,6 +196,11 @@ void Attach() {
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIDrwDimRepresentation,
         [] { return static_cast<KyrBaseUnknown*>(new Representation); }, &CastRepresentation, true);
+    KyrHostSession::State<RepresentationState>().attached = true;
+}
+
+bool Attached() {
+    return KyrHostSession::State<RepresentationState>().attached;
 }
 
 TestRepresentationData& Of(KyrBaseUnknown* constraint) {

@@ -78,8 +78,10 @@ struct TestRepresentationData {
 };
 
 namespace TestDimRepresentation {
-// Makes the session's "TestGeometryConnection" features answer the representation.
+// Makes the session's "TestGeometryConnection" features answer the representation (in place of any other).
 void Attach();
+// Whether Attach was called in this session.
+bool Attached();
 // The data the representation of a constraint answers (set by the test).
 TestRepresentationData& Of(KyrBaseUnknown* constraint);
 }  // namespace TestDimRepresentation

@@ -1,6 +1,7 @@
 // What a dimension feature answers of its driving state until the driving services are built: the
 // driving-dimension services, answering from data a test sets per dimension. The dimension's constraint mode is
-// that of a real constraint it is tied to (Drive), read by the library's own constraint-geometry handler.
+// that of a real constraint it is tied to (Drive); a handler double remains for the one unit that needs the mode
+// sequence a handler is asked (AttachHandlerDouble).
 #pragma once
 #include <vector>
 
@@ -9,7 +10,11 @@
 class KyrMfCst;
 
 struct TestDrivingData {
-    bool services = true;  // whether it answers the driving-dimension services
+    bool handler = true;           // whether the handler double answers (AttachHandlerDouble)
+    bool services = true;          // whether it answers the driving-dimension services
+    int constraintMode = 1;        // 1 measured, 2 constrained
+    HRESULT setModeStatus = S_OK;  // what SetConstraintMode answers; a failure leaves the mode
+    std::vector<int> modesSet;     // the modes asked of SetConstraintMode, in order
     int canDrive = 1;
     double drivingValue = 0.0;
     HRESULT setValueStatus = S_OK;     // what SetDrivingValue answers
@@ -22,6 +27,8 @@ namespace TestDrivingDimension {
 // handler.
 void Attach();
 void AttachServices();
+// Replaces the library's handler on the session's dimensions by a double answering the data's constraint mode.
+void AttachHandlerDouble();
 // Gives the constraint the dimension is tied to the mode (2 driving, any other measured); a dimension tied to none
 // is first tied to a new 2D distance of two points in its container. The constraint.
 KyrMfCst* Drive(KyrBaseUnknown* dimension, int mode);

@@ -20,11 +20,11 @@
 #include "KyrICst.h"
 #include "KyrIDimCst.h"
 #include "KyrIDrwDimRepresentation.h"
+#include "contracts/TestDimRepresentation.h"
 
 namespace {
 struct ConnectionState : KyrSessionState {
     std::map<KyrBaseUnknown*, TestConnectionData> connections;
-    std::vector<std::string> modesSet;
 };
 
 const char* const kProxyRole = "IsAProxyOf";
@@ -88,10 +88,7 @@ public:
     TestConnectionData& Data() { return TestGeometryConnection::Of(this); }
     int GetCstType() override { return Data().constraintType; }
     KyrUnicodeString GetCstMode() override { return KyrUnicodeString(Data().mode.c_str()); }
-    void SetCstMode(KyrUnicodeString mode) override {
-        Data().mode = mode.ConvertToChar();
-        TestGeometryConnection::ModesSet().push_back(Data().mode);
-    }
+    void SetCstMode(KyrUnicodeString mode) override { Data().mode = mode.ConvertToChar(); }
     KyrBaseUnknown_var GetCstElement(int index) override {
         auto& geometries = Data().geometries;
         if (index < 1 || index > static_cast<int>(geometries.size())) return nullptr;
@@ -235,10 +232,12 @@ void Attach() {
         "TestGeometryConnection", IID_KyrI2DHybConstraint,
         [] { return static_cast<KyrBaseUnknown*>(new HybridConstraint); }, &CastHybrid, true);
     // Represented as a geometry connection in its view (what the dimension's numerical properties make for it),
-    // not as the 2D constraint it also is.
-    KyrDictionary::AttachFake(
-        "TestGeometryConnection", IID_KyrIDrwDimRepresentation, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
-        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    // not as the 2D constraint it also is, unless the representation double answers.
+    if (!TestDimRepresentation::Attached())
+        KyrDictionary::AttachFake(
+            "TestGeometryConnection", IID_KyrIDrwDimRepresentation,
+            [] { return static_cast<KyrBaseUnknown*>(nullptr); }, [](KyrBaseUnknown*) -> void* { return nullptr; },
+            true);
     if (const KyrDictionaryEntry* handler = LibraryHandler())
         KyrDictionary::AttachFake(
             "TestGeometryConnection", IID_KyrIAnnDimConstraintGeomHandler,
@@ -257,10 +256,6 @@ void SetValueParameters(KyrBaseUnknown* connection, const std::vector<double>& v
     parameters.clear();
     for (double value : values)
         parameters.push_back(KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", value)).get()));
-}
-
-std::vector<std::string>& ModesSet() {
-    return KyrHostSession::State<ConnectionState>().modesSet;
 }
 
 TestConnectionData& Of(KyrBaseUnknown* connection) {

@@ -55,8 +55,6 @@ namespace TestGeometryConnection {
 void Attach();
 // The data a connection answers (set by the test).
 TestConnectionData& Of(KyrBaseUnknown* connection);
-// The modes written to the session's connections (SetCstMode), in order.
-std::vector<std::string>& ModesSet();
 // Gives the constraint value parameters of the values given (metres and radians), in order.
 void SetValueParameters(KyrBaseUnknown* connection, const std::vector<double>& values);
 // Gives the connection the link attribute "IsAProxyOf" and, with a pointed descriptor, keeps there a new contextual
