@@ -10,3 +10,7 @@ KyrISpecObject* KyrIPnxParmFactory::CreateLength(const char*, double) {
 KyrISpecObject* KyrIPnxParmFactory::CreateAngle(const char*, double) {
     return nullptr;
 }
+
+KyrISpecObject* KyrIPnxParmFactory::CreateString(const char*, const KyrUnicodeString&) {
+    return nullptr;
+}

@@ -15,5 +15,7 @@ public:
     // A new angle parameter of that name and value (radians); caller's reference, null for a null name. By
     // default none.
     virtual KyrISpecObject* CreateAngle(const char* name, double value);
+    // A new text parameter of that name and text; caller's reference, null for a null name. By default none.
+    virtual KyrISpecObject* CreateString(const char* name, const KyrUnicodeString& text);
 };
 typedef KyrSmartPtr<KyrIPnxParmFactory> KyrIPnxParmFactory_var;

@@ -45,6 +45,11 @@ public:
         parameter->SetMagnitude(KyrParmDictionary::AngleType());
         return static_cast<KyrISpecObject*>(parameter);
     }
+    KyrISpecObject* CreateString(const char* name, const KyrUnicodeString& text) override {
+        if (!name) return nullptr;
+        KyrSmartPtr<KyrPnxParm> parameter = KyrPnxParm::MakeText(name, text);
+        return static_cast<KyrISpecObject*>(parameter.Detach());
+    }
 };
 
 KyrImplementClass(KyrPnxMagnitudeStandIn, Implementation, KyrBaseUnknown, KyrNull);

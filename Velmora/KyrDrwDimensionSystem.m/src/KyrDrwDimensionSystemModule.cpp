@@ -1,5 +1,7 @@
 // Registration entries of the dimension-system module.
+#include "KyrDrwDimSysModelEvents.h"
 #include "KyrDrwDimSystem.h"
+#include "KyrDrwDimSystemBehaviours.h"
 #include "KyrDrwDimSystemFeat.h"
 #include "KyrDrwDimSystemMdl.h"
 #include "KyrDrwDimSystemPro.h"
@@ -14,6 +16,14 @@ KyrRegModule KyrDrwDimensionSystemModule() {
         KyrBOAEntry(KyrIDrwDimSystemMdl, KyrDrwDimSystemMdl, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwDimSystem, KyrDrwDimSystem, "DrwDimSystem"),
         KyrTIEEntry(KyrIDrwDimSystemPro, KyrDrwDimSystemPro, "DrwDimSystem"),
+        KyrTIEEntry(KyrIModelEvents, KyrDrwDimSysModelEvents, "DrwDimSystem"),
+        KyrBOAEntry(KyrIDrwForLocalRef, KyrDrwDimSystemForLocalRef, "DrwDimSystem"),
+        KyrBOAEntry(KyrIDrwUndoRedo, KyrDrwDimSystemUndoRedo, "DrwDimSystem"),
+        KyrBOAEntry(KyrI2DSubstituteColor, KyrEDimSystem2DSubstituteColor, "DrwDimSystem"),
+        KyrBOAEntry(KyrIAlias, KyrEDrwDimSystemAlias, "DrwDimSystem"),
+        KyrTIEEntry(KyrIInstance, KyrEDrwDimSystemInstance, "DrwDimSystem"),
+        KyrTIEEntry(KyrIInstanceAttributes, KyrEDrwDimSystemInstance, "DrwDimSystem"),
+        KyrTIEEntry(KyrIParmPublisher, KyrEDrwDimSystemInstance, "DrwDimSystem"),
     };
     return {"KyrDrwDimensionSystem.m", entries, sizeof entries / sizeof entries[0]};
 }

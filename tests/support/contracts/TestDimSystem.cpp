@@ -202,6 +202,11 @@ void TestDimSystem::Attach() {
                               &KyrCastTo<KyrIDrwDimSystemMdl, TestDimSystem>, true);
 }
 
+HRESULT TestDimSystem::ResetEngine() {
+    Of(GetImpl()).calls.push_back("ResetEngine");
+    return S_OK;
+}
+
 void TestDimSystem::AttachLineUp() {
     auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimLineUp*>(new TestDimSystem)); };
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,

@@ -28,7 +28,8 @@ struct TestDimSystemMembers {
     std::optional<double> positioningGap, valueOffset;
     // The operations of the system, its model and its line-up, in order ("SetSystemType", "SetOffsetMode",
     // "SetPositioningGap", "SetValueAlignment", "SetValueOffset", "SetFunnelMode", "CreateSystemDimensions",
-    // "AlignValues", "LineUp", "AddDimension", "RemoveDimension", "SetValueAlignmentData", "AddFunnel").
+    // "AlignValues", "LineUp", "AddDimension", "RemoveDimension", "SetValueAlignmentData", "AddFunnel",
+    // "ResetEngine").
     std::vector<std::string> calls;
     // What the line-up was given: the dimensions added and removed (implementation objects), the alignment data
     // and the funnel flags.
@@ -62,6 +63,8 @@ public:
     HRESULT RemoveDimension(KyrBaseUnknown* dimension) override;
     HRESULT SetValueAlignmentData(int alignment, double offset) override;
     HRESULT AddFunnel(unsigned char flag) override;
+    // Recorded ("ResetEngine"); S_OK.
+    HRESULT ResetEngine() override;
     // The system's first member (from its stored list when it has one, else the members set by the test).
     HRESULT GetBaseDimension(KyrBaseUnknown** base) override;
     // The model's settings (the line-up's offset mode is another operation).

@@ -1,0 +1,3 @@
+#include "KyrDrwDimSystemTraces.h"
+
+KyrTrace g_annModelEvents("AnnModelEvents", "", 0, "STDERR", 1024);
