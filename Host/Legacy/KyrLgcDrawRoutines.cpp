@@ -249,6 +249,13 @@ void v2sco1(int* element, int* word, int* codeVisu, int* flag1, int* count, int*
     }
     state.open = number;
     if (codeVisu) *codeVisu = state.current.codeVisu;
+    KyrvaModel* current = KyrLgcState::Get().current;
+    KyrLgcElement* system = current && number > 0 ? current->GetElement(number) : nullptr;
+    if (system && system->alive && system->IsDimSystem()) {
+        // A dimension system: its declared sub-element count and the word of its sub-elements.
+        if (count) *count = system->systemCount;
+        if (word) *word = system->systemWord;
+    }
 }
 
 void v2sco4() {
@@ -538,9 +545,15 @@ KyrUnicodeString SymbolToString(const char*, const unsigned char* bytes, int cou
     std::u16string characters;
     for (int i = 0; bytes && i < count; ++i) {
         switch (bytes[i]) {
-            case 0xEF: characters.push_back(u'\u25CB'); break;
-            case 0xF5: characters.push_back(u'\u2300'); break;
-            default: characters.push_back(static_cast<char16_t>(bytes[i])); break;
+            case 0xEF:
+                characters.push_back(u'\u25CB');
+                break;
+            case 0xF5:
+                characters.push_back(u'\u2300');
+                break;
+            default:
+                characters.push_back(static_cast<char16_t>(bytes[i]));
+                break;
         }
     }
     KyrUnicodeString text;
