@@ -1,4 +1,5 @@
 // Registration entries of the dimension-system module.
+#include "KyrDimSystemVisu.h"
 #include "KyrDrwDimSysModelEvents.h"
 #include "KyrDrwDimSystem.h"
 #include "KyrDrwDimSystemBehaviours.h"
@@ -24,6 +25,8 @@ KyrRegModule KyrDrwDimensionSystemModule() {
         KyrTIEEntry(KyrIInstance, KyrEDrwDimSystemInstance, "DrwDimSystem"),
         KyrTIEEntry(KyrIInstanceAttributes, KyrEDrwDimSystemInstance, "DrwDimSystem"),
         KyrTIEEntry(KyrIParmPublisher, KyrEDrwDimSystemInstance, "DrwDimSystem"),
+        KyrTIEEntry(KyrI2DGeoVisu, KyrDimSystemVisu, "DrwDimSystem"),
+        KyrTIEEntry(KyrIDftDittoVisu, KyrDimSystemVisu, "DrwDimSystem"),
     };
     return {"KyrDrwDimensionSystem.m", entries, sizeof entries / sizeof entries[0]};
 }
