@@ -3,8 +3,8 @@
 KyrImplementClass(KyrExtIModelEvents, DataExtension, KyrBaseUnknown, KyrNull);
 
 KyrExtIModelEvents::~KyrExtIModelEvents() {
-    for (const Subscription& subscription : _subscriptions)
-        RemoveCallback(this, subscription.dispatcher, subscription.id);
+    // A child's dispatcher may be gone already (its callbacks with it): the callbacks are known by identifier only.
+    for (const Subscription& subscription : _subscriptions) RemoveCallback(this, nullptr, subscription.id);
 }
 
 HRESULT KyrExtIModelEvents::ConnectTo(KyrBaseUnknown* child) {
@@ -22,7 +22,7 @@ HRESULT KyrExtIModelEvents::ConnectTo(KyrBaseUnknown* child) {
         },
         child->GetImpl());
     if (!id) return E_FAIL;
-    _subscriptions.push_back({identity, dispatcher, id});
+    _subscriptions.push_back({identity, id});
     return S_OK;
 }
 
@@ -31,7 +31,7 @@ HRESULT KyrExtIModelEvents::DisconnectFrom(KyrBaseUnknown* child) {
     const void* identity = child->GetImpl();
     for (auto it = _subscriptions.begin(); it != _subscriptions.end(); ++it) {
         if (it->child != identity) continue;
-        RemoveCallback(this, it->dispatcher, it->id);
+        RemoveCallback(this, nullptr, it->id);
         _subscriptions.erase(it);
         return S_OK;
     }

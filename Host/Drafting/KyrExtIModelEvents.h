@@ -34,7 +34,6 @@ public:
 private:
     struct Subscription {
         const void* child;
-        KyrNotificationDispatcher* dispatcher;
         KyrCallback id;
     };
     std::vector<Subscription> _subscriptions;
