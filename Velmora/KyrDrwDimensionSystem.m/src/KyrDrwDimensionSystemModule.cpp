@@ -1,6 +1,7 @@
 // Registration entries of the dimension-system module.
 #include "KyrDimSystemVisu.h"
 #include "KyrDrwDimSysModelEvents.h"
+#include "KyrDrwDimSysTextProperties.h"
 #include "KyrDrwDimSystem.h"
 #include "KyrDrwDimSystemBehaviours.h"
 #include "KyrDrwDimSystemFeat.h"
@@ -27,6 +28,7 @@ KyrRegModule KyrDrwDimensionSystemModule() {
         KyrTIEEntry(KyrIParmPublisher, KyrEDrwDimSystemInstance, "DrwDimSystem"),
         KyrTIEEntry(KyrI2DGeoVisu, KyrDimSystemVisu, "DrwDimSystem"),
         KyrTIEEntry(KyrIDftDittoVisu, KyrDimSystemVisu, "DrwDimSystem"),
+        KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimSysTextProperties, "DrwDimSystem"),
     };
     return {"KyrDrwDimensionSystem.m", entries, sizeof entries / sizeof entries[0]};
 }
