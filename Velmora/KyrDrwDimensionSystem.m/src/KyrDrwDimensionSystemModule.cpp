@@ -2,6 +2,7 @@
 #include "KyrDimSystemVisu.h"
 #include "KyrDrwDimSysModelEvents.h"
 #include "KyrDrwDimSysTextProperties.h"
+#include "KyrDrwDimSystemNumProperties.h"
 #include "KyrDrwDimSystem.h"
 #include "KyrDrwDimSystemBehaviours.h"
 #include "KyrDrwDimSystemFeat.h"
@@ -29,6 +30,7 @@ KyrRegModule KyrDrwDimensionSystemModule() {
         KyrTIEEntry(KyrI2DGeoVisu, KyrDimSystemVisu, "DrwDimSystem"),
         KyrTIEEntry(KyrIDftDittoVisu, KyrDimSystemVisu, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimSysTextProperties, "DrwDimSystem"),
+        KyrBOAEntry(KyrIDrwNumericalProperties, KyrDrwDimSystemNumProperties, "DrwDimSystem"),
     };
     return {"KyrDrwDimensionSystem.m", entries, sizeof entries / sizeof entries[0]};
 }
