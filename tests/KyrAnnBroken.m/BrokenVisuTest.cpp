@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -533,6 +534,52 @@ TEST_F(BrokenVisu, ABreakOfADimensionSystemDrawsTheSystemsSubElements) {
     rep->Destroy();
     EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(0, KyrLgcState::Get().prjDepth);
+}
+
+TEST_F(BrokenVisu, ASystemBreakDrawsOnlyThePlausibleSubElementsItHolds) {
+    const char* const systemSource = "Velmora\\KyrDrwDimensionSystem.m\\src\\Kyr2DDimensionsSystemRep";
+    struct Case {
+        const char* name;
+        int count;
+        size_t stored;  // dimensions the legacy system holds
+        size_t children;
+        bool check;
+    };
+    const Case cases[] = {
+        {"a negative count", -1, 2, 0, true},
+        {"a count past the largest believed", Kyr2DDimensionsSystemRep::MaxSubElements + 1, 2, 0, true},
+        {"the largest int", std::numeric_limits<int>::max(), 2, 0, true},
+        {"no sub-elements", 0, 2, 0, false},
+        {"more declared than held: each drawn, the missing one empty", 3, 2, 3, false},
+        {"fewer declared than held", 1, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Break b = Make(3);
+        Place(b, 1.0, 0.0, 2.0, 2.0);
+        KyrLgcElement* system = model->GetElement(b.element);
+        system->systemMembers.clear();
+        for (size_t i = 0; i < c.stored; ++i)
+            system->systemMembers.push_back(model->CreateElement(KyrLgcDimensionType).number);
+        system->systemCount = c.count;
+        system->systemWord = b.element;
+        ClearChecks();
+        KyrRep* rep = Build(b);
+        ASSERT_NE(nullptr, rep);
+        auto* bag = dynamic_cast<Kyr2DBagRep*>(rep);
+        ASSERT_NE(nullptr, bag);
+        ASSERT_EQ(1u, bag->GetChildren().size());
+        auto* drawn = dynamic_cast<Kyr2DDimensionsSystemRep*>(bag->GetChildren()[0]);
+        ASSERT_NE(nullptr, drawn);
+        EXPECT_EQ(c.children, drawn->GetChildren().size());
+        rep->Destroy();
+        if (c.check) {
+            ASSERT_EQ(1u, Checks().size());
+            EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", systemSource}), Checks()[0]);
+        } else {
+            EXPECT_TRUE(Checks().empty());
+        }
+    }
 }
 
 TEST_F(BrokenVisu, AStatusColourChangeRecoloursThePlainAndTheBaggedBreak) {

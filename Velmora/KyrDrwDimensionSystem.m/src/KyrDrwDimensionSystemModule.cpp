@@ -1,4 +1,6 @@
 // Registration entries of the dimension-system module.
+#include "KyrDftElementWithStyleForDimensionSystem.h"
+#include "KyrDimSysExtIVisProperties.h"
 #include "KyrDimSystemVisu.h"
 #include "KyrDrwDimSysModelEvents.h"
 #include "KyrDrwDimSysTextProperties.h"
@@ -31,6 +33,8 @@ KyrRegModule KyrDrwDimensionSystemModule() {
         KyrTIEEntry(KyrIDftDittoVisu, KyrDimSystemVisu, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwTextProperties, KyrDrwDimSysTextProperties, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwNumericalProperties, KyrDrwDimSystemNumProperties, "DrwDimSystem"),
+        KyrTIEEntry(KyrIVisProperties, KyrDimSysExtIVisProperties, "DrwDimSystem"),
+        KyrBOAEntry(KyrIDftElementWithStyle, KyrDftElementWithStyleForDimensionSystem, "DrwDimSystem"),
     };
     return {"KyrDrwDimensionSystem.m", entries, sizeof entries / sizeof entries[0]};
 }
