@@ -7,6 +7,7 @@
 
 #include "DimensionBuilder.h"
 #include "KyrDrwView.h"
+#include "Kyr2DRep.h"
 #include "KyrExtIVisu.h"
 #include "KyrI2DGeoVisu.h"
 #include "KyrIDrwDimDimensionMdl.h"
@@ -69,6 +70,24 @@ void BM_MemberChangeReachesTheDrawnSystem(benchmark::State& state) {
         return;
     }
     KyrBaseUnknown* member = session.members[static_cast<size_t>(n / 2)]->GetImpl();
+    // The change must replace the member's child, the others staying.
+    auto* drawn = dynamic_cast<Kyr2DBagRep*>(visu->GetRep());
+    KyrI2DGeoVisu_var memberGeo(member);
+    auto* memberVisu = dynamic_cast<KyrExtIVisu*>(memberGeo.get());
+    KyrRep* before = memberVisu ? memberVisu->GetRep() : nullptr;
+    if (before) before->AddRef();
+    {
+        KyrModify modify(member, 1);
+        KyrModifySystemChild change(session.system->GetImpl(), &modify);
+        visu->ModifyRep(&change);
+    }
+    const bool replaced = drawn && before && memberVisu->GetRep() && memberVisu->GetRep() != before &&
+                          drawn->GetChildren().size() == static_cast<size_t>(n);
+    if (before) before->Release();
+    if (!replaced) {
+        state.SkipWithError("the member's child was not replaced");
+        return;
+    }
     for (auto _ : state) {
         KyrModify modify(member, 1);
         KyrModifySystemChild change(session.system->GetImpl(), &modify);
