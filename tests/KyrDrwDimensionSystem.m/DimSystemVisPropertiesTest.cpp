@@ -1,10 +1,14 @@
 // The graphic properties of a dimension system are its members': a read answers the first member's values, reset
 // and marked 0x40202 when another differs; a write reaches only the members that differ. Show belongs to the
 // system itself for members of an older style version; pick is read from the members, never written to them.
+#include <set>
 #include <string>
 #include <vector>
 
 #include "DimSystemMembersFixture.h"
+#include "KyrDictionary.h"
+#include "KyrExtIVisProperties.h"
+#include "KyrHostSession.h"
 #include "KyrIVisProperties.h"
 #include "KyrPathElement.h"
 
@@ -274,4 +278,81 @@ TEST_F(DimSystemVisPropertiesAlone, WithoutMembersReadsUntouchedAndRefusesWrites
         EXPECT_EQ(E_FAIL, properties->SetPropertiesAtt(values, type, kElement, 0, 0));
     }
     EXPECT_TRUE(Checks().empty());
+}
+
+namespace {
+const char* const kSource = "Velmora\\KyrDrwDimensionSystem.m\\src\\KyrDimSysExtIVisProperties";
+
+// Members' graphic properties as the host's base keeps them, withheld for the members a test names.
+struct Withheld : KyrSessionState {
+    std::set<KyrBaseUnknown*> members;
+};
+Withheld& WithheldMembers() {
+    return KyrHostSession::State<Withheld>();
+}
+class MemberVisProperties : public KyrExtIVisProperties {};
+}  // namespace
+
+class DimSystemVisPropertiesWithheld : public DimSystemMembersFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                            "DrwDimension", IID_KyrIVisProperties,
+                            [] { return static_cast<KyrBaseUnknown*>(new MemberVisProperties); },
+                            [](KyrBaseUnknown* object) -> void* {
+                                auto* typed = dynamic_cast<MemberVisProperties*>(object);
+                                if (!typed || WithheldMembers().members.count(typed->GetImpl())) return nullptr;
+                                return static_cast<KyrIVisProperties*>(typed);
+                            },
+                            true));
+        DimSystemMembersFixture::SetUp();
+        for (int i = 0; i < 3; ++i) {
+            KyrVisPropertiesValues layer = Of(kLayer, 4);
+            ASSERT_EQ(S_OK, KyrIVisProperties_var(Member(i))->SetPropertiesAtt(layer, kLayer, kElement, 0, 0));
+        }
+        properties = KyrIVisProperties_var(system.get());
+        ASSERT_TRUE(properties);
+    }
+    void TearDown() override {
+        properties = nullptr;
+        DimSystemMembersFixture::TearDown();
+    }
+    int Layer(int i) const {
+        KyrVisPropertiesValues values;
+        KyrIVisProperties_var(Member(i))->GetPropertiesAtt(values, kLayer);
+        int layer = -1;
+        values.GetLayer(layer);
+        return layer;
+    }
+    KyrIVisProperties_var properties;
+};
+
+TEST_F(DimSystemVisPropertiesWithheld, AMemberWithoutGraphicPropertiesEndsTheWalkWithACheck) {
+    struct Row {
+        const char* name;
+        int withheld;
+        int layers[3];  // after the write of 7
+    };
+    const Row rows[] = {
+        {"the first member", 0, {4, 4, 4}},
+        {"the second member: the first keeps what it got", 1, {7, 4, 4}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WithheldMembers().members = {Member(row.withheld)};
+        ClearChecks();
+        KyrVisPropertiesValues values;
+        EXPECT_EQ(E_UNEXPECTED, properties->GetPropertiesAtt(values, kLayer, kElement, 0, 0));
+        KyrVisPropertiesValues seven = Of(kLayer, 7);
+        EXPECT_EQ(E_UNEXPECTED, properties->SetPropertiesAtt(seven, kLayer, kElement, 0, 0));
+        WithheldMembers().members.clear();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(row.layers[i], Layer(i)) << i;
+        ASSERT_EQ(2u, Checks().size());
+        for (const CheckReport& check : Checks())
+            EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), check);
+        for (int i = 0; i < 3; ++i) {
+            KyrVisPropertiesValues four = Of(kLayer, 4);
+            KyrIVisProperties_var(Member(i))->SetPropertiesAtt(four, kLayer, kElement, 0, 0);
+        }
+    }
 }
