@@ -151,7 +151,9 @@ TEST_F(DimSystemVisProperties, ColourWriteReachesOnlyTheMembersThatDiffer) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         for (int i = 0; i < 3; ++i) SetMemberColour(i, row.colours[i], 1);
-        KyrVisPropertiesValues red = Colour(kRed);
+        // Opaque red: the members read their colours without opacity, and only red, green and blue compare.
+        KyrVisPropertiesValues red;
+        red.SetColor(kRed.r, kRed.g, kRed.b, 255);
         red.SetLayer(2);
         EXPECT_EQ(S_OK, properties->SetPropertiesAtt(red, kColour, kGeometry, 0, 0));
         for (int i = 0; i < 3; ++i) {

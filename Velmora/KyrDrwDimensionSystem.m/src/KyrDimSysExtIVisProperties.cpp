@@ -36,7 +36,8 @@ int CompareOne(KyrVisPropertyType type, const KyrVisPropertiesValues& a, const K
             return Compare([&](int i, int* v) {
                 unsigned c[4];
                 const bool set = sets[i]->GetColor(c[0], c[1], c[2], c[3]);
-                for (int k = 0; k < 4; ++k) v[k] = static_cast<int>(c[k]);
+                // Red, green and blue only: the opacity is no part of a colour's identity here.
+                for (int k = 0; k < 3; ++k) v[k] = static_cast<int>(c[k]);
                 return set;
             });
         case Width:
