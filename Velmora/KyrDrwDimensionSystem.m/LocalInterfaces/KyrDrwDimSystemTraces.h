@@ -1,4 +1,4 @@
-// The trace channel of the dimension-system module, made at load.
+// The trace channel of the dimension systems' model events.
 #pragma once
 #include "KyrTrace.h"
 
