@@ -3,6 +3,7 @@
 // offset when it answers the cumulated interface, and every system's funnel flag.
 #include <cstdlib>
 #include <cwchar>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -54,7 +55,11 @@ class RecordingCumulated : public KyrIDrwCumulatedDimSystem {
 public:
     HRESULT SetValueAlignment(int alignment) override { return Record("SetValueAlignment", alignment); }
     HRESULT GetValueAlignment(int&) override { return E_NOTIMPL; }
-    HRESULT SetValueOffset(double offset) override { return Record("SetValueOffset", offset); }
+    // Stored with the system's properties, as a cumulated system stores it.
+    HRESULT SetValueOffset(double offset) override {
+        Record("SetValueOffset", offset);
+        return KyrIDrwDimSystemPro_var(GetImpl())->SetValueOffset(offset);
+    }
     HRESULT GetValueOffset(double&) override { return E_NOTIMPL; }
     HRESULT SetFunnelMode(unsigned char flag) override { return Record("SetFunnelMode", flag); }
     HRESULT GetFunnelMode(unsigned char&) override { return E_NOTIMPL; }
@@ -207,6 +212,30 @@ TEST_F(DimSystemStyle, ChainedSystemWithoutCumulatedInterfaceAppliesOnlyTheFunne
     Calls().cumulated.insert(cumulated->GetImpl());
     EXPECT_EQ(S_OK, Apply(cumulated));
     EXPECT_EQ((Calls_t{{"cumulated.SetValueAlignment", 1}, {"cumulated.SetValueOffset", 2.0}}), CallsOf(cumulated));
+}
+
+TEST_F(DimSystemStyle, AnOffsetThatIsNoFiniteNumberIsNotStored) {
+    struct Row {
+        const char* name;
+        double offset;
+        double stored;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const Row rows[] = {{"finite", 2.5, 2.5}, {"NaN", nan, 1.0}, {"infinite", inf, 1.0}, {"minus infinite", -inf, 1.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        style->Clear();
+        style->SetReal("AlignCumulatedOffset", row.offset);
+        KyrISpecObject_var system = NewSystem(3);
+        Calls().cumulated.insert(system->GetImpl());
+        KyrIDrwDimSystemMdl_var model(system.get());
+        ASSERT_EQ(S_OK, model->SetValueOffset(1.0));
+        EXPECT_EQ(S_OK, Apply(system));
+        ASSERT_EQ(1u, CallsOf(system).size());
+        double stored = 0.0;
+        EXPECT_EQ(S_OK, model->GetValueOffset(stored));
+        EXPECT_EQ(row.stored, stored);
+    }
 }
 
 TEST_F(DimSystemStyle, MissingParametersAndKindsAreSkipped) {
