@@ -23,11 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(model);
     KyrvaModel::SetCurrent(model);
 
-    // Counts near the bounds are the interesting ones: the first byte picks how the count is read.
+    // The first byte picks how the count is read: small, near the largest believed (rarely: such an input draws
+    // about ten thousand sub-elements), or as it comes.
     const uint8_t form = bytes.Take<uint8_t>();
     int32_t count = bytes.Take<int32_t>();
-    if (form % 4 == 0) count = static_cast<int32_t>(count % 64);
-    if (form % 4 == 1) count = Kyr2DDimensionsSystemRep::MaxSubElements - 2 + static_cast<int32_t>(form / 4 % 5);
+    if (form % 16 == 1) {
+        count = Kyr2DDimensionsSystemRep::MaxSubElements - 2 + static_cast<int32_t>(form / 16 % 5);
+    } else if (form % 2 == 0) {
+        count = static_cast<int32_t>(count % 64);
+    }
     const int32_t word = bytes.Take<int32_t>();
 
     KyrLgcElement& system = model->CreateElement(KyrLgcDimSystemType);
