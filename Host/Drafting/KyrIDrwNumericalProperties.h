@@ -8,12 +8,7 @@
 
 // Kinds of value of an annotation: the main and the dual value, and the second value of each (a chamfer's second
 // measure).
-enum NumPropType {
-    NumPropMainValue = 1,
-    NumPropDualValue = 2,
-    NumPropMainSecondValue = 3,
-    NumPropDualSecondValue = 4
-};
+enum NumPropType { NumPropMainValue = 1, NumPropDualValue = 2, NumPropMainSecondValue = 3, NumPropDualSecondValue = 4 };
 
 extern const KyrIID IID_KyrIDrwNumericalProperties;
 
@@ -21,6 +16,9 @@ class KyrIDrwNumericalProperties : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
+    // The kinds of value, by the interface's own name.
+    typedef ::NumPropType NumPropType;
+
     virtual HRESULT SetNumericalDescription(NumPropType kind, const KyrUnicodeString& name) = 0;
     virtual HRESULT GetNumericalDescription(NumPropType kind, KyrUnicodeString& name) = 0;
     virtual HRESULT GetListOfAvailableDescriptions(NumPropType kind, KyrListValKyrUnicodeString& names) = 0;

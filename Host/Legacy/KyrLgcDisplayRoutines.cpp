@@ -51,6 +51,14 @@ void tcvsmr(int* on, double first[4], double second[4], double third[2]) {
 void v2sco2(int* element, int* count, int* words) {
     Journal("v2sco2", {Num(element), Num(count)});
     if (!words) return;
+    KyrvaModel* model = KyrLgcState::Get().current;
+    KyrLgcElement* found = model && Num(element) > 0 ? model->GetElement(Num(element)) : nullptr;
+    if (found && found->alive && found->IsDimSystem()) {
+        // A dimension system's sub-element numbers; 0 past the ones it stores.
+        const std::vector<int>& members = found->systemMembers;
+        for (int i = 0; i < Num(count); ++i) words[i] = i < static_cast<int>(members.size()) ? members[i] : 0;
+        return;
+    }
     for (int i = 0; i < Num(count); ++i) words[i] = Num(element);
 }
 

@@ -14,8 +14,8 @@ struct CodeVisu {
 // Mirroring of the legacy visualisation: on 0 switches it off; on 1 with two 32-byte values and one 16-byte
 // value (four, four and two doubles) switches it on. Kept as the session's mirroring.
 void tcvsmr(int* on, double first[4], double second[4], double third[2]);
-// The count element words of an element: the stand-in gives the element's own number for each (a scripted
-// list, when set, instead).
+// The count element words of an element: the stand-in gives the element's own number for each, and for a
+// dimension system its sub-element numbers (0 past the stored ones).
 void v2sco2(int* element, int* count, int* words);
 // Opens the drawing of a sub-element: words a, b, c, d and the display code record (its code journalled, 0 for
 // none). The stand-in opens element d for drawing when d is a live element of the current model.

@@ -272,6 +272,13 @@ void v2sco1(int* element, int* word, int* codeVisu, int* flag1, int* count, int*
     }
     state.open = number;
     if (codeVisu) *codeVisu = state.current.codeVisu;
+    KyrvaModel* current = KyrLgcState::Get().current;
+    KyrLgcElement* system = current && number > 0 ? current->GetElement(number) : nullptr;
+    if (system && system->alive && system->IsDimSystem()) {
+        // A dimension system: its declared sub-element count and the word of its sub-elements.
+        if (count) *count = system->systemCount;
+        if (word) *word = system->systemWord;
+    }
 }
 
 void v2sco4() {

@@ -8,8 +8,9 @@
 #pragma once
 #include "KyrUnicodeString.h"
 
-// Opens the element for drawing; the code-visu output receives the element's display code. The other words
-// are passed on unchanged.
+// Opens the element for drawing; the code-visu output receives the element's display code. For a dimension system
+// ("Kyr_98_3") the word receives the word of its sub-elements and the count their declared number; otherwise the
+// other words are passed on unchanged.
 void v2sco1(int* element, int* word, int* codeVisu, int* flag1, int* count, int* flag2);
 // Closes the drawn element.
 void v2sco4();

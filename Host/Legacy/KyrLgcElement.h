@@ -139,18 +139,14 @@ public:
         iterator at = Place(name);
         return at != _entries.end() && at->first == name ? at : _entries.end();
     }
-    const_iterator find(std::string_view name) const {
-        return const_cast<KyrLgcNamedValues*>(this)->find(name);
-    }
+    const_iterator find(std::string_view name) const { return const_cast<KyrLgcNamedValues*>(this)->find(name); }
     size_t count(std::string_view name) const { return find(name) != end() ? 1 : 0; }
     KyrLgcFewValues<T>& at(std::string_view name) {
         iterator found = find(name);
         if (found == _entries.end()) throw std::out_of_range("KyrLgcNamedValues::at");
         return found->second;
     }
-    const KyrLgcFewValues<T>& at(std::string_view name) const {
-        return const_cast<KyrLgcNamedValues*>(this)->at(name);
-    }
+    const KyrLgcFewValues<T>& at(std::string_view name) const { return const_cast<KyrLgcNamedValues*>(this)->at(name); }
     KyrLgcFewValues<T>& operator[](std::string_view name) {
         iterator at = Place(name);
         if (at == _entries.end() || at->first != name) at = _entries.insert(at, value_type(std::string(name), {}));
@@ -368,7 +364,14 @@ struct KyrLgcElement {
     // What tcvaxg answers of the text axis while the element is visualised.
     double textAxis = 0.0;
 
+    // A dimension system: the sub-element count it declares (as stored, any value), the numbers of its sub-elements
+    // and the word handed to each sub-element's drawing.
+    int systemCount = 0;
+    std::vector<int> systemMembers;
+    int systemWord = 0;
+
     bool IsDimension() const { return lateType == KyrLgcDimensionType; }
+    bool IsDimSystem() const { return lateType == KyrLgcDimSystemType; }
     bool IsText() const { return lateType == KyrLgcTextType; }
     // The text of all lines in index order, lines joined by "\n".
     std::string JoinedText() const;

@@ -1,4 +1,4 @@
 #include "KyrDelete.h"
 
-KyrImplementClass(KyrDelete, Implementation, KyrNotification, KyrNull);
+KyrImplementClass(KyrDelete, Implementation, KyrModelEntityNotification, KyrNull);
 KyrImplementClass(KyrDeleteNotification, Implementation, KyrNotification, KyrNull);

@@ -1,18 +1,20 @@
 // The notifications of a deletion: KyrDelete, the deletion of an object, and KyrDeleteNotification, the base of
 // the deletion notifications of the drafting model.
 #pragma once
-#include "KyrNotification.h"
+#include "KyrModelNotification.h"
 
-class KyrDelete : public KyrNotification {
+class KyrDelete : public KyrModelEntityNotification {
     KyrDeclareClass;
 
-  public:
-    KyrDelete() = default;
+public:
+    // The deletion of the object (none given: the publisher's own).
+    explicit KyrDelete(KyrBaseUnknown* object = nullptr) : KyrModelEntityNotification(object) {}
+    KyrNotification* Duplicate() const override { return new KyrDelete(GetObject()); }
 };
 
 class KyrDeleteNotification : public KyrNotification {
     KyrDeclareClass;
 
-  public:
+public:
     KyrDeleteNotification() = default;
 };

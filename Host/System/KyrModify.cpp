@@ -1,3 +1,7 @@
 #include "KyrModify.h"
 
-KyrImplementClass(KyrModify, Implementation, KyrNotification, KyrNull);
+KyrImplementClass(KyrModify, Implementation, KyrModelEntityNotification, KyrNull);
+
+KyrNotification* KyrModify::Duplicate() const {
+    return new KyrModify(*this);
+}

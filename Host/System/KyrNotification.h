@@ -6,6 +6,9 @@
 class KyrNotification : public virtual KyrBaseUnknown {
     KyrDeclareClass;
 
-  public:
+public:
     KyrNotification() = default;
+    // A new copy of the notification (one reference for the caller), as the host makes one to keep it past its
+    // dispatch; null for a notification that cannot be copied.
+    virtual KyrNotification* Duplicate() const { return nullptr; }
 };

@@ -55,6 +55,7 @@ int KyrRep::IsAKindOf(const char* className) const {
 
 KyrImplementClass(Kyr2DRep, Implementation, KyrRep, KyrNull);
 KyrImplementClass(Kyr2DBagRep, Implementation, Kyr2DRep, KyrNull);
+KyrImplementClass(Kyr2DFinalBagRep, Implementation, Kyr2DBagRep, KyrNull);
 KyrImplementClass(Kyr2DLineRep, Implementation, Kyr2DRep, KyrNull);
 KyrImplementClass(Kyr2DCustomRep, Implementation, Kyr2DRep, KyrNull);
 
@@ -79,14 +80,44 @@ Kyr2DBagRep::~Kyr2DBagRep() {
 void Kyr2DBagRep::AddChild(KyrRep* child) {
     if (!child) return;
     child->AddRef();
+    _positions[child] = _children.size();
     _children.push_back(child);
 }
 
 void Kyr2DBagRep::RemoveChild(KyrRep* child) {
-    auto found = std::find(_children.begin(), _children.end(), child);
-    if (found == _children.end()) return;
-    _children.erase(found);
+    if (!child) return;
+    auto known = _positions.find(child);
+    size_t position = 0;
+    if (known != _positions.end()) {
+        position = known->second;
+        _positions.erase(known);
+    } else {
+        // A child added twice is known by its last place only.
+        auto found = std::find(_children.begin(), _children.end(), child);
+        if (found == _children.end()) return;
+        position = static_cast<size_t>(found - _children.begin());
+    }
+    const size_t last = _children.size() - 1;
+    if (position != last) {
+        _children[position] = _children[last];
+        auto moved = _positions.find(_children[position]);
+        if (moved != _positions.end() && moved->second == last) moved->second = position;
+    }
+    _children.pop_back();
     child->Release();
+}
+
+void Kyr2DBagRep::ComputeBoundingElement(int mode) {
+    Kyr2DBoundingBox box;
+    if (mode == 1) {
+        box = GetBoundingElement();
+        if (!_children.empty())
+            if (auto* added = dynamic_cast<const Kyr2DRep*>(_children.back())) box += added->GetBoundingElement();
+    } else {
+        for (const KyrRep* child : _children)
+            if (auto* rep = dynamic_cast<const Kyr2DRep*>(child)) box += rep->GetBoundingElement();
+    }
+    SetBoundingElement(box);
 }
 
 void Kyr2DBagRep::DrawShading(KyrRender& render, int mode) {

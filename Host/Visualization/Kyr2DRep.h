@@ -3,11 +3,13 @@
 //   primitives' own sets show) and bounding element (empty until set).
 // - Kyr2DBagRep: a representation holding child representations (a reference each), with an optional 2D
 //   placement matrix.
+// - Kyr2DFinalBagRep: a bag identified with the model object it draws.
 // - Kyr2DLineRep: one segment between two points.
 // - Kyr2DCustomRep: graphic primitives in order, each with its own attribute set; it owns them (one reference
 //   each) and releases them when destroyed.
 #pragma once
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Kyr2DBoundingBox.h"
@@ -15,6 +17,7 @@
 #include "KyrGraphicAttributeSet.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrMetaClass.h"
+#include "KyrModelIdentificator.h"
 #include "KyrRep.h"
 
 class KyrRender;
@@ -22,7 +25,7 @@ class KyrRender;
 class Kyr2DRep : public KyrRep {
     KyrDeclareClass;
 
-  public:
+public:
     // A new empty representation with one reference.
     static Kyr2DRep* CreateRep();
     Kyr2DRep() = default;
@@ -40,7 +43,7 @@ class Kyr2DRep : public KyrRep {
     // Draws the representation on the render; an empty one draws nothing.
     virtual void DrawShading(KyrRender& render, int mode);
 
-  private:
+private:
     KyrGraphicAttributeSet _set;
     int _inheritance = 0;
     Kyr2DBoundingBox _bound;
@@ -50,16 +53,20 @@ class Kyr2DRep : public KyrRep {
 class Kyr2DBagRep : public Kyr2DRep {
     KyrDeclareClass;
 
-  public:
+public:
     static Kyr2DBagRep* CreateRep();
     Kyr2DBagRep() = default;
     ~Kyr2DBagRep() override;
 
     // Adds a child, taking a reference on it; a null child adds nothing.
     void AddChild(KyrRep* child);
-    // Removes a child and drops the bag's reference; a child the bag does not hold changes nothing.
+    // Removes a child and drops the bag's reference; a child the bag does not hold changes nothing. The others are
+    // not walked: the last child takes the removed one's place.
     void RemoveChild(KyrRep* child);
     const std::vector<KyrRep*>& GetChildren() const { return _children; }
+    // Recomputes the bag's bounding element: mode 1 widens it by the child added last, any other mode makes it the
+    // union of the children's (2D children only).
+    void ComputeBoundingElement(int mode);
 
     // The placement of the children; null when none was set.
     const Kyr3x3Matrix* GetMatrix() const { return _matrix.get(); }
@@ -68,27 +75,42 @@ class Kyr2DBagRep : public Kyr2DRep {
     // Draws each child that is a 2D representation.
     void DrawShading(KyrRender& render, int mode) override;
 
-  private:
+private:
     std::vector<KyrRep*> _children;
+    std::unordered_map<const KyrRep*, size_t> _positions;
     std::unique_ptr<Kyr3x3Matrix> _matrix;
+};
+
+// A bag that ends a branch of the scene graph for picking, identified with the model object it draws.
+class Kyr2DFinalBagRep : public Kyr2DBagRep {
+    KyrDeclareClass;
+
+public:
+    Kyr2DFinalBagRep() = default;
+    // Names the model object the bag draws.
+    void SetNewId(const KyrModelIdentificator& identificator) { _identificator = identificator; }
+    const KyrModelIdentificator& GetId() const { return _identificator; }
+
+private:
+    KyrModelIdentificator _identificator;
 };
 
 class Kyr2DLineRep : public Kyr2DRep {
     KyrDeclareClass;
 
-  public:
+public:
     Kyr2DLineRep(const KyrMathPoint2Df& start, const KyrMathPoint2Df& end) : _start(start), _end(end) {}
     const KyrMathPoint2Df& GetStart() const { return _start; }
     const KyrMathPoint2Df& GetEnd() const { return _end; }
 
-  private:
+private:
     KyrMathPoint2Df _start, _end;
 };
 
 class Kyr2DCustomRep : public Kyr2DRep {
     KyrDeclareClass;
 
-  public:
+public:
     Kyr2DCustomRep() = default;
     ~Kyr2DCustomRep() override;
     Kyr2DCustomRep(const Kyr2DCustomRep&) = delete;
@@ -113,7 +135,7 @@ class Kyr2DCustomRep : public Kyr2DRep {
     // The host's own drawing: when OkToDraw agrees, every primitive in order with its set, no identifier.
     void DrawShading(KyrRender& render, int mode) override;
 
-  private:
+private:
     struct Entry {
         KyrGraphicPrimitive* primitive;
         KyrGraphicAttributeSet set;

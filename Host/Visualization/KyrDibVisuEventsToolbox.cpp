@@ -6,6 +6,8 @@ namespace {
 struct VisuEvents : KyrSessionState {
     std::vector<KyrBaseUnknown*> modified;
     std::vector<std::pair<KyrBaseUnknown*, std::string>> notified;
+    std::vector<KyrSmartPtr<KyrNotification>> notifications;
+    std::vector<KyrDibVisuEventsToolbox::VisPropertiesChange> visProperties;
     std::vector<KyrBaseUnknown*> deleted;
     std::vector<KyrBaseUnknown*> created;
     std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>> connected;
@@ -24,8 +26,25 @@ const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Modified() {
 
 HRESULT KyrDibVisuEventsToolbox::DispatchNotification(KyrBaseUnknown* object, KyrNotification* notification) {
     if (!object || !notification) return E_INVALIDARG;
-    KyrHostSession::State<VisuEvents>().notified.emplace_back(object->GetImpl(), notification->ClassName());
+    VisuEvents& events = KyrHostSession::State<VisuEvents>();
+    events.notified.emplace_back(object->GetImpl(), notification->ClassName());
+    events.notifications.emplace_back(notification);
     return S_OK;
+}
+
+const std::vector<KyrSmartPtr<KyrNotification>>& KyrDibVisuEventsToolbox::NotifiedNotifications() {
+    return KyrHostSession::State<VisuEvents>().notifications;
+}
+
+HRESULT KyrDibVisuEventsToolbox::DispatchModifyVisProperties(KyrBaseUnknown* object, int kind, KyrVisPropertyType type,
+                                                             const KyrVisPropertiesValues& values) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<VisuEvents>().visProperties.push_back({object->GetImpl(), kind, type, values});
+    return S_OK;
+}
+
+const std::vector<KyrDibVisuEventsToolbox::VisPropertiesChange>& KyrDibVisuEventsToolbox::VisPropertiesChanges() {
+    return KyrHostSession::State<VisuEvents>().visProperties;
 }
 
 const std::vector<std::pair<KyrBaseUnknown*, std::string>>& KyrDibVisuEventsToolbox::Notified() {
@@ -66,6 +85,8 @@ void KyrDibVisuEventsToolbox::ClearRecords() {
     VisuEvents& events = KyrHostSession::State<VisuEvents>();
     events.modified.clear();
     events.notified.clear();
+    events.notifications.clear();
+    events.visProperties.clear();
     events.deleted.clear();
     events.created.clear();
     events.connected.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KyrNotification.h"
+#include "KyrVisPropertiesValues.h"
 
 #include "KyrSmartPtr.h"
 
@@ -17,6 +18,20 @@ public:
     static HRESULT DispatchNotification(KyrBaseUnknown* object, KyrNotification* notification);
     // The (object, notification class) pairs dispatched in this session, in order (objects not held).
     static const std::vector<std::pair<KyrBaseUnknown*, std::string>>& Notified();
+    // The notifications dispatched in this session, in the order of Notified (held).
+    static const std::vector<KyrSmartPtr<KyrNotification>>& NotifiedNotifications();
+    // Tells the object's visualisation that its visual properties changed: the property kind and type and the
+    // values; E_INVALIDARG for null. Recorded.
+    static HRESULT DispatchModifyVisProperties(KyrBaseUnknown* object, int kind, KyrVisPropertyType type,
+                                               const KyrVisPropertiesValues& values);
+    struct VisPropertiesChange {
+        KyrBaseUnknown* object;  // not held
+        int kind;
+        KyrVisPropertyType type;
+        KyrVisPropertiesValues values;
+    };
+    // The visual-property changes dispatched in this session, in order.
+    static const std::vector<VisPropertiesChange>& VisPropertiesChanges();
     // The objects a modification was dispatched for in this session, in order (not held).
     static const std::vector<KyrBaseUnknown*>& Modified();
     // Tells the visualisation that the object is deleted; E_INVALIDARG for null. Recorded.

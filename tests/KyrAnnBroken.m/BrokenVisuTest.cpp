@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "Kyr2DAnnotationRep.h"
+#include "Kyr2DDimensionsSystemRep.h"
 #include "Kyr2DRep.h"
 #include "KyrAnnColorStatusChanged.h"
 #include "KyrDrwAnnBrokenFactory.h"
@@ -274,7 +276,7 @@ TEST_F(BrokenVisu, AnUnlinkedBreakDrawsAnEmptyBagSilently) {
 // What a stop leaves: the answer, the reports, the display context the element was drawn in (0 when none was
 // drawn), and every setting the caller had in force is in force again, the read context closed.
 TEST_F(BrokenVisu, EveryStopPutsBackTheLegacySettingsAndClosesTheSession) {
-    enum Answer { Placed, EmptyBag, Nothing };
+    enum Answer { Placed, EmptyBag, Nothing, SystemDrawn };
     struct Case {
         const char* name;
         int type;
@@ -307,7 +309,8 @@ TEST_F(BrokenVisu, EveryStopPutsBackTheLegacySettingsAndClosesTheSession) {
          Nothing,
          0,
          {{"BOOL IS FALSE", "", brokenSource}, {"BOOL IS FALSE", "", kSource}}},
-        {"a dimension system", 3, 0, true, true, EmptyBag, 1, {{"ON POINTER ", "NULL handler", kSource}}},
+        // A system's element without sub-elements: its own representation, empty, inside the placement.
+        {"a dimension system", 3, 0, true, true, SystemDrawn, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,6 +347,15 @@ TEST_F(BrokenVisu, EveryStopPutsBackTheLegacySettingsAndClosesTheSession) {
             case Nothing:
                 EXPECT_EQ(nullptr, rep);
                 break;
+            case SystemDrawn: {
+                auto* bag = dynamic_cast<Kyr2DBagRep*>(rep);
+                ASSERT_NE(nullptr, bag);
+                ASSERT_EQ(1u, bag->GetChildren().size());
+                auto* system = dynamic_cast<Kyr2DDimensionsSystemRep*>(bag->GetChildren()[0]);
+                ASSERT_NE(nullptr, system);
+                EXPECT_TRUE(system->GetChildren().empty());
+                break;
+            }
         }
         if (rep) rep->Destroy();
         EXPECT_EQ(c.checks, Checks());
@@ -491,16 +503,83 @@ TEST_F(BrokenVisu, EachKindIsDrawnByItsOwnRepresentation) {
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(BrokenVisu, ABreakOfADimensionSystemDrawsAnEmptyBagWithOneReport) {
+TEST_F(BrokenVisu, ABreakOfADimensionSystemDrawsTheSystemsSubElements) {
     Break b = Make(3);
     Place(b, 1.0, 0.0, 2.0, 2.0);
+    // The legacy system holds two dimensions.
+    KyrLgcElement* system = model->GetElement(b.element);
+    const int first = model->CreateElement(KyrLgcDimensionType).number;
+    const int second = model->CreateElement(KyrLgcDimensionType).number;
+    system->systemCount = 2;
+    system->systemMembers = {first, second};
+    system->systemWord = b.element;
+    KyrLgcState::Get().ClearJournal();
     KyrRep* rep = Build(b);
     auto* bag = dynamic_cast<Kyr2DBagRep*>(rep);
     ASSERT_NE(nullptr, bag);
-    EXPECT_TRUE(bag->GetChildren().empty());
+    ASSERT_EQ(1u, bag->GetChildren().size());
+    auto* drawn = dynamic_cast<Kyr2DDimensionsSystemRep*>(bag->GetChildren()[0]);
+    ASSERT_NE(nullptr, drawn);
+    ASSERT_EQ(2u, drawn->GetChildren().size());
+    for (KyrRep* child : drawn->GetChildren()) EXPECT_NE(nullptr, dynamic_cast<Kyr2DAnnotationRep*>(child));
+    EXPECT_EQ(b.feature->GetImpl(), drawn->GetId().GetObject());
+    // Each sub-element is opened with its number, its rank, the count and the system's word.
+    const std::vector<KyrLgcCall> opened = CallsOf("v2sco3");
+    ASSERT_LE(2u, opened.size());
+    EXPECT_EQ(
+        (std::vector<long long>{first, 1, 2, b.element}),
+        std::vector<long long>(opened[opened.size() - 2].ints.begin(), opened[opened.size() - 2].ints.begin() + 4));
+    EXPECT_EQ((std::vector<long long>{second, 2, 2, b.element}),
+              std::vector<long long>(opened.back().ints.begin(), opened.back().ints.begin() + 4));
     rep->Destroy();
-    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+    EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(0, KyrLgcState::Get().prjDepth);
+}
+
+TEST_F(BrokenVisu, ASystemBreakDrawsOnlyThePlausibleSubElementsItHolds) {
+    const char* const systemSource = "Velmora\\KyrDrwDimensionSystem.m\\src\\Kyr2DDimensionsSystemRep";
+    struct Case {
+        const char* name;
+        int count;
+        size_t stored;  // dimensions the legacy system holds
+        size_t children;
+        bool check;
+    };
+    const Case cases[] = {
+        {"a negative count", -1, 2, 0, true},
+        {"a count past the largest believed", Kyr2DDimensionsSystemRep::MaxSubElements + 1, 2, 0, true},
+        {"the largest int", std::numeric_limits<int>::max(), 2, 0, true},
+        {"no sub-elements", 0, 2, 0, false},
+        {"more declared than held: each drawn, the missing one empty", 3, 2, 3, false},
+        {"fewer declared than held", 1, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Break b = Make(3);
+        Place(b, 1.0, 0.0, 2.0, 2.0);
+        KyrLgcElement* system = model->GetElement(b.element);
+        system->systemMembers.clear();
+        for (size_t i = 0; i < c.stored; ++i)
+            system->systemMembers.push_back(model->CreateElement(KyrLgcDimensionType).number);
+        system->systemCount = c.count;
+        system->systemWord = b.element;
+        ClearChecks();
+        KyrRep* rep = Build(b);
+        ASSERT_NE(nullptr, rep);
+        auto* bag = dynamic_cast<Kyr2DBagRep*>(rep);
+        ASSERT_NE(nullptr, bag);
+        ASSERT_EQ(1u, bag->GetChildren().size());
+        auto* drawn = dynamic_cast<Kyr2DDimensionsSystemRep*>(bag->GetChildren()[0]);
+        ASSERT_NE(nullptr, drawn);
+        EXPECT_EQ(c.children, drawn->GetChildren().size());
+        rep->Destroy();
+        if (c.check) {
+            ASSERT_EQ(1u, Checks().size());
+            EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", systemSource}), Checks()[0]);
+        } else {
+            EXPECT_TRUE(Checks().empty());
+        }
+    }
 }
 
 TEST_F(BrokenVisu, AStatusColourChangeRecoloursThePlainAndTheBaggedBreak) {

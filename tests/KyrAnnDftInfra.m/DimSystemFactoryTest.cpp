@@ -8,6 +8,8 @@
 #include "CCPTestDoubles.h"
 #include "DimensionBuilder.h"
 #include "KyrAnnDimFactory.h"
+#include "KyrDftElementWithStyleForDimensionSystem.h"
+#include "KyrDftStyle.h"
 #include "KyrDftStyleToolbox.h"
 #include "KyrDrwDimSystemFactory.h"
 #include "KyrDrwView.h"
@@ -26,17 +28,13 @@
 #include "contracts/TestDimSystem.h"
 
 namespace {
-// A system whose style applies when the test says so.
+// A system whose style applies when the test says so: then the library's own application of the style runs,
+// otherwise it fails.
 bool g_styleApplies = false;
-class Styled : public KyrIDftElementWithStyle {
+class Styled : public KyrDftElementWithStyleForDimensionSystem {
 public:
-    HRESULT SetStyle(KyrIDftStyle*, DftStyleApplyMode, DftStyleApplyContext) override {
-        return g_styleApplies ? S_OK : E_FAIL;
-    }
-    HRESULT GetStyleTypes(wchar_t*** names, int* count) override {
-        if (names) *names = nullptr;
-        if (count) *count = 0;
-        return S_OK;
+    HRESULT SetStyle(KyrIDftStyle* style, DftStyleApplyMode mode, DftStyleApplyContext context) override {
+        return g_styleApplies ? KyrDftElementWithStyleForDimensionSystem::SetStyle(style, mode, context) : E_FAIL;
     }
 };
 
@@ -51,7 +49,8 @@ protected:
         ASSERT_NE(nullptr, view);
         ASSERT_NE(nullptr, view->CreateDressUp());
         g_styleApplies = false;
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDftElementWithStyle, Styled>("DrwDimSystem")));
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDftElementWithStyle, Styled>("DrwDimSystem", true)));
+        KyrDftStyleToolbox::GetStyle("DimensionsSystem")->Clear();
     }
     KyrIAnnFactory_var Factory() { return KyrIAnnFactory_var(drawing.view.get()); }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
@@ -228,6 +227,40 @@ TEST_F(DimSystemFactory, EachTypeTakesItsSettingsFromTheDefinitionOrTheStyle) {
         EXPECT_EQ(s.styled ? S_OK : E_FAIL, KyrDftStyleToolbox::Applications().back().status);
     }
 }
+// The style "DimensionsSystem" reaches the new system before its definition's settings: a funnel the style gives
+// stays unless the definition holds one; without the style the definition's (or 0) is written.
+TEST_F(DimSystemFactory, TheStylesFunnelIsKeptUnlessTheDefinitionHoldsOne) {
+    KyrDftStyleToolbox::GetStyle("DimensionsSystem")->SetText("AlignAddFunnel", "Yes");
+    struct Row {
+        const char* what;
+        int type;
+        bool styled;
+        std::optional<int> funnel;
+        int storedMode;
+    };
+    const Row rows[] = {
+        {"stacked, styled, no funnel held", 2, true, {}, Packed(0, 0, 1)},
+        {"stacked, styled, funnel 0 held", 2, true, 0, Packed(0, 0, 0)},
+        {"cumulated, styled, no funnel held", 3, true, {}, Packed(0, 0, 1)},
+        {"chained, styled: the funnel, then alignment 1", 1, true, {}, Packed(0, 1, 1)},
+        {"stacked, not styled: 0 written", 2, false, {}, Packed(0, 0, 0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        g_styleApplies = row.styled;
+        KyrDimSystemDefinition definition(row.type);
+        if (row.funnel) definition.SetAutoFunnelMode(*row.funnel);
+        KyrIDrwDimSystem_var system;
+        ASSERT_EQ(S_OK, Make(0, definition, system));
+        ASSERT_TRUE(system);
+        KyrISpecAttrAccess_var access(system.get());
+        KyrISpecAttrKey* mode = KyrKeySetDraftCatalog::GetKeyDrwDimSystemPositioningMode();
+        ASSERT_TRUE(access->IsValuated(mode));
+        EXPECT_EQ(row.storedMode, access->GetOctet(mode) & 0xFF);
+        EXPECT_EQ(row.styled ? S_OK : E_FAIL, KyrDftStyleToolbox::Applications().back().status);
+    }
+}
+
 // The new system's style step gives the drawing's legacy annotation standard the name of the drawing's standard.
 TEST_F(DimSystemFactory, TheStyleStepNamesTheLegacyStandardAfterTheDrawingsStandard) {
     KyrISpecObject_var standard = KyrAdopt(drawing.drawing->GetStandard());

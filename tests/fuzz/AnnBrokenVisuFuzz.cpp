@@ -11,6 +11,7 @@
 
 #include "FuzzCheck.h"
 #include "Kyr2DAnnotationRep.h"
+#include "Kyr2DDimensionsSystemRep.h"
 #include "Kyr2DRep.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrGraphicPrimitive.h"
@@ -93,22 +94,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What the stored values call for.
     const bool bagged = (present & 1) != 0;
     const bool contextRead = (present & 2) && context <= 1;  // an absent context cannot be read
-    const bool drawn = contextRead && kind != 3;
+    // A system is drawn by its own representation, an annotation by its legacy element.
+    const bool drawn = contextRead;
     if (!bagged && !drawn) {
         FUZZ_REQUIRE(rep == nullptr);
     } else {
         FUZZ_REQUIRE(rep != nullptr);
         auto* bag = dynamic_cast<Kyr2DBagRep*>(rep);
-        FUZZ_REQUIRE(bagged == (bag != nullptr));
-        if (bag) {
+        FUZZ_REQUIRE(bagged == (bag != nullptr && !dynamic_cast<Kyr2DDimensionsSystemRep*>(rep)));
+        if (bagged) {
             FUZZ_REQUIRE(bag->GetChildren().size() == (drawn ? 1u : 0u));
             FUZZ_REQUIRE(bag->GetMatrix() != nullptr);
         }
-        Kyr2DAnnotationRep* annotation =
-            bag ? (bag->GetChildren().empty() ? nullptr : dynamic_cast<Kyr2DAnnotationRep*>(bag->GetChildren()[0]))
-                : dynamic_cast<Kyr2DAnnotationRep*>(rep);
-        FUZZ_REQUIRE(drawn == (annotation != nullptr));
+        KyrRep* inner = bagged ? (bag->GetChildren().empty() ? nullptr : bag->GetChildren()[0]) : rep;
+        auto* annotation = dynamic_cast<Kyr2DAnnotationRep*>(inner);
+        auto* system = dynamic_cast<Kyr2DDimensionsSystemRep*>(inner);
+        FUZZ_REQUIRE((drawn && kind != 3) == (annotation != nullptr));
+        FUZZ_REQUIRE((drawn && kind == 3) == (system != nullptr));
         if (annotation) FUZZ_REQUIRE(annotation->GetElementNumber() == number);
+        if (system) FUZZ_REQUIRE(system->GetId().GetObject() == feature->GetImpl() && system->GetChildren().empty());
         rep->Destroy();
     }
     FUZZ_REQUIRE(KyrGraphicPrimitive::LiveCount() == live);

@@ -18,6 +18,7 @@
 #include "KyrILinkableObject.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
+#include "Kyr2DDimensionsSystemRep.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcDisplayRoutines.h"
 #include "KyrLgcDrawRoutines.h"
@@ -224,9 +225,10 @@ KyrRep* KyrDrwAnnBrokenVisu::BuildRep() {
         } else if (kind != kLgcDimensionSystem) {
             rep = Kyr2DAnnotationRep::CreateRep(identificator, number, Kyr2DAnnotationRep::LegacyElement, nullptr, 1,
                                                 nullptr, -1);
+        } else {
+            KyrModelIdentificator system(identificator);
+            rep = Kyr2DDimensionsSystemRep::CreateRep(system, number, Kyr2DAnnotationRep::LegacyElement, 0);
         }
-        // A dimension system is drawn by the systems' own representation, which this library does not hold yet:
-        // its break draws nothing.
         KyrCheckPointer(rep, KYR_CHECK_NULL_HANDLER);
     });
     legacy.Restore();

@@ -3,6 +3,10 @@
 #include "KyrExtensionClass.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimLineUp.h"
+#include "KyrDelete.h"
+#include "KyrIModelEvents.h"
+#include "KyrModifySystemChild.h"
+#include "KyrNotificationDispatcher.h"
 
 KyrImplementExtension(KyrDrwDimSystemFeat, DataExtension, KyrSpecObjectExt, "DrwDimSystem");
 
@@ -27,12 +31,18 @@ void KyrDrwDimSystemFeat::remove(int mode) {
 }
 
 HRESULT KyrDrwDimSystemFeat::Remove(KyrISpecObject* child, int mode) {
-    // The member's deletion reaches the system display through the system's model events, which the display
-    // issue adds; no system answers them yet.
     KyrIDrwDimDimension_var dimension(child);
-    if (dimension && !_removing) {
-        KyrIDrwDimLineUp_var lineUp(GetImpl());
-        if (lineUp) lineUp->RemoveDimension(dimension.get());
+    if (dimension) {
+        // The member's deletion, told as a modification of the system, reaches the system's display.
+        KyrDelete deleted(child->GetImpl());
+        KyrModifySystemChild modification(GetImpl(), &deleted);
+        KyrIModelEvents_var events(GetImpl());
+        if (KyrNotificationDispatcher* dispatcher = events ? events->GetDispatcher() : nullptr)
+            dispatcher->Dispatch(&modification);
+        if (!_removing) {
+            KyrIDrwDimLineUp_var lineUp(GetImpl());
+            if (lineUp) lineUp->RemoveDimension(dimension.get());
+        }
     }
     return KyrSpecObjectExt::Remove(child, mode);
 }

@@ -70,6 +70,11 @@ HRESULT TestDimSystem::LineUp(int mode) {
     return record.lineUpStatus;
 }
 
+HRESULT TestDimSystem::ResetEngine() {
+    Of(GetImpl()).calls.push_back("ResetEngine");
+    return S_OK;
+}
+
 void TestDimSystem::AttachLineUp() {
     auto make = [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimLineUp*>(new TestDimSystem)); };
     KyrDictionary::AttachFake("DrwDimSystem", KyrIDrwDimLineUp::ClassId(), make,

@@ -11,7 +11,7 @@ struct TestDimSystemMembers {
     // The arguments of the system's LineUp calls, in order.
     std::vector<int> lineUps;
     // The operations of the line-up, in order ("LineUp", "AlignValues", "AddDimension", "RemoveDimension",
-    // "SetValueAlignmentData", "AddFunnel").
+    // "SetValueAlignmentData", "AddFunnel", "ResetEngine").
     std::vector<std::string> calls;
     // What the line-up was given: the dimensions added and removed (implementation objects), the alignment data
     // and the funnel flags.
@@ -31,6 +31,8 @@ public:
     HRESULT RemoveDimension(KyrBaseUnknown* dimension) override;
     HRESULT SetValueAlignmentData(int alignment, double offset) override;
     HRESULT AddFunnel(unsigned char flag) override;
+    // Recorded ("ResetEngine"); S_OK.
+    HRESULT ResetEngine() override;
     // The system's first stored member; E_FAIL without one.
     HRESULT GetBaseDimension(KyrBaseUnknown** base) override;
 

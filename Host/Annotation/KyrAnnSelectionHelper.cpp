@@ -1,0 +1,3 @@
+#include "KyrAnnSelectionHelper.h"
+
+KyrImplementClass(KyrAnnSelectionHelper, Implementation, KyrBaseUnknown, KyrNull);

@@ -1,0 +1,4 @@
+#include "KyrModelNotification.h"
+
+KyrImplementClass(KyrModelNotification, Implementation, KyrNotification, KyrNull);
+KyrImplementClass(KyrModelEntityNotification, Implementation, KyrModelNotification, KyrNull);

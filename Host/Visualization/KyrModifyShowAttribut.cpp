@@ -1,0 +1,3 @@
+#include "KyrModifyShowAttribut.h"
+
+KyrImplementClass(KyrModifyShowAttribut, Implementation, KyrNotification, KyrNull);
