@@ -22,8 +22,25 @@ public:
         holder = nullptr;
         return E_NOTIMPL;
     }
+    // The object through which the dimension reaches its geometry connection (KyrIAnnConnectionHolder); null
+    // when none.
+    virtual HRESULT GetConnectionHolder(KyrBaseUnknown_var& holder) {
+        holder = nullptr;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnDimension> KyrIAnnDimension_var;
+
+extern const KyrIID IID_KyrIAnnConnectionHolder;
+
+// The holder of a dimension's geometry connection: its first operation gives the connection (null when none).
+class KyrIAnnConnectionHolder : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT GetGeometryConnection(KyrBaseUnknown_var& connection) = 0;
+};
+typedef KyrSmartPtr<KyrIAnnConnectionHolder> KyrIAnnConnectionHolder_var;
 
 extern const KyrIID IID_KyrIAnnDataSetHolder;
 

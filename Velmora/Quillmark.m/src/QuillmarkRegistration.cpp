@@ -10,6 +10,7 @@
 #include "KyrEAnnCalloutDrwElement.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
+#include "KyrEDimensionDrwElement.h"
 #include "KyrEAnnViewTextDrwElement.h"
 #include "KyrEDrawingPresentationContainer.h"
 #include "KyrEDrwAnnotationElement.h"
@@ -84,6 +85,8 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwElement, KyrEDrwLeaderDrwElement, "DrwLeader"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwDimSystemElement, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwElement, KyrEDrwArrowDrwElement, "DrwArrow"),
+        // Paste of the annotation modeler's own dimensions.
+        KyrBOAEntry(KyrIDrwElement, KyrEDimensionDrwElement, "AnnDimension"),
         // The drafting view of an annotation; the class extends the arrow, leader, system, callout and annotation
         // dimension late types too.
         KyrBOAEntry(KyrIDftElementInView, KyrEDrwAnnotationElementInView, "DrwAnnotation"),
