@@ -8,6 +8,7 @@
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
 #include "KyrEAnnCalloutDrwElement.h"
+#include "KyrEAnnEltInContext.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
 #include "KyrEDimensionDrwElement.h"
@@ -90,6 +91,9 @@ KyrRegModule KyrQuillmarkModule() {
         // The drafting view of an annotation; the class extends the arrow, leader, system, callout and annotation
         // dimension late types too.
         KyrBOAEntry(KyrIDftElementInView, KyrEDrwAnnotationElementInView, "DrwAnnotation"),
+        // The view of elements placed in a view, as annotations see it; the class extends the bag, path object,
+        // sketch, detail, constraint, dress-up, embedded-object and fix-together late types too.
+        KyrBOAEntry(KyrIAnnEltInContext, KyrEAnnEltInContext, "DrwConnector"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
