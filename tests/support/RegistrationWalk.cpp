@@ -94,7 +94,7 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
                                  "AnnVectorImageStream", "DrwSimpleText", "DrwGDT", "DrwDatumTarget",
                                  "DrwDatumFeature", "DrwBalloon", "DrwCoordDimension", "DrwRough", "DrwTextBroken",
                                  "DrwSubText", "DrwTextStyle", "2DLine", "DrwConnector", "ConstraintDRW", "ConstraintDYS",
-                                 "AnnDimension", "ViewTlv"})
+                                 "AnnDimension", "ViewTlv", "DrwDetail"})
         if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }

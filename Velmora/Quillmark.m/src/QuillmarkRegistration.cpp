@@ -4,6 +4,11 @@
 #include "KyrDrwAssocOriDrwElement.h"
 #include "KyrDrwAssocPosDrwElement.h"
 #include "KyrDrwDimSystemElement.h"
+#include "KyrDrwDittoWithLeader.h"
+#include "KyrEAnnAnnotationDitto.h"
+#include "KyrEDrwDetailAnnDitto.h"
+#include "KyrEDrwDetailDftElementWithLeader.h"
+#include "KyrEDrwDetailDrwAnnotationEditor.h"
 #include "KyrEAnn2DSymbolCatalogIntegration.h"
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
@@ -94,6 +99,14 @@ KyrRegModule KyrQuillmarkModule() {
         // The view of elements placed in a view, as annotations see it; the class extends the bag, path object,
         // sketch, detail, constraint, dress-up, embedded-object and fix-together late types too.
         KyrBOAEntry(KyrIAnnEltInContext, KyrEAnnEltInContext, "DrwConnector"),
+        // Dittos as annotations: their leaders, their presentation as a symbol, detail and ditto, element with
+        // leaders and what an editor may change on them.
+        KyrBOAEntry(KyrIDrwEltWithLeader, KyrDrwDittoWithLeader, "DrwDetail"),
+        KyrBOAEntry(KyrIAnnPresentation, KyrEAnnAnnotationDitto, "DrwDetail"),
+        KyrBOAEntry(KyrIAnnDetail, KyrEDrwDetailAnnDetail, "DrwDetail"),
+        KyrBOAEntry(KyrIAnnDitto, KyrEDrwDetailAnnDitto, "DrwDetail"),
+        KyrTIEEntry(KyrIDftElementWithLeader, KyrEDrwDetailDftElementWithLeader, "DrwDetail"),
+        KyrBOAEntry(KyrIDrwAnnotationEditor, KyrEDrwDetailDrwAnnotationEditor, "DrwDetail"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
