@@ -17,6 +17,7 @@
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
 #include "KyrEDimensionDrwElement.h"
+#include "KyrEDrwDimDrwElement.h"
 #include "KyrEAnnViewTextDrwElement.h"
 #include "KyrEDrawingPresentationContainer.h"
 #include "KyrEDrwAnnotationElement.h"
@@ -91,7 +92,8 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwElement, KyrEDrwLeaderDrwElement, "DrwLeader"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwDimSystemElement, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwElement, KyrEDrwArrowDrwElement, "DrwArrow"),
-        // Paste of the annotation modeler's own dimensions.
+        // Paste of drafting dimensions, and of the annotation modeler's own.
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwDimDrwElement, "DrwDimension"),
         KyrBOAEntry(KyrIDrwElement, KyrEDimensionDrwElement, "AnnDimension"),
         // The drafting view of an annotation; the class extends the arrow, leader, system, callout and annotation
         // dimension late types too.
