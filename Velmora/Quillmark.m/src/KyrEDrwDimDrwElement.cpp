@@ -68,10 +68,9 @@ unsigned AddressOf(KyrBaseUnknown* object) {
 }
 
 // The constraint element of a dimension (null when none or unreadable), with the caller's reference.
-KyrBaseUnknown_var ConstraintElementOf(const KyrIDrwDimDimension_var& dimension, HRESULT* status = nullptr) {
+KyrBaseUnknown_var ConstraintElementOf(const KyrIDrwDimDimension_var& dimension) {
     KyrBaseUnknown* held = nullptr;
     const HRESULT hr = dimension->GetConstraintOrParameter(held);
-    if (status) *status = hr;
     KyrBaseUnknown_var element = KyrAdopt(held);
     return FAILED(hr) ? nullptr : element;
 }
@@ -120,10 +119,10 @@ HRESULT KyrEDrwDimDrwElement::SafeAdjustForPaste(const KyrISpecObject_var& targe
     KyrIAnn2DPresentationContext_var view(GetViewFromTarget(target).get());
     if (!KyrCheckPointer(view, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
 
-    HRESULT read = S_OK;
-    KyrBaseUnknown_var constraint = ConstraintElementOf(dimension, &read);
+    // A constraint element that cannot be read counts as none: the dimension is then pasted cut from its geometry.
+    KyrBaseUnknown_var constraint = ConstraintElementOf(dimension);
     int type = -1;
-    if (!KyrCheckBool(SUCCEEDED(read) && SUCCEEDED(view->GetContextKind(type)), "")) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(view->GetContextKind(type)), "")) return E_UNEXPECTED;
 
     if (type == kSetContextType) {
         // The context holds dimensions cut from their geometry: the constraint and its connectors go.
