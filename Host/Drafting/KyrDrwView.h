@@ -12,6 +12,7 @@
 #include "KyrIDftView.h"
 #include "KyrIDftViewMakeUp.h"
 #include "KyrIDrwResult.h"
+#include "KyrIPathAccess.h"
 #include "KyrISketch.h"
 #include "KyrISubSketch.h"
 #include "KyrIView.h"
@@ -31,7 +32,8 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrICstFactory,
                    public KyrI2DConstraintFactory,
                    public KyrIAnnSet,
-                   public KyrISubSketch {
+                   public KyrISubSketch,
+                   public KyrIPathAccess {
     KyrDeclareClass;
 
 public:
@@ -52,6 +54,8 @@ public:
     void SetAddFails(bool fails) { _addFails = fails; }
     // A view used as a sub-sketch answers KyrISubSketch (an ordinary view until set).
     void SetSubSketch(bool subSketch) { _subSketch = subSketch; }
+    // KyrIPathAccess: the view's fathers (drawing, sheet), then the view.
+    KyrPathElement* GetPath() override;
     explicit KyrDrwView(const char* name);
     // The meta class of plain views, named "View" (made with the first view).
     static KyrMetaClass* PlainViewMeta();

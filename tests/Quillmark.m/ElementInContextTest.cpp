@@ -46,7 +46,7 @@ TEST_F(ElementInContext, AConnectorAnswersTheContextOfItsView) {
 }
 
 TEST_F(ElementInContext, EveryExtendedTypeAnswersThroughItsView) {
-    for (const char* type : {"SketchElement", "DrwDressUp", "DrwOleSite", "2DFixTogether", "ConstraintHYB",
+    for (const char* type : {"SketchElement", "DrwDressUp", "DrwEmbeddedObjectSite", "2DFixTogether", "ConstraintHYB",
                              "KyrDrwActivViewCstrLineEarly"}) {
         SCOPED_TRACE(type);
         ccp::Attach<KyrIDrwEltInView, ElementOfView>(type);

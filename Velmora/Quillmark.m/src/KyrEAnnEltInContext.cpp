@@ -9,7 +9,7 @@ KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEAnnEltInContext");
 
 KyrImplementExtension(KyrEAnnEltInContext, DataExtension, KyrBaseUnknown, "DrwConnector", "KyrDrwBagOfItems",
                       "KyrDrwActivViewCstrLineEarly", "KyrPathObject", "SketchElement", "DrwDetail", "ConstraintDYS",
-                      "ConstraintHYB", "DrwDressUp", "DrwOleSite", "2DFixTogether");
+                      "ConstraintHYB", "DrwDressUp", "DrwEmbeddedObjectSite", "2DFixTogether");
 
 HRESULT KyrEAnnEltInContext::GetPresentationContext(KyrIAnn2DPresentationContext_var& context) {
     KyrIDrwEltInView_var element(GetImpl());

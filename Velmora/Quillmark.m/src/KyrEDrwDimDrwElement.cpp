@@ -9,7 +9,7 @@
 #include "KyrDrwDimCCPServices.h"
 #include "KyrDrwDimServices.h"
 #include "KyrExtensionClass.h"
-#include "KyrGkxTkCompatCtx.h"
+#include "KyrError.h"
 #include "KyrI2DPointOnCurve.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAlias.h"
@@ -274,7 +274,7 @@ HRESULT KyrEDrwDimDrwElement::IsolateIfNeeded(KyrBaseUnknown* dimension, KyrBase
     if (!KyrISubSketch_var(view)) forceIsolation = true;
     HRESULT adjusted = S_OK;
     {
-        KyrGkxTkCompatCtx compatibility;
+        GkxTkCompatCtx compatibility;
         adjusted = AdjustConnectors(view, constraint);
     }
     if (adjusted < 0) return E_FAIL;

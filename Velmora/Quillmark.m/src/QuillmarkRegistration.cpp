@@ -14,6 +14,8 @@
 #include "KyrEAnn2DSymbolTechnoLink.h"
 #include "KyrEAnnCalloutDrwElement.h"
 #include "KyrEAnnEltInContext.h"
+#include "KyrEDftAnnotDuplicator.h"
+#include "KyrEDrwConnectorAnnReference.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
 #include "KyrEDimensionDrwElement.h"
@@ -101,6 +103,8 @@ KyrRegModule KyrQuillmarkModule() {
         // The view of elements placed in a view, as annotations see it; the class extends the bag, path object,
         // sketch, detail, constraint, dress-up, embedded-object and fix-together late types too.
         KyrBOAEntry(KyrIAnnEltInContext, KyrEAnnEltInContext, "DrwConnector"),
+        // Drafting connectors as the references annotations are attached through.
+        KyrBOAEntry(KyrIAnnReference, KyrEDrwConnectorAnnReference, "DrwConnector"),
         // Dittos as annotations: their leaders, their presentation as a symbol, detail and ditto, element with
         // leaders and what an editor may change on them.
         KyrBOAEntry(KyrIDrwEltWithLeader, KyrDrwDittoWithLeader, "DrwDetail"),
@@ -109,6 +113,8 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIAnnDitto, KyrEDrwDetailAnnDitto, "DrwDetail"),
         KyrTIEEntry(KyrIDftElementWithLeader, KyrEDrwDetailDftElementWithLeader, "DrwDetail"),
         KyrBOAEntry(KyrIDrwAnnotationEditor, KyrEDrwDetailDrwAnnotationEditor, "DrwDetail"),
+        // Views duplicating annotations into themselves; the class extends "ViewTlv" too.
+        KyrTIEEntry(KyrIDftAnnotDuplicator, KyrEDftAnnotDuplicator, "View"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
