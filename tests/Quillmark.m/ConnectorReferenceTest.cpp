@@ -42,8 +42,9 @@ protected:
     // A connector feature of the kind in the drawing's view, of that annotation version, its 2D geometry the
     // segment (1, 2)-(4, 6) when given one, and the markupable element at (7, 8) as its first element.
     KyrDrwConnectorFeature* Connector(int kind, double version = 60000.0, bool withGeometry = true) {
-        auto* connector = new KyrDrwConnectorFeature(kind);
-        held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        KyrSmartPtr<KyrDrwConnectorFeature> made = KyrAdopt(new KyrDrwConnectorFeature(kind));
+        KyrDrwConnectorFeature* connector = made.get();
+        held = KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector));
         KyrAnnAssociativity record;
         record.SetReal(1, version);
         connector->SetAssociativity(record);
@@ -119,8 +120,9 @@ TEST_F(ConnectorReference, WhatEachKindStateAndVersionDesignates) {
 }
 
 TEST_F(ConnectorReference, NeitherGeometryNorElementsDesignatesNothing) {
-    auto* connector = new KyrDrwConnectorFeature(2);
-    held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+    KyrSmartPtr<KyrDrwConnectorFeature> made = KyrAdopt(new KyrDrwConnectorFeature(2));
+    KyrDrwConnectorFeature* connector = made.get();
+    held = KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector));
     connector->SetView(drawing.view.get());
     KyrIDrwMarkupable_var markupable;
     EXPECT_EQ(E_FAIL, Reference()->GetMarkupableGeometry(AsReference(), view, markupable));
