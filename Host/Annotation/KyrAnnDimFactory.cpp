@@ -7,13 +7,15 @@
 #include "KyrIAnnDimension.h"
 #include "KyrIAnnDimensionGeometry.h"
 #include "KyrIAnnDimensionParts.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwPrivateText.h"
 #include "KyrIDrwText.h"
 #include "KyrIEarlySpec.h"
+#include "KyrIIsolate.h"
 #include "KyrISpecAttrAccess.h"
-#include "KyrKeySetDraftCatalog.h"
 #include "KyrISpecObject.h"
 #include "KyrIView.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrOsmSUHandler.h"
 #include "KyrRegistration.h"
 #include "KyrSpecCatalog.h"
@@ -23,12 +25,17 @@ namespace {
 const char* const kCatalogue = "KyrAnnotationModeler.feat";
 const char* const kType = "AnnDimension";
 
-// What a dimension of the annotation modeler keeps: its constrained flag, measured value and data set.
+// What a dimension of the annotation modeler keeps: its constrained flag, measured value, data set and
+// geometry connection, and its builds and isolations as a paste sees them.
 struct KyrAnnDimensionData {
     bool constrained = false;
     double measured = 0.0;
     KyrBaseUnknown_var dataSet;
     int kinds = 0;
+    KyrBaseUnknown_var connection;
+    bool connectionHolder = true;
+    HRESULT buildAnswer = S_OK;
+    std::vector<int> builds, isolations;
 };
 
 struct KyrAnnDimFactoryState : KyrSessionState {
@@ -64,6 +71,23 @@ public:
 
 private:
     KyrBaseUnknown_var _dataSet;
+};
+
+// The holder of a dimension's geometry connection.
+class KyrAnnConnectionHolderStandIn : public KyrIAnnConnectionHolder {
+public:
+    explicit KyrAnnConnectionHolderStandIn(KyrBaseUnknown* connection) : _connection(connection) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnConnectionHolder) return static_cast<KyrIAnnConnectionHolder*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetGeometryConnection(KyrBaseUnknown_var& connection) override {
+        connection = _connection;
+        return S_OK;
+    }
+
+private:
+    KyrBaseUnknown_var _connection;
 };
 
 KyrAnnDimKept& KeptOf(KyrBaseUnknown* dimension) {
@@ -326,6 +350,12 @@ public:
         holder = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrAnnDataSetHolderStandIn(dataSet.get())));
         return S_OK;
     }
+    HRESULT GetConnectionHolder(KyrBaseUnknown_var& holder) override {
+        holder = nullptr;
+        if (!Data().connectionHolder) return S_OK;
+        holder = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrAnnConnectionHolderStandIn(Data().connection.get())));
+        return S_OK;
+    }
 
 private:
     KyrAnnDimensionData& Data() { return State().dimensions[GetImpl()]; }
@@ -498,6 +528,103 @@ KyrAnnDimGeometryScript& KyrAnnDimFactory::Geometry(KyrBaseUnknown* dimension) {
 
 void KyrAnnDimFactory::SetRefusing(bool refusing) {
     State().refusing = refusing;
+}
+
+void KyrAnnDimFactory::SetGeometryConnection(KyrBaseUnknown* dimension, KyrBaseUnknown* connection, bool holder) {
+    if (!dimension) return;
+    KyrAnnDimensionData& data = State().dimensions[dimension->GetImpl()];
+    data.connection = connection;
+    data.connectionHolder = holder;
+}
+
+namespace {
+// The dimension's build and isolation as a paste sees them (KyrAnnDimFactory::AttachPasteModel); the other
+// settings of the model are not kept here.
+class KyrAnnDimPasteModelStandIn : public KyrIDrwDimDimensionMdl, public KyrIIsolate {
+    KyrDeclareClass;
+
+public:
+    HRESULT Build(int mode) override {
+        Data().builds.push_back(mode);
+        return Data().buildAnswer;
+    }
+    HRESULT Isolate(int mode) override {
+        Data().isolations.push_back(mode);
+        return S_OK;
+    }
+    int HasImpossibleUpdateColor(int* state) override {
+        if (state) *state = 0;
+        return 0;
+    }
+    int GetCreationType() override { return 0; }
+    void SetCreationType(int) override {}
+    void Move(const double*, int) override {}
+    HRESULT Rebuild() override { return Build(20); }
+    int GetValueSide() override { return 0; }
+    void SetValueSide(unsigned char) override {}
+    HRESULT SetPositioningMode(int) override { return E_NOTIMPL; }
+    int GetPositioningMode() override { return 0; }
+    HRESULT SetExtLinesVisibility(unsigned char, unsigned char) override { return E_NOTIMPL; }
+    HRESULT GetExtLinesVisibility(int&, int&) override { return E_NOTIMPL; }
+    HRESULT SetExtLine3DFlag(unsigned char) override { return E_NOTIMPL; }
+    int IsExtLine3D() override { return 0; }
+    int GetDimStyleVersion() override { return 0; }
+    HRESULT SetDimensionNullFlag(unsigned char) override { return E_NOTIMPL; }
+    int IsDimensionNull() override { return 0; }
+    HRESULT SetGeometricAngleMode(int) override { return E_NOTIMPL; }
+    int GetGeometricAngleMode() override { return 0; }
+    HRESULT RerouteReference(int, KyrBaseUnknown*) override { return E_NOTIMPL; }
+    HRESULT ReplaceReferences(KyrListPtrKyrAnnSelection&, int) override { return E_NOTIMPL; }
+    int GetMultiTolStatus() override { return 0; }
+    void SetMultiTolStatus(int) override {}
+    HRESULT GetLimitingElements(KyrListValKyrBaseUnknown_var&) override { return E_NOTIMPL; }
+    HRESULT SetLimitingElements(KyrListValKyrBaseUnknown_var&, int) override { return E_NOTIMPL; }
+    HRESULT SetStringValue(KyrUnicodeString) override { return E_NOTIMPL; }
+    HRESULT GetStringValue(KyrUnicodeString&) override { return E_NOTIMPL; }
+    HRESULT SetAngleSector(int) override { return E_NOTIMPL; }
+    HRESULT GetAngleSector(int&) override { return E_NOTIMPL; }
+    HRESULT GetAddBreakGap(int&) override { return E_NOTIMPL; }
+    HRESULT SetAddBreakGap(int) override { return E_NOTIMPL; }
+    HRESULT GetBreakMode(int&) override { return E_NOTIMPL; }
+    HRESULT SetBreakMode(int) override { return E_NOTIMPL; }
+    HRESULT GetBreakGap(double&) override { return E_NOTIMPL; }
+    HRESULT SetBreakGap(double) override { return E_NOTIMPL; }
+    HRESULT SetMeasuringRepresentationModes(int, int) override { return E_NOTIMPL; }
+    HRESULT GetMeasuringRepresentationModes(int&, int&) override { return E_NOTIMPL; }
+    HRESULT GetDirection(int&, int&, KyrBaseUnknown_var&, double&) override { return E_NOTIMPL; }
+    HRESULT GetDirection(int&, int&, double*) override { return E_NOTIMPL; }
+    HRESULT SetDirection(int, int, KyrBaseUnknown_var, double) override { return E_NOTIMPL; }
+    HRESULT SetDirection(int, int, double*) override { return E_NOTIMPL; }
+
+private:
+    KyrAnnDimensionData& Data() { return State().dimensions[GetImpl()]; }
+};
+}  // namespace
+
+KyrImplementClass(KyrAnnDimPasteModelStandIn, CodeExtension, KyrBaseUnknown, KyrNull);
+
+void KyrAnnDimFactory::AttachPasteModel() {
+    DeclareStartup();
+    AttachAnswer();
+    KyrDictionary::AttachFake(
+        kType, KyrIDrwDimDimensionMdl::ClassId(),
+        [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimPasteModelStandIn); },
+        &KyrCastTo<KyrIDrwDimDimensionMdl, KyrAnnDimPasteModelStandIn>, true);
+    KyrDictionary::AttachFake(
+        kType, KyrIIsolate::ClassId(), [] { return static_cast<KyrBaseUnknown*>(new KyrAnnDimPasteModelStandIn); },
+        &KyrCastTo<KyrIIsolate, KyrAnnDimPasteModelStandIn>, true);
+}
+
+void KyrAnnDimFactory::SetBuildAnswer(KyrBaseUnknown* dimension, HRESULT answer) {
+    if (dimension) State().dimensions[dimension->GetImpl()].buildAnswer = answer;
+}
+
+std::vector<int>& KyrAnnDimFactory::Builds(KyrBaseUnknown* dimension) {
+    return State().dimensions[dimension ? dimension->GetImpl() : nullptr].builds;
+}
+
+std::vector<int>& KyrAnnDimFactory::Isolations(KyrBaseUnknown* dimension) {
+    return State().dimensions[dimension ? dimension->GetImpl() : nullptr].isolations;
 }
 
 namespace {

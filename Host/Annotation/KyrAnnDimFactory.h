@@ -109,6 +109,18 @@ public:
     // A session can make the dimensions answer no value part (GetDimValue: E_NOTIMPL, null).
     static void SetWithoutValuePart(bool without);
 
+    // The geometry connection the dimension reaches through its connection holder (null: none); without holder,
+    // the dimension answers no holder at all.
+    static void SetGeometryConnection(KyrBaseUnknown* dimension, KyrBaseUnknown* connection, bool holder = true);
+
+    // The build and isolation of the dimensions of this session as a paste sees them, in place of the drafting
+    // dimension's: each build is recorded and answers the dimension's build answer (S_OK unless set), each
+    // isolation is recorded with its argument. Attached until the session ends.
+    static void AttachPasteModel();
+    static void SetBuildAnswer(KyrBaseUnknown* dimension, HRESULT answer);
+    static std::vector<int>& Builds(KyrBaseUnknown* dimension);
+    static std::vector<int>& Isolations(KyrBaseUnknown* dimension);
+
 private:
     KyrBaseUnknown_var _view;
 };

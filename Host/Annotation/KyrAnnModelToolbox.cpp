@@ -1,5 +1,7 @@
 #include "KyrAnnModelToolbox.h"
 
+#include <map>
+
 #include "KyrHostSession.h"
 #include "KyrIDrwAccessContainer.h"
 #include "KyrIDrwConnector.h"
@@ -10,6 +12,8 @@ namespace {
 struct KyrAnnDispatchState : KyrSessionState {
     std::vector<KyrAnnDispatchRecord> records;
     std::vector<std::string> failing;
+    // Geometry connections and definitions of annotations, by implementation.
+    std::map<KyrBaseUnknown*, KyrBaseUnknown_var> connections, definitions;
 };
 
 HRESULT Record(const char* kind, KyrBaseUnknown* object) {
@@ -125,4 +129,38 @@ std::vector<KyrBaseUnknown*> KyrAnnModelToolbox::DispatchedFor(const char* kind)
     for (const KyrAnnDispatchRecord& record : Dispatched())
         if (record.kind == kind) objects.push_back(record.object);
     return objects;
+}
+
+HRESULT KyrAnnModelToolbox::GetGeometryConnection(KyrBaseUnknown* object, KyrBaseUnknown_var& connection) {
+    connection = nullptr;
+    if (!object) return E_INVALIDARG;
+    auto& connections = KyrHostSession::State<KyrAnnDispatchState>().connections;
+    auto found = connections.find(object->GetImpl());
+    if (found != connections.end()) connection = found->second;
+    return connection ? S_OK : S_FALSE;
+}
+
+HRESULT KyrAnnModelToolbox::SetGeometryConnection(KyrBaseUnknown* object, KyrBaseUnknown* connection) {
+    if (const HRESULT hr = Record("SetGeometryConnection", object); FAILED(hr)) return hr;
+    auto& connections = KyrHostSession::State<KyrAnnDispatchState>().connections;
+    if (connection)
+        connections[object->GetImpl()] = connection;
+    else
+        connections.erase(object->GetImpl());
+    return S_OK;
+}
+
+HRESULT KyrAnnModelToolbox::GetDefinition(KyrBaseUnknown* object, KyrIAnnAnnotation_var& definition) {
+    definition = nullptr;
+    if (!object) return E_INVALIDARG;
+    auto& definitions = KyrHostSession::State<KyrAnnDispatchState>().definitions;
+    auto found = definitions.find(object->GetImpl());
+    if (found != definitions.end()) definition = found->second.get();
+    return S_OK;
+}
+
+HRESULT KyrAnnModelToolbox::SetDefinition(KyrBaseUnknown* object, KyrBaseUnknown* definition) {
+    if (!object) return E_INVALIDARG;
+    KyrHostSession::State<KyrAnnDispatchState>().definitions[object->GetImpl()] = definition;
+    return S_OK;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KyrIAnn2DPresentationContext.h"
+#include "KyrIAnnAnnotation.h"
 #include "KyrIDrwStandard.h"
 #include "KyrSmartPtr.h"
 
@@ -42,6 +43,13 @@ public:
     // The annotation set (3D annotations) the object belongs to. The features of a drawing belong to none here:
     // E_FAIL and null.
     static HRESULT GetAnnotationSet(KyrBaseUnknown* object, KyrBaseUnknown_var& set);
+    // The geometry connection an annotation (a leader, say) carries: S_OK with it, S_FALSE with null when it
+    // carries none, E_INVALIDARG for null. Setting one (null: none) is recorded as "SetGeometryConnection".
+    static HRESULT GetGeometryConnection(KyrBaseUnknown* object, KyrBaseUnknown_var& connection);
+    static HRESULT SetGeometryConnection(KyrBaseUnknown* object, KyrBaseUnknown* connection);
+    // The 3D annotation an annotation presents, as set (S_OK, null when none); E_INVALIDARG for null.
+    static HRESULT GetDefinition(KyrBaseUnknown* object, KyrIAnnAnnotation_var& definition);
+    static HRESULT SetDefinition(KyrBaseUnknown* object, KyrBaseUnknown* definition);
     // Test side: from now on in this session every call of that kind ("Activate", "Create" ...) fails (E_FAIL)
     // and is not recorded; a null kind makes every call succeed again.
     static void SetFailing(const char* kind);

@@ -20,3 +20,7 @@ KyrImplementInterface(KyrIAnnDimensionDiameter, IID_KyrIAnnDimensionDiameter);
 const KyrIID IID_KyrIAnnDimensionRadius = {
     0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x13}};
 KyrImplementInterface(KyrIAnnDimensionRadius, IID_KyrIAnnDimensionRadius);
+
+const KyrIID IID_KyrIAnnConnectionHolder = {
+    0x5e1d0201, 0x2206, 0x4a03, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x00, 0x06, 0x05}};
+KyrImplementInterface(KyrIAnnConnectionHolder, IID_KyrIAnnConnectionHolder);

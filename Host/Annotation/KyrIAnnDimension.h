@@ -22,6 +22,12 @@ public:
         holder = nullptr;
         return E_NOTIMPL;
     }
+    // The object through which the dimension reaches its geometry connection (KyrIAnnConnectionHolder); null
+    // when none.
+    virtual HRESULT GetConnectionHolder(KyrBaseUnknown_var& holder) {
+        holder = nullptr;
+        return E_NOTIMPL;
+    }
     // Its dimension-line part (KyrIAnnDimLine) and its value part (KyrIAnnDimValue); E_NOTIMPL, null, when the
     // dimension has none.
     virtual HRESULT GetDimLine(KyrBaseUnknown_var& line) {
@@ -44,6 +50,17 @@ public:
     }
 };
 typedef KyrSmartPtr<KyrIAnnDimension> KyrIAnnDimension_var;
+
+extern const KyrIID IID_KyrIAnnConnectionHolder;
+
+// The holder of a dimension's geometry connection: its first operation gives the connection (null when none).
+class KyrIAnnConnectionHolder : public virtual KyrBaseUnknown {
+    KyrDeclareInterface;
+
+public:
+    virtual HRESULT GetGeometryConnection(KyrBaseUnknown_var& connection) = 0;
+};
+typedef KyrSmartPtr<KyrIAnnConnectionHolder> KyrIAnnConnectionHolder_var;
 
 extern const KyrIID IID_KyrIAnnDataSetHolder;
 

@@ -1,5 +1,6 @@
-// A copy-and-paste format: the kind of container objects are extracted from or pasted into. Formats are made
-// once per process by name, so callers may keep them.
+// A copy-and-paste format: the kind of container objects are extracted from or pasted into. Formats made by Get
+// live to the end of the process, so callers may keep them; a format a caller makes itself is registered while
+// it lives.
 #pragma once
 #include <string>
 
@@ -14,7 +15,14 @@ public:
     // Non-zero when this is the named format.
     int Match(const char* name) const { return name && _name == name ? 1 : 0; }
 
-    explicit KyrFormat(const char* name) : _name(name) {}
+    // The registered format of that name (one made by Get, or one made by a caller and still alive; the first
+    // made when there are several); null when none is, or for a null name.
+    static const KyrFormat* GetRegisteredFormat(const char* name);
+
+    explicit KyrFormat(const char* name);
+    ~KyrFormat();
+    KyrFormat(const KyrFormat&) = delete;
+    KyrFormat& operator=(const KyrFormat&) = delete;
 
 private:
     std::string _name;

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "KyrHostSession.h"
+#include "KyrIView.h"
+#include "KyrPathElement.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecCopyEngine.h"
 #include "KyrSpecObject.h"
@@ -53,12 +55,33 @@ KyrListValKyrBaseUnknown_var* KyrSpecContainerCCP::Paste(KyrListValKyrBaseUnknow
                                                          const KyrFormat* format) {
     if (!Lists(format)) return nullptr;
     KyrSpecContainer* into = KyrSpecContainer::FromComponent(GetImpl());
+    KyrPathElement* path = nullptr;
+    KyrIView_var view;
     if (target && target->Size() > 0) {
         KyrBaseUnknown* first = (*target)[1].get();
+        path = first ? dynamic_cast<KyrPathElement*>(first->GetImpl()) : nullptr;
+        if (path) {
+            view = KyrIView_var(path->GetLeaf());
+            if (!view) return nullptr;
+            first = path->GetLeaf();
+        }
         KyrSpecObject* feature = KyrSpecObject::FromComponent(first);
         into = feature ? feature->Container() : KyrSpecContainer::FromComponent(first);
     }
-    return KyrSpecCopyEngine::Paste(objects, into);
+    KyrListValKyrBaseUnknown_var* copies = KyrSpecCopyEngine::Paste(objects, into);
+    if (!copies || !path) return copies;
+    auto* paths = new KyrListValKyrBaseUnknown_var;
+    for (const KyrBaseUnknown_var& copy : *copies) {
+        if (!copy) continue;
+        view->AddComponent(copy.get());
+        auto* made = new KyrPathElement;
+        for (int i = 1; i <= path->GetSize(); ++i) made->AddChildElement(path->GetElement(i), path->GetMode(i));
+        made->AddChildElement(copy.get());
+        paths->Append(KyrBaseUnknown_var(static_cast<KyrBaseUnknown*>(made)));
+        made->Release();
+    }
+    delete copies;
+    return paths;
 }
 
 KyrICutAndPastable* KyrSpecContainerPastable(KyrSpecContainer* container) {

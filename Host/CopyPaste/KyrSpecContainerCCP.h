@@ -20,7 +20,9 @@ public:
     int BoundaryExtract(KyrListValKyrBaseUnknown_var& boundary, const KyrListValKyrBaseUnknown_var* objects,
                         const KyrFormat* format) override;
     // Copies of the objects, pasted into the target's container (a container, or the container of a feature;
-    // this container without a target); null when nothing is pasted or the format is not listed.
+    // this container without a target); null when nothing is pasted or the format is not listed. Onto a path
+    // (a KyrPathElement whose last object is a view), the copies are put in the view and each is answered as a
+    // new path: the target's objects, then the copy.
     KyrListValKyrBaseUnknown_var* Paste(KyrListValKyrBaseUnknown_var& objects, KyrListValKyrBaseUnknown_var* target,
                                         const KyrFormat* format) override;
 

@@ -1,5 +1,8 @@
 #include "KyrAssocPosToolbox.h"
 
+#include "IDMCurve2D.h"
+#include "KyrDrwMarkupableElement.h"
+
 #include <cmath>
 #include <set>
 
@@ -98,5 +101,44 @@ HRESULT KyrAssocPosToolbox::GetViewPointFromCircularEdge(const KyrAssPositioning
     viewPoint = centre + KyrMathVector2D(std::cos(turn) * from.GetX() - std::sin(turn) * from.GetY(),
                                          std::sin(turn) * from.GetX() + std::cos(turn) * from.GetY()) *
                              r;
+    return S_OK;
+}
+
+namespace {
+// A 2D curve annotations can be placed on: the markupable element at its start, running to its last point.
+class MarkupableCurve : public KyrDrwMarkupableElement, public IDMCurve2D {
+public:
+    MarkupableCurve(const KyrMathPoint2D& start, const KyrMathPoint2D& end)
+        : KyrDrwMarkupableElement(start.GetX(), start.GetY()), _start(start), _end(end) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_IDMCurve2D) return static_cast<IDMCurve2D*>(this);
+        return KyrDrwMarkupableElement::QueryOwnInterface(iid);
+    }
+    HRESULT GetParamExtremities(double& start, double& end) override {
+        start = 0.0;
+        end = 1.0;
+        return S_OK;
+    }
+    HRESULT GetEndPoints(KyrMathPoint2D& start, KyrMathPoint2D& end) override {
+        start = _start;
+        end = _end;
+        return S_OK;
+    }
+
+private:
+    KyrMathPoint2D _start, _end;
+};
+}  // namespace
+
+HRESULT KyrAssocPosToolbox::GetGeomFromAnn2DGeometry(const KyrAnn2DGeometry& geometry, KyrBaseUnknown_var& object) {
+    object = nullptr;
+    const std::vector<KyrMathPoint2D>& points = geometry.GetPoints();
+    if (points.empty()) return E_FAIL;
+    if (geometry.GetGeometryType() == 1 || points.size() < 2)
+        object = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIDrwMarkupable*>(new KyrDrwMarkupableElement(points[0].GetX(), points[0].GetY()))));
+    else
+        object = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIDrwMarkupable*>(new MarkupableCurve(points.front(), points.back()))));
     return S_OK;
 }

@@ -1,5 +1,6 @@
 // Services on the associative references of annotations.
 #pragma once
+#include "KyrAnn2DGeometry.h"
 #include "KyrAnnVersionServices.h"
 #include "KyrIDrwAssociativePosition.h"
 #include "KyrMathPoint2D.h"
@@ -31,6 +32,10 @@ public:
     static HRESULT GetViewPointFromCircularEdge(const KyrAssPositioningBehavior& behavior, const KyrMathPoint2D& first,
                                                 const KyrMathPoint2D& second, const KyrMathPoint2D& third, double ratio,
                                                 double delta, KyrMathPoint2D& viewPoint);
+    // The geometry object of a 2D geometry, an element annotations can be placed on: a markupable element anchored
+    // at the geometry's first point, which for a geometry of two points or more (not a point) is also a 2D curve
+    // from its first point to its last. E_FAIL, null, for a geometry without points.
+    static HRESULT GetGeomFromAnn2DGeometry(const KyrAnn2DGeometry& geometry, KyrBaseUnknown_var& object);
     // Test hook: the references refused in this session.
     static void Refuse(KyrBaseUnknown* reference);
 };

@@ -52,6 +52,30 @@ HRESULT KyrCntrUtilities::GetReference(KyrIDrwConnector* connector, KyrAnn2DGeom
     return S_OK;
 }
 
+KyrAnn2DGeometry* KyrCntrUtilities::Get2DGeometry(KyrIDrwConnector* connector) {
+    KyrAnn2DGeometry geometry;
+    if (FAILED(GetReference(connector, geometry))) return nullptr;
+    return new KyrAnn2DGeometry(geometry);
+}
+
+namespace {
+struct ReferenceStates : KyrSessionState {
+    std::map<const KyrBaseUnknown*, int> states;
+};
+}  // namespace
+
+HRESULT KyrCntrUtilities::GetReferenceState(KyrIDrwConnector* connector, int& state) {
+    if (!connector) return E_INVALIDARG;
+    const auto& states = KyrHostSession::State<ReferenceStates>().states;
+    auto found = states.find(connector->GetImpl());
+    state = found == states.end() ? 0 : found->second;
+    return S_OK;
+}
+
+void KyrCntrUtilities::SetReferenceState(KyrBaseUnknown* connector, int state) {
+    if (connector) KyrHostSession::State<ReferenceStates>().states[connector->GetImpl()] = state;
+}
+
 KyrBaseUnknown_var KyrCntrUtilities::GetProduct(KyrIDrwConnector* connector) {
     auto* standIn = connector ? dynamic_cast<KyrDrwConnector*>(connector->GetImpl()) : nullptr;
     return standIn ? standIn->product : nullptr;

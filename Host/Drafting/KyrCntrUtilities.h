@@ -25,6 +25,13 @@ public:
     // The 2D geometry the connector references in its view (the annotation geometry scripted for it or for its
     // first cell). E_FAIL, geometry untouched, when it has none; E_INVALIDARG for null.
     static HRESULT GetReference(KyrIDrwConnector* connector, KyrAnn2DGeometry& geometry);
+    // The connector's 2D geometry in its view by the host's older rule: a new copy (the caller deletes it) of the
+    // geometry GetReference answers; null when there is none, or for null.
+    static KyrAnn2DGeometry* Get2DGeometry(KyrIDrwConnector* connector);
+    // The reference state of the connector: the first integer of the record it fills (0 until a test sets it).
+    // S_OK; E_INVALIDARG for null.
+    static HRESULT GetReferenceState(KyrIDrwConnector* connector, int& state);
+    static void SetReferenceState(KyrBaseUnknown* connector, int state);
     // The product instance the connector's element is seen through; null when none or for null.
     static KyrBaseUnknown_var GetProduct(KyrIDrwConnector* connector);
 

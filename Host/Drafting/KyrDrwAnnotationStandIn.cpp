@@ -284,6 +284,16 @@ HRESULT KyrDrwAnnotationStandIn::GetLeaderOrientation(KyrIDrwAssociativeOrientat
     return S_OK;
 }
 
+HRESULT KyrDrwAnnotationStandIn::SetOwnerElement(KyrBaseUnknown* owner) {
+    Record().owner = owner;
+    return S_OK;
+}
+
+HRESULT KyrDrwAnnotationStandIn::GetOwnerElement(KyrBaseUnknown_var& owner) {
+    owner = Record().owner;
+    return S_OK;
+}
+
 HRESULT KyrDrwAnnotationStandIn::Get3DFlag(int& flag) {
     flag = Record().coord3D;
     return Record().coordStatus;

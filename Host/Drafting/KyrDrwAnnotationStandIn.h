@@ -90,6 +90,8 @@ struct KyrDrwAnnotationBehaviour {
     // As a 2D or 3D leader: the associative position of its attachment. As an element: its 3D leaders.
     KyrIDrwAssociativePosition_var leaderPosition;
     KyrIDrwAssociativeOrientation_var leaderOrientation;
+    // As a leader: the element that owns it.
+    KyrBaseUnknown_var owner;
     std::vector<KyrIAnn3DLeader_var> leaders3D;
     // As a coordinate dimension: 2D (0) or 3D (1), and the status of its reads.
     int coord3D = 0;
@@ -193,6 +195,8 @@ public:
     // KyrIDrwLeader and KyrIAnn3DLeader
     HRESULT GetLeaderPosition(KyrIDrwAssociativePosition_var& position) override;
     HRESULT GetLeaderOrientation(KyrIDrwAssociativeOrientation_var& orientation) override;
+    HRESULT SetOwnerElement(KyrBaseUnknown* owner) override;
+    HRESULT GetOwnerElement(KyrBaseUnknown_var& owner) override;
     // KyrIDftCoordDimension: the flag of the record, the coordinates of the value list (0 where it has none).
     HRESULT Get3DFlag(int& flag) override;
     HRESULT GetCoordinates(double& x, double& y, double& z) override;

@@ -17,6 +17,7 @@ KyrDrwAssociativePosition::KyrDrwAssociativePosition(KyrBaseUnknown* first, KyrA
 
 void* KyrDrwAssociativePosition::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwAssociativePosition) return static_cast<KyrIDrwAssociativePosition*>(this);
+    if (iid == IID_KyrIDrwAssociativeReference) return static_cast<KyrIDrwAssociativeReference*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 

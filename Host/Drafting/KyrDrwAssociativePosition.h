@@ -3,9 +3,12 @@
 // with the local coordinates "DrwAssociativePositionXLocal" and "DrwAssociativePositionYLocal".
 #pragma once
 #include "KyrIDrwAssociativePosition.h"
+#include "KyrIDrwAssociativeReference.h"
 #include "KyrSpecObject.h"
 
-class KyrDrwAssociativePosition : public KyrSpecObject, public KyrIDrwAssociativePosition {
+class KyrDrwAssociativePosition : public KyrSpecObject,
+                                  public KyrIDrwAssociativePosition,
+                                  public KyrIDrwAssociativeReference {
     KyrDeclareClass;
 
 public:
@@ -25,6 +28,12 @@ public:
     int CanBeReleased() override { return _releasable; }
     int GetVersion() override { return version; }
     int version = 0;
+    // KyrIDrwAssociativeReference: the level set (0 until then).
+    HRESULT GetLevel(int& answered) override {
+        answered = level;
+        return S_OK;
+    }
+    int level = 0;
 
     // Test side.
     void SetSecond(KyrBaseUnknown* second) { _second = second; }

@@ -10,7 +10,7 @@ void* KyrDrwConnector::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwConnector) return static_cast<KyrIDrwConnector*>(this);
     if (iid == IID_KyrIConnector && _feature) return static_cast<KyrIConnector*>(this);
     if (iid == IID_KyrIAnnAnnotableElt) return static_cast<KyrIAnnAnnotableElt*>(this);
-    if (iid == IID_KyrIAnnEltInContext && _view) return static_cast<KyrIAnnEltInContext*>(this);
+    if (iid == IID_KyrIDrwEltInView && _view) return static_cast<KyrIDrwEltInView*>(this);
     if (iid == IID_LifeCycleObject && _holder) return static_cast<LifeCycleObject*>(this);
     if (iid == IID_KyrIDftEquivMatrixForExplode) return static_cast<KyrIDftEquivMatrixForExplode*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
@@ -53,7 +53,7 @@ KyrDrwConnectorFeature::KyrDrwConnectorFeature(int type, const char* name)
 
 void* KyrDrwConnectorFeature::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwConnector || iid == IID_KyrIConnector || iid == IID_KyrIAnnAnnotableElt ||
-        iid == IID_KyrIAnnEltInContext || iid == IID_LifeCycleObject)
+        iid == IID_KyrIDrwEltInView || iid == IID_LifeCycleObject)
         return KyrDrwConnector::QueryOwnInterface(iid);
     return KyrSpecObject::QueryOwnInterface(iid);
 }

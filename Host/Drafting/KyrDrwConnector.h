@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "KyrIAnnAnnotableElt.h"
-#include "KyrIAnnEltInContext.h"
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIDrwEltInView.h"
 #include "KyrIConnector.h"
 #include "KyrIDftEquivMatrixForExplode.h"
 #include "KyrIDrwConnector.h"
@@ -38,7 +39,7 @@ protected:
 class KyrDrwConnector : public KyrIDrwConnector,
                         public KyrIConnector,
                         public KyrIAnnAnnotableElt,
-                        public KyrIAnnEltInContext,
+                        public KyrIDrwEltInView,
                         public LifeCycleObject,
                         public KyrIDftEquivMatrixForExplode,
                         public KyrDrwConnectorSettings {
@@ -109,12 +110,10 @@ public:
     std::vector<int> filtersAsked;
     HRESULT GetGenItemsStatus() const { return _genItemsStatus; }
 
-    // The view the connector is in: once set, the connector answers KyrIAnnEltInContext with it.
-    void SetView(KyrIAnn2DPresentationContext* view) { _view = view; }
-    HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
-        context = _view;
-        return _view ? S_OK : E_FAIL;
-    }
+    // The view the connector is in: once set, the connector answers KyrIDrwEltInView with it (the library makes
+    // an element in a view answer its presentation context).
+    void SetView(KyrBaseUnknown* view) { _view = view; }
+    KyrIView_var GetView() override { return KyrIView_var(_view.get()); }
     // Whether the connector computes its annotation 2D geometry (KyrCntrUtilities::IsComputeAnn2DGeomMode).
     void SetComputeAnn2DGeomMode(bool compute) { _computeAnn2DGeom = compute; }
     bool IsComputeAnn2DGeomMode() const { return _computeAnn2DGeom; }
@@ -146,7 +145,7 @@ public:
 private:
     KyrBaseUnknown_var _holder;
     bool _removed = false;
-    KyrIAnn2DPresentationContext_var _view;
+    KyrBaseUnknown_var _view;
 };
 
 // A connector that is a feature of the drawing, as the host's drafting connectors are: it answers the feature's

@@ -1,6 +1,7 @@
 #include "KyrDrwView.h"
 
 #include "KyrAnnDimFactory.h"
+#include "KyrPathElement.h"
 
 #include <cmath>
 #include <cstring>
@@ -69,7 +70,16 @@ void* KyrDrwView::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIAnnSet && !_withoutAnnSet) return static_cast<KyrIAnnSet*>(this);
     if (iid == IID_KyrISubSketch && _subSketch) return static_cast<KyrISubSketch*>(this);
     if (iid == IID_KyrIAnnDimensionFactory) return static_cast<KyrIAnnDimensionFactory*>(this);
+    if (iid == IID_KyrIPathAccess) return static_cast<KyrIPathAccess*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
+}
+
+KyrPathElement* KyrDrwView::GetPath() {
+    std::vector<KyrISpecObject_var> chain{KyrISpecObject_var(static_cast<KyrISpecObject*>(this))};
+    while (KyrISpecObject* father = chain.back()->GetFather()) chain.push_back(KyrAdopt(father));
+    auto* path = new KyrPathElement;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) path->AddChildElement(at->get());
+    return path;
 }
 
 HRESULT KyrDrwView::GetGenView(KyrBaseUnknown_var& genView) {

@@ -13,6 +13,7 @@
 #include "KyrIDftView.h"
 #include "KyrIDftViewMakeUp.h"
 #include "KyrIDrwResult.h"
+#include "KyrIPathAccess.h"
 #include "KyrISketch.h"
 #include "KyrISubSketch.h"
 #include "KyrIView.h"
@@ -33,6 +34,7 @@ class KyrDrwView : public KyrSpecObject,
                    public KyrI2DConstraintFactory,
                    public KyrIAnnSet,
                    public KyrISubSketch,
+                   public KyrIPathAccess,
                    public KyrIAnnDimensionFactory {
     KyrDeclareClass;
 
@@ -56,6 +58,8 @@ public:
     void SetSubSketch(bool subSketch) { _subSketch = subSketch; }
     // KyrIAnnDimensionFactory: an annotation dimension in the view, made by KyrAnnDimFactory::CreateFromDefinition.
     HRESULT CreateDimension(const KyrDimensionDefinition& definition, KyrBaseUnknown_var& dimension) override;
+    // KyrIPathAccess: the view's fathers (drawing, sheet), then the view.
+    KyrPathElement* GetPath() override;
     explicit KyrDrwView(const char* name);
     // The meta class of plain views, named "View" (made with the first view).
     static KyrMetaClass* PlainViewMeta();

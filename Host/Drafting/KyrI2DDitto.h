@@ -6,5 +6,13 @@ extern const KyrIID IID_KyrI2DDitto;
 
 class KyrI2DDitto : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
+
+public:
+    // The ditto's placement in its view: six numbers (a 2D matrix, then the translation x, y). By default:
+    // E_NOTIMPL, untouched.
+    virtual HRESULT GetPlacement(double* placement) {
+        (void)placement;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrI2DDitto> KyrI2DDitto_var;

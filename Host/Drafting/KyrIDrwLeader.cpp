@@ -12,3 +12,12 @@ HRESULT KyrIDrwLeader::GetLeaderPosition(KyrIDrwAssociativePosition_var& positio
     position = nullptr;
     return E_NOTIMPL;
 }
+
+HRESULT KyrIDrwLeader::SetOwnerElement(KyrBaseUnknown*) {
+    return E_NOTIMPL;
+}
+
+HRESULT KyrIDrwLeader::GetOwnerElement(KyrBaseUnknown_var& owner) {
+    owner = nullptr;
+    return E_NOTIMPL;
+}

@@ -37,5 +37,8 @@ public:
     virtual HRESULT GetLeaderPosition(KyrIDrwAssociativePosition_var& position);
     // The associative orientation of the leader; null when none. By default: E_NOTIMPL.
     virtual HRESULT GetLeaderOrientation(KyrIDrwAssociativeOrientation_var& orientation);
+    // The element that owns the leader (the one it is a leader of), as set; null when none. By default: E_NOTIMPL.
+    virtual HRESULT SetOwnerElement(KyrBaseUnknown* owner);
+    virtual HRESULT GetOwnerElement(KyrBaseUnknown_var& owner);
 };
 typedef KyrSmartPtr<KyrIDrwLeader> KyrIDrwLeader_var;

@@ -26,11 +26,11 @@ protected:
         record.SetReal(1, version);
         connector->SetAssociativity(record);
         connector->SetView(KyrIAnn2DPresentationContext_var(drawing.view.get()).get());
-        KyrAnnAnnotable::ScriptGeometry(held.get(),
-                                        KyrAnn2DGeometry(2, {KyrMathPoint2D(1.0, 2.0), KyrMathPoint2D(4.0, 6.0)}),
-                                        // A circle in the plane x = 0, about (0, 0, 5) through (0, 2, 5).
-                                        KyrAnn3DGeometry(3, {KyrMathPoint(0.0, 0.0, 5.0), KyrMathPoint(0.0, 2.0, 5.0),
-                                                             KyrMathPoint(0.0, 0.0, 7.0)}));
+        KyrAnnAnnotable::ScriptGeometry(
+            held.get(), KyrAnn2DGeometry(2, {KyrMathPoint2D(1.0, 2.0), KyrMathPoint2D(4.0, 6.0)}),
+            // A circle in the plane x = 0, about (0, 0, 5) through (0, 2, 5).
+            KyrAnn3DGeometry(3,
+                             {KyrMathPoint(0.0, 0.0, 5.0), KyrMathPoint(0.0, 2.0, 5.0), KyrMathPoint(0.0, 0.0, 7.0)}));
         return connector;
     }
     static std::unique_ptr<KyrAnn2DGeometry> Geometry(KyrDrwConnector* connector) {
@@ -85,7 +85,11 @@ TEST_F(ConnectorGeometry, AConnectorOutsideAnyViewOrNoneGivesNoGeometry) {
     KyrDrwConnector* connector = Connector(3, 64240.0);
     connector->SetView(nullptr);
     EXPECT_EQ(nullptr, Geometry(connector));
-    EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
+    // The connector answers that it is in no view, then the geometry reports that it has no context.
+    EXPECT_EQ(std::vector<CheckReport>(
+                  {{"ON POINTER ", KYR_CHECK_NULL_HANDLER, "Velmora\\Quillmark.m\\src\\KyrEAnnEltInContext"},
+                   {"ON POINTER ", KYR_CHECK_NULL_HANDLER, kSource}}),
+              Checks());
     ClearChecks();
     EXPECT_EQ(nullptr, KyrDrwDimServices::Get2DGeomFromConnector(nullptr));
     EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", "", kSource}}), Checks());

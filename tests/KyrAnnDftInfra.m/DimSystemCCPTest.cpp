@@ -52,7 +52,7 @@ class DimSystemCCP : public VelmoraTest {
 protected:
     void SetUp() override {
         AttachDimensionContracts();
-        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension");
+        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension", true);  // in place of the paste adapter
         ccp::Attach<KyrICutAndPastable, RefusingMember>("CCPRefusingMember");
         system = drawing.Instanciate("DrwDimSystem");
         ASSERT_TRUE(system);

@@ -20,7 +20,7 @@ class DimensionCCPStoredData : public DistanceDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DistanceDimensionFixture::SetUp());
-        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension");
+        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension", true);  // in place of the paste adapter
         DimensionBuilder::CreateAllBlocks(dimension);
         ASSERT_NO_FATAL_FAILURE(AddStoredAttributeDescriptions(drawing.LegacyContainer().get()));
     }

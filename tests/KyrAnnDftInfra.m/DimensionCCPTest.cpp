@@ -57,7 +57,7 @@ class DimensionCCP : public TestDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
-        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension");
+        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension", true);  // in place of the paste adapter
         // What a begin point may be tied to: 2D lines and connector features.
         KyrDictionary::AttachFake(
             "2DLine", IID_KyrI2DLine,

@@ -35,6 +35,7 @@ public:
         object = KyrAdopt(access->GetLink(KyrKeySetDraftCatalog::GetKeyDrwParmSelfLinkLinkToParm()));
         return object ? S_OK : E_FAIL;
     }
+    HRESULT Check(int&) override { return S_OK; }
 };
 // The descriptor of a parameter binds to the product component of its document.
 class Descriptor : public PLMIOmbVirtualObjectDescriptor {

@@ -55,33 +55,11 @@ TEST_F(DimSystemPaste, ASystemThatListsNoMembersIsStillConnectedAndAnnounced) {
     EXPECT_EQ(1u, KyrDibVisuEventsToolbox::Created().size());
 }
 
-// A presentation context that is no view: its type, and the elements added to it as a set.
-class OtherContext : public KyrIAnn2DPresentationContext, public KyrIAnnSet {
-public:
-    explicit OtherContext(int kind) : kind(kind) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
-        if (iid == IID_KyrIAnnSet) return static_cast<KyrIAnnSet*>(this);
-        return nullptr;
-    }
-    HRESULT GetContextKind(int& answered) override {
-        answered = kind;
-        return S_OK;
-    }
-    HRESULT AddElement(KyrBaseUnknown* element) override {
-        added.push_back(element->GetImpl());
-        return S_OK;
-    }
-    HRESULT GetMembers(KyrListValKyrBaseUnknown_var&) override { return S_OK; }
-    int kind;
-    std::vector<KyrBaseUnknown*> added;
-};
-
 TEST_F(DimSystemPaste, InAContextThatIsNoViewOnlyTheSetTypeHoldsTheSystem) {
     KyrISpecObject_var placed = drawing.MakeFeature("TestPlacedElement", "placed", true);
     for (int kind : {2, 13}) {
         SCOPED_TRACE(kind);
-        auto context = KyrAdopt(new OtherContext(kind));
+        auto context = KyrAdopt(new paste::OtherContext(kind));
         paste::PlacedElement::Context() = static_cast<KyrIAnn2DPresentationContext*>(context.get());
         const size_t connectionsBefore = Connections().size();
         KyrIDrwElement_var(system.get())->AdjustForPaste(placed);

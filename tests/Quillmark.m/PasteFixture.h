@@ -16,6 +16,7 @@
 #include "KyrDrwSheet.h"
 #include "KyrDrwView.h"
 #include "KyrIAnnEltInContext.h"
+#include "KyrIAnnSet.h"
 #include "KyrIDrwMarkupable.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -84,6 +85,27 @@ public:
         static KyrIAnn2DPresentationContext_var context;
         return context;
     }
+};
+// A presentation context that is no view: its type, and the elements added to it as a set.
+class OtherContext : public KyrIAnn2DPresentationContext, public KyrIAnnSet {
+public:
+    explicit OtherContext(int kind) : kind(kind) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
+        if (iid == IID_KyrIAnnSet) return static_cast<KyrIAnnSet*>(this);
+        return nullptr;
+    }
+    HRESULT GetContextKind(int& answered) override {
+        answered = kind;
+        return S_OK;
+    }
+    HRESULT AddElement(KyrBaseUnknown* element) override {
+        added.push_back(element->GetImpl());
+        return S_OK;
+    }
+    HRESULT GetMembers(KyrListValKyrBaseUnknown_var&) override { return S_OK; }
+    int kind;
+    std::vector<KyrBaseUnknown*> added;
 };
 }  // namespace paste
 

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDrawing drawing("Fuzz");
         AttachDimensionContracts();
-        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension");
+        ccp::Attach<KyrIDrwElement, ccp::PointedElements>("DrwDimension", true);  // in place of the paste adapter
         KyrSpecOwnerStandIn::Attach("DrwDimension");
         KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
         FUZZ_REQUIRE(system);

@@ -117,7 +117,8 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
                                  "ConstraintDRW",
                                  "ConstraintDYS",
                                  "AnnDimension",
-                                 "ViewTlv"})
+                                 "ViewTlv",
+                                 "DrwDetail"})
         if (lateType == hostType) return Hand(drawing.MakeFeature(hostType).get());
     return nullptr;
 }

@@ -96,13 +96,13 @@ HRESULT KyrDrwDimLocalServices::GetPCurveFromItem(KyrGeoFactory* factory, const 
             KyrIAnn2DPresentationContext_var presentation;
             if (connector) {
                 KyrIAnnEltInContext_var inContext(item.get());
-                // Every connector stands in a context; one that does not is reported and gives no curve.
-                if (!KyrCheckPointer(inContext.get(), "")) {
+                // Every connector stands in a context; one that does not (it answers none, or its view is
+                // none) is reported and gives no curve.
+                if (!KyrCheckPointer(inContext.get(), "") || FAILED(inContext->GetPresentationContext(presentation))) {
                     factory->Remove(curve);
                     curve = nullptr;
                     return E_FAIL;
                 }
-                inContext->GetPresentationContext(presentation);
             } else {
                 presentation = KyrIAnn2DPresentationContext_var(context.get());
             }

@@ -1,5 +1,9 @@
-// Paste adapter of texts: the drafting annotations' paste unchanged.
+// Paste adapter of texts: the drafting annotations' paste unchanged, and the check of the text's parameter links.
 #pragma once
 #include "KyrDrwAnnotationElementAdapter.h"
 
-class KyrDrwTextDrwElementAdapter : public KyrDrwAnnotationElementAdapter {};
+class KyrDrwTextDrwElementAdapter : public KyrDrwAnnotationElementAdapter {
+public:
+    // Hands every parameter link of the text that its check finds out of date to the text's mediator.
+    HRESULT AdjustParmLinks();
+};

@@ -4,12 +4,22 @@
 #include "KyrDrwAssocOriDrwElement.h"
 #include "KyrDrwAssocPosDrwElement.h"
 #include "KyrDrwDimSystemElement.h"
+#include "KyrDrwDittoWithLeader.h"
+#include "KyrEAnnAnnotationDitto.h"
+#include "KyrEDrwDetailAnnDitto.h"
+#include "KyrEDrwDetailDftElementWithLeader.h"
+#include "KyrEDrwDetailDrwAnnotationEditor.h"
 #include "KyrEAnn2DSymbolCatalogIntegration.h"
 #include "KyrEAnn2DSymbolDftCatalogIntegration.h"
 #include "KyrEAnn2DSymbolTechnoLink.h"
 #include "KyrEAnnCalloutDrwElement.h"
+#include "KyrEAnnEltInContext.h"
+#include "KyrEDftAnnotDuplicator.h"
+#include "KyrEDrwConnectorAnnReference.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
+#include "KyrEDimensionDrwElement.h"
+#include "KyrEDrwDimDrwElement.h"
 #include "KyrEAnnViewTextDrwElement.h"
 #include "KyrEDrawingPresentationContainer.h"
 #include "KyrEDrwAnnotationElement.h"
@@ -84,9 +94,27 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwElement, KyrEDrwLeaderDrwElement, "DrwLeader"),
         KyrBOAEntry(KyrIDrwElement, KyrDrwDimSystemElement, "DrwDimSystem"),
         KyrBOAEntry(KyrIDrwElement, KyrEDrwArrowDrwElement, "DrwArrow"),
+        // Paste of drafting dimensions, and of the annotation modeler's own.
+        KyrBOAEntry(KyrIDrwElement, KyrEDrwDimDrwElement, "DrwDimension"),
+        KyrBOAEntry(KyrIDrwElement, KyrEDimensionDrwElement, "AnnDimension"),
         // The drafting view of an annotation; the class extends the arrow, leader, system, callout and annotation
         // dimension late types too.
         KyrBOAEntry(KyrIDftElementInView, KyrEDrwAnnotationElementInView, "DrwAnnotation"),
+        // The view of elements placed in a view, as annotations see it; the class extends the bag, path object,
+        // sketch, detail, constraint, dress-up, embedded-object and fix-together late types too.
+        KyrBOAEntry(KyrIAnnEltInContext, KyrEAnnEltInContext, "DrwConnector"),
+        // Drafting connectors as the references annotations are attached through.
+        KyrBOAEntry(KyrIAnnReference, KyrEDrwConnectorAnnReference, "DrwConnector"),
+        // Dittos as annotations: their leaders, their presentation as a symbol, detail and ditto, element with
+        // leaders and what an editor may change on them.
+        KyrBOAEntry(KyrIDrwEltWithLeader, KyrDrwDittoWithLeader, "DrwDetail"),
+        KyrBOAEntry(KyrIAnnPresentation, KyrEAnnAnnotationDitto, "DrwDetail"),
+        KyrBOAEntry(KyrIAnnDetail, KyrEDrwDetailAnnDetail, "DrwDetail"),
+        KyrBOAEntry(KyrIAnnDitto, KyrEDrwDetailAnnDitto, "DrwDetail"),
+        KyrTIEEntry(KyrIDftElementWithLeader, KyrEDrwDetailDftElementWithLeader, "DrwDetail"),
+        KyrBOAEntry(KyrIDrwAnnotationEditor, KyrEDrwDetailDrwAnnotationEditor, "DrwDetail"),
+        // Views duplicating annotations into themselves; the class extends "ViewTlv" too.
+        KyrTIEEntry(KyrIDftAnnotDuplicator, KyrEDftAnnotDuplicator, "View"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;

@@ -1,0 +1,4 @@
+#include "KyrIAnnReference.h"
+
+const KyrIID IID_KyrIAnnReference = {0x5e1d0579, 0x0057, 0x4a57, {0x8c, 0x21, 0x57, 0x00, 0x00, 0x57, 0x00, 0x09}};
+KyrImplementInterface(KyrIAnnReference, IID_KyrIAnnReference);

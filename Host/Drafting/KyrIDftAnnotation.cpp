@@ -1,0 +1,4 @@
+#include "KyrIDftAnnotation.h"
+
+const KyrIID IID_KyrIDftAnnotation = {0x5e1d0573, 0x0057, 0x4a57, {0x8c, 0x21, 0x57, 0x00, 0x00, 0x57, 0x00, 0x03}};
+KyrImplementInterface(KyrIDftAnnotation, IID_KyrIDftAnnotation);

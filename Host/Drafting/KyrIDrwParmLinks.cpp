@@ -1,0 +1,4 @@
+#include "KyrIDrwParmLinks.h"
+
+const KyrIID IID_KyrIDrwParmLinks = {0x5e1d0202, 0x2816, 0x4a0e, {0x9b, 0x11, 0x00, 0x00, 0x00, 0x28, 0x16, 0x0f}};
+KyrImplementInterface(KyrIDrwParmLinks, IID_KyrIDrwParmLinks);

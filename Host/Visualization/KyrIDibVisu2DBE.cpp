@@ -1,0 +1,4 @@
+#include "KyrIDibVisu2DBE.h"
+
+const KyrIID IID_KyrIDibVisu2DBE = {0x5e1d0573, 0x0057, 0x4a57, {0x8c, 0x21, 0x57, 0x00, 0x00, 0x57, 0x00, 0x03}};
+KyrImplementInterface(KyrIDibVisu2DBE, IID_KyrIDibVisu2DBE);

@@ -1,0 +1,4 @@
+#include "KyrEDrwDetailAnnDitto.h"
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwDetailAnnDetail, CacheExtension, KyrBaseUnknown, "DrwDetail");
