@@ -1,6 +1,7 @@
-// The marks of the annotation modeler's connectors: an internal connector (made and kept by the annotation
-// modeler itself) and the base of applicative connectors. Answering one is the whole behaviour.
+// The mark of the annotation modeler's internal connectors (made and kept by the annotation modeler itself):
+// answering it is the whole behaviour. The base of applicative connectors is KyrIAnnApplicativeConnectorBase.
 #pragma once
+#include "KyrIAnnApplicativeConnectorBase.h"
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrIAnnConnectorInternal;
@@ -9,10 +10,3 @@ class KyrIAnnConnectorInternal : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 };
 typedef KyrSmartPtr<KyrIAnnConnectorInternal> KyrIAnnConnectorInternal_var;
-
-extern const KyrIID IID_KyrIAnnApplicativeConnectorBase;
-
-class KyrIAnnApplicativeConnectorBase : public virtual KyrBaseUnknown {
-    KyrDeclareInterface;
-};
-typedef KyrSmartPtr<KyrIAnnApplicativeConnectorBase> KyrIAnnApplicativeConnectorBase_var;

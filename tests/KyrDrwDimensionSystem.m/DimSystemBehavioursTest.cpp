@@ -61,7 +61,11 @@ std::array<unsigned int, 8> ColourOf(KyrBaseUnknown* member) {
     return adapter ? adapter->GetSubstituteColor() : std::array<unsigned int, 8>{};
 }
 
-class DimSystemBehaviours : public DimSystemMembersFixture {};
+class DimSystemBehaviours : public DimSystemMembersFixture {
+protected:
+    // What the system asks of its line-up is read from the recording one.
+    DimSystemBehaviours() { lineUpDouble = true; }
+};
 }  // namespace
 
 TEST_F(DimSystemBehaviours, LocalReferencesGoMemberByMemberAndStopAtTheFirstFailure) {

@@ -19,6 +19,8 @@ const char* const kSource = "Velmora\\KyrDrwDimensionSystem.m\\src\\KyrDrwDimSys
 
 class DimSystemModelEvents : public DimSystemMembersFixture {
 protected:
+    // What the system asks of its line-up is read from the recording one.
+    DimSystemModelEvents() { lineUpDouble = true; }
     void SetUp() override {
         ASSERT_EQ(S_OK, TestModelEvents::Attach("DrwDimension"));
         DimSystemMembersFixture::SetUp();
@@ -139,6 +141,7 @@ TEST_F(DimSystemModelEvents, RemovingAMemberSendsItsDeletionAsASystemModificatio
     EXPECT_EQ("KyrModifySystemChild", sent[0].kind);
     EXPECT_EQ("KyrDelete", sent[0].childKind);
     EXPECT_EQ(member->GetImpl(), sent[0].childObject);
+    ASSERT_FALSE(TestDimSystem::Of(system.get()).removed.empty());
     EXPECT_EQ(member->GetImpl(), TestDimSystem::Of(system.get()).removed.back());
 }
 

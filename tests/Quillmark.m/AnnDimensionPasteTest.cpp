@@ -11,7 +11,11 @@
 
 namespace {
 class InternalConnector : public KyrIAnnConnectorInternal {};
-class ApplicativeConnector : public KyrIAnnApplicativeConnectorBase {};
+// An applicative connector that ties nothing: only being one counts here.
+class ApplicativeConnector : public KyrIAnnApplicativeConnectorBase {
+public:
+    HRESULT GetConnectorData(KyrListValKyrBaseUnknown_var&) override { return E_FAIL; }
+};
 
 class AnnDimensionPaste : public PasteTest {
 protected:
