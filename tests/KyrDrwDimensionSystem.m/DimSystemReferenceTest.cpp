@@ -157,6 +157,8 @@ TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConne
         ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
         const KyrBaseUnknown_var origin = ViewPoint(drawing->view.get(), {0, 0});
         TestConnectionData& connection = TestGeometryConnection::Of(constraints[0].get());
+        // A geometry connection that is no constraint: it names no element 1, the connection is the reference.
+        connection.handler = false;
         if (resolves) {
             connection.targets = [&origin](KyrIAnn2DPresentationContext* in, KyrListPtrKyrAnnSelection& selections) {
                 const KyrMathPoint2D at(0, 0);

@@ -18,6 +18,7 @@
 #include "KyrIDrwUpdateListener.h"
 #include "KyrIEarlySpec.h"
 #include "KyrInternalCheck.h"
+#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestViewLegacyServices.h"
 
 class DimSystemSelection : public DimSystemFixture {};
@@ -139,6 +140,15 @@ TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromT
     TestViewLegacyServices::Attach();
     // The host's dimensions take part in drafting updates.
     ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
+    // The constraint the view makes for the new member computes its distance between the two lines (their points
+    // on the x axis), as the distance expert measures two points.
+    TestDimRepresentation::Attach();
+    TestViewLegacyServices::OnMade() = [](KyrBaseUnknown* constraint) {
+        TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
+        representation.measuresDistance = true;
+        representation.measured[0] = KyrMathPoint2D(0, 0);
+        representation.measured[1] = KyrMathPoint2D(60, 0);
+    };
     struct Row {
         const char* name;
         bool onConnector;
