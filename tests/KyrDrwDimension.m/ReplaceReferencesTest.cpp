@@ -14,6 +14,9 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrICst.h"
+#include "KyrCstModes.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwSubscriber.h"
@@ -54,11 +57,34 @@ private:
 constexpr char kFeature[] = "feature";
 constexpr char kEarly[] = "early";
 
+// The constraints the view's sketch makes when a dimension changes mode ("ConstraintDRW" driving, "ConstraintDYS"
+// measured) seen as geometry connections of their elements, so that the dimension is associated with the one it
+// ends on; emptying them answers what the session sets.
+struct ViewConstraintRecord : KyrSessionState {
+    HRESULT removeTargetsStatus = S_OK;
+};
+class ViewConstraintConnection : public KyrIAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        geometries = KyrListValKyrBaseUnknown_var();
+        KyrICst_var constraint(GetImpl());
+        for (int index = 1; constraint && index <= 3; ++index)
+            if (KyrBaseUnknown_var element = constraint->GetCstElement(index)) geometries.Append(element);
+        return S_OK;
+    }
+    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        connection = GetImpl();
+        return S_OK;
+    }
+    HRESULT RemoveAllTargets() override { return KyrHostSession::State<ViewConstraintRecord>().removeTargetsStatus; }
+};
+
 // The external references of the view's sketch, their refreshes counted.
 class CountedExternalReferences : public KyrISketchExternalReferences {
 public:
     HRESULT RefreshExternalReferences() override {
         ++KyrHostSession::State<RefreshRecord>().refreshes;
+        TestViewSketch::Data().calls.push_back("RefreshExternalReferences");
         return S_OK;
     }
 };
@@ -67,7 +93,8 @@ class ReplaceReferencesTest : public CreationScene {
 protected:
     // A distance made by the view's factory between the lines y = 0 and y = 4.
     void SetUp() override {
-        TestDrivingDimension::AttachHandlerDouble();
+        for (const char* type : {"ConstraintDRW", "ConstraintDYS"})
+            ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>(type)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kFeature>>("DrwDimension", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kEarly>>("KyrDrwDimensionEarly", true)));
         Line({0.0, 0.0}, {10.0, 0.0});
@@ -89,15 +116,19 @@ protected:
         Journal().clear();
     }
     static std::vector<std::string>& Journal() { return KyrHostSession::State<SubscriptionRecord>().journal; }
-    // The early object unsubscribed first, then the feature; at the end the feature subscribed, then the early
-    // object (what runs between may subscribe the feature on its own).
+    // The early object unsubscribed, then the feature; at the end the feature subscribed, then the early object
+    // (what runs between, and a mode switch before or after, may subscribe and unsubscribe on its own).
     static void ExpectSubscriptionOrder() {
         const std::vector<std::string>& journal = Journal();
-        ASSERT_GE(journal.size(), 4u);
-        EXPECT_EQ((std::vector<std::string>{"unsubscribe early", "unsubscribe feature"}),
-                  std::vector<std::string>(journal.begin(), journal.begin() + 2));
-        EXPECT_EQ((std::vector<std::string>{"subscribe feature", "subscribe early"}),
-                  std::vector<std::string>(journal.end() - 2, journal.end()));
+        auto first = std::find(journal.begin(), journal.end(), "unsubscribe feature");
+        ASSERT_NE(journal.end(), first);
+        ASSERT_NE(journal.begin(), first);
+        EXPECT_EQ("unsubscribe early", *(first - 1));
+        auto last = std::find(journal.rbegin(), journal.rend(), "subscribe feature");
+        ASSERT_NE(journal.rend(), last);
+        ASSERT_NE(journal.rbegin(), last);
+        EXPECT_EQ("subscribe early", *(last - 1));
+        EXPECT_LT(first - journal.begin(), journal.rend() - last);
     }
     // Two other lines, y = 10 and y = 17, selected at their middles.
     void SelectOtherLines() {
@@ -135,9 +166,48 @@ protected:
         dimension->GetValue()->GetPosition(&position);
         return position;
     }
-    // The dimension drives its geometry (the dimension's handler double answers the mode).
-    void Drive() { TestDrivingDimension::Of(dimension.get()).constraintMode = 2; }
-    std::vector<int>& ModesSet() { return TestDrivingDimension::Of(dimension.get()).modesSet; }
+    // The dimension drives its geometry: its connection is a driving constraint, in the view's sketch, and the
+    // dimension can drive, its value that of its lines. The modes of the dimension at each request of a
+    // connection are kept.
+    void Drive() {
+        TestViewSketch::Data().sketch = true;
+        TestGeometryConnection::Of(old.get()).mode = KyrCstVal_Mode_Constrained.ConvertToChar();
+        TestDrivingDimension::Of(dimension.get()).canDrive = 1;
+        TestDrivingDimension::Of(dimension.get()).drivingValue = dimension->GetValue()->GetValue();
+        ASSERT_EQ(2, Mode());
+        TestViewLegacyServices::OnCreate() = [this] { modesMeanwhile.push_back(Mode()); };
+    }
+    // The dimension's constraint mode, read by its own constraint-geometry handler: 2 driving, 1 measured.
+    int Mode() {
+        KyrIAnnDimConstraintGeomHandler_var handler(dimension.get());
+        int mode = 0;
+        EXPECT_TRUE(handler);
+        if (handler) {
+            EXPECT_EQ(S_OK, handler->GetConstraintMode(mode));
+        }
+        return mode;
+    }
+    // The internal checks the dimension model reported (the constraints the stand-in view makes for a mode switch
+    // belong to no view, which their representation reports when read).
+    size_t ModelReports() {
+        const std::vector<CheckReport> reports = Checks();
+        return size_t(std::count_if(reports.begin(), reports.end(), [](const CheckReport& report) {
+            return report.source == "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
+        }));
+    }
+    // The constraint the dimension stands on drives the two elements given, in order.
+    void ExpectDrivingOn(KyrBaseUnknown* first, KyrBaseUnknown* second) {
+        EXPECT_EQ(2, Mode());
+        KyrICst_var constraint(Constraint().get());
+        ASSERT_TRUE(constraint);
+        EXPECT_EQ(std::string(KyrCstVal_Mode_Constrained.ConvertToChar()), constraint->GetCstMode().ConvertToChar());
+        KyrBaseUnknown* expected[2] = {first, second};
+        for (int i = 1; i <= 2; ++i) {
+            KyrBaseUnknown_var element = constraint->GetCstElement(i);
+            ASSERT_TRUE(element) << i;
+            EXPECT_EQ(expected[i - 1]->GetImpl(), element->GetImpl()) << i;
+        }
+    }
     // The old connection is the dimension's still, whole and alive.
     void ExpectOldConnectionKept() {
         KyrBaseUnknown_var now = Constraint();
@@ -149,6 +219,7 @@ protected:
 
     KyrIDrwDimDimension_var dimension;
     KyrBaseUnknown_var old;
+    std::vector<int> modesMeanwhile;
     int features = 0;
     size_t requests = 0;
 };
@@ -185,8 +256,8 @@ TEST_F(ReplaceReferencesTest, ADistanceMovedOntoTwoOtherLinesMeasuresThem) {
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_TRUE(EarlySubscribed());
     EXPECT_EQ(1, LiveDimensions());
-    // Measured, it was not made driving.
-    EXPECT_EQ(std::vector<int>{}, ModesSet());
+    // Measured, it stays measured.
+    EXPECT_EQ(1, Mode());
 }
 
 // With the flag 0 the position kept is the one the dimension stands at (the first point of its legacy line, where
@@ -210,31 +281,43 @@ TEST_F(ReplaceReferencesTest, TheRepositionFlagDecidesWhetherTheValueMoves) {
     }
 }
 
+// Made measured, the dimension stands on a measured constraint of its old lines in place of its old connection
+// while the new connection is computed; that constraint is removed, and the dimension drives again on a driving
+// constraint of the new lines in place of the new connection. The sketch's external references are refreshed by
+// each switch and once more after the last, then the editor once.
 TEST_F(ReplaceReferencesTest, ADrivingDimensionIsMeasuredMeanwhileThenDrivesAgainAndItsSketchIsRefreshed) {
-    Drive();
-    TestViewSketch::Data().sketch = true;
+    ASSERT_NO_FATAL_FAILURE(Drive());
     ASSERT_EQ(S_OK, (ccp::Attach<KyrISketchExternalReferences, CountedExternalReferences>("View")));
     SelectOtherLines();
+    const size_t firstNew = elements.size() - 2;
     ASSERT_EQ(S_OK, Model()->ReplaceReferences(selections, 1));
-    EXPECT_EQ((std::vector<int>{1, 2}), ModesSet());
-    EXPECT_EQ(2, TestDrivingDimension::Of(dimension.get()).constraintMode);
-    EXPECT_EQ(1, KyrHostSession::State<RefreshRecord>().refreshes);
+    EXPECT_EQ(std::vector<int>{1}, modesMeanwhile);
+    ASSERT_NO_FATAL_FAILURE(ExpectDrivingOn(elements[firstNew].get(), elements[firstNew + 1].get()));
+    EXPECT_NEAR(7.0, dimension->GetValue()->GetValue(), kTolerance);
+    EXPECT_TRUE(Removed(old.get()));
+    // The old connection out, the driving constraint in: nothing else stays in the container.
+    EXPECT_EQ(features, Features());
+    ExpectSubscriptionOrder();
+    EXPECT_TRUE(FeatureSubscribed());
+    EXPECT_TRUE(EarlySubscribed());
     const auto& calls = TestViewSketch::Data().calls;
+    EXPECT_EQ(3, KyrHostSession::State<RefreshRecord>().refreshes);
     EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "RefreshEditor"));
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ("RefreshEditor", calls.back());
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>{"RefreshExternalReferences", "RefreshEditor"}),
+              std::vector<std::string>(calls.end() - 2, calls.end()));
 }
 
-// A toolbox that cannot make the new connection: E_FAIL, and the dimension as it was, driving again.
-TEST_F(ReplaceReferencesTest, AFailedToolboxLeavesTheDimensionDrivingOnItsOldConnection) {
-    Drive();
+// A toolbox that cannot make the new connection: E_FAIL, and the dimension driving again on a driving constraint
+// of its old lines, its value and the container's count as they were.
+TEST_F(ReplaceReferencesTest, AFailedToolboxLeavesTheDimensionDrivingOnItsOldLines) {
+    ASSERT_NO_FATAL_FAILURE(Drive());
     SelectOtherLines();
     TestViewLegacyServices::Refuse(true);
     EXPECT_EQ(E_FAIL, Model()->ReplaceReferences(selections, 1));
     TestViewLegacyServices::Refuse(false);
-    EXPECT_EQ((std::vector<int>{1, 2}), ModesSet());
-    EXPECT_EQ(2, TestDrivingDimension::Of(dimension.get()).constraintMode);
-    ExpectOldConnectionKept();
+    EXPECT_EQ(std::vector<int>{1}, modesMeanwhile);
+    ASSERT_NO_FATAL_FAILURE(ExpectDrivingOn(elements[0].get(), elements[1].get()));
     EXPECT_EQ(0, TestGeometryConnection::Of(old.get()).definitionRemovals);
     EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
     EXPECT_TRUE(FeatureSubscribed());
@@ -242,26 +325,40 @@ TEST_F(ReplaceReferencesTest, AFailedToolboxLeavesTheDimensionDrivingOnItsOldCon
     EXPECT_EQ(features, Features());
 }
 
-// The old connection that cannot be detached or emptied: E_UNEXPECTED, reported; the dimension subscribed again,
-// driving again, on its old connection, and the new connection removed.
+// The connection the dimension stands on that cannot be detached or emptied: E_UNEXPECTED, reported; the
+// dimension subscribed again on its old lines and the new connection removed. Measured, it keeps its old
+// connection; driving, the one it stood on is the measured constraint of the switch, and it drives again.
 TEST_F(ReplaceReferencesTest, AFailureOnTheOldConnectionSubscribesAndDrivesAgain) {
     struct Case {
         const char* what;
+        bool driving;
         HRESULT removal, emptying;
     };
-    const Case cases[] = {{"definition not removed", E_FAIL, S_OK}, {"targets not removed", S_FALSE, E_FAIL}};
+    const Case cases[] = {{"definition not removed", false, E_FAIL, S_OK},
+                          {"targets not removed", false, S_FALSE, E_FAIL},
+                          {"targets of the measured constraint not removed", true, S_FALSE, E_FAIL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Drive();
-        ModesSet().clear();
-        TestGeometryConnection::Of(old.get()).definitionRemovalStatus = c.removal;
-        TestGeometryConnection::Of(old.get()).removeTargetsStatus = c.emptying;
+        modesMeanwhile.clear();
+        // The failure is met on the connection the dimension stands on when it is removed.
+        TestGeometryConnection::Of(old.get()).definitionRemovalStatus = c.driving ? S_FALSE : c.removal;
+        TestGeometryConnection::Of(old.get()).removeTargetsStatus = c.driving ? S_OK : c.emptying;
+        KyrHostSession::State<ViewConstraintRecord>().removeTargetsStatus = c.driving ? c.emptying : S_OK;
+        if (c.driving) {
+            ASSERT_NO_FATAL_FAILURE(Drive());
+        }
         SelectOtherLines();
-        const size_t reported = Checks().size();
+        const size_t reported = ModelReports();
         EXPECT_EQ(E_UNEXPECTED, Model()->ReplaceReferences(selections, 1));
-        ASSERT_EQ(reported + 1, Checks().size());
-        EXPECT_EQ((std::vector<int>{1, 2}), ModesSet());
-        ExpectOldConnectionKept();
+        ASSERT_EQ(reported + 1, ModelReports());
+        if (c.driving) {
+            EXPECT_EQ(std::vector<int>{1}, modesMeanwhile);
+            ASSERT_NO_FATAL_FAILURE(ExpectDrivingOn(elements[0].get(), elements[1].get()));
+        } else {
+            EXPECT_EQ(1, Mode());
+            ExpectOldConnectionKept();
+        }
+        EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
         EXPECT_TRUE(FeatureSubscribed());
         EXPECT_TRUE(EarlySubscribed());
         ExpectSubscriptionOrder();

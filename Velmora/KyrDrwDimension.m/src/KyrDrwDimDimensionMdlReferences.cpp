@@ -431,11 +431,24 @@ HRESULT KyrDrwDimDimensionMdl::ReplaceReferences(KyrListPtrKyrAnnSelection& sele
     restore.feature->Unsubscribe();
     restore.unsubscribed = true;
 
-    if (oldConnection) {
-        if (KyrIAnnGeometryConnectionServices_var services{oldConnection.get()})
-            if (!KyrCheckBool(SUCCEEDED(services->RemoveGeometryConnectionDefinition()), "")) return E_UNEXPECTED;
-        if (!KyrCheckBool(oldConnection->RemoveAllTargets() == S_OK, "")) return E_UNEXPECTED;
-        KyrAnnModelToolbox::DeleteSpec(oldConnection.get());
+    // Made measured, the dimension stands on the constraint the switch made in place of its old connection (the
+    // old one is deleted already): that is the one removed, so that it does not stay behind in the sketch.
+    KyrBaseUnknown_var oldFeature(oldConnection.get());
+    if (restore.wasDriving) {
+        KyrBaseUnknown* holder = nullptr;
+        const HRESULT status = dimension->GetConstraintOrParameter(holder);
+        oldFeature = KyrAdopt(holder);
+        if (FAILED(status)) oldFeature = nullptr;
+        oldConnection = KyrIAnnGeometryConnection_var(oldFeature.get());
+    }
+    if (oldFeature) {
+        if (oldConnection) {
+            if (KyrIAnnGeometryConnectionServices_var services{oldConnection.get()})
+                if (!KyrCheckBool(SUCCEEDED(services->RemoveGeometryConnectionDefinition()), ""))
+                    return E_UNEXPECTED;
+            if (!KyrCheckBool(oldConnection->RemoveAllTargets() == S_OK, "")) return E_UNEXPECTED;
+        }
+        KyrAnnModelToolbox::DeleteSpec(oldFeature.get());
     }
     pending.connection = nullptr;
     if (!KyrCheckBool(KyrDrwDimLocalServices::AssociateDimToGeometryConnection(self, connection.get()) == S_OK, ""))

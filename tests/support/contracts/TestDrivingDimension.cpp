@@ -12,29 +12,12 @@
 #include "KyrSpecContainer.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
-#include "TestNeutralConstraintHandler.h"
 
 namespace {
 struct DrivingState : KyrSessionState {
     std::map<KyrBaseUnknown*, TestDrivingData> dimensions;
     std::vector<KyrSmartPtr<KyrMfCst>> constraints;
     std::vector<KyrBaseUnknown_var> points;
-};
-
-// The handler of the dimension itself: only its constraint mode matters here.
-class DimensionHandler : public TestNeutralConstraintHandler {
-public:
-    TestDrivingData& Data() { return TestDrivingDimension::Of(this); }
-    HRESULT GetConstraintMode(int& mode) override {
-        mode = Data().constraintMode;
-        return S_OK;
-    }
-    HRESULT SetConstraintMode(int mode) override {
-        Data().modesSet.push_back(mode);
-        if (FAILED(Data().setModeStatus)) return Data().setModeStatus;
-        Data().constraintMode = mode == 2 ? 2 : 1;
-        return S_OK;
-    }
 };
 
 class DrivingServices : public KyrIDrivingDimServices {
@@ -54,12 +37,6 @@ public:
     }
 };
 
-void* CastHandler(KyrBaseUnknown* object) {
-    auto* handler = static_cast<DimensionHandler*>(KyrCastTo<DimensionHandler, DimensionHandler>(object));
-    if (!handler || !TestDrivingDimension::Of(handler).handler) return nullptr;
-    return static_cast<KyrIAnnDimConstraintGeomHandler*>(handler);
-}
-
 void* CastServices(KyrBaseUnknown* object) {
     auto* services = static_cast<DrivingServices*>(KyrCastTo<DrivingServices, DrivingServices>(object));
     if (!services || !TestDrivingDimension::Of(services).services) return nullptr;
@@ -77,15 +54,6 @@ void AttachServices() {
 
 void Attach() {
     AttachServices();
-}
-
-void AttachHandlerDouble() {
-    KyrDictionary::AttachFake(
-        "DrwDimension", IID_KyrIAnnDimConstraintGeomHandler,
-        [] {
-            return static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnDimConstraintGeomHandler*>(new DimensionHandler));
-        },
-        &CastHandler, true);
 }
 
 // The constraint the dimension is tied to now, when it is a constraint feature.

@@ -1,7 +1,6 @@
 // What a dimension feature answers of its driving state until the driving services are built: the
 // driving-dimension services, answering from data a test sets per dimension. The dimension's constraint mode is
-// that of a real constraint it is tied to (Drive); a handler double remains for the one unit that needs the mode
-// sequence a handler is asked (AttachHandlerDouble).
+// that of a real constraint it is tied to (Drive), read by the library's own constraint-geometry handler.
 #pragma once
 #include <vector>
 
@@ -10,11 +9,7 @@
 class KyrMfCst;
 
 struct TestDrivingData {
-    bool handler = true;           // whether the handler double answers (AttachHandlerDouble)
-    bool services = true;          // whether it answers the driving-dimension services
-    int constraintMode = 1;        // 1 measured, 2 constrained
-    HRESULT setModeStatus = S_OK;  // what SetConstraintMode answers; a failure leaves the mode
-    std::vector<int> modesSet;     // the modes asked of SetConstraintMode, in order
+    bool services = true;  // whether it answers the driving-dimension services
     int canDrive = 1;
     double drivingValue = 0.0;
     HRESULT setValueStatus = S_OK;     // what SetDrivingValue answers
@@ -27,8 +22,6 @@ namespace TestDrivingDimension {
 // handler.
 void Attach();
 void AttachServices();
-// Replaces the library's handler on the session's dimensions by a double answering the data's constraint mode.
-void AttachHandlerDouble();
 // Gives the constraint the dimension is tied to the mode (2 driving, any other measured); a dimension tied to none
 // is first tied to a new 2D distance of two points in its container. The constraint.
 KyrMfCst* Drive(KyrBaseUnknown* dimension, int mode);
