@@ -9,20 +9,16 @@
 
 #include "ConstraintDRW.h"
 #include "KyrAnnDescription.h"
-#include "KyrBody.h"
-#include "KyrCell.h"
-#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDftVolatileFeatureDimRep.h"
-#include "KyrGkxObject.h"
 #include "KyrHostSession.h"
-#include "KyrIBRepAccess.h"
 #include "KyrIDrwDimRepresentation.h"
 #include "KyrIDrwThread.h"
 #include "KyrIView.h"
 #include "KyrPrtThread.h"
 #include "KyrSpecContainer.h"
 #include "TestDrawing.h"
+#include "TestThreadFace.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewSketch.h"
@@ -76,39 +72,10 @@ void BM_DimRecomputeOnConstraints(benchmark::State& state) {
 }
 BENCHMARK(BM_DimRecomputeOnConstraints)->Arg(10)->Arg(100)->Arg(1000);
 
-class GkxFace : public KyrGkxObject, public KyrCell {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrCell) return static_cast<KyrCell*>(this);
-        return KyrGkxObject::QueryOwnInterface(iid);
-    }
-    int GetDimension() override { return 2; }
-};
-
-class FaceAccess : public KyrSpecObject, public KyrIBRepAccess {
-public:
-    FaceAccess() : KyrSpecObject("BRepAccess", "Access") {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIBRepAccess) return static_cast<KyrIBRepAccess*>(this);
-        return KyrSpecObject::QueryOwnInterface(iid);
-    }
-    HRESULT GetSelectingFeature(KyrBaseUnknown_var& feature) override {
-        feature = nullptr;
-        return E_FAIL;
-    }
-    HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& list) override {
-        for (int i = 1; i <= features.Size(); ++i) list.Append(features[i]);
-        return S_OK;
-    }
-    KyrListValKyrBaseUnknown_var features;
-};
-
 // A 2D thread of the view on a plain feature: the thread standard found among the part's N features (chain
 // false, the last of them) or at the end of a pattern chain N deep (chain true).
 struct ThreadScene {
     ThreadScene(int count, bool chain) {
-        CntrFactTopoSpecZeo::SetLinkable(static_cast<KyrCell*>(face.get()),
-                                         static_cast<KyrILinkableObject*>(access.get()));
         auto make = [&](bool standard) {
             features.push_back(KyrAdopt(new KyrPrtScriptedFeature("Feature")));
             KyrPrtScriptedFeature* feature = features.back().get();
@@ -129,25 +96,23 @@ struct ThreadScene {
                 link->patterned = KyrBaseUnknown_var(static_cast<KyrISpecObject*>(next));
                 link = next;
             } else {
-                access->features.Append(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(next)));
+                face.access->features.Append(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(next)));
             }
         }
         thread = KyrAdopt(new KyrDrwThreadStandIn);
         thread->context = KyrIAnn2DPresentationContext_var(scene.drawing->view.get());
         thread->feature = KyrBaseUnknown_var(static_cast<KyrISpecObject*>(top));
-        thread->cell = KyrBaseUnknown_var(static_cast<KyrCell*>(face.get()));
-        thread->body = KyrBaseUnknown_var(static_cast<KyrBody*>(body.get()));
+        thread->cell = face.Cell();
+        thread->body = face.Body();
     }
     ~ThreadScene() {
         for (auto& feature : features) feature->patterned = nullptr;
-        access->features = KyrListValKyrBaseUnknown_var();
+        face.access->features = KyrListValKyrBaseUnknown_var();
     }
     KyrBaseUnknown_var Element() const { return KyrBaseUnknown_var(static_cast<KyrIDrwThread*>(thread.get())); }
 
     Session scene;
-    KyrSmartPtr<GkxFace> face = KyrAdopt(new GkxFace);
-    KyrSmartPtr<KyrScriptedBody> body = KyrAdopt(new KyrScriptedBody);
-    KyrSmartPtr<FaceAccess> access = KyrAdopt(new FaceAccess);
+    TestThreadFace face;
     std::vector<KyrSmartPtr<KyrPrtScriptedFeature>> features;
     KyrSmartPtr<KyrDrwThreadStandIn> thread;
 };

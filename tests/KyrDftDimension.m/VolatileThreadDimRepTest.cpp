@@ -33,38 +33,16 @@
 #include "KyrAnnGeomToolBox.h"
 #include "KyrPlane.h"
 #include "TestDrawing.h"
+#include "TestThreadFace.h"
 #include "VelmoraTest.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrDftVolatileFeatureDimRep";
 constexpr double kTol = 1e-9;
 
-// A face of the current geometric modeler.
-class GkxFace : public KyrGkxObject, public KyrCell {
+// The boundary access a face's topology computes, with the features of its part, and the cells it designates.
+class FaceAccess : public TestFaceAccess {
 public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrCell) return static_cast<KyrCell*>(this);
-        return KyrGkxObject::QueryOwnInterface(iid);
-    }
-    int GetDimension() override { return 2; }
-};
-
-// The boundary access a face's topology computes, with the features of its part.
-class FaceAccess : public KyrSpecObject, public KyrIBRepAccess {
-public:
-    FaceAccess() : KyrSpecObject("BRepAccess", "Access") {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIBRepAccess) return static_cast<KyrIBRepAccess*>(this);
-        return KyrSpecObject::QueryOwnInterface(iid);
-    }
-    HRESULT GetSelectingFeature(KyrBaseUnknown_var& feature) override {
-        feature = nullptr;
-        return E_FAIL;
-    }
-    HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& list) override {
-        for (int i = 1; i <= features.Size(); ++i) list.Append(features[i]);
-        return S_OK;
-    }
     HRESULT GetCells(KyrListValKyrBaseUnknown_var& list) override {
         for (int i = 1; i <= cells.Size(); ++i) list.Append(cells[i]);
         return S_OK;
@@ -78,7 +56,7 @@ public:
         cell = ownCell;
         return S_OK;
     }
-    KyrListValKyrBaseUnknown_var features, cells, finalCells;
+    KyrListValKyrBaseUnknown_var cells, finalCells;
     KyrBaseUnknown_var ownCell;
     int filterAsked = -1;
 };
@@ -253,7 +231,7 @@ protected:
 
     TestDrawing drawing;
     std::vector<KyrSmartPtr<KyrPrtScriptedFeature>> features;
-    KyrSmartPtr<GkxFace> face = KyrAdopt(new GkxFace);
+    KyrSmartPtr<TestModelerFace> face = KyrAdopt(new TestModelerFace);
     KyrSmartPtr<KyrScriptedBody> body = KyrAdopt(new KyrScriptedBody);
     KyrSmartPtr<FaceAccess> access = KyrAdopt(new FaceAccess);
 };
@@ -906,7 +884,7 @@ TEST_F(VolatileThreadDimRep, ACellsLinkableObjectComesFromTheTopologyOfItsModele
         EXPECT_EQ(c.reports, Checks().size());
     }
     // A cell the topology computes nothing for.
-    auto unknown = KyrAdopt(new GkxFace);
+    auto unknown = KyrAdopt(new TestModelerFace);
     KyrILinkableObject_var linkable;
     EXPECT_EQ(E_INVALIDARG, KyrAnnTopoServices::ComputeLinkableObject(KyrCell_var(static_cast<KyrCell*>(unknown.get())),
                                                                       solid, view, linkable, nullptr));

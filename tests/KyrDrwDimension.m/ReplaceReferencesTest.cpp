@@ -99,15 +99,8 @@ protected:
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kEarly>>("KyrDrwDimensionEarly", true)));
         Line({0.0, 0.0}, {10.0, 0.0});
         Line({0.0, 4.0}, {10.0, 4.0});
-        requested = 0;
-        KyrIDrwViewLegacyServices_var services(drawing.view.get());
-        ASSERT_TRUE(services);
-        dimension = services->CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
-        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+        ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, dimension, old));
         ASSERT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
-        old = Constraint();
-        ASSERT_TRUE(old);
         features = Features();
         requests = TestViewLegacyServices::ConstraintRequests().size();
         // Subscribed as a dimension in the view is; the journal starts here.

@@ -70,16 +70,7 @@ protected:
     void Make(const KyrAnnAssociativity& first, const KyrAnnAssociativity& second) {
         Line({0.0, 0.0}, {10.0, 0.0});
         Line({0.0, 4.0}, {10.0, 4.0});
-        requested = 0;
-        KyrIDrwViewLegacyServices_var services(drawing.view.get());
-        ASSERT_TRUE(services);
-        dimension = services->CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
-        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
-        KyrBaseUnknown* holder = nullptr;
-        dimension->GetConstraintOrParameter(holder);
-        connection = KyrAdopt(holder);
-        ASSERT_TRUE(connection);
+        ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, dimension, connection));
         const KyrAnnAssociativity records[2] = {first, second};
         auto& geometries = TestGeometryConnection::Of(connection.get()).geometries;
         const size_t base = elements.size() - 2;

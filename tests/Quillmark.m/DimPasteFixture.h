@@ -15,13 +15,12 @@
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwView.h"
-#include "KyrIAnnEltInContext.h"
-#include "KyrIAnnSet.h"
 #include "KyrRegistration.h"
 #include "KyrICst.h"
 #include "KyrIAnnDimensionalDataSet.h"
 #include "KyrIIsolate.h"
 #include "KyrSpecOwnerStandIn.h"
+#include "TestPlacedElement.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestViewLegacyServices.h"
@@ -75,38 +74,6 @@ public:
         return elements;
     }
 };
-
-// A presentation context of the type given that holds what is added to it in a view of the test.
-class SetContext : public KyrIAnn2DPresentationContext, public KyrIAnnSet {
-public:
-    SetContext(int kind, KyrIView* holder) : kind(kind), holder(holder) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
-        if (iid == IID_KyrIAnnSet) return static_cast<KyrIAnnSet*>(this);
-        return nullptr;
-    }
-    HRESULT GetContextKind(int& answered) override {
-        answered = kind;
-        return S_OK;
-    }
-    HRESULT AddElement(KyrBaseUnknown* element) override { return holder->AddComponent(element); }
-    HRESULT GetMembers(KyrListValKyrBaseUnknown_var&) override { return S_OK; }
-    int kind;
-    KyrIView_var holder;
-};
-
-// An element placed in a view: the context the test gives it.
-class Placed : public KyrIAnnEltInContext {
-public:
-    HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
-        context = Context();
-        return context ? S_OK : E_FAIL;
-    }
-    static KyrIAnn2DPresentationContext_var& Context() {
-        static KyrIAnn2DPresentationContext_var context;
-        return context;
-    }
-};
 }  // namespace dimpaste
 
 class DimPasteTest : public TestDimensionFixture {
@@ -119,7 +86,7 @@ protected:
         ccp::Attach<KyrIIsolate, dimpaste::RecordedIsolation>("DrwDimension", true);
         ccp::Attach<KyrICst, dimpaste::Constraint>("TestGeometryConnection");
         ccp::Attach<KyrIAnnDimensionalDataSet, dimpaste::DataSet>("TestDataSet");
-        ccp::Attach<KyrIAnnEltInContext, dimpaste::Placed>("TestPlacedElement");
+        ccp::Attach<KyrIAnnEltInContext, TestPlacedElement>("TestPlacedElement");
         KyrSpecOwnerStandIn::Attach("DrwDimension");
         TestViewLegacyServices::Attach();
         TestDimensionFixture::SetUp();
@@ -137,7 +104,7 @@ protected:
     void TearDown() override {
         dimpaste::Constraint::Elements().clear();
         dimpaste::DataSet::Elements().clear();
-        dimpaste::Placed::Context() = nullptr;
+        TestPlacedElement::Context() = nullptr;
         target = nullptr;
         TestDimensionFixture::TearDown();
     }

@@ -165,8 +165,8 @@ TEST_F(DimensionPaste, InAContextOfType13TheConstraintAndItsConnectorsAreDeleted
     auto geometry = KyrAdopt(new KyrBaseUnknown);
     KyrISpecObject_var constraint = NewConstraint({first, KyrBaseUnknown_var(geometry.get()), second});
     KyrISpecObject_var placed = drawing.MakeFeature("TestPlacedElement", "placed", true);
-    auto context = KyrAdopt(new dimpaste::SetContext(13, target.get()));
-    dimpaste::Placed::Context() = static_cast<KyrIAnn2DPresentationContext*>(context.get());
+    auto context = KyrAdopt(new TestSetContext(13, target.get()));
+    TestPlacedElement::Context() = static_cast<KyrIAnn2DPresentationContext*>(context.get());
     EXPECT_EQ("", PasteOnto(placed.get()));
     EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), second->GetImpl(), constraint->GetImpl()}),
               KyrAnnModelToolbox::DispatchedFor("DeleteSpec"));

@@ -16,52 +16,16 @@
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimBuildToolbox.h"
-#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIAnnDimensionalDataSet.h"
-#include "KyrIAnnEltInContext.h"
-#include "KyrIAnnSet.h"
 #include "KyrICst.h"
 #include "KyrIDrwElement.h"
 #include "KyrSpecOwnerStandIn.h"
+#include "TestPlacedElement.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
-// A context of any type that holds what is added to it in a view.
-class AnyContext : public KyrIAnn2DPresentationContext, public KyrIAnnSet {
-public:
-    AnyContext(int kind, KyrIView* holder) : _kind(kind), _holder(holder) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
-        if (iid == IID_KyrIAnnSet) return static_cast<KyrIAnnSet*>(this);
-        return nullptr;
-    }
-    HRESULT GetContextKind(int& kind) override {
-        kind = _kind;
-        return S_OK;
-    }
-    HRESULT AddElement(KyrBaseUnknown* element) override { return _holder->AddComponent(element); }
-    HRESULT GetMembers(KyrListValKyrBaseUnknown_var&) override { return S_OK; }
-
-private:
-    int _kind;
-    KyrIView_var _holder;
-};
-
-// An element placed in the input's context.
-class Placed : public KyrIAnnEltInContext {
-public:
-    HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
-        context = Context();
-        return context ? S_OK : E_FAIL;
-    }
-    static KyrIAnn2DPresentationContext_var& Context() {
-        static KyrIAnn2DPresentationContext_var context;
-        return context;
-    }
-};
-
 // The constraint of the sketcher behind a 2D constraint: its elements, as the input gives them.
 class Constraint : public KyrICst {
 public:
@@ -107,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TestGeometryConnection::Attach();
         ccp::Attach<KyrICst, Constraint>("TestGeometryConnection");
         ccp::Attach<KyrIAnnDimensionalDataSet, DataSet>("FuzzDataSet");
-        ccp::Attach<KyrIAnnEltInContext, Placed>("FuzzPlacedElement");
+        ccp::Attach<KyrIAnnEltInContext, TestPlacedElement>("FuzzPlacedElement");
         KyrSpecOwnerStandIn::Attach("DrwDimension");
 
         KyrIView_var target = KyrAdopt(drawing.sheet->CreateView("target"));
@@ -164,9 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         // The target: the view itself, or an element placed in a context of the input's type.
         KyrISpecObject_var onto(target.get());
-        auto context = KyrAdopt(new AnyContext(contextKind, target.get()));
+        auto context = KyrAdopt(new TestSetContext(contextKind, target.get()));
         if (setup & 8) {
-            Placed::Context() = static_cast<KyrIAnn2DPresentationContext*>(context.get());
+            TestPlacedElement::Context() = static_cast<KyrIAnn2DPresentationContext*>(context.get());
             onto = drawing.MakeFeature("FuzzPlacedElement", "placed", true);
         }
 
@@ -188,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 announced = announced || created == feature->GetImpl();
             FUZZ_REQUIRE(announced);
         }
-        Placed::Context() = nullptr;
+        TestPlacedElement::Context() = nullptr;
         DataSet::Elements().clear();
     }
     return 0;

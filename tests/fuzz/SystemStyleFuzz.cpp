@@ -19,37 +19,34 @@
 #include "contracts/TestDimSystem.h"
 
 namespace {
-// Stacked and cumulated settings stored in the system's model.
-class ModelStacked : public KyrIDrwStackedDimSystem {
+// The value settings stacked and cumulated systems share, stored in the system's model.
+template <class I>
+class ModelValues : public I {
+public:
+    HRESULT SetValueAlignment(int alignment) override { return Pro()->SetValueAlignment(alignment); }
+    HRESULT GetValueAlignment(int& alignment) override { return Pro()->GetValueAlignment(alignment); }
+    HRESULT SetValueOffset(double offset) override { return Pro()->SetValueOffset(offset); }
+    HRESULT GetValueOffset(double& offset) override { return Pro()->GetValueOffset(offset); }
+    HRESULT SetFunnelMode(unsigned char flag) override { return Pro()->SetFunnelMode(flag); }
+    HRESULT GetFunnelMode(unsigned char& flag) override { return Pro()->GetFunnelMode(flag); }
+
+protected:
+    KyrIDrwDimSystemPro_var Pro() { return KyrIDrwDimSystemPro_var(this->GetImpl()); }
+};
+
+// Stacked settings: the gap and offset mode besides, stored in the system's model.
+class ModelStacked : public ModelValues<KyrIDrwStackedDimSystem> {
 public:
     HRESULT SetGap(double gap) override { return Model()->SetPositioningGap(gap); }
     HRESULT GetGap(double& gap) override { return Model()->GetPositioningGap(gap); }
     HRESULT SetOffsetMode(int mode) override { return Model()->SetOffsetMode(static_cast<unsigned char>(mode)); }
     HRESULT GetOffsetMode(int& mode) override { return Model()->GetOffsetMode(mode); }
-    HRESULT SetValueAlignment(int alignment) override { return Pro()->SetValueAlignment(alignment); }
-    HRESULT GetValueAlignment(int& alignment) override { return Pro()->GetValueAlignment(alignment); }
-    HRESULT SetValueOffset(double offset) override { return Pro()->SetValueOffset(offset); }
-    HRESULT GetValueOffset(double& offset) override { return Pro()->GetValueOffset(offset); }
-    HRESULT SetFunnelMode(unsigned char flag) override { return Pro()->SetFunnelMode(flag); }
-    HRESULT GetFunnelMode(unsigned char& flag) override { return Pro()->GetFunnelMode(flag); }
 
 private:
     KyrIDrwDimSystemMdl_var Model() { return KyrIDrwDimSystemMdl_var(GetImpl()); }
-    KyrIDrwDimSystemPro_var Pro() { return KyrIDrwDimSystemPro_var(GetImpl()); }
 };
 
-class ModelCumulated : public KyrIDrwCumulatedDimSystem {
-public:
-    HRESULT SetValueAlignment(int alignment) override { return Pro()->SetValueAlignment(alignment); }
-    HRESULT GetValueAlignment(int& alignment) override { return Pro()->GetValueAlignment(alignment); }
-    HRESULT SetValueOffset(double offset) override { return Pro()->SetValueOffset(offset); }
-    HRESULT GetValueOffset(double& offset) override { return Pro()->GetValueOffset(offset); }
-    HRESULT SetFunnelMode(unsigned char flag) override { return Pro()->SetFunnelMode(flag); }
-    HRESULT GetFunnelMode(unsigned char& flag) override { return Pro()->GetFunnelMode(flag); }
-
-private:
-    KyrIDrwDimSystemPro_var Pro() { return KyrIDrwDimSystemPro_var(GetImpl()); }
-};
+class ModelCumulated : public ModelValues<KyrIDrwCumulatedDimSystem> {};
 
 void Attach() {
     KyrDictionary::AttachFake(

@@ -10,59 +10,17 @@
 #include "FuzzSession.h"
 #include "KyrAnnDescription.h"
 #include "KyrAnnParent.h"
-#include "KyrBody.h"
-#include "KyrCell.h"
 #include "KyrCylinder.h"
-#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDftGenDimInfoStandIn.h"
 #include "KyrDftVolatileFeatureDimRep.h"
 #include "KyrDrawItemStandIn.h"
 #include "KyrGeoFactory.h"
-#include "KyrGkxObject.h"
-#include "KyrIBRepAccess.h"
 #include "KyrIDrwThread.h"
 #include "KyrPathObject.h"
 #include "KyrPrtThread.h"
+#include "TestThreadFace.h"
 
 namespace {
-class GkxFace : public KyrGkxObject, public KyrCell {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrCell) return static_cast<KyrCell*>(this);
-        return KyrGkxObject::QueryOwnInterface(iid);
-    }
-    int GetDimension() override { return 2; }
-};
-
-class FaceAccess : public KyrSpecObject, public KyrIBRepAccess {
-public:
-    FaceAccess() : KyrSpecObject("BRepAccess", "Access") {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIBRepAccess) return static_cast<KyrIBRepAccess*>(this);
-        return KyrSpecObject::QueryOwnInterface(iid);
-    }
-    HRESULT GetSelectingFeature(KyrBaseUnknown_var& feature) override {
-        feature = nullptr;
-        return E_FAIL;
-    }
-    HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& list) override {
-        for (int i = 1; i <= features.Size(); ++i) list.Append(features[i]);
-        return S_OK;
-    }
-    KyrListValKyrBaseUnknown_var features;
-};
-
-// The face whose topology computes the access, made once.
-struct Face {
-    Face() {
-        CntrFactTopoSpecZeo::SetLinkable(static_cast<KyrCell*>(face.get()),
-                                         static_cast<KyrILinkableObject*>(access.get()));
-    }
-    KyrSmartPtr<GkxFace> face = KyrAdopt(new GkxFace);
-    KyrSmartPtr<KyrScriptedBody> body = KyrAdopt(new KyrScriptedBody);
-    KyrSmartPtr<FaceAccess> access = KyrAdopt(new FaceAccess);
-};
-
 KyrBaseUnknown_var U(KyrPrtScriptedFeature* feature) {
     return KyrBaseUnknown_var(static_cast<KyrISpecObject*>(feature));
 }
@@ -98,7 +56,8 @@ bool Finite(const KyrMathVector& v) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TestDrawing& drawing = FuzzDrawing();
-    static Face* face = new Face;
+    // The face whose topology computes the access, made once.
+    static TestThreadFace* face = new TestThreadFace;
     FuzzInput input(data, size);
     std::vector<KyrSmartPtr<KyrPrtScriptedFeature>> features;
     auto make = [&](const char* type) {
@@ -156,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             auto thread = KyrAdopt(new KyrDrwThreadStandIn);
             if (input.Take<uint8_t>() % 4) thread->context = KyrIAnn2DPresentationContext_var(drawing.view.get());
             thread->feature = U(first);
-            thread->cell = KyrBaseUnknown_var(static_cast<KyrCell*>(face->face.get()));
-            thread->body = KyrBaseUnknown_var(static_cast<KyrBody*>(face->body.get()));
+            thread->cell = face->Cell();
+            thread->body = face->Body();
             element = KyrBaseUnknown_var(static_cast<KyrIDrwThread*>(thread.get()));
             if (source == 1) {
                 auto path = KyrAdopt(new KyrPathObject);
