@@ -1,6 +1,8 @@
 // The parents of a constraint-driven dimension rebuilt from its constraint-geometry handler, and the record
 // that a dimension has driven its 3D.
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -100,7 +102,9 @@ HRESULT KyrDrwDimExpertToolbox::CreateParentFromHandler(const KyrIAnnDimConstrai
     }
     KyrAnnAssociativity record;
     connector->GetAssociativity(record);
-    const int version = static_cast<int>(record.GetReal(1));
+    // The record's version, read as a whole number; one that is not a number or beyond an int counts as none.
+    const double stored = record.GetReal(1);
+    const int version = std::isfinite(stored) && stored > 0.0 && stored < double(INT_MAX) ? static_cast<int>(stored) : 0;
     const KyrAnnConfiguration used = version > 0 ? KyrAnnConfiguration(version, 0, 1.0, 0) : configuration;
     KyrIAnnAnnotableElt_var annotable(connector.get());
     made = new KyrAnnParent(annotable.get(), context.get(), used);

@@ -1,5 +1,6 @@
 #include "KyrDftVolatileFeatureDimRep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -50,6 +51,19 @@ KyrISpecObject_var AsSpec(const KyrBaseUnknown_var& object) {
 
 bool Finite(const KyrMathVector& v) {
     return std::isfinite(v.GetX()) && std::isfinite(v.GetY()) && std::isfinite(v.GetZ());
+}
+
+// Makes a finite, non-null direction a unit vector, scaling it by its largest component first so that a direction
+// whose length overflows (or underflows) a double still gives its unit vector; false, the vector unchanged, for a
+// direction that is not finite or is null.
+bool ToUnit(KyrMathVector& v) {
+    if (!Finite(v)) return false;
+    const double largest = std::max({std::fabs(v.GetX()), std::fabs(v.GetY()), std::fabs(v.GetZ())});
+    if (!(largest > 0.0)) return false;
+    KyrMathVector scaled(v.GetX() / largest, v.GetY() / largest, v.GetZ() / largest);
+    if (!scaled.Normalize()) return false;
+    v = scaled;
+    return true;
 }
 
 // A unit vector perpendicular to the unit direction d: w = (y² − xz, z² − xy, x² − yz) is perpendicular to it but
@@ -362,15 +376,15 @@ HRESULT KyrDftVolatileFeatureDimRep::GetThreadCylinder(KyrBaseUnknown_var& geome
     if (!(diameter > 0.0) || !(length > 0.0) || !std::isfinite(diameter) || !std::isfinite(length)) return E_FAIL;
     if (_context) {
         direction = *_context * direction;
-        direction.Normalize();
+        ToUnit(direction);
         origin = *_context * origin;
     }
     if (!_boundaryAccess && placed) {
         direction = local * direction;
-        direction.Normalize();
+        ToUnit(direction);
         origin = local * origin;
     }
-    if (!Finite(direction) || !direction.Normalize() || !std::isfinite(origin.GetX()) ||
+    if (!ToUnit(direction) || !std::isfinite(origin.GetX()) ||
         !std::isfinite(origin.GetY()) || !std::isfinite(origin.GetZ()))
         return E_FAIL;
     const KyrMathVector w = Perpendicular(direction);
