@@ -28,15 +28,11 @@ public:
         body = nullptr;
         return E_NOTIMPL;
     }
-    // The cells of the access within its final scope (the filter selects nothing here), appended; the cell the
-    // access itself stands on (null when none). E_NOTIMPL by default.
+    // The cells of the access within its final scope (the filter selects nothing here), appended. E_NOTIMPL by
+    // default.
     virtual HRESULT GetFinalScopeCells(int filter, KyrListValKyrBaseUnknown_var& cells) {
         (void)filter;
         (void)cells;
-        return E_NOTIMPL;
-    }
-    virtual HRESULT GetOwnCell(KyrBaseUnknown_var& cell) {
-        cell = nullptr;
         return E_NOTIMPL;
     }
     // The features of the part that made the element, appended to the list; E_NOTIMPL by default.

@@ -52,7 +52,7 @@ public:
         for (int i = 1; i <= finalCells.Size(); ++i) list.Append(finalCells[i]);
         return S_OK;
     }
-    HRESULT GetOwnCell(KyrBaseUnknown_var& cell) override {
+    HRESULT GetTopoCell(KyrBaseUnknown_var& cell) override {
         cell = ownCell;
         return S_OK;
     }

@@ -362,7 +362,7 @@ HRESULT KyrDftVolatileFeatureDimRep::GetThreadCylinder(KyrBaseUnknown_var& geome
         if (cells.Size() > 0)
             cell = cells[1];
         else
-            _boundaryAccess->GetOwnCell(cell);
+            _boundaryAccess->GetTopoCell(cell);
         if (!cell) return E_FAIL;
         const KyrAnnSurfEval evaluation(cell.get(), KyrAnnConfiguration(_version, 0, 1.0, 0));
         KyrBaseUnknown_var surface = evaluation.GetCylinder();
