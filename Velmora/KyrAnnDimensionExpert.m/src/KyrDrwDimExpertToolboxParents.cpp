@@ -104,7 +104,8 @@ HRESULT KyrDrwDimExpertToolbox::CreateParentFromHandler(const KyrIAnnDimConstrai
     connector->GetAssociativity(record);
     // The record's version, read as a whole number; one that is not a number or beyond an int counts as none.
     const double stored = record.GetReal(1);
-    const int version = std::isfinite(stored) && stored > 0.0 && stored < double(INT_MAX) ? static_cast<int>(stored) : 0;
+    const int version =
+        std::isfinite(stored) && stored > 0.0 && stored < double(INT_MAX) ? static_cast<int>(stored) : 0;
     const KyrAnnConfiguration used = version > 0 ? KyrAnnConfiguration(version, 0, 1.0, 0) : configuration;
     KyrIAnnAnnotableElt_var annotable(connector.get());
     made = new KyrAnnParent(annotable.get(), context.get(), used);
