@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string before = record.frameName.ConvertToChar();
         UpdateAnnotationFrame(annotation, renaming, names, next);
         const std::string after = record.frameName.ConvertToChar();
-        const int k = record.frameType - 50;
+        // Widened: a frame type near the bottom of int would overflow.
+        const long long k = static_cast<long long>(record.frameType) - 50;
         if (after != before)
             FUZZ_REQUIRE(k >= 1 && k <= names.Size() && after == names[k].ConvertToChar() && !before.empty());
 
