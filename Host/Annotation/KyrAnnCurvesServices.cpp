@@ -57,6 +57,11 @@ HRESULT KyrAnnCurvesServices::GetLength(KyrPCurve* curve, double& length) {
     return S_OK;
 }
 
+HRESULT KyrAnnCurvesServices::GetEndPoints(KyrPCurve* curve, KyrMathPoint2D& start, KyrMathPoint2D& end) {
+    if (!curve) return E_INVALIDARG;
+    return curve->GetEndPoints(start, end);
+}
+
 HRESULT KyrAnnCurvesServices::RelimitCurve(KyrPCurve* curve, const KyrMathPoint2D& first, const KyrMathPoint2D& second,
                                            int mode) {
     if (!curve || !Finite(first) || !Finite(second) || (mode != 1 && mode != 2)) return E_INVALIDARG;

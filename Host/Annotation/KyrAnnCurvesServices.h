@@ -29,6 +29,9 @@ public:
     static HRESULT CloneTheCurve(KyrGeoFactory* factory, KyrPCurve* curve, KyrPCurve*& copy);
     // The length of the curve between its limits. S_OK; E_INVALIDARG, length untouched, for null.
     static HRESULT GetLength(KyrPCurve* curve, double& length);
+    // The points of the curve at its two limits, in its plane's parameters. S_OK; E_INVALIDARG, both untouched,
+    // for null.
+    static HRESULT GetEndPoints(KyrPCurve* curve, KyrMathPoint2D& start, KyrMathPoint2D& end);
     // Relimits the curve between the feet of the two points on its support. A line runs from the lower to the
     // higher of the two parameters, taken within its current limits in mode 1 and anywhere on its support in
     // mode 2. A circle's part: in mode 1 the shorter of the two arcs between the feet, in mode 2 the arc from

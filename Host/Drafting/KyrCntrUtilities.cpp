@@ -3,6 +3,8 @@
 #include "KyrAnnAnnotable.h"
 #include "KyrDrwConnector.h"
 #include "KyrHostSession.h"
+#include "KyrIDrawItem.h"
+#include "KyrPCurve.h"
 
 #include <map>
 
@@ -107,4 +109,16 @@ void KyrCntrUtilities::SetIsolateStatus(KyrBaseUnknown* connector, HRESULT statu
 
 const std::vector<KyrBaseUnknown*>& KyrCntrUtilities::Isolated() {
     return KyrHostSession::State<IsolateState>().isolated;
+}
+
+HRESULT KyrCntrUtilities::GetCurvesFromConnector(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& curves) {
+    curves.RemoveAll();
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    if (!standIn || FAILED(standIn->GetGenItemsStatus())) return E_FAIL;
+    for (const KyrBaseUnknown_var& item : standIn->GetGenItems()) {
+        KyrIDrawItem_var drawn(item.get());
+        if (KyrPCurve* curve = drawn ? drawn->GetCurve() : nullptr) curves.Append(KyrBaseUnknown_var(curve));
+    }
+    return curves.Size() > 0 ? S_OK : E_FAIL;
 }

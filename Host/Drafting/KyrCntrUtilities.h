@@ -43,4 +43,9 @@ public:
     // order (not held).
     static void SetIsolateStatus(KyrBaseUnknown* connector, HRESULT status);
     static const std::vector<KyrBaseUnknown*>& Isolated();
+
+    // The curves of the view the connector stands on: the p-curves of its generated items (KyrIDrawItem::GetCurve,
+    // the items listed for any filter), in order, the list emptied first. S_OK with at least one; E_FAIL, empty,
+    // when its items give none or their listing fails; E_INVALIDARG for null.
+    static HRESULT GetCurvesFromConnector(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& curves);
 };

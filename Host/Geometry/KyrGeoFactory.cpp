@@ -12,6 +12,7 @@
 #include "KyrError.h"
 #include "KyrHostSession.h"
 #include "KyrPCircle.h"
+#include "KyrPEllipse.h"
 #include "KyrPLine.h"
 #include "KyrPlane.h"
 
@@ -57,6 +58,15 @@ KyrPCircle* KyrGeoFactory::CreatePCircle(double radius, const KyrSurParam& cente
                                          KyrPlane* surface) {
     if (!surface || !(radius > 0.0) || endAngle < startAngle) return nullptr;
     return Keep(new KyrPCircle(surface, radius, center, startAngle, endAngle));
+}
+
+KyrPEllipse* KyrGeoFactory::CreatePEllipse(const KyrSurParam& center, const KyrMathVector2D& major,
+                                           double majorRadius, double minorRadius, double startAngle,
+                                           double endAngle, KyrPlane* surface) {
+    if (!surface || major.SquareNorm() == 0.0 || !(majorRadius > 0.0) || !(minorRadius > 0.0) ||
+        endAngle < startAngle)
+        return nullptr;
+    return Keep(new KyrPEllipse(surface, center, major, majorRadius, minorRadius, startAngle, endAngle));
 }
 
 KyrPCurve* KyrGeoFactory::CreateCopy(const KyrPCurve* curve) {

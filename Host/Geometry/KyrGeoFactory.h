@@ -14,6 +14,7 @@ class KyrPlane;
 class KyrPCurve;
 class KyrPLine;
 class KyrPCircle;
+class KyrPEllipse;
 class KyrMathVector2D;
 class KyrGeoContainer;
 class KyrvaEntity;
@@ -39,6 +40,11 @@ public:
     // plane, for a radius not above 0 or an end angle below the start angle.
     KyrPCircle* CreatePCircle(double radius, const KyrSurParam& center, double startAngle, double endAngle,
                               KyrPlane* surface);
+    // The elliptic arc of centre, major direction and semi-axes from the start to the end eccentric angle
+    // (radians, counter-clockwise); null without plane, for a null major direction, a semi-axis not above 0 or
+    // an end angle below the start angle. Copies, translations and offsets make no ellipse (they answer null).
+    KyrPEllipse* CreatePEllipse(const KyrSurParam& center, const KyrMathVector2D& major, double majorRadius,
+                                double minorRadius, double startAngle, double endAngle, KyrPlane* surface);
     // A new curve of the same kind, support and limits on the same plane; null for null.
     KyrPCurve* CreateCopy(const KyrPCurve* curve);
     // A copy moved by the vector (surface parameters); null for null or a vector that is not finite.

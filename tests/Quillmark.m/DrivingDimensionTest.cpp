@@ -4,7 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "KyrAnn2DGeometry.h"
+#include "KyrAnn3DGeometry.h"
+#include "KyrAnnAnnotable.h"
 #include "KyrAnnDrivingDimServices.h"
+#include "KyrDrawItemStandIn.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwViewDefinitionStandIns.h"
+#include "KyrGeoFactory.h"
+#include "KyrPCircle.h"
+#include "KyrPEllipse.h"
+#include "KyrPLine.h"
+#include "KyrI2DEquivalentGeometry.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDictionary.h"
 #include "KyrRegistration.h"
@@ -13,6 +24,7 @@
 #include "KyrI2DConstraintAnalysisStandIn.h"
 #include "KyrICst.h"
 #include "KyrICstFactory.h"
+#include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
 #include "KyrI2DCurve.h"
 #include "KyrI2DPointOnCurve.h"
@@ -124,6 +136,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         constraint = drawing.MakeFeature("TestDrivenConstraint", "Distance.1", false);
         SetHolder(constraint.get());
+        // The scripts are kept by address: a constraint made where an earlier test's was starts afresh.
+        Script() = ConstraintScript();
         Script().elements = {Line(0, 0, 10, 0), Line(0, 5, 10, 5)};
         model->SetMeasuringRepresentationModes(3, 3);
         services = KyrIDrivingDimServices_var(dimension.feature.get());
@@ -321,4 +335,194 @@ TEST_F(DrivingDimension, TheDrivingValueIsTheValuesAndANewOneGoesThroughTheDimen
         EXPECT_EQ(7.5 * factor, cst->GetCstValue(1));
     }
     EXPECT_TRUE(Checks().empty());
+}
+
+namespace {
+// A sketch line that stands for no curve of the geometric modeler (no equivalent geometry).
+class LineWithoutEquivalent : public KyrDMLine2D {
+public:
+    LineWithoutEquivalent() : KyrDMLine2D({0, 0}, {10, 0}) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        return iid == IID_KyrI2DEquivalentGeometry ? nullptr : KyrDMLine2D::QueryOwnInterface(iid);
+    }
+};
+
+KyrBaseUnknown_var AsUnknown(IDMCurve2D* curve) {
+    return KyrAdopt(static_cast<KyrBaseUnknown*>(curve));
+}
+}  // namespace
+
+// A dimension between a 2D element of the view and a connector: the connector's geometry must lie along what
+// the dimension measures.
+class ConnectedDrivingDimension : public DrivingDimension {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DrivingDimension::SetUp());
+        container = KyrCreateGkxContainer(0.001);
+        ASSERT_NE(nullptr, container);
+        factory = container->GetProtectedFactory();
+        plane = factory->GetViewPlane();
+        connector = KyrAdopt(new KyrDrwConnector());
+        SetDimType(0);
+        SetDimensionLine({5, 0}, {5, 5});
+    }
+    void TearDown() override {
+        connector = nullptr;
+        items.clear();
+        container->Close();
+        DrivingDimension::TearDown();
+    }
+    void SetDimensionLine(const KyrMathPoint2D& p1, const KyrMathPoint2D& p2) {
+        double first[2] = {p1.GetX(), p1.GetY()}, second[2] = {p2.GetX(), p2.GetY()}, third[2] = {0, 0};
+        asDimension->GetDimensionLine()->SetPoints(first, second, third);
+    }
+    // The connector stands on 2D geometry of the view: its first element, its geometry a line there.
+    void On2DGeometry(const KyrBaseUnknown_var& element) {
+        connector->AppendElement(element.get());
+        KyrAnnAnnotable::ScriptGeometry(connector.get(), KyrAnn2DGeometry(2, {{0, 0}, {10, 0}}), KyrAnn3DGeometry());
+    }
+    // The connector stands on 3D geometry seen in the view, whose generated items have the curves.
+    void On3DGeometry(const std::vector<KyrPCurve*>& curves) {
+        KyrAnnAnnotable::ScriptGeometry(connector.get(), KyrAnn2DGeometry(2, {{0, 5}, {10, 5}}),
+                                        KyrAnn3DGeometry(2, {{0, 5, 0}, {10, 5, 0}}));
+        std::vector<KyrBaseUnknown_var> generated;
+        for (KyrPCurve* curve : curves) {
+            auto item = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemLine"));
+            item->curve = curve;
+            generated.emplace_back(static_cast<KyrIDrawItem*>(item.get()));
+            items.push_back(item);
+        }
+        connector->SetGenItems(generated);
+    }
+    void SetKind(int kind) {
+        KyrAnnAssociativity record;
+        record.SetInt(1, kind);
+        connector->SetAssociativity(record);
+    }
+    KyrPCurve* PLine(double x1, double y1, double x2, double y2) {
+        return factory->CreatePLine(KyrSurParam(x1, y1), KyrSurParam(x2, y2), plane);
+    }
+    KyrPCurve* PCircle() { return factory->CreatePCircle(2.0, KyrSurParam(0, 5), 0.0, 1.0, plane); }
+    KyrPCurve* PEllipse() {
+        return factory->CreatePEllipse(KyrSurParam(0, 5), KyrMathVector2D(1, 0), 3.0, 1.0, 0.0, 1.0, plane);
+    }
+    KyrBaseUnknown_var Connector() { return KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get())); }
+
+    KyrGeoContainer* container = nullptr;
+    KyrGeoFactory* factory = nullptr;
+    KyrPlane* plane = nullptr;
+    KyrSmartPtr<KyrDrwConnector> connector;
+    std::vector<KyrSmartPtr<KyrDrawItemStandIn>> items;
+};
+
+TEST_F(ConnectedDrivingDimension, AgainstTwoDimensionalGeometryBehindTheConnector) {
+    KyrBaseUnknown_var sketchLine = AsUnknown(new KyrDrwProfileLine2D({0, 0}, {10, 0}));
+    struct Case {
+        const char* what;
+        KyrBaseUnknown_var element;  // the connector's first element
+        int type, measuring;
+        bool swapped, fixed;
+        int canDrive;
+    } const cases[] = {
+        {"a line across the dimension line", AsUnknown(new KyrDMLine2D({0, 2}, {10, 2})), 0, 3, false, false, 1},
+        {"the same, the connector first", AsUnknown(new KyrDMLine2D({0, 2}, {10, 2})), 0, 3, true, false, 1},
+        {"a circle", AsUnknown(new KyrDMCircle2D({0, 0}, 2.0, 0.0, 1.0)), 0, 3, false, false, 1},
+        {"an ellipse", AsUnknown(new KyrDMEllipse2D({0, 0}, KyrMathDirection2D(1, 0), 3, 1, 0, 1)), 0, 3, false,
+         false, 0},
+        {"a line with no equivalent geometry", AsUnknown(new LineWithoutEquivalent), 0, 3, false, false, 0},
+        {"a line not across a distance's line", AsUnknown(new KyrDMLine2D({0, 0}, {10, 10})), 0, 3, false, false, 0},
+        {"the same for an offset", AsUnknown(new KyrDMLine2D({0, 0}, {10, 10})), 1, 1, false, false, 1},
+        {"a fixed 2D element", AsUnknown(new KyrDMLine2D({0, 2}, {10, 2})), 0, 3, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connector = KyrAdopt(new KyrDrwConnector());
+        On2DGeometry(c.element);
+        SetDimType(c.type);
+        model->SetMeasuringRepresentationModes(c.measuring, 3);
+        Script().elements = c.swapped ? std::vector<KyrBaseUnknown_var>{Connector(), sketchLine}
+                                      : std::vector<KyrBaseUnknown_var>{sketchLine, Connector()};
+        Analysis().codes.clear();
+        if (c.fixed) Analysis().codes[sketchLine->GetImpl()] = {11};
+        EXPECT_EQ(c.canDrive, services->CanDrive());
+    }
+    // A connector whose geometry is of no known kind does not drive.
+    connector = KyrAdopt(new KyrDrwConnector());
+    connector->AppendElement(Line(0, 2, 10, 2).get());
+    Script().elements = {sketchLine, Connector()};
+    EXPECT_EQ(0, services->CanDrive());
+}
+
+TEST_F(ConnectedDrivingDimension, AgainstThreeDimensionalGeometrySeenInTheView) {
+    enum Element { SketchLine, SketchCircle };
+    struct Case {
+        const char* what;
+        Element element;
+        std::vector<KyrPCurve*> curves;
+        int kind, type;
+        KyrMathPoint2D p1;  // the dimension line from p1 to (5, 5)
+        int canDrive;
+    } const cases[] = {
+        {"a line along the sketch line", SketchLine, {PLine(0, 5, 10, 5)}, 0, 0, {5, 0}, 1},
+        {"a line along it, reversed", SketchLine, {PLine(10, 5, 0, 5)}, 0, 0, {5, 0}, 1},
+        {"a line askew to it", SketchLine, {PLine(0, 5, 10, 6)}, 0, 0, {5, 0}, 0},
+        {"two lines, the second askew", SketchLine, {PLine(0, 5, 10, 5), PLine(0, 5, 10, 6)}, 0, 0, {5, 0}, 0},
+        {"a line along it, the dimension line askew", SketchLine, {PLine(0, 5, 10, 5)}, 0, 0, {4, 0}, 0},
+        {"an askew line under another dimension type", SketchLine, {PLine(0, 5, 10, 6)}, 0, 5, {4, 0}, 1},
+        {"a circle", SketchLine, {PCircle()}, 0, 0, {5, 0}, 0},
+        {"a circle on a connector of kind 7", SketchLine, {PCircle()}, 7, 0, {5, 0}, 1},
+        {"an ellipse", SketchLine, {PEllipse()}, 0, 0, {5, 0}, 0},
+        {"an ellipse on a connector of kind 7", SketchLine, {PEllipse()}, 7, 0, {5, 0}, 1},
+        {"a sketch circle against a line", SketchCircle, {PLine(0, 5, 10, 5)}, 0, 0, {5, 0}, 1},
+        {"a sketch circle against a circle", SketchCircle, {PCircle()}, 7, 0, {5, 0}, 0},
+        {"a sketch circle against an ellipse of kind 7", SketchCircle, {PEllipse()}, 7, 0, {5, 0}, 1},
+        {"no curves", SketchLine, {}, 0, 0, {5, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connector = KyrAdopt(new KyrDrwConnector());
+        On3DGeometry(c.curves);
+        SetKind(c.kind);
+        SetDimType(c.type);
+        SetDimensionLine(c.p1, {5, 5});
+        KyrBaseUnknown_var element = c.element == SketchLine ? AsUnknown(new KyrDrwProfileLine2D({0, 0}, {10, 0}))
+                                                             : AsUnknown(new KyrDrwProfileCircle2D({0, 0}, 2.0));
+        Script().elements = {element, Connector()};
+        EXPECT_EQ(c.canDrive, services->CanDrive());
+    }
+    // The curves' failing listing is a failure.
+    connector = KyrAdopt(new KyrDrwConnector());
+    On3DGeometry({PLine(0, 5, 10, 5)});
+    connector->SetGenItems(connector->GetGenItems(), E_FAIL);
+    Script().elements = {AsUnknown(new KyrDrwProfileLine2D({0, 0}, {10, 0})), Connector()};
+    EXPECT_EQ(0, services->CanDrive());
+}
+
+TEST_F(ConnectedDrivingDimension, ACircleSeenAgainstALineNeedsAnOrientationOrThePositiveSide) {
+    // A 2D distance constraint of the view between the sketch line and the connector, measured, not driving.
+    KyrBaseUnknown_var sketchLine = AsUnknown(new KyrDrwProfileLine2D({0, 0}, {10, 0}));
+    On3DGeometry({PCircle()});
+    SetKind(7);
+    KyrICstFactory_var cstFactory(drawing.view.get());
+    ASSERT_TRUE(cstFactory);
+    KyrBaseUnknown_var made =
+        cstFactory->CreateConstraint(2, sketchLine.get(), Connector().get(), nullptr, KyrCstVal_Mode_Measured, 5.0);
+    ASSERT_TRUE(made);
+    SetHolder(made.get());
+    KyrICst_var cst(made.get());
+    struct Case {
+        const char *orientation, *side;
+        int canDrive;
+    } const cases[] = {
+        {"", "", 1},
+        {KyrCstVal_Orient_Undefined, KyrCstVal_Side_Negative, 0},
+        {KyrCstVal_Orient_Undefined, KyrCstVal_Side_Positive, 1},
+        {KyrCstVal_Orient_Same, KyrCstVal_Side_Negative, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.orientation) + " " + c.side);
+        cst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation), KyrUnicodeString(c.orientation), 1);
+        cst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), KyrUnicodeString(c.side), 1);
+        EXPECT_EQ(c.canDrive, services->CanDrive());
+    }
 }

@@ -1,5 +1,22 @@
 #include "KyrEDimKyrIDrivingDimServices.h"
 
+#include <cmath>
+
+#include "IDMCircle2D.h"
+#include "IDMCurve2D.h"
+#include "IDMLine2D.h"
+#include "KyrAnnCurvesServices.h"
+#include "KyrAnnLine2D.h"
+#include "KyrAnnParent.h"
+#include "KyrCntrUtilities.h"
+#include "KyrDibTolerances.h"
+#include "KyrI2DCircle.h"
+#include "KyrI2DEquivalentGeometry.h"
+#include "KyrIAnnAnnotableElt.h"
+#include "KyrOmxBaseVector.h"
+#include "KyrPCircle.h"
+#include "KyrPEllipse.h"
+#include "KyrPLine.h"
 #include "KyrAnnAssociativity.h"
 #include "KyrAnnServices.h"
 #include "KyrCstAttributes.h"
@@ -214,15 +231,100 @@ HRESULT KyrEDimKyrIDrivingDimServices::CanDriveConnectedGeometry(KyrIDrwDimDimen
         return E_UNEXPECTED;
     }
     KyrBaseUnknown* geometry = first;
-    KyrBaseUnknown* connector = second;
-    if (!KyrIDrwConnector_var(connector)) std::swap(geometry, connector);
-    if (!KyrIDrwConnector_var(connector) || !KyrI2DWFGeometry_var(geometry)) return E_FAIL;
+    KyrBaseUnknown* connectorObject = second;
+    if (!KyrIDrwConnector_var(connectorObject)) std::swap(geometry, connectorObject);
+    KyrIDrwConnector_var connector(connectorObject);
+    if (!connector || !KyrI2DWFGeometry_var(geometry)) return E_FAIL;
     KyrIAnn2DPresentationContext_var view = KyrDrwDimServices::GetView(KyrIDrwDimDimension_var(dimension));
     if (!view) return E_FAIL;
     if (IsGeometryFixed(KyrI2DConstraintAnalysis_var(view.get()).get(), geometry)) return E_FAIL;
-    // The checks of the connector's annotated geometry against the dimension line are not made here: a 2D
-    // element against a connector does not drive.
-    return E_NOTIMPL;
+
+    // How the connector hangs on its geometry, and that geometry as an annotation of the view sees it.
+    KyrAnnAssociativity record;
+    connector->GetAssociativity(record);
+    const int recordVersion = static_cast<int>(record.GetReal(1));
+    const KyrAnnConfiguration configuration(recordVersion > 0 ? recordVersion : 51901, 0, 1.0, 0);
+    const KyrAnnParent parent(KyrIAnnAnnotableElt_var(connectorObject).get(), view.get(), configuration);
+    KyrAnnType annotable = KyrAnnType(3);
+    parent.GetType(annotable, 0);
+
+    const int type = dimension->GetDimType();
+    KyrIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+    if (!line) {
+        NullHandler(__LINE__);
+        return E_UNEXPECTED;
+    }
+    double p1[2] = {0.0, 0.0}, p2[2] = {0.0, 0.0}, p3[2] = {0.0, 0.0};
+    line->GetPoints(p1, p2, p3);
+    const KyrMathVector2D D(p1[0] - p2[0], p1[1] - p2[1]);
+    const double tolerance = KyrDibTolerances::GetTolerance(1);
+    const auto across = [&](const KyrMathVector2D& v) { return std::fabs(D.Dot(v)) <= tolerance; };
+
+    if (annotable == 0) {
+        // 2D geometry behind the connector: its first element must be a sketcher line or circle.
+        KyrOmxBaseVector elements;
+        connector->GetElements(elements);
+        KyrBaseUnknown* element = elements.Size() > 0 ? elements[0] : nullptr;
+        IDMLine2D_var asLine(element);
+        if (!asLine && !IDMCircle2D_var(element)) return E_FAIL;
+        KyrI2DEquivalentGeometry* equivalent = nullptr;
+        const HRESULT status =
+            element->QueryInterface(IID_KyrI2DEquivalentGeometry, reinterpret_cast<void**>(&equivalent));
+        if (equivalent) equivalent->Release();
+        if (FAILED(status)) return status;
+        if (type == 0 && asLine) {
+            KyrMathDirection2D direction;
+            if (FAILED(asLine->GetDirection(direction)) || !across(direction)) return E_FAIL;
+        }
+        return status;
+    }
+    if (annotable != 1) return E_FAIL;
+
+    // 3D geometry seen in the view: its curves must lie along the dimension's 2D element.
+    if (type != 0 && type != 1) return S_OK;
+    KyrListValKyrBaseUnknown_var curves;
+    if (FAILED(KyrCntrUtilities::GetCurvesFromConnector(connector.get(), curves))) return E_FAIL;
+    const auto lineOf = [&](IDMCurve2D* curve, KyrMathVector2D& direction) {
+        KyrMathPoint2D start, end;
+        if (!curve || FAILED(curve->GetEndPoints(start, end))) return false;
+        direction = KyrAnnLine2D(start, end, configuration).GetDirection();
+        return true;
+    };
+    if (IDMCurve2D_var sketchLine(geometry); IDMLine2D_var(geometry)) {
+        KyrMathVector2D d;
+        if (!lineOf(sketchLine.get(), d)) return E_FAIL;
+        for (int i = 1; i <= curves.Size(); ++i) {
+            KyrBaseUnknown* curve = curves[i].get();
+            if (auto* pline = dynamic_cast<KyrPLine*>(curve->GetImpl())) {
+                KyrMathVector2D e;
+                lineOf(pline, e);
+                if (std::fabs(e.GetY() * d.GetX() - e.GetX() * d.GetY()) > tolerance) return E_FAIL;
+            } else if (dynamic_cast<KyrPCircle*>(curve->GetImpl())) {
+                KyrIAnnDimConstraintGeomHandler_var own(dimension);
+                if (!own) {
+                    NullHandler(__LINE__);
+                    return E_UNEXPECTED;
+                }
+                if (own->GetConstraintAttribute(KyrCstAttr_Orientation) == KyrString(KyrCstVal_Orient_Undefined) &&
+                    own->GetConstraintAttribute(KyrCstAttr_Side) != KyrString(KyrCstVal_Side_Positive))
+                    return E_FAIL;
+            }
+        }
+    } else if (KyrI2DCircle_var(geometry)) {
+        for (int i = 1; i <= curves.Size(); ++i)
+            if (dynamic_cast<KyrPCircle*>(curves[i]->GetImpl())) return E_FAIL;
+    }
+    for (int i = 1; i <= curves.Size(); ++i) {
+        KyrBaseUnknown* curve = curves[i]->GetImpl();
+        if (auto* pline = dynamic_cast<KyrPLine*>(curve)) {
+            KyrMathPoint2D A, B;
+            KyrAnnCurvesServices::GetEndPoints(pline, A, B);
+            if (!across(B - A)) return E_FAIL;
+        } else if ((dynamic_cast<KyrPCircle*>(curve) || dynamic_cast<KyrPEllipse*>(curve)) && record.GetInt(1) != 7) {
+            return E_FAIL;
+        }
+    }
+    return S_OK;
 }
 
 HRESULT KyrEDimKyrIDrivingDimServices::GetDrivenElements(KyrIAnnDimConstraintGeomHandler_var& handler,
