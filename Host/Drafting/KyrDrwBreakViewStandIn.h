@@ -26,6 +26,11 @@ public:
     // Adds a band from x1 to x2 (x1 < x2, right of the bands added before) whose far side is drawn moved back
     // by shift.
     void AddBand(double x1, double x2, double shift);
+    // Takes every break and band away.
+    void ClearBreaks() {
+        _breaks.clear();
+        _shifts = 0.0;
+    }
     HRESULT ListBreaks(const KyrMathVector2D& direction, KyrListValKyrBaseUnknown_var& breaks) override;
 
     void SetDirection(const KyrMathVector2D& direction) { _direction = direction; }

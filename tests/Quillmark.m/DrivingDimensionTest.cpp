@@ -22,10 +22,17 @@
 #include "KyrDrwDimensionObserverStandIn.h"
 #include "KyrError.h"
 #include "KyrI2DConstraintAnalysisStandIn.h"
+#include "DimensionBuilder.h"
+#include "KyrDrwAnnComponentServices.h"
 #include "KyrICst.h"
+#include "LgcDimensionFactory.h"
+#include "LgcTest.h"
+#include "GeneratedViews.h"
+#include "StoredSystemMembers.h"
 #include "KyrICstFactory.h"
 #include "KyrCstAttributes.h"
 #include "KyrCstModes.h"
+#include "KyrI2DAxisSupport.h"
 #include "KyrI2DCurve.h"
 #include "KyrI2DPointOnCurve.h"
 #include "KyrIDrivingDimServices.h"
@@ -44,6 +51,7 @@ const char* const kSource = "Velmora\\Quillmark.m\\src\\KyrEDimKyrIDrivingDimSer
 // What the constraint of a test dimension answers as its constraint-geometry handler.
 struct ConstraintScript {
     int type = 2, mode = 1;
+    std::string direction;  // its direction attribute
     std::vector<KyrBaseUnknown_var> elements;
     std::vector<std::pair<int, double>> valuesSet;
 };
@@ -67,6 +75,9 @@ public:
         return elements[index - 1].get();
     }
     void SetConstraintValue(int index, double value) override { Script().valuesSet.emplace_back(index, value); }
+    KyrString GetConstraintAttribute(const KyrString& name) override {
+        return name == KyrString(KyrCstAttr_Direction) ? KyrString(Script().direction.c_str()) : KyrString();
+    }
 };
 
 KyrBaseUnknown_var Line(double x1, double y1, double x2, double y2) {
@@ -523,6 +534,137 @@ TEST_F(ConnectedDrivingDimension, ACircleSeenAgainstALineNeedsAnOrientationOrThe
         SCOPED_TRACE(std::string(c.orientation) + " " + c.side);
         cst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation), KyrUnicodeString(c.orientation), 1);
         cst->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Side), KyrUnicodeString(c.side), 1);
+        EXPECT_EQ(c.canDrive, services->CanDrive());
+    }
+}
+
+TEST_F(DrivingDimension, AnAxisLineOfTheViewStandsForTheSketchsOwnForADistanceAlongAnAxis) {
+    KyrIAnnDimConstraintGeomHandler_var handler = Handler();
+    struct Case {
+        const char* what;
+        bool horizontal;
+        const char* direction;
+        int steps;  // how many of the three steps give something
+        int replaced;  // 0 kept, else the replacement of that direction kind
+        HRESULT status;
+    } const cases[] = {
+        {"a horizontal line, a distance along the first axis", true, KyrCstVal_Direction_1, 3, 1, S_FALSE},
+        {"a vertical line, a distance along the second axis", false, KyrCstVal_Direction_2, 3, 2, S_FALSE},
+        {"a horizontal line, the second axis", true, KyrCstVal_Direction_2, 3, 1, S_FALSE},
+        {"no direction", true, KyrCstVal_Direction_None, 3, 0, S_OK},
+        {"no direction attribute", false, "", 3, 0, S_OK},
+        {"the third step gives nothing", true, KyrCstVal_Direction_1, 2, 0, S_OK},
+        {"the second step gives nothing", true, KyrCstVal_Direction_1, 1, 0, S_OK},
+        {"the first step gives nothing", true, KyrCstVal_Direction_1, 0, 0, E_UNEXPECTED},
+    };
+    KyrBaseUnknown_var replacements[] = {nullptr, Line(0, 0, 1, 0), Line(0, 0, 0, 1)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearChecks();
+        auto axisLine = KyrAdopt(new KyrSketchAxisLine2D(c.horizontal));
+        auto system = KyrAdopt(new KyrSketchAxisLink), absolute = KyrAdopt(new KyrSketchAxisLink);
+        if (c.steps >= 1) axisLine->support = static_cast<KyrI2DAxisSupport*>(system.get());
+        if (c.steps >= 2) system->horizontal = system->vertical = static_cast<KyrI2DAxisSupport*>(absolute.get());
+        if (c.steps >= 3) {
+            absolute->horizontal = replacements[1];
+            absolute->vertical = replacements[2];
+        }
+        KyrBaseUnknown_var line(static_cast<KyrI2DWFGeometry*>(axisLine.get()));
+        Script().direction = c.direction;
+        Script().elements = {Script().elements[0], line};
+        KyrBaseUnknown_var e1, e2, e3;
+        EXPECT_EQ(c.status, services->GetDrivenElements(handler, e1, e2, e3));
+        if (c.status == E_UNEXPECTED) {
+            EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+            continue;
+        }
+        EXPECT_EQ(Script().elements[0].get(), e1.get());
+        EXPECT_EQ(c.replaced ? replacements[c.replaced].get() : line.get(), e2.get());
+        EXPECT_TRUE(Checks().empty());
+    }
+    // Another constraint type keeps the axis line.
+    Script().type = 6;
+    Script().direction = KyrCstVal_Direction_1;
+    KyrBaseUnknown_var e1, e2, e3;
+    EXPECT_EQ(S_OK, services->GetDrivenElements(handler, e1, e2, e3));
+    EXPECT_EQ(Script().elements[1].get(), e2.get());
+}
+
+TEST_F(DrivingDimension, AlongTheDirectionOfItsSystemADimensionDrivesOnceItsOwnModeIsAnother) {
+    // The dimension as the second member of a system of the view: its model measures along the system's direction.
+    KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
+    ASSERT_TRUE(system);
+    TestDimension first = DimensionBuilder::NewDimension(drawing, false);
+    dimension = DimensionBuilder::NewDimension(drawing, false);
+    asDimension = KyrIDrwDimDimension_var(dimension.feature.get());
+    model = KyrIDrwDimDimensionMdl_var(dimension.feature.get());
+    services = KyrIDrivingDimServices_var(dimension.feature.get());
+    ASSERT_TRUE(asDimension && model && services);
+    ASSERT_EQ(S_OK, StoredSystemMembers::SetMembers(system.get(), {first.feature.get(), dimension.feature.get()}));
+    SetHolder(constraint.get());
+    struct Case {
+        const char* what;
+        int stored;  // the mode stored in the dimension's own style
+        int canDrive;
+    } const cases[] = {
+        {"its own mode a projection on the view", 3, 1},
+        {"its own mode along a 2D direction too", 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->SetMeasuringRepresentationModes(c.stored, 4);
+        int measuring = 0, representation = 0;
+        model->GetMeasuringRepresentationModes(measuring, representation);
+        ASSERT_EQ(4, measuring);
+        EXPECT_EQ(c.canDrive, services->CanDrive());
+    }
+}
+
+TEST_F(DrivingDimension, APartialDimensionDoesNotDrive) {
+    EXPECT_EQ(1, services->CanDrive());
+    KyrISpecObject_var limit = drawing.MakeFeature("TestDrivenConstraint", "Limit", false);
+    KyrListValKyrBaseUnknown_var limits;
+    limits.Append(limit);
+    ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 0));
+    KyrListValKyrBaseUnknown_var limiting;
+    ASSERT_EQ(S_OK, model->GetLimitingElements(limiting));
+    ASSERT_EQ(1, limiting.Size());
+    EXPECT_EQ(0, services->CanDrive());
+}
+
+TEST_F(DrivingDimension, ADistanceWithBreakGapsDoesNotDriveAcrossABreakOfItsView) {
+    // The legacy element of a distance from (0, 0) to (50, 0), its dimension line at y = 10.
+    KyrvaModel::SetCurrent(drawing.LegacyModel());
+    KyrBaseUnknown_var element =
+        LgcDimensionFactory::CreateLgcDimension(drawing.LegacyContainer().get(), LgcDistanceDescription());
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
+                                                             KyrILinkableObject_var(element.get())));
+    KyrDrwBreakViewStandIn& breaks = GeneratedViews::Break(drawing.view.get());
+    struct Case {
+        const char* what;
+        int gaps;
+        double band;  // where a break of the view starts (10 wide)
+        int type, measuring, mode;
+        int canDrive;
+    } const cases[] = {
+        {"no break gaps, a break between", 0, 20.0, 0, 3, 1, 1},
+        {"break gaps, a break between", 1, 20.0, 0, 3, 1, 0},
+        {"the same, constrained already", 1, 20.0, 0, 3, 2, 0},
+        {"break gaps, a break beyond both", 1, 60.0, 0, 3, 1, 1},
+        {"the same, constrained already", 1, 60.0, 0, 3, 2, 1},
+        {"an offset with break gaps, a break between", 1, 20.0, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        breaks.ClearBreaks();
+        breaks.AddBand(c.band, c.band + 10.0, 5.0);
+        // The gaps are stored on a measured distance.
+        SetDimType(0);
+        Script().mode = 1;
+        ASSERT_EQ(S_OK, model->SetAddBreakGap(c.gaps));
+        SetDimType(c.type);
+        model->SetMeasuringRepresentationModes(c.measuring, 3);
+        Script().mode = c.mode;
         EXPECT_EQ(c.canDrive, services->CanDrive());
     }
 }

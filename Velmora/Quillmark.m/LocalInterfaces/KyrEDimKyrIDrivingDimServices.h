@@ -22,7 +22,8 @@ public:
     // one of type 2 or 6, else 1.0.
     double GetValueFactor(KyrIAnnDimConstraintGeomHandler_var& handler) override;
     // The handler's elements 1 to 3; for a distance constraint (type 2) a point at an end of a curve is replaced
-    // by the curve's end point (S_FALSE then).
+    // by the curve's end point, and an axis line of the view, for a distance along an axis, by the sketch's own
+    // direction line (S_FALSE then).
     HRESULT GetDrivenElements(KyrIAnnDimConstraintGeomHandler_var& handler, KyrBaseUnknown_var& first,
                               KyrBaseUnknown_var& second, KyrBaseUnknown_var& third) override;
 

@@ -10,6 +10,7 @@
 #include "KyrAnnParent.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDibTolerances.h"
+#include "KyrI2DAxisSupport.h"
 #include "KyrI2DCircle.h"
 #include "KyrI2DEquivalentGeometry.h"
 #include "KyrIAnnAnnotableElt.h"
@@ -92,6 +93,34 @@ bool DiagnosisNotSolvedMode() {
 KyrBaseUnknown_var Element(KyrIAnnDimConstraintGeomHandler* handler, int index) {
     return KyrAdopt(handler->GetConstrainedElement(index));
 }
+
+// A direction line of the view's axis system, for a distance along one of the axes, stands for the sketch's own
+// direction line, which the sketcher derives from it in three steps. S_FALSE when replaced; S_OK, kept, for
+// another element or direction, or when the second or third step gives nothing; E_UNEXPECTED without the first.
+HRESULT ReplaceAxisLine(KyrIAnnDimConstraintGeomHandler* handler, KyrBaseUnknown_var& element) {
+    KyrI2DWFGeometry_var line(element.get());
+    if (!line) return S_OK;
+    const bool horizontal = IsAKindOfAny(line.get(), {"2DAxis_HDirection"});
+    if (!horizontal && !IsAKindOfAny(line.get(), {"2DAxis_VDirection"})) return S_OK;
+    const KyrString direction = handler->GetConstraintAttribute(KyrCstAttr_Direction);
+    if (direction != KyrString(KyrCstVal_Direction_1) && direction != KyrString(KyrCstVal_Direction_2)) return S_OK;
+    const int kind = horizontal ? 1 : 2;
+    KyrI2DAxisSupport_var axis(line.get());
+    KyrBaseUnknown_var system;
+    if (axis) axis->GetAxisSupport(kind, system);
+    if (!system) {
+        NullHandler(__LINE__);
+        return E_UNEXPECTED;
+    }
+    KyrI2DAxisSupport_var systemSupport(system.get());
+    KyrBaseUnknown_var absolute;
+    if (!systemSupport || FAILED(systemSupport->GetAxisSupport(kind, absolute)) || !absolute) return S_OK;
+    KyrI2DAxisSupport_var absoluteSupport(absolute.get());
+    KyrBaseUnknown_var replacement;
+    if (!absoluteSupport || FAILED(absoluteSupport->GetAxisSupport(kind, replacement)) || !replacement) return S_OK;
+    element = replacement;
+    return S_FALSE;
+}
 }  // namespace
 
 bool KyrEDimKyrIDrivingDimServices::IsGeometryFixed(KyrI2DConstraintAnalysis* analysis, KyrBaseUnknown* element) {
@@ -163,10 +192,10 @@ int KyrEDimKyrIDrivingDimServices::CanDrive() {
     int gaps = 0;
     model->GetAddBreakGap(gaps);
     if (type == 0 && gaps != 0) {
-        // The two measured points must lie on one side of every break of the view.
-        double first[2] = {0.0, 0.0}, second[2] = {0.0, 0.0}, third[2] = {0.0, 0.0}, fourth[2] = {0.0, 0.0};
+        // The two measured points (where the extension lines start) must lie on one side of every break.
+        double first[2] = {0.0, 0.0}, firstEnd[2] = {0.0, 0.0}, second[2] = {0.0, 0.0}, secondEnd[2] = {0.0, 0.0};
         int v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
-        dimension->GetLgcExtLinesData(nullptr, &v1, first, second, &v2, &v3, third, fourth, &v4, &v5);
+        dimension->GetLgcExtLinesData(nullptr, &v1, first, firstEnd, &v2, &v3, second, secondEnd, &v4, &v5);
         if (viewSpec->ArePointsSeparatedByBreak(KyrMathPoint2D(first[0], first[1]),
                                                 KyrMathPoint2D(second[0], second[1])))
             return 0;
@@ -341,7 +370,12 @@ HRESULT KyrEDimKyrIDrivingDimServices::GetDrivenElements(KyrIAnnDimConstraintGeo
     bool replaced = false;
     for (KyrBaseUnknown_var* element : {&first, &second}) {
         KyrI2DPointOnCurve_var point(element->get());
-        if (!point) continue;
+        if (!point) {
+            const HRESULT axis = ReplaceAxisLine(handler.get(), *element);
+            if (FAILED(axis)) return axis;
+            replaced = replaced || axis == S_FALSE;
+            continue;
+        }
         KyrBaseUnknown_var curveObject;
         double ratio = 0.0;
         if (FAILED(point->GetCurve(curveObject)) || FAILED(point->GetRatio(ratio))) continue;
