@@ -17,10 +17,35 @@
 #include "KyrICst.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrISketch.h"
-#include "contracts/TestDrivingDimension.h"
+#include "KyrDictionary.h"
+#include "KyrIDrivingDimServices.h"
+#include "KyrRegistration.h"
 #include "contracts/TestViewSketch.h"
 
 namespace {
+// Driving services that give the driven elements of no constraint.
+class ServicesWithoutDrivenElements : public KyrIDrivingDimServices {
+public:
+    int CanDrive() override { return 1; }
+    double GetDrivingValue() override { return 25.0; }
+    HRESULT SetDrivingValue(double) override { return S_OK; }
+    double GetValueFactor(KyrIAnnDimConstraintGeomHandler_var&) override { return 1.0; }
+    HRESULT GetDrivenElements(KyrIAnnDimConstraintGeomHandler_var&, KyrBaseUnknown_var&, KyrBaseUnknown_var&,
+                              KyrBaseUnknown_var&) override {
+        return E_NOTIMPL;
+    }
+};
+
+void UseServicesWithoutDrivenElements() {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrivingDimServices,
+        [] {
+            return static_cast<KyrBaseUnknown*>(
+                static_cast<KyrIDrivingDimServices*>(new ServicesWithoutDrivenElements));
+        },
+        &KyrCastTo<KyrIDrivingDimServices, ServicesWithoutDrivenElements>, true);
+}
+
 KyrBaseUnknown* U(KyrDMElement2D* element) {
     return static_cast<KyrI2DWFGeometry*>(element);
 }
@@ -58,12 +83,35 @@ protected:
         EXPECT_EQ(subscribed, KyrIDrwSubscriber_var(dimension.dimensionEarly.get())->IsSubscribed());
     }
     int subscribed = 0;
+
+    // A circle of centre (0, 0) and radius 5 driven against a connector, the first extension line anchored at
+    // (0, 5); whether the constraint made holds the circle at that anchor (a quarter turn).
+    void Circle(bool anchored) {
+        auto circle = KyrAdopt(new KyrDrwProfileCircle2D({0, 0}, 5.0));
+        asDimension->GetValue()->SetValue(25.0);
+        auto connector = KyrAdopt(new KyrDrwConnector(3));
+        connector->SetConnectorFeature(true);
+        connector->SetHolderView(drawing.view.get());
+        Measured(2, U(circle.get()), static_cast<KyrIDrwConnector*>(connector.get()));
+        double anchor1[2] = {0.0, 5.0}, anchor2[2] = {20.0, 0.0};
+        asDimension->GetExtensionLine()->SetPoints(anchor1, anchor2, nullptr);
+        AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
+        auto* made = dynamic_cast<KyrMfCst*>(Tied()->GetImpl());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(KyrCstVal_Mode_Constrained, made->GetCstMode());
+        double parameter = -1.0;
+        EXPECT_EQ(anchored, made->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), parameter));
+        if (anchored) {
+            EXPECT_NEAR(5.0 * std::atan2(5.0, 0.0), parameter, 1e-12);
+        }
+        EXPECT_FALSE(made->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv2Param), parameter));
+    }
 };
 
 TEST_F(DrivingConversion, TwoDGeometryGetsASolvedTwoDConstraint) {
     auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
     auto old = Measured(2, U(p.get()), U(q.get()));
-    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 40.0;
+    asDimension->GetValue()->SetValue(40.0);
     AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
 
     KyrBaseUnknown_var tied = Tied();
@@ -94,7 +142,7 @@ TEST_F(DrivingConversion, GeometryAndAConnectorGetAHybridConstraintOnTheConnecto
     connector->AppendElement(U(p.get()));
     KyrBaseUnknown* asConnector = static_cast<KyrIDrwConnector*>(connector.get());
     auto old = Measured(2, U(p.get()), asConnector);
-    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 25.0;
+    asDimension->GetValue()->SetValue(25.0);
     AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
 
     KyrBaseUnknown_var tied = Tied();
@@ -128,7 +176,7 @@ TEST_F(DrivingConversion, AHybridConstraintOnAConnectorIsSolvedOnTheGeometryItSt
     connector->SetHolderView(drawing.view.get());
     connector->AppendElement(U(held.get()));
     Measured(2, U(p.get()), static_cast<KyrIDrwConnector*>(connector.get()));
-    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 25.0;
+    asDimension->GetValue()->SetValue(25.0);
     AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
 
     KyrBaseUnknown_var tied = Tied();
@@ -146,31 +194,17 @@ TEST_F(DrivingConversion, AHybridConstraintOnAConnectorIsSolvedOnTheGeometryItSt
     ExpectEditionAndSubscriptionsBack();
 }
 
+// Only geometry the driving services gave is anchored.
+
 TEST_F(DrivingConversion, ADrivenCircleIsHeldAtTheAnchorOfItsExtensionLine) {
-    // A circle of centre (0, 0) and radius 5, the first extension line anchored at (0, 5): a quarter turn.
-    auto circle = KyrAdopt(new KyrDrwProfileCircle2D({0, 0}, 5.0));
-    TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 25.0;
-    for (HRESULT driven : {E_NOTIMPL, S_OK}) {
-        SCOPED_TRACE(driven);
-        auto connector = KyrAdopt(new KyrDrwConnector(3));
-        connector->SetConnectorFeature(true);
-        connector->SetHolderView(drawing.view.get());
-        Measured(2, U(circle.get()), static_cast<KyrIDrwConnector*>(connector.get()));
-        TestDrivingDimension::Of(dimension.feature.get()).drivenStatus = driven;
-        double anchor1[2] = {0.0, 5.0}, anchor2[2] = {20.0, 0.0};
-        asDimension->GetExtensionLine()->SetPoints(anchor1, anchor2, nullptr);
-        AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
-        auto* made = dynamic_cast<KyrMfCst*>(Tied()->GetImpl());
-        ASSERT_TRUE(made);
-        EXPECT_EQ(KyrCstVal_Mode_Constrained, made->GetCstMode());
-        double parameter = -1.0;
-        // Only geometry the driving services gave is anchored.
-        EXPECT_EQ(driven == S_OK, made->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv1Param), parameter));
-        if (driven == S_OK) {
-            EXPECT_NEAR(5.0 * std::atan2(5.0, 0.0), parameter, 1e-12);
-        }
-        EXPECT_FALSE(made->ReadRealAttribute(KyrUnicodeString(KyrCstAttr_Crv2Param), parameter));
-    }
+    Circle(true);
+}
+
+// The library's services fail to give driven elements only on a handler that is no feature or a point on what is
+// no curve, when nothing converts at all: services that give none are a local double's.
+TEST_F(DrivingConversion, ACircleTheServicesGaveNoDrivenElementsForIsNotAnchored) {
+    UseServicesWithoutDrivenElements();
+    Circle(false);
 }
 
 TEST_F(DrivingConversion, AMeasuredHybridConstraintIsReplacedOnDuplicatesOfItsConnectors) {
@@ -203,7 +237,7 @@ TEST_F(DrivingConversion, AConversionThatMakesNothingLeavesAllAsItWas) {
         TestViewSketch::Data().calls.clear();
         View()->SetRefusingConstraints(true);
         auto old = Measured(2, U(p.get()), connectorPath ? asConnector : U(q.get()));
-        TestDrivingDimension::Of(dimension.feature.get()).drivingValue = 40.0;
+        asDimension->GetValue()->SetValue(40.0);
         AsCst()->SetCstMode(KyrCstVal_Mode_Constrained);
         KyrBaseUnknown_var tied = Tied();
         EXPECT_TRUE(tied && tied->IsEqual(static_cast<KyrSpecObject*>(old.get())));

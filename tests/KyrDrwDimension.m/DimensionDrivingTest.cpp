@@ -1,12 +1,16 @@
 // The driving state of a dimension: whether it may drive, the changes of its constraint mode, and the value it
-// drives, as the library's handler reads a real 2D constraint tied to it and the driving services of their double
-// answer them.
+// drives, as the library's handler reads a real 2D constraint tied to it and the library's driving services answer
+// them, the view's constraint analysis (the host's) accepting the constraint or not.
 #include <cmath>
 #include <limits>
 
 #include "DimensionObjectFixture.h"
 #include "DimensionObjectTest.h"
 #include "KyrDictionary.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrI2DConstraintAnalysisStandIn.h"
+#include "KyrIDrivingDimServices.h"
+#include "KyrMfCst.h"
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrRegistration.h"
@@ -23,9 +27,28 @@ protected:
         DimensionObjectFixture::SetUp();
         TestViewSketch::Attach();
         TestViewSketch::Data().sketch = true;
-        TestDrivingDimension::Drive(dimension.feature.get(), 1);
+        constraint = TestDrivingDimension::Drive(dimension.feature.get(), 1);
+        // A distance of two lines of the view, which the sketcher may drive.
+        for (int index = 1; index <= 2; ++index) {
+            lines.push_back(KyrAdopt(new KyrDMLine2D({0.0, 5.0 * index}, {10.0, 5.0 * index})));
+            constraint->SetCstElement(index, static_cast<KyrI2DWFGeometry*>(lines.back().get()));
+        }
+        ASSERT_EQ(S_OK, KyrI2DConstraintAnalysisStandIn::Attach());
+        SetDimType(0);
+        AnalysisAccepts(true);
     }
     int Mode() { return TestDrivingDimension::DrivenMode(dimension.feature.get()); }
+    // Whether the view's constraint analysis accepts the dimension's constraint on its two points, so that the
+    // dimension may drive them.
+    void AnalysisAccepts(bool accepts) {
+        KyrI2DConstraintAnalysisScript& analysis = KyrI2DConstraintAnalysisStandIn::Of(drawing.view.get());
+        analysis.answer = 1;
+        analysis.status = accepts ? S_OK : E_FAIL;
+    }
+    // The value of the constraint the dimension drives.
+    double ConstraintValue() { return constraint->GetCstValue(1); }
+    KyrMfCst* constraint = nullptr;
+    std::vector<KyrSmartPtr<KyrDMLine2D>> lines;
     // Draws the dimension with break gaps (the flag its model reads).
     void SetBreakGap(int flag) {
         KyrAdopt(dimension.feature->AddAttribute("AddBreakGap", KyrSpecKindInteger));
@@ -47,19 +70,21 @@ struct DrivingCase {
     unsigned char canBeDriving;
     HRESULT status;
     int held, mode;  // the constraint's mode before and after
+    int type;        // the dimension's type
 };
 
 TEST_F(DimensionDrivingTest, BreakGapsAndTheServicesDecideWhetherTheDimensionMayDrive) {
+    // A refused constraint cannot drive; a driving arc length cannot drive either, and is set back to measured.
     const DrivingCase cases[] = {
-        {0, 1, 1, 1, S_OK, 1, 2}, {0, 0, 1, 0, E_FAIL, 1, 1}, {1, 1, 1, 0, E_FAIL, 1, 1},
-        {1, 1, 0, 0, S_OK, 1, 1}, {0, 0, 0, 0, S_OK, 2, 1},
+        {0, 1, 1, 1, S_OK, 1, 2, 0}, {0, 0, 1, 0, E_FAIL, 1, 1, 0}, {1, 1, 1, 0, E_FAIL, 1, 1, 0},
+        {1, 1, 0, 0, S_OK, 1, 1, 0}, {0, 0, 0, 0, S_OK, 2, 1, 22},
     };
     for (const DrivingCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "break gap " << c.breakGap << ", can drive " << c.canDrive << ", driving "
                                         << int(c.driving));
         SetBreakGap(c.breakGap);
-        Driving() = TestDrivingData();
-        Driving().canDrive = c.canDrive;
+        AnalysisAccepts(c.canDrive == 1);
+        SetDimType(c.type);
         TestDrivingDimension::Drive(dimension.feature.get(), c.held);
         EXPECT_EQ(c.canBeDriving, object->CanBeDriving());
         EXPECT_EQ(c.status, object->SetDriving(c.driving));
@@ -125,8 +150,11 @@ TEST_F(DimensionDrivingTest, WithoutHandlerNothingCanBeSetButTheDimensionReadsMe
     EXPECT_TRUE(Checks().empty());
 }
 
+// A dimension without driving services (the library gives every dimension its own; this one is hidden).
 TEST_F(DimensionDrivingTest, WithoutServicesTheDimensionCannotDriveAndReports) {
-    Driving().services = false;
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrivingDimServices, [] { return static_cast<KyrBaseUnknown*>(nullptr); }, &NoHandler,
+        true);
     const CheckReport missing{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource};
     EXPECT_EQ(0, object->CanBeDriving());
     EXPECT_EQ(E_UNEXPECTED, object->SetDriving(1));
@@ -139,31 +167,44 @@ TEST_F(DimensionDrivingTest, WithoutServicesTheDimensionCannotDriveAndReports) {
 }
 
 TEST_F(DimensionDrivingTest, MeasuredDimensionHasNoDrivingValue) {
-    Driving().drivingValue = 12.5;
+    const double held = ConstraintValue();
     double value = 3.0;
     EXPECT_EQ(E_FAIL, object->GetDrivingValue(value));
     EXPECT_EQ(0.0, value);
-    EXPECT_EQ(E_FAIL, object->SetDrivingValue(4.0));
-    EXPECT_TRUE(Driving().valuesSet.empty());
+    EXPECT_EQ(E_FAIL, object->SetDrivingValue(held + 4.0));
+    EXPECT_EQ(held, ConstraintValue());
 }
 
-TEST_F(DimensionDrivingTest, DrivingDimensionReadsAndSetsTheServicesValue) {
+TEST_F(DimensionDrivingTest, DrivingDimensionReadsItsValueAndSetsItsConstraints) {
     TestDrivingDimension::Drive(dimension.feature.get(), 2);
-    Driving().drivingValue = 12.5;
-    double value = 0.0;
+    double value = -1.0;
     EXPECT_EQ(S_OK, object->GetDrivingValue(value));
-    EXPECT_EQ(12.5, value);
+    EXPECT_EQ(object->GetValue()->GetValue(), value);
     EXPECT_EQ(S_OK, object->SetDrivingValue(20.0));
-    EXPECT_EQ((std::vector<double>{20.0}), Driving().valuesSet);
-    EXPECT_EQ(S_OK, object->GetDrivingValue(value));
-    EXPECT_EQ(20.0, value);
+    EXPECT_EQ(20.0, ConstraintValue());
 }
 
-// A value the driven geometry refused must not read as applied.
+// A value the driven geometry refused must not read as applied. The library's services refuse a value only
+// without the dimension's handler, which also leaves the dimension measured: the refusal after the driving check
+// is a local double's.
+class RefusingServices : public KyrIDrivingDimServices {
+public:
+    int CanDrive() override { return 1; }
+    double GetDrivingValue() override { return 12.5; }
+    HRESULT SetDrivingValue(double) override { return E_FAIL; }
+    double GetValueFactor(KyrIAnnDimConstraintGeomHandler_var&) override { return 1.0; }
+    HRESULT GetDrivenElements(KyrIAnnDimConstraintGeomHandler_var&, KyrBaseUnknown_var&, KyrBaseUnknown_var&,
+                              KyrBaseUnknown_var&) override {
+        return S_OK;
+    }
+};
+
 TEST_F(DimensionDrivingTest, RefusedDrivingValueIsAnswered) {
+    KyrDictionary::AttachFake(
+        "DrwDimension", IID_KyrIDrivingDimServices,
+        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrivingDimServices*>(new RefusingServices)); },
+        &KyrCastTo<KyrIDrivingDimServices, RefusingServices>, true);
     TestDrivingDimension::Drive(dimension.feature.get(), 2);
-    Driving().drivingValue = 12.5;
-    Driving().setValueStatus = E_FAIL;
     EXPECT_EQ(E_FAIL, object->SetDrivingValue(20.0));
     double value = 0.0;
     EXPECT_EQ(S_OK, object->GetDrivingValue(value));
@@ -172,11 +213,12 @@ TEST_F(DimensionDrivingTest, RefusedDrivingValueIsAnswered) {
 
 TEST_F(DimensionDrivingTest, ValueThatIsNoNumberNeverReachesTheGeometry) {
     TestDrivingDimension::Drive(dimension.feature.get(), 2);
+    const double held = ConstraintValue();
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                        -std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(E_INVALIDARG, object->SetDrivingValue(bad));
     }
-    EXPECT_TRUE(Driving().valuesSet.empty());
+    EXPECT_EQ(held, ConstraintValue());
 }
 
 // Without its model the dimension neither drives nor looks for a constraint; each refusal is reported and the

@@ -27,7 +27,7 @@
 #include "contracts/TestModelEvents.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
-#include "contracts/TestDrivingDimension.h"
+#include "KyrI2DConstraintAnalysisStandIn.h"
 #include "contracts/TestViewLegacyServices.h"
 
 namespace {
@@ -86,7 +86,6 @@ protected:
         early->Unsubscribe();
         early->Subscribe();
     }
-    TestDrivingData& Driving() { return TestDrivingDimension::Of(dimension.feature.get()); }
     std::string DirectionWord() {
         auto found = Constraint().attributes.find(KyrCstAttr_Direction);
         return found == Constraint().attributes.end() ? std::string() : found->second;
@@ -374,8 +373,11 @@ TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
         // A driving distance of two vertical lines, tied to the dimension.
         ASSERT_NO_FATAL_FAILURE(NewDrivingConstraint());
         StoreWord(333);
-        Driving().canDrive = c.canDrive;
-        Driving().drivingValue = 4.0;
+        // Whether it can drive again is the library's answer: the view's constraint analysis accepts the new
+        // constraint or not.
+        ASSERT_EQ(S_OK, KyrI2DConstraintAnalysisStandIn::Attach());
+        KyrI2DConstraintAnalysisStandIn::Of(drawing.view.get()).status = c.canDrive ? S_OK : E_FAIL;
+        asDimension->GetValue()->SetValue(4.0);
         KyrIAnnDimConstraintGeomHandler_var own(dimension.feature.get());
         int mode = 0;
         ASSERT_EQ(S_OK, own->GetConstraintMode(mode));

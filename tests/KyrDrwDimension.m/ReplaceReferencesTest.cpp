@@ -27,7 +27,6 @@
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
 #include "KyrSpecObject.h"
-#include "contracts/TestDrivingDimension.h"
 
 namespace {
 struct RefreshRecord : KyrSessionState {
@@ -165,8 +164,6 @@ protected:
     void Drive() {
         TestViewSketch::Data().sketch = true;
         TestGeometryConnection::Of(old.get()).mode = KyrCstVal_Mode_Constrained.ConvertToChar();
-        TestDrivingDimension::Of(dimension.get()).canDrive = 1;
-        TestDrivingDimension::Of(dimension.get()).drivingValue = dimension->GetValue()->GetValue();
         ASSERT_EQ(2, Mode());
         TestViewLegacyServices::OnCreate() = [this] { modesMeanwhile.push_back(Mode()); };
     }

@@ -262,6 +262,8 @@ TEST_F(DimSystemChained, ADrivingMemberIsMeasuredDuringTheRelinkAndDrivesAgainOn
         {"driving, can no longer drive", 2, 0, {1}, 1},
         {"measured", 1, 1, {}, 1},
     };
+    // The members' constraint modes are scripted here, with no constraint for the library's driving services to
+    // decide on: whether a member can drive is scripted too.
     TestDrivingDimension::AttachServices();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -278,6 +280,8 @@ TEST_F(DimSystemChained, ADrivingMemberIsMeasuredDuringTheRelinkAndDrivesAgainOn
 }
 
 TEST_F(DimSystemChained, ARelinkOntoGeometryItRefusesChangesNothing) {
+    // The members' constraint modes are scripted here, with no constraint for the library's driving services to
+    // decide on: whether a member can drive is scripted too.
     TestDrivingDimension::AttachServices();
     // Edges of two kinds: plain draw items, and connectors standing on the drawing's own geometry (kind 1).
     KyrDictionary::AttachFake(

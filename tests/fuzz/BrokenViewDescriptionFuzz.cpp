@@ -22,7 +22,6 @@
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
 #include "GeneratedViews.h"
 
@@ -87,7 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
-        TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         dimension.dimensionEarly->SelectBlock("DimInst");

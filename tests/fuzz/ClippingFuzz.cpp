@@ -15,7 +15,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
@@ -66,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
-        TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         dimension.dimensionEarly->SelectBlock("DimInst");

@@ -19,7 +19,6 @@
 #include "contracts/TestModelEvents.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
@@ -51,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
-        TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);

@@ -21,7 +21,6 @@
 #include "TestStandard.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
@@ -102,7 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         marker.CreateDescriptionInModel();
         TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
-        TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");
         TestStandard standard("ISO");
         standard.ApplyTo(drawing);

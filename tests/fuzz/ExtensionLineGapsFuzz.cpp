@@ -14,7 +14,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestDrivingDimension.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
@@ -73,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDimensionObjects::Attach();
         TestGeometryConnection::Attach();
-        TestDrivingDimension::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIEarlySpec* lines = dimension.linesEarly.get();

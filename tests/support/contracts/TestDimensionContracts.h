@@ -1,6 +1,7 @@
 // What a dimension on the library's own dimension object and model needs of the doubles: its drafting annotation
-// and standard, its driving state and the geometry connections holding its references; and the host's own
-// dimension observers. Its view it answers through the host (KyrAnnElementInContext).
+// and standard and the geometry connections holding its references; and the host's own dimension observers. Its
+// view it answers through the host (KyrAnnElementInContext), its driving state through the library's own driving
+// services.
 #pragma once
 #include "KyrDrwDimensionObserverStandIn.h"
 #include "contracts/TestDimensionObjects.h"
@@ -9,7 +10,6 @@
 
 inline void AttachDimensionContracts() {
     TestDimensionObjects::Attach();
-    TestDrivingDimension::Attach();
     TestGeometryConnection::Attach();
     KyrDrwDimensionObserverStandIn::Attach();
 }

@@ -84,8 +84,6 @@ protected:
     void SetDimType(int type) const {
         Dimension("DimInst")->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
     }
-    // The driving state the driving double (TestDrivingDimension) answers for the dimension.
-    TestDrivingData& Driving() const { return TestDrivingDimension::Of(dimension.feature.get()); }
     // Stores the dimension's reference holder (SetDimensionHolder).
     void SetHolder(KyrBaseUnknown* holder) const { SetDimensionHolder(dimension.feature.get(), holder); }
 

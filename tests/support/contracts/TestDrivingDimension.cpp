@@ -52,10 +52,6 @@ void AttachServices() {
         &CastServices, true);
 }
 
-void Attach() {
-    AttachServices();
-}
-
 // The constraint the dimension is tied to now, when it is a constraint feature.
 KyrMfCst* TiedConstraint(KyrBaseUnknown* dimension) {
     KyrIDrwDimDimension_var object(dimension);

@@ -1,6 +1,8 @@
-// What a dimension feature answers of its driving state until the driving services are built: the
-// driving-dimension services, answering from data a test sets per dimension. The dimension's constraint mode is
-// that of a real constraint it is tied to (Drive), read by the library's own constraint-geometry handler.
+// The driving state of a test dimension: the real constraint it is tied to (Drive), whose mode the library's own
+// constraint-geometry handler reads; and, for a test that must script whether a dimension can drive where the
+// dimension has no constraint of its own for the library's driving services to decide on (members of a dimension
+// system whose modes a test scripts), driving services answering from data set per dimension, attached only on
+// request (AttachServices) in place of the library's.
 #pragma once
 #include <vector>
 
@@ -18,9 +20,8 @@ struct TestDrivingData {
 };
 
 namespace TestDrivingDimension {
-// Makes the session's dimensions answer the driving services; they keep the library's own constraint-geometry
-// handler.
-void Attach();
+// Makes the session's dimensions answer the scripted driving services; they keep the library's own
+// constraint-geometry handler.
 void AttachServices();
 // Gives the constraint the dimension is tied to the mode (2 driving, any other measured); a dimension tied to none
 // is first tied to a new 2D distance of two points in its container. The constraint.
