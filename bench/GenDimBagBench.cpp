@@ -27,14 +27,12 @@
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewSpec.h"
 
 namespace {
 struct Session {
     Session() {
         VelmoraEnsureRegistered();
         session = std::make_unique<KyrHostSession>();
-        TestViewSpec::Attach();
         AttachDimensionContracts();
         TestViewLegacyServices::Attach();
         TestDimRepresentation::Attach();

@@ -19,7 +19,7 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 KyrSmartPtr<KyrDrawItemStandIn> Segment(KyrGeoFactory* factory, double y) {
@@ -61,12 +61,11 @@ void BM_GraphicLimitsOverFaces(benchmark::State& state) {
     VelmoraEnsureRegistered();
     auto session = std::make_unique<KyrHostSession>();
     {
-        TestViewSpec::Attach();
         TestGeometryConnection::Attach();
         TestDrawing drawing("Bench");
         KyrGeoFactory* factory = drawing.GeometryFactory();
         auto hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
-        TestViewSpec::Of(drawing.view.get()).hlrResult = KyrBaseUnknown_var(static_cast<KyrIHlrView*>(hlr.get()));
+        GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
         KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         const int n = static_cast<int>(state.range(0));
         auto* connector = new KyrDrwConnector(1);

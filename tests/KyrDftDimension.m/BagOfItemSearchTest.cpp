@@ -25,7 +25,8 @@
 #include "VelmoraTest.h"
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
+#include "KyrDbiUpdateToolbox.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrBagOfItemToolbox";
@@ -45,7 +46,6 @@ public:
 class BagOfItemSearch : public VelmoraTest {
 protected:
     BagOfItemSearch() {
-        TestViewSpec::Attach();
         TestViewLegacyServices::Attach();
         TestBuildDoubles::Attach();
         spec = KyrIAnnViewSpec_var(drawing.view.get());
@@ -282,7 +282,7 @@ TEST_F(BagOfItemSearch, TheOldSearchWalksTheHiddenLineResult) {
     EXPECT_EQ(E_FAIL, KyrBagOfItemToolbox::ComputeListOfDrawItemsFromConnectorOld(reference, spec, Connector(), items));
 
     auto hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
-    TestViewSpec::Of(drawing.view.get()).hlrResult = static_cast<KyrIHlrView*>(hlr.get());
+    GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
     auto vertex = KyrAdopt(new KyrScriptedCell(KyrMathPoint(1, 2, 3)));
     auto productA = KyrAdopt(new KyrSpecObject("Product", "A"));
     auto productB = KyrAdopt(new KyrSpecObject("Product", "B"));
@@ -339,7 +339,7 @@ TEST_F(BagOfItemSearch, TheOldSearchWalksTheHiddenLineResult) {
 TEST_F(BagOfItemSearch, TheOldSearchTakesTheItemsOfTheConnectorsEdgesAndFaces) {
     KyrBaseUnknown* reference = static_cast<KyrSpecObject*>(position.get());
     auto hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
-    TestViewSpec::Of(drawing.view.get()).hlrResult = static_cast<KyrIHlrView*>(hlr.get());
+    GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
     auto edge = KyrAdopt(new KyrScriptedCell(1));
     auto face = KyrAdopt(new KyrScriptedCell(2));
     auto vertex = KyrAdopt(new KyrScriptedCell(0));
@@ -439,8 +439,14 @@ TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {
         {"status 2", 2, true, false, 0, S_OK, 1},
     };
     for (const Case& c : cases) {
-        TestViewSpec::Of(drawing.view.get()).updateStatus = c.status;
-        TestViewSpec::Of(drawing.view.get()).usable = c.usable;
+        KyrDbiUpdateToolbox::SetViewUpdateStatus(drawing.view.get(), c.status);
+        // An unusable result: its hidden-line view says so.
+        KyrSmartPtr<KyrDrwHlrViewStandIn> unusable;
+        if (!c.usable) {
+            unusable = KyrAdopt(new KyrDrwHlrViewStandIn);
+            unusable->SetFlag(false);
+        }
+        GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(unusable.get());
         TestBuildDoubles::LockOf(drawing.view.get()).locked = c.locked;
         owner->property = c.property;
         connector->filtersAsked.clear();

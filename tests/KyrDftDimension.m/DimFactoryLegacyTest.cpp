@@ -28,7 +28,6 @@
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewSpec.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrDrwDimFactoryLegacy";
@@ -76,7 +75,6 @@ public:
 class DimFactoryLegacy : public VelmoraTest {
 protected:
     DimFactoryLegacy() {
-        TestViewSpec::Attach();
         AttachDimensionContracts();
         TestViewLegacyServices::Attach();
         TestDimRepresentation::Attach();

@@ -25,7 +25,6 @@
 #include "LgcDimensionFactory.h"
 #include "LiveLegacyDimensions.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewSpec.h"
 #include "TestLimitingElements.h"
 
 namespace {
@@ -338,7 +337,6 @@ namespace {
 TEST_F(DescriptionCurves, APartialDimensionMeasuresTheArcBetweenItsLimitingPoints) {
     const double c = 10.0 * std::cos(Pi / 4.0), s = 10.0 * std::sin(Pi / 4.0);
     ASSERT_EQ(S_OK, TestLimitingElements::Attach());
-    TestViewSpec::Attach();
     KyrListValKyrBaseUnknown_var limits;
     for (const KyrMathPoint2D& at : {KyrMathPoint2D(10.0, 0.0), KyrMathPoint2D(c, s)}) {
         KyrISpecObject_var point = drawing.MakeFeature(TestLimitingElements::kPoint, nullptr, false);

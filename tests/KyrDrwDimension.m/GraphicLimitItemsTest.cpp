@@ -21,7 +21,7 @@
 #include "KyrvaModel.h"
 #include "VelmoraTest.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 constexpr int kOldest = 0, kNewest = 99999;
@@ -29,11 +29,10 @@ constexpr int kOldest = 0, kNewest = 99999;
 class GraphicLimitItems : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestViewSpec::Attach();
         TestGeometryConnection::Attach();
         factory = drawing.GeometryFactory();
         hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
-        TestViewSpec::Of(drawing.view.get()).hlrResult = KyrBaseUnknown_var(static_cast<KyrIHlrView*>(hlr.get()));
+        GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         handler = KyrIAnnDimConstraintGeomHandler_var(constraint.get());
         ASSERT_TRUE(handler && factory);
@@ -163,12 +162,12 @@ TEST_F(GraphicLimitItems, ItemsFailingTheFiltersArePassedOver) {
 
 TEST_F(GraphicLimitItems, WithoutResultFacesOrWithTooManyNothingChanges) {
     // No hidden-line result: nothing, and the legacy model is not ended.
-    TestViewSpec::Of(drawing.view.get()).hiddenLineView = false;
+    GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(nullptr);
     KyrAnnDescription description = Distance(kOldest);
     Apply(description);
     EXPECT_EQ(KyrMathPoint2D(0, 10), description.GetPoint(4));
     EXPECT_EQ(0, ended);
-    TestViewSpec::Of(drawing.view.get()).hiddenLineView = true;
+    GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
 
     // A connector without faces nor cells.
     SetParents({Connector({})});

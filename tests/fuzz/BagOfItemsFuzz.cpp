@@ -23,7 +23,8 @@
 #include "TestDrawing.h"
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
+#include "KyrDbiUpdateToolbox.h"
 
 namespace {
 class Roughness : public KyrSpecObject, public KyrIDftRough {
@@ -56,11 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int count = input.Take<uint8_t>() % 33;
 
         TestDrawing drawing("Fuzz");
-        TestViewSpec::Attach();
         TestViewLegacyServices::Attach();
         TestBuildDoubles::Attach();
-        TestViewSpec::Of(drawing.view.get()).updateStatus = status;
-        TestViewSpec::Of(drawing.view.get()).usable = (setup & 1) == 0;
+        KyrDbiUpdateToolbox::SetViewUpdateStatus(drawing.view.get(), status);
+        // An unusable result says so through its hidden-line view.
+        auto unusable = KyrAdopt(new KyrDrwHlrViewStandIn);
+        unusable->SetFlag(false);
+        if (setup & 1) GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(unusable.get());
         TestBuildDoubles::LockOf(drawing.view.get()).locked = (setup & 2) != 0;
         TestViewLegacyServices::RefuseBags((setup & 4) != 0);
 
@@ -101,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     .push_back(drawn);
                 hlr->byProduct[product->GetImpl()].push_back(drawn);
             }
-            TestViewSpec::Of(drawing.view.get()).hlrResult = static_cast<KyrSpecObject*>(hlr.get());
+            hlr->SetFlag((setup & 1) == 0);
+            GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
         }
         auto orientation = KyrAdopt(new KyrDrwAssociativeOrientation(nullptr, 0));
         orientation->version = version;
