@@ -32,7 +32,7 @@
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestDimRepresentation.h"
 #include "contracts/TestViewLegacyServices.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 // The stored geometry: a dimension line at y = 5 over extension lines from (0, 0) and (50, 0); value 48.
@@ -423,14 +423,14 @@ TEST_F(BuildServices, AnAngleGivesItsSectorAndPositioningAndTakesTheComputedSect
 }
 
 TEST_F(BuildServices, ARadiusOrDiameterIsPlacedFromThePositionWithoutTheViewsBreaks) {
-    TestViewSpec::Attach();
-    TestViewSpec::Of(view.get()).breakShift = KyrMathVector2D(10.0, -2.0);
+    // A broken view: what lies beyond the band from x 0 to 15 is drawn 10 back.
+    GeneratedViews::Break(view.get()).AddBand(0.0, 15.0, 10.0);
     struct Case {
         int type, creationType;
         KyrMathPoint2D position;
     };
     const Case cases[] = {
-        {5, 3, {30.0, 8.0}},  {9, 3, {30.0, 8.0}}, {23, 3, {30.0, 8.0}},
+        {5, 3, {30.0, 10.0}},  {9, 3, {30.0, 10.0}}, {23, 3, {30.0, 10.0}},
         {9, 1, {20.0, 10.0}},  // not converted for creation type 1
         {0, 3, {20.0, 10.0}},  // nor for other types
     };
