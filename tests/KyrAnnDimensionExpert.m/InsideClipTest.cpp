@@ -14,6 +14,8 @@
 #include "TestAnnotations.h"
 #include "contracts/TestDimensionFixture.h"
 #include "KyrAnnElementInContext.h"
+#include "GeneratedViews.h"
+#include "KyrDrwViewDefinitionStandIns.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -33,19 +35,21 @@ struct Points {
 
 class InsideClip : public TestDimensionFixture {
 protected:
-    void SetUp() override {
-        TestDimensionFixture::SetUp();
-        TestViewSpec::Attach();
-    }
     TestViewSpecData& View() { return TestViewSpec::Of(drawing.view.get()); }
+    // The view a detail view of a new detail definition, whose profile is the circle or the box.
+    KyrDrwDetailStandIn& NewDetail() {
+        detail = KyrAdopt(new KyrDrwDetailStandIn);
+        GeneratedViews::Generate(drawing.view.get()).SetDetailDefinition(detail.get());
+        return *detail;
+    }
     void Circle(double x, double y, double radius) {
-        View().clipKind = 1;
-        View().clipCentre = KyrMathPoint2D(x, y);
-        View().clipRadius = radius;
+        NewDetail().AddProfileElement(KyrAdopt(new KyrDrwProfileCircle2D({x, y}, radius)).get());
     }
     void Box(const KyrMathPoint2D& low, const KyrMathPoint2D& high) {
-        View().clipKind = 2;
-        View().clipBox = KyrMathBox2D(low, high);
+        const KyrMathPoint2D corners[] = {low, {high.GetX(), low.GetY()}, high, {low.GetX(), high.GetY()}};
+        NewDetail();
+        for (int i = 0; i < 4; ++i)
+            detail->AddProfileElement(KyrAdopt(new KyrDrwProfileLine2D(corners[i], corners[(i + 1) % 4])).get());
     }
     // The dimension of the type with its dimension-line and extension-line points.
     void Place(int type, const Points& line, const Points& extension) {
@@ -57,6 +61,7 @@ protected:
         asDimension->GetExtensionLine()->SetPoints(e1, e2, nullptr);
     }
     HRESULT Inside() { return KyrDrwDimExpertToolbox::IsInsideClip(dimension.feature); }
+    KyrSmartPtr<KyrDrwDetailStandIn> detail;
 };
 
 struct ClipCase {
@@ -92,7 +97,10 @@ TEST_F(InsideClip, ACircleHoldsRadiiByTheirDimensionLineAndABoxEveryTypeByItsExt
     EXPECT_TRUE(Checks().empty());
 }
 
+// A view that clips with nothing and one that clips with an empty box are the double's: a plain view answers no
+// clipping as a failure, and no detail profile makes an empty box.
 TEST_F(InsideClip, AViewWithoutClippingOrWithAnEmptyBoxHoldsEverything) {
+    TestViewSpec::Attach();
     Place(0, {{30, 30}, {40, 40}}, {{50, 50}, {60, 60}});
     EXPECT_EQ(S_OK, Inside());
     View().clipKind = 2;
@@ -102,7 +110,8 @@ TEST_F(InsideClip, AViewWithoutClippingOrWithAnEmptyBoxHoldsEverything) {
 
 TEST_F(InsideClip, AFailedReadAnswersItsFailure) {
     Place(0, {{1, 1}, {2, 2}}, {{1, 1}, {2, 2}});
-    View().clipStatus = E_NOTIMPL;
+    Circle(0, 0, 10);
+    detail->SetStatus(E_NOTIMPL);
     EXPECT_EQ(E_NOTIMPL, Inside());
     EXPECT_TRUE(Checks().empty());
 }
