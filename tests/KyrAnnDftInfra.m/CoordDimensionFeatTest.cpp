@@ -23,6 +23,9 @@
 #include "TestDescriptions.h"
 #include "TestStandard.h"
 #include "VelmoraTest.h"
+#include "GeneratedViews.h"
+#include "KyrDftAxisSystemStandIn.h"
+#include "KyrDftLinksAnalyzerStandIn.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -33,7 +36,6 @@ class CoordDimensionFeat : public VelmoraTest {
 protected:
     void SetUp() override {
         VelmoraTest::SetUp();
-        TestViewSpec::Attach();
         coord = annotations.Make("DftCoordDimension", TestAnnotations::kAnnotation | KyrStandInCoordDimension);
         ASSERT_TRUE(coord != nullptr);
         ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::MakeCoordDimension(coord, 0));
@@ -84,7 +86,24 @@ protected:
         for (double value : values) access->SetDouble(key, value);
     }
     std::string Text() const { return Record().string.str(); }
-    TestViewSpecData& View() { return TestViewSpec::Of(drawing.view.get()); }
+    // The view broken (what lies beyond x 8 drawn 5 back) or not.
+    void Broken(bool broken) {
+        KyrDrwBreakViewStandIn& breaks = GeneratedViews::Break(drawing.view.get());
+        breaks.ClearBreaks();
+        if (broken) breaks.AddBand(0.0, 8.0, 5.0);
+    }
+    // The view's generation on an axis system seen from the absolute axis, its object placed by the view's links
+    // analyzer.
+    void GenerateOn(const KyrMathAxis& axis, const KyrMathTransformation& placement) {
+        axisSystem = KyrAdopt(new KyrDftAxisSystemStandIn);
+        axisSystem->SetAxis(axis);
+        GeneratedViews::Generate(drawing.view.get()).SetAxisSystem(static_cast<KyrISpecObject*>(axisSystem.get()));
+        analyzer = KyrAdopt(new KyrDftLinksAnalyzerStandIn);
+        analyzer->SetPlacement(static_cast<KyrISpecObject*>(axisSystem.get()), placement);
+        GeneratedViews::ViewOf(drawing.view.get())->SetGenView(static_cast<KyrISpecObject*>(analyzer.get()));
+    }
+    KyrSmartPtr<KyrDftAxisSystemStandIn> axisSystem;
+    KyrDftLinksAnalyzerStandIn_var analyzer;
 
     TestDrawing drawing;
     TestAnnotations annotations{drawing};
@@ -141,10 +160,7 @@ TEST_F(CoordDimensionFeat, ATypeThreeConnectorMapsThePointThroughTheBreaksFromTe
         Record().leaders.clear();
         Leader(10, 20, KyrAdopt(new KyrDrwConnector(c.connectorType)).get());
         Record().textVersion = c.version;
-        if (c.broken)
-            View().breakShift = KyrMathVector2D(5, 0);
-        else
-            View().breakShift.reset();
+        Broken(c.broken);
         EXPECT_EQ(S_OK, Build());
         EXPECT_EQ(c.values, Values());
     }
@@ -198,8 +214,9 @@ TEST_F(CoordDimensionFeat, TheTextVersionChoosesHowTheViewTransformationsCompose
     element->AddGeometry(KyrAdopt(new KyrScriptedCell(KyrMathPoint(1, 0, 0))).get());
     element->SetTransformation(KyrMathTransformation::Translation(KyrMathVector(0, 0, 1)));
     Leader3D(element.get());
-    View().axis = KyrMathTransformation::Rotation(KyrMathPoint(), KyrMathVector(0, 0, 1), KyrPIBY2);
-    View().positioning = KyrMathTransformation::Translation(KyrMathVector(10, 0, 0));
+    GenerateOn(KyrMathAxis(KyrMathPoint(), KyrMathDirection(0, 1, 0), KyrMathDirection(-1, 0, 0),
+                           KyrMathDirection(0, 0, 1)),
+               KyrMathTransformation::Translation(KyrMathVector(10, 0, 0)));
     const struct {
         int version;
         std::vector<double> values;
@@ -219,9 +236,11 @@ TEST_F(CoordDimensionFeat, ASingularViewTransformationIsReportedAndLeavesThePoin
     auto element = KyrAdopt(new KyrAnnAnnotableElement);
     element->AddGeometry(KyrAdopt(new KyrScriptedCell(KyrMathPoint(1, 2, 3))).get());
     Leader3D(element.get());
+    // The axes of an axis system are unit directions: a singular view transformation is the double's.
+    TestViewSpec::Attach();
     const double flat[9] = {1, 0, 0, 0, 1, 0, 0, 0, 0};
-    View().axis = KyrMathTransformation(flat, KyrMathVector());
-    View().positioning = KyrMathTransformation();
+    TestViewSpec::Of(drawing.view.get()).axis = KyrMathTransformation(flat, KyrMathVector());
+    TestViewSpec::Of(drawing.view.get()).positioning = KyrMathTransformation();
     EXPECT_EQ(S_OK, Build());
     EXPECT_EQ((std::vector<double>{1, 2, 3}), Values());
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
