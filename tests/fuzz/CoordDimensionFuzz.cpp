@@ -2,6 +2,7 @@
 // doubles, NaN and infinities included), any text version and leader point. A list of other than two or three
 // values is never written; a list of two (three) values gets the point of a plain 2D leader (of a 3D vertex); the
 // text always has one line per coordinate, each beginning with its name, and no line feed at its end.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrScriptedCell.h"
 #include "TestAnnotations.h"
-#include "contracts/TestViewSpec.h"
+#include "GeneratedViews.h"
 
 namespace {
 std::vector<double> Values(KyrISpecAttrAccess* access) {
@@ -48,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDrawing drawing("Fuzz");
         TestAnnotations annotations(drawing);
-        TestViewSpec::Attach();
-        if (setup & 2) TestViewSpec::Of(drawing.view.get()).breakShift = KyrMathVector2D(x, z);
+        // A broken view: a band of the input, drawn shifted by its other end.
+        if (setup & 2) GeneratedViews::Break(drawing.view.get()).AddBand(std::min(x, z), std::max(x, z), z);
         KyrISpecObject_var coord =
             annotations.Make("DftCoordDimension", TestAnnotations::kAnnotation | KyrStandInCoordDimension);
         FUZZ_REQUIRE(coord);
