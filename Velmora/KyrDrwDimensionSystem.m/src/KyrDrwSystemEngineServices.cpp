@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "KyrDibTolerances.h"
 #include "KyrDrwChainedSystemChecker.h"
@@ -85,14 +86,16 @@ void KyrDrwSystemEngineServices::SortByKey(KyrListValKyrBaseUnknown_var& list, s
         if (aNumber != bNumber) return aNumber;
         return aNumber && keys[a] < keys[b];
     });
+    // The entries are moved into their places, not copied.
     std::vector<KyrBaseUnknown_var> entries;
     std::vector<double> sorted;
+    entries.reserve(n);
+    sorted.reserve(n);
     for (size_t i : order) {
-        entries.push_back(list[static_cast<int>(i) + 1]);
+        entries.push_back(std::move(list[static_cast<int>(i) + 1]));
         sorted.push_back(keys[i]);
     }
-    list.RemoveAll();
-    for (auto& entry : entries) list.Append(entry);
+    for (size_t k = 0; k < n; ++k) list[static_cast<int>(k) + 1] = std::move(entries[k]);
     keys = std::move(sorted);
 }
 
