@@ -297,7 +297,7 @@ HRESULT KyrDrwDimSystem::UpdateLayout(int bits) {
     if ((bits & 3) == 0) return S_OK;
     KyrIDrwDimLineUp_var lineUp(GetImpl());
     if (!lineUp) return E_FAIL;
-    if ((bits & 2) && FAILED(lineUp->LineUp(0))) return E_FAIL;
+    if ((bits & 2) && FAILED(lineUp->LineUp(nullptr))) return E_FAIL;
     if ((bits & 1) && FAILED(lineUp->AlignValues())) return E_FAIL;
     return S_OK;
 }

@@ -383,6 +383,8 @@ HRESULT KyrDrwSystemEngine::_AlignValues(unsigned char flag) {
     HRESULT status = S_OK;
     const HRESULT guarded = KyrGuarded([&] {
         GkxTkCompatCtx context;
+        // Each member is read once for the whole alignment, again only after its value moved.
+        KyrDrwSystemMemberPoints::Pass pass;
         if (FAILED(InitData())) {
             status = E_FAIL;
             return;

@@ -1,3 +1,4 @@
+#include "KyrDrwSystemMemberPoints.h"
 #include "KyrDrwSystemEngineServices.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ void KyrDrwSystemEngineServices::SortByKey(KyrListValKyrBaseUnknown_var& list, s
 HRESULT KyrDrwSystemEngineServices::PlaceValue(const KyrIDrwDimDimension_var& member, const KyrMathPoint2D& point) {
     if (!member) return E_FAIL;
     const HRESULT moved = member->MoveValue(point, 1, 0);
+    KyrDrwSystemMemberPoints::Moved(member.get());
     KyrIDrwDimDimensionMdl_var model(member.get());
     if (!model) KyrFatalError("NULL_var!=DimMdl", __FILE__, __LINE__);
     if (moved == S_FALSE && model->GetDimStyleVersion() >= 51600) {
@@ -131,10 +133,12 @@ HRESULT KyrDrwSystemEngineServices::PlaceValueCentred(const KyrIDrwDimDimension_
             const KyrMathVector2D ray = V - centre;
             if (ray.Norm() > 0.0 && KyrMathLine2D(V, ray).DistanceTo(target) < t) return S_OK;
             member->MoveValue(middle, 1, 0);
+            KyrDrwSystemMemberPoints::Moved(member.get());
             ResetFlag(member.get());
             return S_OK;
         }
         member->MoveValue(target, 1, 0);
+        KyrDrwSystemMemberPoints::Moved(member.get());
     }
     // The value's position point is offset from its text box's centre: the target moves by that offset.
     if (KyrIDrwAnnotationComponent_var component(member.get()); component) {
