@@ -19,7 +19,8 @@ Points ReadStored(KyrIDrwDimDimension* member);
 // One layout pass over a system: while it is open (on the caller's stack, innermost first), each member's points
 // and dimension type are read from the member once and answered again from what was read, until the pass is told
 // the member moved. A pass spares the engine reading every member's stored data through its early objects several
-// times per line-up; it is opened only around code that changes members through Moved.
+// times per line-up; it is opened only around code that tells of its changes to members through Moved. A move
+// told reaches every open pass, and a pass opened within others makes them read their members again.
 class Pass {
 public:
     Pass();
@@ -33,7 +34,7 @@ public:
     int TypeOf(KyrIDrwDimDimension* member);
     // The measured value of the member (0.0 without value part).
     double MeasureOf(KyrIDrwDimDimension* member);
-    // The member's stored points changed: they are read again when asked.
+    // The member's stored points changed: they are read again when asked, in this pass and the outer ones.
     void Forget(KyrIDrwDimDimension* member);
 
 private:

@@ -27,6 +27,9 @@ Points ReadStored(KyrIDrwDimDimension* member) {
 }
 
 Pass::Pass() : _outer(current) {
+    // A pass opened within another comes from code that may change any member (a member's rebuild lining its
+    // system up again): the outer passes read their members again.
+    for (Pass* pass = _outer; pass; pass = pass->_outer) pass->_entries.clear();
     current = this;
 }
 
@@ -71,6 +74,7 @@ double Pass::MeasureOf(KyrIDrwDimDimension* member) {
 }
 
 void Pass::Forget(KyrIDrwDimDimension* member) {
-    _entries.erase(member->GetImpl());
+    KyrBaseUnknown* key = member->GetImpl();
+    for (Pass* pass = this; pass; pass = pass->_outer) pass->_entries.erase(key);
 }
 }  // namespace KyrDrwSystemMemberPoints
