@@ -683,6 +683,10 @@ KyrBaseUnknown_var KyrAnnDimFactory::CreateFromDefinition(KyrBaseUnknown* view,
     return made;
 }
 
+KyrBaseUnknown_var KyrAnnDimFactory::CreateAnnDimension(const KyrDimensionDefinition& definition) {
+    return CreateFromDefinition(_view.get(), definition);
+}
+
 std::vector<KyrDimensionDefinition>& KyrAnnDimFactory::Definitions() {
     return State().definitions;
 }

@@ -81,6 +81,9 @@ public:
     KyrBaseUnknown_var CreateAnnDimension(int type, const KyrListPtrKyrAnnSelection& selections, double* position,
                                           int measuringMode, int representationMode, KyrDrwDimDirection* direction,
                                           int f1, int f2);
+    // The dimension a definition describes, in the factory's view (one reference for the caller), made and
+    // recorded as CreateFromDefinition makes one; null when refused or when the object is no view.
+    KyrBaseUnknown_var CreateAnnDimension(const KyrDimensionDefinition& definition);
 
     // The session's requests, in order.
     static std::vector<KyrAnnDimCreation>& Creations();

@@ -141,6 +141,9 @@ HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(KyrISpecObject* view, IDMCurv
     own->SetHolderView(holder);
     own->SetOnFurtiveGeom(curve->IsAKindOf("KyrDftFurtiveGeometry") != 0);
     own->SetView(KyrIAnn2DPresentationContext_var(holder).get());
+    // Like a connector on a wireframe element, it is a connector feature pointing at the curve it stands on.
+    own->SetConnectorFeature(true);
+    own->AppendPointed(curve);
     State().inViews[holder].push_back(connector);
     return S_OK;
 }

@@ -9,8 +9,9 @@ class KyrIDrwDimLineUp : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
-    // Aligns the members' values; E_FAIL when the system has no layout.
-    virtual HRESULT LineUp(int mode) = 0;
+    // Lines the members up, the base member's dimension line first moved through the point when one is given;
+    // E_FAIL when the system has no layout.
+    virtual HRESULT LineUp(const KyrMathPoint2D* point) = 0;
     // Aligns the members' values on the system's value alignment.
     virtual HRESULT AlignValues() { return E_NOTIMPL; }
     virtual HRESULT GetBaseValuePosition(KyrMathPoint2D& position) {

@@ -1,5 +1,7 @@
 // The line-up of a system's members: the reference line from the first members, each member's dimension line at
 // its offset from it, in a view drawn at scale 2 (paper lengths count half).
+#include <cmath>
+
 #include "DimSystemLayoutFixture.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrMathConstants.h"
@@ -62,6 +64,31 @@ TEST_F(DimSystemLineUp, OffsetModeZeroMovesNothingButAnAddedMemberIsLinedUpOnce)
     KyrIDrwDimDimension_var(c.get())->MoveDimLine(KyrMathPoint2D(20, 70), 1);
     EXPECT_EQ(S_OK, LineUpOf(system.get())->LineUp(0));
     EXPECT_NEAR(70.0, LineY(c.get()), 1e-9);
+}
+
+// Given a point, the line-up first moves the base member's line through it: the others stack from there. A point
+// that is not finite is refused before anything moves.
+TEST_F(DimSystemLineUp, AStackedSystemLinedUpFromAPointStacksFromTheBaseMembersNewLine) {
+    KyrISpecObject_var a = BuiltDistance(0, 20, -10, 5), b = BuiltDistance(0, 30, -10, 10),
+                       c = BuiltDistance(0, 45, -10, 15);
+    KyrISpecObject_var system = SystemOf(2, {a.get(), b.get(), c.get()});
+    KyrIDrwDimLineUp_var lineUp = LineUpOf(system.get());
+    const KyrMathPoint2D through(10, 20);
+    ASSERT_EQ(S_OK, lineUp->LineUp(&through));
+    // The base member's line passes through the point; each other steps by the gap of 10 at scale 2.
+    EXPECT_NEAR(20.0, LineY(a.get()), 1e-9);
+    EXPECT_NEAR(25.0, LineY(b.get()), 1e-9);
+    EXPECT_NEAR(30.0, LineY(c.get()), 1e-9);
+    // Without a point the line-up keeps the base member where it is.
+    ASSERT_EQ(S_OK, lineUp->LineUp(nullptr));
+    EXPECT_NEAR(20.0, LineY(a.get()), 1e-9);
+    EXPECT_NEAR(30.0, LineY(c.get()), 1e-9);
+    for (const double bad : {std::nan(""), HUGE_VAL}) {
+        const KyrMathPoint2D notFinite(bad, 40);
+        EXPECT_EQ(E_INVALIDARG, lineUp->LineUp(&notFinite));
+        EXPECT_NEAR(20.0, LineY(a.get()), 1e-9);
+        EXPECT_NEAR(25.0, LineY(b.get()), 1e-9);
+    }
 }
 
 class DimSystemAngularLineUp : public DimSystemLayoutFixture {

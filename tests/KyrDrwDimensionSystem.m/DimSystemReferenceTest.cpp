@@ -193,3 +193,71 @@ TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConne
         ExpectMemberMadeOn(made, requests, origin.get(), picked.get(), system.get(), first.get());
     }
 }
+
+// A chained system whose two members stand on geometry connections, each connection selecting a point of the view
+// on either extension line: a member picked in it is made by the factory from the selection of the side nearest
+// the pick (of the last member winning it), and the pick; it is taken into the system after the others and handed
+// to the line-up.
+TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSidesSelection) {
+    TestViewLegacyServices::Attach();
+    ccp::Attach<KyrIDrwUpdateListener, ReferenceUpdateListener>("DrwDimension");
+    struct Row {
+        const char* name;
+        KyrMathPoint2D pick;
+        int member;  // 0-based: the member whose connection gives the selection
+        int side;    // 0-based: the selection of that connection
+    };
+    const Row rows[] = {
+        {"near the first member's first line: its side 1", {2, 30}, 0, 0},
+        {"between the second member's lines, equal distances: its side 2", {85, 30}, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        constraints.clear();
+        // The members go in while the system is basic.
+        KyrISpecObject_var system = NewSystem(0);
+        const double ends[2][2] = {{0, 50}, {50, 120}};
+        std::vector<KyrISpecObject_var> members;
+        KyrBaseUnknown_var targets[2][2];
+        for (int m = 0; m < 2; ++m) {
+            members.push_back(Distance(ends[m][0], ends[m][1], 0));
+            ASSERT_EQ(S_OK, Take(system.get(), members.back().get()));
+            TestConnectionData& connection = TestGeometryConnection::Of(constraints[m].get());
+            // A geometry connection that is no constraint: it names no element of its own.
+            connection.handler = false;
+            for (int s = 0; s < 2; ++s) targets[m][s] = ViewPoint(drawing->view.get(), {ends[m][s], 0});
+            KyrBaseUnknown* first = targets[m][0].get();
+            KyrBaseUnknown* second = targets[m][1].get();
+            connection.targets = [first, second](KyrIAnn2DPresentationContext* in,
+                                                 KyrListPtrKyrAnnSelection& selections) {
+                const KyrMathPoint2D at(0, 0);
+                selections.Append(new KyrAnnSelection(in, first, &at, 0));
+                selections.Append(new KyrAnnSelection(in, second, &at, 0));
+            };
+        }
+        KyrIDrwDimSystemMdl_var model(system.get());
+        model->SetSystemType(1);
+        KyrIAnn2DPresentationContext_var context;
+        ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
+
+        const KyrBaseUnknown_var picked = ViewPoint(drawing->view.get(), row.pick);
+        KyrAnn3D2DSelection selection(context.get(), picked.get(), &row.pick, 0, KyrAnnConfiguration::Default);
+        selection.SetGeometry(picked.get());
+        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        ClearChecks();
+        KyrBaseUnknown* made = nullptr;
+        ASSERT_EQ(S_OK, model->AddDimensionFromSelection(&selection, &made, 0, 1)) << ::testing::PrintToString(Checks());
+        ASSERT_NE(nullptr, made);
+        KyrIDrwDimDimension_var created(made);
+        made->Release();
+        ASSERT_TRUE(created);
+        const std::vector<TestConstraintRequest>& asked = TestViewLegacyServices::ConstraintRequests();
+        ASSERT_EQ(requests + 1, asked.size());
+        ASSERT_LE(2u, asked.back().elements.size());
+        EXPECT_EQ(targets[row.member][row.side]->GetImpl(), asked.back().elements[0]);
+        EXPECT_EQ(picked->GetImpl(), asked.back().elements[1]);
+        EXPECT_EQ((std::vector<KyrBaseUnknown*>{members[0]->GetImpl(), members[1]->GetImpl(), created->GetImpl()}),
+                  Members(system.get()));
+        EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system.get()).added.back());
+    }
+}

@@ -112,8 +112,6 @@ TEST_F(DimSystemReposition, AnEmptySystemHasNoBaseMember) {
 
 class DimSystemRepositionAngles : public DimSystemReposition {
 protected:
-    // A basic system has no layout, hence no base of its own: the recording line-up answers its first member.
-    DimSystemRepositionAngles() { lineUpDouble = true; }
     // An angle about the origin from the direction (1, 0) to (0, 1), at the radius.
     KyrISpecObject_var Angle(double radius) {
         KyrISpecObject_var feature = NewDimension(4);
@@ -150,10 +148,12 @@ TEST_F(DimSystemRepositionAngles, TheBaseGoesOutByTheOffsetAndTheOthersFollowOnT
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        // Taken in while the system is basic, then stacked: its line-up's base is the first member.
         KyrISpecObject_var system = NewSystem(0);
         KyrISpecObject_var first = Angle(20.0), second = Angle(10.0);
         ASSERT_EQ(S_OK, Take(system.get(), first.get()));
         ASSERT_EQ(S_OK, Take(system.get(), second.get()));
+        KyrIDrwDimSystemMdl_var(system.get())->SetSystemType(2);
         const double offsets[2] = {0.0, row.offset};
         ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->RepositionMembers(offsets, 2, row.flag, nullptr));
         const KyrMathPoint2D a = Position(first.get()), b = Position(second.get());

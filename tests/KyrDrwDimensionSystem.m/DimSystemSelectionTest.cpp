@@ -2,6 +2,11 @@
 // reference that claims a circle or a point it does not give; and one more member made from a picked element,
 // measured from the system's reference.
 #include "DimSystemFixture.h"
+#include "../KyrDrwDimension.m/FurtiveTestItems.h"
+#include "KyrAnnDimFactory.h"
+#include "KyrDimensionDefinition.h"
+#include "KyrIAnnDimension.h"
+#include "KyrIAnnDimensionFactory.h"
 #include "CCPTestDoubles.h"
 #include "ConstraintDRW.h"
 #include "KyrAnn3D2DSelection.h"
@@ -225,4 +230,158 @@ TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromT
         const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
         EXPECT_EQ(std::make_pair(3, 3), std::make_pair(word / 10 % 10, word / 100));
     }
+}
+
+// A stacked system measured from a vertical line at x = 0 through a connector on generated geometry (the first
+// member's constraint element 1), for members made from a pick: the view's constraints measure their distances
+// on the x axis, the host's dimensions take part in drafting updates.
+class DimSystemOnConnectorReference : public DimSystemSelectionOnConstraint {
+protected:
+    void SetUp() override {
+        DimSystemSelectionOnConstraint::SetUp();
+        TestViewLegacyServices::Attach();
+        ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
+        TestDimRepresentation::Attach();
+        TestViewLegacyServices::OnMade() = [](KyrBaseUnknown* constraint) {
+            TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
+            representation.measuresDistance = true;
+            representation.measured[0] = KyrMathPoint2D(0, 0);
+            representation.measured[1] = KyrMathPoint2D(60, 0);
+        };
+    }
+    // The system with the first member (a distance of the view's dress-up) taken in.
+    KyrISpecObject_var SystemFrom(KyrBaseUnknown* first) {
+        KyrIDrwDimDimension_var firstObject(first);
+        double d1[2] = {-10, 0}, d2[2] = {-10, 100}, d3[2] = {-10, 50};
+        firstObject->GetDimensionLine()->SetPoints(d1, d2, d3);
+        double e1[2] = {0, 0}, e2[2] = {0, 100}, ec[2] = {0, 50};
+        firstObject->GetExtensionLine()->SetPoints(e1, e2, ec);
+        generated = KyrAdopt(new KyrDMLine2D({0, -20}, {0, 20}));
+        connector = KyrAdopt(new KyrDrwConnectorFeature(3));
+        connector->SetGenItemsOfFilter(241, {KyrBaseUnknown_var(generated->GetImpl())});
+        connector->AppendElement(generated->GetImpl());
+        connector->AppendPointed(generated->GetImpl());
+        KyrAnnAnnotable::ScriptGeometry(generated->GetImpl(),
+                                        KyrAnn2DGeometry(KyrAnnLine2D::Segment({0, -20}, {0, 20})), {});
+        constraint = KyrAdopt(new ConstraintDRW("Distance.1", 2));
+        KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(constraint.get());
+        constraint->SetCstElement(1, static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector.get())));
+        KyrISpecObject_var system = NewSystem(2);
+        SetDimensionHolder(first, static_cast<KyrSpecObject*>(constraint.get()));
+        if (FAILED(Take(system.get(), first))) return nullptr;
+        return system;
+    }
+    KyrSmartPtr<KyrDMLine2D> generated;
+    KyrSmartPtr<KyrDrwConnectorFeature> connector;
+    KyrSmartPtr<ConstraintDRW> constraint;
+};
+
+// A vertical segment of the view drawn as a draw item: its direction reads.
+class VerticalItem : public CurveItem {
+public:
+    VerticalItem(KyrIAnn2DPresentationContext* context, double x) : CurveItem(context, {x, -20}, {x, 20}) {}
+    HRESULT GetDirection(KyrMathDirection2D& direction) override {
+        direction = KyrMathDirection2D(0, 1);
+        return S_OK;
+    }
+};
+
+// A draw item picked: one whose origin can be read is dimensioned on a connector standing on temporary geometry of
+// its curve (made in the view by the host's connector factory), which ends its life once the member is made; the
+// new member is marked as made on temporary geometry (creation type 8). One whose origin cannot be read is
+// dimensioned as it is, no connector made.
+TEST_F(DimSystemOnConnectorReference, APickedDrawItemIsDimensionedOnTemporaryGeometryWhenItsOriginReads) {
+    for (const bool originReads : {true, false}) {
+        SCOPED_TRACE(originReads ? "origin read" : "origin not read");
+        KyrISpecObject_var first = NewDimension(0);
+        KyrISpecObject_var system = SystemFrom(first.get());
+        ASSERT_TRUE(system);
+        KyrIAnn2DPresentationContext_var context;
+        ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
+        auto* curve = new VerticalItem(context.get(), 60);
+        curve->linkableStatus = originReads ? S_OK : E_FAIL;
+        const KyrBaseUnknown_var item = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrawItem*>(curve)));
+        // An annotation sees the item as its segment.
+        KyrAnnAnnotable::ScriptGeometry(item.get(), KyrAnn2DGeometry(KyrAnnLine2D::Segment({60, -20}, {60, 20})), {});
+        const KyrMathPoint2D pick(60, 0);
+        KyrAnn3D2DSelection selection(context.get(), item.get(), &pick, 0, KyrAnnConfiguration::Default);
+        selection.SetGeometry(item.get());
+        const size_t connectors = KyrDbiDrwConnectorFact::Created().size();
+        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        ClearChecks();
+        KyrBaseUnknown* made = nullptr;
+        ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->AddDimensionFromSelection(&selection, &made, 0, 0))
+            << ::testing::PrintToString(Checks());
+        KyrBaseUnknown* onTemporary = nullptr;
+        if (originReads) {
+            ASSERT_EQ(connectors + 1, KyrDbiDrwConnectorFact::Created().size());
+            const KyrDrwConnectorCreation& creation = KyrDbiDrwConnectorFact::Created().back();
+            onTemporary = creation.connector->GetImpl();
+            EXPECT_TRUE(static_cast<KyrDrwConnector*>(creation.connector.get())->IsRemoved());
+        } else {
+            EXPECT_EQ(connectors, KyrDbiDrwConnectorFact::Created().size());
+        }
+        // Made on the connector's generated item and on the connector (or the item itself).
+        const KyrIDrwDimDimension_var created = ExpectMemberMadeOn(
+            made, requests, generated->GetImpl(), originReads ? onTemporary : item->GetImpl(), system.get(), first.get());
+        ASSERT_TRUE(created);
+        const int creationType = KyrIDrwDimDimensionMdl_var(created.get())->GetCreationType();
+        if (originReads)
+            EXPECT_EQ(8, creationType);
+        else
+            EXPECT_NE(8, creationType);
+    }
+}
+
+// In a system whose base member is a 3D annotation dimension, a member made from a picked element is one too: the
+// annotation factory makes it from the definition (the connector's generated item at the origin, the pick at the
+// position), it is taken into the system after the first member and handed to the line-up.
+TEST_F(DimSystemOnConnectorReference, AMemberOfASystemOfAnnotationsIsMadeByTheAnnotationFactory) {
+    KyrDimensionDefinition distance(0);
+    KyrBaseUnknown_var annotation;
+    ASSERT_EQ(S_OK, KyrIAnnDimensionFactory_var(drawing->view.get())->CreateDimension(distance, annotation));
+    ASSERT_TRUE(KyrIAnnDimension_var(annotation.get()));
+    KyrIDrwDimDimensionMdl_var(annotation.get())->SetMeasuringRepresentationModes(3, 3);
+    KyrISpecObject_var first(annotation.get());
+    // The view's factory leaves the drafting type unwritten: the first member is a distance.
+    KyrIEarlySpec_var early(KyrAdopt(KyrISpecAttrAccess_var(first.get())
+                                         ->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()))
+                                .get());
+    ASSERT_TRUE(early);
+    ASSERT_EQ(S_OK, early->SelectBlock("DimInst"));
+    early->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
+    KyrISpecObject_var system = SystemFrom(first.get());
+    ASSERT_TRUE(system);
+
+    auto picked = KyrAdopt(new KyrDMLine2D({60, -20}, {60, 20}));
+    const KyrMathPoint2D position(60, 0);
+    const size_t definitions = KyrAnnDimFactory::Definitions().size();
+    const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+    ClearChecks();
+    KyrBaseUnknown* made = nullptr;
+    ASSERT_EQ(S_OK, KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position,
+                                                                              false, 0))
+        << ::testing::PrintToString(Checks());
+    ASSERT_NE(nullptr, made);
+    KyrIDrwDimDimension_var created(made);
+    made->Release();
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(KyrIAnnDimension_var(created.get()));
+    // No drafting dimension was asked of the view.
+    EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+    ASSERT_EQ(definitions + 1, KyrAnnDimFactory::Definitions().size());
+    const KyrDimensionDefinition& definition = KyrAnnDimFactory::Definitions().back();
+    KyrBaseUnknown_var element;
+    KyrMathPoint2D at;
+    int info = 0;
+    ASSERT_EQ(S_OK, definition.GetDimElement(0, element, at, info));
+    EXPECT_EQ(generated->GetImpl(), element->GetImpl());
+    EXPECT_EQ(KyrMathPoint2D(0, 0), at);
+    ASSERT_EQ(S_OK, definition.GetDimElement(1, element, at, info));
+    EXPECT_EQ(picked->GetImpl(), element->GetImpl());
+    EXPECT_EQ(position, at);
+    EXPECT_EQ(E_FAIL, definition.GetDimElement(2, element, at, info));
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), created->GetImpl()}), Members(system.get()));
+    EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system.get()).added.back());
+    EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
 }

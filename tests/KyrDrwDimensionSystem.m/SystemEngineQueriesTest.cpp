@@ -15,6 +15,7 @@
 #include "contracts/TestDimensionFixture.h"
 #include "KyrDrwSystemEngine.h"
 #include "KyrDrwSystemEngineServices.h"
+#include "KyrDrwSystemMemberPoints.h"
 
 namespace {
 // The exchange sort the member order is defined by: passes over neighbouring pairs, a pair swapped only when the
@@ -262,4 +263,38 @@ TEST_F(SystemEngineMemberQueries, AnAngleAnswersItsStoredGeometry) {
     const KyrMathVector2D towards = KyrMathPoint2D(0, 0) - centre;
     const double expected = towards.Norm() > 0 ? Extent(corners, {-towards.GetY(), towards.GetX()}) : 0.0;
     EXPECT_NEAR(expected, KyrDrwSystemEngine::GetValueLength(member.get()), 1e-9);
+}
+
+// Within a layout pass a member's stored points are read once: a change the pass is not told of is not seen, one
+// it is told of (a move) is; a pass opened within another makes the outer one read again, and a move told inside
+// reaches both. Outside any pass every read is the stored state.
+TEST_F(SystemEngineQueries, ALayoutPassReadsAMemberOnceUntilItIsToldTheMemberMoved) {
+    KyrISpecObject_var feature = NewDimension(0);
+    KyrIDrwDimDimension_var member(feature.get());
+    auto setLine = [&](double y) {
+        double a[2] = {0, y}, b[2] = {10, y}, c[2] = {5, y};
+        member->GetDimensionLine()->SetPoints(a, b, c);
+    };
+    auto lineY = [&] { return KyrDrwSystemMemberPoints::Read(member.get()).d1.GetY(); };
+    setLine(1);
+    {
+        KyrDrwSystemMemberPoints::Pass outer;
+        EXPECT_EQ(1.0, lineY());
+        setLine(2);
+        EXPECT_EQ(1.0, lineY());
+        KyrDrwSystemMemberPoints::Moved(member.get());
+        EXPECT_EQ(2.0, lineY());
+        setLine(3);
+        {
+            KyrDrwSystemMemberPoints::Pass inner;
+            EXPECT_EQ(3.0, lineY());
+            setLine(4);
+            KyrDrwSystemMemberPoints::Moved(member.get());
+            EXPECT_EQ(4.0, lineY());
+        }
+        EXPECT_EQ(4.0, lineY());
+    }
+    setLine(5);
+    EXPECT_EQ(5.0, lineY());
+    EXPECT_EQ(nullptr, KyrDrwSystemMemberPoints::Pass::Current());
 }

@@ -151,7 +151,7 @@ HRESULT KyrDrwDimDimensionFeat::AfterMove() {
         KyrListValKyrBaseUnknown_var members;
         if (SUCCEEDED(system->GetDimensions(members)) && members.Size() > 0 && members[1] &&
             members[1]->GetImpl() == feature)
-            if (KyrIDrwDimLineUp_var lineUp(system.get()); lineUp) lineUp->LineUp(0);
+            if (KyrIDrwDimLineUp_var lineUp(system.get()); lineUp) lineUp->LineUp(nullptr);
     }
     if (KyrISpecObject_var spec(feature); spec) spec->Build();
     _inMove = false;

@@ -300,7 +300,7 @@ void KyrEDrwDimensionEarlySubscriber::RebuildSystem(KyrIDrwDimDimension* dimensi
         if (KyrIDrwDimDimensionMdl_var member = members[position]) member->Build(kFullUpdate);
     KyrIDrwDimLineUp_var lineUp(system.get());
     if (!KyrCheckPointer(lineUp.get(), KYR_CHECK_NULL_HANDLER)) return;
-    lineUp->LineUp(0);
+    lineUp->LineUp(nullptr);
 }
 
 void KyrEDrwDimensionEarlySubscriber::OnDeletion(KyrCallback callback, KyrISpecObject* feature,

@@ -13,8 +13,8 @@ public:
     KyrDrwDimSystemLineUp() = default;
     ~KyrDrwDimSystemLineUp() override;
 
-    // The engine's line-up (the mode is not used: the base member is never moved through a point here).
-    HRESULT LineUp(int mode) override;
+    // The engine's line-up, the base member's dimension line first moved through the point when one is given.
+    HRESULT LineUp(const KyrMathPoint2D* point) override;
     HRESULT AlignValues() override;
     HRESULT GetBaseValuePosition(KyrMathPoint2D& position) override;
     HRESULT AddFunnel(unsigned char flag) override;

@@ -178,6 +178,7 @@ HRESULT KyrDrwChainedSystemEngine::AddDimension(const KyrIDrwDimDimension_var& d
         if (SUCCEEDED(result) && IsAngular()) {
             if (std::fabs(GetMeasuredValue(member) - (b - a)) > kTolerance) FlipAngleSector(member, b - a);
             member->MoveValue(position, 6, 0);
+            KyrDrwSystemMemberPoints::Moved(member.get());
             if (KyrISpecObject_var feature(member.get()); feature) Update(feature.get());
         }
         if (skip) member = nullptr;
@@ -361,6 +362,7 @@ HRESULT KyrDrwChainedSystemEngine::RemoveDimension(const KyrIDrwDimDimension_var
             if (IsAngular()) {
                 if (std::fabs(GetMeasuredValue(neighbour) - (b + a)) > kTolerance) FlipAngleSector(neighbour, b + a);
                 neighbour->MoveValue(position, 6, 0);
+                KyrDrwSystemMemberPoints::Moved(neighbour.get());
                 if (KyrISpecObject_var feature(neighbour.get()); feature) Update(feature.get());
             }
             KyrListValKyrBaseUnknown_var touched;

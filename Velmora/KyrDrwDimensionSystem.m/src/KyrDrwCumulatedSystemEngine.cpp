@@ -52,7 +52,10 @@ void Place(const KyrIDrwDimDimension_var& member, const KyrMathPoint2D& target, 
 
 // The member's value goes back to its default position when its two value positions lie apart.
 void ResetWhenApart(KyrIDrwDimDimension* member) {
-    if (ValuePosition(member, 0).DistanceTo(ValuePosition(member, 1)) > kTolerance) member->ResetValuePosition();
+    if (ValuePosition(member, 0).DistanceTo(ValuePosition(member, 1)) > kTolerance) {
+        member->ResetValuePosition();
+        KyrDrwSystemMemberPoints::Moved(member);
+    }
 }
 }  // namespace
 
@@ -101,8 +104,10 @@ HRESULT KyrDrwCumulatedSystemEngine::SpecificAlignValues(const KyrListValKyrBase
     const int code = ReadLayoutCode(first);
     if (a == 5) {
         for (int i = 1; i <= list.Size(); ++i)
-            if (KyrIDrwDimDimension_var member(list[i].get()); member && (from == -1 || i >= from))
+            if (KyrIDrwDimDimension_var member(list[i].get()); member && (from == -1 || i >= from)) {
                 member->ResetValuePosition();
+                KyrDrwSystemMemberPoints::Moved(member.get());
+            }
         for (int i = 1; i <= list.Size(); ++i)
             if (KyrIDrwProperties_var properties(list[i].get()); properties) {
                 int mode = 0;
@@ -345,6 +350,7 @@ void KyrDrwCumulatedSystemEngine::ApplyFunnel(const KyrIDrwDimDimension_var& mem
             return;
     } else {
         extension->SetFunnel(1);
+        KyrDrwSystemMemberPoints::Moved(member.get());
         funnel = extension->GetFunnel();
         if (!funnel) {
             KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
@@ -371,5 +377,6 @@ void KyrDrwCumulatedSystemEngine::RemoveFunnel(const KyrIDrwDimDimension_var& me
     }
     if (!extension->HasFunnel()) return;
     extension->SetFunnel(0);
+    KyrDrwSystemMemberPoints::Moved(member.get());
     Refresh(member.get(), __LINE__);
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "KyrAnnDimFactory.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrCntrUtilities.h"
+#include "KyrDimensionDefinition.h"
 #include "KyrDrwDimFactory.h"
 #include "KyrDrwDimSystemChecker.h"
 #include "KyrDrwDimSystemLists.h"
@@ -39,6 +41,15 @@ HRESULT NullHandler(int line) {
 HRESULT FalseCheck(const char* detail, int line) {
     KyrReportInternalCheck(KYR_CHECK_BOOL_IS_FALSE, detail, kyrCheckSource, line);
     return E_UNEXPECTED;
+}
+
+// Whether the definition lists exactly two dimensioned elements.
+bool HoldsTwoElements(const KyrDimensionDefinition& definition) {
+    KyrBaseUnknown_var element;
+    KyrMathPoint2D point;
+    int info = 0;
+    return SUCCEEDED(definition.GetDimElement(1, element, point, info)) &&
+           FAILED(definition.GetDimElement(2, element, point, info));
 }
 }  // namespace
 
@@ -185,13 +196,19 @@ HRESULT KyrDrwDimSystem::CreateFromElement(KyrBaseUnknown* element, const KyrMat
     if (associativity == 0) definition.SetAssociativityMode(0);
     definition.AddDimElement(first.get(), origin, 2);
     definition.AddDimElement(element, position, 2);
+    if (!HoldsTwoElements(definition)) return FalseCheck("two dimensioned elements", __LINE__);
 
     KyrIDrwDimDimension* made = nullptr;
     HRESULT status = E_FAIL;
     if (KyrIAnnDimension_var(baseHeld.get())) {
-        // A 3D annotation system: its members are made by the annotation factory, which the stand-in does not
-        // offer for systems.
-        status = E_FAIL;
+        // A system of 3D annotations: its members are annotation dimensions too.
+        KyrAnnDimFactory factory(context);
+        KyrIDrwDimDimension_var annotation(factory.CreateAnnDimension(definition).get());
+        if (annotation) {
+            made = annotation.get();
+            made->AddRef();
+            status = S_OK;
+        }
     } else {
         KyrDrwDimFactory factory(context);
         status = factory.CreateDimension(&definition, &made);
@@ -280,7 +297,7 @@ HRESULT KyrDrwDimSystem::UpdateLayout(int bits) {
     if ((bits & 3) == 0) return S_OK;
     KyrIDrwDimLineUp_var lineUp(GetImpl());
     if (!lineUp) return E_FAIL;
-    if ((bits & 2) && FAILED(lineUp->LineUp(0))) return E_FAIL;
+    if ((bits & 2) && FAILED(lineUp->LineUp(nullptr))) return E_FAIL;
     if ((bits & 1) && FAILED(lineUp->AlignValues())) return E_FAIL;
     return S_OK;
 }

@@ -7,6 +7,7 @@
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimSystem.h"
 #include "KyrIDrwDimSystemPro.h"
+#include "KyrIDrwProperties.h"
 #include "KyrIDrwStackedDimSystem.h"
 
 KyrImplementExtension(KyrDrwDimSystemLineUp, DataExtension, KyrBaseUnknown, "DrwDimSystem");
@@ -77,8 +78,19 @@ HRESULT KyrDrwDimSystemLineUp::EnsureEngine() {
     return FAILED(built) || !_engine ? E_FAIL : built;
 }
 
-HRESULT KyrDrwDimSystemLineUp::LineUp(int) {
+HRESULT KyrDrwDimSystemLineUp::LineUp(const KyrMathPoint2D* point) {
     if (FAILED(EnsureEngine())) return E_FAIL;
+    // A point that is not finite would be written into the base member.
+    if (point && (!std::isfinite(point->GetX()) || !std::isfinite(point->GetY()))) return E_INVALIDARG;
+    KyrIDrwDimDimension_var base;
+    if (point && SUCCEEDED(_engine->GetBaseDimension(base)) && base) {
+        // The others are stacked from where the base member's line now passes.
+        base->MoveDimLine(*point, 1);
+        if (KyrIDrwProperties_var properties(base.get()); properties) {
+            int mode = 0;
+            properties->RefreshProperties(mode);
+        }
+    }
     return _engine->LineUp();
 }
 

@@ -5,6 +5,7 @@
 #include "KyrAnnGeomToolBox.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDbiDrwConnectorFact.h"
+#include "KyrDftFurtiveGeomFromDim.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwDimDirection.h"
 #include "KyrDrwDimFactory.h"
@@ -15,7 +16,9 @@
 #include "IDMPoint2D.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnViewSpec.h"
+#include "KyrIDftLinkableObject.h"
 #include "KyrIDrawItem.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwConnector.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimSystem.h"
@@ -93,7 +96,8 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
 
     // The element of the new member, by the kind of the reference.
     KyrBaseUnknown_var element;
-    KyrIDrwConnector_var made;  // a connector made here for the selection
+    KyrIDrwConnector_var made;     // a connector made here for the selection
+    KyrIDrwConnector_var furtive;  // a connector made on temporary geometry of a picked draw item
     if (KyrIDrawItem_var(reference.get())) {
         if (FAILED(selected->GetDrawItem(element)) || !element) selected->GetGeometry(element, 1);
     } else if (KyrIAnnGeometryConnection_var(reference.get())) {
@@ -129,9 +133,17 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
             selected->FormatReliantData(3, 1, KyrAnn3DType{}, 0, nullptr, 0);
         KyrBaseUnknown_var geometry;
         if (FAILED(selected->GetGeometry(geometry, 1)) || !geometry) return E_FAIL;
-        if (KyrI2DWFGeometry_var(geometry.get()) || KyrIDrawItem_var(geometry.get())) {
-            // A draw item is dimensioned directly: the stand-in's draw items need no temporary geometry.
+        KyrIDrawItem_var item(geometry.get());
+        KyrIDftLinkableObject_var linkable;
+        if (KyrI2DWFGeometry_var(geometry.get())) {
             element = geometry;
+        } else if (item && FAILED(item->GetLinkableObject(linkable))) {
+            // A draw item whose origin cannot be read is dimensioned as it is.
+            element = geometry;
+        } else if (item) {
+            // Other draw items are dimensioned on a connector standing on temporary geometry of their curve.
+            furtive = KyrDftFurtiveGeomFromDim::CreateConnectorOnFurtiveGeom(item);
+            if (furtive) element = KyrBaseUnknown_var(furtive.get());
         } else {
             // Other geometry becomes a connector: a path object's through the host's connector factory.
             KyrIDrwConnector_var connector;
@@ -162,6 +174,7 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
                 // A reference that claims a circle or a point and gives none cannot be compared: nothing made.
                 if (!checked) {
                     RemoveMade(made);
+                    RemoveMade(furtive);
                     return E_FAIL;
                 }
                 if (!onCentre) position = centre;
@@ -180,5 +193,10 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
     }
     const HRESULT status = system->CreateSystemDimensions(element.get(), created, &position, flag != 0, option);
     if (FAILED(status)) RemoveMade(made);
+    if (furtive) {
+        // The temporary geometry served the creation only; the new member is marked as made on it.
+        RemoveMade(furtive);
+        if (KyrIDrwDimDimensionMdl_var model(created ? *created : nullptr); model) model->SetCreationType(8);
+    }
     return status;
 }

@@ -18,7 +18,7 @@ HRESULT StoreAndLineUp(KyrBaseUnknown* system, Store store, Hand hand) {
     const HRESULT stored = store(model.get());
     if (FAILED(stored)) return E_FAIL | stored;
     hand(lineUp.get());
-    return lineUp->LineUp(0) | stored;
+    return lineUp->LineUp(nullptr) | stored;
 }
 
 template <class Call>

@@ -84,6 +84,7 @@ HRESULT KyrDrwStackedSystemEngine::PlaceLinear(const KyrIDrwDimDimension_var& me
             const double g = std::fabs(limit + _accumulatedWidth - length);
             if (length - _accumulatedWidth < limit && a == 1 && std::isfinite(height) && std::isfinite(g)) {
                 extension->SetFunnel(1);
+                KyrDrwSystemMemberPoints::Moved(member.get());
                 if (KyrIDrwDimFunnel_var funnel = extension->GetFunnel(); funnel) {
                     const KyrMathVector2D along = Unit(p2 - p1);
                     funnel->SetMode(0);
@@ -97,6 +98,7 @@ HRESULT KyrDrwStackedSystemEngine::PlaceLinear(const KyrIDrwDimDimension_var& me
             } else {
                 const bool had = extension->HasFunnel();
                 extension->SetFunnel(0);
+                KyrDrwSystemMemberPoints::Moved(member.get());
                 if (had) Refresh(member.get());
             }
         }

@@ -1,6 +1,8 @@
 #include "KyrDrwSystemEngine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "KyrDibTolerances.h"
@@ -92,11 +94,14 @@ HRESULT KyrDrwSystemEngine::InitData() {
 
     _members.Append(_second);
     _second.RemoveAll();
-    // Nulls go in one pass.
-    KyrListValKyrBaseUnknown_var kept;
+    // Nulls go in one pass; the entries are moved, not copied.
+    int kept = 0;
     for (int i = 1; i <= _members.Size(); ++i)
-        if (_members[i]) kept.Append(_members[i]);
-    _members = kept;
+        if (_members[i]) {
+            ++kept;
+            if (kept != i) _members[kept] = std::move(_members[i]);
+        }
+    while (_members.Size() > kept) _members.RemovePosition(_members.Size());
 
     if (FAILED(SortDimensions()) || FAILED(ComputeReferenceLine()) || FAILED(ComputeFirstOffset()) ||
         FAILED(SortDimensions2()))
@@ -215,24 +220,20 @@ HRESULT KyrDrwSystemEngine::ComputeFirstOffset() {
 HRESULT KyrDrwSystemEngine::SortDimensions2() {
     _second.RemoveAll();
     if (_systemType != 2 && _systemType != 3) return S_OK;
-    KyrListValKyrBaseUnknown_var side, other;
     const KyrMathVector2D direction = _referenceLine.GetDirection();
-    for (int i = 1; i <= _members.Size(); ++i) {
-        KyrIDrwDimDimension_var member(_members[i].get());
+    // The members on the positive side first, each side in its order; the entries are moved, not copied.
+    const auto onSide = [&](const KyrBaseUnknown_var& entry) {
+        KyrIDrwDimDimension_var member(entry.get());
         KyrMathPoint2D d1, d2, middle;
         KyrMathVector2D v2, v3, v5, v6, normal;
         ComputeMemberGeometry(member.get(), d1, v2, v3, d2, v5, v6, middle, normal);
-        if (direction.GetAngleTo(middle - _referenceLine.GetOrigin()) > 0.0)
-            side.Append(_members[i]);
-        else
-            other.Append(_members[i]);
-    }
-    if (side.Size() == 0) {
-        _members = other;
-    } else {
-        _members = side;
-        _second = other;
-    }
+        return direction.GetAngleTo(middle - _referenceLine.GetOrigin()) > 0.0;
+    };
+    const int side = static_cast<int>(std::stable_partition(_members.begin(), _members.end(), onSide) - _members.begin());
+    // With no member on the positive side, the other side is the member list.
+    if (side == 0) return S_OK;
+    for (int i = side + 1; i <= _members.Size(); ++i) _second.Append(_members[i]);
+    while (_members.Size() > side) _members.RemovePosition(_members.Size());
     return S_OK;
 }
 
@@ -245,6 +246,8 @@ HRESULT KyrDrwSystemEngine::LineUp() {
     HRESULT status = S_OK;
     const HRESULT guarded = KyrGuarded([&] {
         GkxTkCompatCtx context;
+        // Each member is read once for the whole line-up.
+        KyrDrwSystemMemberPoints::Pass pass;
         _initialised = 0;
         if (FAILED(InitData())) {
             status = E_FAIL;
@@ -291,6 +294,7 @@ HRESULT KyrDrwSystemEngine::AlignLengthDim(const KyrIDrwDimDimension_var& member
     if (!IsFinite(target)) return E_FAIL;
     if (skipIfPlaced && KyrMathLine2D(d1, d2 - d1).DistanceTo(target) < t) return S_OK;
     member->MoveDimLine(target, 1);
+    KyrDrwSystemMemberPoints::Moved(member.get());
     Refresh(member.get());
     return S_OK;
 }
@@ -307,6 +311,7 @@ HRESULT KyrDrwSystemEngine::AlignAngleDim(const KyrIDrwDimDimension_var& member,
     if (!std::isfinite(delta)) return E_FAIL;
     if (skipIfPlaced && std::fabs(delta) < KyrDibTolerances::GetTolerance(1)) return S_OK;
     member->MoveDimLine(d1 + radial * delta, 1);
+    KyrDrwSystemMemberPoints::Moved(member.get());
     Refresh(member.get());
     return S_OK;
 }
@@ -378,6 +383,8 @@ HRESULT KyrDrwSystemEngine::_AlignValues(unsigned char flag) {
     HRESULT status = S_OK;
     const HRESULT guarded = KyrGuarded([&] {
         GkxTkCompatCtx context;
+        // Each member is read once for the whole alignment, again only after its value moved.
+        KyrDrwSystemMemberPoints::Pass pass;
         if (FAILED(InitData())) {
             status = E_FAIL;
             return;

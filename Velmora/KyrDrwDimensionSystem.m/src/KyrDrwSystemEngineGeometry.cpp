@@ -14,16 +14,13 @@
 namespace {
 using KyrDrwSystemMemberPoints::Points;
 using KyrDrwSystemMemberPoints::Read;
+using KyrDrwSystemMemberPoints::Measure;
 using KyrDrwSystemMemberPoints::SwappedSector;
+using KyrDrwSystemMemberPoints::Type;
 
 KyrMathVector2D Unit(KyrMathVector2D v) {
     v.Normalize();
     return v;
-}
-
-double Measure(KyrIDrwDimDimension* member) {
-    KyrIDrwDimValue_var value = member->GetValue();
-    return value ? value->GetValue() : 0.0;
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ HRESULT KyrDrwSystemEngine::ComputeMemberExtent(KyrIDrwDimDimension* member, Kyr
     b = points.d2;
     // The drawn ends of a member with a funnel are read through the drawn dimension, not available here: the
     // stored ends stand for them.
-    key = member->GetDimType() == 4 ? Measure(member) : a.DistanceTo(b);
+    key = Type(member) == 4 ? Measure(member) : a.DistanceTo(b);
     return S_OK;
 }
 
@@ -50,7 +47,7 @@ HRESULT KyrDrwSystemEngine::ComputeMemberGeometry(KyrIDrwDimDimension* member, K
     const double t = KyrDibTolerances::GetTolerance(1);
     out1 = p.d1;
     out4 = p.d2;
-    if (member->GetDimType() == 4) {
+    if (Type(member) == 4) {
         const KyrMathPoint2D& c = p.d3;
         const double value = Measure(member);
         out2 = out3 = Unit(p.d1 - c);

@@ -1,8 +1,10 @@
+#include "KyrDrwSystemMemberPoints.h"
 #include "KyrDrwSystemEngineServices.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "KyrDibTolerances.h"
 #include "KyrDrwChainedSystemChecker.h"
@@ -85,20 +87,23 @@ void KyrDrwSystemEngineServices::SortByKey(KyrListValKyrBaseUnknown_var& list, s
         if (aNumber != bNumber) return aNumber;
         return aNumber && keys[a] < keys[b];
     });
+    // The entries are moved into their places, not copied.
     std::vector<KyrBaseUnknown_var> entries;
     std::vector<double> sorted;
+    entries.reserve(n);
+    sorted.reserve(n);
     for (size_t i : order) {
-        entries.push_back(list[static_cast<int>(i) + 1]);
+        entries.push_back(std::move(list[static_cast<int>(i) + 1]));
         sorted.push_back(keys[i]);
     }
-    list.RemoveAll();
-    for (auto& entry : entries) list.Append(entry);
+    for (size_t k = 0; k < n; ++k) list[static_cast<int>(k) + 1] = std::move(entries[k]);
     keys = std::move(sorted);
 }
 
 HRESULT KyrDrwSystemEngineServices::PlaceValue(const KyrIDrwDimDimension_var& member, const KyrMathPoint2D& point) {
     if (!member) return E_FAIL;
     const HRESULT moved = member->MoveValue(point, 1, 0);
+    KyrDrwSystemMemberPoints::Moved(member.get());
     KyrIDrwDimDimensionMdl_var model(member.get());
     if (!model) KyrFatalError("NULL_var!=DimMdl", __FILE__, __LINE__);
     if (moved == S_FALSE && model->GetDimStyleVersion() >= 51600) {
@@ -128,10 +133,12 @@ HRESULT KyrDrwSystemEngineServices::PlaceValueCentred(const KyrIDrwDimDimension_
             const KyrMathVector2D ray = V - centre;
             if (ray.Norm() > 0.0 && KyrMathLine2D(V, ray).DistanceTo(target) < t) return S_OK;
             member->MoveValue(middle, 1, 0);
+            KyrDrwSystemMemberPoints::Moved(member.get());
             ResetFlag(member.get());
             return S_OK;
         }
         member->MoveValue(target, 1, 0);
+        KyrDrwSystemMemberPoints::Moved(member.get());
     }
     // The value's position point is offset from its text box's centre: the target moves by that offset.
     if (KyrIDrwAnnotationComponent_var component(member.get()); component) {

@@ -63,9 +63,9 @@ HRESULT TestDimSystem::GetBaseDimension(KyrBaseUnknown** base) {
     return record.lineUpStatus;
 }
 
-HRESULT TestDimSystem::LineUp(int mode) {
+HRESULT TestDimSystem::LineUp(const KyrMathPoint2D* point) {
     TestDimSystemMembers& record = Of(GetImpl());
-    record.lineUps.push_back(mode);
+    record.lineUps.push_back(point ? 1 : 0);
     record.calls.push_back("LineUp");
     return record.lineUpStatus;
 }

@@ -8,7 +8,7 @@
 #include "KyrIDrwDimLineUp.h"
 
 struct TestDimSystemMembers {
-    // The arguments of the system's LineUp calls, in order.
+    // The system's LineUp calls, in order: 1 for a call given a point, 0 for one without.
     std::vector<int> lineUps;
     // The operations of the line-up, in order ("LineUp", "AlignValues", "AddDimension", "RemoveDimension",
     // "SetValueAlignmentData", "AddFunnel", "ResetEngine").
@@ -25,7 +25,7 @@ struct TestDimSystemMembers {
 class TestDimSystem : public KyrIDrwDimLineUp {
 public:
     // Recorded; the line-up status.
-    HRESULT LineUp(int mode) override;
+    HRESULT LineUp(const KyrMathPoint2D* point) override;
     HRESULT AlignValues() override;
     HRESULT AddDimension(KyrBaseUnknown* dimension, unsigned char flag) override;
     HRESULT RemoveDimension(KyrBaseUnknown* dimension) override;
