@@ -1,11 +1,12 @@
-// A distance made through the view's factory from two picked points, then pasted into a second view of the
-// sheet.
+// Dimensions made through the view's factory, then pasted: a distance into a second view of the sheet, a radius
+// onto circles of another view and of its own.
 #include <string>
 
 #include "../KyrDrwDimension.m/CreationScene.h"
 #include "KyrError.h"
 #include "KyrIAnnFactory.h"
 #include "KyrIDrwElement.h"
+#include "CircleFeature.h"
 #include "KyrSpecOwnerStandIn.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
@@ -60,19 +61,6 @@ TEST_F(BuiltDimensionPaste, ADistanceOnAConstraintOfItsViewWaitsForTheViewsRegen
 }  // namespace
 
 namespace {
-// A circle of a view that is a feature too, as the host's sketch geometry is.
-class CircleFeature : public KyrDMCircle2D, public KyrSpecObject {
-public:
-    CircleFeature(const KyrMathPoint2D& centre, double radius)
-        : KyrDMCircle2D(centre, radius, 0.0, 2.0 * KyrPI), KyrSpecObject("DMCircle2D", "circle") {}
-    const char* GetLateType() const override { return KyrDMCircle2D::GetLateType(); }
-    KyrMetaClass* GetMetaObject() const override { return KyrDMCircle2D::GetMetaObject(); }
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (void* own = KyrDMCircle2D::QueryOwnInterface(iid)) return own;
-        return KyrSpecObject::QueryOwnInterface(iid);
-    }
-};
-
 // Pastes the dimension onto the target: the message raised, empty when nothing.
 std::string PasteOnto(KyrIDrwDimDimension* dimension, KyrISpecObject_var target) {
     KyrIDrwElement_var element(dimension);
