@@ -92,8 +92,7 @@ TEST_F(BuiltDimensionPaste, ARadiusPastedOntoACircleOfItsViewIsReassociatedWithI
     KyrIView_var other = KyrAdopt(drawing.sheet->CreateView("other"));
     auto elsewhere = KyrAdopt(new CircleFeature({60.0, 10.0}, 7.0));
     elsewhere->SetView(other.get());
-    EXPECT_EQ("Unpastable Dimension",
-              PasteOnto(dimension.get(), KyrISpecObject_var(static_cast<KyrSpecObject*>(elsewhere.get()))));
+    EXPECT_EQ("Unpastable Dimension", PasteOnto(dimension.get(), KyrISpecObject_var(elsewhere->Self())));
     EXPECT_NEAR(20.0, dimension->GetValue()->GetValue(), kTolerance);
     KyrBaseUnknown* holder = nullptr;
     ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
@@ -106,8 +105,7 @@ TEST_F(BuiltDimensionPaste, ARadiusPastedOntoACircleOfItsViewIsReassociatedWithI
     onto->SetView(drawing.view.get());
     Select(onto, {67.0, 10.0});
     KyrDibVisuEventsToolbox::ClearRecords();
-    EXPECT_EQ("", PasteOnto(dimension.get(), KyrISpecObject_var(static_cast<KyrSpecObject*>(onto))))
-        << ::testing::PrintToString(Checks());
+    EXPECT_EQ("", PasteOnto(dimension.get(), KyrISpecObject_var(onto->Self()))) << ::testing::PrintToString(Checks());
     EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
     EXPECT_NEAR(7.0, dimension->GetValue()->GetValue(), kTolerance);
     holder = nullptr;
@@ -119,7 +117,7 @@ TEST_F(BuiltDimensionPaste, ARadiusPastedOntoACircleOfItsViewIsReassociatedWithI
     ASSERT_TRUE(handler);
     KyrBaseUnknown_var parent = KyrAdopt(handler->GetConstrainedElement(1));
     ASSERT_TRUE(parent);
-    EXPECT_EQ(static_cast<KyrSpecObject*>(onto)->GetImpl(), parent->GetImpl());
+    EXPECT_EQ(onto->Self()->GetImpl(), parent->GetImpl());
     EXPECT_FALSE(KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.get(), nullptr));
     bool shown = false;
     for (const auto& [shownUnder, object] : KyrDibVisuEventsToolbox::Connected())

@@ -10,6 +10,8 @@ public:
         : KyrDMCircle2D(centre, radius, 0.0, 2.0 * KyrPI), KyrSpecObject("DMCircle2D", "circle") {}
     const char* GetLateType() const override { return KyrDMCircle2D::GetLateType(); }
     KyrMetaClass* GetMetaObject() const override { return KyrDMCircle2D::GetMetaObject(); }
+    // The circle as an object of the object modeler.
+    KyrBaseUnknown* Self() { return static_cast<KyrSpecObject*>(this); }
     void* QueryOwnInterface(const KyrIID& iid) override {
         if (void* own = KyrDMCircle2D::QueryOwnInterface(iid)) return own;
         return KyrSpecObject::QueryOwnInterface(iid);

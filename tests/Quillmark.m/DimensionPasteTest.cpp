@@ -40,7 +40,7 @@ TEST_F(DimensionPaste, OneTableOverPreparedDimensions) {
     auto OnCircle = [this] {
         auto* circle = new CircleFeature({0.0, 0.0}, 5.0);
         circle->SetView(target.get());
-        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrSpecObject*>(circle)));
+        return KyrAdopt(circle->Self());
     };
     const Case cases[] = {
         {"no constraint element", OnTarget, {"", {}, {0}, true, true}},
