@@ -1,4 +1,5 @@
-// An object annotations may be based on: it connects an annotation, or makes the connector of a point on it.
+// An object annotations may be based on: it makes the connector an annotation is based on through it, or the
+// connector of a point on it.
 #pragma once
 #include "KyrSmartPtr.h"
 
@@ -8,7 +9,10 @@ class KyrIAnnBaseReference : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
-    virtual HRESULT ConnectAnnotation(KyrBaseUnknown* annotation) = 0;
+    // The connector of the requesting object to the object (on the cell given, which may be null): S_OK with a
+    // connector, E_FAIL without, E_UNEXPECTED on a missing interface.
+    virtual HRESULT ConnectAnnotation(KyrBaseUnknown* requester, KyrBaseUnknown* cell,
+                                      KyrBaseUnknown_var& connector) = 0;
     // The connector of the point (x, y as two doubles) on the object; the output may be null.
     virtual HRESULT CreateConnector(KyrBaseUnknown* context, KyrBaseUnknown* selection, const double* point,
                                     KyrBaseUnknown_var& connector) = 0;

@@ -15,6 +15,7 @@ struct FactoryState : KyrSessionState {
     std::vector<KyrDrwConnectorCreation> created;
     bool refuses = false;
     int remaining = -1;
+    HRESULT recordReadStatus = S_OK;
     // The connectors living in views, by view.
     std::map<KyrBaseUnknown*, std::vector<KyrIDrwConnector_var>> inViews;
 };
@@ -73,6 +74,7 @@ HRESULT Make(KyrDrwConnectorCreation creation, KyrIDrwConnector_var& connector, 
     connector = KyrAdopt(static_cast<KyrIDrwConnector*>(made));
     made->AppendElement(creation.geometry.get());
     if (creation.hasAssociativity) made->SetAssociativity(creation.associativity);
+    made->SetAssociativityStatus(State().recordReadStatus);
     creation.connector = connector;
     State().created.push_back(std::move(creation));
     return S_OK;
@@ -128,6 +130,10 @@ void KyrDbiDrwConnectorFact::RefuseAfter(int count) {
     State().remaining = count;
 }
 
+void KyrDbiDrwConnectorFact::SetRecordReadStatus(HRESULT status) {
+    State().recordReadStatus = status;
+}
+
 HRESULT KyrDbiDrwConnectorFact::CreateDrwConnector(KyrISpecObject* view, IDMCurve2D* curve,
                                                    KyrIDrwConnector_var& connector) {
     KyrDrwConnectorCreation creation;
@@ -161,11 +167,10 @@ void KyrDbiDrwConnectorFact::PutInView(KyrBaseUnknown* view, KyrIDrwConnector* c
 
 void KyrDbiDrwConnectorFact::TakeOutOfView(KyrIDrwConnector* connector) {
     for (auto& [view, connectors] : State().inViews)
-        connectors.erase(std::remove_if(connectors.begin(), connectors.end(),
-                                        [connector](const KyrIDrwConnector_var& held) {
-                                            return held.get() == connector;
-                                        }),
-                         connectors.end());
+        connectors.erase(
+            std::remove_if(connectors.begin(), connectors.end(),
+                           [connector](const KyrIDrwConnector_var& held) { return held.get() == connector; }),
+            connectors.end());
 }
 
 namespace {

@@ -123,4 +123,7 @@ public:
     static void SetRefuses(bool refuses);
     // Test hook: the session makes that many more connectors, then refuses (a negative count: no limit).
     static void RefuseAfter(int count);
+    // Test hook: the connectors the session makes from now on fail to read their record (the status given; S_OK
+    // makes readable ones again).
+    static void SetRecordReadStatus(HRESULT status);
 };

@@ -5,7 +5,7 @@
 // was drawn, its linkable object and the status of that read (the flags asked with are kept), the segment its
 // geometry covers (a point item: both ends equal) and the items generated from it, which the generative toolbox
 // searches. An item given a presentation context answers KyrIAnnEltInContext with it; its generated cells, body
-// and target are those given (a target of none answers E_FAIL).
+// and target are those given (a target of none answers E_FAIL), and so is its instance path.
 #pragma once
 #include <optional>
 #include <vector>
@@ -69,6 +69,11 @@ public:
     KyrListValKyrBaseUnknown_var* GetGeneratingEdges(unsigned char, unsigned char) override {
         return generatingEdges ? new KyrListValKyrBaseUnknown_var(*generatingEdges) : nullptr;
     }
+    // The instance path given with the status given (a failing status writes null).
+    HRESULT GetInstancePath(KyrPrdInstancePath_var& path) override {
+        path = SUCCEEDED(instancePathStatus) ? instancePath : nullptr;
+        return instancePathStatus;
+    }
     // KyrIAnnEltInContext, once a context is given: S_OK with it.
     HRESULT GetPresentationContext(KyrIAnn2DPresentationContext_var& context) override;
     // KyrIDrwEltInView, once a view is given.
@@ -98,6 +103,8 @@ public:
     KyrBaseUnknown_var feature, contextElement, unfoldSource;
     KyrString contextKey;
     KyrMathTransformation contextTransformation;
+    KyrPrdInstancePath_var instancePath;
+    HRESULT instancePathStatus = S_OK;
     // The view the item belongs to (none: the item answers no KyrIDrwEltInView).
     KyrIView_var view;
 

@@ -27,6 +27,7 @@ protected:
     bool _feature = false, _pointedRaises = false, _furtive = false;
     std::vector<KyrBaseUnknown_var> _pointed;
     KyrAnnAssociativity _associativity;
+    HRESULT _associativityStatus = S_OK;
     bool _computeAnn2DGeom = false;
     int _connectorState = 0;
     std::vector<KyrBaseUnknown_var> _genItems;
@@ -77,11 +78,14 @@ public:
     // Whether the connector stands on furtive geometry (KyrCntrUtilities::IsOnFurtiveGeom).
     void SetOnFurtiveGeom(bool furtive) { _furtive = furtive; }
     bool IsOnFurtiveGeom() const { return _furtive; }
-    // The record as last set (a default record until then).
+    // The record as last set (a default record until then); a connector made unreadable answers the status it
+    // was given, the output untouched.
     HRESULT GetAssociativity(KyrAnnAssociativity& associativity) override {
+        if (FAILED(_associativityStatus)) return _associativityStatus;
         associativity = _associativity;
         return S_OK;
     }
+    void SetAssociativityStatus(HRESULT status) { _associativityStatus = status; }
     HRESULT SetAssociativity(const KyrAnnAssociativity& associativity) override {
         _associativity = associativity;
         return S_OK;

@@ -5,6 +5,7 @@
 #include "KyrLists.h"
 #include "KyrMathTransformation.h"
 #include "KyrString.h"
+#include "KyrPrdInstancePath.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
 class KyrPCurve;
@@ -49,6 +50,9 @@ public:
     virtual HRESULT GetUnfoldSource(int option, KyrBaseUnknown_var& source);
     virtual HRESULT GetFeatureWithContext(KyrBaseUnknown_var& feature, KyrBaseUnknown_var& contextElement,
                                           KyrString& contextKey, KyrMathTransformation& transformation);
+    // The path of product instances the 3D geometry the item was generated from is reached through. By default
+    // E_NOTIMPL, null.
+    virtual HRESULT GetInstancePath(KyrPrdInstancePath_var& path);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

@@ -7,7 +7,7 @@ KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDetailCalloutAnnBaseRef");
 
 KyrImplementClass(KyrEDetailCalloutAnnBaseRef, DataExtension, KyrBaseUnknown, DrwDetailCallout);
 
-HRESULT KyrEDetailCalloutAnnBaseRef::ConnectAnnotation(KyrBaseUnknown*) {
+HRESULT KyrEDetailCalloutAnnBaseRef::ConnectAnnotation(KyrBaseUnknown*, KyrBaseUnknown*, KyrBaseUnknown_var&) {
     return E_NOTIMPL;
 }
 

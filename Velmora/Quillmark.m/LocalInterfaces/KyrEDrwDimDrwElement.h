@@ -28,7 +28,8 @@ public:
     HRESULT IsolateIfNeeded(KyrBaseUnknown* dimension, KyrBaseUnknown* view, KyrBaseUnknown* constraint,
                             bool forceIsolation);
     HRESULT ConnectVisu(KyrBaseUnknown* dimension, KyrBaseUnknown* parent);
-    // Re-associates the dimension with the element it was pasted on, when that element is in the dimension's view.
+    // Re-associates the dimension with the element it was pasted on, when that element is in the dimension's view;
+    // the dimension is then placed by the constraint element the re-association gave it (the one given is gone).
     HRESULT ReassociateOnTarget(KyrBaseUnknown* dimension, KyrBaseUnknown* target, KyrBaseUnknown* constraint);
 
 private:

@@ -341,7 +341,7 @@ HRESULT KyrEDrwDimDrwElement::ConnectVisu(KyrBaseUnknown* dimension, KyrBaseUnkn
 }
 
 HRESULT KyrEDrwDimDrwElement::ReassociateOnTarget(KyrBaseUnknown* dimension, KyrBaseUnknown* target,
-                                                  KyrBaseUnknown* constraint) {
+                                                  KyrBaseUnknown* /*constraint*/) {
     KyrIDrwDimDimensionMdl_var model(dimension);
     KyrIAnnEltInContext_var dimensionInContext(dimension), targetInContext(target);
     if (!KyrCheckPointer(model && dimensionInContext && targetInContext, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
@@ -353,7 +353,10 @@ HRESULT KyrEDrwDimDrwElement::ReassociateOnTarget(KyrBaseUnknown* dimension, Kyr
     KyrListPtrKyrAnnSelection selections;
     selections.Append(&selection);
     if (FAILED(model->ReplaceReferences(selections, 0))) return E_FAIL;
-    return IsolateIfNeeded(dimension, targetView.get(), constraint, false);
+    // The re-association deleted the constraint element the dimension stood on: its place in the view is decided
+    // by the one it stands on now.
+    KyrBaseUnknown_var replaced = ConstraintElementOf(KyrIDrwDimDimension_var(dimension));
+    return IsolateIfNeeded(dimension, targetView.get(), replaced.get(), false);
 }
 
 HRESULT KyrEDrwDimDrwElement::GetPointedElements(KyrListValKyrBaseUnknown_var& first,

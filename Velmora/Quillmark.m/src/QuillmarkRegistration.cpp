@@ -15,6 +15,7 @@
 #include "KyrEAnnCalloutDrwElement.h"
 #include "KyrEAnnEltInContext.h"
 #include "KyrEDftAnnotDuplicator.h"
+#include "KyrEDrawItemAnnBaseRef.h"
 #include "KyrEDrwConnectorAnnReference.h"
 #include "KyrEDifTemplateForAnnAnnotationSet.h"
 #include "KyrEDimKyrIDrivingDimServices.h"
@@ -103,6 +104,9 @@ KyrRegModule KyrQuillmarkModule() {
         // The view of elements placed in a view, as annotations see it; the class extends the bag, path object,
         // sketch, detail, constraint, dress-up, embedded-object and fix-together late types too.
         KyrBOAEntry(KyrIAnnEltInContext, KyrEAnnEltInContext, "DrwConnector"),
+        // Draw items as the base of annotations: connectors to the 3D geometry they come from, or on themselves; the
+        // class extends the other draw-item late types too.
+        KyrBOAEntry(KyrIAnnBaseReference, KyrEDrawItemAnnBaseRef, "KyrDrwItemCurve"),
         // Drafting connectors as the references annotations are attached through.
         KyrBOAEntry(KyrIAnnReference, KyrEDrwConnectorAnnReference, "DrwConnector"),
         // Dittos as annotations: their leaders, their presentation as a symbol, detail and ditto, element with

@@ -1,0 +1,4 @@
+#include "KyrIPLMComponent.h"
+
+const KyrIID IID_KyrIPLMComponent = {0xf05f6a3c, 0xc734, 0x4ca8, {0xb4, 0x5e, 0x16, 0xcd, 0xae, 0xdc, 0x56, 0x6c}};
+KyrImplementInterface(KyrIPLMComponent, IID_KyrIPLMComponent);
