@@ -226,8 +226,8 @@ TEST_F(DimensionKnowledge, WritesTakeTheirKindAndRefreshOnce) {
         {"Underline", Text("yes"), E_FAIL},
         {"FontRatio", Real(0.8), S_OK},
         {"FontRatio", Real(std::numeric_limits<double>::infinity()), E_FAIL},
-        // The text properties' own answers: this drawing has no standard to name frames by.
-        {"FrameName", Text("Circle"), E_UNEXPECTED},
+        // The text properties' own answer: this drawing's standard names no frame "Circle".
+        {"FrameName", Text("Circle"), E_INVALIDARG},
         {"FrameName", Boolean(true), E_FAIL},
         {"TextDisplayAtt", Text("DftShowGlobalBox"), S_OK},
         {"TextDisplayAtt", Text("Anything"), E_FAIL},
