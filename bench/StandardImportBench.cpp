@@ -13,7 +13,7 @@
 #include "TestDrawing.h"
 #include "TestStandard.h"
 #include "VelmoraTest.h"
-#include "contracts/TestStandardAnnData.h"
+#include "KyrDrwStandardAnnData.h"
 
 namespace {
 constexpr int kFrameTypes = 20;
@@ -27,11 +27,10 @@ void BM_AfterImportPerAnnotation(benchmark::State& state) {
     VelmoraEnsureRegistered();
     auto session = std::make_unique<KyrHostSession>();
     {
-        TestStandardAnnData::Attach();
         KyrDrwAnnotationStandIn::Attach("BenchFramedText", KyrStandInAnnotation | KyrStandInTextProperties);
         TestDrawing drawing("Bench");
-        TestStandardAnnDataScript& old = TestStandardAnnData::Of("ISO");
-        TestStandardAnnDataScript& next = TestStandardAnnData::Of("ANSI");
+        KyrDrwStandardAnnDataScript& old = KyrDrwStandardAnnData::Script("ISO");
+        KyrDrwStandardAnnDataScript& next = KyrDrwStandardAnnData::Script("ANSI");
         old.version = 180;
         next.version = 200;
         for (int k = 1; k <= kFrameTypes; ++k) {

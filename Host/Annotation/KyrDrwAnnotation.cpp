@@ -56,6 +56,9 @@ KyrISpecAttrKey* AssocPos() {
 KyrISpecAttrKey* AssocOri() {
     return KyrSpecInternKey("AssocOri");
 }
+KyrISpecAttrKey* TextBoxDisplay() {
+    return KyrSpecInternKey("DisplayModeTextBox");
+}
 KyrISpecAttrKey* OrientationReference() {
     return KyrKeySetDraftCatalog::GetKeyDrwAnnotationComponentOrientationReference();
 }
@@ -214,10 +217,17 @@ HRESULT KyrDrwAnnotation::GetFrameBox(KyrMathPoint2D& p1, KyrMathPoint2D& p2, Ky
     GetBox(p1, p2, p3, p4);
     return S_OK;
 }
-HRESULT KyrDrwAnnotation::SetTextBoxDisplay(KyrDftTextBoxDisplay) {
-    return E_NOTIMPL;
+// The text-box display is the feature's integer "DisplayModeTextBox"; a frame until one is written.
+HRESULT KyrDrwAnnotation::SetTextBoxDisplay(KyrDftTextBoxDisplay display) {
+    KyrISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    return access->SetInteger(Defined(GetImpl(), TextBoxDisplay(), KyrSpecKindInteger), static_cast<int>(display));
 }
 HRESULT KyrDrwAnnotation::GetTextBoxDisplay(KyrDftTextBoxDisplay& display) {
     display = KyrDftTextBoxFrame;
+    KyrISpecAttrAccess_var access(GetImpl());
+    if (!access) return E_FAIL;
+    if (access->IsDefined(TextBoxDisplay()) && access->IsValuated(TextBoxDisplay()))
+        display = static_cast<KyrDftTextBoxDisplay>(access->GetInteger(TextBoxDisplay()));
     return S_OK;
 }

@@ -10,6 +10,7 @@
 #include "KyrSpecRefusedWrites.h"
 #include "KyrDelete.h"
 #include "KyrDictionary.h"
+#include "KyrDrwStandardAnnData.h"
 #include "KyrEventSubscriber.h"
 #include "KyrIBuild.h"
 #include "KyrIDescendants.h"
@@ -107,6 +108,8 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIAnnAnnotation && IsAnnotationType(_type.c_str())) return static_cast<KyrIAnnAnnotation*>(this);
     // They are placed in the view among their fathers.
     if (iid == IID_KyrIAnnEltInContext && IsAnnotationType(_type.c_str())) return KyrAnnElementInContext::Of(this);
+    // A drawing's standard gives the annotation data of its name.
+    if (iid == IID_KyrIDftAnnDataFromStd && _type == "DrwStandard") return KyrDrwStandardAnnData::Of(this);
     return nullptr;
 }
 

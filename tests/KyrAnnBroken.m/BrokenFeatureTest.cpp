@@ -27,7 +27,6 @@
 #include "LgcTextGpVersionner.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBroken";
@@ -484,7 +483,6 @@ TEST_F(BrokenAnchorPoints, ABreakWithoutVisualisationStillGivesItsPoints) {
 TEST_F(BrokenAnchorPoints, TheBreaksOwnDrawingRunsBeforeTheTextIsReadAndLeavesNothingBehind) {
     // The break's own visualisation: its legacy routines come first, then the text's points are read.
     KyrvaModel::SetCurrent(drawing.LegacyModel());
-    AttachEmptyAnnotationData();
     Link(KyrLgcTextType);
     StoreType(2);
     KyrIProperty_var(feature.get())->SetShortProperty("Context", 0);

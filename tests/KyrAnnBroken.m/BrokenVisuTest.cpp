@@ -31,7 +31,6 @@
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnBroken.m\\src\\KyrDrwAnnBrokenVisu";
@@ -85,7 +84,6 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
-        AttachEmptyAnnotationData();                  // the drawing's standard, as a host's answers
         Options()->WriteSetting("DimDesignMode", 0);  // no status colours unless a test sets them
     }
 

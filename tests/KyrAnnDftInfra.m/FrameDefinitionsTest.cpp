@@ -12,7 +12,7 @@
 #include "TestDrawing.h"
 #include "TestStandard.h"
 #include "VelmoraTest.h"
-#include "contracts/TestStandardAnnData.h"
+#include "KyrDrwStandardAnnData.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDftFrameDictionary";
@@ -63,14 +63,13 @@ TEST_F(FrameDefinitions, TheDictionaryHoldsOneReferencePerDefinitionInInsertionO
 }
 
 TEST_F(FrameDefinitions, LoadingKeepsTheFramesWhoseDataReadAndALostListingLeavesNone) {
-    TestStandardAnnData::Attach();
     TestDrawing drawing;
     TestStandard("ISO").Parent("ISO").ApplyTo(drawing);
-    TestStandardAnnDataScript& script = TestStandardAnnData::Of("ISO");
-    TestFrameScript box{"Box", 52, 3, {10, 5, 1, 2, 3, 4}};
-    TestFrameScript lost{"Lost", 53};
+    KyrDrwStandardAnnDataScript& script = KyrDrwStandardAnnData::Script("ISO");
+    KyrDrwStandardFrame box{"Box", 52, 3, {10, 5, 1, 2, 3, 4}};
+    KyrDrwStandardFrame lost{"Lost", 53};
     lost.status = E_FAIL;
-    TestFrameScript circle{"Circle", 2, 0, {7}};
+    KyrDrwStandardFrame circle{"Circle", 2, 0, {7}};
     script.frames = {box, lost, circle};
     KyrIDftAnnDataFromStd_var data(KyrAdopt(drawing.drawing->GetStandard()).get());
     ASSERT_TRUE(data);

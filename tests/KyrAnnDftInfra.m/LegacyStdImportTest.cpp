@@ -28,7 +28,7 @@
 #include "VelmoraTest.h"
 #include "StoredSystemMembers.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestStandardAnnData.h"
+#include "KyrDrwStandardAnnData.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDftLegacyStdImportOp";
@@ -72,17 +72,16 @@ protected:
         AttachDimensionContracts();
         // Dimension models that record their builds in place of building.
         BuildRecordingModel::Attach();
-        TestStandardAnnData::Attach();
         // The library's own systems, their line-up recorded.
         StoredSystemMembers::Attach();
         ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach(
                             "TestImportedText", KyrStandInAnnotation | KyrStandInTextProperties | KyrStandInText));
         ASSERT_EQ(S_OK, KyrDftWeldingStandIn::Attach("DrwWelding"));
         ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestWeldingText", KyrStandInPrivateText));
-        TestStandardAnnDataScript& iso = TestStandardAnnData::Of("ISO");
+        KyrDrwStandardAnnDataScript& iso = KyrDrwStandardAnnData::Script("ISO");
         iso.version = 180;
         iso.frames = {{"IsoPlain", 1, 0, {4, 2}}, {"IsoBox", 52, 0, {10, 5}}};
-        TestStandardAnnDataScript& ansi = TestStandardAnnData::Of("ANSI");
+        KyrDrwStandardAnnDataScript& ansi = KyrDrwStandardAnnData::Script("ANSI");
         ansi.version = 215;
         ansi.frames = {{"AnsiBox", 52, 0, {10, 5}}};
         Apply(iso_);
@@ -320,7 +319,7 @@ TEST_F(LegacyStdImport, ACustomFrameOfAnOldStandardIsSwitchedToTheNewFrameOfItsG
     EXPECT_EQ("AnsiBox", std::string(KyrDrwAnnotationStandIn::Of(framed.get()).frameName.ConvertToChar()));
     // Both standards at 190 or more: no frame is matched.
     KyrDrwAnnotationStandIn::Of(framed.get()).frameName = "IsoBox";
-    TestStandardAnnData::Of("ISO").version = 200;
+    KyrDrwStandardAnnData::Script("ISO").version = 200;
     ASSERT_NO_FATAL_FAILURE(Replace(iso_));
     EXPECT_EQ("IsoBox", std::string(KyrDrwAnnotationStandIn::Of(framed.get()).frameName.ConvertToChar()));
 }
@@ -390,7 +389,7 @@ TEST_F(LegacyStdImport, ASecondBeforeImportReportsTheHeldNameAndRecordsAgain) {
 
 // An AfterImport that ends early (no previous parent name) gives back the frame definitions it loaded.
 TEST_F(LegacyStdImport, AnAfterImportEndedEarlyLeavesNoFrameDefinitionBehind) {
-    TestStandardAnnData::Of("ANSI").frames = {{"A", 52, 0, {1}}, {"B", 53, 0, {2}}, {"C", 54, 0, {3}}};
+    KyrDrwStandardAnnData::Script("ANSI").frames = {{"A", 52, 0, {1}}, {"B", 53, 0, {2}}, {"C", 54, 0, {3}}};
     Apply(ansi_);
     // A first call makes the extensions the objects keep; the second is counted.
     NewOperation();
@@ -474,8 +473,8 @@ TEST_F(LegacyStdImport, OneDrawingGoesFromIsoToAnsiAndBack) {
 
     ASSERT_NO_FATAL_FAILURE(Replace(ansi_));
     // The new standard's annotation data are prepared once, the previous one's never.
-    EXPECT_EQ(1, TestStandardAnnData::Of("ANSI").preparations);
-    EXPECT_EQ(0, TestStandardAnnData::Of("ISO").preparations);
+    EXPECT_EQ(1, KyrDrwStandardAnnData::Script("ANSI").preparations);
+    EXPECT_EQ(0, KyrDrwStandardAnnData::Script("ISO").preparations);
     EXPECT_EQ(0, distance->GetValue()->GetReference());
     EXPECT_EQ((Symbols{3, 3}), SymbolsOf(distance));
     EXPECT_EQ(kAnsiDistanceOffset, OffsetY(distance));

@@ -5,13 +5,11 @@
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
 class DrawnLgcTextFixture : public VelmoraTest {
 protected:
     void SetUp() override {
         KyrvaModel::SetCurrent(drawing.LegacyModel());
-        AttachEmptyAnnotationData();
         ccp::Attach<KyrIDrwAnnotationComponent, ccp::AnnotationComponent>("DrwTextBroken");
     }
     void TearDown() override {

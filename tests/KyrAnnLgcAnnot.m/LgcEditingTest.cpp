@@ -23,7 +23,6 @@
 #include "LgcAnnotationBuilder.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 const char* const kLeaderSource = "Velmora\\KyrAnnLgcAnnot.m\\src\\KyrELgcAnnEltWithLeader";
@@ -59,7 +58,6 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
-        AttachEmptyAnnotationData();  // the texts' standard, as a host's answers
         g_formulaRemovals.clear();
         g_anchorStatus = S_OK;
         ccp::Attach<LifeCycleObject, RecordedRemoval>("KyrRelation");

@@ -24,7 +24,6 @@
 #include "LgcDisplayChecks.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 // The late types drawn through their legacy text, and the visualisation class that draws them.
@@ -43,7 +42,6 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
-        AttachEmptyAnnotationData();  // the texts' standard, as a host's answers
     }
     static KyrRep* Build(KyrISpecObject* feature) {
         KyrI2DGeoVisu_var visu(feature);

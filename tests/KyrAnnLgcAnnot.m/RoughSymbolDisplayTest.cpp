@@ -29,7 +29,6 @@
 #include "LgcDisplayChecks.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 // One stroke as the symbol's formulas give it: a line (x1, y1, x2, y2) or a circle (x, y, radius).
@@ -92,7 +91,6 @@ protected:
         model = drawing.LegacyModel();
         ASSERT_NE(nullptr, model);
         KyrvaModel::SetCurrent(model);
-        AttachEmptyAnnotationData();  // the texts' standard, as a host's answers
     }
     // Links a legacy text whose drawing has one text at (x, y) of height h and angle a, and whose box corners are
     // the given ones.

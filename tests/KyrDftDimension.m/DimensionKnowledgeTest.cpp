@@ -226,11 +226,10 @@ TEST_F(DimensionKnowledge, WritesTakeTheirKindAndRefreshOnce) {
         {"Underline", Text("yes"), E_FAIL},
         {"FontRatio", Real(0.8), S_OK},
         {"FontRatio", Real(std::numeric_limits<double>::infinity()), E_FAIL},
-        // The text properties' own answers: this drawing has no standard to name frames by, and the dimension's
-        // annotation component keeps no text-box display.
-        {"FrameName", Text("Circle"), E_UNEXPECTED},
+        // The text properties' own answer: this drawing's standard names no frame "Circle".
+        {"FrameName", Text("Circle"), E_INVALIDARG},
         {"FrameName", Boolean(true), E_FAIL},
-        {"TextDisplayAtt", Text("DftShowGlobalBox"), E_NOTIMPL},
+        {"TextDisplayAtt", Text("DftShowGlobalBox"), S_OK},
         {"TextDisplayAtt", Text("Anything"), E_FAIL},
         {"TextDisplayAtt", Integer(3), E_FAIL},
         {"DimensionType", Text("DrwDimAngle"), E_FAIL},
@@ -320,3 +319,24 @@ TEST_F(DimensionKnowledge, TheVisitTakesTheDrivingParameterOnlyWhileDriving) {
     EXPECT_EQ(KyrBaseUnknown_var(constraint->GetValueParameter().get()).get(), children[2].get());
 }
 }  // namespace
+
+// A text-box display written by its name is stored in the annotation component (1, 3 or 4) and read back as that
+// name.
+TEST_F(DimensionKnowledge, TheTextBoxDisplayWrittenByNameIsReadBack) {
+    struct Row {
+        const char* name;
+        int stored;
+    };
+    for (const Row& row : {Row{"DftShowGlobalBox", 3}, Row{"DftNoshowValue", 4}, Row{"DftShowValue", 1}}) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(S_OK, Attributes()->SetValue("TextDisplayAtt", Text(row.name)));
+        KyrDftTextBoxDisplay display{};
+        ASSERT_EQ(S_OK, KyrIDrwAnnotationComponent_var(dimension.feature.get())->GetTextBoxDisplay(display));
+        EXPECT_EQ(row.stored, int(display));
+        KyrPnxParm* parameter = Read("TextDisplayAtt");
+        ASSERT_NE(nullptr, parameter);
+        KyrUnicodeString text;
+        EXPECT_EQ(S_OK, parameter->AsString(text));
+        EXPECT_EQ(KyrUnicodeString(row.name), text);
+    }
+}

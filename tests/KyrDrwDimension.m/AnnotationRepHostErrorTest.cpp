@@ -13,7 +13,6 @@
 #include "KyrLgcDrawing.h"
 #include "KyrLgcState.h"
 #include "RaisingDrawRoutine.h"
-#include "contracts/TestAnnDataFromStd.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\Kyr2DAnnotationRep";
@@ -31,8 +30,6 @@ class AnnotationRepHostError : public DistanceDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DistanceDimensionFixture::SetUp());
-        // The standard answers its annotation data, so that the texts are drawn.
-        AttachEmptyAnnotationData();
         number = BuildLegacyElement();
         ASSERT_GT(number, 0);
     }

@@ -12,6 +12,10 @@
 #include "KyrI2DWFGeometry.h"
 #include "KyrIDrwAxisLine.h"
 #include "KyrIDrwConnector.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrEventSubscriber.h"
+#include "KyrGkxObject.h"
+#include "KyrSpecNewEvents.h"
 #include "KyrPathObject.h"
 #include "TestElements.h"
 
@@ -27,6 +31,25 @@ public:
         return KyrPathObject::QueryOwnInterface(iid);
     }
 };
+
+// A construction line of 3D geometry that is a wireframe element of the view: a connector on it is a feature.
+class ConstructionLine : public KyrI2DWFGeometry {
+public:
+    const char* GetLateType() const override { return "WqsCGLine"; }
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrI2DWFGeometry) return static_cast<KyrI2DWFGeometry*>(this);
+        return nullptr;
+    }
+};
+
+// An edge of a body of the current modeler: the connector made on it is no feature, so it cannot be stored.
+class BodyEdge : public KyrGkxObject {
+public:
+    const char* GetLateType() const override { return "KyrREdgeImpl"; }
+};
+
+const KyrAnn2DGeometry kSegment(2, {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(10.0, 0.0)});
+const KyrAnn3DGeometry kEdge(2, {KyrMathPoint(0.0, 0.0, 0.0), KyrMathPoint(10.0, 0.0, 0.0)});
 }  // namespace
 
 class BeginPoint : public ForeshortenTest {
@@ -274,4 +297,62 @@ TEST_F(BeginPoint, APathIsStoredThroughAConnectorMadeOnIt) {
     EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
     EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+}
+
+// A 3D element is stored through a connector made from its selection, which becomes an update dependency of the
+// dimension; the dimension observes the connector's modifications only, not its removal.
+TEST_F(BeginPoint, AThreeDimensionalElementIsStoredThroughAConnectorObservedForItsModifications) {
+    KyrBaseUnknown_var element = KyrAdopt(static_cast<KyrBaseUnknown*>(new ConstructionLine));
+    KyrAnnAnnotable::ScriptGeometry(element.get(), kSegment, kEdge);
+    const size_t created = KyrDbiDrwConnectorFact::Created().size();
+    const size_t dependencies = KyrDrwUpdateToolbox::Dependencies().size();
+    ASSERT_EQ(S_OK, line->SetBeginingPointReference(element.get()));
+    ASSERT_EQ(created + 1, KyrDbiDrwConnectorFact::Created().size());
+    const KyrDrwConnectorCreation& creation = KyrDbiDrwConnectorFact::Created().back();
+    EXPECT_TRUE(KyrOmxAreCOMEqual(creation.geometry, KyrI2DWFGeometry_var(element.get())));
+    ASSERT_EQ(dependencies + 1, KyrDrwUpdateToolbox::Dependencies().size());
+    EXPECT_EQ(dimension.feature->GetImpl(), KyrDrwUpdateToolbox::Dependencies().back().first);
+    EXPECT_EQ(creation.connector->GetImpl(), KyrDrwUpdateToolbox::Dependencies().back().second);
+    KyrBaseUnknown_var read;
+    ASSERT_EQ(S_OK, line->ReadBeginingPointReference(read));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(read, creation.connector));
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    EXPECT_TRUE(KyrAnnModelToolbox::DispatchedFor("DeleteSpec").empty());
+    EXPECT_TRUE(Checks().empty());
+
+    // The connector's update event marks the dimension for its next update; the connector's removal does not.
+    auto& feature = *dynamic_cast<KyrSpecObject*>(dimension.feature.get());
+    feature.SetUpToDate(1);
+    auto modification = KyrAdopt(new KyrModify(IID_KyrISpecObject));
+    KyrBaseUnknown* connector = creation.connector.get();
+    EXPECT_EQ(1, KyrDispatchCallbacks(connector, KyrSpecNewEvents::UpdateEvent(), modification.get()));
+    EXPECT_EQ(0, feature.IsUpToDateNow());
+    feature.SetUpToDate(1);
+    const int updates = feature.UpdateCount();
+    KyrISpecObject_var(connector)->remove();
+    EXPECT_EQ(1, feature.IsUpToDateNow());
+    EXPECT_EQ(updates, feature.UpdateCount());
+}
+
+// A connector this call made and could not store is deleted again; the dimension stores nothing and stays
+// subscribed.
+TEST_F(BeginPoint, AConnectorMadeAndNotStoredIsDeleted) {
+    KyrBaseUnknown_var element = KyrAdopt(static_cast<KyrBaseUnknown*>(new BodyEdge));
+    KyrAnnAnnotable::ScriptGeometry(element.get(), kSegment, kEdge);
+    const size_t created = KyrDbiDrwConnectorFact::Created().size();
+    EXPECT_EQ(E_UNEXPECTED, line->SetBeginingPointReference(element.get()));
+    ASSERT_EQ(created + 1, KyrDbiDrwConnectorFact::Created().size());
+    const KyrDrwConnectorCreation& creation = KyrDbiDrwConnectorFact::Created().back();
+    EXPECT_EQ(2, creation.road);
+    EXPECT_TRUE(KyrOmxAreCOMEqual(creation.geometry, element));
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{creation.connector.get()}), KyrAnnModelToolbox::DispatchedFor("DeleteSpec"));
+    KyrBaseUnknown_var read;
+    EXPECT_EQ(S_FALSE, line->ReadBeginingPointReference(read));
+    EXPECT_EQ((std::vector<std::string>{"plane detach", "plane attach"}), Subscriptions());
+    EXPECT_NE(0, KyrIDrwSubscriber_var(dimension.feature.get())->IsSubscribed());
+    // The store reports the connector that is no feature.
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwForshortenServices"},
+                                        {"BOOL IS FALSE", "", kSource}}),
+              Checks());
 }

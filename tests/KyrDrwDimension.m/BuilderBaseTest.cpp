@@ -13,6 +13,7 @@
 #include "Kyr2DAnnotationRep.h"
 #include "Kyr2DRepPolyline.h"
 #include "KyrDrwAnnotationStandIn.h"
+#include "KyrDrwStandardAnnData.h"
 #include "KyrIDrwGDT.h"
 #include "LgcAnnotationBuilder.h"
 #include "KyrGraphicPrimitive.h"
@@ -458,6 +459,7 @@ TEST_F(BuilderBaseTest, AFramePatchIsDrawnAndHandedToTheTextsWhoseValuePatchItTh
 TEST_F(BlankBackgroundSettingsTest, AStandardWithoutAnnotationDataDrawsNoText) {
     TestStandard standard = Full("No", "No");
     standard.ApplyTo(drawing);
+    KyrDrwStandardAnnData::SetAnswered(KyrAdopt(drawing.drawing->GetStandard()).get(), false);
     KyrLgcDrawing texts;
     texts.texts.emplace_back().bytes = "A";
     Build(texts, annotation.get(), 1.0f);

@@ -9,7 +9,7 @@
 #include "KyrDictionary.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrGraphicPrimitive.h"
-#include "KyrIDftAnnDataFromStd.h"
+#include "KyrDrwStandardAnnData.h"
 #include "KyrLgcDrawing.h"
 #include "TestAnnotations.h"
 #include "TestDrawing.h"
@@ -17,20 +17,6 @@
 #include "VelmoraTest.h"
 
 namespace {
-class DiameterSignData : public KyrIDftAnnDataFromStd {
-public:
-    static HRESULT status;
-    static int asked;
-    HRESULT GetAnnotationData(int identifier, KyrUnicodeString& font, KyrUnicodeString& text) override {
-        asked = identifier;
-        font = "SSS2.font";
-        text = "DIA";
-        return status;
-    }
-};
-HRESULT DiameterSignData::status = S_OK;
-int DiameterSignData::asked = 0;
-
 KyrLgcDrawnText Text(const char* bytes, float x, float y, const char* font = "SSS1    ") {
     KyrLgcDrawnText text;
     text.bytes = bytes;
@@ -60,12 +46,9 @@ protected:
     }
     // The texts of the primitives the text passes draw, with a standard and in that context.
     std::vector<KyrUnicodeString> Drawn(bool withData, Kyr2DAnnotationRep::VisuContext context) {
-        if (withData)
-            KyrDictionary::AttachFake(
-                "DrwStandard", IID_KyrIDftAnnDataFromStd,
-                [] { return static_cast<KyrBaseUnknown*>(new DiameterSignData); },
-                [](KyrBaseUnknown* object) -> void* { return dynamic_cast<KyrIDftAnnDataFromStd*>(object); }, true);
         standard.ApplyTo(drawing);
+        // Without annotation data the drawing's standard does not answer them at all.
+        if (!withData) KyrDrwStandardAnnData::SetAnswered(KyrAdopt(drawing.drawing->GetStandard()).get(), false);
         rep = new Kyr2DAnnotationRep(KyrModelIdentificator(), 0, context);
         KyrBaseUnknown* annotation = target.get();
         builder = new Kyr2DAnnotationGPBuilderAdapteur(annotation, rep, 1.0f);
@@ -77,6 +60,10 @@ protected:
         return texts;
     }
 
+    // The standard's annotation data and its diameter sign: a font and the sign's text.
+    static KyrDrwStandardAnnDataScript& Script() { return KyrDrwStandardAnnData::Script("ISO"); }
+    static KyrDrwStandardDatum& Sign() { return Script().data[DiameterSymbolStruct]; }
+
     TestDrawing drawing;
     TestAnnotations annotations{drawing};
     TestStandard standard{"ISO"};
@@ -87,10 +74,10 @@ protected:
 
 TEST_F(BuilderDatumTargetTest, TheStandardsSignReplacesTheLegacyOneForBothSuccesses) {
     for (HRESULT status : {S_OK, S_FALSE}) {
-        DiameterSignData::status = status;
-        DiameterSignData::asked = 0;
+        Sign() = {"SSS2.font", "DIA", status};
+        Script().asked.clear();
         EXPECT_EQ((std::vector<KyrUnicodeString>{"A", "DIA", "B"}), Drawn(true, Kyr2DAnnotationRep::Drawing));
-        EXPECT_EQ(DiameterSymbolStruct, DiameterSignData::asked);
+        EXPECT_EQ(std::vector<int>{DiameterSymbolStruct}, Script().asked);
         delete builder;
         builder = nullptr;
         rep->Destroy();
@@ -102,18 +89,18 @@ TEST_F(BuilderDatumTargetTest, AFailingAnswerOrTheLegacyContextKeepsTheLegacySig
     KyrUnicodeString legacySign;
     const char16_t sign[] = {0x2300};
     legacySign.BuildFromUCS2(sign, 1);
-    DiameterSignData::status = E_FAIL;
+    Sign() = {"SSS2.font", "DIA", E_FAIL};
     EXPECT_EQ((std::vector<KyrUnicodeString>{"A", legacySign, "B"}), Drawn(true, Kyr2DAnnotationRep::Drawing));
     delete builder;
     builder = nullptr;
     rep->Destroy();
     rep = nullptr;
-    DiameterSignData::status = S_OK;
-    DiameterSignData::asked = 0;
+    Sign() = {"SSS2.font", "DIA", S_OK};
+    Script().asked.clear();
     std::vector<KyrUnicodeString> drawn = Drawn(true, Kyr2DAnnotationRep::LegacyElement);
     ASSERT_EQ(3u, drawn.size());
     EXPECT_NE(KyrUnicodeString("DIA"), drawn[1]);
-    EXPECT_EQ(0, DiameterSignData::asked);
+    EXPECT_TRUE(Script().asked.empty());
 }
 
 TEST_F(BuilderDatumTargetTest, WithoutAnnotationDataNoTextIsDrawn) {

@@ -1,7 +1,7 @@
 // A built distance dimension drawn through its 2D visualisation: every primitive of its representation against
 // the drawn legacy element it comes from, by the drawing rule of the stand-in (Host/README.md): the extension
-// lines and the dimension line cut around the mask of the value, the blanking patch over the text block, the
-// dimension line last. In the drawing's context each line takes its colour from its own graphic parameters (alpha
+// lines and the dimension line cut around the mask of the value, the blanking patch over the text block, the value
+// text with its digits, the dimension line last. In the drawing's context each line takes its colour from its own graphic parameters (alpha
 // made opaque); the blanking patch keeps the default colour of an attribute set.
 #include <gtest/gtest.h>
 
@@ -22,8 +22,10 @@
 namespace {
 constexpr float kTolerance = 1.0e-4f;
 
-// The points of a line or polygon primitive, as x, y pairs.
+// The points of a line or polygon primitive, as x, y pairs; a text's anchor.
 std::vector<float> Points(KyrGraphicPrimitive* primitive) {
+    if (auto* text = dynamic_cast<Kyr2DGeometricTextGP*>(primitive))
+        return {text->GetAnchor().GetX(), text->GetAnchor().GetY()};
     if (auto* line = dynamic_cast<Kyr2DLineGP*>(primitive))
         return std::vector<float>(line->GetPoints(), line->GetPoints() + 2 * line->GetPointCount());
     if (auto* polygon = dynamic_cast<Kyr2DPolygonGP*>(primitive))
@@ -31,12 +33,14 @@ std::vector<float> Points(KyrGraphicPrimitive* primitive) {
     return {};
 }
 
-// What one primitive must be: its class, the kind its identifier decodes to, its points and its colour.
+// What one primitive must be: its class, the kind its identifier decodes to, its points and its colour; a text
+// also its characters.
 struct Expected {
     const char* kind;
     int selection;
     std::vector<float> points;
     uint32_t colour;
+    const char* text = nullptr;
 };
 
 void ExpectPrimitives(Kyr2DAnnotationRep& drawn, const std::vector<Expected>& expected) {
@@ -52,6 +56,11 @@ void ExpectPrimitives(Kyr2DAnnotationRep& drawn, const std::vector<Expected>& ex
         KyrGraphicAttributeSet set;
         drawn.GetAttribut(k, set);
         EXPECT_EQ(e.colour, set.GetColor()) << k;
+        if (e.text) {
+            auto* text = dynamic_cast<Kyr2DGeometricTextGP*>(primitive);
+            ASSERT_NE(nullptr, text) << k;
+            EXPECT_EQ(e.text, text->GetText().str()) << k;
+        }
     }
 }
 
@@ -63,6 +72,12 @@ float F(double v) {
 std::vector<float> Corners(const KyrLgcPoint box[4]) {
     return {F(box[0][0]), F(box[0][1]), F(box[1][0]), F(box[1][1]),
             F(box[2][0]), F(box[2][1]), F(box[3][0]), F(box[3][1])};
+}
+
+// The anchor of the value text: the lower-left corner of its box (the legacy element places the text at the
+// box's left-middle point, which the text is drawn from, half its height lower).
+std::vector<float> Anchor(const KyrLgcPoint box[4]) {
+    return {F(box[0][0]), F(box[0][1])};
 }
 
 // The mask of the value: its box grown by a quarter of its height on every side.
@@ -107,6 +122,8 @@ protected:
     }
     // The colour of a blanking patch: it is added with a fresh attribute set, only its priority given.
     const uint32_t patchColour = KyrGraphicAttributeSet().GetColor();
+    // The value's text colour: the dress-up's black, made opaque.
+    const uint32_t textColour = 0x000000FFu;
 };
 
 TEST_F(DimensionDrawnEndToEnd, EveryPrimitiveFollowsItsLegacyElement) {
@@ -136,6 +153,8 @@ TEST_F(DimensionDrawnEndToEnd, EveryPrimitiveFollowsItsLegacyElement) {
          Opaque(kExtensionLineColour)},
         // The blanking patch over the text block, at the blanking type.
         {"Kyr2DPolygonGP", 1, Corners(box), patchColour},
+        // The value text at its box, in the value's colour (black, opaque).
+        {"Kyr2DGeometricTextGP", 1, Anchor(box), textColour, "50"},
         // The value sits on the dimension line: the line is cut at the mask.
         {"Kyr2DLineGP",
          2,
@@ -173,6 +192,8 @@ TEST_F(DimensionDrawnEndToEnd, AHundredLongDistanceOnItsMeasuredPoints) {
 
     const std::vector<Expected> expected = {
         {"Kyr2DPolygonGP", 1, Corners(box), patchColour},
+        // The value text at its box, in the value's colour (black, opaque).
+        {"Kyr2DGeometricTextGP", 1, Anchor(box), textColour, "100"},
         {"Kyr2DLineGP",
          2,
          {mask.right, F(element.lineA[1]), F(element.lineB[0]), F(element.lineB[1])},
@@ -220,6 +241,8 @@ TEST_F(DimensionDrawnEndToEnd, AHundredLongDistanceWithItsValuePlacedAboveIt) {
          {F(second.first[0]), F(second.first[1]), F(second.end[0]), F(second.end[1])},
          Opaque(kExtensionLineColour)},
         {"Kyr2DPolygonGP", 1, Corners(box), patchColour},
+        // The value text at its box, in the value's colour (black, opaque).
+        {"Kyr2DGeometricTextGP", 1, Anchor(box), textColour, "100"},
         {"Kyr2DLineGP",
          2,
          {F(element.lineA[0]), F(element.lineA[1]), F(element.lineB[0]), F(element.lineB[1])},

@@ -250,3 +250,46 @@ TEST_F(DimensionMarkersTest, OnAnArcTheTailIsWithinTheReferenceAngleAfterAHalfTu
     }
 }
 }  // namespace
+
+namespace {
+// Where the markers stand: at the drawn symbols in their order, except under representations 2 and 3 where the
+// first marker is the symbol nearer the first extension-line point (0, -20) and the second the farther one, the
+// second symbol on a tie; a type-12 dimension keeps the drawn order under every representation. With more than one
+// symbol, representations 2 and 3 show one marker less.
+TEST_F(DimensionMarkersTest, MarkerPositionsFollowTheRepresentationAndTheType) {
+    struct Row {
+        const char* name;
+        int representation, type;
+        std::vector<double> symbols;  // tips along y = 0
+        std::vector<double> markers;
+    };
+    const Row rows[] = {
+        {"drawn order", 1, 0, {100.0, 0.0}, {100.0, 0.0}},
+        {"representation 2, nearer first", 2, 0, {100.0, 0.0, 50.0}, {0.0, 100.0}},
+        {"representation 3, nearer first", 3, 0, {100.0, 0.0, 50.0}, {0.0, 100.0}},
+        {"already nearer first", 2, 0, {0.0, 100.0, 50.0}, {0.0, 100.0}},
+        {"one marker of two symbols", 3, 0, {100.0, 0.0}, {0.0}},
+        {"a tie gives the second symbol", 2, 0, {100.0, -100.0, 50.0}, {-100.0, -100.0}},
+        {"type 12 under representation 2", 2, 12, {100.0, 0.0, 50.0}, {100.0, 0.0}},
+        {"type 12 under representation 3", 3, 12, {100.0, 0.0}, {100.0}},
+        {"type 12 under representation 1", 1, 12, {100.0, 0.0}, {100.0, 0.0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<KyrLgcGraphicSymbol> symbols;
+        for (double x : row.symbols) symbols.push_back(Arrow(x, 1.0));
+        Draw(symbols);
+        SetDimType(row.type);
+        Line()->SetRepresentation(row.representation);
+        ASSERT_EQ(S_OK, List());
+        ASSERT_EQ(row.markers.size(), markers.size());
+        for (size_t i = 0; i < markers.size(); ++i) {
+            double position[2] = {-7.0, -7.0};
+            EXPECT_EQ(S_OK, markers[i]->GetPosition(position));
+            EXPECT_EQ(row.markers[i], position[0]) << "marker " << i + 1;
+            EXPECT_EQ(0.0, position[1]) << "marker " << i + 1;
+        }
+    }
+    EXPECT_TRUE(Checks().empty());
+}
+}  // namespace

@@ -6,6 +6,8 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrDictionary.h"
 #include "KyrDrwFontList.h"
+#include "KyrDrwStandardAnnData.h"
+#include "KyrIDrwStandard.h"
 #include "KyrIDftAnnDataFromStd.h"
 #include "KyrIDftElementWithStandard.h"
 #include "KyrIDftStandard.h"
@@ -18,31 +20,6 @@
 namespace {
 constexpr HRESULT kMixed = 0x00040202;
 constexpr HRESULT kListed = 0x00040201;
-
-// A standard's annotation data: two named frame types and three symbols.
-class TestFrameAndSymbolData : public KyrIDftAnnDataFromStd {
-public:
-    HRESULT GetAnnotationData(int, KyrUnicodeString&, KyrUnicodeString&) override { return kListed; }
-    HRESULT GetFrameNameFromType(int type, KyrUnicodeString& name) override {
-        auto found = Names().find(type);
-        name = found == Names().end() ? KyrUnicodeString() : KyrUnicodeString(found->second.c_str());
-        return S_OK;
-    }
-    HRESULT GetFrameTypeFromName(const KyrUnicodeString& name, int& type) override {
-        type = 255;
-        for (const auto& [known, text] : Names())
-            if (name == KyrUnicodeString(text.c_str())) type = known;
-        return S_OK;
-    }
-    HRESULT GetSymbolNames(KyrListValKyrUnicodeString& names) override {
-        for (const char* symbol : {"Diameter", "Square", "Depth"}) names.Append(symbol);
-        return S_OK;
-    }
-    static const std::map<int, std::string>& Names() {
-        static const std::map<int, std::string> names = {{56, "Fixed_Hexagon"}, {54, "Fixed_Circle"}, {3, "Box"}};
-        return names;
-    }
-};
 
 // The dimension answers the standard of its drawing.
 class TestDimensionWithStandard : public KyrIDftElementWithStandard {
@@ -59,11 +36,17 @@ public:
 
 class DimensionTextPropertiesStandard : public DimensionTextProperties {
 protected:
+    KyrBaseUnknown_var Standard() const { return KyrAnnModelToolbox::GetStandard(dimension.feature.get()); }
+    // The standard's annotation data names three frame types and three symbols; the dimension answers its
+    // drawing's standard.
     void GiveStandardData() const {
-        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                            "DrwStandard", IID_KyrIDftAnnDataFromStd,
-                            [] { return static_cast<KyrBaseUnknown*>(new TestFrameAndSymbolData); },
-                            &KyrCastTo<KyrIDftAnnDataFromStd, TestFrameAndSymbolData>));
+        KyrIDrwStandard_var standard(Standard().get());
+        ASSERT_TRUE(standard);
+        KyrUnicodeString name;
+        standard->GetName(name);
+        KyrDrwStandardAnnDataScript& script = KyrDrwStandardAnnData::Script(name.ConvertToChar());
+        script.frames = {{"Fixed_Hexagon", 56}, {"Fixed_Circle", 54}, {"Box", 3}};
+        script.symbols = {"Diameter", "Square", "Depth"};
         ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
                             "DrwDimension", IID_KyrIDftElementWithStandard,
                             [] { return static_cast<KyrBaseUnknown*>(new TestDimensionWithStandard); },
@@ -74,10 +57,12 @@ protected:
 TEST_F(DimensionTextPropertiesStandard, FrameNamesComeFromTheStandard) {
     KyrListValKyrUnicodeString names;
     names.Append("stale");
-    // Without the standard's data: a failed check, nothing listed.
+    // A standard that gives no annotation data: a failed check, nothing listed.
+    KyrDrwStandardAnnData::SetAnswered(Standard().get(), false);
     EXPECT_EQ(E_UNEXPECTED, properties->GetOrderedSupportedFrameNames(names));
     EXPECT_EQ(0, names.Size());
     EXPECT_EQ(1u, Checks().size());
+    KyrDrwStandardAnnData::SetAnswered(Standard().get(), true);
 
     ASSERT_NO_FATAL_FAILURE(GiveStandardData());
     EXPECT_EQ(kListed, properties->GetOrderedSupportedFrameNames(names));

@@ -4,6 +4,7 @@
 // refresh context choosing the build.
 #include <cmath>
 
+#include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimFrame.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
@@ -215,4 +216,23 @@ TEST_F(DimensionTextProperties, TheRefreshContextChoosesTheBuild) {
     model->builds.clear();
     for (int context : {1, 2, 0, 5}) EXPECT_EQ(S_OK, properties->Refresh(context));
     EXPECT_EQ((std::vector<int>{22, 10, 20, 20}), model->builds);
+}
+
+// The text box is the dimension's annotation component's: a frame until another display is set, kept as set.
+TEST_F(DimensionTextProperties, TheTextBoxDisplayIsTheAnnotationComponents) {
+    KyrIDrwAnnotationComponent_var component(dimension.feature.get());
+    ASSERT_TRUE(component);
+    KyrDftTextBoxDisplay display = KyrDftTextBoxNone;
+    EXPECT_EQ(S_OK, properties->GetTextBoxDisplay(display));
+    EXPECT_EQ(KyrDftTextBoxFrame, display);
+    for (KyrDftTextBoxDisplay set : {KyrDftTextBoxFill, KyrDftTextBoxNone, KyrDftTextBoxFrame}) {
+        SCOPED_TRACE(static_cast<int>(set));
+        EXPECT_EQ(S_OK, properties->SetTextBoxDisplay(set));
+        display = static_cast<KyrDftTextBoxDisplay>(-1);
+        EXPECT_EQ(S_OK, component->GetTextBoxDisplay(display));
+        EXPECT_EQ(set, display);
+        display = static_cast<KyrDftTextBoxDisplay>(-1);
+        EXPECT_EQ(S_OK, properties->GetTextBoxDisplay(display));
+        EXPECT_EQ(set, display);
+    }
 }

@@ -15,7 +15,7 @@
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrIDrwDimFrame.h"
 #include "KyrDictionary.h"
-#include "KyrIDftAnnDataFromStd.h"
+#include "KyrDrwStandardAnnData.h"
 #include "KyrIDftDimChamfer.h"
 #include "KyrIDrwDimFormat.h"
 #include "KyrIDrwDimText.h"
@@ -295,38 +295,17 @@ TEST_F(LegacyBridgeCurrentState, FramesAndScoringFollowTheirCodes) {
 }  // namespace
 
 namespace {
-// The prefixes the standard draws from the legacy symbol font ("<DIAMETER>", "<THREADPREFIX>": U+00D8) and one
-// it draws with a font of its own ("<OWN>": "x" of "Sym.pfb"; "<HELIO>": "h" of "Helio").
-class ScriptedPrefixData : public KyrIDftAnnDataFromStd {
-public:
-    HRESULT GetAnnotationData(int, KyrUnicodeString&, KyrUnicodeString&) override { return E_NOTIMPL; }
-    HRESULT GetPrefixData(const KyrUnicodeString& prefix, KyrUnicodeString& font, KyrUnicodeString& symbol) override {
-        if (prefix == KyrUnicodeString("<DIAMETER>") || prefix == KyrUnicodeString("<THREADPREFIX>")) {
-            symbol = "\xC3\x98";
-            return 0x00040201;
-        }
-        if (prefix == KyrUnicodeString("<HELIO>")) {
-            font = "Helio";
-            symbol = "h";
-            return S_OK;
-        }
-        if (prefix == KyrUnicodeString("<OWN>")) {
-            font = "Sym.pfb";
-            symbol = "xy";
-            return S_OK;
-        }
-        return E_FAIL;
-    }
-};
-
 class LegacyBridgePrefixes : public LegacyBridgeCurrentState {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LegacyBridgeCurrentState::SetUp());
-        KyrDictionary::AttachFake(
-            "DrwStandard", IID_KyrIDftAnnDataFromStd,
-            [] { return static_cast<KyrBaseUnknown*>(new ScriptedPrefixData); },
-            [](KyrBaseUnknown* object) -> void* { return dynamic_cast<KyrIDftAnnDataFromStd*>(object); });
+        // The prefixes the standard draws from the legacy symbol font ("<DIAMETER>", "<THREADPREFIX>": U+00D8)
+        // and one it draws with a font of its own ("<OWN>": "x" of "Sym.pfb"; "<HELIO>": "h" of "Helio").
+        KyrDrwStandardAnnDataScript& script = KyrDrwStandardAnnData::Script("ISO");
+        script.prefixes["<DIAMETER>"] = {"", "\xC3\x98", 0x00040201};
+        script.prefixes["<THREADPREFIX>"] = {"", "\xC3\x98", 0x00040201};
+        script.prefixes["<HELIO>"] = {"Helio", "h", S_OK};
+        script.prefixes["<OWN>"] = {"Sym.pfb", "xy", S_OK};
         TestStandard("ISO").ApplyTo(drawing);
     }
 };

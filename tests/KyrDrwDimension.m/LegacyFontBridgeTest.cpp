@@ -8,7 +8,7 @@
 #include "DistanceDimension.h"
 #include "KyrDictionary.h"
 #include "KyrDrwFontBridgeZeoLgc.h"
-#include "KyrIDftAnnDataFromStd.h"
+#include "KyrDrwStandardAnnData.h"
 #include "KyrIDrwMappingTable.h"
 #include "KyrIDrwDimDressUp.h"
 #include "KyrIDrwDimText.h"
@@ -38,20 +38,6 @@ public:
     void LiftLimit() override {}
 };
 
-// The standard's font data: "<THREADPREFIX>" and "<SYM>" map to the symbol font, "Known" to "Mapped".
-class ScriptedFontData : public KyrIDftAnnDataFromStd {
-public:
-    HRESULT GetAnnotationData(int, KyrUnicodeString&, KyrUnicodeString&) override { return E_NOTIMPL; }
-    HRESULT GetFontData(const KyrUnicodeString& font, KyrUnicodeString& mapped) override {
-        if (font == KyrUnicodeString("<THREADPREFIX>") || font == KyrUnicodeString("<SYM>")) return 0x40201;
-        if (font == KyrUnicodeString("Known")) {
-            mapped = "Mapped";
-            return S_OK;
-        }
-        return E_FAIL;
-    }
-};
-
 class LegacyFontBridge : public LegacyBridgeFixture {
 protected:
     void SetUp() override {
@@ -60,10 +46,11 @@ protected:
                             "LgcAnndCont", IID_KyrIDrwMappingTable,
                             [] { return static_cast<KyrBaseUnknown*>(new NamingMappingTable); },
                             &KyrCastTo<KyrIDrwMappingTable, NamingMappingTable>, true));
-        KyrDictionary::AttachFake(
-            "DrwStandard", IID_KyrIDftAnnDataFromStd,
-            [] { return static_cast<KyrBaseUnknown*>(new ScriptedFontData); },
-            [](KyrBaseUnknown* object) -> void* { return dynamic_cast<KyrIDftAnnDataFromStd*>(object); });
+        // The standard's font data: "<THREADPREFIX>" and "<SYM>" map to the symbol font, "Known" to "Mapped".
+        KyrDrwStandardAnnDataScript& script = KyrDrwStandardAnnData::Script("ISO");
+        script.fonts["<THREADPREFIX>"] = {"", "", 0x40201};
+        script.fonts["<SYM>"] = {"", "", 0x40201};
+        script.fonts["Known"] = {"Mapped", "", S_OK};
         TestStandard("ISO").ApplyTo(drawing);
         feature = dimension.feature;
     }

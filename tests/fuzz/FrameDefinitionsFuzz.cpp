@@ -13,15 +13,15 @@
 #include "KyrIDrwStandard.h"
 #include "TestDrawing.h"
 #include "TestStandard.h"
-#include "contracts/TestStandardAnnData.h"
+#include "KyrDrwStandardAnnData.h"
 
 namespace {
 // Frames of a standard's script from the input: count, then per frame a name, a type, a second integer, six
 // doubles and whether its data read fails.
-void TakeFrames(FuzzInput& input, TestStandardAnnDataScript& script) {
+void TakeFrames(FuzzInput& input, KyrDrwStandardAnnDataScript& script) {
     const int count = input.Take<uint8_t>() % 12;
     for (int i = 0; i < count; ++i) {
-        TestFrameScript frame;
+        KyrDrwStandardFrame frame;
         // A name reaches the host as a text, which ends at its first zero byte.
         frame.name = input.Piece().c_str();
         const uint8_t typeByte = input.Take<uint8_t>();
@@ -38,11 +38,11 @@ void TakeFrames(FuzzInput& input, TestStandardAnnDataScript& script) {
 }
 
 // What the standard's script lets a loading keep: the first readable frame of each name.
-std::set<std::string> Loadable(const TestStandardAnnDataScript& script) {
+std::set<std::string> Loadable(const KyrDrwStandardAnnDataScript& script) {
     std::set<std::string> names;
     if (FAILED(script.frameListStatus)) return names;
     std::set<std::string> seen;
-    for (const TestFrameScript& frame : script.frames) {
+    for (const KyrDrwStandardFrame& frame : script.frames) {
         // The data query answers the first frame of a name.
         if (!seen.insert(frame.name).second) continue;
         if (SUCCEEDED(frame.status)) names.insert(frame.name);
@@ -50,7 +50,7 @@ std::set<std::string> Loadable(const TestStandardAnnDataScript& script) {
     return names;
 }
 
-void CheckDictionary(const KyrDftFrameDictionary& dictionary, const TestStandardAnnDataScript& script) {
+void CheckDictionary(const KyrDftFrameDictionary& dictionary, const KyrDrwStandardAnnDataScript& script) {
     const std::set<std::string> expected = Loadable(script);
     FUZZ_REQUIRE(dictionary.Size() == static_cast<int>(expected.size()));
     for (int i = 1; i <= dictionary.Size(); ++i) {
@@ -67,13 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KyrHostSession session;
     {
         FuzzInput input(data, size);
-        TestStandardAnnData::Attach();
         KyrDrwAnnotationStandIn::Attach("FuzzFramedText", KyrStandInAnnotation | KyrStandInTextProperties);
         TestDrawing drawing("Fuzz");
         TestStandard("ISO").ApplyTo(drawing);
         KyrIDftAnnDataFromStd_var data(KyrAdopt(drawing.drawing->GetStandard()).get());
         FUZZ_REQUIRE(data);
-        TestStandardAnnDataScript previousScript, nextScript;
+        KyrDrwStandardAnnDataScript previousScript, nextScript;
         TakeFrames(input, previousScript);
         TakeFrames(input, nextScript);
 
@@ -81,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrDrwAnnotationBehaviour& record = KyrDrwAnnotationStandIn::Of(text.get());
         KyrIDrwAnnotation_var annotation(text.get());
         KyrDftFrameDictionary previous, next;
-        TestStandardAnnData::Of("ISO") = previousScript;
+        KyrDrwStandardAnnData::Script("ISO") = previousScript;
         LoadFrameDefinitions(data, previous);
-        TestStandardAnnData::Of("ISO") = nextScript;
+        KyrDrwStandardAnnData::Script("ISO") = nextScript;
         LoadFrameDefinitions(data, next);
         CheckDictionary(previous, previousScript);
         CheckDictionary(next, nextScript);

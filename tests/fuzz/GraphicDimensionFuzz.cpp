@@ -2,8 +2,9 @@
 // points), line elements (kinds and forms), other elements, and sub-texts of any type, bytes and answered length,
 // read through the graphic dimension, the value end of the graphic services and the routines' statuses. Sub-texts
 // come back terminated and within the bytes read, a failed read leaves the record as it was, every read context
-// opened is closed again, the value end is a drawn point, (0, 0) or untouched, and the end markers (at most two)
-// stand at drawn symbols with an orientation of -1, 0 or 1.
+// opened is closed again, the value end is a drawn point, (0, 0) or untouched, and the end markers (at most two,
+// under any representation of the line and for a type-12 dimension) stand at drawn symbols with an orientation of
+// -1, 0 or 1.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,10 +16,13 @@
 #include "FuzzSession.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimDimensionGraphicServices.h"
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwDimMarkerServices.h"
 #include "KyrIAnnMarker.h"
 #include "KyrIAnnMarkers.h"
 #include "KyrIDftGraphicDimension.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrLgcElement.h"
 #include "KyrLgcGraphicRoutines.h"
@@ -137,7 +141,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                                        end);
         FUZZ_REQUIRE(std::isfinite(end.GetX()) && std::isfinite(end.GetY()));
         FUZZ_REQUIRE(Drawn(end, graphic));
-        // The end markers: at most two, never more than the symbols drawn, each at a drawn symbol's tip.
+        // The end markers: at most two, never more than the symbols drawn, each at a drawn symbol's tip, whatever
+        // the line's representation (1 to 3 when the input gives one) and for a dimension of type 12.
+        const uint8_t layout = input.Take<uint8_t>();
+        KyrIDrwDimDimension_var object(dimension.feature.get());
+        FUZZ_REQUIRE(object);
+        if (layout & 3) object->GetDimensionLine()->SetRepresentation(layout & 3);
+        if (layout & 4) {
+            dimension.dimensionEarly->SelectBlock("DimInst");
+            dimension.dimensionEarly->SetInt(12, DimensionInstanceBlock.DimType().SlotIndex);
+        }
         KyrIAnnMarkers_var listing(dimension.feature.get());
         FUZZ_REQUIRE(listing);
         KyrRawCollPV markers;

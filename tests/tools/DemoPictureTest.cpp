@@ -135,8 +135,9 @@ TEST_F(DemoPictureTest, ThePictureHoldsWhatTheDimensionDrawsKindByKind) {
 
 // What the picture of the distance shows, row by row against the legacy element the demonstration links: each
 // extension line from its start on the measured point to its end beyond the dimension line, the blanking patch
-// on the corners of the value's text box, the dimension line between its two ends; an empty picture fails.
-TEST_F(DemoPictureTest, ThePictureShowsTheLinesAndThePatchOfTheLegacyElement) {
+// on the corners of the value's text box, the value's digits standing on the box's lower-left corner, the
+// dimension line between its two ends; an empty picture fails.
+TEST_F(DemoPictureTest, ThePictureShowsTheLinesThePatchAndTheValueOfTheLegacyElement) {
     TestDrawing drawing("Picture");
     TestDimension dimension = DrawnDimension::MakeDistance(drawing);
     ASSERT_TRUE(dimension.feature);
@@ -154,7 +155,8 @@ TEST_F(DemoPictureTest, ThePictureShowsTheLinesAndThePatchOfTheLegacyElement) {
     struct Row {
         const char* what;
         const char* name;
-        std::vector<double> points;
+        std::vector<double> points;  // a text: its anchor
+        const char* text = nullptr;
     };
     const std::vector<Row> expected = {
         {"first extension line", "polyline", {first.first[0], first.first[1], first.end[0], first.end[1]}},
@@ -162,6 +164,7 @@ TEST_F(DemoPictureTest, ThePictureShowsTheLinesAndThePatchOfTheLegacyElement) {
         {"blanking patch",
          "polygon",
          {box[0][0], box[0][1], box[1][0], box[1][1], box[2][0], box[2][1], box[3][0], box[3][1]}},
+        {"value", "text", {box[0][0], box[0][1]}, "100"},
         {"dimension line", "polyline", {element->lineA[0], element->lineA[1], element->lineB[0], element->lineB[1]}},
     };
 
@@ -177,13 +180,20 @@ TEST_F(DemoPictureTest, ThePictureShowsTheLinesAndThePatchOfTheLegacyElement) {
         SCOPED_TRACE(e.what);
         const XmlElement& written = *svg->children[row];
         EXPECT_EQ(e.name, written.name);
-        const std::vector<double> points = PointsOf(written);
+        const std::vector<double> points =
+            e.text ? std::vector<double>{std::stod(written.Attribute("x")), -std::stod(written.Attribute("y"))}
+                   : PointsOf(written);
+        if (e.text) {
+            EXPECT_EQ(e.text, written.text);
+        }
         ASSERT_EQ(e.points.size(), points.size());
         for (size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(e.points[i], points[i], 1e-4) << i;
     }
     // The patch is white, behind the value's text; the lines are drawn.
     EXPECT_EQ("#ffffff", svg->children[2]->Attribute("fill"));
-    for (size_t row : {0u, 1u, 3u}) EXPECT_EQ("none", svg->children[row]->Attribute("fill")) << row;
+    for (size_t row : {0u, 1u, 4u}) EXPECT_EQ("none", svg->children[row]->Attribute("fill")) << row;
+    // The value is drawn over the patch, in black.
+    EXPECT_EQ("#000000", svg->children[3]->Attribute("fill"));
 }
 
 TEST_F(DemoPictureTest, AMissingOrUnwritableFileIsRefused) {
