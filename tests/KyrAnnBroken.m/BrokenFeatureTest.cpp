@@ -88,6 +88,33 @@ TEST_F(BrokenFeature, TheStoredTypeReadsAsKindAndMirroredFlag) {
     EXPECT_TRUE(Checks().empty());
 }
 
+TEST_F(BrokenFeature, AStoredTypeWhoseTensDoNotFitTheFlagHoldsNoFlag) {
+    struct Case {
+        int stored;
+        HRESULT answer;
+        unsigned char mirrored;
+    };
+    const Case cases[] = {
+        {-13, E_FAIL, 0},   {-10, E_FAIL, 0},    {-19, E_FAIL, 0}, {-2147483647 - 1, E_FAIL, 0},
+        {-9, S_OK, 0},      {-1, S_OK, 0},       {2559, S_OK, 255}, {2560, E_FAIL, 0},
+        {2147483647, E_FAIL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ClearChecks();
+        StoreType(c.stored);
+        unsigned char mirrored = 9;
+        EXPECT_EQ(c.answer, broken->GetMirrorFlag(mirrored));
+        EXPECT_EQ(c.mirrored, mirrored);
+        EXPECT_EQ(c.stored, StoredType());
+        const std::vector<CheckReport> expected =
+            c.answer == E_FAIL
+                ? std::vector<CheckReport>{{"BOOL IS FALSE", "Stored type holds no mirrored flag", kSource}}
+                : std::vector<CheckReport>{};
+        EXPECT_EQ(expected, Checks());
+    }
+}
+
 TEST_F(BrokenFeature, WithoutStoredValuesTheReadsSaySo) {
     int kind = -1;
     unsigned char mirrored = 9;
@@ -172,18 +199,13 @@ TEST_F(BrokenFeature, ANegativeStoredTypeIsNotMarkedAsMirrored) {
         ClearChecks();
         StoreType(stored);
         int kindBefore = 0;
-        unsigned char mirroredBefore = 0;
         ASSERT_EQ(S_OK, broken->GetBrokenType(kindBefore));
-        ASSERT_EQ(S_OK, broken->GetMirrorFlag(mirroredBefore));
         // A mirroring transformation: the placement is taken, the failed mark is answered, the type kept.
         EXPECT_EQ(E_FAIL, explode->EquivMove(Transformation(1, 0, 0, -1, 2, 3)));
         EXPECT_EQ(stored, StoredType());
         int kind = 0;
-        unsigned char mirrored = 0;
         EXPECT_EQ(S_OK, broken->GetBrokenType(kind));
-        EXPECT_EQ(S_OK, broken->GetMirrorFlag(mirrored));
         EXPECT_EQ(kindBefore, kind);
-        EXPECT_EQ(mirroredBefore, mirrored);
         Placement p = Read();
         EXPECT_EQ(2.0, p.x);
         EXPECT_EQ(3.0, p.y);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "KyrAnnDescription.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrI2DWFGeometry.h"
@@ -102,6 +106,49 @@ TEST_F(DimensionBuildEndToEnd, EveryBuildModeAndTheFeatureLinkOneElementOnTheDim
     }
     dimension.feature->Build();
     ExpectBuilt("the feature's build");
+}
+
+// Stored points that are not finite (a line height, an extension-line end, the line's third point) make no
+// dimension in the modes that take the stored points: the build fails as when its points step does, every stored
+// real of "DimMath" (the points and the value) stays as it was, and the element linked before stays linked.
+TEST_F(DimensionBuildEndToEnd, StoredPointsThatAreNotFiniteBuildNothingAndWriteNothing) {
+    // Every stored real of "DimMath", bit for bit.
+    auto stored = [&] {
+        std::vector<uint64_t> bits;
+        dimension.linesEarly->SelectBlock("DimMath");
+        for (int slot = 1; slot <= DimMathBlock.GetNbDoubles(); ++slot) {
+            const double read = dimension.linesEarly->GetDouble(slot);
+            uint64_t word = 0;
+            std::memcpy(&word, &read, sizeof word);
+            bits.push_back(word);
+        }
+        return bits;
+    };
+    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        for (const int which : {0, 1, 2}) {
+            for (const int mode : {5, 20, 22}) {
+                SCOPED_TRACE(std::to_string(bad) + " in point set " + std::to_string(which) + ", mode " +
+                             std::to_string(mode));
+                ASSERT_EQ(0, model->Build(10));
+                KyrILgcDimension_var before = Linked();
+                ASSERT_TRUE(before);
+                double d1[2] = {0, 5}, d2[2] = {50, 5}, d3[2] = {25, 5};
+                double e1[2] = {0, -10}, e2[2] = {50, -10}, ec[2] = {25, -10};
+                if (which == 0) d1[1] = d2[1] = d3[1] = bad;
+                if (which == 1) e1[0] = bad;
+                if (which == 2) d3[0] = bad;
+                object->GetDimensionLine()->SetPoints(d1, d2, d3);
+                object->GetExtensionLine()->SetPoints(e1, e2, ec);
+                const std::vector<uint64_t> written = stored();
+                EXPECT_EQ(1, model->Build(mode));
+                EXPECT_EQ(written, stored());
+                EXPECT_TRUE(ImpossibleUpdate());
+                EXPECT_EQ(before.get(), Linked().get());
+                EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel()));
+                KyrDrwDimBuildToolbox::UnsetImpossibleUpdateColor(dimension.feature.get());
+            }
+        }
+    }
 }
 
 // The legacy bridge prepares the drawing's legacy standard before the element is made, which makes the

@@ -1,9 +1,9 @@
 // What an annotation break reads of its own stored values: its type (any integer, or none) as kind and mirrored
 // flag, its visual scale (any double, infinities and not-a-number included, or none) and its context property
 // (any short, or none). Statuses are those of each read's set, outputs are written as the status says, a type from
-// 0 on splits into a kind of 0..9 and the tens above it, and a context outside 0 and 1 is reported once and reads
-// 0; a mirroring transformation marks it mirrored when its type holds a kind, and is refused otherwise. The break
-// is removed after the input.
+// 0 on splits into a kind of 0..9 and the tens above it, a type whose tens do not fit the flag is reported and
+// reads no flag, and a context outside 0 and 1 is reported once and reads 0; a mirroring transformation marks it
+// mirrored when its type holds a kind, and is refused otherwise. The break is removed after the input.
 #include <cstring>
 
 #include "FuzzCheck.h"
@@ -49,11 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     unsigned char mirrored = 99;
     const HRESULT kindStatus = broken->GetBrokenType(kind);
     const HRESULT mirrorStatus = broken->GetMirrorFlag(mirrored);
-    FUZZ_REQUIRE(kindStatus == (typed ? S_OK : E_FAIL) && mirrorStatus == kindStatus);
-    if (!typed) FUZZ_REQUIRE(kind == -77 && mirrored == 0);
-    if (typed && type >= 0)
-        FUZZ_REQUIRE(kind >= 0 && kind <= 9 && 10LL * (type / 10) + kind == type &&
-                     mirrored == static_cast<unsigned char>(type / 10));
+    // The flag is the type's tens where they fit an octet; a type whose tens do not is reported once and read 0.
+    const bool flagged = typed && type / 10 >= 0 && type / 10 <= 255;
+    FUZZ_REQUIRE(kindStatus == (typed ? S_OK : E_FAIL));
+    FUZZ_REQUIRE(mirrorStatus == (flagged ? S_OK : E_FAIL));
+    FUZZ_REQUIRE(mirrored == (flagged ? type / 10 : 0));
+    FUZZ_REQUIRE(KyrCheckJournal().size() == (typed && !flagged ? 1u : 0u));
+    if (typed && !flagged) FUZZ_REQUIRE(KyrCheckJournal()[0].kind == "BOOL IS FALSE");
+    if (!typed) FUZZ_REQUIRE(kind == -77);
+    if (typed && type >= 0) FUZZ_REQUIRE(kind >= 0 && kind <= 9 && 10LL * (type / 10) + kind == type);
+    KyrCheckJournalClear();
 
     double scale = -7.0;
     const HRESULT scaleStatus = broken->GetVisualScale(scale);

@@ -2,8 +2,8 @@
 // height of any doubles, then any number of its early slots (every block of the three early objects, integers,
 // reals, octets and texts, at any slot a block has) overwritten with arbitrary values, and a build in any mode,
 // by the model or by the feature. The build answers 0, 1 or a failure; a real slot that held a finite value (or
-// none) holds a finite value after the build whenever every stored real and measured point was finite; the
-// dimension keeps at most one legacy element.
+// none) holds a finite value after the build, whatever the stored reals and measured points were; the dimension
+// keeps at most one legacy element.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -76,13 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
     FUZZ_REQUIRE(object && model);
     DistanceLayout layout;
-    bool finite = true;
     if (flags & 2) {
         double read[5];
-        for (double& value : read) {
-            value = input.Take<double>();
-            finite = finite && std::isfinite(value);
-        }
+        for (double& value : read) value = input.Take<double>();
         layout.first = KyrMathPoint2D(read[0], read[1]);
         layout.second = KyrMathPoint2D(read[2], read[3]);
         layout.lineY = read[4];
@@ -103,11 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (slot <= block.table->GetNbIntegers()) early->SetInt(input.Take<int32_t>(), slot);
                 break;
             case 1:
-                if (slot <= block.table->GetNbDoubles()) {
-                    const double value = input.Take<double>();
-                    finite = finite && std::isfinite(value);
-                    early->SetDouble(value, slot);
-                }
+                if (slot <= block.table->GetNbDoubles()) early->SetDouble(input.Take<double>(), slot);
                 break;
             case 2:
                 if (slot <= block.table->GetNbOctets()) early->SetOctet(input.Take<uint8_t>(), slot);
@@ -129,10 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::vector<int> after = Reals(dimension);
     FUZZ_REQUIRE(before.size() == after.size());
-    // A non-finite stored point is carried into the slots built from it: only a build from finite data is held to
-    // finite results.
-    if (finite)
-        for (size_t i = 0; i < before.size(); ++i) FUZZ_REQUIRE(before[i] == 2 || after[i] != 2);
+    // Points or values that are not finite, stored or measured, are never carried into a slot: a build from them
+    // fails before writing.
+    for (size_t i = 0; i < before.size(); ++i) FUZZ_REQUIRE(before[i] == 2 || after[i] != 2);
     FUZZ_REQUIRE(LiveDimensions(s.drawing.LegacyModel()) <= 1);
     return 0;
 }

@@ -69,8 +69,10 @@ const int kTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 22, 23, 24, 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSession();
-    KyrHostSession session;
+    TestDrawing& drawing = FuzzDrawing();
+    // Attached once: every attachment changes the session's tables and drops the interface lookups made so far.
+    static const bool attached = (AttachDimensionContracts(), true);
+    (void)attached;
     {
         FuzzInput input(data, size);
         const uint8_t choice = input.Take<uint8_t>();
@@ -79,9 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t othersPresent = input.Take<uint8_t>();
         const int type = kTypes[choice % (sizeof(kTypes) / sizeof(kTypes[0]))];
 
-        AttachDimensionContracts();
-        TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDressedDimension(drawing, type);
+        const FuzzRemovedAfter removed(dimension.feature.get());
         if (flags & 1) DimFactorySteps::CreateCumulateBlock(dimension.feature.get());
         auto style = KyrAdopt(new KyrDftStyle("Fuzz"));
         int bit = 0;

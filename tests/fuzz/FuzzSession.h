@@ -14,16 +14,20 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
-inline KyrHostSession& FuzzSession() {
-    static KyrHostSession* session = [] {
-        VelmoraEnsureRegistered();
-        return new KyrHostSession();
-    }();
+inline void FuzzClearSessionRecords() {
     KyrLgcState::Get().ClearJournal();
     KyrCheckJournalClear();
     KyrSysLogClear();
     KyrTrace::ClearSessionOutput();
     KyrDibVisuEventsToolbox::ClearRecords();
+}
+
+inline KyrHostSession& FuzzSession() {
+    static KyrHostSession* session = [] {
+        VelmoraEnsureRegistered();
+        return new KyrHostSession();
+    }();
+    FuzzClearSessionRecords();
     return *session;
 }
 
@@ -35,7 +39,8 @@ inline TestDrawing& FuzzDrawing() {
     return *drawing;
 }
 
-// Removes a feature an input made in the session's drawing when the input ends, however it ends.
+// Removes a feature an input made in the session's drawing when the input ends, however it ends; then empties
+// what the session recorded of the input's calls, so that the input frees what it made.
 class FuzzRemovedAfter {
 public:
     explicit FuzzRemovedAfter(KyrISpecObject* feature) : _feature(feature) {}
@@ -43,6 +48,8 @@ public:
     FuzzRemovedAfter& operator=(const FuzzRemovedAfter&) = delete;
     ~FuzzRemovedAfter() {
         if (_feature) _feature->remove();
+        _feature = nullptr;
+        FuzzClearSessionRecords();
     }
 
 private:

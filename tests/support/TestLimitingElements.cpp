@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ForgetRemoved.h"
 #include "CCPTestDoubles.h"
 #include "IDMPoint2D.h"
 #include "KyrHostSession.h"
@@ -77,7 +78,7 @@ HRESULT Attach() {
 }
 
 void SetCoordinates(KyrBaseUnknown* point, const KyrMathPoint2D& coordinates) {
-    if (point) KyrHostSession::State<PointFeatures>().coordinates[point->GetImpl()] = coordinates;
+    if (point) RecordForgottenWhenRemoved(KyrHostSession::State<PointFeatures>().coordinates, point->GetImpl()) = coordinates;
 }
 
 KyrBaseUnknown_var NewLoosePoint() {

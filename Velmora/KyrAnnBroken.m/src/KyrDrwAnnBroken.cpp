@@ -198,7 +198,11 @@ HRESULT KyrDrwAnnBroken::GetMirrorFlag(unsigned char& mirrored) {
     if (FAILED(type.status)) return type.status;
     mirrored = 0;
     if (!type.access->IsValuated(type.key)) return E_FAIL;
-    mirrored = static_cast<unsigned char>(type.access->GetInteger(type.key) / 10);
+    // A stored type whose tens do not fit the flag (a negative one from -10 down, or one from 2560 up) holds no
+    // flag: cut to an octet it would read as another one (255 for -13).
+    const int tens = type.access->GetInteger(type.key) / 10;
+    if (!KyrCheckBool(tens >= 0 && tens <= 255, "Stored type holds no mirrored flag")) return E_FAIL;
+    mirrored = static_cast<unsigned char>(tens);
     return S_OK;
 }
 

@@ -1,5 +1,6 @@
 // The point steps of a dimension's build: the description it starts from, the points in the build mode written
 // back into the dimension, the begin point of a foreshortened line and the relimitation of the extension lines.
+#include <cmath>
 #include <memory>
 
 #include "KyrAnn2DGeometry.h"
@@ -91,6 +92,15 @@ HRESULT PlaceBeginPoint(KyrBaseUnknown* feature, const double centre[2], double 
 }  // namespace
 
 namespace {
+// Whether every point of the description is finite.
+bool HasFinitePoints(const KyrAnnDescription& description) {
+    KyrMathPoint2D described[7];
+    description.GetPoints(described);
+    for (const KyrMathPoint2D& point : described)
+        if (!KyrDrwDimBuildShared::IsFinite(point)) return false;
+    return true;
+}
+
 // The steps of InitDescription after the description was made for the type.
 void FillDescription(KyrIDrwDimDimensionMdl* model, const KyrIDrwDimDimension_var& dimension, int type,
                      KyrAnnDescription& description, KyrDrwDimBuildServices::ReadVisibility* visibility = nullptr) {
@@ -210,6 +220,13 @@ int KyrDrwDimBuildShared::BuildDimensionPointsOfParts(
         if (KyrDrwDimServices::GetValueFromCst(dimension, description, static_cast<KyrDrwDimBuildOrigin>(mode)) != 0)
             KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.get(), 1, 1);
         working = description.GetValue();
+    }
+
+    // Points or a value computed from stored or measured values that are not finite (a not-a-number line height)
+    // make no dimension: the step fails before any of them is written into it.
+    if (!HasFinitePoints(description) || !std::isfinite(working)) {
+        KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.get(), 1, 1);
+        return 1;
     }
 
     description.Dump();

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ForgetRemoved.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrIAnnDimensionalDataSet.h"
@@ -50,11 +51,11 @@ void Attach() {
 }
 
 TestLockData& LockOf(KyrBaseUnknown* view) {
-    return State().locks[view ? view->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(State().locks, view ? view->GetImpl() : nullptr);
 }
 
 KyrListValKyrBaseUnknown_var& ComponentsOf(KyrBaseUnknown* dataSet) {
-    return State().components[dataSet ? dataSet->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(State().components, dataSet ? dataSet->GetImpl() : nullptr);
 }
 
 KyrSmartPtr<TestApplicativeConnector> NewConnector() {

@@ -1,5 +1,6 @@
 #include "contracts/TestDimConstraintDoubles.h"
 
+#include "ForgetRemoved.h"
 #include "KyrAnnDescription.h"
 #include "KyrCstModes.h"
 #include "KyrDictionary.h"
@@ -185,9 +186,9 @@ void Attach() {
     ::Attach<LifeCycleObject, RecordedRemoval>("TestDimConnector", IID_LifeCycleObject);
 }
 TestConstraintData& Of(KyrBaseUnknown* constraint) {
-    return State().constraints[constraint ? constraint->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(State().constraints, constraint ? constraint->GetImpl() : nullptr);
 }
 TestConnectorData& ConnectorOf(KyrBaseUnknown* connector) {
-    return State().connectors[connector ? connector->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(State().connectors, connector ? connector->GetImpl() : nullptr);
 }
 }  // namespace TestDimConstraint

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ForgetRemoved.h"
 #include "KyrAnnDescription.h"
 #include "KyrAnnExpert.h"
 #include "KyrAnnGeomPrivateToolBox.h"
@@ -204,6 +205,7 @@ bool Attached() {
 }
 
 TestRepresentationData& Of(KyrBaseUnknown* constraint) {
-    return KyrHostSession::State<RepresentationState>().representations[constraint ? constraint->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(KyrHostSession::State<RepresentationState>().representations,
+                                      constraint ? constraint->GetImpl() : nullptr);
 }
 }  // namespace TestDimRepresentation

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ForgetRemoved.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 #include "KyrISpecAttrAccess.h"
@@ -82,5 +83,6 @@ void TestDimSystem::AttachLineUp() {
 }
 
 TestDimSystemMembers& TestDimSystem::Of(KyrBaseUnknown* system) {
-    return KyrHostSession::State<TestDimSystemState>().systems[system ? system->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(KyrHostSession::State<TestDimSystemState>().systems,
+                                      system ? system->GetImpl() : nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ForgetRemoved.h"
 #include "KyrDictionary.h"
 #include "KyrHostSession.h"
 
@@ -135,10 +136,13 @@ void Attach() {
 }
 
 TestTextValues& Of(KyrBaseUnknown* dimension) {
-    return State().values[dimension ? dimension->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(State().values, dimension ? dimension->GetImpl() : nullptr);
 }
 
 void Withhold(KyrBaseUnknown* dimension) {
-    if (dimension) State().withheld.insert(dimension->GetImpl());
+    if (!dimension) return;
+    auto& withheld = State().withheld;
+    KyrBaseUnknown* impl = dimension->GetImpl();
+    if (withheld.insert(impl).second) ForgetWhenRemoved(&withheld, impl, [&withheld, impl] { withheld.erase(impl); });
 }
 }  // namespace TestDimTextProperties

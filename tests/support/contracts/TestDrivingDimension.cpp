@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "ForgetRemoved.h"
 #include "ConstraintDRW.h"
 #include "KyrCstModes.h"
 #include "KyrDictionary.h"
@@ -94,6 +95,7 @@ int DrivenMode(KyrBaseUnknown* dimension) {
 }
 
 TestDrivingData& Of(KyrBaseUnknown* dimension) {
-    return KyrHostSession::State<DrivingState>().dimensions[dimension ? dimension->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(KyrHostSession::State<DrivingState>().dimensions,
+                                      dimension ? dimension->GetImpl() : nullptr);
 }
 }  // namespace TestDrivingDimension

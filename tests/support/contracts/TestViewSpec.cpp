@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ForgetRemoved.h"
 #include "KyrDictionary.h"
 #include "KyrDrwView.h"
 #include "KyrHostSession.h"
@@ -118,7 +119,7 @@ void Attach() {
 }
 
 TestViewSpecData& Of(KyrBaseUnknown* view) {
-    return KyrHostSession::State<ViewSpecState>().views[view ? view->GetImpl() : nullptr];
+    return RecordForgottenWhenRemoved(KyrHostSession::State<ViewSpecState>().views, view ? view->GetImpl() : nullptr);
 }
 
 KyrDrwBreakViewStandIn& Break(KyrBaseUnknown* view, int kind) {
