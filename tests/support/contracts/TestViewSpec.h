@@ -4,7 +4,8 @@
 // A view given a break definition (Break) answers its kind with its defining object. The double replaces the
 // library's KyrIAnnViewSpec for the session; it stands in only where a test needs an answer no real view
 // gives: a broken kind without defining object, a singular view transformation, a plain view clipping with
-// nothing or an empty box, a count of the generated boxes handed out, a shift along any direction.
+// nothing or an empty box, a generation source and box without generation, and the count of the boxes handed
+// out.
 #pragma once
 #include <optional>
 #include <utility>
