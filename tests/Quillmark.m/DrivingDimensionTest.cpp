@@ -1,5 +1,6 @@
 // Whether a dimension may drive the geometry it measures, the factor from its value to its constraint's, the
 // geometry it drives and the value it writes, on dimensions of the library in a real view.
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -456,6 +457,21 @@ TEST_F(ConnectedDrivingDimension, AgainstTwoDimensionalGeometryBehindTheConnecto
         Analysis().codes.clear();
         if (c.fixed) Analysis().codes[sketchLine->GetImpl()] = {11};
         EXPECT_EQ(c.canDrive, services->CanDrive());
+    }
+    // Whatever version the connector's record holds, a number or not, its geometry decides.
+    Analysis().codes.clear();
+    for (double version : {0.0, 62190.0, -3.0, 1.0e300, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(version);
+        connector = KyrAdopt(new KyrDrwConnector());
+        On2DGeometry(AsUnknown(new KyrDMLine2D({0, 2}, {10, 2})));
+        KyrAnnAssociativity record;
+        record.SetReal(1, version);
+        connector->SetAssociativity(record);
+        SetDimType(0);
+        model->SetMeasuringRepresentationModes(3, 3);
+        Script().elements = {sketchLine, Connector()};
+        EXPECT_EQ(1, services->CanDrive());
     }
     // A connector whose geometry is of no known kind does not drive.
     connector = KyrAdopt(new KyrDrwConnector());

@@ -1,5 +1,6 @@
 #include "KyrEDimKyrIDrivingDimServices.h"
 
+#include <climits>
 #include <cmath>
 
 #include "IDMCircle2D.h"
@@ -271,7 +272,10 @@ HRESULT KyrEDimKyrIDrivingDimServices::CanDriveConnectedGeometry(KyrIDrwDimDimen
     // How the connector hangs on its geometry, and that geometry as an annotation of the view sees it.
     KyrAnnAssociativity record;
     connector->GetAssociativity(record);
-    const int recordVersion = static_cast<int>(record.GetReal(1));
+    // The stored version is the host's data: one that is no number or beyond an int counts as none.
+    const double stored = record.GetReal(1);
+    const int recordVersion =
+        std::isfinite(stored) && stored >= 1.0 && stored <= static_cast<double>(INT_MAX) ? static_cast<int>(stored) : 0;
     const KyrAnnConfiguration configuration(recordVersion > 0 ? recordVersion : 51901, 0, 1.0, 0);
     const KyrAnnParent parent(KyrIAnnAnnotableElt_var(connectorObject).get(), view.get(), configuration);
     KyrAnnType annotable = KyrAnnType(3);

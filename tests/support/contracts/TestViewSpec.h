@@ -3,7 +3,9 @@
 // a view has its hidden-line view unless a test takes it away; all answer from data a test sets per view.
 // A view given a break definition (Break) answers its kind with its defining object. The double replaces the
 // library's KyrIAnnViewSpec for the session; it stands in only where a test needs an answer no real view
-// gives (a shift without breaks, a broken kind without defining object, a clipping read that fails).
+// gives: a broken kind without defining object, a singular view transformation, a plain view clipping with
+// nothing or an empty box, a generation source and box without generation, and the count of the boxes handed
+// out.
 #pragma once
 #include <optional>
 #include <utility>
