@@ -246,7 +246,8 @@ TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSide
         const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
         ClearChecks();
         KyrBaseUnknown* made = nullptr;
-        ASSERT_EQ(S_OK, model->AddDimensionFromSelection(&selection, &made, 0, 1)) << ::testing::PrintToString(Checks());
+        ASSERT_EQ(S_OK, model->AddDimensionFromSelection(&selection, &made, 0, 1))
+            << ::testing::PrintToString(Checks());
         ASSERT_NE(nullptr, made);
         KyrIDrwDimDimension_var created(made);
         made->Release();

@@ -322,8 +322,9 @@ TEST_F(DimSystemOnConnectorReference, APickedDrawItemIsDimensionedOnTemporaryGeo
             EXPECT_EQ(connectors, KyrDbiDrwConnectorFact::Created().size());
         }
         // Made on the connector's generated item and on the connector (or the item itself).
-        const KyrIDrwDimDimension_var created = ExpectMemberMadeOn(
-            made, requests, generated->GetImpl(), originReads ? onTemporary : item->GetImpl(), system.get(), first.get());
+        const KyrIDrwDimDimension_var created =
+            ExpectMemberMadeOn(made, requests, generated->GetImpl(), originReads ? onTemporary : item->GetImpl(),
+                               system.get(), first.get());
         ASSERT_TRUE(created);
         const int creationType = KyrIDrwDimDimensionMdl_var(created.get())->GetCreationType();
         if (originReads)
@@ -359,8 +360,8 @@ TEST_F(DimSystemOnConnectorReference, AMemberOfASystemOfAnnotationsIsMadeByTheAn
     const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
     ClearChecks();
     KyrBaseUnknown* made = nullptr;
-    ASSERT_EQ(S_OK, KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position,
-                                                                              false, 0))
+    ASSERT_EQ(S_OK,
+              KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false, 0))
         << ::testing::PrintToString(Checks());
     ASSERT_NE(nullptr, made);
     KyrIDrwDimDimension_var created(made);

@@ -196,7 +196,8 @@ HRESULT KyrDrwDimSystemMdl::AddDimensionFromSelection(KyrAnnSelection* selection
     if (furtive) {
         // The temporary geometry served the creation only; the new member is marked as made on it.
         RemoveMade(furtive);
-        if (KyrIDrwDimDimensionMdl_var model(created ? *created : nullptr); model) model->SetCreationType(8);
+        if (KyrIDrwDimDimensionMdl_var model(SUCCEEDED(status) && created ? *created : nullptr); model)
+            model->SetCreationType(8);
     }
     return status;
 }

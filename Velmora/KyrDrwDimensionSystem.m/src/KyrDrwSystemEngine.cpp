@@ -229,7 +229,8 @@ HRESULT KyrDrwSystemEngine::SortDimensions2() {
         ComputeMemberGeometry(member.get(), d1, v2, v3, d2, v5, v6, middle, normal);
         return direction.GetAngleTo(middle - _referenceLine.GetOrigin()) > 0.0;
     };
-    const int side = static_cast<int>(std::stable_partition(_members.begin(), _members.end(), onSide) - _members.begin());
+    const auto end = std::stable_partition(_members.begin(), _members.end(), onSide);
+    const int side = static_cast<int>(end - _members.begin());
     // With no member on the positive side, the other side is the member list.
     if (side == 0) return S_OK;
     for (int i = side + 1; i <= _members.Size(); ++i) _second.Append(_members[i]);

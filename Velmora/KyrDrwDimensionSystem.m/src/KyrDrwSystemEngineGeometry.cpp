@@ -12,9 +12,9 @@
 #include "KyrMathConstants.h"
 
 namespace {
+using KyrDrwSystemMemberPoints::Measure;
 using KyrDrwSystemMemberPoints::Points;
 using KyrDrwSystemMemberPoints::Read;
-using KyrDrwSystemMemberPoints::Measure;
 using KyrDrwSystemMemberPoints::SwappedSector;
 using KyrDrwSystemMemberPoints::Type;
 
