@@ -74,8 +74,8 @@ struct FuzzInputSessionEnd {
 };
 
 // The host session and drawing of one input, opened after the process's session and closed when the input ends:
-// for targets whose inputs make features through doubles that keep their records per object until their session
-// ends, so that no input sees what another left.
+// for targets whose input needs a drawing of its own, or makes features through a double that keeps its records
+// per object until its session ends, so that no input sees what another left.
 struct FuzzInputSession {
     FuzzInputSessionEnd end;  // destroyed last, once the input's session is closed
     KyrHostSession& process = FuzzSession();
