@@ -5,6 +5,7 @@
 // the members' builds suspended and resumed and the release of all members raise no fatal check; references are
 // balanced.
 #include <cstring>
+#include <deque>
 #include <vector>
 
 #include "DimensionBuilder.h"
@@ -27,7 +28,9 @@ bool Either(HRESULT status, HRESULT a, HRESULT b) {
 
 namespace {
 void Run(const uint8_t* data, size_t size) {
-    KyrHostSession session;
+    TestDrawing& drawing = FuzzDrawing();
+    // Every feature the run makes, removed when it ends (the system first, then its members).
+    std::deque<FuzzRemovedAfter> removed;
     FuzzInput input(data, size);
     const uint8_t valued = input.Take<uint8_t>();  // which attributes hold a value
     const uint8_t octets[5] = {input.Take<uint8_t>(), input.Take<uint8_t>(), input.Take<uint8_t>(),
@@ -36,7 +39,6 @@ void Run(const uint8_t* data, size_t size) {
     const double pick[2] = {input.Take<double>(), input.Take<double>()};
     const std::string entries = input.Rest();
 
-    TestDrawing drawing("Fuzz");
     auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
     FUZZ_REQUIRE(view && view->CreateDressUp());
     KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
@@ -63,8 +65,12 @@ void Run(const uint8_t* data, size_t size) {
         } else {
             member = drawing.Instanciate("DfDrwText", nullptr, false);
         }
-        if (member) access->SetSpecObject(list, member.get(), 0);
+        if (member) {
+            removed.emplace_front(member.get());
+            access->SetSpecObject(list, member.get(), 0);
+        }
     }
+    removed.emplace_front(system.get());
 
     KyrIDrwDimSystemMdl_var model(system.get());
     KyrIDrwDimSystem_var object(system.get());
@@ -105,9 +111,14 @@ void Run(const uint8_t* data, size_t size) {
         const int type = entries.empty() ? 0 : static_cast<uint8_t>(entries.back()) % 26;
         KyrISpecObject_var added = DimensionBuilder::NewDressedDimension(drawing, type, true).feature;
         if (added) {
+            removed.emplace_front(added.get());
             KyrBaseUnknown* created = nullptr;
             object->CreateSystemDimensions(added.get(), &created, (valued & 0x80) ? &at : nullptr, false, 1);
-            if (created) created->Release();
+            if (created) {
+                KyrISpecObject_var createdFeature(created);
+                created->Release();
+                if (createdFeature) removed.emplace_front(createdFeature.get());
+            }
         }
         model->SuspendMembersBuild();
         model->ResumeMembersBuild();

@@ -96,15 +96,14 @@ std::vector<ULONG> RefCounts(const TestDimension& dimension) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzSession();
-    KyrHostSession session;
+    TestDrawing& drawing = FuzzDrawing();
     FuzzInput input(data, size);
     uint8_t setup = input.Take<uint8_t>();
     TestDimension dimension;
     if (setup % 16 == 0) {
-        dimension.feature = DimensionBuilder::NewBareDimension();
+        dimension.feature = drawing.Instanciate("DrwDimension");
     } else {
-        dimension = DimensionBuilder::NewDimension();
+        dimension = DimensionBuilder::NewDimension(drawing);
         // Some of the blocks the emulators do not give, chosen by the input.
         uint32_t chosen = input.Take<uint32_t>();
         int bit = 0;
@@ -117,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         create(dimension.linesEarly, DimensionBuilder::LinesBlocks());
         create(dimension.valueEarly, DimensionBuilder::ValueBlocks());
     }
+    const FuzzRemovedAfter removed(dimension.feature.get());
     KyrIAnnDimensionModel_var model(dimension.feature.get());
     FUZZ_REQUIRE(model != nullptr);
     const std::vector<ULONG> refsBefore = RefCounts(dimension);

@@ -4,6 +4,7 @@
 // events) is emptied at every input: over a long run it would otherwise grow without bound, and an input leaving
 // more blocks allocated than it found makes libFuzzer run it again and scan the heap for leaks.
 #pragma once
+#include "KyrBaseUnknown.h"
 #include "KyrCheckJournal.h"
 #include "KyrDibVisuEventsToolbox.h"
 #include "KyrHostSession.h"
@@ -56,10 +57,27 @@ private:
     KyrISpecObject_var _feature;
 };
 
+// What an input's own session leaves to the process when it closes, freed before the input ends so that the
+// input frees what it made: the interface lookups the host planned for the session's tables (dropped with them,
+// and freed by the next lookup), and what the process's session recorded of the input's calls.
+struct FuzzInputSessionEnd {
+    FuzzInputSessionEnd() = default;
+    FuzzInputSessionEnd(const FuzzInputSessionEnd&) = delete;
+    FuzzInputSessionEnd& operator=(const FuzzInputSessionEnd&) = delete;
+    ~FuzzInputSessionEnd() {
+        KyrBaseUnknown_var probe = KyrAdopt(new KyrBaseUnknown);
+        void* answer = nullptr;
+        if (SUCCEEDED(probe->QueryInterface(IID_KyrISpecObject, &answer)) && answer)
+            static_cast<KyrISpecObject*>(answer)->Release();
+        FuzzClearSessionRecords();
+    }
+};
+
 // The host session and drawing of one input, opened after the process's session and closed when the input ends:
-// for targets whose inputs make features through doubles that keep their records per object until their session
-// ends, so that no input sees what another left.
+// for targets whose input needs a drawing of its own, or makes features through a double that keeps its records
+// per object until its session ends, so that no input sees what another left.
 struct FuzzInputSession {
+    FuzzInputSessionEnd end;  // destroyed last, once the input's session is closed
     KyrHostSession& process = FuzzSession();
     KyrHostSession session;
     TestDrawing drawing;
