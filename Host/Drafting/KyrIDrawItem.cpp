@@ -69,3 +69,11 @@ HRESULT KyrIDrawItem::GetUnfoldSource(int, KyrBaseUnknown_var& source) {
     source = nullptr;
     return E_FAIL;
 }
+
+KyrMathBox2D KyrIDrawItem::GetBox2D() {
+    return KyrMathBox2D();
+}
+
+int KyrIDrawItem::GetItemType() {
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "KyrAnn2DGeometry.h"
 #include "KyrIDftLinkableObject.h"
 #include "KyrLists.h"
+#include "KyrMathBox2D.h"
 #include "KyrMathTransformation.h"
 #include "KyrString.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
@@ -49,6 +50,10 @@ public:
     virtual HRESULT GetUnfoldSource(int option, KyrBaseUnknown_var& source);
     virtual HRESULT GetFeatureWithContext(KyrBaseUnknown_var& feature, KyrBaseUnknown_var& contextElement,
                                           KyrString& contextKey, KyrMathTransformation& transformation);
+    // The item's box in the view; an empty box by default.
+    virtual KyrMathBox2D GetBox2D();
+    // The item's geometric type: 1 a point, any other value a curve; 0 by default.
+    virtual int GetItemType();
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

@@ -55,6 +55,11 @@ HRESULT KyrDMLine2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
     return S_OK;
 }
 
+HRESULT KyrDMLine2D::EvalFirstDeriv(double, KyrMathVector2D& tangent) {
+    tangent = _along;
+    return S_OK;
+}
+
 HRESULT KyrDMLine2D::GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) {
     const double square = _along.SquareNorm();
     if (square == 0.0) return E_FAIL;
@@ -108,6 +113,19 @@ HRESULT KyrDMCircle2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
     if (_radius <= 0.0) return E_FAIL;
     const double angle = parameter / _radius;
     point = _center + KyrMathVector2D(std::cos(angle), std::sin(angle)) * _radius;
+    return S_OK;
+}
+
+HRESULT KyrDMCircle2D::EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) {
+    if (_radius <= 0.0) return E_FAIL;
+    const double angle = parameter / _radius;
+    tangent = KyrMathVector2D(-std::sin(angle), std::cos(angle));
+    return S_OK;
+}
+
+HRESULT KyrDMCircle2D::GetPeriod(double& period) {
+    if (_radius <= 0.0) return E_FAIL;
+    period = 2.0 * KyrPI * _radius;
     return S_OK;
 }
 
