@@ -1,10 +1,11 @@
 // Registration entries of the module DRWMARKUP.m: bags of draw items and detail callouts as elements annotations
-// are placed on and oriented by, and the view of a bag.
+// are placed on and oriented by, the view of a bag, and what drafting connectors designate in a view.
 #include "KyrDrwBagOfItemsForMarkupable.h"
 #include "KyrDrwBagOfItemsForOrientable.h"
 #include "KyrDrwDetailCalloutForMarkupable.h"
 #include "KyrDrwDetailCalloutForOrientable.h"
 #include "KyrEDrwBagOfItemsEltInView.h"
+#include "KyrEDrwDrwConnector.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrDRWMARKUPModule() {
@@ -13,6 +14,8 @@ KyrRegModule KyrDRWMARKUPModule() {
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwBagOfItemsForOrientable, "KyrDrwBagOfItems"),
         KyrBOAEntry(KyrIDrwEltInView, KyrEDrwBagOfItemsEltInView, "KyrDrwBagOfItems"),
         KyrBOAEntry(KyrIDrwMarkupable, KyrDrwDetailCalloutForMarkupable, "DrwDetailCallout"),
+        // What a drafting connector designates in a view.
+        KyrBOAEntry(KyrIDrwDrwConnector, KyrEDrwDrwConnector, "DrwConnector"),
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDetailCalloutForOrientable, "DrwDetailCallout"),
     };
     static const KyrRegModule module = {"DRWMARKUP.m", entries, sizeof entries / sizeof entries[0]};
