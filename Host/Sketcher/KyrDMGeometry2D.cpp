@@ -132,10 +132,11 @@ HRESULT KyrDMCircle2D::GetPeriod(double& period) {
 HRESULT KyrDMCircle2D::GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) {
     const KyrMathVector2D radial = point - _center;
     if (_radius <= 0.0 || radial.SquareNorm() == 0.0) return E_FAIL;
-    double angle = std::atan2(radial.GetY(), radial.GetX());
-    while (angle < _startAngle) angle += 2.0 * KyrPI;
-    while (angle >= _startAngle + 2.0 * KyrPI) angle -= 2.0 * KyrPI;
-    parameter = angle * _radius;
+    if (!std::isfinite(_startAngle) || !std::isfinite(radial.GetX()) || !std::isfinite(radial.GetY())) return E_FAIL;
+    // The angle brought into the turn from the start angle, whole turns taken at once.
+    double sweep = std::fmod(std::atan2(radial.GetY(), radial.GetX()) - _startAngle, 2.0 * KyrPI);
+    if (sweep < 0.0) sweep += 2.0 * KyrPI;
+    parameter = (_startAngle + sweep) * _radius;
     return S_OK;
 }
 

@@ -2,12 +2,23 @@
 // that give no projection, items of no geometry, null items), any coordinates (zero lengths, not finite when a
 // flag says so), arcs of any period (none or negative included), at any level, mode and end flag; the view point
 // and reference data projected onto them, found again and oriented. Every call ends; with finite coordinates an
-// output written is finite, and outputs are left as they were when the answer is a failure.
+// output written is finite, and outputs are left as they were when the answer is a failure. Then a drafting
+// connector of any kind and reference state, its link stack ("_LinkStack") absent, empty or holding axis lines,
+// centre lines (on any number of connectors of any kind) or other features: its count of references is 0 with
+// nothing written or 1 to 3, an axis is answered only with S_OK, and what it designates in the view is an
+// element when it answers S_OK, a failure without one.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "KyrCntrUtilities.h"
+#include "KyrDrwConnector.h"
+#include "KyrIDrwAxisLine.h"
+#include "KyrIDrwCenterLine.h"
+#include "KyrIDrwDrwConnector.h"
+#include "KyrSpecKinds.h"
 #include "FuzzSession.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrawItemStandIn.h"
@@ -19,12 +30,30 @@
 #include "KyrMathDirection2D.h"
 
 namespace {
+// An axis line or a centre line drawn on the elements given.
+template <class Line>
+class FuzzLine : public KyrSpecObject, public Line {
+public:
+    FuzzLine() : KyrSpecObject("DrwAxisLine", "Line") {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == Line::ClassId()) return static_cast<Line*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT GetReferences(KyrListValKyrBaseUnknown_var& answer) override {
+        answer = references;
+        return S_OK;
+    }
+    KyrListValKyrBaseUnknown_var references;
+};
+
 bool Finite(const KyrMathPoint2D& point) {
     return std::isfinite(point.GetX()) && std::isfinite(point.GetY());
 }
 
+// The same coordinates, bit for bit (a point that is not a number is the same as itself).
 bool Same(const KyrMathPoint2D& a, const KyrMathPoint2D& b) {
-    return a.GetX() == b.GetX() && a.GetY() == b.GetY();
+    const double first[2] = {a.GetX(), a.GetY()}, second[2] = {b.GetX(), b.GetY()};
+    return std::memcmp(first, second, sizeof first) == 0;
 }
 
 // A coordinate: a bounded value, or (when the input allows it) a value that is not finite.
@@ -137,5 +166,62 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                : points.Size() == 3 && directions.Size() == 1);
     for (int i = 1; i <= points.Size(); ++i) delete static_cast<KyrMathPoint2D*>(points[i]);
     for (int i = 1; i <= directions.Size(); ++i) delete static_cast<KyrMathDirection2D*>(directions[i]);
+
+    // A connector of any kind and state, and its link stack.
+    const uint8_t shape = input.Take<uint8_t>();
+    auto connector = KyrAdopt(new KyrDrwConnectorFeature(shape & 7));
+    KyrCntrUtilities::SetReferenceState(static_cast<KyrSpecObject*>(connector.get()), (shape >> 3) & 3);
+    std::vector<KyrBaseUnknown_var> kept;
+    if (shape & 0x20) {
+        KyrAdopt(connector->AddAttribute("_LinkStack", KyrSpecKindList, 0, KyrSpecKindLink));
+        KyrISpecAttrKey_var key = KyrAdopt(connector->GetAttrKey("_LinkStack"));
+        const int linked = input.Take<uint8_t>() % 4;
+        for (int k = 0; k < linked; ++k) {
+            const uint8_t what = input.Take<uint8_t>();
+            KyrListValKyrBaseUnknown_var references;
+            for (int r = 0; r < (what >> 2) % 5; ++r) {
+                auto end = KyrAdopt(new KyrDrwConnector(input.Take<uint8_t>() % 8));
+                kept.emplace_back(static_cast<KyrIDrwConnector*>(end.get()));
+                references.Append(kept.back());
+            }
+            KyrBaseUnknown_var element;
+            if ((what & 3) == 0) {
+                auto line = KyrAdopt(new FuzzLine<KyrIDrwAxisLine>);
+                line->references = references;
+                element = static_cast<KyrSpecObject*>(line.get());
+            } else if ((what & 3) == 1) {
+                auto line = KyrAdopt(new FuzzLine<KyrIDrwCenterLine>);
+                line->references = references;
+                element = static_cast<KyrSpecObject*>(line.get());
+            } else {
+                element = KyrAdopt(new KyrSpecObject("DrwText", "Text")).get();
+            }
+            kept.push_back(element);
+            connector->SetLink(key.get(), element.get(), 0);
+        }
+    }
+    KyrIDrwDrwConnector_var drafting(static_cast<KyrIDrwConnector*>(connector.get()));
+    FUZZ_REQUIRE(drafting);
+    int references = -1, internal = -1;
+    const int answered = drafting->GetNumberOfReferences(&references, &internal);
+    if (answered == 0) {
+        FUZZ_REQUIRE(references == -1 && internal == -1);
+    } else {
+        FUZZ_REQUIRE(answered == 1 && references >= 1 && references <= 3 && (internal == 0 || internal == 1));
+    }
+    const int links = drafting->HasInternalLink();
+    FUZZ_REQUIRE(links == 0 || links == 1);
+    KyrISpecObject_var axis;
+    if (drafting->GetReferencedAxis(axis) == S_OK) FUZZ_REQUIRE(axis);
+    KyrBaseUnknown* fromBag = nullptr;
+    if (SUCCEEDED(drafting->GetObjectFromBag(KyrBaseUnknown_var(static_cast<KyrIDrwBagOfItems*>(bag.get())), point,
+                                             level, &fromBag)))
+        FUZZ_REQUIRE(fromBag);
+    if (fromBag) fromBag->Release();
+    KyrIDrwOrientable_var element;
+    unsigned char failed = 0;
+    const HRESULT designated = drafting->GetOrientableReference(drawing.view.get(), nullptr, element, failed);
+    if (!element) FUZZ_REQUIRE(FAILED(designated));
+    if (designated == S_OK) FUZZ_REQUIRE(element);
     return 0;
 }
