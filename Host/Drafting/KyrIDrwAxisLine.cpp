@@ -6,3 +6,7 @@ KyrImplementInterface(KyrIDrwAxisLine, IID_KyrIDrwAxisLine);
 HRESULT KyrIDrwAxisLine::GetReferences(KyrListValKyrBaseUnknown_var&) {
     return E_NOTIMPL;
 }
+
+HRESULT KyrIDrwAxisLine::Get2DLines(KyrRawCollPV&, KyrRawColldouble&, KyrRawColldouble&) {
+    return E_NOTIMPL;
+}

@@ -1,15 +1,18 @@
-// A bag of items as an element annotations are placed on and oriented by, a detail callout as one, and the view
-// of a bag.
+// A bag of items as an element annotations are placed on and oriented by, a detail callout and an axis line as
+// ones, and the view of a bag.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "BagSupport.h"
 #include "KyrIAnnEltInContext.h"
+#include "KyrIDrwAxisLine.h"
 #include "KyrIDrwEltInView.h"
 #include "KyrIDrwMarkupable.h"
 #include "KyrIDrwOrientable.h"
 #include "KyrMathDirection2D.h"
+#include "KyrMathLine2D.h"
+#include "KyrSpecObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -245,5 +248,71 @@ TEST_F(BagMarkupTest, BagIsAnElementOfItsView) {
     bag->EmptyBag();
     EXPECT_FALSE(inView->GetView());
     EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
+
+namespace {
+// An axis line feature whose 2D lines are the ones given.
+class TestAxisLine2D : public KyrSpecObject, public KyrIDrwAxisLine {
+public:
+    explicit TestAxisLine2D(std::vector<KyrMathLine2D> lines) : KyrSpecObject("DrwAxisLine", "Axis"), lines(lines) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDrwAxisLine) return static_cast<KyrIDrwAxisLine*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT Get2DLines(KyrRawCollPV& answer, KyrRawColldouble& starts, KyrRawColldouble& ends) override {
+        for (const KyrMathLine2D& line : lines) {
+            answer.Append(new KyrMathLine2D(line));
+            starts.Append(0.0);
+            ends.Append(1.0);
+        }
+        return S_OK;
+    }
+    std::vector<KyrMathLine2D> lines;
+};
+
+TEST_F(BagMarkupTest, AxisLineKeepsTheFootOnItsOneLine) {
+    const KyrMathLine2D horizontal({0, 1}, {2, 0}), upright({3, 0}, {0, 1});
+    struct {
+        const char* name;
+        std::vector<KyrMathLine2D> lines;
+        KyrAssProjectingMode mode;
+        HRESULT answer;
+        bool written;
+    } const cases[] = {
+        {"one line, mode 0", {horizontal}, KyrAssProjectingNone, S_OK, true},
+        {"one line, mode 1", {horizontal}, KyrAssProjectingOnElement, S_OK, false},
+        {"one line, mode 2", {horizontal}, KyrAssProjectingLocal, S_OK, false},
+        {"one line, mode 3", {horizontal}, KyrAssProjectingEdges, E_FAIL, false},
+        {"two lines, mode 0", {horizontal, upright}, KyrAssProjectingNone, E_FAIL, false},
+        {"two lines, mode 1", {horizontal, upright}, KyrAssProjectingOnElement, S_OK, false},
+        {"two lines, mode 2", {horizontal, upright}, KyrAssProjectingLocal, S_OK, false},
+        {"no line, mode 0", {}, KyrAssProjectingNone, E_FAIL, false},
+    };
+    for (const auto& c : cases) {
+        auto axis = KyrAdopt(new TestAxisLine2D(c.lines));
+        KyrIDrwMarkupable_var markupable(static_cast<KyrSpecObject*>(axis.get()));
+        ASSERT_TRUE(markupable) << c.name;
+        KyrMathPoint2D local(-1, -1), view(-1, -1);
+        double distance = kUnset;
+        EXPECT_EQ(c.answer, markupable->ComputeLocalPoint(local, distance, {4, 5}, kBehavior, c.mode, 0, 1)) << c.name;
+        EXPECT_EQ(c.answer, markupable->ComputeViewPoint(view, {7, -2}, 3.0, kBehavior, c.mode, 1)) << c.name;
+        if (c.written) {
+            EXPECT_TRUE(Near({4, 1}, local)) << c.name;
+            EXPECT_DOUBLE_EQ(4.0, distance) << c.name;
+            EXPECT_TRUE(Near({7, 1}, view)) << c.name;
+        } else {
+            EXPECT_TRUE(Near({-1, -1}, local)) << c.name;
+            EXPECT_EQ(kUnset, distance) << c.name;
+            EXPECT_TRUE(Near({-1, -1}, view)) << c.name;
+        }
+    }
+    // A feature of the late type that is no axis line.
+    auto plain = KyrAdopt(new KyrSpecObject("DrwAxisLine", "Plain"));
+    KyrIDrwMarkupable_var onPlain(plain.get());
+    ASSERT_TRUE(onPlain);
+    KyrMathPoint2D local;
+    double distance = 0;
+    EXPECT_EQ(E_FAIL, onPlain->ComputeLocalPoint(local, distance, {4, 5}, kBehavior, KyrAssProjectingNone, 0, 1));
 }
 }  // namespace

@@ -1,5 +1,6 @@
-// Registration entries of the module DRWMARKUP.m: bags of draw items and detail callouts as elements annotations
-// are placed on and oriented by, the view of a bag, and what drafting connectors designate in a view.
+// Registration entries of the module DRWMARKUP.m: bags of draw items, detail callouts and axis lines as elements
+// annotations are placed on and oriented by, the view of a bag, and what drafting connectors designate in a view.
+#include "KyrDrwAxisLineForMarkupable.h"
 #include "KyrDrwBagOfItemsForMarkupable.h"
 #include "KyrDrwBagOfItemsForOrientable.h"
 #include "KyrDrwDetailCalloutForMarkupable.h"
@@ -14,6 +15,7 @@ KyrRegModule KyrDRWMARKUPModule() {
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwBagOfItemsForOrientable, "KyrDrwBagOfItems"),
         KyrBOAEntry(KyrIDrwEltInView, KyrEDrwBagOfItemsEltInView, "KyrDrwBagOfItems"),
         KyrBOAEntry(KyrIDrwMarkupable, KyrDrwDetailCalloutForMarkupable, "DrwDetailCallout"),
+        KyrBOAEntry(KyrIDrwMarkupable, KyrDrwAxisLineForMarkupable, "DrwAxisLine"),
         // What a drafting connector designates in a view.
         KyrBOAEntry(KyrIDrwDrwConnector, KyrEDrwDrwConnector, "DrwConnector"),
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDetailCalloutForOrientable, "DrwDetailCallout"),
