@@ -1,5 +1,8 @@
-// Registration entries of the module DRWMARKUP.m: bags of draw items, detail callouts and axis lines as elements
-// annotations are placed on and oriented by, the view of a bag, and what drafting connectors designate in a view.
+// Registration entries of the module DRWMARKUP.m: bags of draw items, generated edges, detail callouts and axis
+// lines as elements annotations are placed on and oriented by, the view of a bag, and what drafting connectors
+// designate in a view.
+#include "KyrDrawEdgeForMarkupable.h"
+#include "KyrDrawEdgeForOrientable.h"
 #include "KyrDrwAxisLineForMarkupable.h"
 #include "KyrDrwBagOfItemsForMarkupable.h"
 #include "KyrDrwBagOfItemsForOrientable.h"
@@ -16,6 +19,8 @@ KyrRegModule KyrDRWMARKUPModule() {
         KyrBOAEntry(KyrIDrwEltInView, KyrEDrwBagOfItemsEltInView, "KyrDrwBagOfItems"),
         KyrBOAEntry(KyrIDrwMarkupable, KyrDrwDetailCalloutForMarkupable, "DrwDetailCallout"),
         KyrBOAEntry(KyrIDrwMarkupable, KyrDrwAxisLineForMarkupable, "DrwAxisLine"),
+        KyrBOAEntry(KyrIDrwMarkupable, KyrDrawEdgeForMarkupable, "KyrEarlyGenItem"),
+        KyrBOAEntry(KyrIDrwOrientable, KyrDrawEdgeForOrientable, "KyrEarlyGenItem"),
         // What a drafting connector designates in a view.
         KyrBOAEntry(KyrIDrwDrwConnector, KyrEDrwDrwConnector, "DrwConnector"),
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDetailCalloutForOrientable, "DrwDetailCallout"),
