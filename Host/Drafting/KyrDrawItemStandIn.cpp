@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "KyrMathConstants.h"
+
 KyrImplementClass(KyrDrawItemStandIn, Implementation, KyrBaseUnknown, KyrNull);
 
 namespace {
@@ -24,6 +26,12 @@ void* KyrDrawItemStandIn::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrawItem) return static_cast<KyrIDrawItem*>(this);
     if (iid == IID_KyrIAnnEltInContext && context) return static_cast<KyrIAnnEltInContext*>(this);
     if (iid == IID_KyrIDrwEltInView && view) return static_cast<KyrIDrwEltInView*>(this);
+    if (geometry) {
+        if (iid == IID_IDMCurve2D && IDMCurve2D_var(geometry.get())) return static_cast<IDMCurve2D*>(this);
+        if (iid == IID_IDMLine2D && IDMLine2D_var(geometry.get())) return static_cast<IDMLine2D*>(this);
+        if (iid == IID_IDMCircle2D && IDMCircle2D_var(geometry.get())) return static_cast<IDMCircle2D*>(this);
+        if (iid == IID_IDMPoint2D && IDMPoint2D_var(geometry.get())) return static_cast<IDMPoint2D*>(this);
+    }
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 
@@ -81,4 +89,102 @@ HRESULT KyrDrawItemStandIn::GetAnn2DGeometry(KyrAnn2DGeometry& geometry) {
     else
         geometry = KyrAnn2DGeometry(2, {start, end});
     return S_OK;
+}
+
+KyrMathBox2D KyrDrawItemStandIn::GetBox2D() {
+    KyrMathBox2D box;
+    if (!geometry) {
+        box.AddPoint(start);
+        box.AddPoint(end);
+        return box;
+    }
+    if (IDMPoint2D_var point{geometry.get()}) {
+        KyrMathPoint2D at;
+        if (SUCCEEDED(point->GetCoordinates(at))) box.AddPoint(at);
+        return box;
+    }
+    IDMCurve2D_var curve(geometry.get());
+    KyrMathPoint2D first, last;
+    if (!curve || FAILED(curve->GetEndPoints(first, last))) return box;
+    box.AddPoint(first);
+    box.AddPoint(last);
+    // A circle's extreme points in its range widen the box.
+    IDMCircle2D_var circle(geometry.get());
+    double low = 0.0, high = 0.0, radius = 0.0;
+    KyrMathPoint2D center;
+    if (circle && SUCCEEDED(curve->GetParamExtremities(low, high)) && SUCCEEDED(circle->GetRadius(radius)) &&
+        SUCCEEDED(circle->GetCenter(center)) && radius > 0.0) {
+        for (int quarter = -8; quarter <= 8; ++quarter) {
+            const double parameter = quarter * KyrPI / 2.0 * radius;
+            KyrMathPoint2D extreme;
+            if (parameter > low && parameter < high && SUCCEEDED(curve->EvalPoint(parameter, extreme)))
+                box.AddPoint(extreme);
+        }
+    }
+    return box;
+}
+
+int KyrDrawItemStandIn::GetItemType() {
+    if (geometry) return IDMPoint2D_var(geometry.get()) ? 1 : 0;
+    return itemType;
+}
+
+HRESULT KyrDrawItemStandIn::GetParamExtremities(double& first, double& last) {
+    IDMCurve2D_var curve(geometry.get());
+    return curve ? curve->GetParamExtremities(first, last) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetEndPoints(KyrMathPoint2D& first, KyrMathPoint2D& last) {
+    IDMCurve2D_var curve(geometry.get());
+    return curve ? curve->GetEndPoints(first, last) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::EvalPoint(double parameter, KyrMathPoint2D& point) {
+    IDMCurve2D_var curve(geometry.get());
+    return curve ? curve->EvalPoint(parameter, point) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int a, int b, int c) {
+    IDMCurve2D_var curve(geometry.get());
+    if (!curve || noProjection) return E_FAIL;
+    return curve->GetParamOnCurve(point, parameter, a, b, c);
+}
+
+HRESULT KyrDrawItemStandIn::EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) {
+    IDMCurve2D_var curve(geometry.get());
+    return curve ? curve->EvalFirstDeriv(parameter, tangent) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetPeriod(double& value) {
+    if (period) {
+        value = *period;
+        return S_OK;
+    }
+    IDMCurve2D_var curve(geometry.get());
+    return curve ? curve->GetPeriod(value) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetDirection(KyrMathDirection2D& direction) {
+    IDMLine2D_var line(geometry.get());
+    return line ? line->GetDirection(direction) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetOrigin(KyrMathPoint2D& origin) {
+    IDMLine2D_var line(geometry.get());
+    return line ? line->GetOrigin(origin) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetCenter(KyrMathPoint2D& center) {
+    IDMCircle2D_var circle(geometry.get());
+    return circle ? circle->GetCenter(center) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetRadius(double& radius) {
+    IDMCircle2D_var circle(geometry.get());
+    return circle ? circle->GetRadius(radius) : E_FAIL;
+}
+
+HRESULT KyrDrawItemStandIn::GetCoordinates(KyrMathPoint2D& point) {
+    IDMPoint2D_var answer(geometry.get());
+    return answer ? answer->GetCoordinates(point) : E_FAIL;
 }

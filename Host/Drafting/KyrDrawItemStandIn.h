@@ -4,19 +4,33 @@
 // "DrwGenHybridItem") answering KyrIDrawItem. What it answers is set by the test: whether it
 // was drawn, its linkable object and the status of that read (the flags asked with are kept), the segment its
 // geometry covers (a point item: both ends equal) and the items generated from it, which the generative toolbox
-// searches. An item given a presentation context answers KyrIAnnEltInContext with it; its generated cells, body
-// and target are those given (a target of none answers E_FAIL), and so is its instance path.
+// searches. An item given a 2D geometry of the legacy modeler (a line, circle, ellipse or point of the sketch
+// stand-in) answers that geometry's curve, line, circle and point interfaces for it (a test may make its curve
+// give no projection parameter and its circle any period); its box is then the geometry's, and it is a point
+// item (type 1) when the geometry is a point. An item given a presentation context answers KyrIAnnEltInContext
+// with it; its generated cells, body and target are those given (a target of none answers E_FAIL), and so is its
+// instance path.
 #pragma once
 #include <optional>
 #include <vector>
 
+#include "IDMCircle2D.h"
+#include "IDMCurve2D.h"
+#include "IDMLine2D.h"
+#include "IDMPoint2D.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrIAnnEltInContext.h"
 #include "KyrIDrawItem.h"
 #include "KyrIDrwEltInView.h"
 #include "KyrMathPoint2D.h"
 
-class KyrDrawItemStandIn : public KyrIDrawItem, public KyrIAnnEltInContext, public KyrIDrwEltInView {
+class KyrDrawItemStandIn : public KyrIDrawItem,
+                           public KyrIAnnEltInContext,
+                           public KyrIDrwEltInView,
+                           public IDMCurve2D,
+                           public IDMLine2D,
+                           public IDMCircle2D,
+                           public IDMPoint2D {
     KyrDeclareClass;
 
 public:
@@ -79,6 +93,25 @@ public:
     // KyrIDrwEltInView, once a view is given.
     KyrIView_var GetView() override { return view; }
 
+    // The geometry's box (a circle's includes its extreme points within its range); without a geometry, the
+    // segment's.
+    KyrMathBox2D GetBox2D() override;
+    // 1 for a point geometry; without a geometry, the type given (0 unless set).
+    int GetItemType() override;
+
+    // The legacy 2D geometry's answers (E_FAIL when it gives none).
+    HRESULT GetParamExtremities(double& first, double& last) override;
+    HRESULT GetEndPoints(KyrMathPoint2D& first, KyrMathPoint2D& last) override;
+    HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int a, int b, int c) override;
+    HRESULT EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) override;
+    HRESULT GetPeriod(double& value) override;
+    HRESULT GetDirection(KyrMathDirection2D& direction) override;
+    HRESULT GetOrigin(KyrMathPoint2D& origin) override;
+    HRESULT GetCenter(KyrMathPoint2D& center) override;
+    HRESULT GetRadius(double& radius) override;
+    HRESULT GetCoordinates(KyrMathPoint2D& point) override;
+
     // Whether the geometry passes within the distance of the point.
     bool IsNear(const KyrMathPoint2D& point, double distance) const;
 
@@ -107,6 +140,12 @@ public:
     HRESULT instancePathStatus = S_OK;
     // The view the item belongs to (none: the item answers no KyrIDrwEltInView).
     KyrIView_var view;
+    // The legacy 2D geometry (none: the item answers no 2D geometry interface); with noProjection its curve gives
+    // no projection parameter (E_FAIL); a period set replaces its circle's.
+    KyrBaseUnknown_var geometry;
+    bool noProjection = false;
+    std::optional<double> period;
+    int itemType = 0;
 
 private:
     const char* _lateType;

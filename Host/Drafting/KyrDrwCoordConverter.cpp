@@ -14,3 +14,8 @@ KyrMathPoint2D KyrDrwCoordConverter::Convert(const KyrMathPoint& point) const {
 KyrMathVector2D KyrDrwCoordConverter::Convert(const KyrMathVector& vector) const {
     return _plane.To2D(vector);
 }
+
+KyrMathPoint KyrDrwCoordConverter::ViewToSpace(const KyrMathPoint2D& point) const {
+    const KyrMathVector first(_plane.GetFirstDirection()), second(_plane.GetSecondDirection());
+    return _plane.GetOrigin() + first * point.GetX() + second * point.GetY();
+}

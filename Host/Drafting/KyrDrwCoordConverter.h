@@ -10,6 +10,8 @@ public:
     explicit KyrDrwCoordConverter(KyrIView* view);
     KyrMathPoint2D Convert(const KyrMathPoint& point) const;
     KyrMathVector2D Convert(const KyrMathVector& vector) const;
+    // The 3D point of the view's plane at the 2D coordinates (the inverse of Convert on the plane).
+    KyrMathPoint ViewToSpace(const KyrMathPoint2D& point) const;
     const KyrMathPlane& GetPlane() const { return _plane; }
 
 private:

@@ -4,6 +4,7 @@ KyrImplementClass(KyrDrwMarkupableElement, Implementation, KyrBaseUnknown, KyrNu
 
 void* KyrDrwMarkupableElement::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIDrwMarkupable) return static_cast<KyrIDrwMarkupable*>(this);
+    if (iid == IID_KyrIDrwOrientable) return static_cast<KyrIDrwOrientable*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 

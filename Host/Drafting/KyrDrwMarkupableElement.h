@@ -1,9 +1,10 @@
 // The host's stand-in of an element annotations are placed on: its view point of a local position is its
-// anchor plus the local point.
+// anchor plus the local point. It is also an orientable element that orients nothing (each operation 0).
 #pragma once
 #include "KyrIDrwMarkupable.h"
+#include "KyrIDrwOrientable.h"
 
-class KyrDrwMarkupableElement : public KyrIDrwMarkupable {
+class KyrDrwMarkupableElement : public KyrIDrwMarkupable, public KyrIDrwOrientable {
     KyrDeclareClass;
 
 public:
@@ -20,6 +21,11 @@ public:
         return E_FAIL;
     }
     HRESULT ComputeAnchorPoint(KyrMathPoint2D&) override { return E_FAIL; }
+    int HasOwnOrientation() override { return 0; }
+    int ComputeOrientation(const KyrMathPoint2D&, double, KyrRawCollPV&, KyrRawCollPV&, int, const int&) override {
+        return 0;
+    }
+    int ResetOrientation() override { return 0; }
     HRESULT ComputeLocalPoint(KyrMathPoint2D&, double&, const KyrMathPoint2D&, KyrAssPositioningBehavior,
                               KyrAssProjectingMode, const unsigned char&, const int&) override {
         return E_FAIL;

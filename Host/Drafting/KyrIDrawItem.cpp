@@ -74,3 +74,11 @@ HRESULT KyrIDrawItem::GetInstancePath(KyrPrdInstancePath_var& path) {
     path = nullptr;
     return E_NOTIMPL;
 }
+
+KyrMathBox2D KyrIDrawItem::GetBox2D() {
+    return KyrMathBox2D();
+}
+
+int KyrIDrawItem::GetItemType() {
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "KyrAnn2DGeometry.h"
 #include "KyrIDftLinkableObject.h"
 #include "KyrLists.h"
+#include "KyrMathBox2D.h"
 #include "KyrMathTransformation.h"
 #include "KyrString.h"
 #include "KyrPrdInstancePath.h"
@@ -53,6 +54,10 @@ public:
     // The path of product instances the 3D geometry the item was generated from is reached through. By default
     // E_NOTIMPL, null.
     virtual HRESULT GetInstancePath(KyrPrdInstancePath_var& path);
+    // The item's box in the view; an empty box by default.
+    virtual KyrMathBox2D GetBox2D();
+    // The item's geometric type: 1 a point, any other value a curve; 0 by default.
+    virtual int GetItemType();
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;

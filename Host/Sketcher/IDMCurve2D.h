@@ -1,6 +1,7 @@
 // A 2D curve of the legacy 2D modeler.
 #pragma once
 #include "KyrMathPoint2D.h"
+#include "KyrMathVector2D.h"
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_IDMCurve2D;
@@ -21,5 +22,10 @@ public:
         (void)parameter;
         return E_NOTIMPL;
     }
+    // The curve's first derivative at that parameter (its tangent, not unit); a curve that gives none answers
+    // E_NOTIMPL.
+    virtual HRESULT EvalFirstDeriv(double, KyrMathVector2D&) { return E_NOTIMPL; }
+    // The parameter length of one turn of a closed curve (a circle's); a curve that gives none answers E_NOTIMPL.
+    virtual HRESULT GetPeriod(double&) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<IDMCurve2D> IDMCurve2D_var;

@@ -55,6 +55,11 @@ HRESULT KyrDMLine2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
     return S_OK;
 }
 
+HRESULT KyrDMLine2D::EvalFirstDeriv(double, KyrMathVector2D& tangent) {
+    tangent = _along;
+    return S_OK;
+}
+
 HRESULT KyrDMLine2D::GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) {
     const double square = _along.SquareNorm();
     if (square == 0.0) return E_FAIL;
@@ -111,13 +116,27 @@ HRESULT KyrDMCircle2D::EvalPoint(double parameter, KyrMathPoint2D& point) {
     return S_OK;
 }
 
+HRESULT KyrDMCircle2D::EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) {
+    if (_radius <= 0.0) return E_FAIL;
+    const double angle = parameter / _radius;
+    tangent = KyrMathVector2D(-std::sin(angle), std::cos(angle));
+    return S_OK;
+}
+
+HRESULT KyrDMCircle2D::GetPeriod(double& period) {
+    if (_radius <= 0.0) return E_FAIL;
+    period = 2.0 * KyrPI * _radius;
+    return S_OK;
+}
+
 HRESULT KyrDMCircle2D::GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) {
     const KyrMathVector2D radial = point - _center;
     if (_radius <= 0.0 || radial.SquareNorm() == 0.0) return E_FAIL;
-    double angle = std::atan2(radial.GetY(), radial.GetX());
-    while (angle < _startAngle) angle += 2.0 * KyrPI;
-    while (angle >= _startAngle + 2.0 * KyrPI) angle -= 2.0 * KyrPI;
-    parameter = angle * _radius;
+    if (!std::isfinite(_startAngle) || !std::isfinite(radial.GetX()) || !std::isfinite(radial.GetY())) return E_FAIL;
+    // The angle brought into the turn from the start angle, whole turns taken at once.
+    double sweep = std::fmod(std::atan2(radial.GetY(), radial.GetX()) - _startAngle, 2.0 * KyrPI);
+    if (sweep < 0.0) sweep += 2.0 * KyrPI;
+    parameter = (_startAngle + sweep) * _radius;
     return S_OK;
 }
 

@@ -69,6 +69,8 @@ public:
     const char* GetLateType() const override { return "DMLine2D"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
+    // The unit direction from start to end.
+    HRESULT EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) override;
     // The length from the start to the foot of the point.
     HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) override;
     // The unit direction from start to end; E_FAIL for a null segment.
@@ -96,7 +98,12 @@ public:
     const char* GetLateType() const override { return "DMCircle2D"; }
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
-    // The arc length from the start angle to the point's angle, counter-clockwise (E_FAIL at the centre).
+    // The derivative along the arc length: the unit tangent, counter-clockwise (E_FAIL for no radius).
+    HRESULT EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) override;
+    // The length of the whole circle, 2 pi r (E_FAIL for no radius).
+    HRESULT GetPeriod(double& period) override;
+    // The arc length from the start angle to the point's angle, counter-clockwise (E_FAIL at the centre, or for a
+    // start angle or point that is not finite).
     HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) override;
     HRESULT GetCenter(KyrMathPoint2D& center) override;
     HRESULT GetRadius(double& radius) override;

@@ -16,6 +16,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrAnnBrokenModule(),
         KyrAnnDftLegacyModule(),
         KyrDrwAnnGeomLinkModule(),
+        KyrDRWMARKUPModule(),
         KyrQuillmarkModule(),
         KyrDftDimensionModule(),
         KyrAnnDimensionQslIntegrationModule(),

@@ -417,7 +417,7 @@ TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {
     ASSERT_EQ(S_OK, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, Connector(), bag));
     ASSERT_TRUE(bag);
     ASSERT_EQ(1u, TestViewLegacyServices::Bags().size());
-    EXPECT_EQ(std::vector<KyrBaseUnknown*>{kept->GetImpl()}, Of(TestViewLegacyServices::Bags()[0]->items));
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{kept->GetImpl()}, Of(TestViewLegacyServices::Bags()[0]->GetItemList()));
 
     auto owner = KyrAdopt(new Symbol(0));
     StoreAsComponent(static_cast<KyrSpecObject*>(owner.get()), static_cast<KyrSpecObject*>(position.get()),

@@ -20,6 +20,7 @@
 #include "KyrDrwDimValueSubset.h"
 #include "KyrIDrwChainedDimSystem.h"
 #include "KyrIDrwCumulatedDimSystem.h"
+#include "KyrDrwBagOfItems.h"
 #include "KyrIDrwDimSystemMdl.h"
 #include "KyrIDrwStackedDimSystem.h"
 #include "KyrIEarlySpec.h"
@@ -135,6 +136,10 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     for (const char* item : {"KyrDrwItemCurve", "KyrDrwItemEllipse", "KyrDrwItemCircle", "KyrDrwItemLine",
                              "KyrDrwItemPoint", "KyrEarlyGenItem", "KyrEarlyGenPoint", "DrwGenHybridItem"})
         if (std::string(lateType) == item) return new KyrDrawItemStandIn(item);
+    // An axis line of a drawing, a bare host feature of its late type.
+    if (std::string(lateType) == "DrwAxisLine") return new KyrSpecObject("DrwAxisLine", "AxisLine");
+    // The library's bag of draw items, of no view.
+    if (std::string(lateType) == "KyrDrwBagOfItems") return new KyrDrwBagOfItems(nullptr);
     // The host's associative position and orientation features.
     if (std::string(lateType) == "DrwAssociativePosition")
         return static_cast<KyrIDrwAssociativePosition*>(

@@ -10,7 +10,7 @@
 
 namespace {
 struct LegacyServicesState : KyrSessionState {
-    std::vector<KyrSmartPtr<TestBagOfItems>> bags;
+    std::vector<KyrSmartPtr<KyrDrwBagOfItems>> bags;
     bool refuseBags = false;
     std::vector<KyrSmartPtr<TestPointOnCurve>> points;
     std::vector<int> computedModes;
@@ -115,21 +115,16 @@ std::function<void(KyrBaseUnknown*)>& TestViewLegacyServices::OnMade() {
     return KyrHostSession::State<LegacyServicesState>().onMade;
 }
 
-void* TestBagOfItems::QueryOwnInterface(const KyrIID& iid) {
-    if (iid == IID_KyrIDrwBagOfItems) return static_cast<KyrIDrwBagOfItems*>(this);
-    return KyrBaseUnknown::QueryOwnInterface(iid);
-}
-
 HRESULT TestViewLegacyServices::GetBagOfItems(KyrSmartPtr<KyrIDrwBagOfItems>& bag) {
     LegacyServicesState& state = KyrHostSession::State<LegacyServicesState>();
     if (state.refuseBags) return E_FAIL;
-    KyrSmartPtr<TestBagOfItems> made = KyrAdopt(new TestBagOfItems(GetImpl()));
+    KyrSmartPtr<KyrDrwBagOfItems> made = KyrAdopt(new KyrDrwBagOfItems(GetImpl()));
     state.bags.push_back(made);
     bag = KyrIDrwBagOfItems_var(made.get());
     return S_OK;
 }
 
-std::vector<KyrSmartPtr<TestBagOfItems>>& TestViewLegacyServices::Bags() {
+std::vector<KyrSmartPtr<KyrDrwBagOfItems>>& TestViewLegacyServices::Bags() {
     return KyrHostSession::State<LegacyServicesState>().bags;
 }
 

@@ -1,13 +1,14 @@
-// The legacy services of the drafting views ("View") as their neighbours use them: points made on curves, each
-// a point-on-curve feature that keeps its curve, parameter and ratio; the descriptions asked of them recorded;
-// dimensional constraints made as features of the view's container, constraints and connections of late type
-// "TestGeometryConnection" (TestGeometryConnection) on the elements they were made on by position, of the kind
-// asked as their constraint type, every request recorded with that kind; the other services answer nothing.
+// The legacy services of the drafting views ("View") as their neighbours use them: bags of the view, points made
+// on curves, each a point-on-curve feature that keeps its curve, parameter and ratio; the descriptions asked of
+// them recorded; dimensional constraints made as features of the view's container, constraints and connections of
+// late type "TestGeometryConnection" (TestGeometryConnection) on the elements they were made on by position, of the
+// kind asked as their constraint type, every request recorded with that kind; the other services answer nothing.
 #pragma once
 #include <functional>
 #include <vector>
 
 #include "KyrI2DPointOnCurve.h"
+#include "KyrDrwBagOfItems.h"
 #include "KyrIAnnViewLegacyServices.h"
 #include "KyrIDrwBagOfItems.h"
 #include "KyrSpecObject.h"
@@ -46,33 +47,6 @@ struct TestConstraintRequest {
     KyrBaseUnknown* made = nullptr;  // the constraint answered (null when refused)
 };
 
-// A bag of items that records the items added, in order, and the view it was made for.
-class TestBagOfItems : public KyrIDrwBagOfItems {
-public:
-    explicit TestBagOfItems(KyrBaseUnknown* view) : view(view) {}
-    void* QueryOwnInterface(const KyrIID& iid) override;
-    void EmptyBag() override {
-        items = KyrListValKyrIDrawItem_var();
-        view = nullptr;
-    }
-    void AddItem(const KyrIDrawItem_var& item) override { items.Append(item); }
-    int GetNumberOfItems() override { return items.Size(); }
-    KyrIDrawItem_var GetItem(int position) override {
-        return position >= 1 && position <= items.Size() ? items[position] : nullptr;
-    }
-    KyrListValKyrIDrawItem_var GetItemList() override { return items; }
-    KyrBaseUnknown_var GetReferenceView() override { return view; }
-    KyrMathBox2D GetBoundingBox() override { return KyrMathBox2D(); }
-    HRESULT ComputeLocalCoordinates(const KyrMathPoint2D&, KyrMathPoint2D&) override { return E_NOTIMPL; }
-    HRESULT ComputeViewCoordinates(const KyrMathPoint2D&, KyrMathPoint2D&) override { return E_NOTIMPL; }
-    HRESULT GetObjectFromPoint(const KyrMathPoint2D&, unsigned char, const double&, int, KyrBaseUnknown**) override {
-        return E_NOTIMPL;
-    }
-
-    KyrListValKyrIDrawItem_var items;
-    KyrBaseUnknown_var view;
-};
-
 // What generated dimensions are prepared and built with, and what their builds answer.
 struct TestGeneratedBuild {
     int prepared = 0;
@@ -94,7 +68,7 @@ struct TestGeneratedBuild {
 
 class TestViewLegacyServices : public KyrIAnnViewLegacyServices {
 public:
-    // A new recording bag of the view (each kept in the session's list); E_FAIL, none, with RefuseBags.
+    // A new bag of the view (the library's own, each kept in the session's list); E_FAIL, none, with RefuseBags.
     HRESULT GetBagOfItems(KyrSmartPtr<KyrIDrwBagOfItems>& bag) override;
     KyrBaseUnknown_var CreateConstraint(int, const KyrBaseUnknown_var&, const KyrBaseUnknown_var&,
                                         const KyrBaseUnknown_var&, double, int) override {
@@ -143,7 +117,7 @@ public:
     static std::vector<TestConstraintRequest>& ConstraintRequests();
     static void Refuse(bool refuse);
     // The bags made in the session, in order; with RefuseBags set, none is made.
-    static std::vector<KyrSmartPtr<TestBagOfItems>>& Bags();
+    static std::vector<KyrSmartPtr<KyrDrwBagOfItems>>& Bags();
     static void RefuseBags(bool refuse);
     // Run when a constraint is asked for (it may raise a host error), and with each constraint made before it
     // is answered.
