@@ -5,7 +5,7 @@
 // was drawn, its linkable object and the status of that read (the flags asked with are kept), the segment its
 // geometry covers (a point item: both ends equal) and the items generated from it, which the generative toolbox
 // searches. An item given a presentation context answers KyrIAnnEltInContext with it; its generated cells, body
-// and target are those given (a target of none answers E_FAIL).
+// and target are those given (a target of none answers E_FAIL), and so is its 3D instance path.
 #pragma once
 #include <optional>
 #include <vector>
@@ -56,6 +56,11 @@ public:
         return S_OK;
     }
     HRESULT GetAnn2DGeometry(KyrAnn2DGeometry& geometry) override;
+    // The instance path given (E_FAIL, null, without one).
+    HRESULT Get3DInstancePath(KyrBaseUnknown_var& path) override {
+        path = instancePath;
+        return path ? S_OK : E_FAIL;
+    }
     // The p-curve given (null when none).
     KyrPCurve* GetCurve() override { return curve; }
     // The section element given; new lists of the generating cells and edges given (null for none given).
@@ -95,7 +100,7 @@ public:
     KyrBaseUnknown_var sectionElement;
     std::optional<KyrListValKyrBaseUnknown_var> generatingCells, generatingEdges;
     KyrBaseUnknown_var product, generatingElement;
-    KyrBaseUnknown_var feature, contextElement, unfoldSource;
+    KyrBaseUnknown_var feature, contextElement, unfoldSource, instancePath;
     KyrString contextKey;
     KyrMathTransformation contextTransformation;
     // The view the item belongs to (none: the item answers no KyrIDrwEltInView).

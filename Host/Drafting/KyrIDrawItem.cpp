@@ -69,3 +69,8 @@ HRESULT KyrIDrawItem::GetUnfoldSource(int, KyrBaseUnknown_var& source) {
     source = nullptr;
     return E_FAIL;
 }
+
+HRESULT KyrIDrawItem::Get3DInstancePath(KyrBaseUnknown_var& path) {
+    path = nullptr;
+    return E_NOTIMPL;
+}

@@ -49,6 +49,9 @@ public:
     virtual HRESULT GetUnfoldSource(int option, KyrBaseUnknown_var& source);
     virtual HRESULT GetFeatureWithContext(KyrBaseUnknown_var& feature, KyrBaseUnknown_var& contextElement,
                                           KyrString& contextKey, KyrMathTransformation& transformation);
+    // The path of product instances leading to the 3D element the item was generated from. By default E_NOTIMPL,
+    // null.
+    virtual HRESULT Get3DInstancePath(KyrBaseUnknown_var& path);
 };
 typedef KyrSmartPtr<KyrIDrawItem> KyrIDrawItem_var;
 typedef KyrListVal<KyrIDrawItem_var> KyrListValKyrIDrawItem_var;
