@@ -33,6 +33,16 @@ constexpr double kTolerance = 1.0e-9;
 
 class DimensionBuildEndToEnd : public DistanceDimensionFixture {
 protected:
+    // The representation double in place of the library's for the current constraint, measuring its two points:
+    // for the build modes it records, for the refresh of a point move and for a chamfer on two points, which the
+    // chamfer expert refuses.
+    void ScriptedDistance() {
+        TestDimRepresentation::Attach();
+        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        representation.measuresDistance = true;
+        representation.measured[0] = KyrMathPoint2D(0.0, -10.0);
+        representation.measured[1] = KyrMathPoint2D(50.0, -10.0);
+    }
     KyrILgcDimension_var Linked() const {
         KyrILinkableObject_var linked;
         KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
@@ -139,6 +149,7 @@ TEST_F(DimensionBuildEndToEnd, TheReplacedElementGoesWhenANewOneIsLinkedWithoutS
 // which start from them: with no change the linked element is refreshed in place, build after build, also after
 // the codes were rewritten between builds.
 TEST_F(DimensionBuildEndToEnd, APointMoveWithTheStoredCodesUnchangedRefreshesTheLinkedElement) {
+    ScriptedDistance();
     ASSERT_EQ(0, model->Build(10));
     int left = 0, right = 0;
     ASSERT_EQ(S_OK, model->GetExtLinesVisibility(left, right));
@@ -190,9 +201,8 @@ TEST_F(DimensionBuildEndToEnd, AVerticalLineWhoseLegacyLinePointsDownFlipsItsOve
     for (const Case& c : {Case{1, {1, 2, 1}}, Case{0, {1, 1, 1}}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
-        TestDimRepresentation::Of(constraint.get()).measured[0] = KyrMathPoint2D(0.0, 50.0);
-        TestDimRepresentation::Of(constraint.get()).measured[1] = KyrMathPoint2D(0.0, 0.0);
-        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 3));
+        TestGeometryConnection::Of(constraint.get()).geometries = {ViewPoint({0.0, 50.0}), ViewPoint({0.0, 0.0})};
+        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 2));
         Lines("DimLine")->SetInt(c.lineType, DimensionLineBlock.DimLineType().SlotIndex);
         KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
         line->SetOverrunSide(1);
@@ -258,6 +268,7 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         Dimension("DimInst")->SetInt(c.creationType, DimensionInstanceBlock.CreationType().SlotIndex);
         RequireParentCheck(c.parentCheck != 0);
+        ScriptedDistance();
         if (c.linked) {
             ASSERT_EQ(0, model->Build(22));
             ASSERT_TRUE(Linked());
@@ -285,6 +296,7 @@ TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         SetDimType(14);
+        ScriptedDistance();
         TestGeometryConnection::SetValueParameters(constraint.get(), {12.5, 3.0});
         if (!c.read) TestDimensionObjects::WithoutLocalModel();
         EXPECT_EQ(0, model->Build(10)) << c.read;
