@@ -24,7 +24,6 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 
 // The first build of N new dimensions (each makes its legacy element), per dimension.

@@ -24,7 +24,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSpec.h"
@@ -37,7 +36,6 @@ struct Session {
         TestViewSpec::Attach();
         AttachDimensionContracts();
         TestViewLegacyServices::Attach();
-        TestDimRepresentation::Attach();
         TestBuildDoubles::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());

@@ -25,7 +25,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSpec.h"
@@ -79,7 +78,6 @@ protected:
         TestViewSpec::Attach();
         AttachDimensionContracts();
         TestViewLegacyServices::Attach();
-        TestDimRepresentation::Attach();
         services = KyrIDrwViewLegacyServices_var(drawing.view.get());
         element = KyrAdopt(new Element(true));
         // The constraint lives in a part document of the session.
