@@ -26,6 +26,7 @@
 #include "LiveLegacyDimensions.h"
 #include "TestElements.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestDimensionObjects.h"
 
 namespace {
@@ -34,8 +35,7 @@ constexpr double kTolerance = 1.0e-9;
 class DimensionBuildEndToEnd : public DistanceDimensionFixture {
 protected:
     // The representation double in place of the library's for the current constraint, measuring its two points:
-    // for the build modes it records, for the refresh of a point move and for a chamfer on two points, which the
-    // chamfer expert refuses.
+    // for the refresh of a point move and for a chamfer on two points, which the chamfer expert refuses.
     void ScriptedDistance() {
         TestDimRepresentation::Attach();
         TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
@@ -268,12 +268,12 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         Dimension("DimInst")->SetInt(c.creationType, DimensionInstanceBlock.CreationType().SlotIndex);
         RequireParentCheck(c.parentCheck != 0);
-        ScriptedDistance();
+        TestRepresentationJournal::Attach(drawing.view.get());
         if (c.linked) {
             ASSERT_EQ(0, model->Build(22));
             ASSERT_TRUE(Linked());
         }
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        TestJournalData& representation = TestRepresentationJournal::Of(constraint.get());
         representation.computeModes.clear();
         EXPECT_EQ(0, model->Build(c.mode));
         const std::string what = std::to_string(c.creationType) + " " + std::to_string(c.parentCheck) + " " +
