@@ -34,8 +34,9 @@ constexpr double kTolerance = 1.0e-9;
 
 class DimensionBuildEndToEnd : public DistanceDimensionFixture {
 protected:
-    // The representation double in place of the library's for the current constraint, measuring its two points:
-    // for the refresh of a point move and for a chamfer on two points, which the chamfer expert refuses.
+    // The representation double in place of the library's for the current constraint, measuring its two points
+    // and leaving the description's extension-line visibility codes as the build gave them (the library's
+    // expert computes its own): for the refresh of a point move, which compares them with the stored ones.
     void ScriptedDistance() {
         TestDimRepresentation::Attach();
         TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
@@ -283,20 +284,26 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
     }
 }
 
-// A chamfer takes its value from the constraint's values, not from the representation's measure (50); a refused
-// read of the values (the dimension answers no local model) keeps the measure and marks the dimension as
-// impossible to update.
+// A chamfer on a chamfer line from (50, -10) to (60, 0) off an edge along x takes its value from the constraint's
+// values, not from the representation's measure (the chamfer's 10 along the edge); a refused read of the values
+// (the dimension answers no local model) keeps the measure and marks the dimension as impossible to update.
 TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
     struct Case {
         bool read;
         double value;
         bool impossible;
     };
-    for (const Case& c : {Case{true, 12.5, false}, Case{false, 50.0, true}}) {
+    for (const Case& c : {Case{true, 12.5, false}, Case{false, 10.0, true}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         SetDimType(14);
-        ScriptedDistance();
+        {
+            auto edge = KyrAdopt(new KyrDMLine2D({0.0, -10.0}, {50.0, -10.0}));
+            auto chamfer = KyrAdopt(new KyrDMLine2D({50.0, -10.0}, {60.0, 0.0}));
+            TestGeometryConnection::Of(constraint.get()).geometries = {
+                KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(chamfer.get())),
+                KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(edge.get()))};
+        }
         TestGeometryConnection::SetValueParameters(constraint.get(), {12.5, 3.0});
         if (!c.read) TestDimensionObjects::WithoutLocalModel();
         EXPECT_EQ(0, model->Build(10)) << c.read;
