@@ -13,6 +13,9 @@ namespace {
 struct JournalState : KyrSessionState {
     KyrBaseUnknown_var view;
     std::map<KyrBaseUnknown*, TestJournalData> journals;
+    // The library's representation of each connection, held here rather than by the journal the connection
+    // answers (which would make a cycle through the connection); let go with the session.
+    std::map<KyrBaseUnknown*, KyrIDrwDimRepresentation_var> inners;
 };
 
 class Journal : public KyrIDrwDimRepresentation {
@@ -59,17 +62,16 @@ private:
     TestJournalData& Data() { return TestRepresentationJournal::Of(GetImpl()); }
     // The library's representation of the connection in the journal's view, made at the first call.
     KyrIDrwDimRepresentation* Inner() {
-        if (!_inner) {
+        JournalState& state = KyrHostSession::State<JournalState>();
+        KyrIDrwDimRepresentation_var& inner = state.inners[GetImpl()];
+        if (!inner) {
             KyrIAnnGeometryConnection_var connection(GetImpl());
-            KyrBaseUnknown* made = new KyrAnnGeometryConnectionInView(
-                connection.get(), KyrHostSession::State<JournalState>().view.get());
-            _inner = KyrIDrwDimRepresentation_var(made);
+            KyrBaseUnknown* made = new KyrAnnGeometryConnectionInView(connection.get(), state.view.get());
+            inner = KyrIDrwDimRepresentation_var(made);
             made->Release();
         }
-        return _inner.get();
+        return inner.get();
     }
-
-    KyrIDrwDimRepresentation_var _inner;
 };
 }  // namespace
 
