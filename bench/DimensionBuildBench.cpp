@@ -24,7 +24,6 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 
 // The first build of N new dimensions (each makes its legacy element), per dimension.
@@ -129,8 +128,7 @@ static void BM_BuiltDistancesMemory(benchmark::State& state) {
         for (int pass = 0; pass < 2; ++pass) {
             const MemoryGrowth rebuilt;
             session->BuildAll(10);
-            session->ForgetRecordedCalls();
-            if (collect) legacy->GarbageCollector(1);
+                if (collect) legacy->GarbageCollector(1);
             rebuilt.Report(state, "bytes_per_rebuild", count);
         }
         session.reset();
@@ -144,7 +142,7 @@ BENCHMARK(BM_BuiltDistancesMemory)
 
 // Memory kept by rebuilds of one distance (mode 10, each replacing its legacy element), with the
 // legacy model's garbage collector run after each rebuild (argument 1) or never (0): growth in bytes per
-// rebuild, and in all, over the run after a warm-up of 100 rebuilds (the doubles' records emptied after each).
+// rebuild, and in all, over the run after a warm-up of 100 rebuilds.
 static void BM_RebuildMemory(benchmark::State& state) {
     const bool collect = state.range(0) != 0;
     BuildSession session;
@@ -152,7 +150,6 @@ static void BM_RebuildMemory(benchmark::State& state) {
     KyrvaModel* legacy = session.drawing->LegacyModel();
     auto rebuild = [&] {
         session.BuildAll(10);
-        session.ForgetRecordedCalls();
         if (collect) legacy->GarbageCollector(1);
     };
     for (int warmUp = 0; warmUp < 100; ++warmUp) rebuild();

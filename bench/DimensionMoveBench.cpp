@@ -24,7 +24,6 @@ static void BM_MoveDimensionsOfOneView(benchmark::State& state) {
         for (const KyrIMove2D_var& move : moves) benchmark::DoNotOptimize(move->BeforeMove());
         for (const KyrIMove2D_var& move : moves) move->Move(t);
         for (const KyrIMove2D_var& move : moves) benchmark::DoNotOptimize(move->AfterMove());
-        session->ForgetRecordedCalls();
     }
     state.SetItemsProcessed(state.iterations() * count);
     moves.clear();

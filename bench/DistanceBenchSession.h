@@ -1,5 +1,6 @@
-// A session with a drawing whose legacy model is current, and N distance dimensions on constraints whose
-// representation doubles measure them: what the dimension benchmarks start from.
+// A session with a drawing whose legacy model is current, and N distance dimensions on geometry connections over
+// two points of the view, which the library's representation of a connection in a view measures: what the
+// dimension benchmarks start from.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "DimensionBuilder.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrI2DWFGeometry.h"
@@ -18,9 +20,7 @@
 #include "KyrLgcState.h"
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
-#include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 
 // A session with a drawing whose legacy model is current, and the doubles a distance dimension asks.
@@ -29,7 +29,6 @@ struct BuildSession {
         VelmoraEnsureRegistered();
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
-        TestDimRepresentation::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
         // No benchmark reads the legacy routines' journal.
@@ -43,14 +42,17 @@ struct BuildSession {
         session.reset();
     }
 
-    // A distance over two points 50 apart, its constraint holding the representation that measures them.
+    // A distance over two points 50 apart.
     void AddDistance(int index) {
         TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, 0, true);
         KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
         connection.constraintType = 2;
-        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
+        const double y = 20.0 * index;
+        for (double x : {0.0, 50.0}) {
+            auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, y)));
+            connection.geometries.push_back(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get())));
+        }
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
         attributes->SetConstraint(constraint.get());
         dimension.dimensionEarly->SelectBlock("DimInst");
@@ -58,11 +60,6 @@ struct BuildSession {
         dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
         KyrIDrwDimDimensionMdl_var model(dimension.feature.get());
         model->SetMeasuringRepresentationModes(3, 3);
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-        const double y = 20.0 * index;
-        representation.measuresDistance = true;
-        representation.measured[0] = KyrMathPoint2D(0.0, y);
-        representation.measured[1] = KyrMathPoint2D(50.0, y);
         KyrIDrwDimDimension_var object(dimension.feature.get());
         double d1[2] = {0.0, y + 5.0}, d2[2] = {50.0, y + 5.0}, d3[2] = {25.0, y + 5.0};
         object->GetDimensionLine()->SetPoints(d1, d2, d3);
@@ -71,12 +68,6 @@ struct BuildSession {
         models.push_back(model);
         dimensions.push_back(dimension);
         constraints.push_back(constraint);
-    }
-    // Empties what the constraints' representation doubles recorded of the builds (so that a memory figure
-    // counts the library and the host only).
-    void ForgetRecordedCalls() {
-        for (const KyrISpecObject_var& constraint : constraints)
-            TestDimRepresentation::Of(constraint.get()).ForgetCalls();
     }
     void BuildAll(int mode) {
         for (const KyrIDrwDimDimensionMdl_var& model : models) benchmark::DoNotOptimize(model->Build(mode));

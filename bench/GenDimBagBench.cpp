@@ -24,7 +24,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
 
@@ -35,7 +34,6 @@ struct Session {
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
         TestViewLegacyServices::Attach();
-        TestDimRepresentation::Attach();
         TestBuildDoubles::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());

@@ -27,6 +27,10 @@ HRESULT KyrIAnnDraftingContext::CreateVolatileGenDimRep(const KyrBaseUnknown_var
     return E_NOTIMPL;
 }
 
+HRESULT KyrIAnnDraftingContext::GetRelativeTransformation(KyrIDrawItem*, KyrMathTransformation&) {
+    return E_NOTIMPL;
+}
+
 HRESULT KyrIAnnDraftingContext::DrawLine(const double*, const double*, KyrVisPropertiesValues&) {
     return E_NOTIMPL;
 }

@@ -1,9 +1,11 @@
-// The drafting context of a view: its view type, and the constraint or parameter a dimension generated in it
-// was made from.
+// The drafting context of a view: its view type, the constraint or parameter a dimension generated in it was made
+// from, the volatile representations its threads and generated dimensions are measured through, the
+// transformation to a draw item's 3D instance, and lines drawn in it.
 #pragma once
 #include "KyrSmartPtr.h"
 
 class KyrIDftGenDimInfo;
+class KyrIDrawItem;
 class KyrIDrwDimRepresentation;
 class KyrMathTransformation;
 class KyrVisPropertiesValues;
@@ -31,6 +33,9 @@ public:
     // context; as above.
     virtual HRESULT CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
                                             KyrSmartPtr<KyrIDrwDimRepresentation>& representation);
+    // The transformation between the context's view and the 3D instance a draw item of it was generated from;
+    // E_NOTIMPL unless an implementation answers it.
+    virtual HRESULT GetRelativeTransformation(KyrIDrawItem* item, KyrMathTransformation& transformation);
     // A line drawn in the context's view between two points (x, y each) with the visual property values given.
     // E_NOTIMPL unless an implementation answers it.
     virtual HRESULT DrawLine(const double* first, const double* second, KyrVisPropertiesValues& values);

@@ -25,7 +25,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestViewLegacyServices.h"
 
@@ -77,7 +76,6 @@ protected:
     DimFactoryLegacy() {
         AttachDimensionContracts();
         TestViewLegacyServices::Attach();
-        TestDimRepresentation::Attach();
         services = KyrIDrwViewLegacyServices_var(drawing.view.get());
         element = KyrAdopt(new Element(true));
         // The constraint lives in a part document of the session.

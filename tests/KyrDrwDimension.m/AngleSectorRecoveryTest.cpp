@@ -1,47 +1,53 @@
 // The angle-sector recovery of an older angle dimension: once per dimension (its build configuration records it),
-// the sector that gives back the stored value and geometry through the representation of its constraint.
+// the sector that gives back the stored value and geometry through the representation of its constraint. The
+// constraint is a 2D angle constraint of the view between two drafting connectors on lines through the origin, at
+// 0 and 0.5 radians; what a dimension stores is what that constraint computes in a sector, and the sector the
+// recovery settles on is read back on the dimension.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
+#include "ConstraintDRW.h"
 #include "DimensionObjectFixture.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrAnnDescription.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimBuildServices.h"
 #include "KyrIDrwAnnotation.h"
+#include "KyrIDrwDimRepresentation.h"
 #include "KyrIProperty.h"
+#include "KyrIView.h"
 #include "KyrKeySetDraftCatalog.h"
-#include "contracts/TestDimRepresentation.h"
+#include "KyrMathConstants.h"
+#include "KyrSpecContainer.h"
+#include "contracts/TestGeometryConnection.h"
+#include "contracts/TestViewSketch.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimBuildServices";
-
-// The stored angle: D1 (10, 0), D2 (0, 10), D3 (0, 0), extension-line anchors (20, 0) and (0, 20), value 0.5.
-const KyrMathPoint2D kD1(10.0, 0.0), kD2(0.0, 10.0), kD3(0.0, 0.0), kE1(20.0, 0.0), kE2(0.0, 20.0);
-const double kValue = 0.5;
+constexpr double kOpening = 0.5;
+// Where the dimension stands and how far its line is from its centre, as the recovery hands them on.
+const KyrMathPoint2D kPosition(3.0, 4.0);
+constexpr double kShift = 10.0;
 
 class AngleSectorRecovery : public DimensionObjectFixture {
 public:
     void SetUp() override {
         DimensionObjectFixture::SetUp();
-        TestDimRepresentation::Attach();
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        ASSERT_TRUE(
-            SUCCEEDED(Dimension("DimInst")->SetLink(constraint, DimensionInstanceBlock.Constraint().SlotIndex, 0, 0)));
+        TestViewSketch::Attach();
+        TestViewSketch::Data().sketch = true;
+        constraint = AngleBetween(Connector(first.get()), Connector(second.get()));
+        Link(constraint);
         SetDimType(4);
         SetVersion(1);
-        Constraint().geometries = {ConnectorTo(drawing.MakeFeature("TestGeometryConnection", nullptr, false).get()),
-                                   ConnectorTo(drawing.MakeFeature("TestGeometryConnection", nullptr, false).get())};
-        object->GetValue()->SetValue(kValue);
-        double d1[2] = {kD1.GetX(), kD1.GetY()}, d2[2] = {kD2.GetX(), kD2.GetY()}, d3[2] = {kD3.GetX(), kD3.GetY()};
-        object->GetDimensionLine()->SetPoints(d1, d2, d3);
-        double e1[2] = {kE1.GetX(), kE1.GetY()}, e2[2] = {kE2.GetX(), kE2.GetY()}, c[2] = {0.0, 0.0};
-        KyrIDrwDimExtensionLine_var extensionLines = object->GetExtensionLine();
-        ASSERT_TRUE(extensionLines);
-        extensionLines->SetPoints(e1, e2, c);
+        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
         Lines("DimLine")->SetInt(1, DimensionLineBlock.PositioningDomain().SlotIndex);
         KyrIDrwAnnotation_var annotation(dimension.feature.get());
         ASSERT_TRUE(annotation);
-        ASSERT_EQ(S_OK, annotation->SetPosition(3.0, 4.0));
+        ASSERT_EQ(S_OK, annotation->SetPosition(kPosition.GetX(), kPosition.GetY()));
         properties = KyrIProperty_var(dimension.feature.get());
         ASSERT_TRUE(properties);
         // The dimension stands at its annotation position, with no build output.
@@ -54,11 +60,54 @@ public:
         DimensionObjectFixture::TearDown();
     }
 
-    static KyrBaseUnknown_var ConnectorTo(KyrBaseUnknown* element) {
+    // A drafting connector on the line, its geometry the line's.
+    static KyrBaseUnknown_var Connector(KyrDMLine2D* line) {
         auto* connector = new KyrDrwConnector(1);
         connector->SetConnectorFeature(true);
-        connector->AppendPointed(element);
-        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        connector->AppendPointed(static_cast<KyrI2DWFGeometry*>(line));
+        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector)));
+        KyrMathPoint2D start, end;
+        line->GetEndPoints(start, end);
+        KyrAnnAnnotable::ScriptGeometry(held.get(), KyrAnn2DGeometry(2, {start, end}), KyrAnn3DGeometry());
+        return held;
+    }
+    // A 2D angle constraint of the view on the two elements.
+    KyrISpecObject_var AngleBetween(const KyrBaseUnknown_var& a, const KyrBaseUnknown_var& b) {
+        auto made = KyrAdopt(new ConstraintDRW("Angle", 7));
+        KyrSpecContainer::FromComponent(drawing.container.get())->AddFeature(made.get());
+        made->SetCstElement(1, a.get());
+        made->SetCstElement(2, b.get());
+        KyrISpecObject_var held(static_cast<KyrSpecObject*>(made.get()));
+        EXPECT_EQ(S_OK, KyrIView_var(drawing.view.get())->AddComponent(held.get()));
+        return held;
+    }
+    // What the constraint computes in the sector, from the position and shift the recovery gives it.
+    KyrAnnDescription In(int sector) {
+        KyrIDrwDimRepresentation_var representation(constraint.get());
+        KyrAnnDescription description(4);
+        EXPECT_TRUE(representation);
+        if (!representation) return description;
+        KyrMathPoint2D at = kPosition;
+        representation->SetAngularSector(KyrDrwDimAngleSector(sector));
+        representation->SetLocationData(&at, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(3), nullptr,
+                                        nullptr, 5.0);
+        representation->SetMoveData(AnnPositioningMode(3), KyrDimPositioningDomain(1), kShift);
+        EXPECT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(10))) << sector;
+        return description;
+    }
+    // The dimension holds the value and the points D1, D2, D3, E1, E2 given.
+    void Holds(double value, const KyrMathPoint2D& d1, const KyrMathPoint2D& d2, const KyrMathPoint2D& d3,
+               const KyrMathPoint2D& e1, const KyrMathPoint2D& e2) {
+        object->GetValue()->SetValue(value);
+        double p1[2] = {d1.GetX(), d1.GetY()}, p2[2] = {d2.GetX(), d2.GetY()}, p3[2] = {d3.GetX(), d3.GetY()};
+        object->GetDimensionLine()->SetPoints(p1, p2, p3);
+        double q1[2] = {e1.GetX(), e1.GetY()}, q2[2] = {e2.GetX(), e2.GetY()}, c[2] = {0.0, 0.0};
+        object->GetExtensionLine()->SetPoints(q1, q2, c);
+    }
+    // The dimension holds what the constraint computes in the sector.
+    void HoldsWhatIsComputedIn(int sector) {
+        const KyrAnnDescription d = In(sector);
+        Holds(d.GetValue(), d.GetPoint(1), d.GetPoint(2), d.GetPoint(3), d.GetPoint(4), d.GetPoint(5));
     }
     // Links the dimension to its constraint (null: to none).
     void Link(const KyrISpecObject_var& target) {
@@ -72,6 +121,7 @@ public:
         KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwDimensionAngleSector();
         return access->IsValuated(key) ? access->GetInteger(key) : -2;
     }
+    void ForgetSector() { access->UnsetAttributeValue(KyrKeySetDraftCatalog::GetKeyDrwDimensionAngleSector()); }
     // The stored build configuration, -1 when there is none.
     int Configuration() {
         if (!properties->ExistsProperty("BuildConfiguration")) return -1;
@@ -80,121 +130,106 @@ public:
         return value;
     }
     HRESULT Recover() { return KyrDrwDimBuildServices::RecoverAngleSector(model.get()); }
-    TestConnectionData& Constraint() { return TestGeometryConnection::Of(constraint.get()); }
-    TestRepresentationData& Representation() { return TestDimRepresentation::Of(constraint.get()); }
-    // What the sector computes: the value and the seven points D1, D2, D3, E1, E2, EC, P7.
-    void Gives(int sector, double value, const KyrMathPoint2D& d1, const KyrMathPoint2D& d2, const KyrMathPoint2D& e1,
-               const KyrMathPoint2D& e2) {
-        TestSectorResult& result = Representation().results[sector];
-        result.value = value;
-        const KyrMathPoint2D points[7] = {d1, d2, kD3, e1, e2, kD3, kD3};
-        for (int k = 0; k < 7; ++k) result.points[k] = points[k];
-    }
-    void GivesTheStoredAngle(int sector) { Gives(sector, kValue, kD1, kD2, kE1, kE2); }
 
+    KyrSmartPtr<KyrDMLine2D> first = KyrAdopt(new KyrDMLine2D({0, 0}, {20, 0}));
+    KyrSmartPtr<KyrDMLine2D> second =
+        KyrAdopt(new KyrDMLine2D({0, 0}, {20 * std::cos(kOpening), 20 * std::sin(kOpening)}));
     KyrISpecObject_var constraint;
     KyrIProperty_var properties;
 };
 
-TEST_F(AngleSectorRecovery, TheCurrentSectorGivingTheValueBackIsKeptAfterOneComputation) {
+// The sectors of the two lines: four values, each in two sectors whose lines point opposite ways.
+TEST_F(AngleSectorRecovery, TheConstraintsSectorsGiveFourValuesEachTwice) {
+    const double opening[8] = {kOpening, KyrPI - kOpening, kOpening, KyrPI - kOpening,
+                               2 * KyrPI - kOpening, KyrPI + kOpening, 2 * KyrPI - kOpening, KyrPI + kOpening};
+    for (int sector = 0; sector < 8; ++sector) EXPECT_NEAR(opening[sector], In(sector).GetValue(), 1e-9) << sector;
+    EXPECT_GT(In(0).GetPoint(1).DistanceTo(In(2).GetPoint(1)), 1.0);
+}
+
+TEST_F(AngleSectorRecovery, TheCurrentSectorGivingTheValueBackIsKept) {
     StoreSector(2);
-    GivesTheStoredAngle(2);
-    GivesTheStoredAngle(5);
+    HoldsWhatIsComputedIn(2);
     EXPECT_EQ(S_OK, Recover());
     EXPECT_EQ(2, StoredSector());
     EXPECT_EQ(1, Configuration());
-
-    const TestRepresentationData& r = Representation();
-    EXPECT_EQ(std::vector<int>{2}, r.computedSectors);
-    EXPECT_EQ(std::vector<int>{10}, r.computeModes);
-    EXPECT_EQ(std::vector<int>{4}, r.descriptionModes);
-    EXPECT_EQ(std::vector<int>{1}, r.descriptionVersions);
-    EXPECT_EQ(std::vector<double>{kValue}, r.oldValues);
-    EXPECT_EQ(1, r.locations);
-    EXPECT_TRUE(r.positionGiven);
-    EXPECT_EQ(3.0, r.position.GetX());
-    EXPECT_EQ(4.0, r.position.GetY());
-    EXPECT_FALSE(r.limitingPointsGiven);
-    EXPECT_EQ(5.0, r.locationOffset);
-    EXPECT_EQ(1, r.moves);
-    EXPECT_EQ(3, r.positioningMode);
-    EXPECT_EQ(1, r.positioningDomain);
-    EXPECT_DOUBLE_EQ(10.0, r.positioningShift);  // from D3 to D1
     EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(AngleSectorRecovery, TheFirstSectorGivingBackTheValueAndThePointsIsStoredAndTheSearchStops) {
-    StoreSector(2);
-    Gives(2, 0.7, kD1, kD2, kE1, kE2);
-    GivesTheStoredAngle(4);
-    GivesTheStoredAngle(6);
-    EXPECT_EQ(S_OK, Recover());
-    EXPECT_EQ(4, StoredSector());
-    EXPECT_EQ((std::vector<int>{2, 0, 1, 3, 4}), Representation().computedSectors);
-    EXPECT_EQ((std::vector<int>(5, 4)), Representation().descriptionModes);
+// The current sector gives another value; of the others the first giving back the value and the points is stored.
+TEST_F(AngleSectorRecovery, TheSectorGivingBackTheValueAndThePointsIsStored) {
+    for (int held : {0, 1, 4, 6, 7}) {
+        SCOPED_TRACE(held);
+        properties->RemoveProperty("BuildConfiguration");
+        const int current = held == 1 ? 0 : 1;
+        StoreSector(current);
+        HoldsWhatIsComputedIn(held);
+        EXPECT_EQ(S_OK, Recover());
+        EXPECT_EQ(held, StoredSector());
+        EXPECT_EQ(1, Configuration());
+    }
 }
 
-TEST_F(AngleSectorRecovery, OfSectorsGivingBackOnlyTheValueTheLastWithMatchingDirectionsWins) {
-    // Shorter lines in the stored directions, and lines turned away from them.
-    const KyrMathPoint2D shortD1(5.0, 0.0), shortD2(0.0, 5.0), shortE1(15.0, 0.0), shortE2(0.0, 15.0);
-    const KyrMathPoint2D turnedE1(5.0, 10.0);
+// Of the sectors giving back only the value (shorter lines), the one whose lines run the stored ways wins; lines
+// running ways no sector gives store nothing.
+TEST_F(AngleSectorRecovery, OfSectorsGivingBackOnlyTheValueTheOneWithMatchingDirectionsWins) {
+    const KyrMathVector2D along(1.0, 0.0), turned(std::cos(kOpening), std::sin(kOpening));
+    const KyrMathPoint2D o(0.0, 0.0);
     struct Case {
         const char* name;
-        bool matching[8];  // the sector gives back the value in the stored directions
-        bool turned[8];    // the sector gives back the value in other directions
-        int expected;      // -2: nothing stored
+        KyrMathVector2D u1, u2;  // the ways of the stored lines from the centre
+        int expected;            // -2: nothing stored
     };
     const std::vector<Case> cases = {
-        {"two matching", {false, true, false, false, false, false, true, false}, {}, 6},
-        {"one matching, a later one turned",
-         {false, false, true, false, false, false, false, false},
-         {false, false, false, false, false, true, false, false},
-         2},
-        {"only turned ones", {}, {true, false, false, false, false, false, false, true}, -2},
-        {"none", {}, {}, -2},
+        {"the ways of sector 0", along, turned, 0},
+        {"the ways of sector 2", along * -1.0, turned * -1.0, 2},
+        {"ways of no sector", along, turned * -1.0, -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        access->UnsetAttributeValue(KyrKeySetDraftCatalog::GetKeyDrwDimensionAngleSector());
+        ForgetSector();
         properties->RemoveProperty("BuildConfiguration");
-        Representation() = TestRepresentationData();
-        Constraint().angleSector = 3;  // the constraint's sector is the current one, giving another value
-        Gives(3, 0.9, kD1, kD2, kE1, kE2);
-        for (int sector = 0; sector < 8; ++sector) {
-            if (c.matching[sector]) Gives(sector, kValue, shortD1, shortD2, shortE1, shortE2);
-            if (c.turned[sector]) Gives(sector, kValue, shortD1, shortD2, turnedE1, shortE2);
-        }
+        StoreSector(1);
+        // Half as long: D at 5 from the centre, E at 2 (the line end runs towards its extension-line anchor).
+        Holds(kOpening, o + c.u1 * 5.0, o + c.u2 * 5.0, o, o + c.u1 * 2.0, o + c.u2 * 2.0);
         EXPECT_EQ(S_OK, Recover());
-        EXPECT_EQ(c.expected, StoredSector());
-        EXPECT_EQ((std::vector<int>{3, 0, 1, 2, 4, 5, 6, 7}), Representation().computedSectors);
+        EXPECT_EQ(c.expected == -2 ? 1 : c.expected, StoredSector());
         EXPECT_EQ(1, Configuration());
     }
 }
 
 TEST_F(AngleSectorRecovery, AValueOffByTheToleranceIsNotGivenBack) {
-    StoreSector(0);
-    Gives(0, kValue + 2.0e-3, kD1, kD2, kE1, kE2);
-    Gives(1, kValue - 2.0e-3, kD1, kD2, kE1, kE2);
-    Gives(2, kValue + 0.5e-3, kD1, kD2, kE1, kE2);
+    const KyrAnnDescription d = In(4);
+    for (double off : {2.0e-3, -2.0e-3}) {
+        SCOPED_TRACE(off);
+        properties->RemoveProperty("BuildConfiguration");
+        StoreSector(1);
+        Holds(d.GetValue() + off, d.GetPoint(1), d.GetPoint(2), d.GetPoint(3), d.GetPoint(4), d.GetPoint(5));
+        EXPECT_EQ(S_OK, Recover());
+        EXPECT_EQ(1, StoredSector());
+    }
+    properties->RemoveProperty("BuildConfiguration");
+    Holds(d.GetValue() + 0.5e-3, d.GetPoint(1), d.GetPoint(2), d.GetPoint(3), d.GetPoint(4), d.GetPoint(5));
     EXPECT_EQ(S_OK, Recover());
-    EXPECT_EQ(2, StoredSector());
+    EXPECT_EQ(4, StoredSector());
 }
 
+// A dimension that sector 6 would give back keeps its sector outside the older versions and once marked.
 TEST_F(AngleSectorRecovery, NothingIsDoneOutsideTheOlderVersionsOrOnceTheConfigurationIsSet) {
     struct Case {
         int version;
         int configuration;  // -1: none stored
     };
+    HoldsWhatIsComputedIn(6);
     for (const Case& c : std::vector<Case>{{0, -1}, {-3, -1}, {51600, -1}, {64240, -1}, {1, 1}, {51599, 21}}) {
         SCOPED_TRACE(testing::Message() << c.version << " / " << c.configuration);
         properties->RemoveProperty("BuildConfiguration");
         if (c.configuration >= 0)
             properties->SetShortProperty("BuildConfiguration", static_cast<unsigned short>(c.configuration));
         SetVersion(c.version);
+        StoreSector(1);
         EXPECT_EQ(S_OK, Recover());
         EXPECT_EQ(c.configuration, Configuration());
-        EXPECT_TRUE(Representation().computedSectors.empty());
-        EXPECT_EQ(-2, StoredSector());
+        EXPECT_EQ(1, StoredSector());
     }
     EXPECT_TRUE(Checks().empty());
 }
@@ -205,55 +240,65 @@ TEST_F(AngleSectorRecovery, AnOlderDimensionIsMarkedEvenWhenItNeedsNoRecovery) {
         int type;
         bool connectors;  // its parents are drafting connectors
     };
-    for (const Case& c : std::vector<Case>{{"angle on plain parents", 4, false}, {"distance", 1, true}}) {
+    for (const Case& c : std::vector<Case>{{"angle on plain lines", 4, false}, {"distance", 1, true}}) {
         SCOPED_TRACE(c.name);
         properties->RemoveProperty("BuildConfiguration");
         SetDimType(c.type);
         if (!c.connectors)
-            Constraint().geometries = {drawing.MakeFeature("TestGeometryConnection", nullptr, false),
-                                       drawing.MakeFeature("TestGeometryConnection", nullptr, false)};
+            Link(AngleBetween(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(first.get())),
+                              KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(second.get()))));
+        HoldsWhatIsComputedIn(6);
+        StoreSector(1);
         EXPECT_EQ(S_OK, Recover());
         EXPECT_EQ(1, Configuration());
-        EXPECT_TRUE(Representation().computedSectors.empty());
-        EXPECT_EQ(-2, StoredSector());
+        EXPECT_EQ(1, StoredSector());
     }
 }
 
 TEST_F(AngleSectorRecovery, OneConnectorParentIsEnough) {
-    Constraint().geometries[0] = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    StoreSector(1);
-    GivesTheStoredAngle(3);
+    constraint = AngleBetween(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(first.get())),
+                              Connector(second.get()));
+    Link(constraint);
+    StoreSector(0);
+    HoldsWhatIsComputedIn(3);
     EXPECT_EQ(S_OK, Recover());
     EXPECT_EQ(3, StoredSector());
 }
 
+// A failure is answered once: the dimension is marked, its sector left, and the next build does not try again
+// (though the dimension then holds what sector 4 gives).
 TEST_F(AngleSectorRecovery, AMissingPartOrAFailedComputationFailsOnceAndLeavesTheSector) {
+    TestGeometryConnection::Attach();
     struct Case {
         const char* name;
-        void (*spoil)(AngleSectorRecovery&);
+        std::function<void()> spoil;
     };
+    auto parallel = KyrAdopt(new KyrDMLine2D({0, 5}, {20, 5}));
     const std::vector<Case> cases = {
-        {"no constraint", [](AngleSectorRecovery& t) { t.Link(nullptr); }},
-        {"no representation", [](AngleSectorRecovery& t) { t.Representation().answered = false; }},
-        {"the current sector fails", [](AngleSectorRecovery& t) { t.Representation().failingSectors = {1}; }},
-        {"a tried sector fails", [](AngleSectorRecovery& t) { t.Representation().failingSectors = {2}; }},
+        {"no constraint", [this] { Link(nullptr); }},
+        {"a holder that is no representation",
+         [this] {
+             KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+             TestGeometryConnection::Of(connection.get()).geometries = {Connector(first.get()),
+                                                                        Connector(second.get())};
+             Link(connection);
+         }},
+        {"parallel lines, which no sector measures",
+         [this, &parallel] { Link(AngleBetween(Connector(first.get()), Connector(parallel.get()))); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         properties->RemoveProperty("BuildConfiguration");
-        Representation() = TestRepresentationData();
-        ASSERT_TRUE(
-            SUCCEEDED(Dimension("DimInst")->SetLink(constraint, DimensionInstanceBlock.Constraint().SlotIndex, 0, 0)));
+        Link(constraint);
+        HoldsWhatIsComputedIn(4);
         StoreSector(1);
-        GivesTheStoredAngle(4);
-        c.spoil(*this);
+        c.spoil();
         EXPECT_EQ(E_FAIL, Recover());
         EXPECT_EQ(1, StoredSector());
         EXPECT_EQ(1, Configuration());
-        // Marked: the next build does not try again.
-        const size_t computed = Representation().computedSectors.size();
+        Link(constraint);
         EXPECT_EQ(S_OK, Recover());
-        EXPECT_EQ(computed, Representation().computedSectors.size());
+        EXPECT_EQ(1, StoredSector()) << "marked: not tried again";
         EXPECT_TRUE(Checks().empty());
     }
 }

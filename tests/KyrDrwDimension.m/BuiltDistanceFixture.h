@@ -8,7 +8,6 @@ class BuiltDistanceFixture : public DistanceDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        TestDimRepresentation::Attach();
         KyrvaModel::SetCurrent(drawing.LegacyModel());
         DistanceLayout layout;
         layout.first = KyrMathPoint2D(0.0, -20.0);

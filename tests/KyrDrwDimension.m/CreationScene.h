@@ -29,9 +29,9 @@
 #include "LiveLegacyDimensions.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionalDataSet.h"
+#include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSketch.h"
@@ -49,12 +49,12 @@ protected:
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
-        TestDimRepresentation::Attach();
         ccp::Attach<KyrIDrwUpdateListener, CreationSceneListener>("DrwDimension");
+        TestRepresentationJournal::Attach(drawing.view.get());
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());
         // The constraints the view makes keep the records the expert gave the selections (a distance on two
-        // selections both, anything else the first) and compute their dimension through the expert of the type
-        // asked.
+        // selections both, anything else the first); the library's representation of a connection in the view
+        // computes their dimension, journalled.
         TestViewLegacyServices::OnMade() = [this](KyrBaseUnknown* constraint) {
             KyrAnnAssociativity first, second;
             owned.front()->GetAssociativity(first);
@@ -64,8 +64,6 @@ protected:
             } else {
                 KyrDrwDimExpertToolbox::PutAssoDataToCst(first, constraint);
             }
-            TestDimRepresentation::Of(constraint).expertType = requested;
-            TestDimRepresentation::Of(constraint).expertView = drawing.view.get();
         };
     }
 

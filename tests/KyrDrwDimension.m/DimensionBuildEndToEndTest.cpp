@@ -30,6 +30,7 @@
 #include "LiveLegacyDimensions.h"
 #include "TestElements.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestDimensionObjects.h"
 
 namespace {
@@ -37,6 +38,16 @@ constexpr double kTolerance = 1.0e-9;
 
 class DimensionBuildEndToEnd : public DistanceDimensionFixture {
 protected:
+    // The representation double in place of the library's for the current constraint, measuring its two points
+    // and leaving the description's extension-line visibility codes as the build gave them (the library's
+    // expert computes its own): for the refresh of a point move, which compares them with the stored ones.
+    void ScriptedDistance() {
+        TestDimRepresentation::Attach();
+        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        representation.measuresDistance = true;
+        representation.measured[0] = KyrMathPoint2D(0.0, -10.0);
+        representation.measured[1] = KyrMathPoint2D(50.0, -10.0);
+    }
     KyrILgcDimension_var Linked() const {
         KyrILinkableObject_var linked;
         KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
@@ -186,6 +197,7 @@ TEST_F(DimensionBuildEndToEnd, TheReplacedElementGoesWhenANewOneIsLinkedWithoutS
 // which start from them: with no change the linked element is refreshed in place, build after build, also after
 // the codes were rewritten between builds.
 TEST_F(DimensionBuildEndToEnd, APointMoveWithTheStoredCodesUnchangedRefreshesTheLinkedElement) {
+    ScriptedDistance();
     ASSERT_EQ(0, model->Build(10));
     int left = 0, right = 0;
     ASSERT_EQ(S_OK, model->GetExtLinesVisibility(left, right));
@@ -237,9 +249,8 @@ TEST_F(DimensionBuildEndToEnd, AVerticalLineWhoseLegacyLinePointsDownFlipsItsOve
     for (const Case& c : {Case{1, {1, 2, 1}}, Case{0, {1, 1, 1}}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
-        TestDimRepresentation::Of(constraint.get()).measured[0] = KyrMathPoint2D(0.0, 50.0);
-        TestDimRepresentation::Of(constraint.get()).measured[1] = KyrMathPoint2D(0.0, 0.0);
-        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 3));
+        TestGeometryConnection::Of(constraint.get()).geometries = {ViewPoint({0.0, 50.0}), ViewPoint({0.0, 0.0})};
+        ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 2));
         Lines("DimLine")->SetInt(c.lineType, DimensionLineBlock.DimLineType().SlotIndex);
         KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
         line->SetOverrunSide(1);
@@ -305,11 +316,12 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         Dimension("DimInst")->SetInt(c.creationType, DimensionInstanceBlock.CreationType().SlotIndex);
         RequireParentCheck(c.parentCheck != 0);
+        TestRepresentationJournal::Attach(drawing.view.get());
         if (c.linked) {
             ASSERT_EQ(0, model->Build(22));
             ASSERT_TRUE(Linked());
         }
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
+        TestJournalData& representation = TestRepresentationJournal::Of(constraint.get());
         representation.computeModes.clear();
         EXPECT_EQ(0, model->Build(c.mode));
         const std::string what = std::to_string(c.creationType) + " " + std::to_string(c.parentCheck) + " " +
@@ -319,19 +331,26 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
     }
 }
 
-// A chamfer takes its value from the constraint's values, not from the representation's measure (50); a refused
-// read of the values (the dimension answers no local model) keeps the measure and marks the dimension as
-// impossible to update.
+// A chamfer on a chamfer line from (50, -10) to (60, 0) off an edge along x takes its value from the constraint's
+// values, not from the representation's measure (the chamfer's 10 along the edge); a refused read of the values
+// (the dimension answers no local model) keeps the measure and marks the dimension as impossible to update.
 TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
     struct Case {
         bool read;
         double value;
         bool impossible;
     };
-    for (const Case& c : {Case{true, 12.5, false}, Case{false, 50.0, true}}) {
+    for (const Case& c : {Case{true, 12.5, false}, Case{false, 10.0, true}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         SetDimType(14);
+        {
+            auto edge = KyrAdopt(new KyrDMLine2D({0.0, -10.0}, {50.0, -10.0}));
+            auto chamfer = KyrAdopt(new KyrDMLine2D({50.0, -10.0}, {60.0, 0.0}));
+            TestGeometryConnection::Of(constraint.get()).geometries = {
+                KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(chamfer.get())),
+                KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(edge.get()))};
+        }
         TestGeometryConnection::SetValueParameters(constraint.get(), {12.5, 3.0});
         if (!c.read) TestDimensionObjects::WithoutLocalModel();
         EXPECT_EQ(0, model->Build(10)) << c.read;

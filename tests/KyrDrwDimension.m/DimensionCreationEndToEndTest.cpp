@@ -165,7 +165,7 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
 
         // Built twice, by the feature's update and then after the move of its points; one more live legacy
         // element, drawn on the dimension line.
-        EXPECT_EQ((std::vector<int>{10, 15}), TestDimRepresentation::Of(constraint.get()).computeModes);
+        EXPECT_EQ((std::vector<int>{10, 15}), TestRepresentationJournal::Of(constraint.get()).computeModes);
         ExpectBuilt(dimension.get(), c.value, c.d1, c.d2);
         EXPECT_EQ(++live, LiveDimensions());
         // A later full update of the drawing finds it as it was made.
@@ -237,9 +237,9 @@ TEST_F(DimensionCreationEndToEnd, AnAngleMadeWithTheAngleComputationSwitchIsComp
     ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
     KyrBaseUnknown_var constraint = KyrAdopt(holder);
     // The creation's two builds ran before the mode was set.
-    EXPECT_EQ((std::vector<int>{0, 0}), TestDimRepresentation::Of(constraint.get()).geometricAngleModes);
+    EXPECT_EQ((std::vector<int>{0, 0}), TestRepresentationJournal::Of(constraint.get()).geometricAngleModes);
     EXPECT_EQ(0, model->Build(10));
-    EXPECT_EQ((std::vector<int>{0, 0, 3}), TestDimRepresentation::Of(constraint.get()).geometricAngleModes);
+    EXPECT_EQ((std::vector<int>{0, 0, 3}), TestRepresentationJournal::Of(constraint.get()).geometricAngleModes);
     ExpectBuilt(dimension.get(), KyrPI / 2.0, kCreations[2].d1, kCreations[2].d2);
 }
 

@@ -10,6 +10,7 @@
 #include "DimensionObjectFixture.h"
 #include "KyrAnnGeometryConnectionInView.h"
 #include "KyrDictionary.h"
+#include "ConstraintDRW.h"
 #include "KyrDrwDimNumericalProperties.h"
 #include "KyrIAnn3DPosition.h"
 #include "KyrIAnnDimensionModel.h"
@@ -20,7 +21,6 @@
 #include "KyrRegistration.h"
 #include "TestDescriptions.h"
 #include "TestStandard.h"
-#include "contracts/TestDimRepresentation.h"
 
 namespace {
 constexpr int kDistance = 0;
@@ -286,11 +286,13 @@ protected:
     KyrIDrwDimRepresentation_var representation;
 };
 
+// A 2D constraint of the view is its own representation.
 TEST_F(RepresentationInView, ARepresentationIsAnsweredUnchangedAndThePlaneLeftAlone) {
-    TestDimRepresentation::Attach();
-    KyrIDrwDimRepresentation_var itself(connection.get());
+    auto constraint = KyrAdopt(new ConstraintDRW("Constraint.1", 2));
+    KyrBaseUnknown_var reference(static_cast<KyrSpecObject*>(constraint.get()));
+    KyrIDrwDimRepresentation_var itself(reference.get());
     ASSERT_TRUE(itself);
-    EXPECT_EQ(S_OK, Answer(connection));
+    EXPECT_EQ(S_OK, Answer(reference));
     EXPECT_EQ(itself.get(), representation.get());
     EXPECT_EQ(0, planes.reads);
     EXPECT_TRUE(planes.handed.empty());

@@ -1,12 +1,12 @@
 // The distance dimension the build tests make: the fixture's dimension measuring two points (by default 50 apart at
-// y = -10, its dimension line at y = 5), on a constraint of two parents whose representation measures the distance.
+// y = -10, its dimension line at y = 5), on a geometry connection over two points of the view, which the library's
+// representation of a connection in a view measures.
 #pragma once
 #include <gtest/gtest.h>
 
 #include "EarlyBlockAccess.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrI2DWFGeometry.h"
-#include "TestElements.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionFixture.h"
 
 // The measured points of a horizontal distance and the height of its dimension line.
@@ -16,6 +16,12 @@ struct DistanceLayout {
     double lineY = 5.0;
 };
 
+// A point of the view at the place given, as a connection's geometry.
+inline KyrBaseUnknown_var ViewPoint(const KyrMathPoint2D& at) {
+    auto made = KyrAdopt(new KyrDMPoint2D(at));
+    return KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(made.get()));
+}
+
 // Makes the dimension a distance and answers the constraint that holds its references.
 inline KyrISpecObject_var MakeDistanceDimension(TestDrawing& drawing, const TestDimension& dimension,
                                                 KyrIDrwDimDimensionMdl* model, KyrIDrwDimDimension* object,
@@ -23,17 +29,12 @@ inline KyrISpecObject_var MakeDistanceDimension(TestDrawing& drawing, const Test
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
     connection.constraintType = 2;
-    connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                             MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
+    connection.geometries = {ViewPoint(layout.first), ViewPoint(layout.second)};
     SetDimensionHolder(dimension.feature.get(), constraint.get());
     dimension.dimensionEarly->SelectBlock("DimInst");
     dimension.dimensionEarly->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);
     dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
     EXPECT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
-    TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-    representation.measuresDistance = true;
-    representation.measured[0] = layout.first;
-    representation.measured[1] = layout.second;
     const double x1 = layout.first.GetX(), x2 = layout.second.GetX(), middle = (x1 + x2) / 2;
     double d1[2] = {x1, layout.lineY}, d2[2] = {x2, layout.lineY}, d3[2] = {middle, layout.lineY};
     object->GetDimensionLine()->SetPoints(d1, d2, d3);

@@ -10,13 +10,11 @@
 #include "KyrILinkableObject.h"
 #include "KyrvaModel.h"
 #include "TestElements.h"
-#include "contracts/TestDimRepresentation.h"
 
 class DistanceDimensionFixture : public DimensionObjectFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        TestDimRepresentation::Attach();
         KyrvaModel::SetCurrent(drawing.LegacyModel());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
     }

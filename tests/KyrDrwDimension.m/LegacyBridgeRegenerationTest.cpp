@@ -27,7 +27,6 @@ class LegacyBridgeRegeneration : public LegacyBridgeFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LegacyBridgeFixture::SetUp());
-        TestDimRepresentation::Attach();
         constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get());
         ASSERT_EQ(0, model->Build(10));
         ASSERT_TRUE(Element());

@@ -73,7 +73,6 @@ protected:
 };
 
 TEST_F(LegacyFontBridge, LegacyNamesComeInTheReverseOrderOfTheIdentifiers) {
-    TestDimRepresentation::Attach();
     KyrISpecObject_var constraint = MakeDistanceDimension(drawing, dimension, model.get(), object.get());
     ASSERT_EQ(0, model->Build(10));
     KyrLgcElement* record = Record();

@@ -59,7 +59,7 @@ TEST_F(PositioningAlongCurve, WithoutReferenceGeometriesOnlyTheModeIsWritten) {
     KyrBaseUnknown* holder = nullptr;
     dimension->GetConstraintOrParameter(holder);
     KyrBaseUnknown_var constraint = KyrAdopt(holder);
-    TestDimRepresentation::Of(constraint.get()).parentsStatus = E_FAIL;
+    TestRepresentationJournal::Of(constraint.get()).parentsStatus = E_FAIL;
     const double before = Shift();
     ASSERT_EQ(S_OK, component->SetPosition(10.0, 40.0));
     ASSERT_EQ(S_OK, model->SetPositioningMode(4));

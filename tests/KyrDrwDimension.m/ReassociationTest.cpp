@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CreationScene.h"
+#include "contracts/TestDimRepresentation.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrDrwConnector.h"
@@ -23,7 +24,17 @@ using Points = std::vector<KyrMathPoint2D>;
 
 class ReassociationTest : public CreationScene {
 protected:
-    void SetUp() override { ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties)); }
+    void SetUp() override {
+        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties));
+        // The representation double in place of the library's: a new constraint computes through the expert of
+        // the type asked, until the test scripts its results per sector (and counts its computations).
+        TestDimRepresentation::Attach();
+        TestViewLegacyServices::OnMade() = [this, made = TestViewLegacyServices::OnMade()](KyrBaseUnknown* cst) {
+            if (made) made(cst);
+            TestDimRepresentation::Of(cst).expertType = requested;
+            TestDimRepresentation::Of(cst).expertView = drawing.view.get();
+        };
+    }
 
     // A dimension of the type made on its selections; its constraint then computes from what the test scripts.
     void Make(int type) {

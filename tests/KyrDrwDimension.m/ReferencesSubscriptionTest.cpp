@@ -13,7 +13,6 @@
 #include "KyrHostSession.h"
 #include "KyrInternalCheck.h"
 #include "TestLimitingElements.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestModelEvents.h"
 
@@ -137,7 +136,6 @@ TEST_F(ReferencesSubscriptionTest, ForeignReferencesWithoutExternalParentSubscri
 }
 
 TEST_F(ReferencesSubscriptionTest, APartialDimensionOnA2DPointSubscribesTheEarlyObject) {
-    TestDimRepresentation::Attach();
     SetDimType(2);  // a partial length
     KyrISpecObject_var representation = ForeignConnection(false);
     KyrListValKyrBaseUnknown_var limits;

@@ -396,7 +396,7 @@ TEST_F(ReplaceReferencesTest, ADirectionGivenByAnElementBecomesATrueLength) {
     // The new connection computes in the true length.
     KyrBaseUnknown_var now = Constraint();
     ASSERT_TRUE(now);
-    EXPECT_EQ(3, TestDimRepresentation::Of(now.get()).measuringMode);
+    EXPECT_EQ(3, TestRepresentationJournal::Of(now.get()).measuringMode);
 }
 
 // Rerouting: the connector of the reference of the index is pointed at the element's cell in its body.

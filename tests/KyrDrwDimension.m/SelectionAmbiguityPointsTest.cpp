@@ -113,7 +113,9 @@ TEST_F(SelectionAmbiguityPoints, TheReferenceGeometriesAreTheConnectorsGeometrie
     std::vector<KyrAnn2DGeometry> geometries;
     std::vector<KyrAnnAssociativity> records;
     ASSERT_EQ(S_OK, KyrDrwDimDimensionMdl::GetReferenceGeometries(dimension.get(), mode, geometries, records));
-    EXPECT_EQ(0, mode);
+    // The mode is the description's as the representation leaves it: a connection's reads the parents without
+    // typing them, so the description keeps the type 20 it was asked with.
+    EXPECT_EQ(20, mode);
     ASSERT_EQ(2u, geometries.size());
     ASSERT_EQ(2u, records.size());
     EXPECT_EQ(0, geometries[0].IsIdentical(LineGeometry({0, 0}, {10, 0})));
@@ -124,7 +126,7 @@ TEST_F(SelectionAmbiguityPoints, TheReferenceGeometriesAreTheConnectorsGeometrie
     EXPECT_EQ(2, records[1].GetInt(1));
 
     // A representation that gives no parents: nothing, E_FAIL.
-    TestDimRepresentation::Of(connection.get()).parentsStatus = E_FAIL;
+    TestRepresentationJournal::Of(connection.get()).parentsStatus = E_FAIL;
     EXPECT_EQ(E_FAIL, KyrDrwDimDimensionMdl::GetReferenceGeometries(dimension.get(), mode, geometries, records));
     EXPECT_TRUE(geometries.empty());
     EXPECT_TRUE(records.empty());
@@ -185,7 +187,7 @@ TEST_F(SelectionAmbiguityPoints, TwoFreeOldLinesForANewLineLeaveTheSelectionsAsT
 // or by its centre (info 1), the next circle finds none left and gets its anchor nearest to its pick.
 TEST_F(SelectionAmbiguityPoints, WithoutReferenceGeometriesTheConnectorsRecordsAreUsedUpOncePerCircle) {
     ASSERT_NO_FATAL_FAILURE(Make(Record(0, 0), Record(0, 7)));
-    TestDimRepresentation::Of(connection.get()).parentsStatus = E_FAIL;
+    TestRepresentationJournal::Of(connection.get()).parentsStatus = E_FAIL;
     Pick(new KyrDMCircle2D({0, 0}, 5.0, 0.0, 2.0 * KyrPI), {0.0, 5.0});
     Pick(new KyrDMCircle2D({20, 0}, 3.0, 0.0, 2.0 * KyrPI), {23.0, 0.0});
     EXPECT_EQ(S_FALSE, KyrDrwDimDimensionMdl::UpdateSelectionAmbiguityPoints(selections, dimension.get()));

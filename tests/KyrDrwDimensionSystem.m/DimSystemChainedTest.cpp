@@ -17,6 +17,7 @@
 #include "KyrMathConstants.h"
 #include "KyrIDrwConnector.h"
 #include "KyrISketchExternalReferences.h"
+#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 #include "contracts/TestViewSketch.h"
@@ -137,6 +138,10 @@ class DimSystemChained : public DimSystemLayoutFixture {
 protected:
     void SetUp() override {
         DimSystemLayoutFixture::SetUp();
+        // The representation double: the edges are features the tests place by a number (an abscissa, or a
+        // direction in degrees), which the double measures from that number; a member's failing builds and the
+        // angle results per sector are scripted.
+        TestDimRepresentation::Attach();
         KyrDictionary::AttachFake(
             "DrwDimension", IID_KyrIAnnDimConstraintGeomHandler,
             [] {

@@ -2,6 +2,7 @@
 // dimension systems on the library's own system object, model and line-up; a fixture that shows what the system
 // object asks of its line-up attaches the recording double instead (lineUpDouble).
 #pragma once
+#include "KyrDMGeometry2D.h"
 #include <memory>
 #include <string>
 
@@ -56,14 +57,16 @@ protected:
         return feature;
     }
     // A distance (type 0, or 1 for an offset distance) in the view's dress-up, anchored at (x0, y) and (x1, y), its
-    // line at lineY, on a constraint connecting two pieces of geometry (kept in constraints).
+    // line at lineY, on a constraint connecting two points of the view there (kept in constraints).
     KyrISpecObject_var Distance(double x0, double x1, double y, double lineY, int type = 0) {
         TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, type, true);
         KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
         connection.constraintType = 2;
-        connection.geometries = {MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry),
-                                 MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
+        for (double x : {x0, x1}) {
+            auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, y)));
+            connection.geometries.push_back(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get())));
+        }
         SetDimensionHolder(dimension.feature.get(), constraint.get());
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);

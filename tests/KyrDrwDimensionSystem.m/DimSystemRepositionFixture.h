@@ -15,8 +15,8 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDrwDimMdl.h"
 #include "KyrvaModel.h"
-#include "TestElements.h"
 #include "contracts/TestDimRepresentation.h"
+#include "TestElements.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
@@ -29,20 +29,23 @@ protected:
         ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension",
                                                         KyrStandInAssociativeObservable | KyrStandInProperties));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
-        TestDimRepresentation::Attach();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
     }
-    // A distance as Distance makes it, built: its constraint's representation measures the anchors, and the build
-    // places its line through the point its value is moved to.
+    // A distance as Distance makes it, built: the representation of its connection (or the representation double,
+    // once attached) measures the anchors, and the build places its line through the point its value is moved to.
     KyrISpecObject_var BuiltDistance(double x0, double x1, double y, double lineY, int type = 0) {
         KyrISpecObject_var feature = Distance(x0, x1, y, lineY, type);
         TestDimension dimension = DimensionBuilder::DimensionOf(feature);
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraints.back().get());
-        representation.measuresDistance = true;
-        representation.measured[0] = KyrMathPoint2D(x0, y);
-        representation.measured[1] = KyrMathPoint2D(x1, y);
+        KyrIDrwDimDimension_var(feature.get())->GetDimensionLine()->SetPositioningMode(KyrDimPositioningMode(0));
+        if (TestDimRepresentation::Attached()) {
+            // The representation double in place of the library's: it measures the anchors.
+            TestRepresentationData& representation = TestDimRepresentation::Of(constraints.back().get());
+            representation.measuresDistance = true;
+            representation.measured[0] = KyrMathPoint2D(x0, y);
+            representation.measured[1] = KyrMathPoint2D(x1, y);
+        }
         KyrIDrwDimDimension_var(feature.get())->MoveDimLine(KyrMathPoint2D((x0 + x1) / 2, lineY), 1);
         return feature;
     }

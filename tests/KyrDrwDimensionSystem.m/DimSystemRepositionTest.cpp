@@ -39,6 +39,8 @@ TEST_F(DimSystemReposition, AStackedSystemMovesEveryLineByTheOffsetAndMirrorsOnc
 }
 
 TEST_F(DimSystemReposition, OffsetDistancesOfAChainedSystemComeOntoTheBaseLine) {
+    // Offset distances on two points, which the offset-distance expert does not measure: the double does.
+    TestDimRepresentation::Attach();
     KyrISpecObject_var system = NewSystem(0);
     KyrISpecObject_var base = BuiltDistance(0, 50, -10, 5, 1);
     KyrISpecObject_var second = BuiltDistance(50, 90, -10, 20, 1);
@@ -55,6 +57,8 @@ TEST_F(DimSystemReposition, OffsetDistancesOfAChainedSystemComeOntoTheBaseLine) 
 }
 
 TEST_F(DimSystemReposition, OffsetDistancesOfAStackedSystemOnTheirAnchorsStepByTen) {
+    // Offset distances on two points, which the offset-distance expert does not measure: the double does.
+    TestDimRepresentation::Attach();
     // The base line lies on its anchors (t = 0): each other member goes 10 farther per rank.
     KyrISpecObject_var system = NewSystem(0);
     KyrISpecObject_var base = BuiltDistance(0, 50, 0, 0, 1);
@@ -69,6 +73,8 @@ TEST_F(DimSystemReposition, OffsetDistancesOfAStackedSystemOnTheirAnchorsStepByT
 }
 
 TEST_F(DimSystemReposition, AChainedBaseOnItsAnchorsGoesToTheGivenPoint) {
+    // Offset distances on two points, which the offset-distance expert does not measure: the double does.
+    TestDimRepresentation::Attach();
     KyrISpecObject_var system = NewSystem(0);
     KyrISpecObject_var base = BuiltDistance(0, 50, 0, 0, 1);
     ASSERT_EQ(S_OK, Take(system.get(), base.get()));

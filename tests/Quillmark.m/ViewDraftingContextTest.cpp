@@ -1,8 +1,18 @@
-// A view as the drafting context of its annotations: its view type, and what its generated dimensions are in it.
+// A view as the drafting context of its annotations: its view type, what its generated dimensions are in it, the
+// volatile representations of its threads and generated dimensions, the transformation to a draw item's 3D
+// instance and the lines drawn in it.
 #include <gtest/gtest.h>
 
 #include "GeneratedViews.h"
+#include "KyrAnnDescription.h"
+#include "KyrDfsLinksToolbox.h"
 #include "KyrDftGenDimInfoStandIn.h"
+#include "KyrDftVolatileFeatureDimRep.h"
+#include "KyrDftVolatileGenDimRep.h"
+#include "KyrDrawItemStandIn.h"
+#include "KyrIDrwThread.h"
+#include "KyrInternalCheck.h"
+#include "KyrPrtThread.h"
 #include "KyrDrwFactoryLine.h"
 #include "KyrError.h"
 #include "KyrVisPropertiesValues.h"
@@ -10,8 +20,11 @@
 #include "KyrMathTransformation.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "contracts/TestViewLegacyServices.h"
 
 namespace {
+const char* const kContextSource = "Velmora\\Quillmark.m\\src\\KyrEViewDraftingContext";
+
 class ViewDraftingContext : public VelmoraTest {
 protected:
     void TearDown() override {
@@ -130,6 +143,106 @@ TEST_F(ViewDraftingContext, AMissingPointDrawsNothing) {
     EXPECT_EQ(0, view->EditOpenings());
     EXPECT_EQ((std::vector<CheckReport>(
                   2, CheckReport{"ON POINTER ", "", "Velmora\\Quillmark.m\\src\\KyrEViewDraftingContext"})),
+              Checks());
+}
+// A thread's volatile representation is the thread's own: the context hands the element and the version on, and
+// the representation stands in the thread's view, not in the view asked.
+TEST_F(ViewDraftingContext, AThreadIsMeasuredThroughItsVolatileRepresentation) {
+    auto result = KyrAdopt(new KyrPrtScriptedFeature("ThreadResult"));
+    result->isThreadResult = true;
+    result->threadDiameter = 10.0;
+    result->threadLength = 20.0;
+    auto thread = KyrAdopt(new KyrDrwThreadStandIn);
+    thread->context = KyrIAnn2DPresentationContext_var(drawing.view.get());
+    thread->feature = KyrBaseUnknown_var(static_cast<KyrISpecObject*>(result.get()));
+    KyrBaseUnknown_var element(static_cast<KyrIDrwThread*>(thread.get()));
+
+    KyrBaseUnknown_var other = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIView*>(new KyrDrwView("Other"))));
+    for (KyrBaseUnknown* asked : {static_cast<KyrBaseUnknown*>(drawing.view.get()), other.get()}) {
+        KyrIDrwDimRepresentation_var representation;
+        ASSERT_EQ(S_OK, KyrIAnnDraftingContext_var(asked)->CreateVolatileFeatureDimRep(element, 52000, representation));
+        auto* made = representation ? KyrSysDynamicCast<KyrDftVolatileFeatureDimRep>(representation->GetImpl())
+                                    : nullptr;
+        ASSERT_NE(nullptr, made);
+        EXPECT_EQ(result->GetImpl(), made->GetFeature() ? made->GetFeature()->GetImpl() : nullptr);
+        KyrBaseUnknown_var in;
+        EXPECT_EQ(S_OK, made->GetView(in));
+        EXPECT_EQ(drawing.view->GetImpl(), in ? in->GetImpl() : nullptr) << "the thread's view";
+    }
+    EXPECT_TRUE(Checks().empty());
+
+    // An element that shows no thread gives none; no element is reported by the creation.
+    KyrIDrwDimRepresentation_var none;
+    auto plain = KyrAdopt(new KyrPrtScriptedFeature("Pad"));
+    EXPECT_EQ(E_FAIL, Context()->CreateVolatileFeatureDimRep(
+                          KyrBaseUnknown_var(static_cast<KyrISpecObject*>(plain.get())), 52000, none));
+    EXPECT_FALSE(none);
+    ClearChecks();
+    EXPECT_EQ(E_UNEXPECTED, Context()->CreateVolatileFeatureDimRep(nullptr, 52000, none));
+    EXPECT_FALSE(none);
+    EXPECT_EQ((std::vector<CheckReport>{
+                  {KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER,
+                   "Velmora\\KyrDftDimension.m\\src\\KyrDftVolatileFeatureDimRep"}}),
+              Checks());
+}
+
+// A generated dimension's representation is made in the view asked: the view's legacy services prepare it there.
+TEST_F(ViewDraftingContext, AGeneratedDimensionIsMeasuredInTheViewAsked) {
+    TestViewLegacyServices::Attach();
+    info->genDimDescription = KyrAdopt(new KyrSpecObject("GenDimDescription", "Description"));
+    KyrBaseUnknown_var element(static_cast<KyrIDftGenDimInfo*>(info.get()));
+    KyrIDrwDimRepresentation_var representation;
+    ASSERT_EQ(S_OK, Context()->CreateVolatileGenDimRep(element, representation));
+    ASSERT_TRUE(representation);
+    EXPECT_NE(nullptr, KyrSysDynamicCast<KyrDftVolatileGenDimRep>(representation->GetImpl()));
+    KyrAnnDescription description(2);
+    EXPECT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(0)));
+    const KyrBaseUnknown_var& prepared = TestViewLegacyServices::Generated().context;
+    EXPECT_EQ(drawing.view->GetImpl(), prepared ? prepared->GetImpl() : nullptr);
+
+    // Without a generated-dimension description there is none.
+    info->genDimDescription = nullptr;
+    KyrIDrwDimRepresentation_var none;
+    EXPECT_EQ(E_FAIL, Context()->CreateVolatileGenDimRep(element, none));
+    EXPECT_FALSE(none);
+    representation = nullptr;
+}
+
+// The transformation to a draw item's 3D instance is the one the host keeps for its instance path.
+TEST_F(ViewDraftingContext, ADrawItemsRelativeTransformationIsTheOneOfItsInstancePath) {
+    auto item = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemLine"));
+    item->view = KyrIView_var(drawing.view.get());
+    item->instancePath = KyrAdopt(new KyrPrdInstancePath());
+    const KyrMathTransformation kept = KyrMathTransformation::Translation(KyrMathVector(4.0, 5.0, 6.0));
+    KyrDfsLinksToolbox::SetRelativeTransfo(item->instancePath.get(), kept);
+    KyrMathTransformation transformation;
+    EXPECT_EQ(S_OK, Context()->GetRelativeTransformation(item.get(), transformation));
+    EXPECT_EQ(4.0, transformation.GetTranslation().GetX());
+    EXPECT_EQ(5.0, transformation.GetTranslation().GetY());
+    EXPECT_EQ(6.0, transformation.GetTranslation().GetZ());
+
+    // An item without an instance path: the host's failure, the output untouched.
+    item->instancePath = nullptr;
+    KyrMathTransformation untouched = KyrMathTransformation::Translation(KyrMathVector(1.0, 0.0, 0.0));
+    EXPECT_EQ(E_FAIL, Context()->GetRelativeTransformation(item.get(), untouched));
+    EXPECT_EQ(1.0, untouched.GetTranslation().GetX());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ViewDraftingContext, ARelativeTransformationNeedsAViewAndAnItemInOne) {
+    KyrMathTransformation transformation = KyrMathTransformation::Translation(KyrMathVector(1.0, 0.0, 0.0));
+    auto loose = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemLine"));
+    EXPECT_EQ(E_UNEXPECTED, Context()->GetRelativeTransformation(loose.get(), transformation)) << "in no view";
+    EXPECT_EQ(E_UNEXPECTED, Context()->GetRelativeTransformation(nullptr, transformation)) << "no item";
+
+    KyrISpecObject_var symbol = drawing.MakeFeature("DrwAnnSymbol", "Symbol.1");
+    KyrIAnnDraftingContext_var onSymbol(symbol.get());
+    ASSERT_TRUE(onSymbol);
+    auto item = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemLine"));
+    item->view = KyrIView_var(drawing.view.get());
+    EXPECT_EQ(E_UNEXPECTED, onSymbol->GetRelativeTransformation(item.get(), transformation)) << "not a view";
+    EXPECT_EQ(1.0, transformation.GetTranslation().GetX());
+    EXPECT_EQ((std::vector<CheckReport>(3, CheckReport{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kContextSource})),
               Checks());
 }
 }  // namespace

@@ -19,7 +19,6 @@
 #include "KyrSpecKinds.h"
 #include "KyrvaModel.h"
 #include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 
 namespace {
@@ -65,7 +64,6 @@ std::vector<int> Reals(const TestDimension& dimension) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInputSession s;
     AttachDimensionContracts();
-    TestDimRepresentation::Attach();
     KyrvaModel::SetCurrent(s.drawing.LegacyModel());
     FuzzInput input(data, size);
     const uint8_t flags = input.Take<uint8_t>();

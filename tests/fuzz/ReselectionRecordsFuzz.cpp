@@ -20,7 +20,7 @@
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrMathConstants.h"
-#include "contracts/TestDimRepresentation.h"
+#include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestGeometryConnection.h"
 
@@ -59,7 +59,7 @@ bool Finite(const KyrMathPoint2D& point) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInputSession s;
     AttachDimensionContracts();
-    TestDimRepresentation::Attach();
+    TestRepresentationJournal::Attach(s.drawing.view.get());
     FuzzInput input(data, size);
     const uint8_t flags = input.Take<uint8_t>();
 
@@ -69,11 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(object && model);
     KyrISpecObject_var constraint = MakeDistanceDimension(s.drawing, dimension, model.get(), object.get());
     FUZZ_REQUIRE(constraint);
-    // The representation gives the connection's parents as a distance's expert finds them, or refuses to.
-    TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-    representation.expertType = 0;
-    representation.expertView = s.drawing.view.get();
-    if (flags & 1) representation.parentsStatus = E_FAIL;
+    // The library's representation of the connection in the view gives its parents, or the journal refuses to.
+    if (flags & 1) TestRepresentationJournal::Of(constraint.get()).parentsStatus = E_FAIL;
     if (flags & 2) TestGeometryConnection::Of(constraint.get()).geometriesStatus = E_FAIL;
 
     bool finite = true;

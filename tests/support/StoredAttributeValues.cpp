@@ -20,6 +20,11 @@ const std::map<std::string, std::vector<int>>& BoundSettings() {
         {"ForshortenedLine.ValueLocationMode", {1, 0}},
         {"ForshortenedLine.OrientationMode", {1, 0}},
         {"ForshortenedLine.MoveBehavior", {2, 1}},
+        // A true distance placed by an offset from its first point: the modes and the positioning the dimension's
+        // expert accepts.
+        {"DimensionStyle.RepMode", {333}},
+        {"DimensionLine.PositioningMode", {1}},
+        {"DimensionLine.PositioningDomain", {2}},
         // Description positions within the families AddStoredAttributeDescriptions gives the standard.
         {"DimValueComponent.NumDescrFmt", {1, 2, 3}},
         {"DimChamfValue.MainNumDescrFmt", {1, 2, 3}},

@@ -1,10 +1,16 @@
 #include "KyrEViewDraftingContext.h"
 
+#include "KyrDfsLinksToolbox.h"
 #include "KyrDftModelToolbox.h"
+#include "KyrDftVolatileFeatureDimRep.h"
+#include "KyrDftVolatileGenDimRep.h"
 #include "KyrEViewEditScope.h"
 #include "KyrExtensionClass.h"
 #include "KyrI2DWFFactory.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrIDftGenDimInfo.h"
+#include "KyrIDrawItem.h"
+#include "KyrIDrwEltInView.h"
 #include "KyrIVisProperties.h"
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
@@ -43,6 +49,34 @@ HRESULT KyrEViewDraftingContext::GetGenDimData(KyrIDftGenDimInfo_var& info, int,
 
 HRESULT KyrEViewDraftingContext::GetGenDimData(KyrIDftGenDimInfo_var& info, KyrMathTransformation& transformation) {
     return ComputeWithView(GetImpl(0), info, transformation);
+}
+
+HRESULT KyrEViewDraftingContext::CreateVolatileFeatureDimRep(const KyrBaseUnknown_var& element, int version,
+                                                             KyrIDrwDimRepresentation_var& representation) {
+    return KyrDftVolatileFeatureDimRep::CreateVolatileThreadDimRep(element, version, representation);
+}
+
+HRESULT KyrEViewDraftingContext::CreateVolatileGenDimRep(const KyrBaseUnknown_var& element,
+                                                         KyrIDrwDimRepresentation_var& representation) {
+    KyrIAnn2DPresentationContext_var context(GetImpl(0));
+    return KyrDftVolatileGenDimRep::CreateVolatileDimRep(element, context, representation);
+}
+
+HRESULT KyrEViewDraftingContext::GetRelativeTransformation(KyrIDrawItem* item, KyrMathTransformation& transformation) {
+    KyrIView_var view(GetImpl(0));
+    if (!view) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    KyrIDrwEltInView_var inView(item);
+    if (!inView) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    // The path is the host's to check: without one the host answers the failure.
+    KyrPrdInstancePath_var path;
+    item->GetInstancePath(path);
+    return KyrDfsLinksToolbox::GetRelativeTransfo(view.get(), path.get(), transformation);
 }
 
 HRESULT KyrEViewDraftingContext::DrawLine(const double* first, const double* second, KyrVisPropertiesValues& values) {

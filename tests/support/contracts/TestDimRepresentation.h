@@ -1,7 +1,8 @@
-// The dimension representation of a constraint until dimension representations are built: the features of late
-// type "TestGeometryConnection" answer it, computing a description from what a test sets per angle sector (its
-// value and seven points) or measuring two points as the distance expert does, and record the inputs they
-// are given.
+// A scripted dimension representation, for the tests that need what the library's representations cannot give:
+// once attached, the features of late type "TestGeometryConnection" answer it, computing a description from what
+// a test sets per angle sector (its value and seven points), measuring two points as the distance expert does or
+// failing on demand, and record the inputs they are given. Tests that only read what a build hands the library's
+// representation use TestRepresentationJournal instead.
 #pragma once
 #include <functional>
 #include <map>
