@@ -7,6 +7,7 @@
 #include "AnnDimensionalDataSetFactory.h"
 #include "DimensionBuilder.h"
 #include "KyrAnnGeometryConnectionInView.h"
+#include "KyrAnnSelectionSetFacade.h"
 #include "KyrDftVolatileFeatureDimRep.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrIAnnDimension.h"
@@ -70,6 +71,14 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     if (lateType == "AnnDimension" || lateType == "AnnDimensionalDataSet")
         return MakeConstrainedAnnotationObject(drawing, lateType == "AnnDimensionalDataSet");
     if (lateType == "Sheet") return Hand(drawing.sheet.get());
+    // A selection-set facade, made only by its static constructor: of one selection of the view.
+    if (lateType == "KyrAnnSelectionSetFacade") {
+        KyrAnnSelection selection(KyrIAnn2DPresentationContext_var(drawing.view.get()).get(), drawing.view.get(),
+                                  nullptr, 0);
+        KyrListPtrKyrAnnSelection selections;
+        selections.Append(&selection);
+        return KyrAnnSelectionSetFacade::s_CreateInstance(selections);
+    }
     if (lateType == "DrwDrawing") return Hand(drawing.drawing.get());
     if (lateType == "KyrDrwCont") return Hand(drawing.container.get());
     if (lateType == "LgcAnndCont") {
