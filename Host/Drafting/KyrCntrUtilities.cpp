@@ -108,3 +108,11 @@ void KyrCntrUtilities::SetIsolateStatus(KyrBaseUnknown* connector, HRESULT statu
 const std::vector<KyrBaseUnknown*>& KyrCntrUtilities::Isolated() {
     return KyrHostSession::State<IsolateState>().isolated;
 }
+
+HRESULT KyrCntrUtilities::SetComputeAnn2DGeometryMode(KyrIDrwConnector* connector, int mode) {
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    if (!standIn) return E_FAIL;
+    standIn->SetComputeAnn2DGeomMode(mode != 0);
+    return S_OK;
+}

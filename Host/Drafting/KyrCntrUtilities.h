@@ -43,4 +43,7 @@ public:
     // order (not held).
     static void SetIsolateStatus(KyrBaseUnknown* connector, HRESULT status);
     static const std::vector<KyrBaseUnknown*>& Isolated();
+    // Makes the connector compute its annotation 2D geometry (mode 1) or not (0). S_OK; E_INVALIDARG for null,
+    // E_FAIL for a connector that is not the host's.
+    static HRESULT SetComputeAnn2DGeometryMode(KyrIDrwConnector* connector, int mode);
 };
