@@ -14,6 +14,8 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrDbiDrwConnectorFact.h"
 #include "KyrDictionary.h"
+#include "KyrDrwAnnotationStandIn.h"
+#include "KyrDrwAssociativePosition.h"
 #include "KyrElement.h"
 #include "KyrIAnnBaseReference.h"
 #include "KyrIAnnPresentation.h"
@@ -354,5 +356,50 @@ TEST_F(AssocSelection, APickWithoutReferenceOrFacadeIsUnexpected) {
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kBaseRef}), reports[reports.size() - 2]);
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kBaseRef}), reports.back());
+}
+}  // namespace
+
+namespace {
+// An annotation whose leaders hang on references: a leader already on another reference makes an external pick
+// mixed; a null leader ends the search (reported), the pick then goes on.
+TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsMixed) {
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInLeaders));
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestLeader", KyrStandInLeader));
+    KyrISpecObject_var elsewhere = drawing.MakeFeature("TestReference", "Elsewhere", false);
+    KyrISpecObject_var leader = drawing.MakeFeature("TestLeader", nullptr, false);
+    KyrDrwAnnotationStandIn::Of(leader.get()).leaderPosition = KyrAdopt(static_cast<KyrIDrwAssociativePosition*>(
+        new KyrDrwAssociativePosition(elsewhere.get(), KyrAssPositioningFree, KyrAssProjectingNone)));
+    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
+                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
+    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    struct Case {
+        const char* what;
+        std::vector<KyrIDrwLeader_var> leaders;
+        std::vector<CheckReport> reports;
+        bool mixed;
+    };
+    const std::vector<Case> cases = {
+        {"a leader on another reference", {KyrIDrwLeader_var(leader.get())},
+         {{"", "Mixed connections are not allowed", kBaseRef}}, true},
+        {"a null leader first", {KyrIDrwLeader_var(), KyrIDrwLeader_var(leader.get())},
+         {{"ON POINTER ", "NULL handler", kBaseRef}}, false},
+        {"no leader", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        ClearChecks();
+        TestGeometryConnectionServices::ProviderCalls().clear();
+        KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = c.leaders;
+        KyrBaseUnknown_var connector(partEdge.get());
+        EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
+        EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
+        EXPECT_EQ(c.mixed ? 0u : 1u, TestGeometryConnectionServices::ProviderCalls().size()) << c.what;
+        if (!c.mixed) {
+            EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << c.what;
+        }
+        EXPECT_EQ(c.reports, Checks()) << c.what;
+    }
 }
 }  // namespace
