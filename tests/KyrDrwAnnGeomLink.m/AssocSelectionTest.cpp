@@ -18,6 +18,7 @@
 #include "KyrDrwAssociativePosition.h"
 #include "KyrElement.h"
 #include "KyrIAnnBaseReference.h"
+#include "KyrIDftDitto.h"
 #include "KyrIAnnPresentation.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIFVertexAccess.h"
@@ -401,5 +402,35 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsM
         }
         EXPECT_EQ(c.reports, Checks()) << c.what;
     }
+}
+}  // namespace
+
+namespace {
+class Ditto : public KyrIDftDitto {};
+
+TEST_F(AssocSelection, ADittosConnectionGoesOnItsFirstLeader) {
+    KyrDictionary::AttachFake(
+        "TestAnnotation", IID_KyrIDftDitto, [] { return static_cast<KyrBaseUnknown*>(new Ditto); },
+        &KyrCastTo<KyrIDftDitto, Ditto>);
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInLeaders));
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestLeader", KyrStandInLeader));
+    KyrISpecObject_var first = drawing.MakeFeature("TestLeader", "First", false);
+    KyrISpecObject_var second = drawing.MakeFeature("TestLeader", "Second", false);
+    KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = {KyrIDrwLeader_var(first.get()),
+                                                             KyrIDrwLeader_var(second.get())};
+    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
+                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
+    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    KyrBaseUnknown_var connector;
+    ASSERT_EQ(S_OK, Connect(base, connector));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum));
+    KyrBaseUnknown_var carried;
+    EXPECT_EQ(S_OK, KyrAnnModelToolbox::GetGeometryConnection(first.get(), carried));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(carried, connection));
+    EXPECT_EQ(S_FALSE, KyrAnnModelToolbox::GetGeometryConnection(annotation.get(), carried));
+    EXPECT_TRUE(Checks().empty());
 }
 }  // namespace
