@@ -143,8 +143,9 @@ protected:
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
         partEdge = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIBRepAccess*>(new Access(true, partDocument.get()))));
     }
+    // Takes over the creation reference of an object the test made.
     KyrBaseUnknown_var Element(KyrBaseUnknown* made) {
-        kept.push_back(KyrBaseUnknown_var(made));
+        kept.push_back(KyrAdopt(made));
         return kept.back();
     }
     KyrIAnnBaseReference_var Selection(KyrBaseUnknown* element, KyrBaseUnknown* context) {

@@ -65,7 +65,10 @@ protected:
     }
     static bool Removed(const KyrISpecObject_var& feature) {
         KyrSmartPtr<KyrISpecObject> father = KyrAdopt(feature->GetFather());
-        return feature->GetFeatContainer() == nullptr && !father;
+        return !InContainer(feature) && !father;
+    }
+    static bool InContainer(const KyrISpecObject_var& feature) {
+        return KyrAdopt(feature->GetFeatContainer()) != nullptr;
     }
     // A descriptor designating the object (weakly), kept alive by the test.
     PLMIOmbVirtualObjectDescriptor* Designating(KyrBaseUnknown* object) {
@@ -287,7 +290,7 @@ TEST_F(GeometryConnectionFeature, RemovalByFlagAndFather) {
         }
         TestGeometryConnectionServices::Of(feature.get()).proxyLinkRemovalStatus = c.linkRemoval;
         feature->remove(c.forClose);
-        EXPECT_EQ(c.removed, feature->GetFeatContainer() == nullptr) << c.what;
+        EXPECT_EQ(c.removed, !InContainer(feature)) << c.what;
         EXPECT_EQ(c.linkRemovals, TestGeometryConnectionServices::Of(feature.get()).proxyLinkRemovals) << c.what;
         EXPECT_EQ(c.reports, Checks()) << c.what;
     }
