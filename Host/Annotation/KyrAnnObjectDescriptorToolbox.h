@@ -1,6 +1,8 @@
 // Services of the annotation modeler on product object descriptors.
 #pragma once
 #include "KyrIDftLinkableObject.h"
+#include "KyrLists.h"
+#include "KyrMathTransformation.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
 class KyrAnnObjectDescriptorToolbox {
@@ -9,4 +11,24 @@ public:
     // is the descriptor). S_OK; E_INVALIDARG, null, for a null descriptor.
     static HRESULT ConvertVirtualObjectDescriptor2DftLinkableObject(PLMIOmbVirtualObjectDescriptor* descriptor,
                                                                     KyrIDftLinkableObject_var& linkable);
+    // The representation that holds what the descriptor designates: the product component of its leaf (or the
+    // leaf's document outside a product); without leaf, the reference its last instance places, else its root.
+    // S_OK; E_FAIL, null, when there is none (or a null descriptor).
+    static HRESULT RetrieveRepRefFromVOD(PLMIOmbVirtualObjectDescriptor* descriptor, KyrBaseUnknown_var& representation);
+    // Whether the descriptor designates a publication (KyrIPLMPublication).
+    static bool IsPublication(PLMIOmbVirtualObjectDescriptor* descriptor);
+    // The descriptor of what the publication designated by the descriptor publishes (same path): S_OK; E_FAIL,
+    // null, for an empty publication or a descriptor of no publication.
+    static HRESULT GetUnfoldedVODOfPub(PLMIOmbVirtualObjectDescriptor* descriptor,
+                                       PLMIOmbVirtualObjectDescriptor_var& unfolded);
+    // The first mutual father of the descriptors: the deepest reference above every one of them, the reference
+    // the last instance their paths share places, else their common root. S_OK; E_FAIL, null, when they share
+    // no root (or the list is empty or holds a null).
+    static HRESULT GetFirstMutualFather(const KyrListValKyrBaseUnknown_var& descriptors, KyrBaseUnknown_var& father);
+    // A new descriptor with the same root, path and leaf. S_OK; E_INVALIDARG, null, for null.
+    static HRESULT CreateCopyOfVirtualObjectDescriptor(PLMIOmbVirtualObjectDescriptor* descriptor,
+                                                       PLMIOmbVirtualObjectDescriptor_var& copy);
+    // The placement of the descriptor's leaf in its root: the placements of its instances composed, root first.
+    // S_OK (the identity for an empty path); E_INVALIDARG for null, E_FAIL for an entry that is no instance.
+    static HRESULT GetTransformation(PLMIOmbVirtualObjectDescriptor* descriptor, KyrMathTransformation& transformation);
 };

@@ -98,6 +98,13 @@ public:
     // The object the selection designates in the product; E_FAIL, null, without one.
     HRESULT GetTarget(PLMIOmbVirtualObjectDescriptor_var& target) const;
     void SetTarget(PLMIOmbVirtualObjectDescriptor* target) { _target = target; }
+    // The descriptor of the place the selection was made in (the product context the view is seen in); E_FAIL,
+    // null, without one.
+    HRESULT GetContextVOD(PLMIOmbVirtualObjectDescriptor_var& context) const {
+        context = _context;
+        return _context ? S_OK : E_FAIL;
+    }
+    void SetContextVOD(PLMIOmbVirtualObjectDescriptor* context) { _context = context; }
 
     // The body the selected geometry (GetGeometry) belongs to; E_FAIL, null, when there is none.
     HRESULT GetBody(KyrBaseUnknown_var& body) const;
@@ -173,7 +180,7 @@ private:
     KyrBaseUnknown_var _section;
     int _sectionIndex = 0;
     KyrAnnAssociativity _sectionRecord;
-    PLMIOmbVirtualObjectDescriptor_var _target;
+    PLMIOmbVirtualObjectDescriptor_var _target, _context;
     KyrBaseUnknown_var _body, _linkTo3D;
     KyrIDrwConnector_var _connector;
     KyrListValKyrBaseUnknown_var _dittos;

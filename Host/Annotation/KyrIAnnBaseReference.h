@@ -1,5 +1,5 @@
-// An object annotations may be based on: it makes the connector an annotation is based on through it, or the
-// connector of a point on it.
+// An object annotations may be based on: it makes the base connector an annotation is connected through, or
+// the connector of a point on it.
 #pragma once
 #include "KyrSmartPtr.h"
 
@@ -9,7 +9,7 @@ class KyrIAnnBaseReference : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
-    // The connector of the requesting object to the object (on the cell given, which may be null): S_OK with a
+    // The base connector of the object for the requesting object, on the cell given (null: none): S_OK with a
     // connector, E_FAIL without, E_UNEXPECTED on a missing interface.
     virtual HRESULT ConnectAnnotation(KyrBaseUnknown* requester, KyrBaseUnknown* cell,
                                       KyrBaseUnknown_var& connector) = 0;

@@ -122,3 +122,11 @@ HRESULT KyrCntrUtilities::GetCurvesFromConnector(KyrIDrwConnector* connector, Ky
     }
     return curves.Size() > 0 ? S_OK : E_FAIL;
 }
+
+HRESULT KyrCntrUtilities::SetComputeAnn2DGeometryMode(KyrIDrwConnector* connector, int mode) {
+    if (!connector) return E_INVALIDARG;
+    auto* standIn = dynamic_cast<KyrDrwConnector*>(connector->GetImpl());
+    if (!standIn) return E_FAIL;
+    standIn->SetComputeAnn2DGeomMode(mode != 0);
+    return S_OK;
+}

@@ -48,4 +48,7 @@ public:
     // the items listed for any filter), in order, the list emptied first. S_OK with at least one; E_FAIL, empty,
     // when its items give none or their listing fails; E_INVALIDARG for null.
     static HRESULT GetCurvesFromConnector(KyrIDrwConnector* connector, KyrListValKyrBaseUnknown_var& curves);
+    // Makes the connector compute its annotation 2D geometry (mode 1) or not (0). S_OK; E_INVALIDARG for null,
+    // E_FAIL for a connector that is not the host's.
+    static HRESULT SetComputeAnn2DGeometryMode(KyrIDrwConnector* connector, int mode);
 };

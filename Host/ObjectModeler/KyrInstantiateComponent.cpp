@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KyrHostSession.h"
+#include "KyrPLMComponentInterfacesServices.h"
 #include "PLMContextualLinkServices.h"
 
 namespace {
@@ -17,6 +18,8 @@ std::function<KyrBaseUnknown*()> FactoryOf(const char* className) {
     auto found = set.find(className);
     if (found != set.end()) return found->second;
     if (std::strcmp(className, "PLMContextualLinkServices") == 0) return &PLMContextualLinks::NewServices;
+    if (std::strcmp(className, "PLMOmbVirtualObjectDescriptorFactory") == 0)
+        return &KyrPLMComponentInterfacesServices::NewDescriptorFactory;
     return nullptr;
 }
 }  // namespace

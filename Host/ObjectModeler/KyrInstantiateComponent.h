@@ -1,5 +1,5 @@
 // Creation of a host component by its class name, answered as an interface. The stand-in knows the class
-// "PLMContextualLinkServices"; a test may give a class name another factory, or none, for the session.
+// "PLMContextualLinkServices" and "PLMOmbVirtualObjectDescriptorFactory"; a test may give a class name another factory, or none, for the session.
 #pragma once
 #include <functional>
 

@@ -29,17 +29,3 @@ private:
     KyrBaseUnknown_var _component;
 };
 typedef KyrSmartPtr<KyrPrdInstancePath> KyrPrdInstancePath_var;
-
-// A product instance of the stand-in: an object of the product structure and a component of it; a test may make
-// one that answers only one of the two.
-class KyrPrdInstanceStandIn : public KyrIPrdObject, public KyrIPLMComponent {
-    KyrDeclareClass;
-
-public:
-    explicit KyrPrdInstanceStandIn(bool productObject = true, bool component = true)
-        : _productObject(productObject), _component(component) {}
-    void* QueryOwnInterface(const KyrIID& iid) override;
-
-private:
-    bool _productObject, _component;
-};

@@ -1,5 +1,7 @@
 #include "PLMVirtualObjectDescriptor.h"
 
+#include "KyrIPLMNavInstance.h"
+
 KyrImplementClass(PLMVirtualObjectDescriptor, Implementation, PLMIOmbVirtualObjectDescriptor, KyrNull);
 
 void* PLMVirtualObjectDescriptor::QueryOwnInterface(const KyrIID& iid) {
@@ -21,5 +23,58 @@ HRESULT PLMVirtualObjectDescriptor::GetLeafObject(const KyrIID& iid, void** obje
 
 HRESULT PLMVirtualObjectDescriptor::SetLeafObject(KyrBaseUnknown* object) {
     _leaf.Set(object);
+    return S_OK;
+}
+
+HRESULT PLMVirtualObjectDescriptor::GetPath(KyrListValKyrBaseUnknown_var& path) {
+    path = _path;
+    return S_OK;
+}
+
+HRESULT PLMVirtualObjectDescriptor::SetPath(const KyrListValKyrBaseUnknown_var& path) {
+    _path = path;
+    return S_OK;
+}
+
+HRESULT PLMVirtualObjectDescriptor::GetRootObject(KyrBaseUnknown_var& root) {
+    root = _root;
+    if (_path.Size() > 0) {
+        KyrIPLMNavInstance_var first(_path[1].get());
+        KyrBaseUnknown_var aggregating;
+        if (first && SUCCEEDED(first->GetAggregatingReference(aggregating))) root = aggregating;
+    }
+    return S_OK;
+}
+
+int PLMVirtualObjectDescriptor::Compare(PLMIOmbVirtualObjectDescriptor* other) {
+    if (!other) return 1;
+    KyrBaseUnknown_var mine, theirs;
+    GetRootObject(mine);
+    other->GetRootObject(theirs);
+    if (!KyrOmxAreCOMEqual(mine, theirs)) return 1;
+    KyrListValKyrBaseUnknown_var path;
+    other->GetPath(path);
+    if (path.Size() != _path.Size()) return 1;
+    for (int i = 1; i <= path.Size(); ++i)
+        if (!KyrOmxAreCOMEqual(path[i], _path[i])) return 1;
+    void* leaf = nullptr;
+    other->GetLeafObject(IID_KyrBaseUnknown, &leaf);
+    KyrBaseUnknown_var otherLeaf = KyrAdopt(static_cast<KyrBaseUnknown*>(leaf));
+    return KyrOmxAreCOMEqual(otherLeaf.get(), _leaf.Raw()) ? 0 : 1;
+}
+
+HRESULT PLMVirtualObjectDescriptor::Analyze(const KyrIID& iid, int& hasPath, int& designates, int& answers) {
+    hasPath = _path.Size() > 0 ? 1 : 0;
+    KyrBaseUnknown* leaf = _leaf.Raw();
+    designates = leaf ? 1 : 0;
+    answers = 0;
+    if (leaf) {
+        void* answered = nullptr;
+        if (SUCCEEDED(leaf->QueryInterface(iid, &answered)) && answered) {
+            // The interface answered is the leaf's own (or its extension's), so the leaf releases it.
+            answers = 1;
+            leaf->Release();
+        }
+    }
     return S_OK;
 }

@@ -1,5 +1,6 @@
-// A descriptor of an object of a product structure as the stand-in keeps it: the object it designates (its leaf,
-// weakly held, settable). It binds to no product component.
+// A descriptor of an object of a product structure as the stand-in keeps it: a root (given, or the reference
+// aggregating the first instance), a path of instances (held) and the object it designates (its leaf, weakly
+// held, settable). Compared by identity of the three. It binds to no product component.
 #pragma once
 #include "KyrBaseUnknown_WR.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
@@ -14,7 +15,17 @@ public:
     HRESULT Bind(KyrBaseUnknown_var& component) override;
     HRESULT GetLeafObject(const KyrIID& iid, void** object) override;
     HRESULT SetLeafObject(KyrBaseUnknown* object) override;
+    HRESULT GetPath(KyrListValKyrBaseUnknown_var& path) override;
+    HRESULT SetPath(const KyrListValKyrBaseUnknown_var& path) override;
+    HRESULT GetRootObject(KyrBaseUnknown_var& root) override;
+    int Compare(PLMIOmbVirtualObjectDescriptor* other) override;
+    HRESULT Analyze(const KyrIID& iid, int& hasPath, int& designates, int& answers) override;
+
+    // The root of a descriptor without path (a reference seen on its own).
+    void SetRoot(KyrBaseUnknown* root) { _root = root; }
 
 private:
     KyrBaseUnknown_WR _leaf;
+    KyrListValKyrBaseUnknown_var _path;
+    KyrBaseUnknown_var _root;
 };

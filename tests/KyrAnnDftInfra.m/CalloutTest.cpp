@@ -118,8 +118,10 @@ TEST_F(CalloutTest, ADetailCalloutAnswersItsObjectAtThePoint) {
     ASSERT_TRUE(base != nullptr);
     pointed = drawing->view.get();
     const double point[2] = {3, 4};
-    KyrBaseUnknown_var connector;
+    KyrBaseUnknown_var connector = drawing->view;
+    // It makes no base connector, and leaves no stale one out.
     EXPECT_EQ(E_NOTIMPL, base->ConnectAnnotation(nullptr, nullptr, connector));
+    EXPECT_TRUE(connector == nullptr);
     EXPECT_EQ(S_OK, base->CreateConnector(nullptr, nullptr, point, connector));
     EXPECT_TRUE(KyrOmxAreCOMEqual(connector, drawing->view));
     EXPECT_EQ(KyrMathPoint2D(3, 4), asked);

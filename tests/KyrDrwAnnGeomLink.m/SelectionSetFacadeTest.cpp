@@ -9,6 +9,7 @@
 #include "KyrAnnSelection.h"
 #include "KyrAnnSelectionSetFacade.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrILinkableObject.h"
 #include "KyrTrace.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "TestDrawing.h"
@@ -17,18 +18,6 @@
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnSelectionSetFacade";
-
-class Descriptor : public PLMIOmbVirtualObjectDescriptor {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_PLMIOmbVirtualObjectDescriptor) return static_cast<PLMIOmbVirtualObjectDescriptor*>(this);
-        return KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT Bind(KyrBaseUnknown_var& component) override {
-        component = nullptr;
-        return E_FAIL;
-    }
-};
 
 class SelectionSetFacade : public VelmoraTest {
 protected:
@@ -125,12 +114,6 @@ TEST_F(SelectionSetFacade, NullSelectionsAndSelectionsWithoutViewAreRefused) {
               Checks());
 }
 
-TEST_F(SelectionSetFacade, ASelectionThatDesignatesAnObjectOfAProductMakesNoLocalSet) {
-    Select(drawing, 0.0);
-    Select(drawing, 4.0)->SetTarget(KyrAdopt(new Descriptor).get());
-    EXPECT_FALSE(Facade());
-}
-
 TEST_F(SelectionSetFacade, AProviderThatFailsOrAViewThatProvidesNothing) {
     Select(drawing, 0.0);
     KyrIAnnSelectionSetFacade_var facade = Facade();
@@ -163,22 +146,36 @@ TEST_F(SelectionSetFacade, FourSelectionsMakeASetButNoDimensionConnection) {
 }  // namespace
 
 namespace {
-// A presentation context that is no view: it answers nothing but its kind.
-class BareContext : public KyrIAnn2DPresentationContext {
+// A presentation context that is no view: it answers nothing but its kind and, when given one, its document.
+class BareContext : public KyrIAnn2DPresentationContext, public KyrILinkableObject {
 public:
+    explicit BareContext(KyrBaseUnknown* document = nullptr, bool linkable = true)
+        : _document(document), _linkable(linkable) {}
     void* QueryOwnInterface(const KyrIID& iid) override {
         if (iid == IID_KyrIAnn2DPresentationContext) return static_cast<KyrIAnn2DPresentationContext*>(this);
+        if (iid == IID_KyrILinkableObject && _linkable) return static_cast<KyrILinkableObject*>(this);
         return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    KyrBaseUnknown* GetDocument() override {
+        if (_document) _document->AddRef();
+        return _document.get();
     }
     HRESULT GetContextKind(int& kind) override {
         kind = 2;
         return S_OK;
     }
+
+private:
+    KyrBaseUnknown_var _document;
+    bool _linkable;
 };
 
 TEST_F(SelectionSetFacade, AViewThatProvidesNoConnectionIsUnexpected) {
     // The selections' context provides no connection.
-    KyrIAnn2DPresentationContext_var bare = KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(new BareContext));
+    KyrILinkableObject_var linkable(drawing.view.get());
+    KyrBaseUnknown_var document = KyrAdopt(linkable->GetDocument());
+    KyrIAnn2DPresentationContext_var bare =
+        KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(new BareContext(document.get())));
     auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {1, 0}))));
     KyrAnnSelection selection(bare.get(), line.get(), nullptr, 0);
     selections.Append(&selection);
@@ -191,5 +188,25 @@ TEST_F(SelectionSetFacade, AViewThatProvidesNoConnectionIsUnexpected) {
     EXPECT_EQ(-1, flag);
     EXPECT_FALSE(connection);
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+}
+
+TEST_F(SelectionSetFacade, AViewWithoutRootIsRefused) {
+    auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {1, 0}))));
+    struct Case {
+        const char* what;
+        bool linkable;
+    };
+    for (Case c : {Case{"a view in no document", true}, Case{"a view that is no linkable object", false}}) {
+        ClearChecks();
+        KyrIAnn2DPresentationContext_var bare =
+            KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(new BareContext(nullptr, c.linkable)));
+        KyrAnnSelection selection(bare.get(), line.get(), nullptr, 0);
+        selections = KyrListPtrKyrAnnSelection();
+        selections.Append(&selection);
+        EXPECT_FALSE(Facade()) << c.what;
+        EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}, {"BOOL IS FALSE", "", kSource}}),
+                  Checks())
+            << c.what;
+    }
 }
 }  // namespace

@@ -42,7 +42,9 @@
 #include "RecordedBuildModel.h"
 #include "KyrAnnElementInContext.h"
 #include "contracts/TestDimensionFixture.h"
+#include "PLMVirtualObjectDescriptor.h"
 #include "contracts/TestGeometryConnection.h"
+#include "contracts/TestGeometryConnectionServices.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 
 namespace {
@@ -535,6 +537,55 @@ TEST_F(DimensionFeature, TheDefinitionIsTheConnectionsAnnotation) {
         EXPECT_EQ(c.reported ? 1u : 0u, Checks().size());
     }
     GivenDefinition() = {};
+}
+
+namespace {
+// A 3D annotation of another document, which is its own geometry connection.
+class AnnotationOfAProduct : public DefiningAnnotation, public KyrIAnnGeometryConnection {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnGeometryConnection) return static_cast<KyrIAnnGeometryConnection*>(this);
+        return DefiningAnnotation::QueryOwnInterface(iid);
+    }
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        geometries.RemoveAll();
+        return S_OK;
+    }
+    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
+        connection = nullptr;
+        return E_FAIL;
+    }
+};
+}  // namespace
+
+TEST_F(DimensionFeature, TheDefinitionOfAProxyConnectionIsTheAnnotationItStandsFor) {
+    TestGeometryConnectionServices::Attach();
+    KyrIDrwAnnotationComponent_var component(dimension.feature.get());
+    auto annotation =
+        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnAnnotation*>(new AnnotationOfAProduct)));
+    auto pointed = KyrAdopt(static_cast<PLMIOmbVirtualObjectDescriptor*>(new PLMVirtualObjectDescriptor(annotation.get())));
+    auto nothing = KyrAdopt(static_cast<PLMIOmbVirtualObjectDescriptor*>(new PLMVirtualObjectDescriptor));
+    struct Case {
+        const char* name;
+        PLMIOmbVirtualObjectDescriptor* link;  // the proxy link's pointed descriptor; null: a direct connection
+        HRESULT answer;
+    };
+    const Case cases[] = {
+        {"a direct connection", nullptr, S_FALSE},
+        {"a proxy of nothing", nothing.get(), S_FALSE},
+        {"a proxy of an annotation", pointed.get(), S_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+        if (c.link) TestGeometryConnectionServices::SetProxyLink(connection.get(), c.link, nullptr);
+        SetHolder(connection.get());
+        ClearChecks();
+        KyrIAnnAnnotation_var definition;
+        EXPECT_EQ(c.answer, component->GetDefinition(definition));
+        EXPECT_EQ(c.answer == S_OK ? annotation.get() : nullptr, definition ? definition->GetImpl() : nullptr);
+        EXPECT_TRUE(Checks().empty());
+    }
 }
 
 TEST_F(DimensionFeature, TheBeginPointReferenceIsUpdatedFirst) {

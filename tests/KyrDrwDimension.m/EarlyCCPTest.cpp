@@ -189,7 +189,7 @@ TEST_F(GeometryConnectionPasteTest, TheDimensionIsBoundToACopyAggregatedBesideTh
 
 TEST_F(GeometryConnectionPasteTest, AProxysCopyIsLinkedAnewToWhatTheProxyStandsFor) {
     TestDrawing product{"Product"};
-    KyrISpecObject_var proxied = product.MakeFeature("TestGeometryConnection", "Proxied", false);
+    KyrISpecObject_var proxied = product.Instanciate("AnnGeometryConnection", "Proxied", false);
     auto pointed = KyrAdopt(new PLMVirtualObjectDescriptor(proxied));
     auto context = KyrAdopt(new PLMVirtualObjectDescriptor);
     KyrISpecObject_var connection = MakeConnection();
@@ -255,7 +255,7 @@ TEST_F(GeometryConnectionPasteTest, AFailureAfterThePasteLeavesTheDimensionOnIts
         SCOPED_TRACE(row.name);
         ClearChecks();
         TestDrawing product{"Product"};
-        KyrISpecObject_var proxied = product.MakeFeature("TestGeometryConnection", "Proxied", false);
+        KyrISpecObject_var proxied = product.Instanciate("AnnGeometryConnection", "Proxied", false);
         auto pointed = KyrAdopt(new PLMVirtualObjectDescriptor(proxied));
         auto context = KyrAdopt(new PLMVirtualObjectDescriptor);
         KyrISpecObject_var connection = MakeConnection(row.inView, row.proxyAttribute);

@@ -19,6 +19,7 @@
 #include "KyrGkxObject.h"
 #include "KyrIAnnBaseReference.h"
 #include "KyrOmbObjectInContext.h"
+#include "KyrPLMStructure.h"
 #include "KyrPrdInstancePath.h"
 #include "KyrScriptedCell.h"
 #include "KyrSpecKinds.h"
@@ -29,9 +30,30 @@
 namespace {
 const char* const kSource = "Velmora\\Quillmark.m\\src\\KyrEDrawItemAnnBaseRef";
 
+// A product instance that may be made to answer only one of its two roles: object of the product structure or
+// component.
+class PartialInstance : public KyrPLMInstance {
+    KyrDeclareClass;
+
+public:
+    PartialInstance(bool productObject, bool component)
+        : KyrPLMInstance("Instance.1", nullptr, nullptr, KyrMathTransformation()),
+          _productObject(productObject),
+          _component(component) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIPrdObject && !_productObject) return nullptr;
+        if (iid == IID_KyrIPLMComponent && !_component) return nullptr;
+        return KyrPLMInstance::QueryOwnInterface(iid);
+    }
+
+private:
+    bool _productObject, _component;
+};
+KyrImplementClass(PartialInstance, Implementation, KyrBaseUnknown, KyrNull);
+
 KyrBaseUnknown_var Instance(bool productObject = true, bool component = true) {
-    return KyrAdopt(
-        static_cast<KyrBaseUnknown*>(static_cast<KyrIPrdObject*>(new KyrPrdInstanceStandIn(productObject, component))));
+    return KyrAdopt(static_cast<KyrBaseUnknown*>(
+        static_cast<KyrIPrdObject*>(new PartialInstance(productObject, component))));
 }
 
 // A cell of the current modeler, as the draw items of a generated view come from.

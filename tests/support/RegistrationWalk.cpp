@@ -7,6 +7,9 @@
 #include "AnnDimensionalDataSetFactory.h"
 #include "DimensionBuilder.h"
 #include "KyrAnnGeometryConnectionInView.h"
+#include "Kyr2DAssocSelectionFactory.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrAnnSelectionSetFacade.h"
 #include "KyrDftVolatileFeatureDimRep.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrIAnnDimension.h"
@@ -71,6 +74,21 @@ KyrBaseUnknown* MakeDraftingObject(const std::string& lateType) {
     if (lateType == "AnnDimension" || lateType == "AnnDimensionalDataSet")
         return MakeConstrainedAnnotationObject(drawing, lateType == "AnnDimensionalDataSet");
     if (lateType == "Sheet") return Hand(drawing.sheet.get());
+    // A 2D associative selection, made only by its factory: of a line of the drawing.
+    if (lateType == "Kyr2DAssocSelection") {
+        auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {1, 0}))));
+        KyrI2DAssocSelection_var selection;
+        Kyr2DAssocSelectionFactory::Create2DAssocSelection(line.get(), drawing.view.get(), selection);
+        return Hand(selection.get());
+    }
+    // A selection-set facade, made only by its static constructor: of one selection of the view.
+    if (lateType == "KyrAnnSelectionSetFacade") {
+        KyrAnnSelection selection(KyrIAnn2DPresentationContext_var(drawing.view.get()).get(), drawing.view.get(),
+                                  nullptr, 0);
+        KyrListPtrKyrAnnSelection selections;
+        selections.Append(&selection);
+        return KyrAnnSelectionSetFacade::s_CreateInstance(selections);
+    }
     if (lateType == "DrwDrawing") return Hand(drawing.drawing.get());
     if (lateType == "KyrDrwCont") return Hand(drawing.container.get());
     if (lateType == "LgcAnndCont") {

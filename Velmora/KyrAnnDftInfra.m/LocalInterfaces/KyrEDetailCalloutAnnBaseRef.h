@@ -7,7 +7,8 @@ class KyrEDetailCalloutAnnBaseRef : public KyrIAnnBaseReference {
     KyrDeclareClass;
 
 public:
-    HRESULT ConnectAnnotation(KyrBaseUnknown* requester, KyrBaseUnknown* cell, KyrBaseUnknown_var& connector) override;
+    HRESULT ConnectAnnotation(KyrBaseUnknown* requester, KyrBaseUnknown* cell,
+                              KyrBaseUnknown_var& connector) override;
     HRESULT CreateConnector(KyrBaseUnknown* context, KyrBaseUnknown* selection, const double* point,
                             KyrBaseUnknown_var& connector) override;
 };

@@ -7,7 +7,9 @@ KyrCheckSource("Velmora\\KyrAnnDftInfra.m\\src\\KyrEDetailCalloutAnnBaseRef");
 
 KyrImplementClass(KyrEDetailCalloutAnnBaseRef, DataExtension, KyrBaseUnknown, DrwDetailCallout);
 
-HRESULT KyrEDetailCalloutAnnBaseRef::ConnectAnnotation(KyrBaseUnknown*, KyrBaseUnknown*, KyrBaseUnknown_var&) {
+HRESULT KyrEDetailCalloutAnnBaseRef::ConnectAnnotation(KyrBaseUnknown*, KyrBaseUnknown*,
+                                                       KyrBaseUnknown_var& connector) {
+    connector = nullptr;
     return E_NOTIMPL;
 }
 

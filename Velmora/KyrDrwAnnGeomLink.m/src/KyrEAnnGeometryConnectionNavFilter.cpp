@@ -1,0 +1,3 @@
+#include "KyrEAnnGeometryConnectionNavFilter.h"
+
+KyrImplementClass(KyrEAnnGeometryConnectionNavFilter, DataExtension, KyrBaseUnknown, AnnGeometryConnection);

@@ -1,0 +1,437 @@
+// 2D associative selections: what the factory accepts (element by context), the base connector forwarded to the
+// element, and the drafting connector of a pick: a local connector by the element's kind, or the component of the
+// annotation's geometry connection, made or extended, for an element of a product; mixed connections refused.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Kyr2DAssocSelectionFactory.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrCartesianPoint.h"
+#include "KyrCntrUtilities.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDbiDrwConnectorFact.h"
+#include "KyrDictionary.h"
+#include "KyrDrwAnnotationStandIn.h"
+#include "KyrDrwAssociativePosition.h"
+#include "KyrElement.h"
+#include "KyrIAnnBaseReference.h"
+#include "KyrIDftDitto.h"
+#include "KyrIAnnPresentation.h"
+#include "KyrIBRepAccess.h"
+#include "KyrIFVertexAccess.h"
+#include "KyrILinkableObject.h"
+#include "KyrIREdgeAccess.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttribute.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrPLMStructure.h"
+#include "KyrRegistration.h"
+#include "KyrSpecDocument.h"
+#include "KyrSpecKinds.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+#include "contracts/TestGeometryConnectionServices.h"
+
+namespace {
+const char* const kFactory = "Velmora\\KyrDrwAnnGeomLink.m\\src\\Kyr2DAssocSelectionFactory";
+const char* const kBaseRef = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrE2DAssocSelAnnBaseRef";
+
+// An edge or a vertex of a part (a boundary-representation access), in a document, on a cell; it is a base
+// reference of its own, whose base connector is the cell.
+class Access : public KyrBRepAccessStandIn, public KyrILinkableObject, public KyrIAnnBaseReference {
+public:
+    Access(bool edge, KyrBaseUnknown* document) : _edge(edge), _document(document) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIREdgeAccess && _edge) return Self();
+        if (iid == IID_KyrIFVertexAccess && !_edge) return Self();
+        if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+        if (iid == IID_KyrIAnnBaseReference) return static_cast<KyrIAnnBaseReference*>(this);
+        return KyrBRepAccessStandIn::QueryOwnInterface(iid);
+    }
+    KyrBaseUnknown* GetDocument() override {
+        if (_document) _document->AddRef();
+        return _document.get();
+    }
+    HRESULT ConnectAnnotation(KyrBaseUnknown* requester, KyrBaseUnknown* cell, KyrBaseUnknown_var& connector) override {
+        lastRequester = requester;
+        connector = KyrBaseUnknown_var(cell);
+        return cell ? S_OK : E_FAIL;
+    }
+    HRESULT CreateConnector(KyrBaseUnknown*, KyrBaseUnknown*, const double*, KyrBaseUnknown_var& connector) override {
+        connector = nullptr;
+        return E_FAIL;
+    }
+    KyrBaseUnknown* lastRequester = nullptr;
+
+private:
+    // The edge and vertex interfaces are markers: the access itself answers them.
+    void* Self() { return static_cast<KyrIBRepAccess*>(this); }
+    bool _edge;
+    KyrBaseUnknown_var _document;
+};
+
+// A 2D line of the drawing's document.
+class Line : public KyrDMLine2D, public KyrILinkableObject {
+public:
+    explicit Line(KyrBaseUnknown* document) : KyrDMLine2D({0, 0}, {10, 0}), _document(document) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+        return KyrDMLine2D::QueryOwnInterface(iid);
+    }
+    KyrBaseUnknown* GetDocument() override {
+        if (_document) _document->AddRef();
+        return _document.get();
+    }
+
+private:
+    KyrBaseUnknown_var _document;
+};
+
+// The annotation the associative references belong to: its type "Text" and the 3D annotation it presents, if
+// any; it answers no leaders (its search for other references reports that and finds none).
+struct AnnotationState {
+    KyrBaseUnknown_var definition;
+};
+AnnotationState& Annotation() {
+    static AnnotationState state;
+    return state;
+}
+class Presentation : public KyrIAnnPresentation {
+public:
+    KyrString GetAnnType() override { return KyrString("Text"); }
+    HRESULT Get2DPresentationContext(KyrIAnn2DPresentationContext_var& context) override {
+        context = nullptr;
+        return E_FAIL;
+    }
+    HRESULT GetDefinition(KyrIAnnAnnotation_var& definition) override {
+        definition = KyrIAnnAnnotation_var(Annotation().definition.get());
+        return definition ? S_OK : S_FALSE;
+    }
+};
+class ThreeDAnnotation : public KyrIAnnAnnotation {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIAnnAnnotation) return static_cast<KyrIAnnAnnotation*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+};
+
+class AssocSelection : public VelmoraTest {
+protected:
+    AssocSelection() {
+        Annotation() = AnnotationState();
+        TestGeometryConnectionServices::Attach();
+        KyrDictionary::AttachFake(
+            "TestAnnotation", IID_KyrIAnnPresentation, [] { return static_cast<KyrBaseUnknown*>(new Presentation); },
+            &KyrCastTo<KyrIAnnPresentation, Presentation>);
+        KyrILinkableObject_var linkable(drawing.view.get());
+        document = KyrAdopt(linkable->GetDocument());
+        annotation = drawing.MakeFeature("TestAnnotation");
+        reference = drawing.MakeFeature("TestReference", nullptr, false);
+        KyrSmartPtr<KyrISpecAttribute> held = KyrAdopt(annotation->AddAttribute("References", KyrSpecKindComponent));
+        KyrISpecAttrAccess_var access(annotation.get());
+        KyrSmartPtr<KyrISpecAttrKey> key = KyrAdopt(access->GetAttrKey("References"));
+        EXPECT_EQ(S_OK, access->SetSpecObject(key.get(), reference.get()));
+
+        product = KyrPLMStructure::NewReference("Product1");
+        part = KyrPLMStructure::NewReference("PartA");
+        a1 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.1");
+        partDocument = KyrSpecDocument::New("PartA", "KyrPart");
+        KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
+        partEdge = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIBRepAccess*>(new Access(true, partDocument.get()))));
+    }
+    // Takes over the creation reference of an object the test made.
+    KyrBaseUnknown_var Element(KyrBaseUnknown* made) {
+        kept.push_back(KyrAdopt(made));
+        return kept.back();
+    }
+    KyrIAnnBaseReference_var Selection(KyrBaseUnknown* element, KyrBaseUnknown* context) {
+        KyrI2DAssocSelection_var selection;
+        EXPECT_EQ(S_OK, Kyr2DAssocSelectionFactory::Create2DAssocSelection(element, context, selection));
+        selections.push_back(selection);
+        return KyrIAnnBaseReference_var(selection.get());
+    }
+    PLMIOmbVirtualObjectDescriptor_var Descriptor(std::vector<KyrBaseUnknown*> path, KyrBaseUnknown* leaf,
+                                                  KyrBaseUnknown* root = nullptr) {
+        PLMIOmbVirtualObjectDescriptor_var made = KyrPLMStructure::NewDescriptor(path, leaf, root);
+        kept.push_back(KyrBaseUnknown_var(made.get()));
+        return made;
+    }
+    PLMIOmbVirtualObjectDescriptor_var ViewContext() { return Descriptor({}, drawing.view.get(), product.get()); }
+    HRESULT Connect(const KyrIAnnBaseReference_var& base, KyrBaseUnknown_var& connector) {
+        const double point[2] = {5, 0};
+        return base->CreateConnector(drawing.view.get(), reference.get(), point, connector);
+    }
+
+    TestDrawing drawing;
+    KyrBaseUnknown_var document;
+    KyrISpecObject_var annotation, reference;
+    KyrBaseUnknown_var product, part, a1, partEdge;
+    KyrSmartPtr<KyrSpecDocument> partDocument;
+    std::vector<KyrBaseUnknown_var> kept;
+    std::vector<KyrI2DAssocSelection_var> selections;
+};
+
+TEST_F(AssocSelection, TheFactoryAcceptsEdgesVerticesAndLinesAndDescriptorsOfThem) {
+    KyrBaseUnknown_var line = Element(static_cast<IDMCurve2D*>(new Line(document.get())));
+    KyrBaseUnknown_var edge = Element(static_cast<KyrIBRepAccess*>(new Access(true, partDocument.get())));
+    KyrBaseUnknown_var vertex = Element(static_cast<KyrIBRepAccess*>(new Access(false, partDocument.get())));
+    KyrBaseUnknown_var plainAccess = Element(static_cast<KyrIBRepAccess*>(new KyrBRepAccessStandIn));
+    KyrBaseUnknown_var plain = Element(new KyrBaseUnknown);
+    KyrBaseUnknown_var published = KyrPLMStructure::NewPublication("Face", edge.get());
+    KyrBaseUnknown_var publishedPlain = KyrPLMStructure::NewPublication("Other", plainAccess.get());
+    KyrBaseUnknown_var empty = KyrPLMStructure::NewPublication("Nothing", nullptr);
+    KyrBaseUnknown_var viewContext(ViewContext().get());
+    KyrBaseUnknown_var noView(Descriptor({}, nullptr, product.get()).get());
+    struct Case {
+        const char* what;
+        KyrBaseUnknown* element;
+        KyrBaseUnknown* context;
+        HRESULT status;
+        std::vector<CheckReport> reports;
+    };
+    const std::vector<Case> cases = {
+        {"a line, no context", line.get(), nullptr, S_OK, {}},
+        {"an edge", edge.get(), drawing.view.get(), S_OK, {}},
+        {"a vertex", vertex.get(), nullptr, S_OK, {}},
+        {"an access to another cell", plainAccess.get(), nullptr, E_INVALIDARG, {}},
+        {"no geometry", plain.get(), nullptr, E_INVALIDARG, {}},
+        {"nothing", nullptr, nullptr, E_INVALIDARG, {{"ON POINTER ", "", kFactory}}},
+        {"a descriptor of an edge", Descriptor({a1.get()}, edge.get()).get(), viewContext.get(), S_OK, {}},
+        {"a descriptor in a context that is none", Descriptor({a1.get()}, edge.get()).get(), drawing.view.get(),
+         E_UNEXPECTED, {{"ON POINTER ", "NULL handler", kFactory}}},
+        {"a descriptor in a context of no view", Descriptor({a1.get()}, edge.get()).get(), noView.get(),
+         E_INVALIDARG, {{"", "-> Input context is not supported", kFactory}}},
+        {"a descriptor of no access", Descriptor({a1.get()}, plain.get()).get(), viewContext.get(), E_INVALIDARG,
+         {{"", "-> Input element is not supported", kFactory}}},
+        {"a descriptor of another cell", Descriptor({a1.get()}, plainAccess.get()).get(), viewContext.get(),
+         E_INVALIDARG, {}},
+        {"a publication of an edge", Descriptor({a1.get()}, published.get()).get(), viewContext.get(), S_OK, {}},
+        {"a publication of another cell", Descriptor({a1.get()}, publishedPlain.get()).get(), viewContext.get(),
+         E_INVALIDARG, {}},
+        {"an empty publication", Descriptor({a1.get()}, empty.get()).get(), viewContext.get(), E_UNEXPECTED,
+         {{"ON POINTER ", "", kFactory}}},
+    };
+    for (const Case& c : cases) {
+        ClearChecks();
+        KyrI2DAssocSelection_var selection;
+        EXPECT_EQ(c.status, Kyr2DAssocSelectionFactory::Create2DAssocSelection(c.element, c.context, selection))
+            << c.what;
+        EXPECT_EQ(c.status == S_OK, selection != nullptr) << c.what;
+        EXPECT_EQ(c.reports, Checks()) << c.what;
+        if (!selection) continue;
+        // It keeps what it was given.
+        KyrBaseUnknown_var element, context;
+        EXPECT_EQ(S_OK, selection->GetElement(element)) << c.what;
+        EXPECT_TRUE(KyrOmxAreCOMEqual(element, c.element)) << c.what;
+        EXPECT_EQ(c.context ? S_OK : E_FAIL, selection->GetContext(context)) << c.what;
+        EXPECT_TRUE(KyrOmxAreCOMEqual(context, c.context)) << c.what;
+    }
+}
+
+TEST_F(AssocSelection, ItsBaseConnectorIsItsElements) {
+    auto* access = new Access(true, partDocument.get());
+    KyrBaseUnknown_var edge = Element(static_cast<KyrIBRepAccess*>(access));
+    KyrIAnnBaseReference_var base = Selection(edge.get(), nullptr);
+    ASSERT_TRUE(base);
+    KyrBaseUnknown_var cell = Element(new KyrBaseUnknown);
+    KyrBaseUnknown_var connector;
+    EXPECT_EQ(S_OK, base->ConnectAnnotation(annotation.get(), cell.get(), connector));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(connector, cell));
+    EXPECT_EQ(annotation.get(), access->lastRequester);
+    EXPECT_EQ(E_FAIL, base->ConnectAnnotation(annotation.get(), nullptr, connector));
+    // An element that is no base reference has none.
+    KyrBaseUnknown_var line = Element(static_cast<IDMCurve2D*>(new Line(document.get())));
+    EXPECT_EQ(E_FAIL, Selection(line.get(), nullptr)->ConnectAnnotation(annotation.get(), cell.get(), connector));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
+    auto cellOn = [&](const char* kind) -> KyrBaseUnknown_var {
+        if (std::string(kind) == "KyrGkxObject") return Element(static_cast<KyrBaseUnknown*>(new KyrCartesianPoint(KyrMathPoint(0, 0, 0))));
+        if (std::string(kind) == "KyrElement") return Element(static_cast<KyrBaseUnknown*>(new KyrElement));
+        return Element(new KyrBaseUnknown);
+    };
+    struct Case {
+        const char* what;
+        const char* cell;  // the kind of the cell of an access, null for a line
+        bool sameDocument;
+        int road;  // the factory's road, 0: no connector
+        std::vector<CheckReport> reports;
+    };
+    const std::vector<Case> cases = {
+        {"a line of the drawing", nullptr, true, 3, {}},
+        {"a line of another document", nullptr, false, 0, {}},
+        {"a cell of the current generation", "KyrGkxObject", true, 2, {}},
+        {"a legacy cell", "KyrElement", true, 4, {}},
+        {"a cell of another kind", "Other", true, 0, {}},
+    };
+    KyrSmartPtr<KyrSpecDocument> elsewhere = KyrSpecDocument::New("Elsewhere", "KyrPart");
+    for (const Case& c : cases) {
+        ClearChecks();
+        KyrBaseUnknown* in = c.sameDocument ? document.get() : elsewhere.get();
+        KyrBaseUnknown_var element;
+        if (!c.cell) {
+            element = Element(static_cast<IDMCurve2D*>(new Line(in)));
+        } else {
+            auto* access = new Access(true, in);
+            access->AppendCell(cellOn(c.cell).get());
+            element = Element(static_cast<KyrIBRepAccess*>(access));
+        }
+        KyrIAnnBaseReference_var base = Selection(element.get(), drawing.view.get());
+        const size_t before = KyrDbiDrwConnectorFact::Created().size();
+        KyrBaseUnknown_var connector(element.get());
+        EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
+        EXPECT_EQ(c.road != 0, connector != nullptr) << c.what;
+        EXPECT_EQ(c.reports, Checks()) << c.what;
+        if (c.road == 0) continue;
+        ASSERT_EQ(before + 1, KyrDbiDrwConnectorFact::Created().size()) << c.what;
+        EXPECT_EQ(c.road, KyrDbiDrwConnectorFact::Created().back().road) << c.what;
+        KyrIDrwConnector_var made(connector.get());
+        ASSERT_TRUE(made) << c.what;
+        EXPECT_EQ(S_OK, KyrCntrUtilities::IsComputeAnn2DGeomMode(made.get())) << c.what;
+    }
+    EXPECT_TRUE(TestGeometryConnectionServices::ProviderCalls().empty());
+}
+
+TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {
+    // The product's connection of one datum.
+    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+    KyrISpecAttrAccess_var access(connection.get());
+    ASSERT_EQ(S_OK, access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(),
+                                          0));
+    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    KyrBaseUnknown_var connector;
+    ASSERT_EQ(S_OK, Connect(base, connector));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum));
+    ASSERT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size());
+    EXPECT_EQ("Create", TestGeometryConnectionServices::ProviderCalls()[0].operation);
+    EXPECT_EQ("Text", TestGeometryConnectionServices::ProviderCalls()[0].typeName);
+    KyrBaseUnknown_var carried;
+    EXPECT_EQ(S_OK, KyrAnnModelToolbox::GetGeometryConnection(annotation.get(), carried));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(carried, connection));
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kBaseRef}}), Checks());
+    ClearChecks();
+
+    // Now that the annotation presents a 3D annotation, a second pick extends its connection.
+    Annotation().definition = KyrAdopt(static_cast<KyrBaseUnknown*>(new ThreeDAnnotation));
+    KyrISpecObject_var added = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+    TestGeometryConnectionServices::Of(connection.get()).component = [&](KyrAnnSelection*) {
+        return KyrBaseUnknown_var(added.get());
+    };
+    ASSERT_EQ(S_OK, Connect(base, connector));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(connector, added));
+    ASSERT_EQ(1u, TestGeometryConnectionServices::Of(connection.get()).targets.size());
+    EXPECT_EQ("Text", TestGeometryConnectionServices::Of(connection.get()).targets[0].typeName);
+    EXPECT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size());
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(AssocSelection, ALocalPickForAnExternallyConnectedAnnotationIsRefusedWithoutConnector) {
+    Annotation().definition = KyrAdopt(static_cast<KyrBaseUnknown*>(new ThreeDAnnotation));
+    KyrBaseUnknown_var line = Element(static_cast<IDMCurve2D*>(new Line(document.get())));
+    KyrIAnnBaseReference_var base = Selection(line.get(), drawing.view.get());
+    // A connector the caller held before is not left out as the answer.
+    KyrBaseUnknown_var connector(line.get());
+    EXPECT_EQ(S_OK, Connect(base, connector));
+    EXPECT_FALSE(connector);
+    EXPECT_EQ((std::vector<CheckReport>{{"", "Mixed connections are not allowed", kBaseRef}}), Checks());
+}
+
+TEST_F(AssocSelection, APickWithoutReferenceOrFacadeIsUnexpected) {
+    KyrBaseUnknown_var line = Element(static_cast<IDMCurve2D*>(new Line(document.get())));
+    KyrIAnnBaseReference_var base = Selection(line.get(), drawing.view.get());
+    const double point[2] = {1, 1};
+    KyrBaseUnknown_var connector;
+    EXPECT_EQ(E_UNEXPECTED, base->CreateConnector(drawing.view.get(), nullptr, point, connector));
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", kBaseRef}, {"BOOL IS FALSE", "", kBaseRef}}), Checks());
+    // A context that is no view makes no facade.
+    ClearChecks();
+    KyrIAnnBaseReference_var noView = Selection(line.get(), reference.get());
+    EXPECT_EQ(E_UNEXPECTED, noView->CreateConnector(drawing.view.get(), reference.get(), point, connector));
+    const std::vector<CheckReport> reports = Checks();
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kBaseRef}), reports[reports.size() - 2]);
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kBaseRef}), reports.back());
+}
+}  // namespace
+
+namespace {
+// An annotation whose leaders hang on references: a leader already on another reference makes an external pick
+// mixed; a null leader ends the search (reported), the pick then goes on.
+TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsMixed) {
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInLeaders));
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestLeader", KyrStandInLeader));
+    KyrISpecObject_var elsewhere = drawing.MakeFeature("TestReference", "Elsewhere", false);
+    KyrISpecObject_var leader = drawing.MakeFeature("TestLeader", nullptr, false);
+    KyrDrwAnnotationStandIn::Of(leader.get()).leaderPosition = KyrAdopt(static_cast<KyrIDrwAssociativePosition*>(
+        new KyrDrwAssociativePosition(elsewhere.get(), KyrAssPositioningFree, KyrAssProjectingNone)));
+    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
+                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
+    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    struct Case {
+        const char* what;
+        std::vector<KyrIDrwLeader_var> leaders;
+        std::vector<CheckReport> reports;
+        bool mixed;
+    };
+    const std::vector<Case> cases = {
+        {"a leader on another reference", {KyrIDrwLeader_var(leader.get())},
+         {{"", "Mixed connections are not allowed", kBaseRef}}, true},
+        {"a null leader first", {KyrIDrwLeader_var(), KyrIDrwLeader_var(leader.get())},
+         {{"ON POINTER ", "NULL handler", kBaseRef}}, false},
+        {"no leader", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        ClearChecks();
+        TestGeometryConnectionServices::ProviderCalls().clear();
+        KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = c.leaders;
+        KyrBaseUnknown_var connector(partEdge.get());
+        EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
+        EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
+        EXPECT_EQ(c.mixed ? 0u : 1u, TestGeometryConnectionServices::ProviderCalls().size()) << c.what;
+        if (!c.mixed) {
+            EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << c.what;
+        }
+        EXPECT_EQ(c.reports, Checks()) << c.what;
+    }
+}
+}  // namespace
+
+namespace {
+class Ditto : public KyrIDftDitto {};
+
+TEST_F(AssocSelection, ADittosConnectionGoesOnItsFirstLeader) {
+    KyrDictionary::AttachFake(
+        "TestAnnotation", IID_KyrIDftDitto, [] { return static_cast<KyrBaseUnknown*>(new Ditto); },
+        &KyrCastTo<KyrIDftDitto, Ditto>);
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInLeaders));
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestLeader", KyrStandInLeader));
+    KyrISpecObject_var first = drawing.MakeFeature("TestLeader", "First", false);
+    KyrISpecObject_var second = drawing.MakeFeature("TestLeader", "Second", false);
+    KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = {KyrIDrwLeader_var(first.get()),
+                                                             KyrIDrwLeader_var(second.get())};
+    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
+                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
+    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    KyrBaseUnknown_var connector;
+    ASSERT_EQ(S_OK, Connect(base, connector));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum));
+    KyrBaseUnknown_var carried;
+    EXPECT_EQ(S_OK, KyrAnnModelToolbox::GetGeometryConnection(first.get(), carried));
+    EXPECT_TRUE(KyrOmxAreCOMEqual(carried, connection));
+    EXPECT_EQ(S_FALSE, KyrAnnModelToolbox::GetGeometryConnection(annotation.get(), carried));
+    EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
