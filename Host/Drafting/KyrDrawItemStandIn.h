@@ -7,8 +7,8 @@
 // searches. An item given a 2D geometry of the legacy modeler (a line, circle, ellipse or point of the sketch
 // stand-in) answers that geometry's curve, line, circle and point interfaces for it (a test may make its curve
 // give no projection parameter and its circle any period); its box is then the geometry's, and it is a point
-// item (type 1) when the geometry is a point. An item given a presentation context answers KyrIAnnEltInContext with it; its generated cells, body
-// and target are those given (a target of none answers E_FAIL).
+// item (type 1) when the geometry is a point. An item given a presentation context answers KyrIAnnEltInContext
+// with it; its generated cells, body and target are those given (a target of none answers E_FAIL).
 #pragma once
 #include <optional>
 #include <vector>
