@@ -155,13 +155,13 @@ HRESULT KyrDrawItemStandIn::EvalFirstDeriv(double parameter, KyrMathVector2D& ta
     return curve ? curve->EvalFirstDeriv(parameter, tangent) : E_FAIL;
 }
 
-HRESULT KyrDrawItemStandIn::GetPeriod(double& value) {
+HRESULT KyrDrawItemStandIn::GetCurvePeriod(double& value) {
     if (period) {
         value = *period;
         return S_OK;
     }
     IDMCurve2D_var curve(geometry.get());
-    return curve ? curve->GetPeriod(value) : E_FAIL;
+    return curve ? curve->GetCurvePeriod(value) : E_FAIL;
 }
 
 HRESULT KyrDrawItemStandIn::GetDirection(KyrMathDirection2D& direction) {

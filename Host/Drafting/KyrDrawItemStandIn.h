@@ -105,7 +105,7 @@ public:
     HRESULT EvalPoint(double parameter, KyrMathPoint2D& point) override;
     HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int a, int b, int c) override;
     HRESULT EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) override;
-    HRESULT GetPeriod(double& value) override;
+    HRESULT GetCurvePeriod(double& value) override;
     HRESULT GetDirection(KyrMathDirection2D& direction) override;
     HRESULT GetOrigin(KyrMathPoint2D& origin) override;
     HRESULT GetCenter(KyrMathPoint2D& center) override;

@@ -1,4 +1,5 @@
-// An axis line of a drawing: answering it is most of the meaning; it tells the elements it is drawn on and its 2D lines.
+// An axis line of a drawing: answering it is most of the meaning; it tells the elements it is drawn on and its
+// 2D lines.
 #pragma once
 #include "KyrLists.h"
 #include "KyrSmartPtr.h"

@@ -26,6 +26,6 @@ public:
     // E_NOTIMPL.
     virtual HRESULT EvalFirstDeriv(double, KyrMathVector2D&) { return E_NOTIMPL; }
     // The parameter length of one turn of a closed curve (a circle's); a curve that gives none answers E_NOTIMPL.
-    virtual HRESULT GetPeriod(double&) { return E_NOTIMPL; }
+    virtual HRESULT GetCurvePeriod(double&) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<IDMCurve2D> IDMCurve2D_var;

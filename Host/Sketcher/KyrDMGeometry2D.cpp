@@ -123,7 +123,7 @@ HRESULT KyrDMCircle2D::EvalFirstDeriv(double parameter, KyrMathVector2D& tangent
     return S_OK;
 }
 
-HRESULT KyrDMCircle2D::GetPeriod(double& period) {
+HRESULT KyrDMCircle2D::GetCurvePeriod(double& period) {
     if (_radius <= 0.0) return E_FAIL;
     period = 2.0 * KyrPI * _radius;
     return S_OK;

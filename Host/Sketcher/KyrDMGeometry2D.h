@@ -101,7 +101,7 @@ public:
     // The derivative along the arc length: the unit tangent, counter-clockwise (E_FAIL for no radius).
     HRESULT EvalFirstDeriv(double parameter, KyrMathVector2D& tangent) override;
     // The length of the whole circle, 2 pi r (E_FAIL for no radius).
-    HRESULT GetPeriod(double& period) override;
+    HRESULT GetCurvePeriod(double& period) override;
     // The arc length from the start angle to the point's angle, counter-clockwise (E_FAIL at the centre, or for a
     // start angle or point that is not finite).
     HRESULT GetParamOnCurve(const KyrMathPoint2D& point, double& parameter, int, int, int) override;

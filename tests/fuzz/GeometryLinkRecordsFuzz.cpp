@@ -147,10 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const KyrMathPoint2D given = reference;
     double one = first, two = second;
     const unsigned char keep = (setup >> 4) & 1;
-    const HRESULT data = markupable->ComputeReferenceData(reference, one, two, point, KyrAssPositioningBehavior(0),
-                                                          KyrAssProjectingMode(0), keep, level);
-    if (FAILED(data)) FUZZ_REQUIRE(Same(given, reference));
-    if (SUCCEEDED(data) && !wild) FUZZ_REQUIRE(Finite(reference) && std::isfinite(one) && std::isfinite(two));
+    const HRESULT referenceData = markupable->ComputeReferenceData(
+        reference, one, two, point, KyrAssPositioningBehavior(0), KyrAssProjectingMode(0), keep, level);
+    if (FAILED(referenceData)) FUZZ_REQUIRE(Same(given, reference));
+    if (SUCCEEDED(referenceData) && !wild)
+        FUZZ_REQUIRE(Finite(reference) && std::isfinite(one) && std::isfinite(two));
     KyrMathPoint2D back = untouched;
     const HRESULT view = markupable->ComputeViewPointFromReferenceData(back, reference, one, two,
                                                                        KyrAssPositioningBehavior(0),

@@ -80,8 +80,8 @@ HRESULT KyrDrwBagOfItems::ComputeViewCoordinates(const KyrMathPoint2D& localPoin
 
 HRESULT KyrDrwBagOfItems::GetObjectFromPoint(const KyrMathPoint2D& point, unsigned char local, const double& offset,
                                              int level, KyrBaseUnknown** result) {
-    KyrIDrwBagOfItems_var self(static_cast<KyrIDrwBagOfItems*>(this));
-    return KyrDrwBagOfItemsServices::GetObjectFromPoint(self.get(), point, local, offset, level, result);
+    return KyrDrwBagOfItemsServices::GetObjectFromPoint(static_cast<KyrIDrwBagOfItems*>(this), point, local, offset,
+                                                        level, result);
 }
 
 HRESULT KyrDrwBagOfItems::GetLocalRef(double origin[2], double extent[2]) {

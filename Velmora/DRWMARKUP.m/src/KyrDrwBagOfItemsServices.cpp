@@ -36,8 +36,9 @@ bool CircleIncludes(const IDMCircle2D_var& circle, const IDMCurve2D_var& curve, 
                     const KyrMathPoint2D& point, int level) {
     KyrMathPoint2D center, first, last;
     double radius = 0.0, period = 0.0;
-    if (FAILED(circle->GetCenter(center)) || FAILED(circle->GetRadius(radius)) || FAILED(curve->GetPeriod(period)) ||
-        FAILED(curve->GetEndPoints(first, last)) || !(radius > 0.0) || !(period > 0.0))
+    if (FAILED(circle->GetCenter(center)) || FAILED(circle->GetRadius(radius)) ||
+        FAILED(curve->GetCurvePeriod(period)) || FAILED(curve->GetEndPoints(first, last)) || !(radius > 0.0) ||
+        !(period > 0.0))
         return false;
     const double start = std::atan2(first.GetY() - center.GetY(), first.GetX() - center.GetX());
     const double sweep = (e - s) / period * 2.0 * KyrPI;
@@ -239,7 +240,7 @@ double KyrDrwBagOfItemsServices::ComputeParamAtPoint(const IDMCurve2D_var& curve
 
     double s = 0.0, e = 0.0, period = 0.0;
     if (FAILED(curve->GetParamExtremities(s, e))) s = e = 0.0;
-    if (FAILED(curve->GetPeriod(period))) period = 0.0;
+    if (FAILED(curve->GetCurvePeriod(period))) period = 0.0;
     // Bringing the parameter into one turn only ends for a positive, finite period and finite parameters.
     if (!KyrCheckBool(period > 0.0 && std::isfinite(period) && std::isfinite(p) && std::isfinite(s) &&
                           std::isfinite(e),
