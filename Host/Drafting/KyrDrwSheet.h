@@ -28,9 +28,13 @@ public:
     void SetDetailQueryFails(bool fails) { _detailQueryFails = fails; }
     // A sheet of the 2D-layout application answers KyrITlvSheet (an ordinary sheet until set).
     void SetLayoutSheet(bool layout) { _layout = layout; }
+    // The sheet's scale: 1 until set.
+    double GetScale() override { return _scale; }
+    void SetScale(double scale) { _scale = scale; }
 
 private:
     KyrBaseUnknown_var _current;
     bool _layout = false;
+    double _scale = 1.0;
     bool _detailSheet = false, _detailQueryFails = false;
 };

@@ -84,6 +84,18 @@ public:
         scale = _scale;
         return S_OK;
     }
+    // The make-up relates the view to the object a test gives (null until then; S_OK either way) and gives the
+    // origin of the view's axis as its coordinates.
+    HRESULT GetRelatedObject(KyrBaseUnknown_var& object) override {
+        object = _makeUpObject;
+        return S_OK;
+    }
+    void SetMakeUpObject(KyrBaseUnknown* object) { _makeUpObject = object; }
+    HRESULT GetCoordinates(double& x, double& y) override {
+        x = _x;
+        y = _y;
+        return S_OK;
+    }
     // The 3D context: answered once a test gives the view one (its context value 1, a direct view, and the scale
     // factor given).
     void Set3DContext(double scaleFactor) {
@@ -193,6 +205,7 @@ private:
     KyrBaseUnknown_var _leftSheet;
     int _type = 0;
     bool _withoutMakeUp = false;
+    KyrBaseUnknown_var _makeUpObject;
     bool _editing = false, _withoutOperators = false, _lineRaises = false;
     int _editOpenings = 0, _editClosings = 0;
     std::vector<KyrBaseUnknown_var> _factoryLines;

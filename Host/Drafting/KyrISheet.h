@@ -27,5 +27,7 @@ class KyrISheet : public virtual KyrBaseUnknown {
     // The view the user works in (the first until another is made current); caller's reference, null without
     // views.
     virtual KyrIView* GetCurrentView() = 0;
+    // The scale of the sheet; 1 unless the sheet knows another.
+    virtual double GetScale() { return 1.0; }
 };
 typedef KyrSmartPtr<KyrISheet> KyrISheet_var;

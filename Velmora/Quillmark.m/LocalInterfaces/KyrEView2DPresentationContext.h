@@ -1,6 +1,7 @@
 // A drafting view as the 2D presentation context of the annotations shown in it: its kind, its scales and angle,
-// and whether it shows approximated geometry, computed on demand from the view, its make-up, its 3D context, its
-// sheet and what it tells of its geometry (KyrIAnnViewSpec). The extension keeps no data.
+// whether it shows approximated geometry, its make-up's related object and coordinates, its type code and its
+// sheet's scale, computed on demand from the view, its make-up, its 3D context, its sheet and what it tells of its
+// geometry (KyrIAnnViewSpec). The extension keeps no data.
 #pragma once
 #include "KyrIAnn2DPresentationContext.h"
 
@@ -18,4 +19,17 @@ public:
     HRESULT GetAngle(double& angle) override;
     // 1 for a view generated in mode 2, sub-mode 0; S_OK whatever the view's geometry queries answered.
     HRESULT ShowsApproximatedGeometry(int& flag) override;
+    // A view is no sheet: S_FALSE.
+    HRESULT IsSheetContext() override;
+    // The object the view's make-up relates it to; null without make-up. S_OK.
+    HRESULT GetMakeUpRelatedObject(KyrBaseUnknown_var& object) override;
+    // The coordinates the view's make-up gives; (0, 0) without make-up. S_OK.
+    HRESULT GetMakeUpCoordinates(double& x, double& y) override;
+    // A view lies on its plane: 0, S_OK.
+    HRESULT IsIn3DSpace(int& flag) override;
+    bool IsViewContext() override;
+    // The view's type code; E_UNEXPECTED for a feature that is no view.
+    HRESULT GetViewTypeCode(int& type) override;
+    // The scale of the view's sheet, 1 outside any sheet; E_UNEXPECTED (and 1) for a feature that is no view.
+    HRESULT GetSheetScale(double& scale) override;
 };

@@ -72,3 +72,56 @@ HRESULT KyrEView2DPresentationContext::ShowsApproximatedGeometry(int& flag) {
     if (spec && SUCCEEDED(spec->GetGenerationMode(mode, subMode)) && mode == 2 && subMode == 0) flag = 1;
     return S_OK;
 }
+
+HRESULT KyrEView2DPresentationContext::IsSheetContext() { return S_FALSE; }
+
+HRESULT KyrEView2DPresentationContext::GetMakeUpRelatedObject(KyrBaseUnknown_var& object) {
+    object = nullptr;
+    KyrIDftViewMakeUp_var makeup;
+    KyrBaseUnknown_var related;
+    if (SUCCEEDED(KyrDftModelToolbox::FindMakeup(GetImpl(0), makeup)) && makeup &&
+        SUCCEEDED(makeup->GetRelatedObject(related)))
+        object = related;
+    return S_OK;
+}
+
+HRESULT KyrEView2DPresentationContext::GetMakeUpCoordinates(double& x, double& y) {
+    x = y = 0.0;
+    KyrIDftViewMakeUp_var makeup;
+    double givenX = 0.0, givenY = 0.0;
+    if (SUCCEEDED(KyrDftModelToolbox::FindMakeup(GetImpl(0), makeup)) && makeup &&
+        SUCCEEDED(makeup->GetCoordinates(givenX, givenY))) {
+        x = givenX;
+        y = givenY;
+    }
+    return S_OK;
+}
+
+HRESULT KyrEView2DPresentationContext::IsIn3DSpace(int& flag) {
+    flag = 0;
+    return S_OK;
+}
+
+bool KyrEView2DPresentationContext::IsViewContext() { return true; }
+
+HRESULT KyrEView2DPresentationContext::GetViewTypeCode(int& type) {
+    KyrIView_var view(GetImpl(0));
+    if (!view) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    type = view->GetViewType();
+    return S_OK;
+}
+
+HRESULT KyrEView2DPresentationContext::GetSheetScale(double& scale) {
+    scale = 1.0;
+    KyrIView_var view(GetImpl(0));
+    if (!view) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, __LINE__);
+        return E_UNEXPECTED;
+    }
+    KyrISheet_var sheet = KyrAdopt(view->GetSheet());
+    if (sheet) scale = sheet->GetScale();
+    return S_OK;
+}
