@@ -1,6 +1,6 @@
 // Registration entries of the module DRWMARKUP.m: bags of draw items, generated edges, detail callouts and axis
-// lines as elements annotations are placed on and oriented by, the view of a bag, and what drafting connectors
-// designate in a view.
+// lines as elements annotations are placed on and oriented by, the view of a bag, what drafting connectors
+// designate in a view, and the connector a path object makes.
 #include "KyrDrawEdgeForMarkupable.h"
 #include "KyrDrawEdgeForOrientable.h"
 #include "KyrDrwAxisLineForMarkupable.h"
@@ -10,6 +10,7 @@
 #include "KyrDrwDetailCalloutForOrientable.h"
 #include "KyrEDrwBagOfItemsEltInView.h"
 #include "KyrEDrwDrwConnector.h"
+#include "KyrEPathObjectAnnBaseRef.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrDRWMARKUPModule() {
@@ -24,6 +25,8 @@ KyrRegModule KyrDRWMARKUPModule() {
         // What a drafting connector designates in a view.
         KyrBOAEntry(KyrIDrwDrwConnector, KyrEDrwDrwConnector, "DrwConnector"),
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDetailCalloutForOrientable, "DrwDetailCallout"),
+        // The drafting connector a path object makes.
+        KyrBOAEntry(KyrIAnnBaseReference, KyrEPathObjectAnnBaseRef, "KyrPathObject"),
     };
     static const KyrRegModule module = {"DRWMARKUP.m", entries, sizeof entries / sizeof entries[0]};
     return module;

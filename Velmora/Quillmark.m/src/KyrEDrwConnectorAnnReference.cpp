@@ -7,16 +7,19 @@
 #include "KyrAssocPosToolbox.h"
 #include "KyrBagOfItemToolbox.h"
 #include "KyrCntrUtilities.h"
+#include "KyrDrwBagOfItemsServices.h"
 #include "KyrDrwDimServices.h"
 #include "KyrError.h"
 #include "KyrExtensionClass.h"
 #include "KyrIAnnViewSpec.h"
 #include "KyrIDrwAssociativePosition.h"
 #include "KyrIDrwBagOfItems.h"
+#include "KyrIDrawItem.h"
 #include "KyrIDrwConnector.h"
 #include "KyrISpecObject.h"
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
+#include "KyrMathVector2D.h"
 #include "KyrOmxBaseVector.h"
 
 KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEDrwConnectorAnnReference");
@@ -120,12 +123,24 @@ HRESULT KyrEDrwConnectorAnnReference::GetMarkupableGeometry(const KyrIDrwAssocia
 
 HRESULT KyrEDrwConnectorAnnReference::ComputeProjection(const KyrIDrwAssociativeReference_var& reference,
                                                         KyrIAnn2DPresentationContext_var context,
-                                                        KyrMathPoint2D&, KyrMathPoint2D&) {
+                                                        KyrMathPoint2D& first, KyrMathPoint2D& second) {
     KyrIDrwMarkupable_var geometry;
     GetMarkupableGeometry(reference, context, geometry);
     KyrIDrwBagOfItems_var bag(geometry.get());
     if (!bag) return E_FAIL;
-    // The projection onto a bag's items is the bag services' own; they are not part of this library yet.
-    KyrCheckBool(false, "");
-    return E_FAIL;
+
+    // The reference's level and, for an associative position, its point; a reference that cannot tell keeps
+    // level 0 and the origin.
+    int level = 0;
+    if (reference && FAILED(reference->GetLevel(level))) level = 0;
+    KyrMathPoint2D point(0.0, 0.0);
+    if (KyrIDrwAssociativePosition_var position{reference.get()})
+        if (FAILED(position->GetPoint(point))) point = KyrMathPoint2D(0.0, 0.0);
+
+    // Inside-first, no carrying on past an end: the end points of the item hit are the answer.
+    KyrMathPoint2D projected;
+    KyrMathVector2D normal;
+    KyrIDrawItem_var item;
+    return KyrDrwBagOfItemsServices::ComputeProjection(point, bag.get(), 1, level, 0, projected, normal, first,
+                                                      second, item);
 }
