@@ -2,6 +2,7 @@
 // common values, blanking, the three points, and the slant with its permission.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "ExtensionLineFixture.h"
@@ -53,6 +54,29 @@ TEST_F(ExtensionLineSettings, TheCommonGapIsWrittenAsBothSideGapsWhenTheyAreMiss
     extension->GetSideGaps(left, right);
     EXPECT_EQ(1.5, left);
     EXPECT_EQ(2.5, right);
+}
+
+// A stored common value that is not a number is answered, but no side slot is made from it.
+TEST_F(ExtensionLineSettings, ACommonGapOrOverrunThatIsNotANumberIsNotWrittenToTheSides) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const double bad : {nan, std::numeric_limits<double>::infinity()}) {
+        Block()->SetDouble(bad, ExtensionLineBlock.Gap().SlotIndex);
+        Block()->SetDouble(bad, ExtensionLineBlock.OverRun().SlotIndex);
+        for (const auto* side : {&ExtensionLineBlock.LeftExtLineGap(), &ExtensionLineBlock.RightExtLineGap(),
+                                 &ExtensionLineBlock.LeftExtLineORun(), &ExtensionLineBlock.RightExtLineORun()})
+            Block()->Unvaluate(KyrSpecKindDouble, side->SlotIndex);
+        double left = 0.0, right = 0.0;
+        extension->GetSideGaps(left, right);
+        EXPECT_FALSE(std::isfinite(left));
+        EXPECT_FALSE(std::isfinite(right));
+        extension->GetSideOverruns(left, right);
+        EXPECT_FALSE(std::isfinite(left));
+        EXPECT_FALSE(std::isfinite(right));
+        EXPECT_FALSE(Valued(ExtensionLineBlock.LeftExtLineGap()));
+        EXPECT_FALSE(Valued(ExtensionLineBlock.RightExtLineGap()));
+        EXPECT_FALSE(Valued(ExtensionLineBlock.LeftExtLineORun()));
+        EXPECT_FALSE(Valued(ExtensionLineBlock.RightExtLineORun()));
+    }
 }
 
 TEST_F(ExtensionLineSettings, TheCommonOverrunIsWrittenAsBothSideOverrunsOnlyWhenTheyAreMissing) {

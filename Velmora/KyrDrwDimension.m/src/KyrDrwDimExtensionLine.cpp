@@ -39,6 +39,8 @@ void ReadPerSide(KyrIEarlySpec* early, const KyrDimEarlyAttrDescriptor& common, 
     }
     const double value = early->GetDouble(common.SlotIndex);
     left = right = value;
+    // A common value that is not a number is answered as stored but not spread into the side slots.
+    if (!std::isfinite(value)) return;
     if (rewriteCommon) early->SetDouble(value, common.SlotIndex);
     early->SetDouble(value, leftSide.SlotIndex);
     early->SetDouble(value, rightSide.SlotIndex);
