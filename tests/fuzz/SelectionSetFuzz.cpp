@@ -31,7 +31,9 @@ int Oracle(const std::vector<Pick>& picks) {
         if (p.context == RootlessContext || p.target == Rootless || p.target == NotAnInstance) return false;
         return !(p.context != NoContext && p.target == OtherProduct);
     };
-    auto kind = [](const Pick& p) { return p.target == NoTarget || p.target == Local ? 1 : 2; };
+    // Local: no target, or a target in the document the view is the root of (an object of the drawing seen in the
+    // drawing's own view); an object of the drawing seen in another drawing's view is external.
+    auto kind = [](const Pick& p) { return p.target == NoTarget || (p.target == Local && !p.otherView) ? 1 : 2; };
     auto root = [](const Pick& p) { return p.target == NoTarget ? 0 : p.target == OtherProduct ? 2 : 1; };
     const Pick& first = picks[0];
     if (!reads(first)) return 0;
