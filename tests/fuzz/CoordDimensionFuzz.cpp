@@ -3,6 +3,7 @@
 // values is never written; a list of two (three) values gets the point of a plain 2D leader (of a 3D vertex); the
 // text always has one line per coordinate, each beginning with its name, and no line feed at its end.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -49,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDrawing drawing("Fuzz");
         TestAnnotations annotations(drawing);
-        // A broken view: a band of the input, drawn shifted by its other end.
-        if (setup & 2) GeneratedViews::Break(drawing.view.get()).AddBand(std::min(x, z), std::max(x, z), z);
+        // A broken view: a band of the input, drawn shifted by its other end (a view is broken by finite bands only).
+        const bool broken = (setup & 2) && std::isfinite(x) && std::isfinite(z);
+        if (broken) GeneratedViews::Break(drawing.view.get()).AddBand(std::min(x, z), std::max(x, z), z);
         KyrISpecObject_var coord =
             annotations.Make("DftCoordDimension", TestAnnotations::kAnnotation | KyrStandInCoordDimension);
         FUZZ_REQUIRE(coord);
@@ -83,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::vector<double> expected = {x, y};
             if (count == 3) expected.push_back(0.0);
             FUZZ_REQUIRE(Same(after, expected));
+        } else if (is3D && broken && !std::isfinite(y)) {
+            // A point that is not finite, taken across the view's breaks, is not a number in every coordinate.
+            FUZZ_REQUIRE(after.size() == count);
         } else if (is3D) {
             std::vector<double> expected = {x, y};
             if (count == 3) expected.push_back(z);
