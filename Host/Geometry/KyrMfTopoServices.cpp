@@ -1,10 +1,7 @@
 #include "KyrMfTopoServices.h"
 
-#include <map>
-
 #include "KyrAnn3DElement.h"
 #include "KyrError.h"
-#include "KyrGeoFactory.h"
 #include "KyrScriptedCell.h"
 
 namespace {
@@ -102,14 +99,6 @@ KyrBody_var KyrMfTopoServices::DuplicateBody(KyrBody* body, const KyrListValKyrB
         }
     }
     return KyrBody_var(static_cast<KyrBody*>(copy.get()));
-}
-
-KyrGeoFactory* KyrMfTopoServices::GetContainerFactory(KyrBaseUnknown* featureContainer) {
-    if (!featureContainer) return nullptr;
-    static std::map<const void*, KyrGeoContainer*> containers;
-    KyrGeoContainer*& container = containers[featureContainer->GetImpl()];
-    if (!container) container = GkxCreateRootContainer("KyrGeoFactory", 0.001);
-    return container ? container->GetProtectedFactory() : nullptr;
 }
 
 void KyrMfTopoServices::RaiseOnDomains(bool raise) { TheHooks().raiseOnDomains = raise; }

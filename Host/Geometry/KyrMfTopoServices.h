@@ -49,9 +49,6 @@ public:
                                      const KyrMathTransformation& transformation, KyrGeoFactory* factory,
                                      const KyrListValKyrBaseUnknown_var* others, KyrGkxJournalList* journal, int mode,
                                      KyrSoftwareConfiguration* configuration, int flag);
-    // The geometry factory of a feature container (one root container per feature container, kept for the
-    // process); null for null.
-    static KyrGeoFactory* GetContainerFactory(KyrBaseUnknown* featureContainer);
 
     // Test hooks, for the calls that follow until reset: domain creation raises; duplication raises; duplication
     // answers null.

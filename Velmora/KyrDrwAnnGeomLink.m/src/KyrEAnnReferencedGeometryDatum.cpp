@@ -6,8 +6,10 @@
 #include "KyrBodyFactory.h"
 #include "KyrCell.h"
 #include "KyrError.h"
+#include "KyrGeoFactory.h"
 #include "KyrIBRepAccess.h"
 #include "KyrICharacteristicAxis.h"
+#include "KyrIDrwAccessContainer.h"
 #include "KyrIMfScopeAccess.h"
 #include "KyrIProperty.h"
 #include "KyrISpecObject.h"
@@ -75,8 +77,12 @@ HRESULT KyrEAnnReferencedGeometryDatum::ComputeReferencedGeometry(PLMIOmbVirtual
     KyrTopData data;
     data.SetSoftwareConfiguration(hold.configuration);
 
+    // The geometry factory of the container the datum lives in (none outside a drawing's container).
     KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
-    KyrGeoFactory* factory = KyrMfTopoServices::GetContainerFactory(container.get());
+    KyrIDrwAccessContainer_var containerAccess(container.get());
+    void* answered = nullptr;
+    if (containerAccess) containerAccess->GetDrawingContainer(IID_KyrGeoFactory, &answered);
+    KyrGeoFactory* factory = static_cast<KyrGeoFactory*>(answered);
 
     KyrListValKyrBaseUnknown_var components;
     std::vector<KyrCell*> pointers;
