@@ -24,6 +24,7 @@ private:
 class KyrGkxJournalList {
 public:
     explicit KyrGkxJournalList(KyrSoftwareConfiguration* configuration = nullptr) : _configuration(configuration) {}
+    KyrSoftwareConfiguration* GetSoftwareConfiguration() const { return _configuration; }
 
 private:
     KyrSoftwareConfiguration* _configuration;
