@@ -171,3 +171,18 @@ HRESULT KyrAnnObjectDescriptorToolbox::GetTransformation(PLMIOmbVirtualObjectDes
     transformation = composed;
     return S_OK;
 }
+
+HRESULT KyrAnnObjectDescriptorToolbox::GetTransformation(PLMIOmbVirtualObjectDescriptor* target,
+                                                         PLMIOmbVirtualObjectDescriptor* context,
+                                                         KyrMathTransformation& transformation, int mode) {
+    if (!target || !context) return E_INVALIDARG;
+    KyrMathTransformation targetPlacement, contextPlacement, inverse;
+    if (FAILED(GetTransformation(target, targetPlacement))) return E_FAIL;
+    if (mode != 1) {
+        transformation = targetPlacement;
+        return S_OK;
+    }
+    if (FAILED(GetTransformation(context, contextPlacement)) || FAILED(contextPlacement.Inverse(inverse))) return E_FAIL;
+    transformation = inverse * targetPlacement;
+    return S_OK;
+}

@@ -31,4 +31,10 @@ public:
     // The placement of the descriptor's leaf in its root: the placements of its instances composed, root first.
     // S_OK (the identity for an empty path); E_INVALIDARG for null, E_FAIL for an entry that is no instance.
     static HRESULT GetTransformation(PLMIOmbVirtualObjectDescriptor* descriptor, KyrMathTransformation& transformation);
+    // The placement that takes what the target descriptor designates into the space of the context descriptor's
+    // leaf: the inverse of the context's placement composed with the target's (mode 1; any other mode answers the
+    // target's placement alone). S_OK; E_INVALIDARG for a null descriptor, E_FAIL when a placement cannot be
+    // composed or inverted (the transformation untouched).
+    static HRESULT GetTransformation(PLMIOmbVirtualObjectDescriptor* target, PLMIOmbVirtualObjectDescriptor* context,
+                                     KyrMathTransformation& transformation, int mode);
 };

@@ -5,3 +5,8 @@ KyrImplementInterface(KyrIAnnAnnotableElt, IID_KyrIAnnAnnotableElt);
 
 HRESULT KyrIAnnAnnotableElt::GetAnnotatedGeometries(KyrListValKyrBaseUnknown_var&) { return E_NOTIMPL; }
 HRESULT KyrIAnnAnnotableElt::GetTransformation(KyrMathTransformation&) { return E_NOTIMPL; }
+HRESULT KyrIAnnAnnotableElt::GetAnnotatedSide(KyrAnnAnnotableSide&) { return E_NOTIMPL; }
+HRESULT KyrIAnnAnnotableElt::GetAnnotatedBody(KyrBody_var& body) {
+    body = nullptr;
+    return E_NOTIMPL;
+}

@@ -89,6 +89,17 @@ bool KyrSpecRefuseWrites(KyrBaseUnknown* feature, KyrISpecAttrKey* key, bool ref
     return true;
 }
 
+HRESULT KyrSpecObject::SetResultBody(KyrBody* body) {
+    if (!body) return E_INVALIDARG;
+    _result = KyrBody_var(body);
+    return S_OK;
+}
+
+HRESULT KyrSpecObject::GetBodyResult(KyrBody_var& body) {
+    body = _result;
+    return body ? S_OK : E_FAIL;
+}
+
 KyrSpecObject::~KyrSpecObject() {
     auto& refused = RefusedWrites();
     std::erase_if(refused, [this](const auto& entry) { return entry.first == this; });
@@ -102,6 +113,8 @@ void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     if (iid == IID_KyrIProperty) return static_cast<KyrIProperty*>(this);
     if (iid == IID_KyrISpecEvents) return static_cast<KyrISpecEvents*>(this);
+    if (iid == IID_KyrIMfScopeAccess) return static_cast<KyrIMfScopeAccess*>(this);
+    if (iid == IID_KyrIMmiUseGeometricalElement) return static_cast<KyrIMmiUseGeometricalElement*>(this);
     // A feature that keeps a list of children answers its descendants.
     if (iid == IID_KyrIDescendants) return KyrSpecDescendantsOf(this);
     // Drafting annotations, dimensions and dimension systems are annotations of the annotation modeler.

@@ -9,6 +9,8 @@
 
 #include "KyrIAnnAnnotation.h"
 #include "KyrILinkableObject.h"
+#include "KyrIMfScopeAccess.h"
+#include "KyrIMmiUseGeometricalElement.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
@@ -25,7 +27,9 @@ class KyrSpecObject : public KyrISpecObject,
                       public KyrILinkableObject,
                       public KyrIProperty,
                       public KyrISpecEvents,
-                      public KyrIAnnAnnotation {
+                      public KyrIAnnAnnotation,
+                      public KyrIMfScopeAccess,
+                      public KyrIMmiUseGeometricalElement {
     KyrDeclareClass;
 
 public:
@@ -60,6 +64,13 @@ public:
     // The feature's own update and up-to-date answer, which its library extension ends with.
     void UpdateNow(KyrBaseUnknown* domain = nullptr);
     int IsUpToDateNow(KyrBaseUnknown* domain = nullptr);
+
+    // KyrIMfScopeAccess: the result body a computation set (null: none).
+    KyrBody_var GetResultBody() override { return _result; }
+    void ClearResult() override { _result = nullptr; }
+    HRESULT SetResultBody(KyrBody* body) override;
+    // KyrIMmiUseGeometricalElement: that result body.
+    HRESULT GetBodyResult(KyrBody_var& body) override;
 
     // KyrISpecAttrAccess
     KyrISpecAttrKey* GetAttrKey(const char* name) override;
@@ -265,6 +276,7 @@ private:
     std::map<std::string, CORBAAny, std::less<>> _valueProperties;
     bool _upToDate = false, _removed = false;
     int _builds = 0, _updates = 0, _modifications = 0;
+    KyrBody_var _result;
     friend class KyrSpecAttributeView;
     friend struct KyrSpecSavedAccess;
     friend class KyrSpecCopyEngine;  // copy and paste copies features whole

@@ -17,9 +17,10 @@ void* KyrScriptedBody::QueryOwnInterface(const KyrIID& iid) {
 
 HRESULT KyrScriptedBody::GetAllCells(KyrListValKyrBaseUnknown_var& cells, int dimension) {
     cells = KyrListValKyrBaseUnknown_var();
-    if (dimension == 2) cells = _faces;
-    if (dimension == 1)
+    if (dimension == 0 || dimension == 65535) cells.Append(_vertices);
+    if (dimension == 1 || dimension == 65535)
         for (const Edge& edge : _edges) cells.Append(edge.edge);
+    if (dimension == 2 || dimension == 65535) cells.Append(_faces);
     return S_OK;
 }
 
@@ -34,6 +35,12 @@ void KyrScriptedBody::AddFace(KyrBaseUnknown* face) {
     for (int i = 1; i <= _faces.Size(); ++i)
         if (Same(_faces[i].get(), face)) return;
     _faces.Append(KyrBaseUnknown_var(face));
+}
+
+void KyrScriptedBody::AddVertex(KyrBaseUnknown* vertex) {
+    for (int i = 1; i <= _vertices.Size(); ++i)
+        if (Same(_vertices[i].get(), vertex)) return;
+    _vertices.Append(KyrBaseUnknown_var(vertex));
 }
 
 void KyrScriptedBody::AddEdge(KyrBaseUnknown* edge, const KyrListValKyrBaseUnknown_var& faces) {

@@ -9,7 +9,8 @@ class KyrBody : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
 public:
-    // The body's cells of the dimension (1 edges, 2 faces), in the order they were added (emptied first). S_OK.
+    // The body's cells of the dimension (0 vertices, 1 edges, 2 faces; 65535 all of them, vertices, edges then
+    // faces), in the order they were added (emptied first). S_OK.
     virtual HRESULT GetAllCells(KyrListValKyrBaseUnknown_var& cells, int dimension) = 0;
     // The faces of the body the edge bounds, emptied first: S_OK with at least one; E_FAIL for an edge of another
     // body or one bounding none.
@@ -27,11 +28,12 @@ public:
     HRESULT GetAdjacentFaces(KyrBaseUnknown* edge, KyrListValKyrBaseUnknown_var& faces) override;
 
     void AddFace(KyrBaseUnknown* face);
+    void AddVertex(KyrBaseUnknown* vertex);
     // An edge bounding the faces (added to the body when not yet in it).
     void AddEdge(KyrBaseUnknown* edge, const KyrListValKyrBaseUnknown_var& faces);
 
 private:
-    KyrListValKyrBaseUnknown_var _faces;
+    KyrListValKyrBaseUnknown_var _faces, _vertices;
     struct Edge {
         KyrBaseUnknown_var edge;
         KyrListValKyrBaseUnknown_var faces;

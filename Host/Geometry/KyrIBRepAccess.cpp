@@ -28,3 +28,8 @@ HRESULT KyrBRepAccessStandIn::GetBody(KyrBaseUnknown_var& body) {
     body = _body;
     return body ? S_OK : E_FAIL;
 }
+
+KyrBodyFactory_var KyrBRepAccessStandIn::GetBodyFactory() {
+    if (_refuse == 1) return nullptr;
+    return KyrAdopt(new KyrBodyFactory(_refuse != 2));
+}

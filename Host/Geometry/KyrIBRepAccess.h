@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "KyrBodyFactory.h"
 #include "KyrLists.h"
 #include "KyrSmartPtr.h"
 
@@ -35,6 +36,12 @@ public:
         (void)cells;
         return E_NOTIMPL;
     }
+    // The dimension of the designated cells: 0 to 2, −1 for cells of mixed dimensions. −1 by default.
+    virtual short GetCellDimension() { return -1; }
+    // The factory of the body the element lies in, which makes the builder of new bodies; null by default.
+    virtual KyrBodyFactory_var GetBodyFactory() { return nullptr; }
+    // Whether the element lies in a body of polyhedral topology; false by default.
+    virtual bool IsPolyhedral() { return false; }
     // The features of the part that made the element, appended to the list; E_NOTIMPL by default.
     virtual HRESULT GetFeatures(KyrListValKyrBaseUnknown_var& features) {
         (void)features;
@@ -66,10 +73,21 @@ public:
         return S_OK;
     }
     void AppendFeature(KyrBaseUnknown* feature) { _features.emplace_back(feature); }
+    // The dimension set (−1 until then); a body factory answered unless refused: refuse 1 answers none, refuse 2 a
+    // factory that gives no builder.
+    short GetCellDimension() override { return _dimension; }
+    void SetCellDimension(short dimension) { _dimension = dimension; }
+    KyrBodyFactory_var GetBodyFactory() override;
+    void SetFactoryRefusal(int refuse) { _refuse = refuse; }
+    bool IsPolyhedral() override { return _polyhedral; }
+    void SetPolyhedral(bool polyhedral) { _polyhedral = polyhedral; }
 
 private:
     KyrBaseUnknown_var _feature;
     const char* _lateType;
     std::vector<KyrBaseUnknown_var> _cells, _features;
     KyrBaseUnknown_var _body;
+    short _dimension = -1;
+    int _refuse = 0;
+    bool _polyhedral = false;
 };

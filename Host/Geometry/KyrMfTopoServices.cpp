@@ -1,7 +1,29 @@
 #include "KyrMfTopoServices.h"
 
 #include "KyrAnn3DElement.h"
+#include "KyrError.h"
 #include "KyrScriptedCell.h"
+
+namespace {
+struct Hooks {
+    bool raiseOnDomains = false, raiseOnDuplicate = false, nullCopy = false;
+};
+Hooks& TheHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+// The copy of an edge's curve through the transformation: circles and ellipses; null for any other.
+KyrBaseUnknown_var MovedCurve(KyrBaseUnknown* curve, const KyrMathTransformation& t) {
+    if (KyrCircle_var circle = KyrCircle_var(curve))
+        return KyrAdopt<KyrBaseUnknown>(
+            new KyrScriptedCircle(t * circle->GetCenter(), t * circle->GetAxis(), circle->GetRadius()));
+    if (KyrEllipse_var ellipse = KyrEllipse_var(curve))
+        return KyrAdopt<KyrBaseUnknown>(
+            new KyrScriptedEllipse(t * ellipse->GetCenter(), t * ellipse->GetMajorAxis(), t * ellipse->GetMinorAxis()));
+    return nullptr;
+}
+}  // namespace
 
 HRESULT KyrMfTopoServices::GetBoundaryCells(const KyrListValKyrBaseUnknown_var& faces,
                                             KyrListValKyrBaseUnknown_var& edges) {
@@ -21,3 +43,65 @@ HRESULT KyrMfTopoServices::GetBoundaryCells(const KyrListValKyrBaseUnknown_var& 
     }
     return edges.Size() > 0 ? S_OK : E_FAIL;
 }
+
+void KyrMfTopoServices::CreateTopCreateDomains(KyrBody* body, const std::vector<KyrCell*>& cells,
+                                               std::vector<int>& flags, std::vector<KyrBaseUnknown*>& domains,
+                                               double tolerance, KyrTopData* data) {
+    (void)body;
+    (void)cells;
+    (void)flags;
+    (void)domains;
+    (void)tolerance;
+    (void)data;
+    if (TheHooks().raiseOnDomains)
+        KyrError::ThrowSmartPtr(new KyrError("domains cannot be made", "TopCreateDomains", "KyrGeometry"));
+}
+
+KyrBody_var KyrMfTopoServices::DuplicateBody(KyrBody* body, const KyrListValKyrBaseUnknown_var& cells,
+                                             const KyrMathTransformation& transformation, KyrGeoFactory* factory,
+                                             const KyrListValKyrBaseUnknown_var* others, KyrGkxJournalList* journal,
+                                             int mode, KyrSoftwareConfiguration* configuration, int flag) {
+    (void)body;
+    (void)factory;
+    (void)others;
+    (void)journal;
+    (void)mode;
+    (void)configuration;
+    (void)flag;
+    if (TheHooks().raiseOnDuplicate)
+        KyrError::ThrowSmartPtr(new KyrError("body cannot be duplicated", "DuplicateBody", "KyrGeometry"));
+    if (TheHooks().nullCopy || cells.Size() == 0) return nullptr;
+    KyrSmartPtr<KyrScriptedBody> copy = KyrAdopt(new KyrScriptedBody);
+    for (int i = 1; i <= cells.Size(); ++i) {
+        KyrCell_var cell(cells[i].get());
+        if (!cell) continue;
+        if (cell->GetDimension() == 0) {
+            KyrMathPoint point;
+            KyrVertex_var vertex(cells[i].get());
+            KyrBaseUnknown_var moved = vertex && SUCCEEDED(vertex->GetPoint(point))
+                                           ? KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(transformation * point))
+                                           : KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(0));
+            copy->AddVertex(moved.get());
+        } else if (cell->GetDimension() == 1) {
+            KyrBaseUnknown_var curve;
+            KyrEdge_var edge(cells[i].get());
+            if (edge) edge->GetCurve(curve);
+            KyrBaseUnknown_var moved = MovedCurve(curve.get(), transformation);
+            KyrBaseUnknown_var copied = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(moved.get()));
+            copy->AddEdge(copied.get(), KyrListValKyrBaseUnknown_var());
+        } else if (cell->GetDimension() == 2) {
+            KyrBaseUnknown_var surface;
+            KyrFace_var face(cells[i].get());
+            if (face) face->GetSurface(surface);
+            KyrSmartPtr<KyrScriptedCell> copied = KyrAdopt(new KyrScriptedCell(2));
+            copied->SetSurface(surface.get());
+            copy->AddFace(static_cast<KyrFace*>(copied.get()));
+        }
+    }
+    return KyrBody_var(static_cast<KyrBody*>(copy.get()));
+}
+
+void KyrMfTopoServices::RaiseOnDomains(bool raise) { TheHooks().raiseOnDomains = raise; }
+void KyrMfTopoServices::RaiseOnDuplicate(bool raise) { TheHooks().raiseOnDuplicate = raise; }
+void KyrMfTopoServices::NullCopy(bool null) { TheHooks().nullCopy = null; }
+void KyrMfTopoServices::ResetHooks() { TheHooks() = Hooks(); }

@@ -6,7 +6,10 @@
 // connector of any kind and reference state, its link stack ("_LinkStack") absent, empty or holding axis lines,
 // centre lines (on any number of connectors of any kind) or other features: its count of references is 0 with
 // nothing written or 1 to 3, an axis is answered only with S_OK, and what it designates in the view is an
-// element when it answers S_OK, a failure without one.
+// element when it answers S_OK, a failure without one. Last, a referenced geometry datum whose properties
+// "Dimension" and "DimensionSide" hold any value (or none), with or without a result body of any cells: as an
+// annotatable element its side is 0 to 2 or left as it was, and the cells it gives are cells of its body of the
+// recorded dimension (all of them without one), none and a failure without body.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -26,6 +29,10 @@
 #include "KyrDrwBagOfItemsServices.h"
 #include "KyrIDrwMarkupable.h"
 #include "KyrIDrwOrientable.h"
+#include "KyrIAnnAnnotableElt.h"
+#include "KyrIMfScopeAccess.h"
+#include "KyrIProperty.h"
+#include "KyrScriptedCell.h"
 #include "KyrMathConstants.h"
 #include "KyrMathDirection2D.h"
 
@@ -224,5 +231,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const HRESULT designated = drafting->GetOrientableReference(drawing.view.get(), nullptr, element, failed);
     if (!element) FUZZ_REQUIRE(FAILED(designated));
     if (designated == S_OK) FUZZ_REQUIRE(element);
+
+    // A referenced geometry datum of any stored properties and result.
+    const uint8_t datumShape = input.Take<uint8_t>();
+    auto datum = KyrAdopt(new KyrSpecObject("AnnReferencedGeometryDatum", "Datum"));
+    KyrIProperty_var properties(static_cast<KyrISpecObject*>(datum.get()));
+    const unsigned short storedDimension = input.Take<uint16_t>(), storedSide = input.Take<uint16_t>();
+    if (datumShape & 1) properties->SetShortProperty("Dimension", storedDimension);
+    if (datumShape & 2) properties->SetShortProperty("DimensionSide", storedSide);
+    int held[3] = {0, 0, 0};
+    if (datumShape & 4) {
+        auto body = KyrAdopt(new KyrScriptedBody);
+        const int cells = input.Take<uint8_t>() % 9;
+        for (int k = 0; k < cells; ++k) {
+            const int dimension = input.Take<uint8_t>() % 3;
+            ++held[dimension];
+            if (dimension == 0) {
+                KyrBaseUnknown_var vertex = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(KyrMathPoint(k, 0, 0)));
+                body->AddVertex(vertex.get());
+            } else if (dimension == 1) {
+                KyrBaseUnknown_var edge = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(static_cast<KyrBaseUnknown*>(nullptr)));
+                body->AddEdge(edge.get(), KyrListValKyrBaseUnknown_var());
+            } else {
+                KyrBaseUnknown_var face = KyrAdopt<KyrBaseUnknown>(static_cast<KyrFace*>(new KyrScriptedCell(2)));
+                body->AddFace(face.get());
+            }
+        }
+        KyrIMfScopeAccess_var(static_cast<KyrISpecObject*>(datum.get()))->SetResultBody(body.get());
+    }
+    KyrIAnnAnnotableElt_var annotable(static_cast<KyrISpecObject*>(datum.get()));
+    FUZZ_REQUIRE(annotable);
+    KyrAnnAnnotableSide side;
+    side.side = 9;
+    FUZZ_REQUIRE(annotable->GetAnnotatedSide(side) == S_OK);
+    if ((datumShape & 2) && storedSide >= 1 && storedSide <= 3)
+        FUZZ_REQUIRE(side.side == storedSide - 1);
+    else
+        FUZZ_REQUIRE(side.side == 9);
+    KyrListValKyrBaseUnknown_var annotated;
+    const HRESULT listed = annotable->GetAnnotatedGeometries(annotated);
+    if (!(datumShape & 4)) {
+        FUZZ_REQUIRE(listed == E_FAIL && annotated.Size() == 0);
+    } else {
+        FUZZ_REQUIRE(listed == S_OK);
+        const unsigned short asked = (datumShape & 1) ? storedDimension : 65535;
+        const int expected = asked == 65535 ? held[0] + held[1] + held[2] : asked <= 2 ? held[asked] : 0;
+        FUZZ_REQUIRE(annotated.Size() == expected);
+    }
     return 0;
 }

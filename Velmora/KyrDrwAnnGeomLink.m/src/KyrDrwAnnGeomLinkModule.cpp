@@ -6,6 +6,9 @@
 #include "KyrEAnnGeometryConnectionBreakExternal.h"
 #include "KyrEAnnGeometryConnectionLifeCycleObject.h"
 #include "KyrEAnnGeometryConnectionNavFilter.h"
+#include "KyrEAnnReferencedGeometryDatum.h"
+#include "KyrEAnnReferencedGeometryDatumAnnotableElt.h"
+#include "KyrEAnnReferencedGeometryDatumMf3DBehavior.h"
 #include "KyrIAnnSelectionSetFacade.h"
 #include "KyrVelmoraModules.h"
 
@@ -27,6 +30,9 @@ KyrRegModule KyrDrwAnnGeomLinkModule() {
         KyrBOAEntry(KyrIBreakExternal, KyrEAnnGeometryConnectionBreakExternal, "AnnGeometryConnection"),
         KyrBOAEntry(LifeCycleObject, KyrEAnnGeometryConnectionLifeCycleObject, "AnnGeometryConnection"),
         KyrBOAEntry(KyrINavigateFilter, KyrEAnnGeometryConnectionNavFilter, "AnnGeometryConnection"),
+        KyrBOAEntry(KyrIAnnReferencedGeometryDatum, KyrEAnnReferencedGeometryDatum, "AnnReferencedGeometryDatum"),
+        KyrBOAEntry(KyrIAnnAnnotableElt, KyrEAnnReferencedGeometryDatumAnnotableElt, "AnnReferencedGeometryDatum"),
+        KyrBOAEntry(KyrIMf3DBehavior, KyrEAnnReferencedGeometryDatumMf3DBehavior, "AnnReferencedGeometryDatum"),
     };
     return {"KyrDrwAnnGeomLink.m", entries, sizeof entries / sizeof entries[0]};
 }

@@ -1,0 +1,4 @@
+#include "KyrIMf3DBehavior.h"
+
+const KyrIID IID_KyrIMf3DBehavior = {0x5c81e3f7, 0x2d94, 0x4a6b, {0x9f, 0x03, 0x7a, 0xe8, 0x26, 0x41, 0xbd, 0x5c}};
+KyrImplementInterface(KyrIMf3DBehavior, IID_KyrIMf3DBehavior);

@@ -1,0 +1,4 @@
+#include "KyrIMfScopeAccess.h"
+
+const KyrIID IID_KyrIMfScopeAccess = {0x2f6b9a1e, 0x7c43, 0x4d08, {0xb1, 0x5e, 0x66, 0x0a, 0x93, 0xc2, 0x4f, 0x17}};
+KyrImplementInterface(KyrIMfScopeAccess, IID_KyrIMfScopeAccess);

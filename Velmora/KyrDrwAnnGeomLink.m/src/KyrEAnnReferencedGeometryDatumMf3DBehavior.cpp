@@ -1,0 +1,3 @@
+#include "KyrEAnnReferencedGeometryDatumMf3DBehavior.h"
+
+KyrImplementClass(KyrEAnnReferencedGeometryDatumMf3DBehavior, DataExtension, KyrBaseUnknown, AnnReferencedGeometryDatum);

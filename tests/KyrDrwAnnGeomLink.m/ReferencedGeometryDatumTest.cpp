@@ -1,0 +1,317 @@
+// The referenced geometry datum ("AnnReferencedGeometryDatum"): its geometry copied from a target of a product
+// structure into the drawing's space, what each failing step writes, and the datum as an annotatable element and
+// in 3D.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KyrBody.h"
+#include "KyrIAnnAnnotableElt.h"
+#include "KyrIAnnReferencedGeometryDatum.h"
+#include "KyrIBRepAccess.h"
+#include "KyrICharacteristicAxis.h"
+#include "KyrIMf3DBehavior.h"
+#include "KyrIMfScopeAccess.h"
+#include "KyrIProperty.h"
+#include "KyrISpecObject.h"
+#include "KyrMfTopoServices.h"
+#include "KyrMmrAlgoConfigServices.h"
+#include "KyrPLMStructure.h"
+#include "KyrScriptedCell.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+
+namespace {
+const char* const kDatum = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnReferencedGeometryDatum";
+
+// A boundary-representation access that is also a characteristic axis.
+class AxisAccess : public KyrBRepAccessStandIn, public KyrICharacteristicAxis {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrICharacteristicAxis) return static_cast<KyrICharacteristicAxis*>(this);
+        return KyrBRepAccessStandIn::QueryOwnInterface(iid);
+    }
+};
+
+// Which failure a computation meets.
+enum class Failure { None, NoFactory, NoBuilder, Domains, Duplicate, NullCopy, ConfigFails, NullConfig, StoreFails };
+
+class ReferencedGeometryDatum : public VelmoraTest {
+protected:
+    ReferencedGeometryDatum() {
+        product = KyrPLMStructure::NewReference("Product");
+        part = KyrPLMStructure::NewReference("Part");
+        instance = KyrPLMStructure::NewInstance(product.get(), part.get(), "Part.1",
+                                                KyrMathTransformation::Translation(KyrMathVector(0, 0, 10)));
+        context = KyrPLMStructure::NewDescriptor({}, nullptr, product.get());
+    }
+    ~ReferencedGeometryDatum() override {
+        KyrMfTopoServices::ResetHooks();
+        KyrMmrAlgoConfigServices::ResetHooks();
+    }
+
+    KyrISpecObject_var NewDatum() { return drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false); }
+    // An access holding a vertex at (1, 2, 3), an edge on a circle centred at the origin and a face, answering the
+    // dimension given.
+    KyrSmartPtr<KyrBRepAccessStandIn> Access(short dimension, bool axis = false) {
+        KyrSmartPtr<KyrBRepAccessStandIn> access =
+            axis ? KyrSmartPtr<KyrBRepAccessStandIn>(KyrAdopt<KyrBRepAccessStandIn>(new AxisAccess))
+                 : KyrAdopt(new KyrBRepAccessStandIn);
+        KyrBaseUnknown_var vertex = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(KyrMathPoint(1, 2, 3)));
+        KyrBaseUnknown_var circle =
+            KyrAdopt<KyrBaseUnknown>(new KyrScriptedCircle(KyrMathPoint(0, 0, 0), KyrMathVector(0, 0, 1), 5));
+        KyrBaseUnknown_var edge = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(circle.get()));
+        KyrBaseUnknown_var face = KyrAdopt<KyrBaseUnknown>(static_cast<KyrFace*>(new KyrScriptedCell(2)));
+        access->AppendCell(vertex.get());
+        access->AppendCell(edge.get());
+        access->AppendCell(face.get());
+        access->SetCellDimension(dimension);
+        return access;
+    }
+    // A descriptor of the object through the instance.
+    PLMIOmbVirtualObjectDescriptor_var Target(KyrBaseUnknown* object) {
+        return KyrPLMStructure::NewDescriptor({instance.get()}, object);
+    }
+    static HRESULT Compute(const KyrISpecObject_var& datum, PLMIOmbVirtualObjectDescriptor* in,
+                           PLMIOmbVirtualObjectDescriptor* target) {
+        KyrIAnnReferencedGeometryDatum_var computing(datum.get());
+        EXPECT_TRUE(computing);
+        return computing ? computing->ComputeReferencedGeometry(in, target) : E_NOTIMPL;
+    }
+    static void Fail(Failure failure, KyrBRepAccessStandIn* access) {
+        KyrMfTopoServices::RaiseOnDomains(failure == Failure::Domains);
+        KyrMfTopoServices::RaiseOnDuplicate(failure == Failure::Duplicate);
+        KyrMfTopoServices::NullCopy(failure == Failure::NullCopy);
+        KyrMmrAlgoConfigServices::FailGet(failure == Failure::ConfigFails);
+        KyrMmrAlgoConfigServices::NullConfiguration(failure == Failure::NullConfig);
+        KyrMmrAlgoConfigServices::FailStore(failure == Failure::StoreFails);
+        access->SetFactoryRefusal(failure == Failure::NoFactory ? 1 : failure == Failure::NoBuilder ? 2 : 0);
+    }
+    // The "Dimension" property as a signed short; "absent" without one.
+    static std::string Dimension(const KyrISpecObject_var& datum) {
+        KyrIProperty_var properties(datum.get());
+        unsigned short value = 0;
+        if (!properties->ExistsProperty("Dimension") || FAILED(properties->GetShortProperty("Dimension", value)))
+            return "absent";
+        return std::to_string(static_cast<short>(value));
+    }
+    static KyrBody_var Result(const KyrISpecObject_var& datum) { return KyrIMfScopeAccess_var(datum.get())->GetResultBody(); }
+    // The dimensions of the result's cells, vertices then edges then faces; empty without result.
+    static std::vector<int> ResultDimensions(const KyrISpecObject_var& datum) {
+        std::vector<int> dimensions;
+        KyrBody_var body = Result(datum);
+        if (!body) return dimensions;
+        KyrListValKyrBaseUnknown_var cells;
+        body->GetAllCells(cells, 65535);
+        for (int i = 1; i <= cells.Size(); ++i) dimensions.push_back(KyrCell_var(cells[i].get())->GetDimension());
+        return dimensions;
+    }
+    static std::vector<int> AnnotatedDimensions(const KyrISpecObject_var& datum) {
+        std::vector<int> dimensions;
+        KyrListValKyrBaseUnknown_var cells;
+        KyrIAnnAnnotableElt_var(datum.get())->GetAnnotatedGeometries(cells);
+        for (int i = 1; i <= cells.Size(); ++i) dimensions.push_back(KyrCell_var(cells[i].get())->GetDimension());
+        return dimensions;
+    }
+
+    TestDrawing drawing;
+    KyrBaseUnknown_var product, part, instance;
+    PLMIOmbVirtualObjectDescriptor_var context;
+};
+
+TEST_F(ReferencedGeometryDatum, WhatEachTargetAndFailingStepWrites) {
+    struct Case {
+        const char* what;
+        short dimension;
+        bool axis;
+        Failure failure;
+        HRESULT status;
+        std::string dimensionWritten;
+        std::vector<int> copied;
+        std::vector<CheckReport> reports;
+        bool configurationStored;
+    };
+    const std::vector<Case> cases = {
+        {"edges", 1, false, Failure::None, S_OK, "1", {1}, {}, true},
+        {"vertices", 0, false, Failure::None, S_OK, "0", {0}, {}, true},
+        {"all cells (-1)", -1, false, Failure::None, S_OK, "-1", {0, 1, 2}, {}, true},
+        {"a characteristic axis saying 0", 0, true, Failure::None, S_OK, "2", {2}, {}, true},
+        {"no cell of the dimension", 3, false, Failure::None, E_UNEXPECTED, "absent", {},
+         {{"BOOL IS FALSE", "", kDatum}}, false},
+        {"configuration refused", 1, false, Failure::ConfigFails, E_UNEXPECTED, "absent", {},
+         {{"BOOL IS FALSE", "", kDatum}}, false},
+        {"null configuration", 1, false, Failure::NullConfig, E_UNEXPECTED, "absent", {},
+         {{"ON POINTER ", "", kDatum}}, false},
+        {"no body factory", 1, false, Failure::NoFactory, E_UNEXPECTED, "absent", {},
+         {{"ON POINTER ", "NULL handler", kDatum}}, false},
+        {"no builder", 1, false, Failure::NoBuilder, E_UNEXPECTED, "absent", {},
+         {{"ON POINTER ", "NULL handler", kDatum}}, false},
+        {"domains raise: reported, survived", 1, false, Failure::Domains, S_OK, "1", {1},
+         {{"", "Failed to Duplicate result", kDatum}}, true},
+        {"the copy raises: silent", 1, false, Failure::Duplicate, E_FAIL, "absent", {}, {}, false},
+        {"a null copy", 1, false, Failure::NullCopy, E_FAIL, "absent", {}, {}, false},
+        {"the configuration cannot be stored", 1, false, Failure::StoreFails, E_UNEXPECTED, "1", {1},
+         {{"BOOL IS FALSE", "", kDatum}}, false},
+    };
+    for (const Case& c : cases) {
+        KyrISpecObject_var datum = NewDatum();
+        KyrSmartPtr<KyrBRepAccessStandIn> access = Access(c.dimension, c.axis);
+        Fail(c.failure, access.get());
+        PLMIOmbVirtualObjectDescriptor_var target = Target(access.get());
+        ClearChecks();
+        EXPECT_EQ(c.status, Compute(datum, context.get(), target.get())) << c.what;
+        EXPECT_EQ(c.reports, Checks()) << c.what;
+        EXPECT_EQ(c.dimensionWritten, Dimension(datum)) << c.what;
+        EXPECT_EQ(c.copied, ResultDimensions(datum)) << c.what;
+        EXPECT_EQ(c.configurationStored, KyrMmrAlgoConfigServices::HasStoredConfiguration(datum.get())) << c.what;
+        KyrMfTopoServices::ResetHooks();
+        KyrMmrAlgoConfigServices::ResetHooks();
+    }
+}
+
+TEST_F(ReferencedGeometryDatum, TheCopyIsPlacedIntoTheContextAndTheDatumMarkedComputed) {
+    KyrISpecObject_var datum = NewDatum();
+    datum->SetUpToDate(1);
+    KyrSmartPtr<KyrBRepAccessStandIn> access = Access(-1);
+    EXPECT_EQ(S_OK, Compute(datum, context.get(), Target(access.get()).get()));
+    KyrListValKyrBaseUnknown_var vertices, edges;
+    Result(datum)->GetAllCells(vertices, 0);
+    Result(datum)->GetAllCells(edges, 1);
+    ASSERT_EQ(1, vertices.Size());
+    KyrMathPoint point;
+    ASSERT_EQ(S_OK, KyrVertex_var(vertices[1].get())->GetPoint(point));
+    EXPECT_EQ(KyrMathPoint(1, 2, 13), point);
+    ASSERT_EQ(1, edges.Size());
+    KyrBaseUnknown_var curve;
+    KyrEdge_var(edges[1].get())->GetCurve(curve);
+    KyrCircle_var circle(curve.get());
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(KyrMathPoint(0, 0, 10), circle->GetCenter());
+    EXPECT_EQ(5, circle->GetRadius());
+    // The copies are cells of their own, not the target's.
+    KyrListValKyrBaseUnknown_var originals;
+    access->GetCells(originals);
+    EXPECT_NE(originals[1]->GetImpl(), vertices[1]->GetImpl());
+    EXPECT_EQ(0, datum->IsUpToDate());
+
+    // Seen from inside the instance, the copy is where the target is.
+    PLMIOmbVirtualObjectDescriptor_var inPart = KyrPLMStructure::NewDescriptor({instance.get()}, nullptr);
+    EXPECT_EQ(S_OK, Compute(datum, inPart.get(), Target(access.get()).get()));
+    Result(datum)->GetAllCells(vertices, 0);
+    ASSERT_EQ(S_OK, KyrVertex_var(vertices[1].get())->GetPoint(point));
+    EXPECT_EQ(KyrMathPoint(1, 2, 3), point);
+}
+
+TEST_F(ReferencedGeometryDatum, PublicationsStandForWhatTheyPublish) {
+    KyrSmartPtr<KyrBRepAccessStandIn> access = Access(2);
+    KyrBaseUnknown_var published = KyrPLMStructure::NewPublication("Face.1", access.get());
+    KyrBaseUnknown_var empty = KyrPLMStructure::NewPublication("Nothing", nullptr);
+    KyrBaseUnknown_var plain = KyrPLMStructure::NewReference("Not geometry");
+
+    KyrISpecObject_var datum = NewDatum();
+    EXPECT_EQ(S_OK, Compute(datum, context.get(), Target(published.get()).get()));
+    EXPECT_EQ(std::vector<int>{2}, ResultDimensions(datum));
+
+    const struct {
+        const char* what;
+        KyrBaseUnknown* object;
+    } refused[] = {{"an empty publication", empty.get()}, {"no geometry", plain.get()}, {"no object", nullptr}};
+    for (const auto& c : refused) {
+        KyrISpecObject_var other = NewDatum();
+        ClearChecks();
+        EXPECT_EQ(E_UNEXPECTED, Compute(other, context.get(), Target(c.object).get())) << c.what;
+        EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kDatum}}), Checks()) << c.what;
+        EXPECT_EQ("absent", Dimension(other)) << c.what;
+        EXPECT_FALSE(Result(other)) << c.what;
+    }
+}
+
+TEST_F(ReferencedGeometryDatum, NullDescriptorsAreRefused) {
+    KyrISpecObject_var datum = NewDatum();
+    KyrSmartPtr<KyrBRepAccessStandIn> access = Access(1);
+    PLMIOmbVirtualObjectDescriptor_var target = Target(access.get());
+    for (int which = 0; which < 2; ++which) {
+        ClearChecks();
+        EXPECT_EQ(E_UNEXPECTED, Compute(datum, which ? context.get() : nullptr, which ? nullptr : target.get()));
+        EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", kDatum}}), Checks());
+    }
+    EXPECT_EQ("absent", Dimension(datum));
+    EXPECT_FALSE(Result(datum));
+}
+
+// A failed run keeps the cells of the last good one together with the dimension that describes them.
+TEST_F(ReferencedGeometryDatum, AFailedRunKeepsTheLastResultAndItsDimension) {
+    for (Failure failure : {Failure::Duplicate, Failure::NullCopy}) {
+        KyrISpecObject_var datum = NewDatum();
+        KyrSmartPtr<KyrBRepAccessStandIn> edges = Access(1);
+        ASSERT_EQ(S_OK, Compute(datum, context.get(), Target(edges.get()).get()));
+        KyrBody_var first = Result(datum);
+        datum->SetUpToDate(1);
+
+        KyrSmartPtr<KyrBRepAccessStandIn> faces = Access(2);
+        Fail(failure, faces.get());
+        EXPECT_EQ(E_FAIL, Compute(datum, context.get(), Target(faces.get()).get()));
+        EXPECT_EQ(first.get(), Result(datum).get());
+        EXPECT_EQ("1", Dimension(datum));
+        EXPECT_EQ(std::vector<int>{1}, AnnotatedDimensions(datum));
+        EXPECT_EQ(1, datum->IsUpToDate());
+        KyrMfTopoServices::ResetHooks();
+
+        // The next good run replaces both.
+        EXPECT_EQ(S_OK, Compute(datum, context.get(), Target(faces.get()).get()));
+        EXPECT_NE(first.get(), Result(datum).get());
+        EXPECT_EQ("2", Dimension(datum));
+        EXPECT_EQ(std::vector<int>{2}, AnnotatedDimensions(datum));
+    }
+}
+
+TEST_F(ReferencedGeometryDatum, AsAnnotatableElement) {
+    KyrISpecObject_var datum = NewDatum();
+    KyrIAnnAnnotableElt_var element(datum.get());
+    ASSERT_TRUE(element);
+    KyrListValKyrBaseUnknown_var cells;
+    KyrBody_var body;
+    EXPECT_EQ(E_FAIL, element->GetAnnotatedGeometries(cells));
+    EXPECT_EQ(E_FAIL, element->GetAnnotatedBody(body));
+    EXPECT_FALSE(body);
+
+    KyrSmartPtr<KyrBRepAccessStandIn> all = Access(-1);
+    ASSERT_EQ(S_OK, Compute(datum, context.get(), Target(all.get()).get()));
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), AnnotatedDimensions(datum));
+    EXPECT_EQ(S_OK, element->GetAnnotatedBody(body));
+    EXPECT_EQ(Result(datum).get(), body.get());
+
+    // Without the property, every cell of the body, whatever was copied.
+    KyrIProperty_var properties(datum.get());
+    properties->SetShortProperty("Dimension", 1);
+    EXPECT_EQ(std::vector<int>{1}, AnnotatedDimensions(datum));
+    properties->RemoveProperty("Dimension");
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), AnnotatedDimensions(datum));
+
+    const struct {
+        int stored;  // -1: absent
+        int side;
+    } sides[] = {{-1, 7}, {0, 7}, {1, 0}, {2, 1}, {3, 2}, {4, 7}, {5, 7}};
+    for (const auto& c : sides) {
+        if (c.stored < 0)
+            properties->RemoveProperty("DimensionSide");
+        else
+            properties->SetShortProperty("DimensionSide", static_cast<unsigned short>(c.stored));
+        KyrAnnAnnotableSide record;
+        record.side = 7;
+        EXPECT_EQ(S_OK, element->GetAnnotatedSide(record)) << c.stored;
+        EXPECT_EQ(c.side, record.side) << c.stored;
+    }
+}
+
+TEST_F(ReferencedGeometryDatum, In3D) {
+    KyrISpecObject_var datum = NewDatum();
+    KyrIMf3DBehavior_var behaviour(datum.get());
+    ASSERT_TRUE(behaviour);
+    EXPECT_EQ(E_FAIL, behaviour->IsShape());
+    EXPECT_EQ(S_OK, behaviour->IsDatum());
+    EXPECT_EQ(S_OK, behaviour->IsWireframe());
+    EXPECT_EQ(E_FAIL, behaviour->IsSolid());
+}
+}  // namespace
