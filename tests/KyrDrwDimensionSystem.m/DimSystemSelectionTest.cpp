@@ -251,21 +251,15 @@ void PickedLineMember::MakeMember(const PickedLineRow& row) {
 }
 
 // A stacked system measured from a vertical line at x = 0 through a connector on generated geometry (the first
-// member's constraint element 1), for members made from a pick: the view's constraints measure their distances
-// on the x axis, the host's dimensions take part in drafting updates.
+// member's constraint element 1), for members made from a pick: the library's representation of the view's
+// constraints in the view measures them, the host's dimensions take part in drafting updates.
 class DimSystemOnConnectorReference : public DimSystemSelectionOnConstraint {
 protected:
     void SetUp() override {
         DimSystemSelectionOnConstraint::SetUp();
         TestViewLegacyServices::Attach();
         ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
-        TestDimRepresentation::Attach();
-        TestViewLegacyServices::OnMade() = [](KyrBaseUnknown* constraint) {
-            TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
-            representation.measuresDistance = true;
-            representation.measured[0] = KyrMathPoint2D(0, 0);
-            representation.measured[1] = KyrMathPoint2D(60, 0);
-        };
+        TestRepresentationJournal::Attach(drawing->view.get());
     }
     // The system with the first member (a distance of the view's dress-up) taken in.
     KyrISpecObject_var SystemFrom(KyrBaseUnknown* first) {
