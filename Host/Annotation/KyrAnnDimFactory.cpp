@@ -431,7 +431,10 @@ void AttachKind() {
 
 namespace {
 // The startup of the annotation modeler's dimension: the drafting dimension's attributes, under its own type.
+// The startup is declared once per process; the parent type lasts for the session that made such a dimension, so
+// a later session's bare "AnnDimension" does not answer the drafting dimension's extensions.
 void DeclareStartup() {
+    KyrDictionary::SetSessionLateTypeParent(kType, "DrwDimension");
     if (KyrSpecCatalog::FindStartup(kCatalogue, kType)) return;
     KyrStartupDefinition startup;
     if (const KyrStartupDefinition* drafting = KyrSpecCatalog::FindStartup("DraftCatalog.feat", "DrwDimension"))
@@ -443,7 +446,6 @@ void DeclareStartup() {
     startup.name = kType;
     startup.lateType = kType;
     KyrSpecCatalog::AddStartup(startup);
-    KyrDictionary::SetLateTypeParent(kType, "DrwDimension");
 }
 
 void AttachAnswer() {

@@ -65,6 +65,14 @@ HRESULT KyrAnnDirection::ComputeDirection() const {
     return S_OK;
 }
 
+HRESULT KyrAnnDirection::GetRefAngle(double& angle) const {
+    angle = _angle;
+    if (_associative || _fromAngle) return S_OK;
+    if (!_computed && FAILED(ComputeDirection())) return S_OK;
+    angle = std::atan2(_direction.GetY(), _direction.GetX()) * KyrRadianToDegree;
+    return S_OK;
+}
+
 HRESULT KyrAnnDirection::GetDirection(KyrMathVector2D& direction) const {
     if (!_computed && FAILED(ComputeDirection())) return E_FAIL;
     direction = _direction;

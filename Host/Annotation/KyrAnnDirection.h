@@ -23,10 +23,9 @@ public:
 
     // The unit direction vector (computed once, on first need); E_FAIL, vector untouched, when there is none.
     virtual HRESULT GetDirection(KyrMathVector2D& direction) const;
-    virtual HRESULT GetRefAngle(double& angle) const {
-        angle = _angle;
-        return S_OK;
-    }
+    // A direction that is not associative keeps no element to turn the angle from: its reference angle is then
+    // that of its computed direction to the view's x axis, so the angle alone gives the same direction.
+    virtual HRESULT GetRefAngle(double& angle) const;
     // A new angle: the direction is computed again on next need.
     virtual HRESULT SetRefAngle(double angle) {
         _angle = angle;

@@ -26,6 +26,8 @@ struct DictionaryData {
     std::map<std::string, KyrBaseUnknown* (*)()> creations;
     std::map<std::string, KyrPreCondition> preconditions;
     std::map<std::string, std::string> parents;
+    // The late types given a parent for the session, with the parent each had before ("" for none).
+    std::map<std::string, std::string> sessionParentsBefore;
     std::unordered_map<std::string, std::unordered_map<KyrIID, Fake, KyrIIDHash>> fakes;
     int fakeSerial = 0;
     // Meta classes of fakes cleared with their session, per late type (all a fake's meta class is made from),
@@ -390,6 +392,24 @@ void KyrDictionary::SetLateTypeParent(const char* lateType, const char* parent) 
         Data().parents[lateType] = parent;
     else
         Data().parents.erase(lateType);
+}
+
+void KyrDictionary::SetSessionLateTypeParent(const char* lateType, const char* parent) {
+    if (!lateType) return;
+    DictionaryData& data = Data();
+    if (!data.sessionParentsBefore.count(lateType)) {
+        auto before = data.parents.find(lateType);
+        data.sessionParentsBefore[lateType] = before == data.parents.end() ? std::string() : before->second;
+    }
+    SetLateTypeParent(lateType, parent);
+}
+
+void KyrDictionary::ClearSessionLateTypeParents() {
+    DictionaryData& data = Data();
+    if (data.sessionParentsBefore.empty()) return;
+    std::map<std::string, std::string> before;
+    before.swap(data.sessionParentsBefore);
+    for (const auto& [lateType, parent] : before) SetLateTypeParent(lateType.c_str(), parent.c_str());
 }
 
 std::vector<std::string> KyrDictionary::GetLateTypeChain(const char* lateType) {

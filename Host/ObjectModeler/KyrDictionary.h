@@ -40,6 +40,10 @@ public:
 
     // Late types and their parents (a late type inherits its parents' extensions).
     static void SetLateTypeParent(const char* lateType, const char* parent);
+    // A parent a stand-in gives for the current session only: the session's end puts back the parent the late
+    // type had before (or none), so the next session starts without it.
+    static void SetSessionLateTypeParent(const char* lateType, const char* parent);
+    static void ClearSessionLateTypeParents();
     static std::vector<std::string> GetLateTypeChain(const char* lateType);
 
     // Queries.

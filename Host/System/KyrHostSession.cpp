@@ -29,6 +29,7 @@ KyrHostSession::~KyrHostSession() {
         ++s_epoch;
     }
     KyrDictionary::ClearFakesOfEndedSession();
+    KyrDictionary::ClearSessionLateTypeParents();
     s_current = _previous;
     ++s_epoch;
 }

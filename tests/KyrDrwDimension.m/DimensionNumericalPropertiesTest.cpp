@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "DimensionObjectFixture.h"
+#include "KyrAnnDimFactory.h"
 #include "KyrAnnGeometryConnectionInView.h"
 #include "KyrDictionary.h"
+#include "KyrHostSession.h"
 #include "ConstraintDRW.h"
 #include "KyrDrwDimNumericalProperties.h"
 #include "KyrIAnn3DPosition.h"
@@ -20,6 +22,7 @@
 #include "KyrIDrwNumericalProperties.h"
 #include "KyrRegistration.h"
 #include "TestDescriptions.h"
+#include "TestDrawing.h"
 #include "TestStandard.h"
 
 namespace {
@@ -227,6 +230,39 @@ TEST_F(DimensionNumericalProperties, DimensionsAndThreeDimensionalDimensionsAnsw
     EXPECT_EQ(KyrIDrwNumericalProperties::MetaObject(), meta->GetBase());
     const std::vector<std::string>& extended = meta->GetExtendedTypes();
     EXPECT_NE(std::find(extended.begin(), extended.end(), "AnnDimension"), extended.end());
+}
+
+// The annotation factory's dimension is a drafting dimension for the session that made one; the next session
+// starts without that parent, and the factory gives it again there. A bare "AnnDimension" of a later session then
+// meets the numerical properties alone (one failed check, none from the drafting dimension's extensions).
+TEST(AnnotationDimensionParent, LastsForTheSessionThatMadeADimension) {
+    VelmoraEnsureRegistered();
+    const std::vector<std::string> bare = {"AnnDimension"};
+    const std::vector<std::string> drafting = {"AnnDimension", "DrwDimension"};
+    for (int round = 0; round < 2; ++round) {
+        KyrHostSession session;
+        TestDrawing drawing;
+        EXPECT_EQ(bare, KyrDictionary::GetLateTypeChain("AnnDimension")) << round;
+        KyrListPtrKyrAnnSelection none;
+        KyrBaseUnknown_var made =
+            KyrAnnDimFactory(drawing.view.get()).CreateAnnDimension(0, none, nullptr, 3, 3, nullptr, 0, 0);
+        ASSERT_TRUE(made) << round;
+        EXPECT_EQ(drafting, KyrDictionary::GetLateTypeChain("AnnDimension")) << round;
+        EXPECT_TRUE(KyrIDrwDimDimension_var(made.get())) << round;
+    }
+    KyrHostSession later;
+    {
+        TestDrawing drawing;
+        EXPECT_EQ(bare, KyrDictionary::GetLateTypeChain("AnnDimension"));
+        KyrISpecObject_var annotation = drawing.MakeFeature("AnnDimension", "Dimension3D.1");
+        EXPECT_FALSE(KyrIDrwDimDimension_var(annotation.get()));
+        KyrCheckJournalClear();
+        double precision = 0.0;
+        KyrIDrwNumericalProperties_var properties(annotation.get());
+        ASSERT_TRUE(properties);
+        EXPECT_EQ(E_UNEXPECTED, properties->GetPrecision(NumPropMainValue, precision));
+        EXPECT_EQ(1u, KyrCheckJournal().size());
+    }
 }
 
 // The positioned object's plane, and the planes a view was handed.

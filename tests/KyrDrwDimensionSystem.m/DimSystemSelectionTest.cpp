@@ -24,6 +24,7 @@
 #include "KyrIEarlySpec.h"
 #include "KyrInternalCheck.h"
 #include "contracts/TestDimRepresentation.h"
+#include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestViewLegacyServices.h"
 
 class DimSystemSelection : public DimSystemFixture {};
@@ -141,12 +142,35 @@ class MemberUpdateListener : public KyrIDrwUpdateListener {};
 // direction of an element and an angle). The factory's new distance is taken into the system after the first
 // member, set back to the true value in the view, its build deferred and handed to the line-up. A reference that
 // is neither a connector nor a feature gives no first element: nothing is made.
-TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromTheSystemsReference) {
-    TestViewLegacyServices::Attach();
-    // The host's dimensions take part in drafting updates.
-    ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
-    // The constraint the view makes for the new member computes its distance between the two lines (their points
-    // on the x axis), as the distance expert measures two points.
+struct PickedLineRow {
+    const char* name;
+    bool onConnector;
+    int associativity;
+};
+
+class PickedLineMember : public DimSystemSelectionOnConstraint {
+protected:
+    void SetUp() override {
+        DimSystemSelectionOnConstraint::SetUp();
+        TestViewLegacyServices::Attach();
+        // The host's dimensions take part in drafting updates.
+        ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
+    }
+    void MakeMember(const PickedLineRow& row);
+};
+
+// Without associativity the view's constraint for the new member holds the two lines alone, and the library's
+// representation of it in the view measures it.
+TEST_F(PickedLineMember, WithoutAssociativityItIsMeasuredFromTheSystemsReference) {
+    TestRepresentationJournal::Attach(drawing->view.get());
+    const PickedLineRow rows[] = {{"a connector reference", true, 0}, {"a plain line reference", false, 0}};
+    for (const PickedLineRow& row : rows) MakeMember(row);
+}
+
+// With associativity the view's constraint also holds the direction's element as a third one, which a
+// connection's representation in the view does not measure: the constraint computes its distance between the two
+// lines (their points on the x axis), as the distance expert measures two points.
+TEST_F(PickedLineMember, WithAssociativityItIsMeasuredFromTheSystemsReference) {
     TestDimRepresentation::Attach();
     TestViewLegacyServices::OnMade() = [](KyrBaseUnknown* constraint) {
         TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
@@ -154,100 +178,88 @@ TEST_F(DimSystemSelectionOnConstraint, AMemberMadeFromAPickedLineIsMeasuredFromT
         representation.measured[0] = KyrMathPoint2D(0, 0);
         representation.measured[1] = KyrMathPoint2D(60, 0);
     };
-    struct Row {
-        const char* name;
-        bool onConnector;
-        int associativity;
-    };
-    const Row rows[] = {{"a connector reference", true, 0},
-                        {"a connector reference, associative", true, 1},
-                        {"a plain line reference", false, 0}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const bool onConnector = row.onConnector;
-        KyrISpecObject_var system = NewSystem(2);
-        KyrISpecObject_var first = NewDimension(0);
-        KyrIDrwDimDimension_var firstObject(first.get());
-        double d1[2] = {-10, 0}, d2[2] = {-10, 100}, d3[2] = {-10, 50};
-        firstObject->GetDimensionLine()->SetPoints(d1, d2, d3);
-        double e1[2] = {0, 0}, e2[2] = {0, 100}, ec[2] = {0, 50};
-        firstObject->GetExtensionLine()->SetPoints(e1, e2, ec);
-        auto generated = KyrAdopt(new KyrDMLine2D({0, -20}, {0, 20}));
-        auto connector = KyrAdopt(new KyrDrwConnectorFeature(3));
-        connector->SetGenItemsOfFilter(241, {KyrBaseUnknown_var(generated->GetImpl())});
-        // The connector stands on the line, which an annotation sees as that segment (a copy of it too).
-        connector->AppendElement(generated->GetImpl());
-        connector->AppendPointed(generated->GetImpl());
-        KyrAnnAnnotable::ScriptGeometry(generated->GetImpl(),
-                                        KyrAnn2DGeometry(KyrAnnLine2D::Segment({0, -20}, {0, 20})), {});
-        auto constraint = KyrAdopt(new ConstraintDRW("Distance.1", 2));
-        KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(constraint.get());
-        constraint->SetCstElement(1, onConnector ? static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(
-                                                       connector.get()))
-                                                 : generated->GetImpl());
-        ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(first.get(), static_cast<KyrSpecObject*>(constraint.get())));
-        ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+    MakeMember({"a connector reference, associative", true, 1});
+}
 
-        auto picked = KyrAdopt(new KyrDMLine2D({60, -20}, {60, 20}));
-        const KyrMathPoint2D position(60, 0);
-        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
-        KyrBaseUnknown* made = nullptr;
-        ClearChecks();
-        const HRESULT status =
-            KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false,
-                                                                   row.associativity);
-        if (!onConnector) {
-            EXPECT_EQ(E_FAIL, status);
-            ExpectNothingMade(made, requests, system.get(), first.get());
-            continue;
-        }
-        ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
-        // Made on the generated item (associative: a copy of the connector), then the picked line.
-        const KyrIDrwDimDimension_var created =
-            ExpectMemberMadeOn(made, requests, row.associativity == 0 ? generated->GetImpl() : nullptr,
-                               picked->GetImpl(), system.get(), first.get());
-        ASSERT_TRUE(created);
-        if (row.associativity != 0) {
-            KyrIDrwConnector_var copy(TestViewLegacyServices::ConstraintRequests().back().elements[0]);
-            ASSERT_TRUE(copy);
-            EXPECT_NE(connector->GetImpl(), copy->GetImpl());
-            int type = 0;
-            EXPECT_EQ(S_OK, copy->GetType(type));
-            EXPECT_EQ(3, type);
-        }
-        KyrISpecObject_var createdFeature(created.get());
-        EXPECT_EQ(system->GetImpl(), FatherOf(createdFeature.get()));
-        int flag = 0;
-        KyrIDrwDrwDimMdl_var(created.get())->GetBuildFlag(&flag);
-        EXPECT_EQ(1, flag);
-        // A member after the first reads as measured along a direction; its stored word says the true value.
-        KyrISpecObject_var early =
-            KyrAdopt(KyrISpecAttrAccess_var(created.get())
-                         ->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
-        KyrIEarlySpec_var style(early.get());
-        ASSERT_TRUE(style);
-        ASSERT_EQ(S_OK, style->SelectBlock("DimStyle"));
-        const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
-        EXPECT_EQ(std::make_pair(3, 3), std::make_pair(word / 10 % 10, word / 100));
+void PickedLineMember::MakeMember(const PickedLineRow& row) {
+    SCOPED_TRACE(row.name);
+    const bool onConnector = row.onConnector;
+    KyrISpecObject_var system = NewSystem(2);
+    KyrISpecObject_var first = NewDimension(0);
+    KyrIDrwDimDimension_var firstObject(first.get());
+    double d1[2] = {-10, 0}, d2[2] = {-10, 100}, d3[2] = {-10, 50};
+    firstObject->GetDimensionLine()->SetPoints(d1, d2, d3);
+    double e1[2] = {0, 0}, e2[2] = {0, 100}, ec[2] = {0, 50};
+    firstObject->GetExtensionLine()->SetPoints(e1, e2, ec);
+    auto generated = KyrAdopt(new KyrDMLine2D({0, -20}, {0, 20}));
+    auto connector = KyrAdopt(new KyrDrwConnectorFeature(3));
+    connector->SetGenItemsOfFilter(241, {KyrBaseUnknown_var(generated->GetImpl())});
+    // The connector stands on the line, which an annotation sees as that segment (a copy of it too).
+    connector->AppendElement(generated->GetImpl());
+    connector->AppendPointed(generated->GetImpl());
+    KyrAnnAnnotable::ScriptGeometry(generated->GetImpl(),
+                                    KyrAnn2DGeometry(KyrAnnLine2D::Segment({0, -20}, {0, 20})), {});
+    auto constraint = KyrAdopt(new ConstraintDRW("Distance.1", 2));
+    KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(constraint.get());
+    constraint->SetCstElement(1, onConnector ? static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(
+                                                   connector.get()))
+                                             : generated->GetImpl());
+    ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(first.get(), static_cast<KyrSpecObject*>(constraint.get())));
+    ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+
+    auto picked = KyrAdopt(new KyrDMLine2D({60, -20}, {60, 20}));
+    const KyrMathPoint2D position(60, 0);
+    const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+    KyrBaseUnknown* made = nullptr;
+    ClearChecks();
+    const HRESULT status =
+        KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(picked->GetImpl(), &made, &position, false,
+                                                               row.associativity);
+    if (!onConnector) {
+        EXPECT_EQ(E_FAIL, status);
+        ExpectNothingMade(made, requests, system.get(), first.get());
+        return;
     }
+    ASSERT_EQ(S_OK, status) << ::testing::PrintToString(Checks());
+    // Made on the generated item (associative: a copy of the connector), then the picked line.
+    const KyrIDrwDimDimension_var created =
+        ExpectMemberMadeOn(made, requests, row.associativity == 0 ? generated->GetImpl() : nullptr,
+                           picked->GetImpl(), system.get(), first.get());
+    ASSERT_TRUE(created);
+    if (row.associativity != 0) {
+        KyrIDrwConnector_var copy(TestViewLegacyServices::ConstraintRequests().back().elements[0]);
+        ASSERT_TRUE(copy);
+        EXPECT_NE(connector->GetImpl(), copy->GetImpl());
+        int type = 0;
+        EXPECT_EQ(S_OK, copy->GetType(type));
+        EXPECT_EQ(3, type);
+    }
+    KyrISpecObject_var createdFeature(created.get());
+    EXPECT_EQ(system->GetImpl(), FatherOf(createdFeature.get()));
+    int flag = 0;
+    KyrIDrwDrwDimMdl_var(created.get())->GetBuildFlag(&flag);
+    EXPECT_EQ(1, flag);
+    // A member after the first reads as measured along a direction; its stored word says the true value.
+    KyrISpecObject_var early =
+        KyrAdopt(KyrISpecAttrAccess_var(created.get())
+                     ->GetSpecObject(KyrKeySetDraftCatalog::GetKeyDrwDimensionDimensionEarly()));
+    KyrIEarlySpec_var style(early.get());
+    ASSERT_TRUE(style);
+    ASSERT_EQ(S_OK, style->SelectBlock("DimStyle"));
+    const int word = style->GetInt(DimensionStyleBlock.RepMode().SlotIndex);
+    EXPECT_EQ(std::make_pair(3, 3), std::make_pair(word / 10 % 10, word / 100));
 }
 
 // A stacked system measured from a vertical line at x = 0 through a connector on generated geometry (the first
-// member's constraint element 1), for members made from a pick: the view's constraints measure their distances
-// on the x axis, the host's dimensions take part in drafting updates.
+// member's constraint element 1), for members made from a pick: the library's representation of the view's
+// constraints in the view measures them, the host's dimensions take part in drafting updates.
 class DimSystemOnConnectorReference : public DimSystemSelectionOnConstraint {
 protected:
     void SetUp() override {
         DimSystemSelectionOnConstraint::SetUp();
         TestViewLegacyServices::Attach();
         ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
-        TestDimRepresentation::Attach();
-        TestViewLegacyServices::OnMade() = [](KyrBaseUnknown* constraint) {
-            TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
-            representation.measuresDistance = true;
-            representation.measured[0] = KyrMathPoint2D(0, 0);
-            representation.measured[1] = KyrMathPoint2D(60, 0);
-        };
+        TestRepresentationJournal::Attach(drawing->view.get());
     }
     // The system with the first member (a distance of the view's dress-up) taken in.
     KyrISpecObject_var SystemFrom(KyrBaseUnknown* first) {
