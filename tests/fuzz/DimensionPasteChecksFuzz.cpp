@@ -11,6 +11,7 @@
 
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
+#include "FuzzPaste.h"
 #include "FuzzSession.h"
 #include "KyrCheckJournal.h"
 #include "KyrDibVisuEventsToolbox.h"
@@ -143,15 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrIDrwElement_var element(dimension.feature.get());
         FUZZ_REQUIRE(element && onto);
         KyrDibVisuEventsToolbox::ClearRecords();
-        bool raised = false;
-        try {
-            element->AdjustForPaste(onto);
-        } catch (KyrError* error) {
-            const bool own = std::string(error->ErrorClass()) == "KyrAnnBaseError";
-            error->Release();
-            FUZZ_REQUIRE(own);
-            raised = true;
-        }
+        const bool raised = PasteRaises(element.get(), onto);
         FUZZ_REQUIRE(raised == fails);
         bool announced = false;
         for (KyrBaseUnknown* created : KyrDibVisuEventsToolbox::Created())

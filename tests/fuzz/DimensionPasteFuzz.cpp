@@ -10,6 +10,7 @@
 #include "../support/CCPTestDoubles.h"
 #include "DimensionBuilder.h"
 #include "FuzzCheck.h"
+#include "FuzzPaste.h"
 #include "FuzzSession.h"
 #include "KyrAnnBaseError.h"
 #include "KyrDibVisuEventsToolbox.h"
@@ -136,16 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         KyrIDrwElement_var element(feature.get());
         FUZZ_REQUIRE(element);
-        bool raised = false;
-        try {
-            element->AdjustForPaste(onto);
-        } catch (KyrError* error) {
-            // The paste's own error, and no other, may leave it.
-            const bool own = std::string(error->ErrorClass()) == "KyrAnnBaseError";
-            error->Release();
-            FUZZ_REQUIRE(own);
-            raised = true;
-        }
+        const bool raised = PasteRaises(element.get(), onto);
         if (!raised) {
             bool announced = false;
             for (KyrBaseUnknown* created : KyrDibVisuEventsToolbox::Created())
