@@ -8,7 +8,7 @@
 #include "KyrMathDirection2D.h"
 #include "KyrMathPoint2D.h"
 
-// The library's view specification.
+// What the library answers of a view (kind, breaks, generation).
 class KyrIAnnViewSpec;
 
 extern const KyrIID IID_KyrIDrwDrwConnector;

@@ -1,4 +1,4 @@
-// What the host asks of an object when it navigates the specification tree: whether it is shown.
+// What the host asks of an object when it navigates the feature tree: whether it is shown.
 #pragma once
 #include "KyrSmartPtr.h"
 

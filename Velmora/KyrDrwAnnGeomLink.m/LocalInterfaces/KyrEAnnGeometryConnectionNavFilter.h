@@ -1,4 +1,4 @@
-// Geometry connections are not shown when the host navigates the specification tree.
+// Geometry connections are not shown when the host navigates the feature tree.
 #pragma once
 #include "KyrINavigateFilter.h"
 
