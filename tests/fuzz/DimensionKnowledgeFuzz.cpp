@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t count = sizeof KyrDrwDimKnowledgeTable / sizeof KyrDrwDimKnowledgeTable[0];
     const uint8_t pick = input.Take<uint8_t>();
     const bool inTable = pick < 4 * count;
-    const std::string name = inTable ? KyrDrwDimKnowledgeTable[pick % count].name : input.Piece();
+    // The name goes in as a C string: bytes after an embedded NUL are not part of it.
+    const std::string name = (inTable ? std::string(KyrDrwDimKnowledgeTable[pick % count].name) : input.Piece()).c_str();
     KyrBaseUnknown_var value = Value(input);
 
     const Shown before = Read(feature);
