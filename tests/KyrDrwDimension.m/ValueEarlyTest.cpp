@@ -1,5 +1,6 @@
 // The value early object: the value and its knowledge parameter, the DecVal pair, the dual value, the fake
 // value and the string value.
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 
@@ -95,6 +96,17 @@ TEST_F(ValueEarly, AnUnwrittenValueIsReadFromTheFirstStoredValueAndKeptInTheLine
     dimension.valueEarly->SelectBlock("DimValInst");
     dimension.valueEarly->SetDouble(7.0, Inst.free().SlotIndex);
     EXPECT_EQ(42.0, value->GetValue());
+}
+
+TEST_F(ValueEarly, AFirstStoredValueThatIsNotFiniteIsAnsweredButNotKeptInTheLines) {
+    for (const double stored : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        MakeDimension();
+        dimension.valueEarly->SelectBlock("DimValInst");
+        dimension.valueEarly->SetDouble(stored, Inst.free().SlotIndex);
+        const double read = value->GetValue();
+        EXPECT_TRUE(std::isnan(stored) ? std::isnan(read) : read == stored) << stored;
+        EXPECT_FALSE(DecimalValueWritten()) << stored;
+    }
 }
 
 TEST_F(ValueEarly, AValueEarlyObjectOutsideADimensionHasNoValueAndSetsNothing) {

@@ -1,5 +1,6 @@
 #include "KyrDrwDimValueEarlyExt.h"
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -132,9 +133,11 @@ double KyrDrwDimValueEarlyExt::GetValue() {
     const int slot = DimMathBlock.DecimalValue().SlotIndex;
     lines->SelectBlock("DimMath");
     if (lines->IsValuated(KyrSpecKindDouble, slot)) return lines->GetDouble(slot);
-    // The value as first stored moves into "DimMath", where it is read from then on.
+    // The value as first stored moves into "DimMath", where it is read from then on. A stored value that is not
+    // finite is answered as stored but not moved: it would spread into the slot every build reads.
     valueEarly->SelectBlock("DimValInst");
     const double value = valueEarly->GetDouble(Inst.free().SlotIndex);
+    if (!std::isfinite(value)) return value;
     lines->SelectBlock("DimMath");
     lines->SetDouble(value, slot);
     return value;
