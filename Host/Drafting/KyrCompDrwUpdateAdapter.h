@@ -3,6 +3,7 @@
 // dependency that answers KyrIDrwUpdateObservable is; the status is cached while IsCachePossible answers 1,
 // until InitDrwUpdateObservable or a change or cache invalidation heard from a dependency. Listeners are kept
 // as the leaf base keeps them (not held). Virtual operations in this slot order after the component base.
+// The listener's three operations are the listener interface's, declared here in their place.
 // KyrAnnDrwUpdateAdapter adds a last hook that filters the dependencies before they are used.
 #pragma once
 #include <vector>
@@ -25,7 +26,8 @@ public:
     HRESULT RemoveApplicativeUpdateListener(KyrBaseUnknown* listener) override;
     // The observables the feature depends on.
     virtual KyrListValKyrISpecObject_var GetListDependencies() = 0;
-    HRESULT InitDrwUpdateObservable() override;
+    // Forgets the cached status: S_OK.
+    virtual HRESULT InitDrwUpdateObservable();
     // Brings a feature of an older version to the current rules: nothing to bring here, S_OK.
     virtual HRESULT Upgrade() { return S_OK; }
     // Records, for the session, that this listener depends on each of its dependencies: S_OK.

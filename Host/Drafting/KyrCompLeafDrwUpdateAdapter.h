@@ -24,7 +24,7 @@ public:
     // Whether the status may be cached: 1 unless a derived class says otherwise.
     virtual unsigned char IsCachePossible() { return 1; }
     // Forgets the cached status: S_OK.
-    HRESULT InitDrwUpdateObservable() override;
+    virtual HRESULT InitDrwUpdateObservable();
 
     // The listeners impacted and the applicative listeners, in the order they were added.
     const std::vector<KyrBaseUnknown*>& GetUpdateImpacts() const { return _impacts; }

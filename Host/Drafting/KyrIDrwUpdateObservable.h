@@ -25,7 +25,5 @@ public:
     virtual HRESULT RemoveApplicativeUpdateListener(KyrBaseUnknown* listener) {
         return listener ? S_FALSE : E_INVALIDARG;
     }
-    // Forgets what the element knew of its status (its cache): S_OK.
-    virtual HRESULT InitDrwUpdateObservable() { return S_OK; }
 };
 typedef KyrSmartPtr<KyrIDrwUpdateObservable> KyrIDrwUpdateObservable_var;

@@ -16,12 +16,16 @@
 #include "KyrDrwUpdateLeaves.h"
 #include "KyrDrwUpdateToolbox.h"
 #include "KyrEAnnGeometryConnectionDrwUpdate.h"
+#include "KyrIAnnReferencedGeometryDatum.h"
+#include "KyrIBRepAccess.h"
 #include "KyrIDrwParmLink.h"
 #include "KyrIDrwUpdateListener.h"
 #include "KyrIDrwUpdateObservable.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrOsmExternalServices.h"
+#include "KyrPLMStructure.h"
+#include "KyrScriptedCell.h"
 #include "KyrSpecObject.h"
 #include "KyrTrace.h"
 #include "TestDrawing.h"
@@ -74,11 +78,18 @@ public:
 KyrIDrwUpdateObservable_var Observable(KyrBaseUnknown* object) {
     return KyrIDrwUpdateObservable_var(object);
 }
+// Forgets what the observable cached.
+void Init(KyrBaseUnknown* object) {
+    KyrIDrwUpdateObservable_var observable(object);
+    if (auto* leaf = dynamic_cast<KyrCompLeafDrwUpdateAdapter*>(observable.get())) leaf->InitDrwUpdateObservable();
+    if (auto* composite = dynamic_cast<KyrCompDrwUpdateAdapter*>(observable.get()))
+        composite->InitDrwUpdateObservable();
+}
 // The status as the extension computes it, past any cache.
 int Status(KyrBaseUnknown* object) {
     KyrIDrwUpdateObservable_var observable(object);
     if (!observable) return -1;
-    observable->InitDrwUpdateObservable();
+    Init(object);
     return observable->IsDrwUpToDate();
 }
 std::string Hex(const void* address) {
@@ -348,7 +359,7 @@ TEST_F(DrawingUpdateObservables, ParameterLinkStatusesAreCachedByProtocol) {
         EXPECT_EQ(1, observable->IsDrwUpToDate());
         link->SetUpToDate(0);
         EXPECT_EQ(c.afterChange, observable->IsDrwUpToDate());
-        EXPECT_EQ(S_OK, observable->InitDrwUpdateObservable());
+        Init(link.get());
         EXPECT_EQ(0, observable->IsDrwUpToDate());
     }
 }
@@ -490,16 +501,42 @@ TEST_F(DrawingUpdateObservables, AProxysConnectionListensToItsDatums) {
     EXPECT_EQ(1, observable->IsDrwUpToDate());
     // The second datum is computed again: it is not up to date until updated, and the connection hears it.
     d2->SetUpToDate(0);
-    Observable(d2.get())->InitDrwUpdateObservable();
+    Init(d2.get());
     EXPECT_EQ(1, observable->IsDrwUpToDate());  // cached until told
     EXPECT_EQ(S_OK, listener->OnUpdateStatusChanged(Observable(d2.get()).get()));
     EXPECT_EQ(0, observable->IsDrwUpToDate());
     d2->SetUpToDate(1);
-    Observable(d2.get())->InitDrwUpdateObservable();
+    Init(d2.get());
     EXPECT_EQ(S_OK, listener->OnCacheInvalid(Observable(d2.get()).get()));
     EXPECT_EQ(1, observable->IsDrwUpToDate());
 
     EXPECT_EQ(S_OK, Observable(d1.get())->RemoveUpdateImpact(listener.get()));
     EXPECT_EQ(S_FALSE, Observable(d1.get())->RemoveUpdateImpact(listener.get()));
     EXPECT_EQ(E_INVALIDARG, listener->OnUpdateStatusChanged(nullptr));
+}
+
+// The datum as the drawing update sees it after a computation of its geometry: not up to date, and so the
+// connection that depends on it, until the datum is updated.
+TEST_F(DrawingUpdateObservables, AComputedDatumIsNotUpToDateUntilUpdated) {
+    KyrSmartPtr<KyrBRepAccessStandIn> access = KyrAdopt(new KyrBRepAccessStandIn);
+    access->AppendCell(KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(KyrMathPoint(1, 2, 3))).get());
+    KyrBaseUnknown_var product = KyrPLMStructure::NewReference("Product");
+    KyrBaseUnknown_var part = KyrPLMStructure::NewReference("Part");
+    KyrBaseUnknown_var instance = KyrPLMStructure::NewInstance(
+        product.get(), part.get(), "Part.1", KyrMathTransformation::Translation(KyrMathVector(0, 0, 10)));
+    PLMIOmbVirtualObjectDescriptor_var context = KyrPLMStructure::NewDescriptor({}, nullptr, product.get());
+    PLMIOmbVirtualObjectDescriptor_var target = KyrPLMStructure::NewDescriptor({instance.get()}, access.get());
+    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", "Datum.1", false);
+    KyrISpecObject_var connection = Connection({datum});
+    datum->SetUpToDate(1);
+    ASSERT_EQ(1, Status(datum.get()));
+    ASSERT_EQ(1, Status(connection.get()));
+
+    ASSERT_EQ(S_OK, KyrIAnnReferencedGeometryDatum_var(datum.get())->ComputeReferencedGeometry(context.get(),
+                                                                                                target.get()));
+    EXPECT_EQ(0, Status(datum.get()));
+    EXPECT_EQ(0, Status(connection.get()));
+    datum->Update();
+    EXPECT_EQ(1, Status(datum.get()));
+    EXPECT_EQ(1, Status(connection.get()));
 }
