@@ -99,9 +99,11 @@ unsigned char KyrDrwParmLinkDrwUpdateAdapater::IsCachePossible() {
 }
 
 HRESULT KyrEDrwParmExtLinkDrwUpdate::_OnStatusRequest(unsigned char) {
+    KyrDrwUpdateTraceScope scope("KyrEDrwParmExtLinkDrwUpdate::_OnStatusRequest", this);
     return S_OK;
 }
 
 HRESULT KyrEDrwParmSelfLinkDrwUpdate::_OnStatusRequest(unsigned char) {
+    KyrDrwUpdateTraceScope scope("KyrEDrwParmSelfLinkDrwUpdate::_OnStatusRequest", this);
     return S_OK;
 }
