@@ -1,4 +1,5 @@
-// The host's own VRML makers of its 2D primitives: each journals the primitive it writes.
+// The host's own VRML makers of its 2D primitives: each journals the primitive it writes; the VRML 2 ones
+// also write its shape.
 #include "KyrProtocolVrmlMaker.h"
 
 #include "KyrGraphicPrimitive.h"
@@ -25,7 +26,7 @@ class PrimitiveVrml2Maker : public KyrProtocolVrml2Maker {
 public:
     const KyrVizBaseCodeExtensionID* GetID() const override { return Identifier(); }
     int Write(KyrVrml2Options* options) override {
-        if (options && GetImpl()) options->RecordWrite(ClassOf(GetImpl()), GetImpl());
+        if (options && GetImpl()) options->WritePrimitive(ClassOf(GetImpl()), static_cast<const KyrGraphicPrimitive*>(GetImpl()));
         return 0;
     }
 };

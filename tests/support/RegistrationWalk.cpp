@@ -156,6 +156,9 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
         if (std::string(lateType) == item) return new KyrDrawItemStandIn(item);
     // An axis line of a drawing, a bare host feature of its late type.
     if (std::string(lateType) == "DrwAxisLine") return new KyrSpecObject("DrwAxisLine", "AxisLine");
+    // The annotations' applicative connector and the plain parameter link of texts, bare host features too.
+    for (const char* feature : {"AnnApplicativeConnector", "DrwParmLink"})
+        if (std::string(lateType) == feature) return new KyrSpecObject(feature, feature);
     // The library's bag of draw items, of no view.
     if (std::string(lateType) == "KyrDrwBagOfItems") return new KyrDrwBagOfItems(nullptr);
     // The host's associative position and orientation features.

@@ -40,6 +40,9 @@
 #include "KyrEViewAnnotationSet.h"
 #include "KyrEViewDraftingContext.h"
 #include "KyrEViewPresentationContainer.h"
+#include "KyrDrwParmLinkDrwUpdateAdapater.h"
+#include "KyrDrwUpdateLeaves.h"
+#include "KyrEAnnGeometryConnectionDrwUpdate.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrQuillmarkModule() {
@@ -119,6 +122,17 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwAnnotationEditor, KyrEDrwDetailDrwAnnotationEditor, "DrwDetail"),
         // Views duplicating annotations into themselves; the class extends "ViewTlv" too.
         KyrTIEEntry(KyrIDftAnnotDuplicator, KyrEDftAnnotDuplicator, "View"),
+        // The drawing update: leaves answer their own status, composites list what they depend on and listen to
+        // it (the listener through a forwarder to the class).
+        KyrBOAEntry(KyrIDrwUpdateObservable, KyrEAnnAppConnectorDrwUpdate, "AnnApplicativeConnector"),
+        KyrBOAEntry(KyrIDrwUpdateObservable, KyrEAnnReferencedGeometryDatumDrwUpdate, "AnnReferencedGeometryDatum"),
+        KyrBOAEntry(KyrIDrwUpdateObservable, KyrEDrwParmLinkDrwUpdate, "DrwParmLink"),
+        KyrBOAEntry(KyrIDrwUpdateObservable, KyrEDrwParmExtLinkDrwUpdate, "DrwParmExtLink"),
+        KyrBOAEntry(KyrIDrwUpdateObservable, KyrEDrwParmSelfLinkDrwUpdate, "DrwParmSelfLink"),
+        KyrBOAEntry(KyrIDrwUpdateObservable, KyrEAnnGeometryConnectionDrwUpdate, "AnnGeometryConnection"),
+        KyrTIEEntry(KyrIDrwUpdateListener, KyrEAnnGeometryConnectionDrwUpdate, "AnnGeometryConnection"),
+        KyrBOAEntry(KyrIDrwUpdateObservable, KyrEDrwConstraintDrwUpdate, "ConstraintDRW"),
+        KyrTIEEntry(KyrIDrwUpdateListener, KyrEDrwConstraintDrwUpdate, "ConstraintDRW"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;
