@@ -70,10 +70,13 @@ public:
         data.computeModes.push_back(origin);
         data.computedSectors.push_back(_sector);
         if (data.parentsStatus != S_OK || data.failingSectors.count(_sector)) return E_FAIL;
+        description.GetOldPoints(data.oldPoints.data());
         int left = 0, right = 0;
         description.GetExtLineVisibility(left, right);
         const HRESULT computed = Inner()->Compute(description, origin);
-        if (SUCCEEDED(computed) && data.keepsVisibility) description.SetExtLineVisibility(left, right);
+        if (FAILED(computed)) return computed;
+        if (data.keepsVisibility) description.SetExtLineVisibility(left, right);
+        if (data.points) description.SetPoints(data.points->data());
         return computed;
     }
     HRESULT SetOldValue(double value) override {

@@ -4,9 +4,10 @@
 // representation keeps to itself: the location and move data, the sectors and old values set, the build mode and
 // the sector of each computation, the angle computation modes. A test may also script what the library's
 // representation cannot be made to answer on real geometry: the reading of the parents failing, the computation
-// failing while a sector is set, the move data or the sector the computation gives back, and the description's
-// extension-line visibility codes kept as the build gave them.
+// failing while a sector is set, the move data, sector or points the computation gives back, and the
+// description's extension-line visibility codes kept as the build gave them.
 #pragma once
+#include <array>
 #include <optional>
 #include <set>
 #include <vector>
@@ -31,6 +32,7 @@ struct TestJournalData {
     bool limitingPointsGiven = false;
     double locationOffset = 0.0;
     std::optional<TestMoveData> moveData;  // the move data last set
+    std::array<KyrMathPoint2D, 7> oldPoints;  // the old points of the description the last computation was given
     HRESULT parentsStatus = S_OK;  // when not S_OK, what the parents' reading (and so the computation) answers
 
     // Scripted answers.
@@ -38,6 +40,9 @@ struct TestJournalData {
     std::optional<TestMoveData> movedTo;  // what GetMoveData answers in place of the library's
     int computedSector = -1;              // what GetComputedSector answers when not negative
     bool keepsVisibility = false;  // the computed description keeps the extension-line codes it was given
+    // The points (D1, D2, D3, E1, E2, EC, P7) a successful computation answers in place of the library's, which
+    // leaves D3, EC and P7 to the build; its value stays the library's.
+    std::optional<std::array<KyrMathPoint2D, 7>> points;
 
     // Empties the lists of calls made, keeping what the test scripted.
     void ForgetCalls() {
