@@ -233,7 +233,7 @@ void Attach() {
         "TestGeometryConnection", IID_KyrI2DHybConstraint,
         [] { return static_cast<KyrBaseUnknown*>(new HybridConstraint); }, &CastHybrid, true);
     // Represented as a geometry connection in its view (what the dimension's numerical properties make for it),
-    // not as the 2D constraint it also is, unless the representation double answers.
+    // not as the 2D constraint it also is, unless the representation double or the journal answers.
     if (!TestDimRepresentation::Attached() && !TestRepresentationJournal::Attached())
         KyrDictionary::AttachFake(
             "TestGeometryConnection", IID_KyrIDrwDimRepresentation,
