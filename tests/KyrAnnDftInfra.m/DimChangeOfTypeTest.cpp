@@ -14,7 +14,7 @@
 #include "KyrPrtThread.h"
 #include "LegacyStandardBuilder.h"
 #include "ValueFixture.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
 
 namespace {
 class DimChangeOfType : public ValueTest {
@@ -234,10 +234,12 @@ protected:
     void SetUp() override {
         standard.Texts("Styles.DiameterDimension.Default.AssociatedTexts.MainValue.Prefix", {"DIA "});
         DimChangeOfType::SetUp();
-        handlerFeature = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // A 2D diameter constraint holding the diameter parameter, read through the library's handler.
+        auto constraint = KyrAdopt(new ConstraintDRW("Diameter.1", 13));
+        handlerFeature = KyrISpecObject_var(static_cast<KyrSpecObject*>(constraint.get()));
         handler = KyrIAnnDimConstraintGeomHandler_var(handlerFeature.get());
         parameter = KyrAdopt(new KyrPnxParm("LengthParameter", "Diameter", 0.008));
-        TestGeometryConnection::Of(handlerFeature.get()).parameter = KyrIPnxParm_var(parameter.get());
+        constraint->SetCstValueParameter(1, KyrIPnxParm_var(parameter.get()));
         SetDimType(9);
     }
     void TearDown() override {

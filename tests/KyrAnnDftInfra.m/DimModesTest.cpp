@@ -18,7 +18,6 @@
 #include "TestElements.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 std::vector<int> List(const KyrRawCollint& codes) {
@@ -65,9 +64,6 @@ protected:
         if (!connectorOnEdge) element = drawing.MakeFeature("2DElement", nullptr, false).get();
         KyrAnnAnnotable::ScriptGeometry(element.get(), flat, space);
         return connectorOnEdge ? ConnectorTo(element.get()) : element;
-    }
-    void SetParents(std::vector<KyrBaseUnknown_var> parents) const {
-        TestGeometryConnection::Of(constraint.get()).geometries = std::move(parents);
     }
     HRESULT Modes(KyrRawCollint& measuring, KyrRawCollint& representation) const {
         measuring.Append(99);
@@ -250,7 +246,7 @@ TEST_F(DimModes, WhatIsOfferedNothingOrHasNoRulesSaysSo) {
 
     SetParents({nullptr, Parent(Point(10.0, 0.0))});
     EXPECT_EQ(S_FALSE, Modes(measuring, representation)) << "no first parent";
-    TestGeometryConnection::Of(constraint.get()).handler = false;
+    ASSERT_NO_FATAL_FAILURE(HoldWithoutHandler());
     EXPECT_EQ(S_FALSE, Modes(measuring, representation)) << "no handler";
     EXPECT_TRUE(List(representation).empty());
     EXPECT_TRUE(Checks().empty());

@@ -12,7 +12,7 @@ class DimRadiusSwap : public HandledDimensionTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(HandledDimensionTest::SetUp());
-        Constraint().constraintType = 13;
+        Constraint().SetType(13);
     }
     // A curve of that 2D kind (and of that kind in 3D) as the first parent, itself or through a connector
     // pointing at it.
@@ -20,7 +20,7 @@ protected:
         KyrISpecObject_var curve = drawing.MakeFeature("2DCurve", nullptr, false);
         KyrAnnAnnotable::ScriptGeometry(curve.get(), KyrAnn2DGeometry(kind, {}),
                                         KyrAnn3DGeometry(kind, {KyrMathPoint(), KyrMathPoint(1.0, 0.0, 0.0)}));
-        Constraint().geometries = {throughConnector ? ConnectorTo(curve.get()) : KyrBaseUnknown_var(curve.get())};
+        SetParents({throughConnector ? ConnectorTo(curve.get()) : KyrBaseUnknown_var(curve.get())});
     }
 };
 
@@ -51,23 +51,23 @@ TEST_F(DimRadiusSwap, TheKindOfTheFirstParentIsAnsweredForCurvesOnly) {
 
 TEST_F(DimRadiusSwap, WithoutAKindTheGivenOneStaysAndTheConstraintMustBeARadius) {
     KyrAnn2DType kind = KyrAnn2DType(4);
-    TestGeometryConnection::Of(constraint.get()).geometries.clear();
+    SetParents({});
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetRadiusDimType(asDimension, kind)) << "no first parent";
     EXPECT_EQ(4, kind);
 
     KyrISpecObject_var unscripted = drawing.MakeFeature("2DCurve", nullptr, false);
-    TestGeometryConnection::Of(constraint.get()).geometries = {unscripted.get()};
+    SetParents({KyrBaseUnknown_var(unscripted.get())});
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetRadiusDimType(asDimension, kind)) << "a parent that gives no kind";
     EXPECT_EQ(4, kind);
     kind = KyrAnn2DType(0);
     EXPECT_EQ(E_FAIL, KyrDrwDimServices::GetRadiusDimType(asDimension, kind));
 
     ParentOfKind(3);
-    TestGeometryConnection::Of(constraint.get()).constraintType = 2;
+    Constraint().SetType(2);
     kind = KyrAnn2DType(0);
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::GetRadiusDimType(asDimension, kind));
     EXPECT_EQ(0, kind);
-    TestGeometryConnection::Of(constraint.get()).handler = false;
+    ASSERT_NO_FATAL_FAILURE(HoldWithoutHandler());
     EXPECT_EQ(E_INVALIDARG, KyrDrwDimServices::GetRadiusDimType(asDimension, kind));
     EXPECT_EQ(E_INVALIDARG, KyrDrwDimServices::GetRadiusDimType(nullptr, kind));
     EXPECT_TRUE(Checks().empty());

@@ -14,7 +14,7 @@
 #include "contracts/TestDimensionFixture.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
@@ -30,16 +30,10 @@ protected:
         record.SetReal(3, 0.25);
         connector->SetAssociativity(record);
 
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
-        data.constraintType = 6;
-        data.geometries = {connectorHandle};
-        KyrAnnAssociativity stored;
-        stored.SetInt(1, 4);
-        stored.SetInt(2, 1);
-        stored.SetReal(1, 62135.0);
-        ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::PutAssoDataToCst(stored, constraint.get()));
-        ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
+        // A 2D length constraint on the connector.
+        auto made = KyrAdopt(new ConstraintDRW("Length.1", 6));
+        made->SetCstElement(1, connectorHandle.get());
+        ASSERT_NO_FATAL_FAILURE(Hold(KyrISpecObject_var(static_cast<KyrSpecObject*>(made.get()))));
 
         line = asDimension->GetDimensionLine();
         ASSERT_TRUE(line);
@@ -55,6 +49,16 @@ protected:
         KyrListValKyrBaseUnknown_var elements;
         for (int i = 0; i < count; ++i) elements.Append(drawing.MakeFeature("2DLine", nullptr, false).get());
         ASSERT_EQ(S_OK, model->SetLimitingElements(elements, 0));
+    }
+    // The holder, given the stored associativity data (code 1).
+    void Hold(const KyrISpecObject_var& holder) {
+        constraint = holder;
+        KyrAnnAssociativity stored;
+        stored.SetInt(1, 4);
+        stored.SetInt(2, 1);
+        stored.SetReal(1, 62135.0);
+        ASSERT_EQ(S_OK, KyrDrwDimExpertToolbox::PutAssoDataToCst(stored, constraint.get()));
+        ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
     }
     int StoredCode() const {
         KyrAnnAssociativity stored;
@@ -134,7 +138,8 @@ TEST_F(PartialDimInversion, CodesOtherThanTheEndsStayAndTheShiftTurnedIsTheOneTh
 }
 
 TEST_F(PartialDimInversion, WithoutAConstraintHandlerNothingIsInverted) {
-    TestGeometryConnection::Of(constraint.get()).handler = false;
+    // A holder that is no constraint: a geometry connection feature with the same stored data.
+    ASSERT_NO_FATAL_FAILURE(Hold(drawing.MakeFeature("AnnGeometryConnection", nullptr, false)));
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimServices::InvertPartialDim(asDimension));
     EXPECT_EQ(std::vector<CheckReport>({{"ON POINTER ", KYR_CHECK_NULL_HANDLER, kSource}}), Checks());
     EXPECT_EQ(1, StoredCode());

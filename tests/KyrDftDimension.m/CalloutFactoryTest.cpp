@@ -14,7 +14,6 @@
 #include "KyrMetaClass.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrEAnnCalloutFactory";
@@ -157,8 +156,7 @@ TEST_F(CalloutFactory, ALayoutViewGivesNoProxyWhenNoneIsMade) {
     KyrISpecObject_var view = drawing.MakeFeature("ViewTlv", nullptr, false);
     KyrIAnnGeometryConnectionProxyProvider_var provider(view.get());
     ASSERT_TRUE(provider);
-    TestGeometryConnection::Attach();
-    KyrISpecObject_var held = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var held = drawing.MakeFeature("AnnGeometryConnection", nullptr, false);
     KyrIAnnGeometryConnection_var out(held.get());
     ASSERT_TRUE(out);
     // No proxy is made yet: the toolbox's refusal is answered.

@@ -15,7 +15,8 @@
 #include "KyrLists.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
+#include "KyrICst.h"
 
 namespace {
 KyrAnnAssociativity Point(int code) {
@@ -27,8 +28,9 @@ KyrAnnAssociativity Point(int code) {
 class AssociativityToConstraint : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestGeometryConnection::Attach();
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // A 2D constraint of the view's sketch, read and written through the library's handler.
+        auto made = KyrAdopt(new ConstraintDRW("Constraint.1", 0));
+        constraint = KyrISpecObject_var(static_cast<KyrSpecObject*>(made.get()));
         handler = KyrIAnnDimConstraintGeomHandler_var(constraint.get());
         ASSERT_TRUE(handler);
     }
@@ -54,9 +56,7 @@ protected:
         return list;
     }
     std::string Attribute(const char* name) const {
-        const auto& attributes = TestGeometryConnection::Of(constraint.get()).attributes;
-        auto found = attributes.find(name);
-        return found == attributes.end() ? std::string() : found->second;
+        return KyrICst_var(constraint.get())->GetCstAttribute(KyrUnicodeString(name)).ConvertToChar();
     }
 
     TestDrawing drawing;

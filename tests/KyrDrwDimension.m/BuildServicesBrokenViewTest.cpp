@@ -3,7 +3,9 @@
 #include "BrokenViewFixture.h"
 #include "KyrDrwDimBuildServices.h"
 #include "KyrIProperty.h"
-#include "contracts/TestDimRepresentation.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrI2DWFGeometry.h"
+#include "contracts/TestRepresentationJournal.h"
 
 namespace {
 constexpr int kAdjustedFirst = 62130;
@@ -12,23 +14,23 @@ class BuildServicesBrokenView : public BrokenViewFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(BrokenViewFixture::SetUp());
-        TestDimRepresentation::Attach();
-        TestRepresentationData& r = TestDimRepresentation::Of(constraint.get());
-        r.measuresDistance = true;
-        r.measured[0] = KyrMathPoint2D(-5.0, 0.0);
-        r.measured[1] = KyrMathPoint2D(20.0, 0.0);
-        r.moveResultGiven = true;
-        r.resultPositioningMode = 1;
+        // The library's representation measures two points of the view; its move data are scripted.
+        TestRepresentationJournal::Attach(view);
+        TestRepresentationJournal::Of(constraint.get()).movedTo = TestMoveData{1, 0, 0.0};
         ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(3, 3)));
         // The line as drawn: its far end across the break [0, 10], moved back by 8.
         double d1[2] = {-5.0, 10.0}, d2[2] = {12.0, 10.0}, d3[2] = {3.5, 10.0};
         object->GetDimensionLine()->SetPoints(d1, d2, d3);
         BreakView(0.0, 10.0, 8.0);
-        SetParents({DrawItem(), DrawItem()});
+        SetParents({Point(-5.0), Point(20.0)});
     }
     void TearDown() override {
         KyrAnnConfiguration::Unforce(kAdjustedFirst);
         BrokenViewFixture::TearDown();
+    }
+    static KyrBaseUnknown_var Point(double x) {
+        auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, 0.0)));
+        return KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get()));
     }
 };
 

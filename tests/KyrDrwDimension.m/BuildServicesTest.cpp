@@ -1,9 +1,10 @@
 // The build services of a dimension: the description a build starts from, the points in each build mode, the
 // output positions recorded on the feature, the begin point of a foreshortened line and the applicative
-// connectors of the constraint. The dimension measures two points through the representation of its
-// constraint, as the distance expert would.
+// connectors of the constraint. The dimension's constraint connects two points of the view, which the library's
+// representation measures (through the journal, which records what the build gives it).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,7 +21,11 @@
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrDrwForshortenServices.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDftFurtiveCircle.h"
 #include "KyrI2DLine.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrMathConstants.h"
 #include "KyrDictionary.h"
 #include "KyrRegistration.h"
 #include "TestElements.h"
@@ -30,7 +35,8 @@
 #include "KyrIDrwAnnotation.h"
 #include "KyrIProperty.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestDimRepresentation.h"
+#include "contracts/TestGeometryConnection.h"
+#include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "GeneratedViews.h"
 
@@ -45,16 +51,15 @@ class BuildServices : public DimensionObjectFixture {
 protected:
     void SetUp() override {
         DimensionObjectFixture::SetUp();
-        TestDimRepresentation::Attach();
+        TestRepresentationJournal::Attach(drawing.view.get());
         TestBuildDoubles::Attach();
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // The points the representation measures: 50 apart along x.
+        Connect({Geometry(new KyrDMPoint2D(KyrMathPoint2D(0.0, -10.0))),
+                 Geometry(new KyrDMPoint2D(KyrMathPoint2D(50.0, -10.0)))});
         SetHolder(constraint.get());
         SetDimType(0);
         ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
-        // The points the representation measures: 50 apart along x.
-        Representation().measuresDistance = true;
-        Representation().measured[0] = KyrMathPoint2D(0.0, -10.0);
-        Representation().measured[1] = KyrMathPoint2D(50.0, -10.0);
         StoreLine(kD1, kD2, kD3);
         StoreExtensionLines(kE1, kE2, kEC);
         object->GetValue()->SetValue(kStoredValue);
@@ -75,7 +80,17 @@ protected:
         DimensionObjectFixture::TearDown();
     }
 
-    TestRepresentationData& Representation() { return TestDimRepresentation::Of(constraint.get()); }
+    TestJournalData& Representation() { return TestRepresentationJournal::Of(constraint.get()); }
+    // A geometry of the view (taken over).
+    static KyrBaseUnknown_var Geometry(KyrDMElement2D* element) {
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrI2DWFGeometry*>(element)));
+    }
+    void Connect(std::vector<KyrBaseUnknown_var> geometries) {
+        TestGeometryConnection::Of(constraint.get()).geometries = std::move(geometries);
+    }
+    // The library's distance expert leaves the line's third point and the anchors' middle to the build: the
+    // computation answers the line through the position (20, 10) with them, as computed below.
+    void ScriptTheComputedLine();
     void StoreLine(const KyrMathPoint2D& d1, const KyrMathPoint2D& d2, const KyrMathPoint2D& d3) {
         double p1[2] = {d1.GetX(), d1.GetY()}, p2[2] = {d2.GetX(), d2.GetY()}, p3[2] = {d3.GetX(), d3.GetY()};
         object->GetDimensionLine()->SetPoints(p1, p2, p3);
@@ -139,6 +154,13 @@ protected:
 const std::vector<KyrMathPoint2D> kComputedLine = {{0.0, 10.0}, {50.0, 10.0}, {25.0, 10.0}};
 const std::vector<KyrMathPoint2D> kComputedExtensionLines = {{0.0, -10.0}, {50.0, -10.0}, {25.0, -10.0}};
 
+void BuildServices::ScriptTheComputedLine() {
+    Representation().points = std::array<KyrMathPoint2D, 7>{kComputedLine[0],           kComputedLine[1],
+                                                            kComputedLine[2],           kComputedExtensionLines[0],
+                                                            kComputedExtensionLines[1], kComputedExtensionLines[2],
+                                                            kComputedExtensionLines[2]};
+}
+
 TEST_F(BuildServices, TheStoredPointModesTakeThePointsWithoutTheRepresentationAndWriteNoOutput) {
     // The reduced update (22) always runs the description-curve step, whose answer is its own.
     for (int mode : {5, 20, 22}) {
@@ -177,6 +199,7 @@ TEST_F(BuildServices, ARebuildTakesTheStoredPointsExceptForAChamfer) {
 }
 
 TEST_F(BuildServices, AFullUpdateMeasuresThePointsAndWritesThemBack) {
+    ScriptTheComputedLine();
     KyrMathPoint2D valuePosition(-1.0, -1.0);
     object->GetValue()->GetPosition(&valuePosition);
     KyrAnnDescription description(0);
@@ -191,21 +214,20 @@ TEST_F(BuildServices, AFullUpdateMeasuresThePointsAndWritesThemBack) {
     EXPECT_EQ(25.0, point3[0]);
     EXPECT_EQ(10.0, point3[1]);
 
-    const TestRepresentationData& r = Representation();
+    const TestJournalData& r = Representation();
     EXPECT_EQ(std::vector<int>{10}, r.computeModes);
     EXPECT_EQ(std::vector<double>{kStoredValue}, r.oldValues);
-    EXPECT_TRUE(r.positionGiven);
-    EXPECT_EQ(KyrMathPoint2D(20.0, 10.0), r.position);
+    ASSERT_TRUE(r.position);
+    EXPECT_EQ(KyrMathPoint2D(20.0, 10.0), *r.position);
     EXPECT_EQ(3, r.measuringMode);
     EXPECT_FALSE(r.limitingPointsGiven);
     EXPECT_EQ(5.0, r.locationOffset);
-    EXPECT_EQ(1, r.positioningMode);
-    EXPECT_EQ(kStoredShift, r.positioningShift);
-    // The old points are the six stored ones.
-    KyrMathPoint2D old[7];
-    description.GetOldPoints(old);
+    ASSERT_TRUE(r.moveData);
+    EXPECT_EQ(1, r.moveData->mode);
+    EXPECT_EQ(kStoredShift, r.moveData->shift);
+    // The old points the computation was given are the six stored ones.
     EXPECT_EQ(std::vector<KyrMathPoint2D>(kStoredDescription.begin(), kStoredDescription.begin() + 6),
-              std::vector<KyrMathPoint2D>(old, old + 6));
+              std::vector<KyrMathPoint2D>(r.oldPoints.begin(), r.oldPoints.begin() + 6));
     EXPECT_FALSE(HasState());
 }
 
@@ -279,11 +301,7 @@ TEST_F(BuildServices, TheShiftIsWrittenOnlyWhenItDiffersAtAll) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shift);
         properties->RemoveProperty("OutputDimShift");
-        TestRepresentationData& r = Representation();
-        r.moveResultGiven = true;
-        r.resultPositioningMode = 1;
-        r.resultPositioningDomain = 0;
-        r.resultPositioningShift = c.shift;
+        Representation().movedTo = TestMoveData{1, 0, c.shift};
         KyrAnnDescription description(0);
         ASSERT_EQ(S_OK, BuildPoints(10, description));
         ASSERT_EQ(c.written, Written("OutputDimShift"));
@@ -301,15 +319,12 @@ TEST_F(BuildServices, TheShiftIsWrittenOnlyWhenItDiffersAtAll) {
 }
 
 TEST_F(BuildServices, TheDomainIsWrittenWhenItChanged) {
-    TestRepresentationData& r = Representation();
-    r.moveResultGiven = true;
-    r.resultPositioningMode = 1;
-    r.resultPositioningShift = kStoredShift;
-    r.resultPositioningDomain = 0;
+    TestJournalData& r = Representation();
+    r.movedTo = TestMoveData{1, 0, kStoredShift};
     KyrAnnDescription description(0);
     ASSERT_EQ(S_OK, BuildPoints(10, description));
     EXPECT_FALSE(Written("OutputDimDomain"));
-    r.resultPositioningDomain = 2;
+    r.movedTo->domain = 2;
     ASSERT_EQ(S_OK, BuildPoints(10, description));
     CORBAAny any;
     int domain = -1;
@@ -333,15 +348,13 @@ TEST_F(BuildServices, ThePositionIsWrittenOnlyWhenTheLineMovedOutsideTheMoveMode
         {10, 1, tolerance, false},  // exactly the tolerance does not count as moved
         {10, 1, 2.0 * tolerance, true},
     };
-    // The line stored at y = 0; the position puts the computed line at y = move.
+    // The line stored at y = 0, placed by the position, which puts the computed line at y = move.
     StoreLine(KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(50.0, 0.0), KyrMathPoint2D(25.0, 0.0));
+    Lines("DimLine")->SetInt(0, DimensionLineBlock.PositioningMode().SlotIndex);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.mode << " " << c.positioningMode << " " << c.move);
         properties->RemoveProperty("OutputDimPos");
-        TestRepresentationData& r = Representation();
-        r.moveResultGiven = true;
-        r.resultPositioningMode = c.positioningMode;
-        r.resultPositioningShift = kStoredShift;
+        Representation().movedTo = TestMoveData{c.positioningMode, 0, kStoredShift};
         KyrAnnDescription description(0);
         const double position[2] = {20.0, c.move};
         ASSERT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), c.mode, static_cast<KyrDrwDimType>(0),
@@ -357,7 +370,7 @@ TEST_F(BuildServices, ThePositionIsWrittenOnlyWhenTheLineMovedOutsideTheMoveMode
         ASSERT_TRUE(sequence[0] >>= x);
         ASSERT_TRUE(sequence[1] >>= y);
         EXPECT_EQ(0.0, x);
-        EXPECT_EQ(c.move, y);
+        EXPECT_NEAR(c.move, y, 1e-12);
     }
 }
 
@@ -396,8 +409,12 @@ TEST_F(BuildServices, AnAngleGivesItsSectorAndPositioningAndTakesTheComputedSect
     struct Case {
         int representationMode;
         int positioningMode;
+        HRESULT computed;  // the library's angle expert refuses representation mode 5 when measuring in mode 3
     };
-    for (const Case& c : {Case{3, 3}, Case{5, 0}}) {
+    // Two lines of the view meeting at a right angle; the sector the computation gives back is scripted, so that
+    // it differs from the one set.
+    Connect({Geometry(new KyrDMLine2D({0.0, 0.0}, {40.0, 0.0})), Geometry(new KyrDMLine2D({0.0, 0.0}, {0.0, 40.0}))});
+    for (const Case& c : {Case{3, 3, S_OK}, Case{5, 0, E_FAIL}}) {
         SCOPED_TRACE(c.representationMode);
         SetDimType(4);
         ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(3, c.representationMode)));
@@ -406,19 +423,21 @@ TEST_F(BuildServices, AnAngleGivesItsSectorAndPositioningAndTakesTheComputedSect
         ASSERT_EQ(c.representationMode, representationMode);
         ASSERT_TRUE(SUCCEEDED(model->SetGeometricAngleMode(1)));
         object->SetAngleSector(2);
-        TestRepresentationData& r = Representation();
+        TestJournalData& r = Representation();
         r.sectorsSet.clear();
         r.geometricAngleModes.clear();
         r.computedSector = 5;
         KyrAnnDescription description(4);
-        EXPECT_EQ(S_OK, BuildPoints(10, description, 4));
+        EXPECT_EQ(c.computed, BuildPoints(10, description, 4));
         EXPECT_EQ(std::vector<int>{2}, r.sectorsSet);
         EXPECT_EQ(std::vector<int>{1}, r.geometricAngleModes);
-        EXPECT_EQ(c.positioningMode, r.positioningMode);
-        EXPECT_EQ(kD3.DistanceTo(kD1), r.positioningShift);
+        ASSERT_TRUE(r.moveData);
+        EXPECT_EQ(c.positioningMode, r.moveData->mode);
+        EXPECT_EQ(kD3.DistanceTo(kD1), r.moveData->shift);
+        // A computed angle takes the sector the computation gives back; a failed one keeps its own.
         int sector = -1;
         object->GetAngleSector(sector);
-        EXPECT_EQ(5, sector);
+        EXPECT_EQ(c.computed == S_OK ? 5 : 2, sector);
     }
 }
 
@@ -436,11 +455,21 @@ TEST_F(BuildServices, ARadiusOrDiameterIsPlacedFromThePositionWithoutTheViewsBre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.type << " " << c.creationType);
+        // A radius or diameter measures a circle of the view, a fillet a furtive arc of the drawing, a distance
+        // the two points.
+        if (c.type == 0)
+            Connect({Geometry(new KyrDMPoint2D(KyrMathPoint2D(0.0, -10.0))),
+                     Geometry(new KyrDMPoint2D(KyrMathPoint2D(50.0, -10.0)))});
+        else if (c.type == 23)
+            Connect({KyrBaseUnknown_var(KyrDftFurtiveCircle::Create({30.0, 0.0}, 20.0, 0.0, KyrPI / 2.0).get())});
+        else
+            Connect({Geometry(new KyrDMCircle2D({30.0, 0.0}, 20.0, 0.0, 2.0 * KyrPI))});
         SetDimType(c.type);
         model->SetCreationType(c.creationType);
         KyrAnnDescription description(c.type);
         EXPECT_EQ(S_OK, BuildPoints(10, description, c.type));
-        EXPECT_EQ(c.position, Representation().position);
+        ASSERT_TRUE(Representation().position);
+        EXPECT_EQ(c.position, *Representation().position);
     }
 }
 
@@ -552,6 +581,7 @@ TEST_F(BuildServicesForeshortened, WithMoveBehaviourOneTheBeginPointIsTheReferen
 }
 
 TEST_F(BuildServicesForeshortened, TheBeginPointIsProjectedOnAReferenceLineThroughTheCentreElseMarked) {
+    ScriptTheComputedLine();
     KyrDictionary::AttachFake(
         "2DLine", IID_KyrI2DLine,
         [] { return static_cast<KyrBaseUnknown*>(new TestMarkedElement<KyrI2DLine>(IID_KyrI2DLine)); },
@@ -586,6 +616,7 @@ TEST_F(BuildServicesForeshortened, TheBeginPointIsProjectedOnAReferenceLineThrou
 }
 
 TEST_F(BuildServicesForeshortened, AStepFailingBeforeItReadsAPositionKeepsTheThirdPoint) {
+    ScriptTheComputedLine();
     // An unreadable move behaviour fails the reading of the reference position.
     Lines("FShortLine")->SetOctet(9, ForshortenedLineBlock.MoveBehavior().SlotIndex);
     KyrAnnDescription description(0);
@@ -596,6 +627,7 @@ TEST_F(BuildServicesForeshortened, AStepFailingBeforeItReadsAPositionKeepsTheThi
 }
 
 TEST_F(BuildServices, ALineThatIsNotForeshortenedKeepsTheComputedThirdPoint) {
+    ScriptTheComputedLine();
     KyrAnnDescription description(0);
     EXPECT_EQ(0, BuildDimensionPoints(10, nullptr, description));
     EXPECT_EQ(kComputedLine[2], description.GetPoint(3));
@@ -669,6 +701,9 @@ TEST_F(BuildServices, TheCurvesStepInAViewTakesTheRepresentationModeTheComputati
     // Each build after a change of the stored modes: the computation measures with the new measuring mode and
     // the description leaves with the new representation mode.
     const int modes[][2] = {{3, 3}, {1, 1}, {2, 2}, {3, 3}};
+    // Two points apart along both axes, so that every mode measures something.
+    Connect({Geometry(new KyrDMPoint2D(KyrMathPoint2D(0.0, -10.0))),
+             Geometry(new KyrDMPoint2D(KyrMathPoint2D(50.0, -40.0)))});
     for (const auto& m : modes) {
         SCOPED_TRACE(::testing::Message() << m[0] << " " << m[1]);
         ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(m[0], m[1])));

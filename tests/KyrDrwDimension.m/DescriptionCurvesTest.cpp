@@ -24,7 +24,7 @@
 #include "KyrIDrwDimDimensionMdl.h"
 #include "LgcDimensionFactory.h"
 #include "LiveLegacyDimensions.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
 #include "TestLimitingElements.h"
 
 namespace {
@@ -42,14 +42,17 @@ protected:
         ASSERT_NE(nullptr, factory);
         item = KyrAdopt(new KyrDrawItemStandIn("KyrDrwItemCircle"));
         item->curve = factory->CreatePCircle(10.0, KyrSurParam(0.0, 0.0), 0.0, Pi / 2.0, factory->GetViewPlane());
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestGeometryConnection::Of(constraint.get()).geometries = {KyrBaseUnknown_var(item.get())};
+        // A 2D length constraint on the arc's item.
+        cst = KyrAdopt(new ConstraintDRW("Length.1", 6));
+        cst->SetCstElement(1, item.get());
+        constraint = KyrBaseUnknown_var(static_cast<KyrSpecObject*>(cst.get()));
         SetHolder(constraint.get());
         objects = factory->GetObjectCount();
     }
     void TearDown() override {
         item = nullptr;
         constraint = nullptr;
+        cst = nullptr;
         DrwDimensionModelTest::TearDown();
     }
     void SetRepresentation(int representation, int measuring = 3) {
@@ -114,6 +117,7 @@ protected:
     KyrGeoFactory* factory = nullptr;
     KyrSmartPtr<KyrDrawItemStandIn> item;
     KyrBaseUnknown_var constraint;
+    KyrSmartPtr<ConstraintDRW> cst;
     int objects = 0;
 };
 
@@ -254,7 +258,7 @@ TEST_F(DescriptionCurves, AReducedUpdateCopiesTheLegacyCurve) {
 // A dimension measuring nothing keeps its legacy curve, marked, and answers the copy's result.
 TEST_F(DescriptionCurves, NoMeasuredElementKeepsTheLegacyCurve) {
     SetRepresentation(6);
-    TestGeometryConnection::Of(constraint.get()).geometries.clear();
+    cst->SetCstElement(1, nullptr);
     const double info[3] = {0.0, 0.0, 0.0};
     ASSERT_NO_FATAL_FAILURE(GiveLegacyCurve({5.0, 6.0}, info));
     KyrAnnDescription description = Description({15.0, 0.0}, {10.0, 0.0});

@@ -29,7 +29,6 @@
 #include "LgcDimensionFactory.h"
 #include "LiveLegacyDimensions.h"
 #include "TestElements.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestDimensionObjects.h"
 
@@ -38,15 +37,12 @@ constexpr double kTolerance = 1.0e-9;
 
 class DimensionBuildEndToEnd : public DistanceDimensionFixture {
 protected:
-    // The representation double in place of the library's for the current constraint, measuring its two points
-    // and leaving the description's extension-line visibility codes as the build gave them (the library's
-    // expert computes its own): for the refresh of a point move, which compares them with the stored ones.
+    // The library's representation of the current constraint through the journal, leaving the description's
+    // extension-line visibility codes as the build gave them (the library's expert computes its own): for the
+    // refresh of a point move, which compares them with the stored ones.
     void ScriptedDistance() {
-        TestDimRepresentation::Attach();
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-        representation.measuresDistance = true;
-        representation.measured[0] = KyrMathPoint2D(0.0, -10.0);
-        representation.measured[1] = KyrMathPoint2D(50.0, -10.0);
+        TestRepresentationJournal::Attach(drawing.view.get());
+        TestRepresentationJournal::Of(constraint.get()).keepsVisibility = true;
     }
     KyrILgcDimension_var Linked() const {
         KyrILinkableObject_var linked;

@@ -43,7 +43,6 @@
 #include "KyrAnnElementInContext.h"
 #include "contracts/TestDimensionFixture.h"
 #include "PLMVirtualObjectDescriptor.h"
-#include "contracts/TestGeometryConnection.h"
 #include "contracts/TestGeometryConnectionServices.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 
@@ -65,8 +64,8 @@ protected:
     // Availability -1: a geometry connection whose constraint expects no parents.
     void MakeUnavailable() {
         SetDimType(24);
-        connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestGeometryConnection::Of(connection.get()).constraintType = 0;
+        // A geometry connection of no component, which no constraint type counts for.
+        connection = drawing.MakeFeature("AnnGeometryConnection", nullptr, false);
         SetHolder(connection.get());
     }
     KyrILinkableObject_var LinkLegacyElement() {

@@ -14,7 +14,7 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrMathConstants.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
 
 namespace {
 // The activity of a dimension: deactivated when asked, the questions counted.
@@ -45,13 +45,17 @@ protected:
         Dimension("DimInst")->SetInt(type, DimensionInstanceBlock.CreationType().SlotIndex);
     }
     int StoredDimType() const { return Dimension("DimInst")->GetInt(DimensionInstanceBlock.DimType().SlotIndex); }
-    // A geometry connection made the dimension's holder; its data as the test sets them.
-    TestConnectionData& Connect(int constraintType) {
-        connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& data = TestGeometryConnection::Of(connection.get());
-        data.constraintType = constraintType;
+    // A geometry connection without components made the dimension's holder.
+    void Connect() {
+        connection = drawing.MakeFeature("AnnGeometryConnection", nullptr, false);
         SetHolder(connection.get());
-        return data;
+    }
+    // A 2D constraint of the type, of a radius or a diameter, made the dimension's holder.
+    void Constrain(int constraintType, bool radius) {
+        auto made = KyrAdopt(new ConstraintDRW("Constraint.1", constraintType));
+        made->SetRadius(radius);
+        connection = KyrISpecObject_var(static_cast<KyrSpecObject*>(made.get()));
+        SetHolder(connection.get());
     }
     bool ImpossibleUpdate() const {
         return KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.feature.get(), nullptr) != 0;
@@ -118,7 +122,7 @@ TEST_F(DimensionModelBuild, AnUnbuildableDimensionIsMarkedAndAnswersItsReason) {
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         SetCreationType(1);
-        if (c.connected) Connect(0);
+        if (c.connected) Connect();
         const size_t before = Modifications();
         EXPECT_EQ(c.answer, model->Build(c.mode)) << c.connected << " " << c.mode;
         EXPECT_TRUE(ImpossibleUpdate()) << c.connected << " " << c.mode;
@@ -143,7 +147,7 @@ TEST_F(DimensionModelBuild, ARadiusConstraintSwitchesTheDiameterAndRadiusTypesOf
     for (const Case& c : cases) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         SetCreationType(c.creationType);
-        Connect(c.constraintType).radius = c.radius;
+        Constrain(c.constraintType, c.radius != 0);
         SetDimType(c.type);
         model->Build(10);
         EXPECT_EQ(c.expected, StoredDimType()) << c.creationType << " " << c.constraintType << " "

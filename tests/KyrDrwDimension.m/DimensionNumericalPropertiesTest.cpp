@@ -303,10 +303,9 @@ protected:
             "TestPlaneView", IID_KyrIAnnotationSupportPlanePropagation,
             [] { return static_cast<KyrBaseUnknown*>(new PlaneView); },
             &KyrCastTo<KyrIAnnotationSupportPlanePropagation, PlaneView>);
-        TestGeometryConnection::Attach();
         view = drawing.MakeFeature("TestPlaneView", "View.1", false);
         positioned = drawing.MakeFeature("TestPositioned", "Positioned.1", false);
-        connection = drawing.MakeFeature("TestGeometryConnection", "Connection.1", false);
+        connection = drawing.MakeFeature("AnnGeometryConnection", "Connection.1", false);
         ASSERT_TRUE(view && positioned && connection);
     }
     void TearDown() override { record = nullptr; }

@@ -30,7 +30,7 @@
 #include "KyrSpecObject.h"
 #include "TestElements.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
 #include "contracts/TestModelEvents.h"
 #include "contracts/TestViewLegacyServices.h"
 
@@ -101,7 +101,9 @@ class DimensionSubscription : public TestDimensionFixture {
 protected:
     void SetUp() override {
         TestDimensionFixture::SetUp();
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // A 2D constraint whose elements are the connectors added.
+        cst = KyrAdopt(new ConstraintDRW("Constraint.1", 2));
+        constraint = KyrISpecObject_var(static_cast<KyrSpecObject*>(cst.get()));
         SetHolder(constraint.get());
         model->SetCreationType(1);
         subscriber = KyrIDrwSubscriber_var(dimension.feature.get());
@@ -111,12 +113,14 @@ protected:
     void TearDown() override {
         subscriber = nullptr;
         constraint = nullptr;
+        cst = nullptr;
         TestDimensionFixture::TearDown();
     }
 
     KyrSmartPtr<SubscribingConnector> AddConnector(const std::string& name) {
         auto connector = KyrAdopt(new SubscribingConnector(name));
-        TestGeometryConnection::Of(constraint.get()).geometries.emplace_back(static_cast<KyrIDrwConnector*>(connector.get()));
+        EXPECT_LT(elements, 3) << "a constraint holds three elements";
+        cst->SetCstElement(++elements, static_cast<KyrIDrwConnector*>(connector.get()));
         return connector;
     }
     // A parameter of the dimension by that name, changed.
@@ -140,6 +144,8 @@ protected:
     }
 
     KyrISpecObject_var constraint;
+    KyrSmartPtr<ConstraintDRW> cst;
+    int elements = 0;  // the constraint's elements set
     KyrIDrwSubscriber_var subscriber;
 };
 

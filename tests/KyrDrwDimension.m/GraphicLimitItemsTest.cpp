@@ -20,7 +20,7 @@
 #include "TestDrawing.h"
 #include "KyrvaModel.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
 #include "GeneratedViews.h"
 
 namespace {
@@ -29,11 +29,12 @@ constexpr int kOldest = 0, kNewest = 99999;
 class GraphicLimitItems : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestGeometryConnection::Attach();
         factory = drawing.GeometryFactory();
         hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
         GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // A 2D distance constraint, read through the library's handler.
+        cst = KyrAdopt(new ConstraintDRW("Distance.1", 2));
+        constraint = KyrISpecObject_var(static_cast<KyrSpecObject*>(cst.get()));
         handler = KyrIAnnDimConstraintGeomHandler_var(constraint.get());
         ASSERT_TRUE(handler && factory);
         KyrvaModel::SetCurrent(drawing.LegacyModel());
@@ -41,6 +42,7 @@ protected:
     void TearDown() override {
         handler = nullptr;
         constraint = nullptr;
+        cst = nullptr;
         hlr = nullptr;
         VelmoraTest::TearDown();
     }
@@ -75,7 +77,8 @@ protected:
         return item;
     }
     void SetParents(const std::vector<KyrBaseUnknown_var>& parents) {
-        TestGeometryConnection::Of(constraint.get()).geometries = parents;
+        for (int i = 1; i <= 3; ++i)
+            cst->SetCstElement(i, i <= static_cast<int>(parents.size()) ? parents[i - 1].get() : nullptr);
     }
     // A distance from (0, 0) and (20, 0) up to (0, 10) and (20, 10).
     static KyrAnnDescription Distance(int version, int order = 1) {
@@ -100,6 +103,7 @@ protected:
     KyrGeoFactory* factory = nullptr;
     KyrSmartPtr<KyrDrwHlrViewStandIn> hlr;
     KyrISpecObject_var constraint;
+    KyrSmartPtr<ConstraintDRW> cst;
     KyrIAnnDimConstraintGeomHandler_var handler;
     int ended = 0;
 };

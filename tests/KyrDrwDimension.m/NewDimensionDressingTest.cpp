@@ -23,7 +23,6 @@
 #include "KyrSpecObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 class UpdateListener : public KyrIDrwUpdateListener {};
@@ -226,10 +225,9 @@ TEST_F(NewDimensionDressing, ASecondDressingAnswersUnexpectedAndCreatesNothing) 
 }
 
 TEST_F(NewDimensionDressing, TheGeometryConnectionRoadLinksTheConnection) {
-    TestGeometryConnection::Attach();
     // The dimension listens to the drafting updates of its connection.
     ccp::Attach<KyrIDrwUpdateListener, UpdateListener>("DrwDimension");
-    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var connection = drawing.MakeFeature("AnnGeometryConnection", nullptr, false);
     KyrISpecObject_var feature = Bare();
     EXPECT_EQ(S_OK, Dress(feature.get(), connection.get(), 0, 0, 3));
     KyrISpecObject* link = nullptr;

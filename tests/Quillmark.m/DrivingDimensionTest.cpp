@@ -43,7 +43,6 @@
 #include "KyrvaModel.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 
 namespace {
@@ -135,7 +134,6 @@ protected:
     void SetUp() override {
         // The library's own driving services and handler; the dimension's constraint answers a scripted handler.
         TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
         KyrDrwDimensionObserverStandIn::Attach();
         ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
                             "TestDrivenConstraint", IID_KyrIAnnDimConstraintGeomHandler,

@@ -15,7 +15,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 // Kinds of dimension: distances and angles are clipped as asked, radii (5 to 8) always in mode 2.
@@ -64,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool singleSided = type >= 5 && type <= 8;
 
         TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         dimension.dimensionEarly->SelectBlock("DimInst");

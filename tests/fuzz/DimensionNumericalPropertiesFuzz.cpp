@@ -21,7 +21,6 @@
 #include "TestStandard.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 constexpr int kChamfer = 14;
@@ -100,7 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         angle.CreateDescriptionInModel();
         marker.CreateDescriptionInModel();
         TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
         TestDrawing drawing("Fuzz");
         TestStandard standard("ISO");
         standard.ApplyTo(drawing);

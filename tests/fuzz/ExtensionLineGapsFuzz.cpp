@@ -14,7 +14,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 // The geometries: P1, D1, P2, D2, C and the dimension type.
@@ -71,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool haveFunnel = flags & 16;
 
         TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         KyrIEarlySpec* lines = dimension.linesEarly.get();
