@@ -171,24 +171,34 @@ std::string Text(const Kyr2DGeometricTextGP& text, const KyrGraphicAttributeSet&
 
 namespace SvgPicture {
 void Write(const Kyr2DCustomRep* rep, std::ostream& out) {
+    Write(std::vector<const Kyr2DCustomRep*>{rep}, out);
+}
+
+int Write(const std::vector<const Kyr2DCustomRep*>& reps, std::ostream& out) {
     Extent extent;
     std::string body;
-    for (int position = 1; rep && position <= rep->GetGPCount(); ++position) {
-        const KyrGraphicPrimitive* primitive = rep->GetGP(position);
-        KyrGraphicAttributeSet set;
-        rep->GetAttribut(position, set);
-        if (!primitive || set.IsDoNotDraw()) continue;
-        std::string element;
-        if (auto* line = dynamic_cast<const Kyr2DLineGP*>(primitive)) {
-            element = Line(*line, set, extent);
-        } else if (auto* arc = dynamic_cast<const Kyr2DArcEllipseGP*>(primitive)) {
-            element = Arc(*arc, set, extent);
-        } else if (auto* polygon = dynamic_cast<const Kyr2DPolygonGP*>(primitive)) {
-            element = Polygon(*polygon, set, extent);
-        } else if (auto* text = dynamic_cast<const Kyr2DGeometricTextGP*>(primitive)) {
-            element = Text(*text, set, extent);
+    int written = 0;
+    for (const Kyr2DCustomRep* rep : reps) {
+        for (int position = 1; rep && position <= rep->GetGPCount(); ++position) {
+            const KyrGraphicPrimitive* primitive = rep->GetGP(position);
+            KyrGraphicAttributeSet set;
+            rep->GetAttribut(position, set);
+            if (!primitive || set.IsDoNotDraw()) continue;
+            std::string element;
+            if (auto* line = dynamic_cast<const Kyr2DLineGP*>(primitive)) {
+                element = Line(*line, set, extent);
+            } else if (auto* arc = dynamic_cast<const Kyr2DArcEllipseGP*>(primitive)) {
+                element = Arc(*arc, set, extent);
+            } else if (auto* polygon = dynamic_cast<const Kyr2DPolygonGP*>(primitive)) {
+                element = Polygon(*polygon, set, extent);
+            } else if (auto* text = dynamic_cast<const Kyr2DGeometricTextGP*>(primitive)) {
+                element = Text(*text, set, extent);
+            }
+            if (!element.empty()) {
+                body += "  " + element + "\n";
+                ++written;
+            }
         }
-        if (!element.empty()) body += "  " + element + "\n";
     }
     if (extent.Empty()) extent.Add(0, 0);
     const double x = extent.minX - kMargin, y = -extent.maxY - kMargin;
@@ -198,5 +208,6 @@ void Write(const Kyr2DCustomRep* rep, std::ostream& out) {
         << Number(width) << " " << Number(height) << "\" width=\"" << Number(width) << "mm\" height=\""
         << Number(height) << "mm\">\n"
         << body << "</svg>\n";
+    return written;
 }
 }  // namespace SvgPicture
