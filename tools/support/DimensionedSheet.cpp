@@ -100,7 +100,6 @@ int Sheet::MakePlate() {
 
 int Sheet::DimensionPlate() {
     const Plate& p = _plate;
-    const auto middle = [](const KyrMathPoint2D& a, const KyrMathPoint2D& b) { return a + (b - a) * 0.5; };
     // The overall length and height, outside the outline: the extreme corners measured along x and along y.
     Create("overall length", 0, {{_origin, p.baseStart}, {_slotCorner, p.slotEnd}}, {60.0, -15.0}, 1);
     Create("overall height", 0, {{_origin, p.baseStart}, {_chamferCorner, p.chamferStart}}, {-15.0, 40.0}, 2);
@@ -113,9 +112,6 @@ int Sheet::DimensionPlate() {
     Create("corner radius", 5,
            {{_roundArc, p.roundCentre + KyrMathVector2D(p.roundRadius * diagonal, p.roundRadius * diagonal)}},
            p.roundCentre + KyrMathVector2D(20.0, 20.0));
-    // The angle between the base and the slot edge, on the outside of the corner.
-    Create("slot angle", 4, {{_baseLine, middle(p.baseStart, p.baseEnd)}, {_slotLine, middle(p.baseEnd, p.slotEnd)}},
-           p.baseEnd + KyrMathVector2D(25.0, 5.0));
     int refused = 0;
     for (const Dimension& dimension : _dimensions)
         if (!dimension.made) ++refused;

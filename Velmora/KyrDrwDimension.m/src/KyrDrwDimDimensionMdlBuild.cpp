@@ -105,7 +105,26 @@ void ApplyValueOffsets(KyrBaseUnknown* feature, const KyrILgcDimension_var& elem
                        int useOffsets, double dx, double dy) {
     if (dx == 0.0 && dy == 0.0) return;
     double x = dx, y = dy;
-    if (useOffsets == 0 && value) value->GetDecVal(x, y);
+    if (useOffsets == 0 && value) {
+        value->GetDecVal(x, y);
+    } else if (element) {
+        // The points step gives the value's position in the view: the element keeps it as offsets along and
+        // across its value direction from the value frame's reference point (scaled as the element reads them).
+        // (Along an arc the first offset is an arc length: left as the step gave it.)
+        const LgcDimValueInfo info = element->GetValueInfo();
+        KyrMathPoint2D first, second, centre;
+        int flagA = 0, lineA = 0, flagB = 0, lineB = 0, arc = 0;
+        element->GetDimensionLine(first, flagA, lineA, second, flagB, lineB, arc, centre);
+        if (arc == 0 && info.AlongDirection.Norm() > 0.0) {
+            double scale = 0.0, angle = 0.0;
+            element->GetVisuScaleAndAngle(scale, angle);
+            const double f1 = (scale < 1e-12 || info.AlongScaled == 0) ? 1.0 : scale;
+            const double f2 = (scale < 1e-12 || info.AcrossScaled == 0) ? 1.0 : scale;
+            const KyrMathVector2D offset = KyrMathPoint2D(dx, dy) - info.Origin;
+            x = offset.Dot(info.AlongDirection) * f1;
+            y = offset.Dot(info.AcrossDirection) * f2;
+        }
+    }
     int version = 0;
     KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
     LgcTextGpVersionner scope(version);
