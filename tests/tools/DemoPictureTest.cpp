@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "DimensionedSheet.h"
 #include "DrawnDimension.h"
 #include "Kyr2DRep.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -209,10 +210,60 @@ TEST_F(DemoPictureTest, HelpPrintsTheOptionsAndLoadsNothing) {
         SCOPED_TRACE(option);
         std::string out;
         EXPECT_EQ(0, RunDemo(option, out)) << out;
-        for (const char* expected : {"usage: velmora-demo", "--svg FILE", "--help", "library"})
+        for (const char* expected : {"usage: velmora-demo", "--svg FILE", "--sheet FILE", "--help", "library"})
             EXPECT_NE(std::string::npos, out.find(expected)) << expected << "\n" << out;
         // Taken as an option, not as a library to load.
         EXPECT_EQ(std::string::npos, out.find("cannot load")) << out;
         EXPECT_EQ(std::string::npos, out.find("Loaded")) << out;
     }
+}
+
+// "--sheet FILE" writes the dimensioned sheet: the plate's outline first, as the same code draws it, then what each
+// dimension made draws (its value text among it); each dimension is told made or refused, a refusal with its
+// reports, and a refusal makes the exit status 1.
+TEST_F(DemoPictureTest, TheSheetHoldsTheOutlineAndTellsEachDimensionMadeOrRefused) {
+    std::vector<std::string> outline;
+    std::vector<std::string> names;
+    {
+        TestDrawing drawing("Sheet");
+        DimensionedSheet::Sheet sheet(drawing);
+        sheet.MakePlate();
+        for (const DimensionedSheet::Dimension& dimension : sheet.dimensions()) names.push_back(dimension.what);
+        Kyr2DCustomRep* rep = sheet.DrawOutline();
+        for (int position = 1; position <= rep->GetGPCount(); ++position)
+            outline.push_back(ElementOf(rep->GetGP(position)));
+        rep->Destroy();
+    }
+    ASSERT_EQ(8u, outline.size());
+
+    const std::string file = ::testing::TempDir() + "velmora-sheet-" + std::to_string(::getpid()) + ".svg";
+    std::string out;
+    const int status = RunDemo("--sheet " + file, out);
+    auto svg = MiniXml::Parse(Read(file));
+    std::remove(file.c_str());
+    ASSERT_TRUE(svg) << out;
+    ASSERT_LE(outline.size(), svg->children.size());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        EXPECT_EQ(outline[i], svg->children[i]->name) << i;
+        EXPECT_EQ("none", svg->children[i]->Attribute("fill")) << i;
+    }
+    int made = 0, refused = 0;
+    for (const std::string& name : names) {
+        const bool isMade = out.find("  " + name + ": made\n") != std::string::npos;
+        const size_t refusal = out.find("  " + name + ": refused\n");
+        EXPECT_NE(isMade, refusal != std::string::npos) << name << "\n" << out;
+        if (isMade) ++made;
+        if (refusal != std::string::npos) {
+            ++refused;
+            // Its reports follow, indented under it.
+            EXPECT_EQ(refusal + name.size() + 12, out.find("    ", refusal)) << name << "\n" << out;
+        }
+    }
+    int texts = 0;
+    for (const auto& child : svg->children) texts += child->name == "text";
+    EXPECT_EQ(made, texts);
+    EXPECT_NE(std::string::npos, out.find(std::to_string(names.size()) + " dimensions, " + std::to_string(refused) +
+                                          " refused"))
+        << out;
+    EXPECT_EQ(refused ? 1 : 0, status) << out;
 }
