@@ -13,6 +13,9 @@
 
 #include "DimensionedSheet.h"
 #include "Kyr2DRep.h"
+#include "KyrMathConstants.h"
+#include "KyrSpecContainer.h"
+#include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
 #include "MiniXml.h"
 #include "SheetCreationRoad.h"
 #include "VelmoraTest.h"
@@ -66,46 +69,45 @@ struct Drawn {
     std::vector<const XmlElement*> elements;
 };
 
-class DimensionedSheetTest : public VelmoraTest {
-protected:
-    // The sheet's expectations, from its plate alone.
-    static std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
-        const DimensionedSheet::Plate& p = sheet.plate();
-        const Point origin{p.baseStart.GetX(), p.baseStart.GetY()};
-        const Point slot{p.slotEnd.GetX(), p.slotEnd.GetY()};
-        const Point chamfer{p.chamferStart.GetX(), p.chamferStart.GetY()};
-        const Point centre{p.holeCentre.GetX(), p.holeCentre.GetY()};
-        const Point round{p.roundCentre.GetX(), p.roundCentre.GetY()};
-        const auto& dims = sheet.dimensions();
-        const auto at = [&](size_t i) { return Point{dims[i].location.GetX(), dims[i].location.GetY()}; };
-        // A line through the centre towards the location, of half length r each side (a diameter) or from the
-        // centre (a radius).
-        const auto towards = [](const Point& from, const Point& to, double r) {
-            const double d = std::hypot(to.x - from.x, to.y - from.y);
-            return Point{from.x + r * (to.x - from.x) / d, from.y + r * (to.y - from.y) / d};
-        };
-        std::vector<Expected> expected;
-        // Along x: the points' x separation, the line at the location's height.
-        expected.push_back({"overall length", std::hypot(slot.x - origin.x, 0.0), {origin.x, at(0).y},
-                            {slot.x, at(0).y}, {origin, slot}, {}});
-        // Along y: the y separation, the line at the location's abscissa.
-        expected.push_back({"overall height", std::hypot(0.0, chamfer.y - origin.y), {at(1).x, origin.y},
-                            {at(1).x, chamfer.y}, {origin, chamfer}, {}});
-        const Point far = towards(centre, at(2), p.holeRadius);
-        const Point near{2 * centre.x - far.x, 2 * centre.y - far.y};
-        expected.push_back({"hole diameter", 2.0 * Distance(centre, far), near, far, {}, {}});
-        expected.push_back({"hole to left edge", std::hypot(centre.x - origin.x, 0.0), {origin.x, at(3).y},
-                            {centre.x, at(3).y}, {origin, centre}, {}});
-        const Point onArc = towards(round, at(4), p.roundRadius);
-        expected.push_back({"corner radius", Distance(round, onArc), round, onArc, {}, {}});
-        for (Expected& e : expected) {
-            e.arrowTips = {e.lineStart, e.lineEnd};
-        }
-        // A radius carries its arrow at the arc.
-        expected[4].arrowTips = {onArc};
-        return expected;
+// The sheet's expectations, from its plate alone.
+std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
+    const DimensionedSheet::Plate& p = sheet.plate();
+    const Point origin{p.baseStart.GetX(), p.baseStart.GetY()};
+    const Point slot{p.slotEnd.GetX(), p.slotEnd.GetY()};
+    const Point chamfer{p.chamferStart.GetX(), p.chamferStart.GetY()};
+    const Point centre{p.holeCentre.GetX(), p.holeCentre.GetY()};
+    const Point round{p.roundCentre.GetX(), p.roundCentre.GetY()};
+    const auto& dims = sheet.dimensions();
+    const auto at = [&](size_t i) { return Point{dims[i].location.GetX(), dims[i].location.GetY()}; };
+    // A line through the centre towards the location, of half length r each side (a diameter) or from the
+    // centre (a radius).
+    const auto towards = [](const Point& from, const Point& to, double r) {
+        const double d = std::hypot(to.x - from.x, to.y - from.y);
+        return Point{from.x + r * (to.x - from.x) / d, from.y + r * (to.y - from.y) / d};
+    };
+    std::vector<Expected> expected;
+    // Along x: the points' x separation, the line at the location's height.
+    expected.push_back({"overall length", std::hypot(slot.x - origin.x, 0.0), {origin.x, at(0).y},
+                        {slot.x, at(0).y}, {origin, slot}, {}});
+    // Along y: the y separation, the line at the location's abscissa.
+    expected.push_back({"overall height", std::hypot(0.0, chamfer.y - origin.y), {at(1).x, origin.y},
+                        {at(1).x, chamfer.y}, {origin, chamfer}, {}});
+    const Point far = towards(centre, at(2), p.holeRadius);
+    const Point near{2 * centre.x - far.x, 2 * centre.y - far.y};
+    expected.push_back({"hole diameter", 2.0 * Distance(centre, far), near, far, {}, {}});
+    expected.push_back({"hole to left edge", std::hypot(centre.x - origin.x, 0.0), {origin.x, at(3).y},
+                        {centre.x, at(3).y}, {origin, centre}, {}});
+    const Point onArc = towards(round, at(4), p.roundRadius);
+    expected.push_back({"corner radius", Distance(round, onArc), round, onArc, {}, {}});
+    for (Expected& e : expected) {
+        e.arrowTips = {e.lineStart, e.lineEnd};
     }
-};
+    // A radius carries its arrow at the arc.
+    expected[4].arrowTips = {onArc};
+    return expected;
+}
+
+class DimensionedSheetTest : public VelmoraTest {};
 
 // The three-point polylines of a dimension's picture whose middle point is the tip.
 std::vector<Point> ArrowTips(const Drawn& drawn, std::vector<double>& numbers) {
@@ -124,17 +126,9 @@ double ToLine(const Point& p, const Point& a, const Point& b) {
     return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / std::hypot(dx, dy);
 }
 
-TEST_F(DimensionedSheetTest, EachDimensionShowsItsValueArrowsExtensionLinesAndPatch) {
-    TestDrawing drawing("Sheet");
-    DimensionedSheet::Sheet sheet(drawing);
-    SheetCreationRoad road(drawing, sheet);
-    sheet.MakePlate();
-    for (const DimensionedSheet::Dimension& d : sheet.dimensions()) {
-        std::string reports;
-        for (const KyrCheckRecord& r : d.reports) reports += r.kind + " " + r.detail + " " + r.source + "\n";
-        ASSERT_TRUE(d.made) << d.what << " refused:\n" << reports;
-    }
-
+// Reads the sheet's picture back and checks it, row by row, against the plate's own geometry; only the
+// dimensions made draw, so the rows are those of the plate's dimensions made.
+void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
     // Each dimension's share of the picture, as the same code draws it here.
     std::vector<int> counts;
     {
@@ -252,5 +246,46 @@ TEST_F(DimensionedSheetTest, EachDimensionShowsItsValueArrowsExtensionLinesAndPa
         }
     for (double n : numbers) EXPECT_TRUE(std::isfinite(n));
     EXPECT_FALSE(numbers.empty());
+}
+
+TEST_F(DimensionedSheetTest, EachDimensionShowsItsValueArrowsExtensionLinesAndPatch) {
+    TestDrawing drawing("Sheet");
+    DimensionedSheet::Sheet sheet(drawing);
+    SheetCreationRoad road(drawing, sheet);
+    sheet.MakePlate();
+    for (const DimensionedSheet::Dimension& d : sheet.dimensions()) {
+        std::string reports;
+        for (const KyrCheckRecord& r : d.reports) reports += r.kind + " " + r.detail + " " + r.source + "\n";
+        ASSERT_TRUE(d.made) << d.what << " refused:\n" << reports;
+    }
+    ExpectTheSheetReadsRight(sheet);
+}
+
+// A pick on nothing, a degenerate edge (zero length) and a circle of radius 0 added to the sheet: the creation
+// road refuses each, and the rest of the sheet is still drawn and still reads right.
+TEST_F(DimensionedSheetTest, BadPicksAreRefusedAndTheRestOfTheSheetReadsRight) {
+    TestDrawing drawing("Sheet");
+    DimensionedSheet::Sheet sheet(drawing);
+    SheetCreationRoad road(drawing, sheet);
+    ASSERT_EQ(0, sheet.MakePlate());
+    const size_t good = sheet.dimensions().size();
+    const int features = KyrSpecContainer::FromComponent(drawing.container)->FeatureCount();
+    const int live = LiveDimensions(drawing.LegacyModel());
+    const KyrMathPoint2D at(60.0, 100.0);
+    sheet.Create("a pick on nothing", 2, {{nullptr, {30.0, 95.0}}}, at);
+    const KyrBaseUnknown_var degenerate = sheet.Line({30.0, 90.0}, {30.0, 90.0}, false);
+    sheet.Create("a zero-length edge", 2, {{degenerate, {30.0, 90.0}}}, at);
+    const KyrBaseUnknown_var point = sheet.Arc({80.0, 90.0}, 0.0, 0.0, 2.0 * KyrPI, false);
+    sheet.Create("a circle of radius 0", 9, {{point, {80.0, 90.0}}}, at);
+    ASSERT_EQ(good + 3, sheet.dimensions().size());
+    for (size_t i = good; i < sheet.dimensions().size(); ++i) {
+        const DimensionedSheet::Dimension& bad = sheet.dimensions()[i];
+        SCOPED_TRACE(bad.what);
+        EXPECT_FALSE(bad.made);
+    }
+    // The refusals leave no feature, connection or legacy element behind.
+    EXPECT_EQ(features, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());
+    EXPECT_EQ(live, LiveDimensions(drawing.LegacyModel()));
+    ExpectTheSheetReadsRight(sheet);
 }
 }  // namespace
