@@ -219,9 +219,8 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
             for (const Point& t : tips) found = found || Distance(t, tip) < kTolerance;
             EXPECT_TRUE(found) << "no arrow at (" << tip.x << ", " << tip.y << ")";
         }
-        if (e.measured.size() == 2) {
-            EXPECT_EQ(2u, tips.size());
-        }
+        // And no other.
+        EXPECT_EQ(e.arrowTips.size(), tips.size());
 
         // Each extension line from its measured point to the dimension line.
         for (size_t side = 0; side < e.measured.size(); ++side) {
