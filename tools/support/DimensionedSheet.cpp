@@ -83,12 +83,12 @@ Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pi
 
 int Sheet::MakePlate() {
     const Plate& p = _plate;
-    _baseLine = Line(p.baseStart, p.baseEnd);
-    _slotLine = Line(p.baseEnd, p.slotEnd);
+    Line(p.baseStart, p.baseEnd);
+    Line(p.baseEnd, p.slotEnd);
     Line(p.slotEnd, p.roundStart);
     _roundArc = Arc(p.roundCentre, p.roundRadius, 0.0, KyrPI / 2.0);
-    _topLine = Line(p.roundEnd, p.chamferStart);
-    _chamferLine = Line(p.chamferStart, p.chamferEnd);
+    Line(p.roundEnd, p.chamferStart);
+    Line(p.chamferStart, p.chamferEnd);
     Line(p.chamferEnd, p.baseStart);
     _hole = Arc(p.holeCentre, p.holeRadius, 0.0, 2.0 * KyrPI);
     _origin = Point(p.baseStart);
