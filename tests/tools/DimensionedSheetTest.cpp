@@ -22,6 +22,7 @@
 
 namespace {
 constexpr double kTolerance = 1e-4;
+constexpr double kPi = 3.14159265358979323846;
 
 struct Point {
     double x = 0.0, y = 0.0;
@@ -62,6 +63,11 @@ struct Expected {
     Point lineStart, lineEnd;
     std::vector<Point> measured;
     std::vector<Point> arrowTips;
+    const char* unit = "";
+    // An angle's line is an arc about the corner, of the radius given.
+    bool arc = false;
+    Point centre{};
+    double radius = 0.0;
 };
 
 // One dimension's part of the picture.
@@ -104,6 +110,23 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     }
     // A radius carries its arrow at the arc.
     expected[4].arrowTips = {onArc};
+    // The slot angle: the acute angle between the base, from the corner towards its start, and the slot edge's
+    // line beyond the corner; its arc about the corner through the location. Its end on the base lies on the
+    // base (no extension line), its end on the slot edge's line beyond the edge (an extension line from the
+    // corner).
+    const Point corner{p.baseEnd.GetX(), p.baseEnd.GetY()};
+    const double base = std::atan2(origin.y - corner.y, origin.x - corner.x);
+    const double slotBack = std::atan2(corner.y - slot.y, corner.x - slot.x);
+    double sweep = slotBack - base;
+    while (sweep < 0.0) sweep += 2.0 * kPi;
+    const double r = Distance(corner, at(5));
+    const Point onBase{corner.x + r * std::cos(base), corner.y + r * std::sin(base)};
+    const Point onSlot{corner.x + r * std::cos(slotBack), corner.y + r * std::sin(slotBack)};
+    Expected angle{"slot angle", sweep * 180.0 / kPi, onBase, onSlot, {corner}, {onBase, onSlot}, "\xC2\xB0"};
+    angle.arc = true;
+    angle.centre = corner;
+    angle.radius = r;
+    expected.push_back(angle);
     return expected;
 }
 
@@ -182,7 +205,7 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
             if (element->name == "polygon" && element->Attribute("fill") == "#ffffff" && !text) patch = element;
         }
         ASSERT_NE(nullptr, text);
-        EXPECT_EQ(Written(e.value), text->text);
+        EXPECT_EQ(Written(e.value) + e.unit, text->text);
         const Point anchor{std::stod(text->Attribute("x")), -std::stod(text->Attribute("y"))};
         numbers.push_back(anchor.x);
         numbers.push_back(anchor.y);
@@ -231,7 +254,11 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
                 const std::vector<Point> points = PointsOf(*element, numbers);
                 if (points.size() != 2 || Distance(points[0], from) > kTolerance) continue;
                 found = true;
-                EXPECT_LT(ToLine(points[1], e.lineStart, e.lineEnd), kTolerance) << side;
+                if (e.arc) {
+                    EXPECT_NEAR(e.radius, Distance(points[1], e.centre), kTolerance) << side;
+                } else {
+                    EXPECT_LT(ToLine(points[1], e.lineStart, e.lineEnd), kTolerance) << side;
+                }
             }
             EXPECT_TRUE(found) << "no extension line from (" << from.x << ", " << from.y << ")";
         }

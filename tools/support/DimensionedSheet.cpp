@@ -19,6 +19,8 @@ namespace DimensionedSheet {
 namespace {
 // The outline's thickness number (the thinnest line of the host's table).
 constexpr unsigned kThin = 1;
+// The angle computation of the acute angle between two lines, and the build of a full update.
+constexpr int kAcuteAngle = 1, kFullBuild = 10;
 }  // namespace
 
 Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
@@ -83,8 +85,8 @@ Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pi
 
 int Sheet::MakePlate() {
     const Plate& p = _plate;
-    Line(p.baseStart, p.baseEnd);
-    Line(p.baseEnd, p.slotEnd);
+    _baseLine = Line(p.baseStart, p.baseEnd);
+    _slotLine = Line(p.baseEnd, p.slotEnd);
     Line(p.slotEnd, p.roundStart);
     _roundArc = Arc(p.roundCentre, p.roundRadius, 0.0, KyrPI / 2.0);
     Line(p.roundEnd, p.chamferStart);
@@ -112,6 +114,18 @@ int Sheet::DimensionPlate() {
     Create("corner radius", 5,
            {{_roundArc, p.roundCentre + KyrMathVector2D(p.roundRadius * diagonal, p.roundRadius * diagonal)}},
            p.roundCentre + KyrMathVector2D(20.0, 20.0));
+    // The angle between the base and the slot edge, picked on each: its angle computation asks for the acute
+    // angle (the one beside the base, under it, up to the slot edge's line), and it is built again; its arc 25
+    // from the corner, its value at the middle of the arc.
+    const auto middle = [](const KyrMathPoint2D& a, const KyrMathPoint2D& b) { return a + (b - a) * 0.5; };
+    const double halfway = KyrPI + KyrPI / 12.0;
+    Dimension& angle = Create("slot angle", 4,
+                              {{_baseLine, middle(p.baseStart, p.baseEnd)}, {_slotLine, middle(p.baseEnd, p.slotEnd)}},
+                              p.baseEnd + KyrMathVector2D(25.0 * std::cos(halfway), 25.0 * std::sin(halfway)));
+    if (KyrIDrwDimDimensionMdl_var model{angle.made.get()}; model) {
+        model->SetGeometricAngleMode(kAcuteAngle);
+        if (model->Build(kFullBuild) != 0) angle.made = nullptr;
+    }
     int refused = 0;
     for (const Dimension& dimension : _dimensions)
         if (!dimension.made) ++refused;

@@ -1,7 +1,8 @@
 // The dimensioned sheet of the demonstration host: a plate 120 by 80 in the view's own 2D geometry (a corner
 // chamfered 10 by 10, a corner rounded with radius 8, a hole of diameter 20 centred at (40, 40), a slot edge at
 // 30 degrees to the base), and on it the dimensions a draughtsman puts there (the overall length and height, the
-// hole's diameter and its centre's distance to the left edge, the rounded corner's radius), each created from
+// hole's diameter and its centre's distance to the left edge, the rounded corner's radius, the slot edge's angle
+// to the base), each created from
 // picks on that geometry through the view's creation from selections (KyrIDrwViewLegacyServices::
 // CreateDrwDimension), built and drawn through its 2D visualisation. The outline is drawn in thin lines under the
 // dimensions.
@@ -107,7 +108,7 @@ private:
     std::vector<OutlineElement> _outline;
     std::vector<KyrBaseUnknown_var> _elements;  // every element made, kept alive with the sheet
     std::vector<Dimension> _dimensions;
-    KyrBaseUnknown_var _roundArc, _hole;
+    KyrBaseUnknown_var _baseLine, _slotLine, _roundArc, _hole;
     KyrBaseUnknown_var _origin, _slotCorner, _chamferCorner, _centre;
 };
 }  // namespace DimensionedSheet
