@@ -241,16 +241,22 @@ TEST_F(DemoPictureTest, HelpPrintsTheOptionsAndLoadsNothing) {
 }
 
 // "--sheet FILE" writes the dimensioned sheet: the plate's outline first, as the same code draws it, then what each
-// dimension made draws (its value text among it); each dimension is told made or refused, a refusal with its
-// reports, and a refusal makes the exit status 1.
-TEST_F(DemoPictureTest, TheSheetHoldsTheOutlineAndTellsEachDimensionMadeOrRefused) {
+// dimension made draws (its value text among it). Each dimension is told made or refused (a refusal with its
+// reports, indented under it) as the same code in this host tells it, and a refusal makes the exit status 1.
+TEST_F(DemoPictureTest, TheSheetHoldsTheOutlineAndTellsEachDimensionAsThisHostMakesIt) {
     std::vector<std::string> outline;
-    std::vector<std::string> names;
+    std::string told;
+    int made = 0, refused = 0;
     {
         TestDrawing drawing("Sheet");
         DimensionedSheet::Sheet sheet(drawing);
         sheet.MakePlate();
-        for (const DimensionedSheet::Dimension& dimension : sheet.dimensions()) names.push_back(dimension.what);
+        for (const DimensionedSheet::Dimension& dimension : sheet.dimensions()) {
+            told += "  " + dimension.what + (dimension.made ? ": made\n" : ": refused\n");
+            for (const KyrCheckRecord& report : dimension.reports)
+                told += "    " + report.kind + " " + report.detail + " (" + report.source + ")\n";
+            ++(dimension.made ? made : refused);
+        }
         Kyr2DCustomRep* rep = sheet.DrawOutline();
         for (int position = 1; position <= rep->GetGPCount(); ++position)
             outline.push_back(ElementOf(rep->GetGP(position)));
@@ -269,23 +275,12 @@ TEST_F(DemoPictureTest, TheSheetHoldsTheOutlineAndTellsEachDimensionMadeOrRefuse
         EXPECT_EQ(outline[i], svg->children[i]->name) << i;
         EXPECT_EQ("none", svg->children[i]->Attribute("fill")) << i;
     }
-    int made = 0, refused = 0;
-    for (const std::string& name : names) {
-        const bool isMade = out.find("  " + name + ": made\n") != std::string::npos;
-        const size_t refusal = out.find("  " + name + ": refused\n");
-        EXPECT_NE(isMade, refusal != std::string::npos) << name << "\n" << out;
-        if (isMade) ++made;
-        if (refusal != std::string::npos) {
-            ++refused;
-            // Its reports follow, indented under it.
-            EXPECT_EQ(refusal + name.size() + 12, out.find("    ", refusal)) << name << "\n" << out;
-        }
-    }
+    EXPECT_NE(std::string::npos, out.find(told)) << told << "\n" << out;
     int texts = 0;
     for (const auto& child : svg->children) texts += child->name == "text";
     EXPECT_EQ(made, texts);
-    EXPECT_NE(std::string::npos, out.find(std::to_string(names.size()) + " dimensions, " + std::to_string(refused) +
-                                          " refused"))
+    EXPECT_NE(std::string::npos, out.find(std::to_string(made + refused) + " dimensions, " +
+                                          std::to_string(refused) + " refused"))
         << out;
     EXPECT_EQ(refused ? 1 : 0, status) << out;
 }
