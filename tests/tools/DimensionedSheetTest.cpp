@@ -64,6 +64,8 @@ struct Expected {
     std::vector<Point> measured;
     std::vector<Point> arrowTips;
     const char* unit = "";
+    // A chained member's value is centred over its span by the system's line-up, on its line.
+    bool centred = false;
     // An angle's line is an arc about the corner, of the radius given.
     bool arc = false;
     Point centre{};
@@ -127,6 +129,19 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     angle.centre = corner;
     angle.radius = r;
     expected.push_back(angle);
+    // The chained system along the top edge: the chamfer's end, two points of the edge, the rounded corner's end;
+    // the members' lines on one line, through the first member's location.
+    const double top = p.chamferStart.GetY();
+    const Point stops[4] = {chamfer, {40.0, top}, {80.0, top}, {p.roundEnd.GetX(), p.roundEnd.GetY()}};
+    const char* names[3] = {"chained distance 1", "chained distance 2", "chained distance 3"};
+    for (int i = 0; i < 3; ++i) {
+        const double lineY = at(6).y;
+        Expected member{names[i], std::hypot(stops[i + 1].x - stops[i].x, stops[i + 1].y - stops[i].y),
+                        {stops[i].x, lineY}, {stops[i + 1].x, lineY}, {stops[i], stops[i + 1]}, {}};
+        member.arrowTips = {member.lineStart, member.lineEnd};
+        member.centred = true;
+        expected.push_back(member);
+    }
     return expected;
 }
 
@@ -209,10 +224,14 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         const Point anchor{std::stod(text->Attribute("x")), -std::stod(text->Attribute("y"))};
         numbers.push_back(anchor.x);
         numbers.push_back(anchor.y);
-        // It stands where the creation placed the dimension.
+        // It stands where the creation placed the dimension (a chained member's centred over its span, on its
+        // line: checked on its patch below).
         const DimensionedSheet::Dimension& made = sheet.dimensions()[row];
-        EXPECT_LT(Distance(anchor, {made.location.GetX(), made.location.GetY()}), kTolerance)
-            << "value at (" << anchor.x << ", " << anchor.y << ")";
+        EXPECT_EQ(e.what, made.what);
+        if (!e.centred) {
+            EXPECT_LT(Distance(anchor, {made.location.GetX(), made.location.GetY()}), kTolerance)
+                << "value at (" << anchor.x << ", " << anchor.y << ")";
+        }
         // The text lies inside the picture.
         EXPECT_GE(anchor.x, box[0]);
         EXPECT_LE(anchor.x, box[0] + box[2]);
@@ -234,6 +253,10 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         EXPECT_GE(anchor.y, b.minY - kTolerance);
         EXPECT_LE(anchor.y, b.maxY + kTolerance);
         texts.push_back(b);
+        if (e.centred) {
+            EXPECT_NEAR((e.lineStart.x + e.lineEnd.x) / 2.0, (b.minX + b.maxX) / 2.0, kTolerance);
+            EXPECT_NEAR(e.lineStart.y, b.minY, kTolerance);
+        }
 
         // An arrow at each end the kind asks.
         const std::vector<Point> tips = ArrowTips(drawn, numbers);

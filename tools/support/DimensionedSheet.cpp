@@ -9,7 +9,12 @@
 #include "KyrGraphicPrimitive.h"
 #include "KyrI2DGeoVisu.h"
 #include "KyrIAnn2DPresentationContext.h"
+#include "KyrDrwView.h"
+#include "KyrIDrwDimLineUp.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrIDrwDimSystemMdl.h"
 #include "KyrIDrwViewLegacyServices.h"
+#include "KyrISpecObject.h"
 #include "KyrMathConstants.h"
 #include "KyrvaModel.h"
 #include "SvgPicture.h"
@@ -21,10 +26,14 @@ namespace {
 constexpr unsigned kThin = 1;
 // The angle computation of the acute angle between two lines, and the build of a full update.
 constexpr int kAcuteAngle = 1, kFullBuild = 10;
+// A chained system's type.
+constexpr unsigned char kChainedSystem = 1;
 }  // namespace
 
 Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
     KyrvaModel::SetCurrent(drawing.LegacyModel());
+    // The view holds its annotations in a dress-up, as a drafting view does.
+    if (auto* view = dynamic_cast<KyrDrwView*>(drawing.view ? drawing.view->GetImpl() : nullptr)) view->CreateDressUp();
 }
 
 Sheet::~Sheet() = default;
@@ -126,6 +135,33 @@ int Sheet::DimensionPlate() {
         model->SetGeometricAngleMode(kAcuteAngle);
         if (model->Build(kFullBuild) != 0) angle.made = nullptr;
     }
+    // A chained system of three distances along the top edge, between the chamfer's end, two points of the edge
+    // and the rounded corner's end, their values above the plate; the system lines them up.
+    const double top = p.chamferStart.GetY();
+    const KyrMathPoint2D stops[4] = {p.chamferStart, {40.0, top}, {80.0, top}, p.roundEnd};
+    const KyrBaseUnknown_var stopPoints[4] = {_chamferCorner, Point(stops[1]), Point(stops[2]), Point(p.roundEnd)};
+    KyrISpecObject_var system = _drawing.Instanciate("DrwDimSystem");
+    KyrIDrwDimSystemMdl_var systemModel(system.get());
+    KyrIDrwDimSystem_var chained(system.get());
+    if (systemModel) systemModel->SetSystemType(kChainedSystem);
+    for (int i = 0; i < 3; ++i) {
+        Dimension& member = Create("chained distance " + std::to_string(i + 1), 0,
+                                   {{stopPoints[i], stops[i]}, {stopPoints[i + 1], stops[i + 1]}},
+                                   middle(stops[i], stops[i + 1]) + KyrMathVector2D(0.0, 12.0), 1);
+        if (!member.made) continue;
+        const size_t before = KyrCheckJournal().size();
+        KyrBaseUnknown* created = nullptr;
+        const HRESULT taken =
+            chained ? chained->CreateSystemDimensions(member.made.get(), &created, nullptr, false, 1) : E_FAIL;
+        if (created) created->Release();
+        if (FAILED(taken)) {
+            member.made = nullptr;
+            const std::vector<KyrCheckRecord>& journal = KyrCheckJournal();
+            member.reports.insert(member.reports.end(), journal.begin() + long(before), journal.end());
+        }
+    }
+    if (KyrIDrwDimLineUp_var lineUp{system.get()}; lineUp) lineUp->LineUp(nullptr);
+    _system = system;
     int refused = 0;
     for (const Dimension& dimension : _dimensions)
         if (!dimension.made) ++refused;

@@ -2,7 +2,7 @@
 // chamfered 10 by 10, a corner rounded with radius 8, a hole of diameter 20 centred at (40, 40), a slot edge at
 // 30 degrees to the base), and on it the dimensions a draughtsman puts there (the overall length and height, the
 // hole's diameter and its centre's distance to the left edge, the rounded corner's radius, the slot edge's angle
-// to the base), each created from
+// to the base, a chained system of three distances along the top edge), each created from
 // picks on that geometry through the view's creation from selections (KyrIDrwViewLegacyServices::
 // CreateDrwDimension), built and drawn through its 2D visualisation. The outline is drawn in thin lines under the
 // dimensions.
@@ -67,7 +67,8 @@ public:
     // Told before each creation, with the type asked and the selections made (a host command's listeners).
     std::function<void(int type, const KyrListPtrKyrAnnSelection& selections)> beforeCreation;
 
-    // The plate's outline elements in the view, then its dimensions; answers the number refused.
+    // The plate's outline elements in the view, then its dimensions; answers the number refused (a chained
+    // member the system does not take in counts as refused, with the system's reports).
     int MakePlate();
     // The plate's dimensions only (its outline made before).
     int DimensionPlate();
@@ -110,5 +111,6 @@ private:
     std::vector<Dimension> _dimensions;
     KyrBaseUnknown_var _baseLine, _slotLine, _roundArc, _hole;
     KyrBaseUnknown_var _origin, _slotCorner, _chamferCorner, _centre;
+    KyrBaseUnknown_var _system;  // the chained system along the top edge
 };
 }  // namespace DimensionedSheet
