@@ -82,7 +82,7 @@ public:
 
     // A dimension of the type on the picks, placed through the location, as a command creates it: its
     // selections made in the view's presentation context, the view's creation from selections asked. The entry
-    // kept in the sheet, its dimension null when refused.
+    // kept in the sheet (valid until the next creation), its dimension null when refused.
     Dimension& Create(const std::string& what, int type, const std::vector<Pick>& picks,
                       const KyrMathPoint2D& location, int measuringMode = 3);
 
