@@ -1,6 +1,7 @@
 // Demonstration host: starts a host session, loads the library, runs its registration table and prints what
 // it registered. With "--svg FILE" it instead makes a drawing with a distance dimension, draws the dimension
-// through its 2D visualisation and writes the picture of its primitives to FILE as SVG; "--help" prints the
+// through its 2D visualisation and writes the picture of its primitives to FILE as SVG; with "--sheet FILE" it
+// draws the dimensioned sheet (a plate with its dimensions, each created from picks); "--help" prints the
 // options.
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "DimensionedSheet.h"
 #include "DrawnDimension.h"
 #include "Kyr2DRep.h"
 #include "KyrDictionary.h"
@@ -44,24 +46,55 @@ int WritePicture(const char* file) {
     std::printf("Wrote %s: %d primitives\n", file, primitives);
     return 0;
 }
+
+// Makes the dimensioned sheet, writes its picture and tells each dimension made or refused (with the refusal's
+// reports); answers the exit status: 1 when the file cannot be written or a dimension was refused.
+int WriteSheet(const char* file) {
+    TestDrawing drawing("Sheet");
+    DimensionedSheet::Sheet sheet(drawing);
+    const int refused = sheet.MakePlate();
+    for (const DimensionedSheet::Dimension& dimension : sheet.dimensions()) {
+        if (dimension.made) {
+            std::printf("  %s: made\n", dimension.what.c_str());
+            continue;
+        }
+        std::printf("  %s: refused\n", dimension.what.c_str());
+        for (const KyrCheckRecord& report : dimension.reports)
+            std::printf("    %s %s (%s)\n", report.kind.c_str(), report.detail.c_str(), report.source.c_str());
+    }
+    std::ofstream out(file);
+    const int primitives = out ? sheet.Write(out) : 0;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "velmora-demo: cannot write %s\n", file);
+        return 1;
+    }
+    std::printf("Wrote %s: %d primitives, %zu dimensions, %d refused\n", file, primitives,
+                sheet.dimensions().size(), refused);
+    return refused ? 1 : 0;
+}
 }  // namespace
 
 namespace {
 const char kUsage[] =
-    "usage: velmora-demo [--help] [--svg FILE] [library]\n"
-    "  library     the library to load (default: " VELMORA_LIBRARY_PATH ")\n"
-    "              without --svg, prints what its registration table registered\n"
-    "  --svg FILE  draws a distance dimension from (0, 0) to (100, 0) and writes its picture to FILE as SVG\n"
-    "  --help      prints these options\n";
+    "usage: velmora-demo [--help] [--svg FILE | --sheet FILE] [library]\n"
+    "  library       the library to load (default: " VELMORA_LIBRARY_PATH ")\n"
+    "                without --svg or --sheet, prints what its registration table registered\n"
+    "  --svg FILE    draws a distance dimension from (0, 0) to (100, 0) and writes its picture to FILE as SVG\n"
+    "  --sheet FILE  draws a plate 120 by 80 with its dimensions, each created from picks on its outline, and\n"
+    "                writes the sheet to FILE as SVG; tells each dimension made or refused\n"
+    "  --help        prints these options\n";
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* picture = nullptr;
+    bool sheet = false;
     if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (argc > 1 && std::strcmp(argv[1], "--svg") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "--svg") == 0 || std::strcmp(argv[1], "--sheet") == 0)) {
+        sheet = std::strcmp(argv[1], "--sheet") == 0;
         if (argc < 3) {
             std::fputs(kUsage, stderr);
             return 1;
@@ -80,7 +113,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("Loaded %s\n", path);
-        if (picture) return WritePicture(picture);
+        if (picture) return sheet ? WriteSheet(picture) : WritePicture(picture);
         size_t total = 0;
         std::printf("Registration entries per module:\n");
         for (const KyrLoadedModule& module : KyrLibraryLoader::LoadedModules()) {

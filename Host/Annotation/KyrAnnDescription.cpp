@@ -39,6 +39,7 @@ void KyrAnnDescription::SetMode(int mode) {
     KyrLgcWord(_blocks.head.words, KyrLgcHeadType) = mode;
     // Angles and arc lengths are measured along an arc centred on point 3.
     KyrLgcWord(_blocks.head.words, KyrLgcHeadLineKind) = (mode == 4 || mode == 22) ? 2 : 1;
+    WriteText();
 }
 
 void KyrAnnDescription::SetValue(double value1, double value2) {
@@ -80,7 +81,9 @@ std::string ValueText(double value) {
 
 void KyrAnnDescription::WriteText() {
     std::string text = _string.str();
-    if (text.empty()) text = ValueText(_value[0]);
+    // An angle (mode 4) reads in degrees, with the degree sign.
+    if (text.empty()) text = _mode == 4 ? ValueText(_value[0] * 180.0 / 3.14159265358979323846) + "\xC2\xB0"
+                                        : ValueText(_value[0]);
     KyrUtf8::CopyBounded(_blocks.val.text, sizeof _blocks.val.text, text.c_str(), text.size());
 }
 

@@ -187,7 +187,11 @@ KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
     }
 
     // An open arrow per end symbol not 0: the symbol tcgmss last wrote for the side's line, else the creation's.
+    // A one-sided dimension (a radius kind: 5 to 8, 23, 24) runs from its centre, which carries none.
+    const int type = e.type[0];
+    const bool oneSided = (type >= 5 && type <= 8) || type == 23 || type == 24;
     for (int k = 0; k < 2; ++k) {
+        if (k == 0 && oneSided) continue;
         auto written = e.lineValue.find(e.sides[k].line);
         int symbol = written != e.lineValue.end() ? written->second : e.symbols[k];
         if (symbol == 0) continue;

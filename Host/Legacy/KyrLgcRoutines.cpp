@@ -142,7 +142,20 @@ void ElementBox(const KyrLgcElement& element, KyrLgcPoint corners[4]) {
             const KyrLgcValueData& value = element.value;
             for (int k = 0; k < 2; ++k)
                 placed.anchor[k] =
-                    value.origin[k] + value.along * value.directions[k] + value.across * value.directions[2 + k];
+                    value.origin[k] + value.across * value.directions[2 + k] +
+                    (element.lineKind == 2 && value.mode != 2 ? 0.0 : value.along * value.directions[k]);
+            if (element.lineKind == 2 && value.mode != 2) {
+                // Along an arc the along offset is an arc length: the point of the across offset turns about
+                // the arc's centre by it (against the arc when the sense is not 1).
+                const KyrLgcPoint& c = element.lineC;
+                const double radius = std::hypot(element.lineA[0] - c[0], element.lineA[1] - c[1]);
+                if (radius > 0.0) {
+                    const double turn = (value.sense != 1 ? -value.along : value.along) / radius;
+                    const double vx = placed.anchor[0] - c[0], vy = placed.anchor[1] - c[1];
+                    placed.anchor[0] = c[0] + std::cos(turn) * vx - std::sin(turn) * vy;
+                    placed.anchor[1] = c[1] + std::sin(turn) * vx + std::cos(turn) * vy;
+                }
+            }
             return TextBox(placed, corners);
         }
     TextBox(element, corners);

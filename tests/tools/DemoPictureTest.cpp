@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "DimensionedSheet.h"
 #include "DrawnDimension.h"
 #include "Kyr2DRep.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -133,10 +134,11 @@ TEST_F(DemoPictureTest, ThePictureHoldsWhatTheDimensionDrawsKindByKind) {
     EXPECT_EQ(drawn, written);
 }
 
-// What the picture of the distance shows, row by row against the legacy element the demonstration links: each
-// extension line from its start on the measured point to its end beyond the dimension line, the blanking patch
-// on the corners of the value's text box, the value's digits standing on the box's lower-left corner, the
-// dimension line between its two ends; an empty picture fails.
+// What the picture of the distance shows, row by row against the legacy element its build links: each extension
+// line from its start on the measured point to its end at the dimension line, an arrow at each end of the line
+// (its tip on the end, its wings towards the other end), the blanking patch on the corners of the value's text
+// box, the value's digits standing on the box's lower-left corner, the dimension line between its two ends; an
+// empty picture fails.
 TEST_F(DemoPictureTest, ThePictureShowsTheLinesThePatchAndTheValueOfTheLegacyElement) {
     TestDrawing drawing("Picture");
     TestDimension dimension = DrawnDimension::MakeDistance(drawing);
@@ -152,21 +154,30 @@ TEST_F(DemoPictureTest, ThePictureShowsTheLinesThePatchAndTheValueOfTheLegacyEle
     ASSERT_GT(box[2][1] - box[0][1], 0.0);
     const KyrLgcSide& first = element->sides[0];
     const KyrLgcSide& second = element->sides[1];
+    enum class Kind { Points, Text, Arrow };
     struct Row {
         const char* what;
         const char* name;
-        std::vector<double> points;  // a text: its anchor
+        std::vector<double> points;  // a text: its anchor; an arrow: its tip, then the other end of the line
+        Kind kind = Kind::Points;
         const char* text = nullptr;
     };
+    const KyrLgcPoint& a = element->lineA;
+    const KyrLgcPoint& b = element->lineB;
     const std::vector<Row> expected = {
         {"first extension line", "polyline", {first.first[0], first.first[1], first.end[0], first.end[1]}},
         {"second extension line", "polyline", {second.first[0], second.first[1], second.end[0], second.end[1]}},
+        {"first arrow", "polyline", {a[0], a[1], b[0], b[1]}, Kind::Arrow},
+        {"second arrow", "polyline", {b[0], b[1], a[0], a[1]}, Kind::Arrow},
         {"blanking patch",
          "polygon",
          {box[0][0], box[0][1], box[1][0], box[1][1], box[2][0], box[2][1], box[3][0], box[3][1]}},
-        {"value", "text", {box[0][0], box[0][1]}, "100"},
-        {"dimension line", "polyline", {element->lineA[0], element->lineA[1], element->lineB[0], element->lineB[1]}},
+        {"value", "text", {box[0][0], box[0][1]}, Kind::Text, "100"},
+        {"dimension line", "polyline", {a[0], a[1], b[0], b[1]}},
     };
+    // The value stands where the dimension placed it.
+    EXPECT_NEAR(45.0, box[0][0], 1e-4);
+    EXPECT_NEAR(11.0, box[0][1], 1e-4);
 
     const std::string file = ::testing::TempDir() + "velmora-rows-" + std::to_string(::getpid()) + ".svg";
     std::string out;
@@ -180,20 +191,32 @@ TEST_F(DemoPictureTest, ThePictureShowsTheLinesThePatchAndTheValueOfTheLegacyEle
         SCOPED_TRACE(e.what);
         const XmlElement& written = *svg->children[row];
         EXPECT_EQ(e.name, written.name);
+        if (e.kind == Kind::Arrow) {
+            // Three points: the tip in the middle on the line's end, both wings towards the other end.
+            const std::vector<double> points = PointsOf(written);
+            ASSERT_EQ(6u, points.size());
+            EXPECT_NEAR(e.points[0], points[2], 1e-4);
+            EXPECT_NEAR(e.points[1], points[3], 1e-4);
+            const double ux = e.points[2] - e.points[0], uy = e.points[3] - e.points[1];
+            for (size_t wing : {0u, 4u})
+                EXPECT_GT((points[wing] - e.points[0]) * ux + (points[wing + 1] - e.points[1]) * uy, 0.0) << wing;
+            continue;
+        }
         const std::vector<double> points =
-            e.text ? std::vector<double>{std::stod(written.Attribute("x")), -std::stod(written.Attribute("y"))}
-                   : PointsOf(written);
-        if (e.text) {
+            e.kind == Kind::Text
+                ? std::vector<double>{std::stod(written.Attribute("x")), -std::stod(written.Attribute("y"))}
+                : PointsOf(written);
+        if (e.kind == Kind::Text) {
             EXPECT_EQ(e.text, written.text);
         }
         ASSERT_EQ(e.points.size(), points.size());
         for (size_t i = 0; i < points.size(); ++i) EXPECT_NEAR(e.points[i], points[i], 1e-4) << i;
     }
     // The patch is white, behind the value's text; the lines are drawn.
-    EXPECT_EQ("#ffffff", svg->children[2]->Attribute("fill"));
-    for (size_t row : {0u, 1u, 4u}) EXPECT_EQ("none", svg->children[row]->Attribute("fill")) << row;
+    EXPECT_EQ("#ffffff", svg->children[4]->Attribute("fill"));
+    for (size_t row : {0u, 1u, 2u, 3u, 6u}) EXPECT_EQ("none", svg->children[row]->Attribute("fill")) << row;
     // The value is drawn over the patch, in black.
-    EXPECT_EQ("#000000", svg->children[3]->Attribute("fill"));
+    EXPECT_EQ("#000000", svg->children[5]->Attribute("fill"));
 }
 
 TEST_F(DemoPictureTest, AMissingOrUnwritableFileIsRefused) {
@@ -209,10 +232,55 @@ TEST_F(DemoPictureTest, HelpPrintsTheOptionsAndLoadsNothing) {
         SCOPED_TRACE(option);
         std::string out;
         EXPECT_EQ(0, RunDemo(option, out)) << out;
-        for (const char* expected : {"usage: velmora-demo", "--svg FILE", "--help", "library"})
+        for (const char* expected : {"usage: velmora-demo", "--svg FILE", "--sheet FILE", "--help", "library"})
             EXPECT_NE(std::string::npos, out.find(expected)) << expected << "\n" << out;
         // Taken as an option, not as a library to load.
         EXPECT_EQ(std::string::npos, out.find("cannot load")) << out;
         EXPECT_EQ(std::string::npos, out.find("Loaded")) << out;
     }
+}
+
+// "--sheet FILE" writes the dimensioned sheet: the plate's outline first, as the same code draws it, then what each
+// dimension made draws (its value text among it). Each dimension is told made or refused (a refusal with its
+// reports, indented under it) as the same code in this host tells it, and a refusal makes the exit status 1.
+TEST_F(DemoPictureTest, TheSheetHoldsTheOutlineAndTellsEachDimensionAsThisHostMakesIt) {
+    std::vector<std::string> outline;
+    std::string told;
+    int made = 0, refused = 0;
+    {
+        TestDrawing drawing("Sheet");
+        DimensionedSheet::Sheet sheet(drawing);
+        sheet.MakePlate();
+        for (const DimensionedSheet::Dimension& dimension : sheet.dimensions()) {
+            told += "  " + dimension.what + (dimension.made ? ": made\n" : ": refused\n");
+            for (const KyrCheckRecord& report : dimension.reports)
+                told += "    " + report.kind + " " + report.detail + " (" + report.source + ")\n";
+            ++(dimension.made ? made : refused);
+        }
+        Kyr2DCustomRep* rep = sheet.DrawOutline();
+        for (int position = 1; position <= rep->GetGPCount(); ++position)
+            outline.push_back(ElementOf(rep->GetGP(position)));
+        rep->Destroy();
+    }
+    ASSERT_EQ(8u, outline.size());
+
+    const std::string file = ::testing::TempDir() + "velmora-sheet-" + std::to_string(::getpid()) + ".svg";
+    std::string out;
+    const int status = RunDemo("--sheet " + file, out);
+    auto svg = MiniXml::Parse(Read(file));
+    std::remove(file.c_str());
+    ASSERT_TRUE(svg) << out;
+    ASSERT_LE(outline.size(), svg->children.size());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        EXPECT_EQ(outline[i], svg->children[i]->name) << i;
+        EXPECT_EQ("none", svg->children[i]->Attribute("fill")) << i;
+    }
+    EXPECT_NE(std::string::npos, out.find(told)) << told << "\n" << out;
+    int texts = 0;
+    for (const auto& child : svg->children) texts += child->name == "text";
+    EXPECT_EQ(made, texts);
+    EXPECT_NE(std::string::npos, out.find(std::to_string(made + refused) + " dimensions, " +
+                                          std::to_string(refused) + " refused"))
+        << out;
+    EXPECT_EQ(refused ? 1 : 0, status) << out;
 }

@@ -20,9 +20,10 @@ constexpr double kMargin = 5.0;
 // The visual priorities of blanking patches.
 constexpr int kPatchPriority = 27, kRaisedPatchPriority = 31;
 
-std::string Number(double value) {
+// Coordinates keep the digits a float carries (so that a point reads back within 1e-4); widths six.
+std::string Number(double value, int digits = 8) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", std::fabs(value) < 1e-6 ? 0.0 : value);
+    std::snprintf(text, sizeof text, "%.*g", digits, std::fabs(value) < 1e-6 ? 0.0 : value);
     return text;
 }
 
@@ -68,7 +69,7 @@ std::string Points(const float* points, int count, Extent& extent) {
 
 std::string Line(const Kyr2DLineGP& line, const KyrGraphicAttributeSet& set, Extent& extent) {
     return "<polyline points=\"" + Points(line.GetPoints(), line.GetPointCount(), extent) +
-           "\" fill=\"none\" stroke=\"" + Color(set) + "\" stroke-width=\"" + Number(Width(set)) + "\"/>";
+           "\" fill=\"none\" stroke=\"" + Color(set) + "\" stroke-width=\"" + Number(Width(set), 6) + "\"/>";
 }
 
 std::string Polygon(const Kyr2DPolygonGP& polygon, const KyrGraphicAttributeSet& set, Extent& extent) {
@@ -102,7 +103,7 @@ std::string Arc(const Kyr2DArcEllipseGP& arc, const KyrGraphicAttributeSet& set,
     }
     const std::string fill = arc.GetFilled() ? Color(set) : std::string("none");
     return "<path d=\"" + path + "\" fill=\"" + fill + "\" stroke=\"" + Color(set) + "\" stroke-width=\"" +
-           Number(Width(set)) + "\"/>";
+           Number(Width(set), 6) + "\"/>";
 }
 // The character starting at text[at] (UTF-8) and its length; 0xFFFD with length 1 for a byte that starts no
 // well-formed character.
@@ -171,24 +172,34 @@ std::string Text(const Kyr2DGeometricTextGP& text, const KyrGraphicAttributeSet&
 
 namespace SvgPicture {
 void Write(const Kyr2DCustomRep* rep, std::ostream& out) {
+    Write(std::vector<const Kyr2DCustomRep*>{rep}, out);
+}
+
+int Write(const std::vector<const Kyr2DCustomRep*>& reps, std::ostream& out) {
     Extent extent;
     std::string body;
-    for (int position = 1; rep && position <= rep->GetGPCount(); ++position) {
-        const KyrGraphicPrimitive* primitive = rep->GetGP(position);
-        KyrGraphicAttributeSet set;
-        rep->GetAttribut(position, set);
-        if (!primitive || set.IsDoNotDraw()) continue;
-        std::string element;
-        if (auto* line = dynamic_cast<const Kyr2DLineGP*>(primitive)) {
-            element = Line(*line, set, extent);
-        } else if (auto* arc = dynamic_cast<const Kyr2DArcEllipseGP*>(primitive)) {
-            element = Arc(*arc, set, extent);
-        } else if (auto* polygon = dynamic_cast<const Kyr2DPolygonGP*>(primitive)) {
-            element = Polygon(*polygon, set, extent);
-        } else if (auto* text = dynamic_cast<const Kyr2DGeometricTextGP*>(primitive)) {
-            element = Text(*text, set, extent);
+    int written = 0;
+    for (const Kyr2DCustomRep* rep : reps) {
+        for (int position = 1; rep && position <= rep->GetGPCount(); ++position) {
+            const KyrGraphicPrimitive* primitive = rep->GetGP(position);
+            KyrGraphicAttributeSet set;
+            rep->GetAttribut(position, set);
+            if (!primitive || set.IsDoNotDraw()) continue;
+            std::string element;
+            if (auto* line = dynamic_cast<const Kyr2DLineGP*>(primitive)) {
+                element = Line(*line, set, extent);
+            } else if (auto* arc = dynamic_cast<const Kyr2DArcEllipseGP*>(primitive)) {
+                element = Arc(*arc, set, extent);
+            } else if (auto* polygon = dynamic_cast<const Kyr2DPolygonGP*>(primitive)) {
+                element = Polygon(*polygon, set, extent);
+            } else if (auto* text = dynamic_cast<const Kyr2DGeometricTextGP*>(primitive)) {
+                element = Text(*text, set, extent);
+            }
+            if (!element.empty()) {
+                body += "  " + element + "\n";
+                ++written;
+            }
         }
-        if (!element.empty()) body += "  " + element + "\n";
     }
     if (extent.Empty()) extent.Add(0, 0);
     const double x = extent.minX - kMargin, y = -extent.maxY - kMargin;
@@ -198,5 +209,6 @@ void Write(const Kyr2DCustomRep* rep, std::ostream& out) {
         << Number(width) << " " << Number(height) << "\" width=\"" << Number(width) << "mm\" height=\""
         << Number(height) << "mm\">\n"
         << body << "</svg>\n";
+    return written;
 }
 }  // namespace SvgPicture

@@ -5,10 +5,13 @@
 // host's thickness table), and y points up. Primitives carrying the do-not-draw mark are left out.
 #pragma once
 #include <iosfwd>
+#include <vector>
 
 class Kyr2DCustomRep;
 
 namespace SvgPicture {
 // Writes the representation as one SVG document; a null representation writes an empty picture.
 void Write(const Kyr2DCustomRep* rep, std::ostream& out);
+// Writes the representations, in order, as one SVG document; answers the number of elements written.
+int Write(const std::vector<const Kyr2DCustomRep*>& reps, std::ostream& out);
 }  // namespace SvgPicture

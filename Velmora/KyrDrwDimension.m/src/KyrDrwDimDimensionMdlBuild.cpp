@@ -105,7 +105,44 @@ void ApplyValueOffsets(KyrBaseUnknown* feature, const KyrILgcDimension_var& elem
                        int useOffsets, double dx, double dy) {
     if (dx == 0.0 && dy == 0.0) return;
     double x = dx, y = dy;
-    if (useOffsets == 0 && value) value->GetDecVal(x, y);
+    if (useOffsets == 0 && value) {
+        value->GetDecVal(x, y);
+    } else if (element) {
+        // The points step gives the value's position in the view: the element keeps it as offsets along and
+        // across its value direction from the value frame's reference point, scaled as the element reads them.
+        const LgcDimValueInfo info = element->GetValueInfo();
+        KyrMathPoint2D first, second, centre;
+        int flagA = 0, lineA = 0, flagB = 0, lineB = 0, arc = 0;
+        element->GetDimensionLine(first, flagA, lineA, second, flagB, lineB, arc, centre);
+        double scale = 0.0, angle = 0.0;
+        element->GetVisuScaleAndAngle(scale, angle);
+        const double f1 = (scale < 1e-12 || info.AlongScaled == 0) ? 1.0 : scale;
+        const double f2 = (scale < 1e-12 || info.AcrossScaled == 0) ? 1.0 : scale;
+        const KyrMathPoint2D position(dx, dy);
+        const double radius = first.DistanceTo(centre);
+        if (arc == 0 && info.AlongDirection.Norm() > 0.0) {
+            const KyrMathVector2D offset = position - info.Origin;
+            x = offset.Dot(info.AlongDirection) * f1;
+            y = offset.Dot(info.AcrossDirection) * f2;
+        } else if (arc != 0 && info.Mode != 2 && info.AcrossDirection.Norm() > 0.0 &&
+                   radius >= KyrDibTolerances::GetTolerance(3)) {
+            // Along an arc the element turns the point of its across offset about the centre by the along
+            // offset, an arc length on the dimension line: the across offset puts that point at the position's
+            // distance from the centre, the along offset turns it onto the position.
+            const KyrMathVector2D n = info.AcrossDirection * (1.0 / info.AcrossDirection.Norm());
+            const KyrMathVector2D w = info.Origin - centre;
+            const double reach = position.DistanceTo(centre);
+            const double b = w.Dot(n), discriminant = b * b - w.Dot(w) + reach * reach;
+            if (discriminant >= 0.0) {
+                const double t = -b + std::sqrt(discriminant);
+                const KyrMathVector2D from = (info.Origin + n * t) - centre;
+                const double turn = from.GetAngleTo(position - centre);
+                const double along = turn * radius / f1;
+                x = info.Sense != 1 ? -along : along;
+                y = t * f2 / info.AcrossDirection.Norm();
+            }
+        }
+    }
     int version = 0;
     KyrDrwAnnComponentServices::GetVersionNumber(feature, version);
     LgcTextGpVersionner scope(version);

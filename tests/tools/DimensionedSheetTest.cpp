@@ -1,0 +1,340 @@
+// The dimensioned sheet of the demonstration host, built with the demonstration's own code on the creation road
+// a host gives it, written to SVG and read back as XML: row by row, each dimension's value text against the value
+// computed here from the plate's geometry, its arrows at the ends of its line, its extension lines from the
+// measured points to the line, its blanking patch behind its text; every coordinate finite, every text inside
+// the picture and no two texts overlapping.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DimensionedSheet.h"
+#include "Kyr2DRep.h"
+#include "KyrMathConstants.h"
+#include "KyrSpecContainer.h"
+#include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
+#include "MiniXml.h"
+#include "SheetCreationRoad.h"
+#include "VelmoraTest.h"
+
+namespace {
+constexpr double kTolerance = 1e-4;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Point {
+    double x = 0.0, y = 0.0;
+};
+double Distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The points of an SVG element's "points" attribute, y turned back up; every number parsed.
+std::vector<Point> PointsOf(const XmlElement& element, std::vector<double>& numbers) {
+    std::vector<Point> points;
+    std::stringstream text(element.Attribute("points"));
+    std::string pair;
+    while (text >> pair) {
+        const size_t comma = pair.find(',');
+        if (comma == std::string::npos) return {};
+        const Point p{std::stod(pair.substr(0, comma)), -std::stod(pair.substr(comma + 1))};
+        numbers.push_back(p.x);
+        numbers.push_back(p.y);
+        points.push_back(p);
+    }
+    return points;
+}
+
+// A value as the standard's precision (0.01) writes it: two decimals, trailing zeros and point dropped.
+std::string Written(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string written = text;
+    while (!written.empty() && written.back() == '0') written.pop_back();
+    if (!written.empty() && written.back() == '.') written.pop_back();
+    return written;
+}
+
+// What a dimension of the sheet must show, computed from the plate: its value, the two ends of its line, the
+// points its extension lines start from (none for a radius or diameter) and the ends that carry an arrow.
+struct Expected {
+    const char* what;
+    double value;
+    Point lineStart, lineEnd;
+    std::vector<Point> measured;
+    std::vector<Point> arrowTips;
+    const char* unit = "";
+    // A chained member's value is centred over its span by the system's line-up, on its line.
+    bool centred = false;
+    // An angle's line is an arc about the corner, of the radius given.
+    bool arc = false;
+    Point centre{};
+    double radius = 0.0;
+};
+
+// One dimension's part of the picture.
+struct Drawn {
+    std::vector<const XmlElement*> elements;
+};
+
+// The sheet's expectations, from its plate alone.
+std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
+    const DimensionedSheet::Plate& p = sheet.plate();
+    const Point origin{p.baseStart.GetX(), p.baseStart.GetY()};
+    const Point slot{p.slotEnd.GetX(), p.slotEnd.GetY()};
+    const Point chamfer{p.chamferStart.GetX(), p.chamferStart.GetY()};
+    const Point centre{p.holeCentre.GetX(), p.holeCentre.GetY()};
+    const Point round{p.roundCentre.GetX(), p.roundCentre.GetY()};
+    const auto& dims = sheet.dimensions();
+    const auto at = [&](size_t i) { return Point{dims[i].location.GetX(), dims[i].location.GetY()}; };
+    // A line through the centre towards the location, of half length r each side (a diameter) or from the
+    // centre (a radius).
+    const auto towards = [](const Point& from, const Point& to, double r) {
+        const double d = std::hypot(to.x - from.x, to.y - from.y);
+        return Point{from.x + r * (to.x - from.x) / d, from.y + r * (to.y - from.y) / d};
+    };
+    std::vector<Expected> expected;
+    // Along x: the points' x separation, the line at the location's height.
+    expected.push_back({"overall length", std::hypot(slot.x - origin.x, 0.0), {origin.x, at(0).y},
+                        {slot.x, at(0).y}, {origin, slot}, {}});
+    // Along y: the y separation, the line at the location's abscissa.
+    expected.push_back({"overall height", std::hypot(0.0, chamfer.y - origin.y), {at(1).x, origin.y},
+                        {at(1).x, chamfer.y}, {origin, chamfer}, {}});
+    const Point far = towards(centre, at(2), p.holeRadius);
+    const Point near{2 * centre.x - far.x, 2 * centre.y - far.y};
+    expected.push_back({"hole diameter", 2.0 * Distance(centre, far), near, far, {}, {}});
+    expected.push_back({"hole to left edge", std::hypot(centre.x - origin.x, 0.0), {origin.x, at(3).y},
+                        {centre.x, at(3).y}, {origin, centre}, {}});
+    const Point onArc = towards(round, at(4), p.roundRadius);
+    expected.push_back({"corner radius", Distance(round, onArc), round, onArc, {}, {}});
+    for (Expected& e : expected) {
+        e.arrowTips = {e.lineStart, e.lineEnd};
+    }
+    // A radius carries its arrow at the arc.
+    expected[4].arrowTips = {onArc};
+    // The slot angle: the acute angle between the base, from the corner towards its start, and the slot edge's
+    // line beyond the corner; its arc about the corner through the location. Its end on the base lies on the
+    // base (no extension line), its end on the slot edge's line beyond the edge (an extension line from the
+    // corner).
+    const Point corner{p.baseEnd.GetX(), p.baseEnd.GetY()};
+    const double base = std::atan2(origin.y - corner.y, origin.x - corner.x);
+    const double slotBack = std::atan2(corner.y - slot.y, corner.x - slot.x);
+    double sweep = slotBack - base;
+    while (sweep < 0.0) sweep += 2.0 * kPi;
+    const double r = Distance(corner, at(5));
+    const Point onBase{corner.x + r * std::cos(base), corner.y + r * std::sin(base)};
+    const Point onSlot{corner.x + r * std::cos(slotBack), corner.y + r * std::sin(slotBack)};
+    Expected angle{"slot angle", sweep * 180.0 / kPi, onBase, onSlot, {corner}, {onBase, onSlot}, "\xC2\xB0"};
+    angle.arc = true;
+    angle.centre = corner;
+    angle.radius = r;
+    expected.push_back(angle);
+    // The chained system along the top edge: the chamfer's end, two points of the edge, the rounded corner's end;
+    // the members' lines on one line, through the first member's location.
+    const double top = p.chamferStart.GetY();
+    const Point stops[4] = {chamfer, {40.0, top}, {80.0, top}, {p.roundEnd.GetX(), p.roundEnd.GetY()}};
+    const char* names[3] = {"chained distance 1", "chained distance 2", "chained distance 3"};
+    for (int i = 0; i < 3; ++i) {
+        const double lineY = at(6).y;
+        Expected member{names[i], std::hypot(stops[i + 1].x - stops[i].x, stops[i + 1].y - stops[i].y),
+                        {stops[i].x, lineY}, {stops[i + 1].x, lineY}, {stops[i], stops[i + 1]}, {}};
+        member.arrowTips = {member.lineStart, member.lineEnd};
+        member.centred = true;
+        expected.push_back(member);
+    }
+    return expected;
+}
+
+class DimensionedSheetTest : public VelmoraTest {};
+
+// The three-point polylines of a dimension's picture whose middle point is the tip.
+std::vector<Point> ArrowTips(const Drawn& drawn, std::vector<double>& numbers) {
+    std::vector<Point> tips;
+    for (const XmlElement* e : drawn.elements) {
+        if (e->name != "polyline") continue;
+        const std::vector<Point> points = PointsOf(*e, numbers);
+        if (points.size() == 3) tips.push_back(points[1]);
+    }
+    return tips;
+}
+
+// The distance of a point to the line through a and b.
+double ToLine(const Point& p, const Point& a, const Point& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) / std::hypot(dx, dy);
+}
+
+// Reads the sheet's picture back and checks it, row by row, against the plate's own geometry; only the
+// dimensions made draw, so the rows are those of the plate's dimensions made.
+void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
+    // Each dimension's share of the picture, as the same code draws it here.
+    std::vector<int> counts;
+    {
+        std::vector<KyrRep*> reps = sheet.Draw();
+        for (KyrRep* rep : reps) {
+            auto* custom = dynamic_cast<Kyr2DCustomRep*>(rep);
+            int drawn = 0;
+            for (int i = 1; custom && i <= custom->GetGPCount(); ++i) {
+                KyrGraphicAttributeSet set;
+                custom->GetAttribut(i, set);
+                if (!set.IsDoNotDraw()) ++drawn;
+            }
+            counts.push_back(drawn);
+            rep->Destroy();
+        }
+    }
+    std::ostringstream out;
+    const int written = sheet.Write(out);
+    auto svg = MiniXml::Parse(out.str());
+    ASSERT_TRUE(svg) << out.str();
+    ASSERT_EQ(size_t(written), svg->children.size());
+    const std::vector<Expected> expected = ExpectationsOf(sheet);
+    ASSERT_EQ(expected.size() + 1, counts.size());
+    std::vector<Drawn> parts(counts.size());
+    size_t next = 0;
+    for (size_t part = 0; part < counts.size(); ++part)
+        for (int i = 0; i < counts[size_t(part)] && next < svg->children.size(); ++i)
+            parts[part].elements.push_back(svg->children[next++].get());
+    ASSERT_EQ(svg->children.size(), next);
+
+    // The picture's box.
+    double box[4] = {};
+    {
+        std::stringstream view(svg->Attribute("viewBox"));
+        view >> box[0] >> box[1] >> box[2] >> box[3];
+    }
+    std::vector<double> numbers;
+    struct TextBox {
+        double minX, minY, maxX, maxY;
+    };
+    std::vector<TextBox> texts;
+    for (size_t row = 0; row < expected.size(); ++row) {
+        const Expected& e = expected[row];
+        const Drawn& drawn = parts[row + 1];
+        SCOPED_TRACE(e.what);
+        // The value text, read from the picture.
+        const XmlElement* text = nullptr;
+        const XmlElement* patch = nullptr;
+        for (const XmlElement* element : drawn.elements) {
+            if (element->name == "text" && !text) text = element;
+            if (element->name == "polygon" && element->Attribute("fill") == "#ffffff" && !text) patch = element;
+        }
+        ASSERT_NE(nullptr, text);
+        EXPECT_EQ(Written(e.value) + e.unit, text->text);
+        const Point anchor{std::stod(text->Attribute("x")), -std::stod(text->Attribute("y"))};
+        numbers.push_back(anchor.x);
+        numbers.push_back(anchor.y);
+        // It stands where the creation placed the dimension (a chained member's centred over its span, on its
+        // line: checked on its patch below).
+        const DimensionedSheet::Dimension& made = sheet.dimensions()[row];
+        EXPECT_EQ(e.what, made.what);
+        if (!e.centred) {
+            EXPECT_LT(Distance(anchor, {made.location.GetX(), made.location.GetY()}), kTolerance)
+                << "value at (" << anchor.x << ", " << anchor.y << ")";
+        }
+        // The text lies inside the picture.
+        EXPECT_GE(anchor.x, box[0]);
+        EXPECT_LE(anchor.x, box[0] + box[2]);
+        EXPECT_GE(-anchor.y, box[1]);
+        EXPECT_LE(-anchor.y, box[1] + box[3]);
+        // A blanking patch, drawn before it, whose box holds its anchor.
+        ASSERT_NE(nullptr, patch) << "no blanking patch before the text";
+        const std::vector<Point> corners = PointsOf(*patch, numbers);
+        ASSERT_EQ(4u, corners.size());
+        TextBox b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Point& c : corners) {
+            b.minX = std::min(b.minX, c.x);
+            b.minY = std::min(b.minY, c.y);
+            b.maxX = std::max(b.maxX, c.x);
+            b.maxY = std::max(b.maxY, c.y);
+        }
+        EXPECT_GE(anchor.x, b.minX - kTolerance);
+        EXPECT_LE(anchor.x, b.maxX + kTolerance);
+        EXPECT_GE(anchor.y, b.minY - kTolerance);
+        EXPECT_LE(anchor.y, b.maxY + kTolerance);
+        texts.push_back(b);
+        if (e.centred) {
+            EXPECT_NEAR((e.lineStart.x + e.lineEnd.x) / 2.0, (b.minX + b.maxX) / 2.0, kTolerance);
+            EXPECT_NEAR(e.lineStart.y, b.minY, kTolerance);
+        }
+
+        // An arrow at each end the kind asks.
+        const std::vector<Point> tips = ArrowTips(drawn, numbers);
+        for (const Point& tip : e.arrowTips) {
+            bool found = false;
+            for (const Point& t : tips) found = found || Distance(t, tip) < kTolerance;
+            EXPECT_TRUE(found) << "no arrow at (" << tip.x << ", " << tip.y << ")";
+        }
+        // And no other.
+        EXPECT_EQ(e.arrowTips.size(), tips.size());
+
+        // Each extension line from its measured point to the dimension line.
+        for (size_t side = 0; side < e.measured.size(); ++side) {
+            const Point& from = e.measured[side];
+            bool found = false;
+            for (const XmlElement* element : drawn.elements) {
+                if (element->name != "polyline") continue;
+                const std::vector<Point> points = PointsOf(*element, numbers);
+                if (points.size() != 2 || Distance(points[0], from) > kTolerance) continue;
+                found = true;
+                if (e.arc) {
+                    EXPECT_NEAR(e.radius, Distance(points[1], e.centre), kTolerance) << side;
+                } else {
+                    EXPECT_LT(ToLine(points[1], e.lineStart, e.lineEnd), kTolerance) << side;
+                }
+            }
+            EXPECT_TRUE(found) << "no extension line from (" << from.x << ", " << from.y << ")";
+        }
+    }
+    // No two value texts overlap.
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const bool apart = texts[i].maxX <= texts[j].minX || texts[j].maxX <= texts[i].minX ||
+                               texts[i].maxY <= texts[j].minY || texts[j].maxY <= texts[i].minY;
+            EXPECT_TRUE(apart) << expected[i].what << " overlaps " << expected[j].what;
+        }
+    for (double n : numbers) EXPECT_TRUE(std::isfinite(n));
+    EXPECT_FALSE(numbers.empty());
+}
+
+TEST_F(DimensionedSheetTest, EachDimensionShowsItsValueArrowsExtensionLinesAndPatch) {
+    TestDrawing drawing("Sheet");
+    DimensionedSheet::Sheet sheet(drawing);
+    SheetCreationRoad road(drawing, sheet);
+    sheet.MakePlate();
+    for (const DimensionedSheet::Dimension& d : sheet.dimensions()) {
+        std::string reports;
+        for (const KyrCheckRecord& r : d.reports) reports += r.kind + " " + r.detail + " " + r.source + "\n";
+        ASSERT_TRUE(d.made) << d.what << " refused:\n" << reports;
+    }
+    ExpectTheSheetReadsRight(sheet);
+}
+
+// A pick on nothing, a degenerate edge (zero length) and a circle of radius 0 added to the sheet: the creation
+// road refuses each, and the rest of the sheet is still drawn and still reads right.
+TEST_F(DimensionedSheetTest, BadPicksAreRefusedAndTheRestOfTheSheetReadsRight) {
+    TestDrawing drawing("Sheet");
+    DimensionedSheet::Sheet sheet(drawing);
+    SheetCreationRoad road(drawing, sheet);
+    ASSERT_EQ(0, sheet.MakePlate());
+    const size_t good = sheet.dimensions().size();
+    const int features = KyrSpecContainer::FromComponent(drawing.container)->FeatureCount();
+    const int live = LiveDimensions(drawing.LegacyModel());
+    const KyrMathPoint2D at(60.0, 100.0);
+    sheet.Create("a pick on nothing", 2, {{nullptr, {30.0, 95.0}}}, at);
+    const KyrBaseUnknown_var degenerate = sheet.Line({30.0, 90.0}, {30.0, 90.0}, false);
+    sheet.Create("a zero-length edge", 2, {{degenerate, {30.0, 90.0}}}, at);
+    const KyrBaseUnknown_var point = sheet.Arc({80.0, 90.0}, 0.0, 0.0, 2.0 * KyrPI, false);
+    sheet.Create("a circle of radius 0", 9, {{point, {80.0, 90.0}}}, at);
+    ASSERT_EQ(good + 3, sheet.dimensions().size());
+    for (size_t i = good; i < sheet.dimensions().size(); ++i) {
+        const DimensionedSheet::Dimension& bad = sheet.dimensions()[i];
+        SCOPED_TRACE(bad.what);
+        EXPECT_FALSE(bad.made);
+    }
+    // The refusals leave no feature, connection or legacy element behind.
+    EXPECT_EQ(features, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());
+    EXPECT_EQ(live, LiveDimensions(drawing.LegacyModel()));
+    ExpectTheSheetReadsRight(sheet);
+}
+}  // namespace

@@ -1,0 +1,210 @@
+#include "DimensionedSheet.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "Kyr2DRep.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrGraphicPrimitive.h"
+#include "KyrI2DGeoVisu.h"
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrDrwView.h"
+#include "KyrIDrwDimLineUp.h"
+#include "KyrIDrwDimSystem.h"
+#include "KyrIDrwDimSystemMdl.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrISpecObject.h"
+#include "KyrMathConstants.h"
+#include "KyrvaModel.h"
+#include "SvgPicture.h"
+#include "TestDrawing.h"
+
+namespace DimensionedSheet {
+namespace {
+// The outline's thickness number (the thinnest line of the host's table).
+constexpr unsigned kThin = 1;
+// The angle computation of the acute angle between two lines, and the build of a full update.
+constexpr int kAcuteAngle = 1, kFullBuild = 10;
+// A chained system's type.
+constexpr unsigned char kChainedSystem = 1;
+}  // namespace
+
+Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
+    KyrvaModel::SetCurrent(drawing.LegacyModel());
+    // The view holds its annotations in a dress-up, as a drafting view does.
+    if (auto* view = dynamic_cast<KyrDrwView*>(drawing.view ? drawing.view->GetImpl() : nullptr)) view->CreateDressUp();
+}
+
+Sheet::~Sheet() = default;
+
+KyrBaseUnknown_var Sheet::Line(const KyrMathPoint2D& start, const KyrMathPoint2D& end, bool outline) {
+    auto line = KyrAdopt(new KyrDMLine2D(start, end));
+    line->SetView(_drawing.view.get());
+    KyrBaseUnknown_var element(static_cast<IDMCurve2D*>(line.get()));
+    _elements.push_back(element);
+    if (outline) _outline.push_back({false, start, end});
+    return element;
+}
+
+KyrBaseUnknown_var Sheet::Arc(const KyrMathPoint2D& centre, double radius, double start, double end,
+                              bool outline) {
+    auto arc = KyrAdopt(new KyrDMCircle2D(centre, radius, start, end));
+    arc->SetView(_drawing.view.get());
+    KyrBaseUnknown_var element(static_cast<IDMCurve2D*>(arc.get()));
+    _elements.push_back(element);
+    if (outline) _outline.push_back({true, centre, centre, radius, start, end});
+    return element;
+}
+
+KyrBaseUnknown_var Sheet::Point(const KyrMathPoint2D& at) {
+    auto point = KyrAdopt(new KyrDMPoint2D(at));
+    point->SetView(_drawing.view.get());
+    KyrBaseUnknown_var element(point->GetImpl());
+    // The point's geometry as an annotation sees it: the point itself.
+    KyrAnnAnnotable::ScriptGeometry(element.get(), KyrAnn2DGeometry(1, {at}), {});
+    _elements.push_back(element);
+    return element;
+}
+
+Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pick>& picks,
+                         const KyrMathPoint2D& location, int measuringMode) {
+    _dimensions.push_back(Dimension{what, type, measuringMode, picks, location, nullptr, {}});
+    Dimension& dimension = _dimensions.back();
+    KyrIAnn2DPresentationContext_var context(_drawing.view.get());
+    std::vector<std::unique_ptr<KyrAnnSelection>> owned;
+    KyrListPtrKyrAnnSelection selections;
+    for (const Pick& pick : picks) {
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), pick.element.get(), &pick.at, 0));
+        selections.Append(owned.back().get());
+    }
+    const size_t before = KyrCheckJournal().size();
+    if (beforeCreation) beforeCreation(type, selections);
+    KyrIDrwViewLegacyServices_var services(_drawing.view.get());
+    double at[2] = {location.GetX(), location.GetY()};
+    if (services)
+        dimension.made = services->CreateDrwDimension(KyrDrwDimType(type), selections, at,
+                                                      KyrDrwDimMeasuringMode(measuringMode),
+                                                      KyrDrwDimRepresentationMode(measuringMode), nullptr, 1, 0,
+                                                      false);
+    const std::vector<KyrCheckRecord>& journal = KyrCheckJournal();
+    if (journal.size() > before) dimension.reports.assign(journal.begin() + long(before), journal.end());
+    return dimension;
+}
+
+int Sheet::MakePlate() {
+    const Plate& p = _plate;
+    _baseLine = Line(p.baseStart, p.baseEnd);
+    _slotLine = Line(p.baseEnd, p.slotEnd);
+    Line(p.slotEnd, p.roundStart);
+    _roundArc = Arc(p.roundCentre, p.roundRadius, 0.0, KyrPI / 2.0);
+    Line(p.roundEnd, p.chamferStart);
+    Line(p.chamferStart, p.chamferEnd);
+    Line(p.chamferEnd, p.baseStart);
+    _hole = Arc(p.holeCentre, p.holeRadius, 0.0, 2.0 * KyrPI);
+    _origin = Point(p.baseStart);
+    _slotCorner = Point(p.slotEnd);
+    _chamferCorner = Point(p.chamferStart);
+    _centre = Point(p.holeCentre);
+    return DimensionPlate();
+}
+
+int Sheet::DimensionPlate() {
+    const Plate& p = _plate;
+    // The overall length and height, outside the outline: the extreme corners measured along x and along y.
+    Create("overall length", 0, {{_origin, p.baseStart}, {_slotCorner, p.slotEnd}}, {60.0, -15.0}, 1);
+    Create("overall height", 0, {{_origin, p.baseStart}, {_chamferCorner, p.chamferStart}}, {-15.0, 40.0}, 2);
+    // The hole: its diameter, and its centre's distance to the left edge (to the corner on it, along x).
+    Create("hole diameter", 9, {{_hole, p.holeCentre + KyrMathVector2D(p.holeRadius, 0.0)}},
+           p.holeCentre + KyrMathVector2D(25.0, 25.0));
+    Create("hole to left edge", 0, {{_origin, p.baseStart}, {_centre, p.holeCentre}}, {20.0, 62.0}, 1);
+    // The rounded corner's radius, towards the outside.
+    const double diagonal = std::sqrt(0.5);
+    Create("corner radius", 5,
+           {{_roundArc, p.roundCentre + KyrMathVector2D(p.roundRadius * diagonal, p.roundRadius * diagonal)}},
+           p.roundCentre + KyrMathVector2D(20.0, 20.0));
+    // The angle between the base and the slot edge, picked on each: its angle computation asks for the acute
+    // angle (the one beside the base, under it, up to the slot edge's line), and it is built again; its arc 25
+    // from the corner, its value at the middle of the arc.
+    const auto middle = [](const KyrMathPoint2D& a, const KyrMathPoint2D& b) { return a + (b - a) * 0.5; };
+    const double halfway = KyrPI + KyrPI / 12.0;
+    Dimension& angle = Create("slot angle", 4,
+                              {{_baseLine, middle(p.baseStart, p.baseEnd)}, {_slotLine, middle(p.baseEnd, p.slotEnd)}},
+                              p.baseEnd + KyrMathVector2D(25.0 * std::cos(halfway), 25.0 * std::sin(halfway)));
+    if (KyrIDrwDimDimensionMdl_var model{angle.made.get()}; model) {
+        model->SetGeometricAngleMode(kAcuteAngle);
+        if (model->Build(kFullBuild) != 0) angle.made = nullptr;
+    }
+    // A chained system of three distances along the top edge, between the chamfer's end, two points of the edge
+    // and the rounded corner's end, their values above the plate; the system lines them up.
+    const double top = p.chamferStart.GetY();
+    const KyrMathPoint2D stops[4] = {p.chamferStart, {40.0, top}, {80.0, top}, p.roundEnd};
+    const KyrBaseUnknown_var stopPoints[4] = {_chamferCorner, Point(stops[1]), Point(stops[2]), Point(p.roundEnd)};
+    KyrISpecObject_var system = _drawing.Instanciate("DrwDimSystem");
+    KyrIDrwDimSystemMdl_var systemModel(system.get());
+    KyrIDrwDimSystem_var chained(system.get());
+    if (systemModel) systemModel->SetSystemType(kChainedSystem);
+    for (int i = 0; i < 3; ++i) {
+        Dimension& member = Create("chained distance " + std::to_string(i + 1), 0,
+                                   {{stopPoints[i], stops[i]}, {stopPoints[i + 1], stops[i + 1]}},
+                                   middle(stops[i], stops[i + 1]) + KyrMathVector2D(0.0, 12.0), 1);
+        if (!member.made) continue;
+        const size_t before = KyrCheckJournal().size();
+        KyrBaseUnknown* created = nullptr;
+        const HRESULT taken =
+            chained ? chained->CreateSystemDimensions(member.made.get(), &created, nullptr, false, 1) : E_FAIL;
+        if (created) created->Release();
+        if (FAILED(taken)) {
+            member.made = nullptr;
+            const std::vector<KyrCheckRecord>& journal = KyrCheckJournal();
+            member.reports.insert(member.reports.end(), journal.begin() + long(before), journal.end());
+        }
+    }
+    if (KyrIDrwDimLineUp_var lineUp{system.get()}; lineUp) lineUp->LineUp(nullptr);
+    _system = system;
+    int refused = 0;
+    for (const Dimension& dimension : _dimensions)
+        if (!dimension.made) ++refused;
+    return refused;
+}
+
+Kyr2DCustomRep* Sheet::DrawOutline() const {
+    auto* rep = new Kyr2DCustomRep();
+    KyrGraphicAttributeSet set;
+    set.SetColor(0, 0, 0, 255);
+    set.SetThickness(kThin);
+    for (const OutlineElement& element : _outline) {
+        if (element.arc) {
+            const KyrMathPoint2Df centre(float(element.start.GetX()), float(element.start.GetY()));
+            rep->AddGP(new Kyr2DArcEllipseGP(centre, float(element.radius), float(element.radius),
+                                             float(element.startAngle), float(element.endAngle)),
+                       set);
+        } else {
+            const float points[4] = {float(element.start.GetX()), float(element.start.GetY()),
+                                     float(element.end.GetX()), float(element.end.GetY())};
+            rep->AddGP(new Kyr2DLineGP(points, 2), set);
+        }
+    }
+    return rep;
+}
+
+std::vector<KyrRep*> Sheet::Draw() const {
+    std::vector<KyrRep*> reps{DrawOutline()};
+    for (const Dimension& dimension : _dimensions) {
+        if (!dimension.made) continue;
+        KyrI2DGeoVisu_var visu(dimension.made.get());
+        if (KyrRep* rep = visu ? visu->BuildRep() : nullptr) reps.push_back(rep);
+    }
+    return reps;
+}
+
+int Sheet::Write(std::ostream& out) const {
+    std::vector<KyrRep*> reps = Draw();
+    std::vector<const Kyr2DCustomRep*> drawn;
+    for (KyrRep* rep : reps)
+        if (auto* custom = dynamic_cast<const Kyr2DCustomRep*>(rep)) drawn.push_back(custom);
+    const int written = SvgPicture::Write(drawn, out);
+    for (KyrRep* rep : reps) rep->Destroy();
+    return written;
+}
+}  // namespace DimensionedSheet
