@@ -261,6 +261,7 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         bool sameDocument;
         int road;  // the factory's road, 0: no connector
         std::vector<CheckReport> reports;
+        bool polyhedral = false;  // the access's body is of polyhedral topology
     };
     const std::vector<Case> cases = {
         {"a line of the drawing", nullptr, true, 3, {}},
@@ -268,6 +269,8 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         {"a cell of the current generation", "KyrGkxObject", true, 2, {}},
         {"a legacy cell", "KyrElement", true, 4, {}},
         {"a cell of another kind", "Other", true, 0, {}},
+        {"a current-generation cell of a polyhedral body", "KyrGkxObject", true, 0, {}, true},
+        {"a legacy cell of a polyhedral body", "KyrElement", true, 0, {}, true},
     };
     KyrSmartPtr<KyrSpecDocument> elsewhere = KyrSpecDocument::New("Elsewhere", "KyrPart");
     for (const Case& c : cases) {
@@ -279,6 +282,7 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         } else {
             auto* access = new Access(true, in);
             access->AppendCell(cellOn(c.cell).get());
+            access->SetPolyhedral(c.polyhedral);
             element = Element(static_cast<KyrIBRepAccess*>(access));
         }
         KyrIAnnBaseReference_var base = Selection(element.get(), drawing.view.get());
@@ -287,7 +291,11 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
         EXPECT_EQ(c.road != 0, connector != nullptr) << c.what;
         EXPECT_EQ(c.reports, Checks()) << c.what;
-        if (c.road == 0) continue;
+        if (c.road == 0) {
+            // Nothing was asked of the connector factory.
+            EXPECT_EQ(before, KyrDbiDrwConnectorFact::Created().size()) << c.what;
+            continue;
+        }
         ASSERT_EQ(before + 1, KyrDbiDrwConnectorFact::Created().size()) << c.what;
         EXPECT_EQ(c.road, KyrDbiDrwConnectorFact::Created().back().road) << c.what;
         KyrIDrwConnector_var made(connector.get());
