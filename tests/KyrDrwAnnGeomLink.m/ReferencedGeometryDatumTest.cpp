@@ -3,6 +3,7 @@
 // in 3D.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "KyrCylinder.h"
 #include "KyrFilletSurface.h"
 #include "KyrIAnnAnnotableElt.h"
+#include "KyrIDftLinkableObject.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIBRepAccess.h"
 #include "KyrICharacteristicAxis.h"
@@ -471,6 +473,90 @@ TEST_F(ReferencedGeometryDatum, AsAnnotatableElement) {
         EXPECT_EQ(S_OK, element->GetAnnotatedSide(record)) << c.stored;
         EXPECT_EQ(c.side, record.side) << c.stored;
     }
+}
+
+// A linkable object a caller may hold before it asks.
+class Linkable : public KyrIDftLinkableObject {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDftLinkableObject) return static_cast<KyrIDftLinkableObject*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    HRESULT GetLinkedObject(KyrBaseUnknown_var& linked) override {
+        linked = nullptr;
+        return E_FAIL;
+    }
+};
+
+// What the datum does not tell as an annotatable element: no object it is reached through (S_OK), no feature,
+// linkable object, placement or further data (E_NOTIMPL); what the caller held is cleared, a placement left.
+TEST_F(ReferencedGeometryDatum, WhatItDoesNotTellAsAnnotatableElement) {
+    KyrISpecObject_var computed = NewDatum();
+    KyrSmartPtr<KyrBRepAccessStandIn> access = Access(-1);
+    ASSERT_EQ(S_OK, Compute(computed, context.get(), Target(access.get()).get()));
+    KyrBaseUnknown_var held = KyrAdopt(new KyrBaseUnknown);
+    KyrSmartPtr<Linkable> linkable = KyrAdopt(new Linkable);
+    const KyrMathTransformation raised = KyrMathTransformation::Translation(KyrMathVector(0, 0, 10));
+    struct Case {
+        const char* what;
+        // Asks the element, the output holding something first; tells whether the output is as expected.
+        std::function<HRESULT(KyrIAnnAnnotableElt*, bool&)> ask;
+        HRESULT status;
+    };
+    const std::vector<Case> cases = {
+        {"the object it is reached through",
+         [&](KyrIAnnAnnotableElt* e, bool& ok) {
+             KyrBaseUnknown_var object = held;
+             const HRESULT hr = e->GetAnnotatedObject(object);
+             ok = !object;
+             return hr;
+         },
+         S_OK},
+        {"its placement",
+         [&](KyrIAnnAnnotableElt* e, bool& ok) {
+             KyrMathTransformation placement = raised;
+             const HRESULT hr = e->GetTransformation(placement);
+             ok = placement * KyrMathPoint(0, 0, 0) == KyrMathPoint(0, 0, 10);
+             return hr;
+         },
+         E_NOTIMPL},
+        {"its feature and value",
+         [&](KyrIAnnAnnotableElt* e, bool& ok) {
+             KyrISpecObject_var feature = computed;
+             int value = 7;
+             const HRESULT hr = e->GetAnnotatedFeature(feature, value);
+             ok = !feature && value == 0;
+             return hr;
+         },
+         E_NOTIMPL},
+        {"its linkable object",
+         [&](KyrIAnnAnnotableElt* e, bool& ok) {
+             KyrIDftLinkableObject_var object(static_cast<KyrIDftLinkableObject*>(linkable.get()));
+             const HRESULT hr = e->GetAnnotatedLinkableObject(object);
+             ok = !object;
+             return hr;
+         },
+         E_NOTIMPL},
+        {"its further data",
+         [&](KyrIAnnAnnotableElt* e, bool& ok) {
+             KyrBaseUnknown_var data = held;
+             const HRESULT hr = e->GetAnnotatedData(data);
+             ok = !data;
+             return hr;
+         },
+         E_NOTIMPL},
+    };
+    // The same for a datum never computed and one computed.
+    for (const KyrISpecObject_var& datum : {NewDatum(), computed}) {
+        KyrIAnnAnnotableElt_var element(datum.get());
+        ASSERT_TRUE(element);
+        for (const Case& c : cases) {
+            bool ok = false;
+            EXPECT_EQ(c.status, c.ask(element.get(), ok)) << c.what;
+            EXPECT_TRUE(ok) << c.what;
+        }
+    }
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(ReferencedGeometryDatum, In3D) {
