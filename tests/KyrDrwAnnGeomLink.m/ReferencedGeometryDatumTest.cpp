@@ -218,9 +218,9 @@ TEST_F(ReferencedGeometryDatum, EachCellIsCopiedOnItsGeometryCarriedThroughThePl
         access->AppendCell(held.get());
     };
     auto face = [&](KyrBaseUnknown* surface) {
-        auto* made = new KyrScriptedCell(2);
+        KyrSmartPtr<KyrScriptedCell> made = KyrAdopt(new KyrScriptedCell(2));
         made->SetSurface(surface);
-        add(static_cast<KyrFace*>(made));
+        access->AppendCell(static_cast<KyrFace*>(made.get()));
     };
     add(new KyrScriptedCell(KyrMathPoint(1, 2, 3)));
     KyrBaseUnknown_var line =
