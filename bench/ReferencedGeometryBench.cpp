@@ -1,5 +1,7 @@
 // Cost of computing a referenced geometry datum whose target holds N cells (vertices and circular edges in turn,
-// all copied through an instance's placement): expected linear in N.
+// all copied through an instance's placement): expected linear in N. The library's part is; the stand-in's copy
+// adds each cell to a body that first looks for it among the cells it holds, which makes the whole quadratic past
+// a few hundred cells (the stand-in is not tuned for this benchmark).
 #include <benchmark/benchmark.h>
 
 #include <memory>

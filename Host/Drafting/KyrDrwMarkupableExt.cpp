@@ -15,6 +15,10 @@ HRESULT KyrDrwMarkupableExt::ComputeViewPointFromReferenceData(KyrMathPoint2D& v
     return ComputeViewPoint(viewPoint, local, u, behavior, mode, version);
 }
 
+HRESULT KyrDrwMarkupableExt::GetCharacteristicPoints(int, KyrListValKyrMathPoint2D&) {
+    return E_FAIL;
+}
+
 HRESULT KyrDrwMarkupableExt::ComputeAnchorPoint(KyrMathPoint2D&) {
     return E_FAIL;
 }

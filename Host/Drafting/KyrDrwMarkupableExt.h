@@ -1,5 +1,6 @@
 // The host's base of the markupable extensions of drafting elements: reference data are the local point and
-// delta of the element's own computation; the anchor point and the 3D computations give nothing (E_FAIL).
+// delta of the element's own computation; the characteristic points, the anchor point and the 3D computations
+// give nothing (E_FAIL).
 #pragma once
 #include "KyrIDrwMarkupable.h"
 #include "KyrMetaClass.h"
@@ -15,6 +16,7 @@ public:
     HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local, double u,
                                               double v, KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
                                               const int& version) override;
+    HRESULT GetCharacteristicPoints(int flag, KyrListValKyrMathPoint2D& points) override;
     HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) override;
     HRESULT ComputeLocalPoint(KyrMathPoint2D& local, double& delta, const KyrMathPoint2D& viewPoint,
                               KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode, const unsigned char& flag,

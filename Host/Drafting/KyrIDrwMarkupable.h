@@ -2,10 +2,12 @@
 #pragma once
 #include "KyrIDrwAssociativePosition.h"
 #include "KyrMathPoint2D.h"
+#include "KyrMathPointLists.h"
 #include "KyrSmartPtr.h"
 
 extern const KyrIID IID_KyrIDrwMarkupable;
 
+// The operations in slot order.
 class KyrIDrwMarkupable : public virtual KyrBaseUnknown {
     KyrDeclareInterface;
 
@@ -18,8 +20,9 @@ public:
     virtual HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& local, double u,
                                                       double v, KyrAssPositioningBehavior behavior,
                                                       KyrAssProjectingMode mode, const int& parameter) = 0;
-    // The point the element anchors its markups at.
-    virtual HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) = 0;
+    // Appends the element's characteristic points (the argument before them is the host's). An element that has
+    // none answers E_NOTIMPL by default.
+    virtual HRESULT GetCharacteristicPoints(int flag, KyrListValKyrMathPoint2D& points);
     // The local point and delta of a view point, and back.
     virtual HRESULT ComputeLocalPoint(KyrMathPoint2D& local, double& delta, const KyrMathPoint2D& viewPoint,
                                       KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode,
@@ -32,5 +35,7 @@ public:
                                            KyrAssProjectingMode mode) = 0;
     virtual HRESULT Compute3DPointFromReferenceData(double* point, const double* reference,
                                                     KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode) = 0;
+    // Beyond the seven slots: the point the element anchors its markups at.
+    virtual HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) = 0;
 };
 typedef KyrSmartPtr<KyrIDrwMarkupable> KyrIDrwMarkupable_var;

@@ -1,7 +1,10 @@
 #include "KyrMfTopoServices.h"
 
 #include "KyrAnn3DElement.h"
+#include "KyrCylinder.h"
 #include "KyrError.h"
+#include "KyrFilletSurface.h"
+#include "KyrPlane.h"
 #include "KyrScriptedCell.h"
 
 namespace {
@@ -13,14 +16,49 @@ Hooks& TheHooks() {
     return hooks;
 }
 
-// The copy of an edge's curve through the transformation: circles and ellipses; null for any other.
+// The copy of an edge's curve through the transformation: lines, circles and ellipses; null for any other.
 KyrBaseUnknown_var MovedCurve(KyrBaseUnknown* curve, const KyrMathTransformation& t) {
+    if (KyrLine_var line = KyrLine_var(curve))
+        return KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(t * line->GetOrigin(), t * line->GetDirection()));
     if (KyrCircle_var circle = KyrCircle_var(curve))
         return KyrAdopt<KyrBaseUnknown>(
             new KyrScriptedCircle(t * circle->GetCenter(), t * circle->GetAxis(), circle->GetRadius()));
     if (KyrEllipse_var ellipse = KyrEllipse_var(curve))
         return KyrAdopt<KyrBaseUnknown>(
             new KyrScriptedEllipse(t * ellipse->GetCenter(), t * ellipse->GetMajorAxis(), t * ellipse->GetMinorAxis()));
+    return nullptr;
+}
+
+// The copy of a face's surface through the transformation: planes, cylinders and the stand-in's fillet and
+// legacy surfaces (their profile moved, radii and limits kept); null for any other.
+KyrBaseUnknown_var MovedSurface(KyrBaseUnknown* surface, const KyrMathTransformation& t) {
+    KyrBaseUnknown* own = surface ? surface->GetImpl() : nullptr;
+    if (auto* plane = dynamic_cast<KyrPlane*>(own))
+        return KyrAdopt<KyrBaseUnknown>(new KyrPlane(t * plane->GetOrigin(), t * plane->GetFirstDirection(),
+                                                     t * plane->GetSecondDirection()));
+    if (KyrCylinder_var cylinder = KyrCylinder_var(surface)) {
+        const KyrMathAxis axis = cylinder->GetAxis();
+        const KyrMathAxis moved(t * axis.GetOrigin(), t * axis.GetFirstDirection(), t * axis.GetSecondDirection(),
+                                t * axis.GetThirdDirection());
+        double axialStart = 0.0, axialEnd = 0.0, angleStart = 0.0, angleEnd = 0.0;
+        cylinder->GetAxialExtent(axialStart, axialEnd);
+        cylinder->GetAngularExtent(angleStart, angleEnd);
+        return KyrAdopt<KyrBaseUnknown>(static_cast<KyrCylinder*>(
+            new KyrCylinderSurface(moved, cylinder->GetRadius(), axialStart, axialEnd, angleStart, angleEnd)));
+    }
+    if (auto* scripted = dynamic_cast<KyrScriptedSurface*>(own)) {
+        KyrSmartPtr<KyrScriptedSurface> copy = KyrAdopt(new KyrScriptedSurface);
+        copy->fillet = scripted->fillet;
+        copy->hasRadius = scripted->hasRadius;
+        copy->radius = scripted->radius;
+        copy->definition = scripted->definition;
+        copy->profile = MovedCurve(scripted->profile.get(), t);
+        copy->limits = scripted->limits;
+        copy->legacy = scripted->legacy;
+        copy->connect = scripted->connect;
+        copy->connectRadius = scripted->connectRadius;
+        return KyrBaseUnknown_var(static_cast<KyrFilletSurface*>(copy.get()));
+    }
     return nullptr;
 }
 }  // namespace
@@ -94,7 +132,7 @@ KyrBody_var KyrMfTopoServices::DuplicateBody(KyrBody* body, const KyrListValKyrB
             KyrFace_var face(cells[i].get());
             if (face) face->GetSurface(surface);
             KyrSmartPtr<KyrScriptedCell> copied = KyrAdopt(new KyrScriptedCell(2));
-            copied->SetSurface(surface.get());
+            copied->SetSurface(MovedSurface(surface.get(), transformation).get());
             copy->AddFace(static_cast<KyrFace*>(copied.get()));
         }
     }

@@ -43,9 +43,10 @@ public:
     static void CreateTopCreateDomains(KyrBody* body, const std::vector<KyrCell*>& cells, std::vector<int>& flags,
                                        std::vector<KyrBaseUnknown*>& domains, double tolerance, KyrTopData* data);
     // A copy of the cells through the transformation, in a new body (the body given is its builder's): vertices on
-    // the moved points, edges on the moved circles and ellipses (on no curve for any other), faces on the same
-    // surfaces; the cells of no dimension 0 to 2 are skipped. Null for no cell or a null transformation target
-    // list; raises a host error when a test asked for it (RaiseOnDuplicate), answers null when asked (NullCopy).
+    // the moved points, edges on the moved lines, circles and ellipses (on no curve for any other), faces on the
+    // moved planes, cylinders and the stand-in's fillet and legacy surfaces (on none for any other); the cells of
+    // no dimension 0 to 2 are skipped. Null for no cell or a null transformation target list; raises a host error
+    // when a test asked for it (RaiseOnDuplicate), answers null when asked (NullCopy).
     static KyrBody_var DuplicateBody(KyrBody* body, const KyrListValKyrBaseUnknown_var& cells,
                                      const KyrMathTransformation& transformation, KyrGeoFactory* factory,
                                      const KyrListValKyrBaseUnknown_var* others, KyrGkxJournalList* journal, int mode,

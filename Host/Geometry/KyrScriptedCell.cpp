@@ -3,6 +3,7 @@
 KyrImplementClass(KyrScriptedCell, Implementation, KyrBaseUnknown, KyrNull);
 KyrImplementClass(KyrScriptedCircle, Implementation, KyrBaseUnknown, KyrNull);
 KyrImplementClass(KyrScriptedEllipse, Implementation, KyrBaseUnknown, KyrNull);
+KyrImplementClass(KyrScriptedLine, Implementation, KyrBaseUnknown, KyrNull);
 
 void* KyrScriptedCell::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrCell) return static_cast<KyrCell*>(static_cast<KyrVertex*>(this));
@@ -34,5 +35,10 @@ void* KyrScriptedCircle::QueryOwnInterface(const KyrIID& iid) {
 
 void* KyrScriptedEllipse::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrEllipse) return static_cast<KyrEllipse*>(this);
+    return KyrBaseUnknown::QueryOwnInterface(iid);
+}
+
+void* KyrScriptedLine::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrLine) return static_cast<KyrLine*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }

@@ -1,11 +1,12 @@
 // The stand-in's cells: a cell of a given dimension; one of dimension 0 is a vertex, on a point or on none; one
-// of dimension 1 an edge, on the curve given (a circle, an ellipse or any other curve object) or on none; one of
-// dimension 2 a face.
+// of dimension 1 an edge, on the curve given (a line, a circle, an ellipse or any other curve object) or on none;
+// one of dimension 2 a face.
 #pragma once
 #include "KyrCircle.h"
 #include "KyrEdge.h"
 #include "KyrEllipse.h"
 #include "KyrFace.h"
+#include "KyrLine.h"
 #include "KyrVertex.h"
 
 class KyrScriptedCell : public KyrVertex, public KyrEdge, public KyrFace {
@@ -73,4 +74,21 @@ public:
 private:
     KyrMathPoint _centre;
     KyrMathVector _major, _minor;
+};
+
+// The stand-in's straight line curve: a point on it and its direction, as given.
+class KyrScriptedLine : public KyrLine {
+    KyrDeclareClass;
+
+public:
+    KyrScriptedLine(const KyrMathPoint& origin, const KyrMathVector& direction)
+        : _origin(origin), _direction(direction) {}
+    void* QueryOwnInterface(const KyrIID& iid) override;
+
+    KyrMathPoint GetOrigin() override { return _origin; }
+    KyrMathVector GetDirection() override { return _direction; }
+
+private:
+    KyrMathPoint _origin;
+    KyrMathVector _direction;
 };

@@ -7,6 +7,8 @@
 
 typedef KyrListVal<KyrMathPoint2D*> KyrListPtrKyrMathPoint2D;
 typedef KyrListVal<KyrMathDirection2D*> KyrListPtrKyrMathDirection2D;
+// 2D points held by value.
+typedef KyrListVal<KyrMathPoint2D> KyrListValKyrMathPoint2D;
 
 // Frees every point of the list, from the last to the first, and empties it.
 inline void KyrFreePoints(KyrListPtrKyrMathPoint2D& points) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BagSupport.h"
+#include "IDMCurve2D.h"
 #include "KyrIAnnEltInContext.h"
 #include "KyrIDrwAxisLine.h"
 #include "KyrIDrwEltInView.h"
@@ -148,8 +149,13 @@ TEST_F(BagMarkupTest, MarkupRefusesEmptyBags) {
     EXPECT_TRUE(Near({0.5, 0.5}, reference));
     EXPECT_TRUE(Near({-1, -1}, view));
     EXPECT_EQ(kUnset, first);
-    KyrMathPoint2D anchor;
-    EXPECT_EQ(E_NOTIMPL, markupable->ComputeAnchorPoint(anchor));
+    // No characteristic points, on an empty bag or not: nothing is appended to what the caller holds.
+    for (const KyrIDrwMarkupable_var& bag : {markupable, KyrIDrwMarkupable_var(Rails().get())}) {
+        KyrListValKyrMathPoint2D characteristic;
+        characteristic.Append(KyrMathPoint2D(-1, -1));
+        EXPECT_EQ(E_NOTIMPL, bag->GetCharacteristicPoints(0, characteristic));
+        EXPECT_EQ(1, characteristic.Size());
+    }
 
     // A bag whose items take no point: no item taken is a failed check.
     auto blind = Segment({0, 0}, {10, 0});
@@ -219,8 +225,9 @@ TEST_F(BagMarkupTest, DetailCalloutKeepsThePointAsItIs) {
     EXPECT_TRUE(Near({5, 6}, view));
     EXPECT_EQ(S_OK, markupable->ComputeReferenceData(reference, first, second, {7, 8}, kBehavior, kMode, 0, 1));
     EXPECT_TRUE(Near({7, 8}, reference));
-    KyrMathPoint2D anchor;
-    EXPECT_EQ(E_FAIL, markupable->ComputeAnchorPoint(anchor));
+    KyrListValKyrMathPoint2D characteristic;
+    EXPECT_EQ(E_FAIL, markupable->GetCharacteristicPoints(0, characteristic));
+    EXPECT_EQ(0, characteristic.Size());
 
     KyrIDrwOrientable_var orientable(callout.get());
     ASSERT_TRUE(orientable);
@@ -270,6 +277,66 @@ public:
     }
     std::vector<KyrMathLine2D> lines;
 };
+
+// An axis line feature that is also a 2D curve, whose end points are the ones given, read with the status given.
+class TestAxisCurve : public KyrSpecObject, public KyrIDrwAxisLine, public IDMCurve2D {
+public:
+    TestAxisCurve(KyrMathPoint2D start, KyrMathPoint2D end, HRESULT status)
+        : KyrSpecObject("DrwAxisLine", "Axis"), start(start), end(end), status(status) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDrwAxisLine) return static_cast<KyrIDrwAxisLine*>(this);
+        if (iid == IID_IDMCurve2D) return static_cast<IDMCurve2D*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT GetParamExtremities(double& first, double& last) override {
+        first = 0;
+        last = 1;
+        return S_OK;
+    }
+    HRESULT GetEndPoints(KyrMathPoint2D& first, KyrMathPoint2D& last) override {
+        if (FAILED(status)) return status;
+        first = start;
+        last = end;
+        return status;
+    }
+    KyrMathPoint2D start, end;
+    HRESULT status;
+};
+
+TEST_F(BagMarkupTest, AxisLineCharacteristicPointsAreItsEndsAndMidpoint) {
+    struct {
+        const char* name;
+        KyrMathPoint2D start, end;
+        HRESULT status;
+        std::vector<KyrMathPoint2D> appended;
+    } const cases[] = {
+        {"a slanted line", {0, 0}, {4, 2}, S_OK, {{0, 0}, {2, 1}, {4, 2}}},
+        {"a line running back", {6, -1}, {-2, 3}, S_OK, {{6, -1}, {2, 1}, {-2, 3}}},
+        {"a line of one point", {1, 1}, {1, 1}, S_OK, {{1, 1}, {1, 1}, {1, 1}}},
+        {"ends read with S_FALSE", {0, 2}, {2, 2}, S_FALSE, {{0, 2}, {1, 2}, {2, 2}}},
+        {"ends that cannot be read", {0, 0}, {4, 2}, E_FAIL, {}},
+        {"a curve that gives no ends", {0, 0}, {4, 2}, E_NOTIMPL, {}},
+    };
+    for (const auto& c : cases) {
+        auto axis = KyrAdopt(new TestAxisCurve(c.start, c.end, c.status));
+        KyrIDrwMarkupable_var markupable(static_cast<KyrSpecObject*>(axis.get()));
+        ASSERT_TRUE(markupable) << c.name;
+        // Appended after what the caller holds.
+        KyrListValKyrMathPoint2D points;
+        points.Append(KyrMathPoint2D(-9, -9));
+        EXPECT_EQ(c.status, markupable->GetCharacteristicPoints(0, points)) << c.name;
+        ASSERT_EQ(1 + static_cast<int>(c.appended.size()), points.Size()) << c.name;
+        EXPECT_TRUE(Near({-9, -9}, points[1])) << c.name;
+        for (size_t i = 0; i < c.appended.size(); ++i)
+            EXPECT_TRUE(Near(c.appended[i], points[static_cast<int>(i) + 2])) << c.name << " point " << i + 1;
+    }
+    // An axis line that is no curve has none.
+    auto plain = KyrAdopt(new TestAxisLine2D({KyrMathLine2D({0, 1}, {2, 0})}));
+    KyrIDrwMarkupable_var onPlain(static_cast<KyrSpecObject*>(plain.get()));
+    KyrListValKyrMathPoint2D none;
+    EXPECT_EQ(E_FAIL, onPlain->GetCharacteristicPoints(0, none));
+    EXPECT_EQ(0, none.Size());
+}
 
 TEST_F(BagMarkupTest, AxisLineKeepsTheFootOnItsOneLine) {
     const KyrMathLine2D horizontal({0, 1}, {2, 0}), upright({3, 0}, {0, 1});

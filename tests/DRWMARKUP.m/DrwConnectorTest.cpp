@@ -18,6 +18,8 @@
 #include "KyrIDrwCenterLine.h"
 #include "KyrIDrwDrwConnector.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -320,6 +322,67 @@ TEST_F(DrwConnectorTest, InternalLinkIsAnyValueThatIsNoExternalLink) {
     auto plain = KyrAdopt(new KyrDrwConnector(2));
     EXPECT_EQ(0, Drafting(static_cast<KyrIDrwConnector*>(plain.get()))->HasInternalLink());
     EXPECT_TRUE(Checks().empty());
+}
+
+// A connector of the drawing whose every value is a link out of the drawing's document has no internal link; any
+// other value (a link inside, to nothing, to a feature of no document) makes one.
+TEST_F(DrwConnectorTest, InternalLinkOfAConnectorInTheDrawing) {
+    KyrSmartPtr<KyrSpecDocument> part = KyrSpecDocument::New("Part1", "KyrPart");
+    KyrSpecContainer* partContainer = part->CreateContainer("KyrPrtCont", "Part1");
+    KyrSpecContainer* drawingContainer = KyrSpecContainer::FromComponent(drawing.container);
+    ASSERT_TRUE(drawingContainer);
+    // Features of the part, of the drawing, and of no document.
+    auto inPart = [&](const char* name) {
+        auto feature = KyrAdopt(new KyrSpecObject("Edge", name));
+        partContainer->AddFeature(feature.get());
+        return feature;
+    };
+    auto edge1 = inPart("Edge.1"), edge2 = inPart("Edge.2"), edge3 = inPart("Edge.3");
+    auto line = KyrAdopt(new KyrSpecObject("Line", "Line.1"));
+    drawingContainer->AddFeature(line.get());
+    auto loose = KyrAdopt(new KyrSpecObject("Edge", "Loose"));
+
+    // One attribute: a single link ("Link") or a list of links ("Links"), each value a feature or null.
+    struct Attribute {
+        const char* name;
+        bool list;
+        std::vector<KyrSpecObject*> values;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Attribute> attributes;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"a link into the part", {{"Link", false, {edge1.get()}}}, 0},
+        {"links into the part, single and listed",
+         {{"Link", false, {edge1.get()}}, {"Links", true, {edge2.get(), edge3.get()}}}, 0},
+        {"an empty list of links beside a link into the part",
+         {{"Links", true, {}}, {"Link", false, {edge1.get()}}}, 0},
+        {"a link inside the drawing", {{"Link", false, {line.get()}}}, 1},
+        {"links into the part, then one inside the drawing",
+         {{"Links", true, {edge1.get(), edge2.get(), line.get()}}}, 1},
+        {"a link inside the drawing, then links into the part",
+         {{"Link", false, {line.get()}}, {"Links", true, {edge1.get(), edge2.get()}}}, 1},
+        {"a link to a feature of no document", {{"Link", false, {loose.get()}}}, 1},
+        {"a link that holds nothing", {{"Link", false, {nullptr}}}, 1},
+    };
+    for (const Case& c : cases) {
+        auto connector = Connector(2);
+        drawingContainer->AddFeature(connector.get());
+        for (const Attribute& attribute : c.attributes) {
+            if (attribute.list)
+                KyrAdopt(connector->AddAttribute(attribute.name, KyrSpecKindList, 0, KyrSpecKindLink));
+            else
+                KyrAdopt(connector->AddAttribute(attribute.name, KyrSpecKindLink, 0));
+            KyrISpecAttrKey_var key = KyrAdopt(connector->GetAttrKey(attribute.name));
+            for (KyrSpecObject* value : attribute.values)
+                ASSERT_EQ(S_OK, connector->SetLink(key.get(), static_cast<KyrISpecObject*>(value), 0)) << c.what;
+        }
+        ClearChecks();
+        EXPECT_EQ(c.answer, Drafting(connector.get())->HasInternalLink()) << c.what;
+        EXPECT_TRUE(Checks().empty()) << c.what;
+    }
 }
 
 TEST_F(DrwConnectorTest, ReferenceLineDirectionOfAUsableConnector) {

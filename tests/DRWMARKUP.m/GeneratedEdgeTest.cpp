@@ -134,8 +134,11 @@ TEST_F(GeneratedEdgeTest, EdgeInNoViewOrOfNoCurveFails) {
     KyrMathPoint2D view(-1, -1);
     EXPECT_EQ(E_FAIL, noCurve->ComputeViewPoint(view, {0.5, 0}, 1, kBehavior, kMode, 1));
     EXPECT_TRUE(Near({-1, -1}, view));
-    KyrMathPoint2D anchor;
-    EXPECT_EQ(E_NOTIMPL, noCurve->ComputeAnchorPoint(anchor));
+    // No characteristic points: nothing is appended to what the caller holds.
+    KyrListValKyrMathPoint2D characteristic;
+    characteristic.Append(KyrMathPoint2D(-1, -1));
+    EXPECT_EQ(E_NOTIMPL, noCurve->GetCharacteristicPoints(0, characteristic));
+    EXPECT_EQ(1, characteristic.Size());
 
     KyrIDrwOrientable_var orientable(static_cast<KyrIDrawItem*>(bare.get()));
     ASSERT_TRUE(orientable);

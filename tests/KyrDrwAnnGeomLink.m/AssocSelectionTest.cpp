@@ -15,10 +15,12 @@
 #include "KyrDbiDrwConnectorFact.h"
 #include "KyrDictionary.h"
 #include "KyrDrwAnnotationStandIn.h"
+#include "KyrDrwAssociativeOrientation.h"
 #include "KyrDrwAssociativePosition.h"
 #include "KyrElement.h"
 #include "KyrIAnnBaseReference.h"
 #include "KyrIDftDitto.h"
+#include "KyrIDrwAnnotation.h"
 #include "KyrIAnnPresentation.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIFVertexAccess.h"
@@ -261,6 +263,7 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         bool sameDocument;
         int road;  // the factory's road, 0: no connector
         std::vector<CheckReport> reports;
+        bool polyhedral = false;  // the access's body is of polyhedral topology
     };
     const std::vector<Case> cases = {
         {"a line of the drawing", nullptr, true, 3, {}},
@@ -268,6 +271,8 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         {"a cell of the current generation", "KyrGkxObject", true, 2, {}},
         {"a legacy cell", "KyrElement", true, 4, {}},
         {"a cell of another kind", "Other", true, 0, {}},
+        {"a current-generation cell of a polyhedral body", "KyrGkxObject", true, 0, {}, true},
+        {"a legacy cell of a polyhedral body", "KyrElement", true, 0, {}, true},
     };
     KyrSmartPtr<KyrSpecDocument> elsewhere = KyrSpecDocument::New("Elsewhere", "KyrPart");
     for (const Case& c : cases) {
@@ -279,6 +284,7 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         } else {
             auto* access = new Access(true, in);
             access->AppendCell(cellOn(c.cell).get());
+            access->SetPolyhedral(c.polyhedral);
             element = Element(static_cast<KyrIBRepAccess*>(access));
         }
         KyrIAnnBaseReference_var base = Selection(element.get(), drawing.view.get());
@@ -287,7 +293,11 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
         EXPECT_EQ(c.road != 0, connector != nullptr) << c.what;
         EXPECT_EQ(c.reports, Checks()) << c.what;
-        if (c.road == 0) continue;
+        if (c.road == 0) {
+            // Nothing was asked of the connector factory.
+            EXPECT_EQ(before, KyrDbiDrwConnectorFact::Created().size()) << c.what;
+            continue;
+        }
         ASSERT_EQ(before + 1, KyrDbiDrwConnectorFact::Created().size()) << c.what;
         EXPECT_EQ(c.road, KyrDbiDrwConnectorFact::Created().back().road) << c.what;
         KyrIDrwConnector_var made(connector.get());
@@ -396,6 +406,83 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsM
         KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = c.leaders;
         KyrBaseUnknown_var connector(partEdge.get());
         EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
+        EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
+        EXPECT_EQ(c.mixed ? 0u : 1u, TestGeometryConnectionServices::ProviderCalls().size()) << c.what;
+        if (!c.mixed) {
+            EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << c.what;
+        }
+        EXPECT_EQ(c.reports, Checks()) << c.what;
+    }
+}
+}  // namespace
+
+namespace {
+// An annotation that is a drafting annotation is searched first through its own associative position and
+// orientation: one on another reference makes an external pick mixed and ends the search; one that is the
+// reference being attached does not.
+TEST_F(AssocSelection, AnExternalPickForAnAnnotationPlacedOnAnotherReferenceIsMixed) {
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInAnnotation | KyrStandInLeaders));
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestLeader", KyrStandInLeader));
+    KyrISpecObject_var elsewhere = drawing.MakeFeature("TestReference", "Elsewhere", false);
+    KyrISpecObject_var leader = drawing.MakeFeature("TestLeader", nullptr, false);
+    KyrDrwAnnotationStandIn::Of(leader.get()).leaderPosition = KyrAdopt(static_cast<KyrIDrwAssociativePosition*>(
+        new KyrDrwAssociativePosition(elsewhere.get(), KyrAssPositioningFree, KyrAssProjectingNone)));
+    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
+                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
+    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    KyrIDrwAnnotation_var drawn(annotation.get());
+    ASSERT_TRUE(drawn);
+
+    // What the annotation's own position or orientation is: none, on another reference, or the reference being
+    // attached.
+    enum class Own { None, Other, Attached };
+    const CheckReport mixedReport{"", "Mixed connections are not allowed", kBaseRef};
+    struct Case {
+        const char* what;
+        Own position, orientation;
+        std::vector<KyrIDrwLeader_var> leaders;
+        std::vector<CheckReport> reports;
+        bool mixed;
+    };
+    const std::vector<Case> cases = {
+        {"no own position or orientation", Own::None, Own::None, {}, {}, false},
+        {"its position on another reference", Own::Other, Own::None, {}, {mixedReport}, true},
+        {"its orientation on another reference", Own::None, Own::Other, {}, {mixedReport}, true},
+        {"its position is the reference attached", Own::Attached, Own::None, {}, {}, false},
+        {"its orientation is the reference attached", Own::None, Own::Attached, {}, {}, false},
+        {"its position attached, its orientation elsewhere", Own::Attached, Own::Other, {}, {mixedReport}, true},
+        {"its orientation attached, its position elsewhere", Own::Other, Own::Attached, {}, {mixedReport}, true},
+        // The search ends at its own reference: the null leader after it is never reached.
+        {"its position elsewhere before a null leader", Own::Other, Own::None, {KyrIDrwLeader_var()},
+         {mixedReport}, true},
+        {"its position attached, a leader elsewhere", Own::Attached, Own::None, {KyrIDrwLeader_var(leader.get())},
+         {mixedReport}, true},
+    };
+    for (const Case& c : cases) {
+        auto position = KyrAdopt(new KyrDrwAssociativePosition(elsewhere.get(), KyrAssPositioningFree,
+                                                               KyrAssProjectingNone));
+        auto orientation = KyrAdopt(new KyrDrwAssociativeOrientation(elsewhere.get(), 0));
+        KyrIDrwAssociativePosition_var ownPosition(static_cast<KyrIDrwAssociativePosition*>(position.get()));
+        KyrIDrwAssociativeOrientation_var ownOrientation(static_cast<KyrIDrwAssociativeOrientation*>(orientation.get()));
+        ASSERT_EQ(S_OK, drawn->SetAssociativePosition(c.position == Own::None ? KyrIDrwAssociativePosition_var()
+                                                                               : ownPosition))
+            << c.what;
+        ASSERT_EQ(S_OK, drawn->SetAssociativeOrientation(c.orientation == Own::None
+                                                             ? KyrIDrwAssociativeOrientation_var()
+                                                             : ownOrientation))
+            << c.what;
+        KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = c.leaders;
+        KyrBaseUnknown* attached = c.position == Own::Attached      ? static_cast<KyrSpecObject*>(position.get())
+                                   : c.orientation == Own::Attached ? static_cast<KyrSpecObject*>(orientation.get())
+                                                                    : reference.get();
+        ClearChecks();
+        TestGeometryConnectionServices::ProviderCalls().clear();
+        const double point[2] = {5, 0};
+        KyrBaseUnknown_var connector(partEdge.get());
+        EXPECT_EQ(S_OK, base->CreateConnector(drawing.view.get(), attached, point, connector)) << c.what;
         EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
         EXPECT_EQ(c.mixed ? 0u : 1u, TestGeometryConnectionServices::ProviderCalls().size()) << c.what;
         if (!c.mixed) {

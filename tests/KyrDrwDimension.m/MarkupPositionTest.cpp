@@ -167,6 +167,15 @@ TEST_F(MarkupPositionTest, ModesWithoutAPositionAndTheSecondValue) {
     EXPECT_EQ(42.0, second);
 }
 
+// A dimension gives no characteristic points: nothing is appended to what the caller holds.
+TEST_F(MarkupPositionTest, NoCharacteristicPoints) {
+    KyrListValKyrMathPoint2D points;
+    points.Append(KyrMathPoint2D(7, 7));
+    EXPECT_EQ(E_FAIL, markupable->GetCharacteristicPoints(0, points));
+    ASSERT_EQ(1, points.Size());
+    EXPECT_EQ(KyrMathPoint2D(7, 7), points[1]);
+}
+
 TEST_F(MarkupPositionTest, TheHooksFilterTheCodes) {
     auto* self = dynamic_cast<KyrDrwDimDimensionForMarkupable*>(markupable.get());
     ASSERT_NE(nullptr, self);

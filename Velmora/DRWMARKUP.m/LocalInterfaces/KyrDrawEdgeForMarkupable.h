@@ -7,8 +7,8 @@ class KyrDrawEdgeForMarkupable : public KyrDrwMarkupableExt {
     KyrDeclareClass;
 
 public:
-    // E_NOTIMPL.
-    HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) override;
+    // No characteristic points: E_NOTIMPL, nothing appended.
+    HRESULT GetCharacteristicPoints(int flag, KyrListValKyrMathPoint2D& points) override;
     // The local point (ratio, 0) and the offset; the clamp flag keeps the foot within the edge. The nearest
     // solution of the projection is kept (the first of equal ones). An edge of no parameter range has ratio 0.
     // E_FAIL for an edge in no view, of no curve, without a geometry factory or without a projection solution.

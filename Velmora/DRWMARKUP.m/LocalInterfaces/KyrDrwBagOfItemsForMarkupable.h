@@ -18,6 +18,6 @@ public:
     HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& reference, double first,
                                               double second, KyrAssPositioningBehavior behavior,
                                               KyrAssProjectingMode mode, const int& level) override;
-    // E_NOTIMPL.
-    HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) override;
+    // No characteristic points: E_NOTIMPL, nothing appended.
+    HRESULT GetCharacteristicPoints(int flag, KyrListValKyrMathPoint2D& points) override;
 };

@@ -6,8 +6,8 @@ class KyrDrwDetailCalloutForMarkupable : public KyrDrwMarkupableExt {
     KyrDeclareClass;
 
 public:
-    // E_FAIL.
-    HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) override;
+    // No characteristic points: E_FAIL, nothing appended.
+    HRESULT GetCharacteristicPoints(int flag, KyrListValKyrMathPoint2D& points) override;
     // The point itself (the distance is not written); S_OK.
     HRESULT ComputeLocalPoint(KyrMathPoint2D& local, double& distance, const KyrMathPoint2D& viewPoint,
                               KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode, const unsigned char& flag,

@@ -33,7 +33,7 @@ void Range(const KyrPCurve* curve, double& start, double& end) {
 }
 }  // namespace
 
-HRESULT KyrDrawEdgeForMarkupable::ComputeAnchorPoint(KyrMathPoint2D&) {
+HRESULT KyrDrawEdgeForMarkupable::GetCharacteristicPoints(int, KyrListValKyrMathPoint2D&) {
     return E_NOTIMPL;
 }
 

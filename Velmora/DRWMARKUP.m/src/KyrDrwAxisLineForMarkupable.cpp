@@ -1,5 +1,6 @@
 #include "KyrDrwAxisLineForMarkupable.h"
 
+#include "IDMCurve2D.h"
 #include "KyrExtensionClass.h"
 #include "KyrIDrwAxisLine.h"
 #include "KyrMathLine2D.h"
@@ -30,6 +31,18 @@ HRESULT ModeAnswer(KyrAssProjectingMode mode) {
     return mode == KyrAssProjectingNone ? S_FALSE : E_FAIL;
 }
 }  // namespace
+
+HRESULT KyrDrwAxisLineForMarkupable::GetCharacteristicPoints(int, KyrListValKyrMathPoint2D& points) {
+    IDMCurve2D_var curve(GetImpl());
+    if (!curve) return E_FAIL;
+    KyrMathPoint2D start, end;
+    const HRESULT answer = curve->GetEndPoints(start, end);
+    if (FAILED(answer)) return answer;
+    points.Append(start);
+    points.Append(KyrMathPoint2D((start.GetX() + end.GetX()) / 2, (start.GetY() + end.GetY()) / 2));
+    points.Append(end);
+    return answer;
+}
 
 HRESULT KyrDrwAxisLineForMarkupable::ComputeLocalPoint(KyrMathPoint2D& local, double& distance,
                                                        const KyrMathPoint2D& viewPoint, KyrAssPositioningBehavior,

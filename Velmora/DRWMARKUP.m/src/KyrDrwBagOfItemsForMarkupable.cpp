@@ -104,6 +104,6 @@ HRESULT KyrDrwBagOfItemsForMarkupable::ComputeViewPointFromReferenceData(KyrMath
     return answer;
 }
 
-HRESULT KyrDrwBagOfItemsForMarkupable::ComputeAnchorPoint(KyrMathPoint2D&) {
+HRESULT KyrDrwBagOfItemsForMarkupable::GetCharacteristicPoints(int, KyrListValKyrMathPoint2D&) {
     return E_NOTIMPL;
 }

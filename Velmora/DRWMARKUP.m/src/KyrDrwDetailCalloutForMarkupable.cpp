@@ -4,7 +4,7 @@
 
 KyrImplementExtension(KyrDrwDetailCalloutForMarkupable, CacheExtension, KyrDrwMarkupableExt, "DrwDetailCallout");
 
-HRESULT KyrDrwDetailCalloutForMarkupable::ComputeAnchorPoint(KyrMathPoint2D&) {
+HRESULT KyrDrwDetailCalloutForMarkupable::GetCharacteristicPoints(int, KyrListValKyrMathPoint2D&) {
     return E_FAIL;
 }
 

@@ -221,8 +221,9 @@ HRESULT KyrE2DAssocSelAnnBaseRef::CreateLocalConnector(KyrBaseUnknown* view, Kyr
         KyrBaseUnknown_var cell, body;
         access->GetTopoCell(cell);
         access->GetBody(body);
+        // A body of polyhedral topology cannot be connected to.
         KyrISpecObject_var viewFeature(view);
-        if (viewFeature && cell) {
+        if (!access->IsPolyhedral() && viewFeature && cell) {
             const CntrFactCtx factoryContext(viewFeature.get(), nullptr);
             KyrBaseUnknown* implementation = cell->GetImpl();
             if (implementation->IsAKindOf("KyrGkxObject"))

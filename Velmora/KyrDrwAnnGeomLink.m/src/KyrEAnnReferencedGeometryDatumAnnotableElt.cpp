@@ -29,6 +29,22 @@ HRESULT KyrEAnnReferencedGeometryDatumAnnotableElt::GetAnnotatedGeometries(KyrLi
     return S_OK;
 }
 
+HRESULT KyrEAnnReferencedGeometryDatumAnnotableElt::GetAnnotatedObject(KyrBaseUnknown_var& object) {
+    object = nullptr;
+    return S_OK;
+}
+
+HRESULT KyrEAnnReferencedGeometryDatumAnnotableElt::GetAnnotatedFeature(KyrISpecObject_var& feature, int& value) {
+    feature = nullptr;
+    value = 0;
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEAnnReferencedGeometryDatumAnnotableElt::GetAnnotatedLinkableObject(KyrIDftLinkableObject_var& object) {
+    object = nullptr;
+    return E_NOTIMPL;
+}
+
 HRESULT KyrEAnnReferencedGeometryDatumAnnotableElt::GetAnnotatedSide(KyrAnnAnnotableSide& side) {
     unsigned short stored = 0;
     ReadShort(GetImpl(), "DimensionSide", stored);

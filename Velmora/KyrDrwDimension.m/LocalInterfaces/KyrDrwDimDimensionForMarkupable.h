@@ -18,8 +18,8 @@ public:
     HRESULT ComputeViewPointFromReferenceData(KyrMathPoint2D& viewPoint, const KyrMathPoint2D& reference, double first,
                                               double second, KyrAssPositioningBehavior behavior,
                                               KyrAssProjectingMode mode, const int& version) override;
-    // Not computed for a dimension: E_FAIL.
-    HRESULT ComputeAnchorPoint(KyrMathPoint2D& point) override;
+    // Not computed for a dimension: E_FAIL, nothing appended.
+    HRESULT GetCharacteristicPoints(int flag, KyrListValKyrMathPoint2D& points) override;
     HRESULT ComputeLocalPoint(KyrMathPoint2D& local, double& delta, const KyrMathPoint2D& viewPoint,
                               KyrAssPositioningBehavior behavior, KyrAssProjectingMode mode, const unsigned char& flag,
                               const int& version) override;

@@ -238,7 +238,7 @@ KyrDrwDimDimensionForMarkupable* KyrDrwDimDimensionForMarkupable::CreateInstance
     return new (std::nothrow) KyrDrwDimDimensionForMarkupable;
 }
 
-HRESULT KyrDrwDimDimensionForMarkupable::ComputeAnchorPoint(KyrMathPoint2D&) {
+HRESULT KyrDrwDimDimensionForMarkupable::GetCharacteristicPoints(int, KyrListValKyrMathPoint2D&) {
     return E_FAIL;
 }
 
