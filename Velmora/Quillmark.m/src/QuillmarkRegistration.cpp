@@ -40,6 +40,8 @@
 #include "KyrEViewAnnotationSet.h"
 #include "KyrEViewDraftingContext.h"
 #include "KyrEViewPresentationContainer.h"
+#include "KyrETlvPDFExportDataForDim.h"
+#include "KyrEDrwOtherTlvPDFExportData.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrQuillmarkModule() {
@@ -119,6 +121,15 @@ KyrRegModule KyrQuillmarkModule() {
         KyrBOAEntry(KyrIDrwAnnotationEditor, KyrEDrwDetailDrwAnnotationEditor, "DrwDetail"),
         // Views duplicating annotations into themselves; the class extends "ViewTlv" too.
         KyrTIEEntry(KyrIDftAnnotDuplicator, KyrEDftAnnotDuplicator, "View"),
+        // The repair of exported copies in a drawing's 2D-layout export; the annotation class extends
+        // "DrwLeader" too.
+        KyrBOAEntry(KyrITlvPDFExportData, KyrETlvPDFExportDataForDim, "DrwDimension"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwAnnotationTlvPDFExportData, "DrwAnnotation"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwTextTlvPDFExportData, "DrwText"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwAssocOriPDFExportData, "DrwAssociativeOrientation"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwAssocposTlvPDFExportData, "DrwAssociativePosition"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwDimensionEarlyTlvPDFExportData, "KyrDrwDimensionEarly"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwParmIntLinkTlvPDFExportData, "DrwParmIntLink"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;

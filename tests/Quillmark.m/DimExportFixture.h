@@ -1,0 +1,249 @@
+// A drafting dimension copied for a drawing's 2D-layout export: the source is a distance the library builds (its
+// legacy element drawn by the build), the copy is the host's copy of it with a constraint of its own over two
+// connectors. The copy's rebuild is scripted: it gives the source's look only for the choices the case names
+// (angle sector, connector kinds, automatic placement and value side) and counts itself.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "../KyrDrwDimension.m/DistanceDimension.h"
+#include "CCPTestDoubles.h"
+#include "KyrAnnAssociativity.h"
+#include "KyrDibTolerances.h"
+#include "KyrDictionary.h"
+#include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwConnector.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimDimensionMdl.h"
+#include "KyrDrwDimPropertiesStandIn.h"
+#include "KyrIDimCst.h"
+#include "KyrIDrwAnnotation.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIIsolate.h"
+#include "KyrILgcDimension.h"
+#include "KyrILinkableObject.h"
+#include "KyrITlvPDFExportData.h"
+#include "KyrRegistration.h"
+#include "KyrSpecCopyEngine.h"
+#include "KyrSpecContainer.h"
+#include "KyrvaModel.h"
+#include "contracts/TestDimensionFixture.h"
+
+namespace dimexport {
+// The model of the dimensions: the library's; a scripted one (the copy's) calls its script instead of building.
+class ScriptedModel : public KyrDrwDimDimensionMdl {
+public:
+    HRESULT Build(int mode) override {
+        if (!script) return KyrDrwDimDimensionMdl::Build(mode);
+        ++builds;
+        script();
+        return S_OK;
+    }
+    std::function<void()> script;
+    int builds = 0;
+};
+
+// The copy's constraint as the constraint modeler answers it: its three elements as the test gives them.
+class Constraint : public KyrIDimCst {
+public:
+    HRESULT GetDimCstElements(KyrBaseUnknown_var& e1, KyrBaseUnknown_var& e2, KyrBaseUnknown_var& e3,
+                              KyrIContainer*) override {
+        auto& elements = Elements()[GetImpl()];
+        e1 = elements.size() > 0 ? elements[0] : nullptr;
+        e2 = elements.size() > 1 ? elements[1] : nullptr;
+        e3 = elements.size() > 2 ? elements[2] : nullptr;
+        return S_OK;
+    }
+    static std::map<KyrBaseUnknown*, std::vector<KyrBaseUnknown_var>>& Elements() {
+        static std::map<KyrBaseUnknown*, std::vector<KyrBaseUnknown_var>> elements;
+        return elements;
+    }
+};
+
+// The isolation of the copy, recorded.
+class Isolation : public KyrIIsolate {
+public:
+    HRESULT Isolate(int mode) override {
+        modes.push_back(mode);
+        return S_OK;
+    }
+    std::vector<int> modes;
+};
+
+struct Three {
+    KyrMathPoint2D p[3];
+};
+inline Three LineOf(KyrIDrwDimDimension* dimension) {
+    double a[2], b[2], c[2];
+    dimension->GetDimensionLine()->GetPoints(a, b, c);
+    return {{KyrMathPoint2D(a[0], a[1]), KyrMathPoint2D(b[0], b[1]), KyrMathPoint2D(c[0], c[1])}};
+}
+inline Three ExtensionOf(KyrIDrwDimDimension* dimension) {
+    double a[2], b[2], c[2];
+    dimension->GetExtensionLine()->GetPoints(a, b, c);
+    return {{KyrMathPoint2D(a[0], a[1]), KyrMathPoint2D(b[0], b[1]), KyrMathPoint2D(c[0], c[1])}};
+}
+inline void SetLine(KyrIDrwDimDimension* dimension, const Three& points, const KyrMathVector2D& shift) {
+    KyrMathPoint2D q[3] = {points.p[0] + shift, points.p[1] + shift, points.p[2] + shift};
+    double a[2] = {q[0].GetX(), q[0].GetY()}, b[2] = {q[1].GetX(), q[1].GetY()}, c[2] = {q[2].GetX(), q[2].GetY()};
+    dimension->GetDimensionLine()->SetPoints(a, b, c);
+}
+inline void SetExtension(KyrIDrwDimDimension* dimension, const Three& points, const KyrMathVector2D& shift) {
+    KyrMathPoint2D q[3] = {points.p[0] + shift, points.p[1] + shift, points.p[2] + shift};
+    double a[2] = {q[0].GetX(), q[0].GetY()}, b[2] = {q[1].GetX(), q[1].GetY()}, c[2] = {q[2].GetX(), q[2].GetY()};
+    dimension->GetExtensionLine()->SetPoints(a, b, c);
+}
+inline int KindOf(KyrBaseUnknown* element) {
+    KyrIDrwConnector_var connector(element);
+    if (!connector) return 4;
+    KyrAnnAssociativity record;
+    connector->GetAssociativity(record);
+    return record.GetInt(2);
+}
+}  // namespace dimexport
+
+class DimExportFixture : public TestDimensionFixture {
+protected:
+    void SetUp() override {
+        KyrDictionary::AttachFake(
+            "DrwDimension", IID_KyrIDrwDimDimensionMdl,
+            [] { return static_cast<KyrBaseUnknown*>(new dimexport::ScriptedModel); },
+            &KyrCastTo<KyrIDrwDimDimensionMdl, dimexport::ScriptedModel>, true);
+        ccp::Attach<KyrIDimCst, dimexport::Constraint>("TestExportConstraint");
+        ccp::Attach<KyrIIsolate, dimexport::Isolation>("DrwDimension", true);
+        KyrDrwDimPropertiesStandIn::Attach();
+        ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        KyrvaModel::SetCurrent(drawing.LegacyModel());
+        MakeDistanceDimension(drawing, dimension, model.get(), asDimension.get());
+        ASSERT_EQ(0, model->Build(10));
+        source = dimension.feature;
+        sourceDim = asDimension;
+        ASSERT_TRUE(SourceLegacy());
+        O = dimexport::LineOf(sourceDim.get());
+        P = dimexport::ExtensionOf(sourceDim.get());
+        vo = sourceDim->GetValue()->GetValue();
+        ClearChecks();
+    }
+    void TearDown() override {
+        dimexport::Constraint::Elements().clear();
+        copy = nullptr;
+        copyDim = nullptr;
+        source = nullptr;
+        sourceDim = nullptr;
+        connectors.clear();
+        TestDimensionFixture::TearDown();
+    }
+
+    KyrILgcDimension_var LegacyOf(KyrBaseUnknown* object) const {
+        KyrILinkableObject_var linked;
+        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(object), linked);
+        return KyrILgcDimension_var(linked.get());
+    }
+    KyrILgcDimension_var SourceLegacy() const { return LegacyOf(source.get()); }
+
+    // The host's copy of the source, in the drawing's container, and the association the export is given.
+    void Copy() {
+        KyrListValKyrBaseUnknown_var objects;
+        objects.Append(KyrBaseUnknown_var(source.get()));
+        KyrListValKyrBaseUnknown_var* pasted =
+            KyrSpecCopyEngine::Paste(objects, KyrSpecContainer::FromComponent(drawing.container));
+        ASSERT_TRUE(pasted && pasted->Size() == 1);
+        copy = KyrISpecObject_var((*pasted)[1].get());
+        delete pasted;
+        ASSERT_TRUE(copy);
+        associations.Associate(source.get(), copy.get());
+        copyDim = KyrIDrwDimDimension_var(copy.get());
+        ASSERT_TRUE(copyDim);
+    }
+    // Gives the copy a constraint over connectors of the kinds given (a kind 4 element is no connector).
+    void ConstrainCopy(std::vector<int> kinds) {
+        constraint = drawing.MakeFeature("TestExportConstraint", "constraint", false);
+        std::vector<KyrBaseUnknown_var> elements;
+        for (int kind : kinds) {
+            if (kind == 4) {
+                elements.push_back(ViewPoint(KyrMathPoint2D(0, 0)));
+                continue;
+            }
+            auto* connector = new KyrDrwConnector(1);
+            KyrAnnAssociativity record;
+            record.SetInt(2, kind);
+            connector->SetAssociativity(record);
+            elements.push_back(KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(connector))));
+        }
+        connectors = elements;
+        dimexport::Constraint::Elements()[constraint->GetImpl()] = elements;
+        SetDimensionHolder(copy.get(), constraint.get());
+    }
+    // What the copy's rebuild gives: the source's look only for the choices named (-1: any choice), else the
+    // look moved by 2 along y and a value 1 off; the frame of the source only for the automatic placement and
+    // value side named (-1: any; -2: none), else the value moved by 5 along the line. An isolated copy keeps its
+    // look when isolationKeeps.
+    struct Script {
+        int sector = -1;
+        int kind1 = -1, kind2 = -1;
+        bool isolationKeeps = true;
+        bool impossible = false;
+        int autoMode = -1, valueSide = -1;
+    };
+    struct Built {
+        int sector;
+        int kind1, kind2;
+    };
+    void ScriptCopy(const Script& script) {
+        const LgcDimValueInfo info = SourceLegacy()->GetValueInfo();
+        CopyModel().script = [this, script, info] {
+            int sector = -1;
+            copyDim->GetAngleSector(sector);
+            const int k1 = connectors.size() > 0 ? dimexport::KindOf(connectors[0].get()) : 4;
+            const int k2 = connectors.size() > 1 ? dimexport::KindOf(connectors[1].get()) : 4;
+            built.push_back({sector, k1, k2});
+            const bool isolated = !Isolations().empty();
+            if (!(isolated && script.isolationKeeps)) {
+                const bool right = (script.sector < 0 || sector == script.sector) &&
+                                   (script.kind1 < 0 || k1 == script.kind1) && (script.kind2 < 0 || k2 == script.kind2);
+                const KyrMathVector2D shift(0.0, right ? 0.0 : 2.0);
+                dimexport::SetLine(copyDim.get(), O, shift);
+                dimexport::SetExtension(copyDim.get(), P, shift);
+                copyDim->GetValue()->SetValue(right ? vo : vo + 1.0);
+            }
+            if (script.impossible) KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(copy.get(), 0, 1);
+            int autoMode = 0, valueSide = 0;
+            copyDim->GetAutoMode(autoMode);
+            copyDim->GetValueSide(valueSide);
+            const bool frame = script.autoMode == -1 || (autoMode == script.autoMode && valueSide == script.valueSide);
+            if (KyrILgcDimension_var legacy = LegacyOf(copy.get()))
+                legacy->SetValueOffsets(1, info.AlongOffset + (frame ? 0.0 : 5.0), info.AcrossOffset);
+        };
+    }
+    std::vector<int>& Isolations() const {
+        return ccp::Double<KyrIIsolate, dimexport::Isolation>(copy.get())->modes;
+    }
+    std::vector<Built> built;
+    dimexport::ScriptedModel& CopyModel() const {
+        return *dynamic_cast<dimexport::ScriptedModel*>(KyrIDrwDimDimensionMdl_var(copy.get()).get());
+    }
+    HRESULT Export(bool withContext = true) {
+        KyrITlvPDFExportData_var data(copy.get());
+        EXPECT_TRUE(data);
+        if (!data) return E_NOINTERFACE;
+        KyrITlvExportContext_var handle;
+        if (withContext) handle = KyrITlvExportContext_var(static_cast<KyrITlvExportContext*>(context.get()));
+        return data->ExportData(&associations, handle);
+    }
+
+    const double t = KyrDibTolerances::GetTolerance(1);
+    KyrISpecObject_var source, copy, constraint;
+    KyrIDrwDimDimension_var sourceDim, copyDim;
+    dimexport::Three O, P;
+    double vo = 0.0;
+    KyrBaseUnknown_Associations associations;
+    KyrSmartPtr<KyrTlvExportContext> context = KyrAdopt(new KyrTlvExportContext);
+    std::vector<KyrBaseUnknown_var> connectors;
+};

@@ -1,0 +1,169 @@
+// The export data of a drafting dimension copied for a drawing's 2D-layout export: the copy is made to look like
+// its source, and what the export then reads of it (its legacy element's points and value, its constraint
+// elements' kinds) is compared with the source.
+#include <cmath>
+#include <string>
+
+#include "DimExportFixture.h"
+#include "KyrDrwDimServices.h"
+#include "KyrIDftGraphicDimension.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "VelmoraScoped.h"
+
+using namespace dimexport;
+
+namespace {
+const char* const kReport = "Unexpected error in KyrETlvPDFExportData";  // the detail, cut at 40 characters
+const char* const kSource = "Velmora\\Quillmark.m\\src\\KyrETlvPDFExportDataForDim";
+
+// The drawn elements of a dimension with as many line elements as the test gives it per dimension (none given:
+// the library's reading of the legacy element), each three points shifted by what is given.
+class GraphicCounts : public KyrIDftGraphicDimension {
+public:
+    HRESULT GetNumberOfSymbols(int& count) override {
+        count = 0;
+        return S_OK;
+    }
+    HRESULT GetSymbolPosition(int, KyrMathPoint2D*) override { return E_FAIL; }
+    HRESULT GetNumberOfSymbolElements(int, int& count) override {
+        count = 0;
+        return S_OK;
+    }
+    HRESULT GetSymbolElement(int, int, KyrMathPoint2D*, KyrMathPoint2D*, KyrMathPoint2D*, int&) override {
+        return E_FAIL;
+    }
+    HRESULT GetNumberOfLineElements(int& count) override {
+        count = Counts()[GetImpl()].first;
+        return S_OK;
+    }
+    HRESULT GetLineElement(int element, int& kind, KyrMathPoint2D* a, KyrMathPoint2D* b, KyrMathPoint2D* c,
+                           int& form) override {
+        kind = form = 0;
+        const double shift = Counts()[GetImpl()].second;
+        *a = KyrMathPoint2D(element, shift);
+        *b = KyrMathPoint2D(element + 1, shift);
+        *c = KyrMathPoint2D(element + 2, shift);
+        return S_OK;
+    }
+    HRESULT GetNumberOfOtherElements(int& count) override {
+        count = 0;
+        return S_OK;
+    }
+    HRESULT GetOtherElement(int, int&, KyrMathPoint2D*, KyrMathPoint2D*, KyrMathPoint2D*, int&) override {
+        return E_FAIL;
+    }
+    HRESULT GetSubTexts(KyrDftDimSubTexts&) override { return E_FAIL; }
+    static std::map<KyrBaseUnknown*, std::pair<int, double>>& Counts() {
+        static std::map<KyrBaseUnknown*, std::pair<int, double>> counts;
+        return counts;
+    }
+};
+
+double Distance(const KyrMathPoint2D& a, const KyrMathPoint2D& b) {
+    return std::hypot(a.GetX() - b.GetX(), a.GetY() - b.GetY());
+}
+}  // namespace
+
+class DimensionExportData : public DimExportFixture {
+protected:
+    void TearDown() override {
+        GraphicCounts::Counts().clear();
+        DimExportFixture::TearDown();
+    }
+    int Reports() const {
+        int n = 0;
+        for (const CheckReport& report : Checks())
+            if (report.kind.empty() && report.detail == kReport && report.source == kSource) ++n;
+        return n;
+    }
+    // The copy as the export reads it agrees with its source: the legacy element's dimension line and first
+    // value, the dimension line and value of the copy.
+    void ExpectLooksLikeItsSource() {
+        KyrILgcDimension_var mine = LegacyOf(copy.get()), theirs = SourceLegacy();
+        ASSERT_TRUE(mine && theirs);
+        EXPECT_NE(mine->GetJele(), theirs->GetJele());  // the copy draws through its own element
+        KyrMathPoint2D a1, a2, ac, b1, b2, bc;
+        int f = 0, l = 0, g = 0, m = 0, arcA = 0, arcB = 0;
+        mine->GetDimensionLine(a1, f, l, a2, g, m, arcA, ac);
+        theirs->GetDimensionLine(b1, f, l, b2, g, m, arcB, bc);
+        EXPECT_LE(Distance(a1, b1), t);
+        EXPECT_LE(Distance(a2, b2), t);
+        double mineValue = 0.0, theirValue = 0.0;
+        mine->GetIndexedValue(1, mineValue);
+        theirs->GetIndexedValue(1, theirValue);
+        EXPECT_LE(std::fabs(mineValue - theirValue), t);
+        const Three C = LineOf(copyDim.get());
+        for (int i = 0; i < 3; ++i) EXPECT_LE(Distance(C.p[i], O.p[i]), t) << i;
+        EXPECT_LE(std::fabs(copyDim->GetValue()->GetValue() - sourceDim->GetValue()->GetValue()), t);
+        KyrMathPoint2D f1, f2, f3, f4, g1, g2, g3, g4;
+        KyrIDrwAnnotationComponent_var(copy.get())->GetBox(f1, f2, f3, f4);
+        KyrIDrwAnnotationComponent_var(source.get())->GetBox(g1, g2, g3, g4);
+        EXPECT_LE(Distance(f1, g1), t);
+    }
+    int CreationType() const { return KyrIDrwDimDimensionMdl_var(copy.get())->GetCreationType(); }
+};
+
+TEST_F(DimensionExportData, Copies) {
+    struct Case {
+        const char* name;
+        int type;      // the copy's dimension type
+        int sector;    // the copy's angle sector before the export
+        std::vector<int> kinds;  // of the copy's constraint elements; empty: no constraint
+        Script script;
+        HRESULT answer;
+        std::vector<Built> builds;  // what each build of the copy saw, in order
+        int isolations;
+        int creationType;  // after the call (1 as the source was made)
+        int sectorAfter;
+        int kind1After, kind2After;
+    } cases[] = {
+        {"an immediate match: one build, nothing tried", 0, 0, {0, 0}, {}, S_OK, {{0, 0, 0}}, 0, 1, 0, 0, 0},
+        {"an angle fitting only sector 7: sectors 0 to 6 but its own, then 7",
+         4, 2, {0, 0}, {7}, S_OK,
+         {{2, 0, 0}, {0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}}, 0, 1, 7, 0, 0},
+        {"an angle fitting no sector: seven search builds, its sector back, then forcing that holds",
+         4, 3, {0, 0}, {9}, S_OK,
+         {{3, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {3, 0, 0}}, 1, 1, 3,
+         0, 0},
+        {"an angle in the impossible-update state: no sector tried, forced", 4, 1, {0, 0},
+         {.sector = 9, .impossible = true}, S_OK, {{1, 0, 0}, {1, 0, 0}}, 1, 10, 1, 0, 0},
+        {"a distance whose kinds must be (1, 1): the four tries in order", 0, 0, {0, 0}, {.kind1 = 1, .kind2 = 1},
+         S_OK, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1}}, 0, 1, 0, 1, 1},
+        {"a distance whose kinds must be (1, 0): the kinds set by the third try stay", 0, 0, {1, 1},
+         {.kind1 = 1, .kind2 = 0}, S_OK, {{0, 1, 1}, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}}, 0, 1, 0, 1, 0},
+        {"one connector: only its kind varies, each value tried twice", 0, 0, {0, 4}, {.kind1 = 9}, S_OK,
+         {{0, 0, 4}, {0, 0, 4}, {0, 0, 4}, {0, 1, 4}, {0, 1, 4}, {0, 1, 4}}, 1, 1, 0, 1, 4},
+        {"no element of kind 0 or 1: nothing tried, forced", 0, 0, {2, 4}, {.kind1 = 9}, S_OK, {{0, 2, 4}, {0, 2, 4}}, 1, 1,
+         0, 2, 4},
+        {"forcing that fails: creation type 10", 0, 0, {2, 4}, {.kind1 = 9, .isolationKeeps = false}, S_OK,
+         {{0, 2, 4}, {0, 2, 4}}, 1, 10, 0, 2, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        built.clear();
+        ASSERT_NO_FATAL_FAILURE(Copy());
+        Dimension("DimInst");
+        copyDim->SetAngleSector(c.sector);
+        KyrDrwDimServices::GetDimensionEarly(copy.get())->SelectBlock("DimInst");
+        KyrDrwDimServices::GetDimensionEarly(copy.get())->SetInt(c.type, DimensionInstanceBlock.DimType().SlotIndex);
+        ASSERT_NO_FATAL_FAILURE(ConstrainCopy(c.kinds));
+        ScriptCopy(c.script);
+        EXPECT_EQ(c.answer, Export());
+        ASSERT_EQ(c.builds.size(), built.size());
+        for (size_t i = 0; i < c.builds.size(); ++i) {
+            EXPECT_EQ(c.builds[i].sector, built[i].sector) << i;
+            EXPECT_EQ(c.builds[i].kind1, built[i].kind1) << i;
+            EXPECT_EQ(c.builds[i].kind2, built[i].kind2) << i;
+        }
+        EXPECT_EQ(c.isolations, static_cast<int>(Isolations().size()));
+        EXPECT_EQ(c.creationType, CreationType());
+        int sector = -1;
+        copyDim->GetAngleSector(sector);
+        EXPECT_EQ(c.sectorAfter, sector);
+        EXPECT_EQ(c.kind1After, KindOf(connectors[0].get()));
+        EXPECT_EQ(c.kind2After, KindOf(connectors[1].get()));
+        ExpectLooksLikeItsSource();
+        EXPECT_EQ(0, Reports());
+        ClearChecks();
+    }
+}
