@@ -218,14 +218,22 @@ protected:
             copyDim->GetAutoMode(autoMode);
             copyDim->GetValueSide(valueSide);
             const bool frame = script.autoMode == -1 || (autoMode == script.autoMode && valueSide == script.valueSide);
-            if (KyrILgcDimension_var legacy = LegacyOf(copy.get()))
-                legacy->SetValueOffsets(1, info.AlongOffset + (frame ? 0.0 : 5.0), info.AcrossOffset);
+            // The build draws the copy's element anew: the source's, its value moved when the frame is not right.
+            KyrDrwAnnComponentServices::DuplicateLgcObject(KyrIDrwAnnotationComponent_var(source.get()),
+                                                           KyrIDrwAnnotationComponent_var(copy.get()), 0, 1, 0);
+            KyrILgcDimension_var legacy = LegacyOf(copy.get());
+            if (!legacy) return;
+            if (!frame) legacy->SetValueOffsets(1, info.AlongOffset + 5.0, info.AcrossOffset);
+            lastBuilt = legacy->GetJele();
         };
     }
     std::vector<int>& Isolations() const {
         return ccp::Double<KyrIIsolate, dimexport::Isolation>(copy.get())->modes;
     }
+    // Whether the copy took the source's legacy element after its last build.
+    int GivenUp() const { return LegacyOf(copy.get())->GetJele() != lastBuilt ? 1 : 0; }
     std::vector<Built> built;
+    int lastBuilt = 0;
     dimexport::ScriptedModel& CopyModel() const {
         return *dynamic_cast<dimexport::ScriptedModel*>(KyrIDrwDimDimensionMdl_var(copy.get()).get());
     }

@@ -2,6 +2,8 @@
 // its source, and what the export then reads of it (its legacy element's points and value, its constraint
 // elements' kinds) is compared with the source.
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "DimExportFixture.h"
@@ -13,7 +15,8 @@
 using namespace dimexport;
 
 namespace {
-const char* const kReport = "Unexpected error in KyrETlvPDFExportData";  // the detail, cut at 40 characters
+// The report's detail (its formatted text shows the first 40 characters).
+const char* const kReport = "Unexpected error in KyrETlvPDFExportDataForDim::ExportData";
 const char* const kSource = "Velmora\\Quillmark.m\\src\\KyrETlvPDFExportDataForDim";
 
 // The drawn elements of a dimension with as many line elements as the test gives it per dimension (none given:
@@ -166,4 +169,191 @@ TEST_F(DimensionExportData, Copies) {
         EXPECT_EQ(0, Reports());
         ClearChecks();
     }
+}
+
+// What comes before any change, the frame stages and the drawn elements.
+TEST_F(DimensionExportData, StatusesFrameAndDrawnElements) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        Script script;
+        bool switchOn;
+        HRESULT answer;
+        int builds;
+        int autoMode, valueSide;  // after the call; -1: as before
+        int reports;
+        int creationType;
+        bool changed;  // the copy was given another legacy element
+        int givenUp;   // it took the source's element after its last build
+    };
+    auto status = [this](int early, int limiting) {
+        return [this, early, limiting] {
+            context->SetStatus(KyrDrwDimServices::GetDimensionEarly(copy.get()).get(), early);
+            KyrListValKyrBaseUnknown_var elements;
+            elements.Append(KyrBaseUnknown_var(drawing.MakeFeature("TestLimiting", "first", false).get()));
+            elements.Append(KyrBaseUnknown_var(drawing.MakeFeature("TestLimiting", "second", false).get()));
+            ASSERT_EQ(S_OK, KyrIDrwDimDimensionMdl_var(copy.get())->SetLimitingElements(elements, 1));
+            context->SetStatus(elements[1].get(), 0);
+            context->SetStatus(elements[2].get(), limiting);
+        };
+    };
+    auto none = [] {};
+    auto unconstrained = [this] { SetDimensionHolder(copy.get(), nullptr); };
+    const Case cases[] = {
+        // name, prepare, script, switch, answer, builds, AutoMode, ValueSide, reports, creation, changed
+        {"the early object undecided: S_FALSE, nothing changed", status(2, 0), {}, true, S_FALSE, 0, -1, -1,
+         0, 1, false, 0},
+        {"a limiting element undecided: S_FALSE, nothing changed", status(0, 2), {}, true, S_FALSE, 0, -1,
+         -1, 0, 1, false, 0},
+        {"statuses 1 go on like 0", status(1, 1), {}, true, S_OK, 1, -1, -1, 0, 1, true, 0},
+        {"no constraint: creation type 5, the legacy element taken, no build", unconstrained, {}, true, S_OK,
+         0, -1, -1, 0, 5, true, 0},
+        {"the frame agrees at the first stage", none, {.autoMode = 1, .valueSide = 1}, true, S_OK, 2, 1, 1,
+         0, 1, true, 0},
+        {"the frame agrees at the second stage", none, {.autoMode = 1, .valueSide = 2}, true, S_OK, 3, 1, 2,
+         0, 1, true, 0},
+        {"the frame agrees at the third stage", none, {.autoMode = 2, .valueSide = 2}, true, S_OK, 4, 2, 2,
+         0, 1, true, 0},
+        {"the frame never agrees: the legacy element taken, one report", none, {.autoMode = -2}, true, S_OK,
+         4, 2, 2, 1, 1, true, 1},
+        {"the frame never agrees, the switch off: no report", none, {.autoMode = -2}, false, S_OK, 4, 2, 2,
+         0, 1, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        built.clear();
+        ASSERT_NO_FATAL_FAILURE(Copy());
+        ASSERT_NO_FATAL_FAILURE(ConstrainCopy({0, 0}));
+        ScriptCopy(c.script);
+        // A line of representation 0 offers the automatic placement; placed by hand, on the value side the
+        // frame stages do not start from.
+        copyDim->GetDimensionLine()->SetRepresentation(0);
+        ASSERT_EQ(S_OK, copyDim->SetAutoMode(2));
+        copyDim->SetValueSide(1);
+        c.prepare();
+        int autoBefore = -1, sideBefore = -1;
+        copyDim->GetAutoMode(autoBefore);
+        copyDim->GetValueSide(sideBefore);
+        const int elementBefore = LegacyOf(copy.get())->GetJele();
+        std::unique_ptr<ScopedEnv> environment =
+            c.switchOn ? std::make_unique<ScopedEnv>("DFT_ENABLE_PDF_LOGABEND", "1")
+                       : std::make_unique<ScopedEnv>("DFT_ENABLE_PDF_LOGABEND", ScopedEnv::Hide);
+        EXPECT_EQ(c.answer, Export());
+        EXPECT_EQ(c.builds, static_cast<int>(built.size()));
+        int autoMode = -1, valueSide = -1;
+        copyDim->GetAutoMode(autoMode);
+        copyDim->GetValueSide(valueSide);
+        EXPECT_EQ(c.autoMode == -1 ? autoBefore : c.autoMode, autoMode);
+        EXPECT_EQ(c.valueSide == -1 ? sideBefore : c.valueSide, valueSide);
+        EXPECT_EQ(c.reports, Reports()) << ::testing::PrintToString(Checks());
+        EXPECT_EQ(c.creationType, CreationType());
+        EXPECT_EQ(c.changed, LegacyOf(copy.get())->GetJele() != elementBefore);
+        if (c.answer == S_OK) ExpectLooksLikeItsSource();
+        if (!built.empty()) {
+            EXPECT_EQ(c.givenUp, GivenUp());
+        }
+        ClearChecks();
+    }
+}
+
+// The drawn elements of source and copy as the test gives them.
+class DimensionExportDrawnElements : public DimensionExportData {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIDftGraphicDimension, GraphicCounts>("DrwDimension", true)));
+        DimensionExportData::SetUp();
+    }
+};
+
+TEST_F(DimensionExportDrawnElements, AreComparedPointByPoint) {
+    struct Case {
+        const char* name;
+        int sourceCount, copyCount;
+        double shift;  // of the copy's points
+        bool switchOn;
+        int reports;
+    } cases[] = {
+        {"lists of other sizes: two reports", 2, 3, 0.0, true, 2},
+        {"lists of other sizes, the switch off: no report", 2, 3, 0.0, false, 0},
+        {"points apart by more than the tolerance: one report", 2, 2, 1.0, true, 1},
+        {"points apart by the tolerance: they agree", 2, 2, KyrDibTolerances::GetTolerance(1) / 2, true, 0},
+        {"two empty lists agree", 0, 0, 0.0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        built.clear();
+        ASSERT_NO_FATAL_FAILURE(Copy());
+        ASSERT_NO_FATAL_FAILURE(ConstrainCopy({0, 0}));
+        ScriptCopy({});
+        GraphicCounts::Counts()[source->GetImpl()] = {c.sourceCount, 0.0};
+        GraphicCounts::Counts()[copy->GetImpl()] = {c.copyCount, c.shift};
+        std::unique_ptr<ScopedEnv> environment =
+            c.switchOn ? std::make_unique<ScopedEnv>("DFT_ENABLE_PDF_LOGABEND", "1")
+                       : std::make_unique<ScopedEnv>("DFT_ENABLE_PDF_LOGABEND", ScopedEnv::Hide);
+        EXPECT_EQ(S_OK, Export());
+        EXPECT_EQ(1, static_cast<int>(built.size()));
+        EXPECT_EQ(c.reports, Reports()) << ::testing::PrintToString(Checks());
+        // Given up or not, the copy draws as its source.
+        const bool givenUp = c.sourceCount != c.copyCount || c.shift > KyrDibTolerances::GetTolerance(1);
+        ExpectLooksLikeItsSource();
+        EXPECT_EQ(givenUp ? 1 : 0, GivenUp());
+        ClearChecks();
+    }
+}
+
+// What ends the call early: preconditions, a source without legacy element, a legacy value away from the
+// source's.
+TEST_F(DimensionExportData, EarlyAnswers) {
+    ASSERT_NO_FATAL_FAILURE(Copy());
+    ASSERT_NO_FATAL_FAILURE(ConstrainCopy({0, 0}));
+    ScriptCopy({});
+    EXPECT_EQ(E_UNEXPECTED, Export(false));
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+    ClearChecks();
+    KyrITlvPDFExportData_var data(copy.get());
+    EXPECT_EQ(E_UNEXPECTED, data->ExportData(nullptr, KyrITlvExportContext_var(context.get())));
+    KyrBaseUnknown_Associations none;
+    EXPECT_EQ(E_UNEXPECTED, data->ExportData(&none, KyrITlvExportContext_var(context.get())));
+    EXPECT_EQ(2u, Checks().size());
+    EXPECT_TRUE(built.empty());
+    ClearChecks();
+
+    // The legacy value against the source's, at and beyond ten tolerances.
+    double vl = 0.0;
+    SourceLegacy()->GetIndexedValue(1, vl);
+    double at = vl + 10 * t;
+    while (std::fabs(vl - at) > 10 * t) at = std::nextafter(at, vl);
+    const double beyond = std::nextafter(at, at + 1.0);
+    for (auto [value, rebuilt] : {std::pair{at, true}, std::pair{beyond, false}}) {
+        SCOPED_TRACE(value - vl);
+        built.clear();
+        ASSERT_NO_FATAL_FAILURE(Copy());
+        ASSERT_NO_FATAL_FAILURE(ConstrainCopy({0, 0}));
+        ScriptCopy({});
+        sourceDim->GetValue()->SetValue(value);
+        context = KyrAdopt(new KyrTlvExportContext);
+        vo = value;
+        const int before = LegacyOf(copy.get())->GetJele();
+        EXPECT_EQ(S_OK, Export());
+        EXPECT_EQ(rebuilt, !built.empty());
+        EXPECT_NE(before, LegacyOf(copy.get())->GetJele());  // the source's element taken either way
+        EXPECT_EQ(1, CreationType());
+        EXPECT_EQ(rebuilt, context->Calls() > 0);  // beyond: no status asked
+    }
+
+    // A source without legacy element: the copy is deleted.
+    KyrSpecContainer* container = KyrSpecContainer::FromComponent(drawing.container);
+    ASSERT_NO_FATAL_FAILURE(Copy());
+    ASSERT_NO_FATAL_FAILURE(ConstrainCopy({0, 0}));
+    auto held = [&] {
+        for (const KyrBaseUnknown_var& feature : container->Features())
+            if (feature->GetImpl() == copy->GetImpl()) return true;
+        return false;
+    };
+    ASSERT_TRUE(held());
+    ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::UnsetLinkToLgcObject(KyrIDrwAnnotationComponent_var(source.get())));
+    const int calls = context->Calls();
+    EXPECT_EQ(S_OK, Export());
+    EXPECT_FALSE(held());
+    EXPECT_EQ(calls, context->Calls());
 }
