@@ -21,7 +21,8 @@ HRESULT KyrDrwParmIntLinkStandIn::GetLinkedObject(KyrBaseUnknown_var& object) {
     KyrISpecAttrAccess_var access(GetImpl());
     if (!access) return E_FAIL;
     KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyDrwParmIntLinkLinkToParm();
-    KyrISpecObject_var parameter = KyrAdopt(access->GetSpecObject(key));
+    // A removed parameter reads as none: the descriptor then designates nothing.
+    KyrBaseUnknown_var parameter = KyrAdopt(access->GetLink(key));
     object = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrDrwParmDescriptor(parameter.get())));
     return S_OK;
 }

@@ -1,6 +1,6 @@
 // The host's internal parameter link ("DrwParmIntLink") as a parameter link: its target is a descriptor of the
-// parameter its attribute "LinkToParm" holds, designating that parameter, or nothing once the attribute holds
-// none. Attached for the session by Attach.
+// parameter its link attribute "LinkToParm" holds, designating that parameter, or nothing once the attribute
+// holds none or the parameter was removed. Attached for the session by Attach.
 #pragma once
 #include "KyrIDrwParmLink.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
