@@ -7,9 +7,11 @@
 #include <string>
 
 #include "DimExportFixture.h"
+#include "KyrAnnModelToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIDftGraphicDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrSysLog.h"
 #include "VelmoraScoped.h"
 
 using namespace dimexport;
@@ -293,6 +295,12 @@ TEST_F(DimensionExportDrawnElements, AreComparedPointByPoint) {
         EXPECT_EQ(S_OK, Export());
         EXPECT_EQ(1, static_cast<int>(built.size()));
         EXPECT_EQ(c.reports, Reports()) << ::testing::PrintToString(Checks());
+        // The logged text shows the detail's first 40 characters.
+        int logged = 0;
+        for (const KyrLogRecord& record : KyrSysLogRecords())
+            if (record.text.find(": Unexpected error in KyrETlvPDFExportData [File: ") != std::string::npos) ++logged;
+        EXPECT_EQ(c.reports, logged);
+        KyrSysLogClear();
         // Given up or not, the copy draws as its source.
         const bool givenUp = c.sourceCount != c.copyCount || c.shift > KyrDibTolerances::GetTolerance(1);
         ExpectLooksLikeItsSource();
@@ -356,4 +364,13 @@ TEST_F(DimensionExportData, EarlyAnswers) {
     EXPECT_EQ(S_OK, Export());
     EXPECT_FALSE(held());
     EXPECT_EQ(calls, context->Calls());
+    ClearChecks();  // what the removal of the copy's early objects reports is theirs
+
+    // A deletion that fails is only reported.
+    ASSERT_NO_FATAL_FAILURE(Copy());
+    KyrAnnModelToolbox::SetFailing("DeleteSpec");
+    EXPECT_EQ(S_OK, Export());
+    KyrAnnModelToolbox::SetFailing(nullptr);
+    EXPECT_TRUE(held());
+    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
 }

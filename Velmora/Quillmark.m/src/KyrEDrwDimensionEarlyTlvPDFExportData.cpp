@@ -13,7 +13,10 @@ KyrImplementExtension(KyrEDrwDimensionEarlyTlvPDFExportData, CacheExtension, Kyr
 HRESULT KyrEDrwDimensionEarlyTlvPDFExportData::ExportData(KyrBaseUnknown_Associations*,
                                                           const KyrITlvExportContext_var& context) {
     KyrIEarlySpec_var early(GetImpl());
-    if (!KyrCheckPointer(early.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!early) {
+        KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kyrCheckSource, 37);
+        return E_UNEXPECTED;
+    }
     early->SelectBlock("DimInst");
     KyrBaseUnknown_var link = KyrAdopt(early->GetLink(DimensionInstanceBlock.Constraint().SlotIndex));
     KyrIAnnGeometryConnection_var connection(link.get());
@@ -21,6 +24,7 @@ HRESULT KyrEDrwDimensionEarlyTlvPDFExportData::ExportData(KyrBaseUnknown_Associa
     KyrOmxBaseVector components;
     connection->GetComponentVector(components);
     for (int i = 0; i < components.Size(); ++i) {
+        // Preset to 1; without a context nothing reads as undecided.
         int status = 1;
         if (context) context->GetExportStatus(components[i], status);
         if (status == 2) return S_FALSE;

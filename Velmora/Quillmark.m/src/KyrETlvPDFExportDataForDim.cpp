@@ -285,7 +285,9 @@ HRESULT KyrETlvPDFExportDataForDim::ExportData(KyrBaseUnknown_Associations* asso
                 if (vary1) SetKindOfElement(constraint.get(), 1, i);
                 if (vary2) SetKindOfElement(constraint.get(), 2, j);
                 if (!vary1 && !vary2) continue;
-                copyAnnotation->SetPosition(O.p[1].GetX(), O.p[1].GetY());
+                // The dimension placed from the source's second dimension-line point.
+                const double at[2] = {O.p[1].GetX(), O.p[1].GetY()};
+                copyDim->SetPosition(at);
                 found = rebuiltMatches();
             }
         }
