@@ -167,6 +167,13 @@ TEST_F(DimensionExportData, Copies) {
         EXPECT_EQ(c.sectorAfter, sector);
         EXPECT_EQ(c.kind1After, KindOf(connectors[0].get()));
         EXPECT_EQ(c.kind2After, KindOf(connectors[1].get()));
+        // A try's kinds are kept by the constraint too, in its two associativity records.
+        if (c.kind1After != c.kinds[0] || c.kind2After != c.kinds[1]) {
+            KyrAnnAssociativity first, second;
+            KyrDrwDimServices::GetCstAssocDataForDistanceDim(constraint, first, second);
+            EXPECT_EQ(c.kind1After, first.GetInt(2));
+            EXPECT_EQ(c.kind2After, second.GetInt(2));
+        }
         ExpectLooksLikeItsSource();
         EXPECT_EQ(0, Reports());
         ClearChecks();
