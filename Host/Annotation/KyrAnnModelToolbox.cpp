@@ -65,7 +65,8 @@ HRESULT KyrAnnModelToolbox::DeleteSpec(KyrBaseUnknown* feature) {
         if (LifeCycleObject_var life{connector.get()}) life->remove(0);
         return Record("DeleteSpec", connector.get());
     }
-    Record("DeleteSpec", spec.get());
+    // A deletion told to fail leaves the feature where it is.
+    if (FAILED(Record("DeleteSpec", spec.get()))) return E_FAIL;
     // A deleted feature first leaves its father, so that its removal runs as that of a detached feature.
     if (KyrSpecObject* held = KyrSpecObject::FromComponent(spec.get())) held->LeaveFather();
     spec->remove(0);

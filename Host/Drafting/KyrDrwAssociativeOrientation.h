@@ -1,6 +1,7 @@
 // The host's associative orientation feature: the element an annotation's direction follows and the link's
 // integer value.
 #pragma once
+#include <vector>
 #include "KyrIDrwAssociativeOrientation.h"
 #include "KyrSpecObject.h"
 
@@ -36,6 +37,19 @@ public:
     HRESULT modeStatus = S_OK;
     bool state = false, stateAfterRefresh = false;
     int refreshes = 0, reversals = 0;
+    // A refresh on a reference takes it as the reference, unless told to fail; a destruction is recorded.
+    HRESULT RefreshOnReference(KyrBaseUnknown* reference, KyrBaseUnknown*, KyrBaseUnknown*, int flag) override {
+        refreshFlags.push_back(flag);
+        if (refreshFails) return E_FAIL;
+        _reference = reference;
+        return S_OK;
+    }
+    HRESULT DestroyOrientation(int destroyMode) override {
+        destructions.push_back(destroyMode);
+        return S_OK;
+    }
+    bool refreshFails = false;
+    std::vector<int> refreshFlags, destructions;
     // The geometry followed: a line along a direction or a circle about a centre; none when unset.
     KyrIDrwOrientationGeometry_var geometry;
 

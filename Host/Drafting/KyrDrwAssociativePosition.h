@@ -2,6 +2,8 @@
 // leader it places, keeping its references, behaviour, projecting mode, setting, parameter and signed value,
 // with the local coordinates "DrwAssociativePositionXLocal" and "DrwAssociativePositionYLocal".
 #pragma once
+#include <utility>
+#include <vector>
 #include "KyrIDrwAssociativePosition.h"
 #include "KyrIDrwAssociativeReference.h"
 #include "KyrSpecObject.h"
@@ -48,6 +50,27 @@ public:
         return S_OK;
     }
     int retargetings = 0;
+    // Both references replaced, the point moved (each unless told to fail), destructions recorded.
+    HRESULT SetReferences(KyrBaseUnknown* first, KyrBaseUnknown* second, int mode) override {
+        referenceModes.push_back(mode);
+        if (referencesFail) return E_FAIL;
+        _first = first;
+        _second = second;
+        return S_OK;
+    }
+    HRESULT SetPositionPoint(const KyrMathPoint2D& point, int flag) override {
+        pointFlags.push_back(flag);
+        if (pointFails) return E_FAIL;
+        _point = point;
+        return S_OK;
+    }
+    HRESULT DestroyPosition(int first, int second) override {
+        destructions.push_back({first, second});
+        return S_OK;
+    }
+    bool referencesFail = false, pointFails = false;
+    std::vector<int> referenceModes, pointFlags;
+    std::vector<std::pair<int, int>> destructions;
 
 private:
     KyrBaseUnknown_var _first, _second;

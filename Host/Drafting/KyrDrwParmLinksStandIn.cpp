@@ -45,6 +45,7 @@ HRESULT KyrDrwParmLinksStandIn::AddLinkToUpdate(const KyrIDrwParmLink_var& link)
 
 HRESULT KyrDrwParmLinksStandIn::UpdateLinks() {
     KyrDrwParmLinksContents& contents = KyrDrwParmLinksOf(GetImpl());
+    if (FAILED(contents.updateStatus)) return contents.updateStatus;
     contents.updated.insert(contents.updated.end(), contents.handed.begin(), contents.handed.end());
     contents.handed.clear();
     return S_OK;

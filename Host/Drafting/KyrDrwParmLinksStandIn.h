@@ -12,6 +12,7 @@ struct KyrDrwParmLinksContents {
     HRESULT linksStatus = S_OK;                // the answer of GetParmLinks; a negative one appends nothing
     std::vector<KyrIDrwParmLink_var> handed;   // taken by the mediator, not yet updated
     std::vector<KyrIDrwParmLink_var> updated;  // updated by the mediator, in order
+    HRESULT updateStatus = S_OK;               // the answer of UpdateLinks (a negative one updates nothing)
 };
 
 class KyrDrwParmLinksStandIn : public KyrIDrwParmLinks, public KyrIDrwParmLinksMediator {

@@ -42,5 +42,12 @@ public:
     virtual HRESULT SetReference(KyrBaseUnknown* /*element*/, int /*first*/, int /*second*/, int /*third*/) {
         return E_NOTIMPL;
     }
+    // Recomputes the orientation on the reference given (the two objects may be null; the integer is the
+    // caller's); destroys the orientation (the integer is the caller's). By default: E_NOTIMPL.
+    virtual HRESULT RefreshOnReference(KyrBaseUnknown* /*reference*/, KyrBaseUnknown* /*first*/,
+                                       KyrBaseUnknown* /*second*/, int /*flag*/) {
+        return E_NOTIMPL;
+    }
+    virtual HRESULT DestroyOrientation(int /*mode*/) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDrwAssociativeOrientation> KyrIDrwAssociativeOrientation_var;

@@ -50,5 +50,13 @@ public:
     virtual int GetVersion() { return 0; }
     // Re-targets the position onto another element, keeping the values it holds. By default: E_NOTIMPL.
     virtual HRESULT SetReference(KyrBaseUnknown* /*element*/, int /*first*/, int /*second*/) { return E_NOTIMPL; }
+    // Replaces both references (the second may be null; the integer is the caller's); moves the position's
+    // point (the flag is the caller's); destroys the position (the integers are the caller's). By default:
+    // E_NOTIMPL.
+    virtual HRESULT SetReferences(KyrBaseUnknown* /*first*/, KyrBaseUnknown* /*second*/, int /*mode*/) {
+        return E_NOTIMPL;
+    }
+    virtual HRESULT SetPositionPoint(const KyrMathPoint2D& /*point*/, int /*flag*/) { return E_NOTIMPL; }
+    virtual HRESULT DestroyPosition(int /*first*/, int /*second*/) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDrwAssociativePosition> KyrIDrwAssociativePosition_var;

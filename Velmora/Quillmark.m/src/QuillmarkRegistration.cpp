@@ -43,6 +43,8 @@
 #include "KyrDrwParmLinkDrwUpdateAdapater.h"
 #include "KyrDrwUpdateLeaves.h"
 #include "KyrEAnnGeometryConnectionDrwUpdate.h"
+#include "KyrETlvPDFExportDataForDim.h"
+#include "KyrEDrwOtherTlvPDFExportData.h"
 #include "KyrVelmoraModules.h"
 
 KyrRegModule KyrQuillmarkModule() {
@@ -133,6 +135,15 @@ KyrRegModule KyrQuillmarkModule() {
         KyrTIEEntry(KyrIDrwUpdateListener, KyrEAnnGeometryConnectionDrwUpdate, "AnnGeometryConnection"),
         KyrBOAEntry(KyrIDrwUpdateObservable, KyrEDrwConstraintDrwUpdate, "ConstraintDRW"),
         KyrTIEEntry(KyrIDrwUpdateListener, KyrEDrwConstraintDrwUpdate, "ConstraintDRW"),
+        // The repair of exported copies in a drawing's 2D-layout export; the annotation class extends
+        // "DrwLeader" too.
+        KyrBOAEntry(KyrITlvPDFExportData, KyrETlvPDFExportDataForDim, "DrwDimension"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwAnnotationTlvPDFExportData, "DrwAnnotation"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwTextTlvPDFExportData, "DrwText"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwAssocOriPDFExportData, "DrwAssociativeOrientation"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwAssocposTlvPDFExportData, "DrwAssociativePosition"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwDimensionEarlyTlvPDFExportData, "KyrDrwDimensionEarly"),
+        KyrBOAEntry(KyrITlvPDFExportData, KyrEDrwParmIntLinkTlvPDFExportData, "DrwParmIntLink"),
     };
     static const KyrRegModule module = {"Quillmark.m", entries, sizeof entries / sizeof entries[0]};
     return module;

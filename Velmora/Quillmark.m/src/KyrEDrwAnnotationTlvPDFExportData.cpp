@@ -1,0 +1,4 @@
+#include "KyrEDrwOtherTlvPDFExportData.h"
+#include "KyrExtensionClass.h"
+
+KyrImplementExtension(KyrEDrwAnnotationTlvPDFExportData, CacheExtension, KyrBaseUnknown, "DrwAnnotation", "DrwLeader");
