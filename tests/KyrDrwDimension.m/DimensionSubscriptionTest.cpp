@@ -32,7 +32,6 @@
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestModelEvents.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimSubscription";
@@ -225,7 +224,6 @@ TEST_F(DimensionSubscription, NotificationsBeforeSubscribingOrOfAnotherKindRebui
 }
 
 TEST_F(DimensionSubscription, TheViewsPlaneAndOperatorsAreObservedThroughItsLegacyServices) {
-    TestViewLegacyServices::Attach();
     AttachObservable<KyrIViewPlaneObservable>("View");
     AttachObservable<KyrIViewOperatorsObservable>("View");
     ASSERT_EQ(S_OK, subscriber->Subscribe());
