@@ -30,12 +30,15 @@
 #include "KyrIDrwBagOfItems.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimValue.h"
+#include "KyrIDrwElement.h"
 #include "KyrIDrwViewLegacyServices.h"
+#include "KyrError.h"
 #include "KyrMfCst.h"
 #include "KyrPnxParm.h"
 #include "KyrSkmRestrictedServices.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
+#include "KyrSpecOwnerStandIn.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
@@ -441,5 +444,38 @@ TEST_F(ViewLegacyServices, WithoutGenerationDataThereIsNoDescription) {
     EXPECT_FALSE(services->CreateGeneratedDimensionDescription(KyrDrwDimType(0), KyrISpecObject_var(dimension.get()),
                                                                Unknown(constraint.get()),
                                                                KyrBaseUnknown_var(drawing.view.get()), nullptr));
+}
+}  // namespace
+
+namespace {
+// A generated distance pasted into another view of the sheet is regenerated there from its 3D constraint: it
+// lies on the constraint's points as they are now, connected under that view.
+TEST_F(ViewLegacyServices, AGeneratedDistancePastedIntoAnotherViewIsRegeneratedThere) {
+    KyrSpecOwnerStandIn::Attach("DrwDimension");
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    KyrIView_var second = KyrAdopt(drawing.sheet->CreateView("second"));
+    ASSERT_TRUE(second);
+    constraint->SetDimMath(DistanceMath(60));
+    KyrIDrwElement_var element(dimension.get());
+    ASSERT_TRUE(element);
+    KyrDibVisuEventsToolbox::ClearRecords();
+    std::string raised;
+    KyrISpecObject_var target(second.get());
+    try {
+        element->AdjustForPaste(target);
+    } catch (KyrError* error) {
+        raised = error->GetMessage();
+        error->Release();
+    }
+    EXPECT_EQ("", raised);
+    EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+    const Drawn after = Read(dimension);
+    EXPECT_NEAR(0.0, after.p1.DistanceTo({0, 10}), kTol);
+    EXPECT_NEAR(0.0, after.p2.DistanceTo({60, 10}), kTol);
+    ASSERT_EQ(1u, KyrDibVisuEventsToolbox::Connected().size());
+    EXPECT_EQ(second->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].first->GetImpl());
+    EXPECT_EQ(dimension->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].second->GetImpl());
 }
 }  // namespace
