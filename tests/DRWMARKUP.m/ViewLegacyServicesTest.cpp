@@ -30,7 +30,9 @@
 #include "KyrIDrwBagOfItems.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwElement.h"
+#include "KyrIMechanicalProperties.h"
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrError.h"
 #include "KyrMfCst.h"
@@ -477,5 +479,61 @@ TEST_F(ViewLegacyServices, AGeneratedDistancePastedIntoAnotherViewIsRegeneratedT
     ASSERT_EQ(1u, KyrDibVisuEventsToolbox::Connected().size());
     EXPECT_EQ(second->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].first->GetImpl());
     EXPECT_EQ(dimension->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].second->GetImpl());
+}
+}  // namespace
+
+namespace {
+// A body hidden from drawings by its mechanical properties.
+class HiddenBody : public KyrDimVisualizationStandIn, public KyrIMechanicalProperties {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIMechanicalProperties) return static_cast<KyrIMechanicalProperties*>(this);
+        return KyrDimVisualizationStandIn::QueryOwnInterface(iid);
+    }
+    int IsHiddenInDrawings() override { return hidden; }
+    int hidden = 1;
+};
+
+// The record decides the generating object: a body hidden from drawings gives no description, one shown does;
+// with creation type 6 the record's identifier and second object reach the search's context extension.
+TEST_F(ViewLegacyServices, TheGenerationRecordGivesTheGeneratingObjectAndTheIdentifier) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    auto hidden = KyrAdopt(new HiddenBody);
+    Container()->AddFeature(hidden.get());
+    hidden->constraints.push_back(Unknown(constraint.get()));
+    KyrDftGenDimInfoStandIn* info = KyrDftGenDimInfoStandIn::Made().back().get();
+    info->firstElement = KyrBaseUnknown_var(static_cast<KyrSpecObject*>(hidden.get()));
+    auto describe = [&] {
+        return std::unique_ptr<KyrAnnDescription>(services->CreateGeneratedDimensionDescription(
+            KyrDrwDimType(0), KyrISpecObject_var(dimension.get()), Unknown(constraint.get()),
+            KyrBaseUnknown_var(drawing.view.get()), nullptr));
+    };
+    EXPECT_FALSE(describe());
+    EXPECT_EQ(0, hidden->fillings);
+    hidden->hidden = 0;
+    EXPECT_TRUE(describe());
+    EXPECT_EQ(1, hidden->fillings);
+
+    KyrIDrwDimDimensionMdl_var(dimension.get())->SetCreationType(6);
+    info->identifier = KyrUnicodeString("Generated.7");
+    auto other = KyrAdopt(new KyrSpecObject("Other", "Other"));
+    info->secondElement = KyrBaseUnknown_var(static_cast<KyrISpecObject*>(other.get()));
+    EXPECT_FALSE(describe());  // math 0 carries no drafting extension
+    auto* extension = dynamic_cast<KyrDimContextDftDim*>(hidden->contextExtensionSeen.get());
+    ASSERT_TRUE(extension);
+    std::unique_ptr<KyrUnicodeString> identifier(extension->GetIdentifier());
+    ASSERT_TRUE(identifier);
+    EXPECT_EQ(KyrUnicodeString("Generated.7"), *identifier);
+    KyrISpecObject* feature = nullptr;
+    KyrMathPoint2D* point = nullptr;
+    KyrCell* cell = nullptr;
+    ASSERT_EQ(S_OK, extension->GetSelection(2, feature, point, cell));
+    KyrISpecObject_var second = KyrAdopt(feature);
+    KyrCell_var heldCell = KyrAdopt(cell);
+    delete point;
+    ASSERT_TRUE(second);
+    EXPECT_EQ(other->GetImpl(), second->GetImpl());
 }
 }  // namespace
