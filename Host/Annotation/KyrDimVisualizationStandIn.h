@@ -26,6 +26,7 @@ public:
 
     int fillings = 0;
     int flagsSeen = 0;
-    std::unique_ptr<KyrDimContextExt> contextExtensionSeen;  // a copy; null when the context had none
+    // A copy, holding what the extension holds (its view among them) until the next filling; null when none.
+    std::unique_ptr<KyrDimContextExt> contextExtensionSeen;
     std::vector<KyrMathPlane> supportsSeen;
 };

@@ -535,5 +535,8 @@ TEST_F(ViewLegacyServices, TheGenerationRecordGivesTheGeneratingObjectAndTheIden
     delete point;
     ASSERT_TRUE(second);
     EXPECT_EQ(other->GetImpl(), second->GetImpl());
+    // The copy kept holds the view, and the record in the drawing holds the body: let go of both.
+    hidden->contextExtensionSeen.reset();
+    info->firstElement = nullptr;
 }
 }  // namespace
