@@ -53,6 +53,17 @@ public:
                                         KyrAnnDescription& description) override;
     void GetGeneratedDimensionStatus(KyrBaseUnknown_var dimension, KyrDrwDimStatus* status,
                                      KyrAnnDescription& description) override;
+    // The dimension context of a generated dimension in the view's plane (through the inverse of the
+    // transformation when one is given) and its solution, filled by the feature when it shows dimensions; the
+    // flag is left as given. S_OK.
+    HRESULT PrepareGeneratedDimension(KyrBaseUnknown* context, KyrBaseUnknown* feature, KyrBaseUnknown* description,
+                                      int& flag, KyrDrwDimType type, int zero, const KyrUnicodeString& valueText,
+                                      KyrBaseUnknown* object, KyrMathTransformation* transformation) override;
+    // The description of the generated-dimension description's math of index flag in the view, through the
+    // location point when one is given; null when the description is no dimension representation.
+    KyrAnnDescription* BuildGeneratedDimDescription(KyrBaseUnknown* description, int flag, KyrDrwDimType type,
+                                                    const KyrMathPoint2D* location,
+                                                    KyrMathTransformation* transformation) override;
 
 private:
     HRESULT CheckRegeneratedType(const KyrIDrwDimDimension_var& dimension, KyrGenDimDescription* description,

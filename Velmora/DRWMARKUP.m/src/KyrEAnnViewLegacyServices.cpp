@@ -89,6 +89,18 @@ int ContextCodeOf(int dimensionType) {
     }
 }
 
+// The plane of the view, taken through the inverse of the transformation when one is given.
+KyrMathPlane SupportPlane(const KyrBaseUnknown_var& view, const KyrMathTransformation* transformation) {
+    KyrMathPlane plane;
+    KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(view.get()), plane);
+    if (transformation) {
+        const KyrMathTransformation inverse = transformation->Inverse();
+        plane = KyrMathPlane(inverse * plane.GetOrigin(), inverse * KyrMathVector(plane.GetFirstDirection()),
+                             inverse * KyrMathVector(plane.GetSecondDirection()));
+    }
+    return plane;
+}
+
 // The first value of a feature attribute, with whether the attribute exists at all.
 KyrBaseUnknown_var FirstValueOf(KyrISpecObject* feature, const char* name, bool& exists) {
     KyrISpecAttribute_var attribute = KyrAdopt(feature->GetAttribute(name));
@@ -272,13 +284,7 @@ void KyrEAnnViewLegacyServices::FindDimensionRepresentation(KyrBaseUnknown_var v
         context->SetCtxExtension(extension.get());
     }
 
-    KyrMathPlane plane;
-    KyrAnnGeomPrivateToolBox::GetMathPlane(KyrIAnn2DPresentationContext_var(view.get()), plane);
-    if (transformation) {
-        const KyrMathTransformation inverse = transformation->Inverse();
-        plane = KyrMathPlane(inverse * plane.GetOrigin(), inverse * KyrMathVector(plane.GetFirstDirection()),
-                             inverse * KyrMathVector(plane.GetSecondDirection()));
-    }
+    const KyrMathPlane plane = SupportPlane(view, transformation);
     context->SetSupports(1, &plane);
 
     bool found = false;
@@ -505,4 +511,28 @@ void KyrEAnnViewLegacyServices::GetGeneratedDimensionStatus(KyrBaseUnknown_var d
     KyrGenDimDescription generated(dimension, KyrBaseUnknown_var(KyrIView_var(GetImpl()).get()));
     if (status) *status = generated.GetStatus();
     description = static_cast<const KyrAnnDescription&>(generated);
+}
+
+HRESULT KyrEAnnViewLegacyServices::PrepareGeneratedDimension(KyrBaseUnknown* context, KyrBaseUnknown* feature,
+                                                            KyrBaseUnknown*, int&, KyrDrwDimType, int,
+                                                            const KyrUnicodeString&, KyrBaseUnknown*,
+                                                            KyrMathTransformation* transformation) {
+    KyrBaseUnknown_var view(context ? context : GetImpl());
+    std::unique_ptr<KyrDimContext> dimensionContext = std::make_unique<SearchContext>();
+    const KyrMathPlane plane = SupportPlane(view, transformation);
+    dimensionContext->SetSupports(1, &plane);
+    KyrISpecObject_var asFeature(feature);
+    KyrBaseUnknown_var container = asFeature ? KyrAdopt(asFeature->GetFeatContainer()) : nullptr;
+    SearchSolution solution(dimensionContext.get(), container.get());
+    solution.GetFlags().SetFlags(KyrDimSolution::M_ELEMENTS + KyrDimSolution::M_DIMMATH);
+    if (KyrIDimVisualization_var visualization(feature); visualization && container)
+        visualization->FillDimSolution(solution);
+    return S_OK;
+}
+
+KyrAnnDescription* KyrEAnnViewLegacyServices::BuildGeneratedDimDescription(KyrBaseUnknown* description, int flag,
+                                                                          KyrDrwDimType type,
+                                                                          const KyrMathPoint2D* location,
+                                                                          KyrMathTransformation* transformation) {
+    return CreateDescriptionFromRepresentation(description, &flag, type, location, transformation);
 }
