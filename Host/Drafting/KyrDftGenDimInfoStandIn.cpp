@@ -108,6 +108,13 @@ HRESULT KyrDftGenDimInfoStandIn::SetGeneratedIdentifier(const KyrUnicodeString& 
     return S_OK;
 }
 
+HRESULT KyrDftGenDimInfoStandIn::GetGeneratedIdentifier(KyrUnicodeString& text) {
+    calls.emplace_back("GetGeneratedIdentifier");
+    if (identifier.IsEmpty()) return E_FAIL;
+    text = identifier;
+    return S_OK;
+}
+
 HRESULT KyrDftGenDimInfoStandIn::GetViewTransformation(KyrMathTransformation*& transformation) {
     calls.emplace_back("GetViewTransformation");
     transformation = hasViewTransformation ? new KyrMathTransformation(viewTransformation) : nullptr;

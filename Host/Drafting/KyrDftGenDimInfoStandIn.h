@@ -42,6 +42,8 @@ public:
     HRESULT SetGeneratedLinks(KyrBaseUnknown* firstLink, KyrISpecObject* object, KyrBaseUnknown* secondLink) override;
     HRESULT SetGeneratedSource(KyrBaseUnknown* source) override;
     HRESULT SetGeneratedIdentifier(const KyrUnicodeString& identifier) override;
+    // The identifier set; E_FAIL while it is empty.
+    HRESULT GetGeneratedIdentifier(KyrUnicodeString& identifier) override;
     HRESULT GetViewTransformation(KyrMathTransformation*& transformation) override;
 
     // One made by a drawing container's drafting factory: null when the session refuses them; each made one is

@@ -72,5 +72,7 @@ public:
                                          const KyrMathTransformation* /*transformation*/) {
         return E_NOTIMPL;
     }
+    // The identifier of the generated dimension; a failure, the text untouched, when it has none.
+    virtual HRESULT GetGeneratedIdentifier(KyrUnicodeString& /*identifier*/) { return E_NOTIMPL; }
 };
 typedef KyrSmartPtr<KyrIDftGenDimInfo> KyrIDftGenDimInfo_var;

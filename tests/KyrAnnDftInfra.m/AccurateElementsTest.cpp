@@ -11,7 +11,7 @@
 #include "KyrMetaClass.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewLegacyServices.h"
+#include "KyrSkmRestrictedServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
@@ -111,7 +111,7 @@ KyrAnnAssociativity Coded(int code, int word5 = 0) {
 
 class AccurateElements : public VelmoraTest {
 protected:
-    void SetUp() override { TestViewLegacyServices::Attach(); }
+    
     HRESULT Run(int type, KyrBaseUnknown_var (&elements)[2], KyrAnnAssociativity (&records)[2]) {
         return KyrDrwDimServices::GetAccurateElementsForCst(type, view, elements, records, KyrMathDirection2D(1, 0));
     }
@@ -124,7 +124,7 @@ TEST_F(AccurateElements, CurveEndsAlongTheDirectionBecomePointsOnTheCurve) {
     KyrBaseUnknown_var elements[2] = {Line(1, 0), Element(new Curve(false, KyrMathDirection2D()))};
     KyrAnnAssociativity records[2] = {Coded(0), Coded(1)};
     ASSERT_EQ(S_OK, Run(2, elements, records));
-    auto& points = TestViewLegacyServices::Points();
+    auto& points = KyrSkmRestrictedServices::MadePoints();
     ASSERT_EQ(2u, points.size());
     EXPECT_TRUE(KyrOmxAreCOMEqual(elements[0], KyrBaseUnknown_var(static_cast<KyrISpecObject*>(points[0].get()))));
     EXPECT_EQ(2.0, points[0]->parameter);
@@ -157,7 +157,7 @@ TEST_F(AccurateElements, OtherElementsAndCodesStay) {
         EXPECT_EQ(S_OK, Run(c.type, elements, records)) << c.what;
         EXPECT_TRUE(KyrOmxAreCOMEqual(elements[0], c.element)) << c.what;
     }
-    EXPECT_TRUE(TestViewLegacyServices::Points().empty());
+    EXPECT_TRUE(KyrSkmRestrictedServices::MadePoints().empty());
 }
 
 TEST_F(AccurateElements, CirclesAndEllipsesOfACentreCodeGiveTheirCentre) {
@@ -183,7 +183,7 @@ TEST_F(AccurateElements, AnEmptyElementAViewWithoutServicesOrNoArraysFail) {
     KyrBaseUnknown_var elements[2] = {Line(1, 0), nullptr};
     KyrAnnAssociativity records[2] = {Coded(0), Coded(0)};
     EXPECT_EQ(E_FAIL, Run(2, elements, records));
-    EXPECT_TRUE(TestViewLegacyServices::Points().empty());
+    EXPECT_TRUE(KyrSkmRestrictedServices::MadePoints().empty());
     EXPECT_TRUE(Checks().empty());
     view = drawing.MakeFeature("DrwText", nullptr, false);
     EXPECT_EQ(E_UNEXPECTED, Run(2, elements, records));

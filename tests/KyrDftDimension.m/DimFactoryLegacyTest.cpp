@@ -26,7 +26,6 @@
 #include "VelmoraTest.h"
 #include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrDrwDimFactoryLegacy";
@@ -75,7 +74,6 @@ class DimFactoryLegacy : public VelmoraTest {
 protected:
     DimFactoryLegacy() {
         AttachDimensionContracts();
-        TestViewLegacyServices::Attach();
         services = KyrIDrwViewLegacyServices_var(drawing.view.get());
         element = KyrAdopt(new Element(true));
         // The constraint lives in a part document of the session.

@@ -37,7 +37,6 @@
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestGeometryConnection.h"
 #include "contracts/TestRepresentationJournal.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "GeneratedViews.h"
 
 namespace {
@@ -374,34 +373,53 @@ TEST_F(BuildServices, ThePositionIsWrittenOnlyWhenTheLineMovedOutsideTheMoveMode
     }
 }
 
+// Creation type 0: the view's legacy services describe the dimension in the build modes 15, 17 and 25 only. 17
+// takes the dimension's own lines and value (the seventh point the third extension-line point again), 15 the
+// same with the dimension line through the position, 25 asks the generation data (none here: nothing written).
 TEST_F(BuildServices, CreationTypeZeroGoesThroughTheViewsLegacyServicesInTheirModesOnly) {
-    TestViewLegacyServices::Attach();
     model->SetCreationType(0);
+    const KyrMathPoint2D untouched(-7.0, -7.0);
     for (int mode : {10, 15, 17, 20, 25, 40}) {
-        KyrAnnDescription description(0);
+        SCOPED_TRACE(mode);
+        KyrAnnDescription description(20);
+        for (int k = 1; k <= 7; ++k) description.SetPoint(k, untouched);
         EXPECT_EQ(S_OK, BuildPoints(mode, description));
+        if (mode == 15 || mode == 17) {
+            EXPECT_EQ(0, description.GetMode());
+            EXPECT_NEAR(kStoredValue, description.GetValue(), 1e-9);
+            const std::vector<KyrMathPoint2D> extension = {kE1, kE2, kEC, kEC};
+            for (int k = 4; k <= 7; ++k)
+                EXPECT_NEAR(0.0, description.GetPoint(k).DistanceTo(extension[k - 4]), 1e-9) << "P" << k;
+            const double y = mode == 15 ? 10.0 : kD1.GetY();
+            EXPECT_NEAR(y, description.GetPoint(1).GetY(), 1e-9);
+            EXPECT_NEAR(y, description.GetPoint(2).GetY(), 1e-9);
+        } else {
+            EXPECT_EQ(20, description.GetMode());
+            for (int k = 1; k <= 7; ++k) EXPECT_EQ(0.0, description.GetPoint(k).DistanceTo(untouched)) << "P" << k;
+        }
     }
-    EXPECT_EQ((std::vector<int>{15, 17, 25}), TestViewLegacyServices::ComputedModes());
-    EXPECT_EQ(std::vector<KyrBaseUnknown*>(3, constraint->GetImpl()), TestViewLegacyServices::ComputedSources());
     EXPECT_TRUE(Representation().computeModes.empty());
     // Without a constraint nothing is asked of them.
-    KyrAnnDescription description(0);
+    KyrAnnDescription description(20);
+    for (int k = 1; k <= 7; ++k) description.SetPoint(k, untouched);
     const double position[2] = {20.0, 10.0};
-    EXPECT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), 15, static_cast<KyrDrwDimType>(0), position,
+    EXPECT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), 17, static_cast<KyrDrwDimType>(0), position,
                                                         view.get(), nullptr, description));
-    EXPECT_EQ(3u, TestViewLegacyServices::ComputedModes().size());
+    EXPECT_EQ(20, description.GetMode());
     EXPECT_TRUE(NoOutputWritten());
 }
 
 TEST_F(BuildServices, WithoutARepresentationTheLegacyServicesAreAsked) {
-    TestViewLegacyServices::Attach();
-    // A reference that is neither a representation nor a geometry connection has no representation in the view.
+    // A reference that is neither a representation nor a geometry connection has no representation in the view:
+    // the view's legacy services describe the dimension from its own lines.
     KyrISpecObject_var plain = drawing.MakeFeature("TestPlain", nullptr, false);
-    KyrAnnDescription description(0);
+    KyrAnnDescription description(20);
     const double position[2] = {20.0, 10.0};
     EXPECT_EQ(S_OK, KyrDrwDimBuildServices::BuildPoints(model.get(), 15, static_cast<KyrDrwDimType>(0), position,
                                                         view.get(), plain.get(), description));
-    EXPECT_EQ(std::vector<int>{15}, TestViewLegacyServices::ComputedModes());
+    EXPECT_EQ(0, description.GetMode());
+    EXPECT_NEAR(0.0, description.GetPoint(4).DistanceTo(kE1), 1e-9);
+    EXPECT_NEAR(10.0, description.GetPoint(1).GetY(), 1e-9);
     EXPECT_TRUE(Representation().computeModes.empty());
 }
 

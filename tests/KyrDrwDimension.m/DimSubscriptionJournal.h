@@ -9,7 +9,6 @@
 #include "KyrHostSession.h"
 #include "KyrIViewPlaneObservable.h"
 #include "KyrRegistration.h"
-#include "contracts/TestViewLegacyServices.h"
 
 class DimSubscriptionViewPlane : public KyrIViewPlaneObservable {
 public:
@@ -18,7 +17,6 @@ public:
 
     // Gives the views ("View") their legacy services and this plane observable.
     static void Attach() {
-        TestViewLegacyServices::Attach();
         KyrDictionary::AttachFake(
             "View", IID_KyrIViewPlaneObservable,
             [] { return static_cast<KyrBaseUnknown*>(new DimSubscriptionViewPlane); },

@@ -28,7 +28,7 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrI2DConstraintAnalysisStandIn.h"
-#include "contracts/TestViewLegacyServices.h"
+#include "KyrSkmRestrictedServices.h"
 
 namespace {
 constexpr double Eps = 1.0e-9;
@@ -53,7 +53,6 @@ class DimensionLineDirection : public DimensionLineFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionLineFixture::SetUp());
-        TestViewLegacyServices::Attach();
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         ASSERT_TRUE(constraint);
         SetDimensionHolder(dimension.feature.get(), constraint.get());
@@ -433,10 +432,10 @@ TEST_F(DimensionLineDirection, LinesAlongTheAxisBecomePointsOnTheirNearerEnd) {
         KyrBaseUnknown_var along = Line({10.0, 0.0}, {2.0, 0.0}, view.get());
         KyrBaseUnknown_var across = Line({0.0, 0.0}, {0.0, 3.0}, view.get());
         SetParents({along, across});
-        TestViewLegacyServices::Points().clear();
+        KyrSkmRestrictedServices::MadePoints().clear();
         EXPECT_EQ(S_OK, SetByVector(1, 1.0, 0.0));
-        ASSERT_EQ(1u, TestViewLegacyServices::Points().size());
-        const auto& point = TestViewLegacyServices::Points()[0];
+        ASSERT_EQ(1u, KyrSkmRestrictedServices::MadePoints().size());
+        const auto& point = KyrSkmRestrictedServices::MadePoints()[0];
         EXPECT_EQ(along.get(), point->curve.get());
         EXPECT_EQ(c.parameter, point->parameter);
         EXPECT_EQ(c.ratio, point->ratio);
@@ -452,7 +451,7 @@ TEST_F(DimensionLineDirection, TheTrueValueTurnsPointsOnLinesBackIntoLines) {
     SetDimType(1);
     StoreWord(111);
     KyrBaseUnknown_var first = Line({0.0, 0.0}, {5.0, 0.0}), second = Line({0.0, 2.0}, {5.0, 2.0});
-    auto point = KyrAdopt(new TestPointOnCurve(first.get(), 0.0));
+    auto point = KyrAdopt(new KyrSketchPointOnCurve(drawing.view.get(), first.get(), 0.0));
     SetParents({KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())), second});
     EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
     EXPECT_EQ(first.get(), Constraint().geometries[0].get());
@@ -464,7 +463,7 @@ TEST_F(DimensionLineDirection, ALineWithoutDirectionResetsNothing) {
     SetDimType(1);
     StoreWord(111);
     KyrBaseUnknown_var degenerate = Line({1.0, 1.0}, {1.0, 1.0}), other = Line({0.0, 2.0}, {5.0, 2.0});
-    auto point = KyrAdopt(new TestPointOnCurve(degenerate.get(), 0.0));
+    auto point = KyrAdopt(new KyrSketchPointOnCurve(drawing.view.get(), degenerate.get(), 0.0));
     KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
     SetParents({asPoint, other});
     ClearChecks();
@@ -498,7 +497,7 @@ TEST_F(DimensionLineDirection, AConnectorOnACrossingLineKeepsThePointOnTheOtherL
         KyrBaseUnknown_var asConnector(static_cast<KyrIDrwConnector*>(connector.get()));
         if (c.scripted) KyrAnnAnnotable::ScriptGeometry(asConnector.get(), KyrAnn2DGeometry(2, {c.from, c.to}), {});
         KyrBaseUnknown_var curve = Line({0.0, 3.0}, {5.0, 3.0});
-        auto point = KyrAdopt(new TestPointOnCurve(curve.get(), 0.0));
+        auto point = KyrAdopt(new KyrSketchPointOnCurve(drawing.view.get(), curve.get(), 0.0));
         KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
         SetParents({asConnector, asPoint});
         EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));

@@ -32,7 +32,6 @@
 #include "contracts/TestDimensionFixture.h"
 #include "ConstraintDRW.h"
 #include "contracts/TestModelEvents.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimSubscription";
@@ -231,7 +230,6 @@ TEST_F(DimensionSubscription, NotificationsBeforeSubscribingOrOfAnotherKindRebui
 }
 
 TEST_F(DimensionSubscription, TheViewsPlaneAndOperatorsAreObservedThroughItsLegacyServices) {
-    TestViewLegacyServices::Attach();
     AttachObservable<KyrIViewPlaneObservable>("View");
     AttachObservable<KyrIViewOperatorsObservable>("View");
     ASSERT_EQ(S_OK, subscriber->Subscribe());

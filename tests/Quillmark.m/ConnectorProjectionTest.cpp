@@ -18,7 +18,6 @@
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -48,7 +47,6 @@ class ConnectorProjection : public VelmoraTest {
 protected:
     ConnectorProjection() {
         TestViewSpec::Attach();
-        TestViewLegacyServices::Attach();
         TestBuildDoubles::Attach();
         GeneratedViews::Generate(drawing.view.get());
         view = KyrIAnn2DPresentationContext_var(drawing.view.get());

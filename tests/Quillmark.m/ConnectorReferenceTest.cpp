@@ -15,7 +15,6 @@
 #include "KyrIAnnReference.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\Quillmark.m\\src\\KyrEDrwConnectorAnnReference";
@@ -24,7 +23,6 @@ class ConnectorReference : public VelmoraTest {
 protected:
     void SetUp() override {
         VelmoraTest::SetUp();
-        TestViewLegacyServices::Attach();
         position = KyrAdopt(static_cast<KyrIDrwAssociativePosition*>(
             new KyrDrwAssociativePosition(nullptr, KyrAssPositioningFree, KyrAssProjectingNone)));
         view = KyrIAnn2DPresentationContext_var(drawing.view.get());

@@ -23,7 +23,6 @@
 #include "TestPlacedElement.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace dimpaste {
 // The model of the pasted dimension: the library's, but its build only records the mode and answers what it is
@@ -88,7 +87,6 @@ protected:
         ccp::Attach<KyrIAnnDimensionalDataSet, dimpaste::DataSet>("TestDataSet");
         ccp::Attach<KyrIAnnEltInContext, TestPlacedElement>("TestPlacedElement");
         KyrSpecOwnerStandIn::Attach("DrwDimension");
-        TestViewLegacyServices::Attach();
         TestDimensionFixture::SetUp();
         target = KyrAdopt(drawing.sheet->CreateView("target"));
         Fresh();

@@ -13,14 +13,16 @@
 #include "KyrIDrwThread.h"
 #include "KyrInternalCheck.h"
 #include "KyrPrtThread.h"
+#include "KyrDimRepresentationStandIn.h"
 #include "KyrDrwFactoryLine.h"
+#include "KyrMfCst.h"
+#include "KyrPnxParm.h"
 #include "KyrError.h"
 #include "KyrVisPropertiesValues.h"
 #include "KyrIAnnDraftingContext.h"
 #include "KyrMathTransformation.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kContextSource = "Velmora\\Quillmark.m\\src\\KyrEViewDraftingContext";
@@ -186,19 +188,34 @@ TEST_F(ViewDraftingContext, AThreadIsMeasuredThroughItsVolatileRepresentation) {
               Checks());
 }
 
-// A generated dimension's representation is made in the view asked: the view's legacy services prepare it there.
+// A generated dimension's representation is made in the view asked: the view's legacy services describe it
+// there, from the math of its generated-dimension description (index 1, the flag the representation starts
+// with): a distance of 40 measured 10 above.
 TEST_F(ViewDraftingContext, AGeneratedDimensionIsMeasuredInTheViewAsked) {
-    TestViewLegacyServices::Attach();
-    info->genDimDescription = KyrAdopt(new KyrSpecObject("GenDimDescription", "Description"));
+    auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", 2, 1.0));
+    constraint->SetCstValueParameter(
+        1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 40.0)).get()));
+    KyrDimMath math;
+    math.SetPoint(2, KyrMathPoint(40, 0, 0));
+    math.SetPoint(4, KyrMathPoint(0, 10, 0));
+    math.SetPoint(5, KyrMathPoint(40, 10, 0));
+    math.SetNormal(KyrMathVector(0, 0, 1));
+    math.SetElements(static_cast<KyrSpecObject*>(constraint.get()), nullptr, nullptr, nullptr);
+    auto generated = KyrAdopt(new KyrDimRepresentationStandIn);
+    generated->maths = {KyrDimMath(), math};
+    info->genDimDescription = KyrBaseUnknown_var(static_cast<KyrIDimRepresentation*>(generated.get()));
     KyrBaseUnknown_var element(static_cast<KyrIDftGenDimInfo*>(info.get()));
     KyrIDrwDimRepresentation_var representation;
     ASSERT_EQ(S_OK, Context()->CreateVolatileGenDimRep(element, representation));
     ASSERT_TRUE(representation);
     EXPECT_NE(nullptr, KyrSysDynamicCast<KyrDftVolatileGenDimRep>(representation->GetImpl()));
-    KyrAnnDescription description(2);
+    KyrAnnDescription description(0);
     EXPECT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(0)));
-    const KyrBaseUnknown_var& prepared = TestViewLegacyServices::Generated().context;
-    EXPECT_EQ(drawing.view->GetImpl(), prepared ? prepared->GetImpl() : nullptr);
+    EXPECT_EQ(0, description.GetMode());
+    EXPECT_NEAR(40.0, description.GetValue(), 1e-9);
+    EXPECT_NEAR(0.0, description.GetPoint(1).DistanceTo({0, 10}), 1e-9);
+    EXPECT_NEAR(0.0, description.GetPoint(2).DistanceTo({40, 10}), 1e-9);
+    EXPECT_NEAR(0.0, description.GetPoint(5).DistanceTo({40, 0}), 1e-9);
 
     // Without a generated-dimension description there is none.
     info->genDimDescription = nullptr;

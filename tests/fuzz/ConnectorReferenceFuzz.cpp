@@ -27,7 +27,6 @@
 #include "KyrDrwView.h"
 #include "KyrIAnnReference.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -57,7 +56,6 @@ bool EndsOfAnItem(KyrIDrwBagOfItems* bag, const KyrMathPoint2D& first, const Kyr
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInputSession s;
-    TestViewLegacyServices::Attach();
     FuzzInput input(data, size);
     const int kind = input.Take<int8_t>();
     const int state = input.Take<int8_t>();

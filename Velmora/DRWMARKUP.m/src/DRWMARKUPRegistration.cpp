@@ -9,6 +9,7 @@
 #include "KyrDrwDetailCalloutForMarkupable.h"
 #include "KyrDrwDetailCalloutForOrientable.h"
 #include "KyrEDrwBagOfItemsEltInView.h"
+#include "KyrEAnnViewLegacyServices.h"
 #include "KyrEDrwDrwConnector.h"
 #include "KyrEPathObjectAnnBaseRef.h"
 #include "KyrVelmoraModules.h"
@@ -27,6 +28,9 @@ KyrRegModule KyrDRWMARKUPModule() {
         KyrBOAEntry(KyrIDrwOrientable, KyrDrwDetailCalloutForOrientable, "DrwDetailCallout"),
         // The drafting connector a path object makes.
         KyrBOAEntry(KyrIAnnBaseReference, KyrEPathObjectAnnBaseRef, "KyrPathObject"),
+        // The legacy services of views.
+        KyrInterfaceEntry(KyrIAnnViewLegacyServices),
+        KyrBOAEntry(KyrIAnnViewLegacyServices, KyrEAnnViewLegacyServices, "View"),
     };
     static const KyrRegModule module = {"DRWMARKUP.m", entries, sizeof entries / sizeof entries[0]};
     return module;

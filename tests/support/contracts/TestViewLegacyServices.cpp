@@ -76,7 +76,7 @@ void TestViewLegacyServices::Attach() {
     TestGeometryConnection::Attach();
     KyrDictionary::AttachFake(
         "View", IID_KyrIAnnViewLegacyServices, [] { return static_cast<KyrBaseUnknown*>(new TestViewLegacyServices); },
-        &KyrCastTo<KyrIAnnViewLegacyServices, TestViewLegacyServices>);
+        &KyrCastTo<KyrIAnnViewLegacyServices, TestViewLegacyServices>, true);
 }
 
 std::vector<KyrSmartPtr<TestPointOnCurve>>& TestViewLegacyServices::Points() {

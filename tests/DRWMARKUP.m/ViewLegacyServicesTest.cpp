@@ -1,0 +1,542 @@
+// The legacy services of a view: dimensional constraints made on the view's 2D geometry from selections, the
+// representation of a 3D dimension found among what its generating object shows, and generated dimensions
+// (made through the view's legacy dimension factory) regenerated from their 3D source and reported.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "IDMCurve2D.h"
+#include "KyrAnnDescription.h"
+#include "KyrAnnSelection.h"
+#include "KyrCstAttributes.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDftGenDimInfoStandIn.h"
+#include "KyrDibVisuEventsToolbox.h"
+#include "KyrDimContextDftDim.h"
+#include "KyrDimMathDftDim.h"
+#include "KyrDimRepresentationStandIn.h"
+#include "KyrDimSolution.h"
+#include "KyrDimVisualizationStandIn.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDetail.h"
+#include "KyrDrwView.h"
+#include "KyrGenDimDescription.h"
+#include "KyrIAnnViewLegacyServices.h"
+#include "KyrICst.h"
+#include "KyrIDimDimensionStyle.h"
+#include "KyrIDrwBagOfItems.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwElement.h"
+#include "KyrIMechanicalProperties.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrError.h"
+#include "KyrMfCst.h"
+#include "KyrPnxParm.h"
+#include "KyrSkmRestrictedServices.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
+#include "KyrSpecOwnerStandIn.h"
+#include "TestDrawing.h"
+#include "VelmoraTest.h"
+#include "../KyrDrwDimension.m/LiveLegacyDimensions.h"
+#include "contracts/TestDimensionContracts.h"
+
+namespace {
+constexpr double kTol = 1.0e-9;
+
+// The dimension style of a 3D constraint: the math its dimension is laid out with.
+class Style : public KyrIDimDimensionStyle {
+public:
+    explicit Style(const KyrDimMath& math) : math(math) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDimDimensionStyle) return static_cast<KyrIDimDimensionStyle*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    KyrDimMath GetStyleDimMath() override { return math; }
+    KyrDimMath math;
+};
+
+// A distance of length along x, measured at 10 above, lying at depth z.
+KyrDimMath DistanceMath(double length, double z = 0.0) {
+    KyrDimMath math;
+    math.SetPoint(1, KyrMathPoint(0, 0, 0));
+    math.SetPoint(2, KyrMathPoint(length, 0, z));
+    math.SetPoint(4, KyrMathPoint(0, 10, 0));
+    math.SetPoint(5, KyrMathPoint(length, 10, z));
+    math.SetNormal(KyrMathVector(0, 0, 1));
+    return math;
+}
+
+// A radius of a circle centred at (50, 0) through (50 + r, 0); seen along its axis (normal z) or edge-on
+// (normal x, a cylinder seen from its side).
+KyrDimMath RadiusMath(double r, bool edgeOn) {
+    KyrDimMath math;
+    math.SetPoint(1, KyrMathPoint(50 + r, 0, 0));
+    math.SetPoint(2, KyrMathPoint(50 - r, 0, 0));
+    math.SetPoint(3, KyrMathPoint(50, 0, 0));
+    math.SetNormal(edgeOn ? KyrMathVector(1, 0, 0) : KyrMathVector(0, 0, 1));
+    return math;
+}
+
+// An angle of 30 degrees at (0, 40).
+KyrDimMath AngleMath() {
+    KyrDimMath math;
+    math.SetPoint(1, KyrMathPoint(10, 40, 0));
+    math.SetPoint(2, KyrMathPoint(std::cos(M_PI / 6) * 10, 40 + std::sin(M_PI / 6) * 10, 0));
+    math.SetPoint(3, KyrMathPoint(0, 40, 0));
+    math.SetPoint(4, KyrMathPoint(10, 40, 0));
+    math.SetPoint(5, KyrMathPoint(std::cos(M_PI / 6) * 10, 40 + std::sin(M_PI / 6) * 10, 0));
+    math.SetNormal(KyrMathVector(0, 0, 1));
+    return math;
+}
+
+class ViewLegacyServices : public VelmoraTest {
+protected:
+    ViewLegacyServices() {
+        AttachDimensionContracts();
+        services = KyrIAnnViewLegacyServices_var(drawing.view.get());
+        factory = KyrIDrwViewLegacyServices_var(drawing.view.get());
+        context = KyrIAnn2DPresentationContext_var(drawing.view.get());
+        // The 3D model: a part whose body shows its dimensional constraints in drawings.
+        part = KyrSpecDocument::New("Part1", "KyrPart");
+        partContainer = KyrBaseUnknown_var(static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "KyrPrtCont")));
+        body = KyrAdopt(new KyrDimVisualizationStandIn);
+        Container()->AddFeature(body.get());
+    }
+    KyrSpecContainer* Container() const { return KyrSpecContainer::FromComponent(partContainer.get()); }
+    KyrBaseUnknown* Body() const { return static_cast<KyrSpecObject*>(body.get()); }
+
+    // A 3D dimensional constraint of the body of that code, value and math.
+    KyrSmartPtr<KyrMfCst> Constraint3D(int code, double value, const KyrDimMath& math, bool radius = true) {
+        auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", code, 1.0));
+        constraint->SetRadius(radius);
+        Container()->AddFeature(constraint.get());
+        SetValue(constraint.get(), value);
+        constraint->SetDimMath(math);
+        constraint->SetDimensionStyle(KyrIDimDimensionStyle_var(KyrAdopt(new Style(math)).get()));
+        body->constraints.push_back(KyrBaseUnknown_var(static_cast<KyrSpecObject*>(constraint.get())));
+        return constraint;
+    }
+    static void SetValue(KyrMfCst* constraint, double value) {
+        constraint->SetCstValueParameter(
+            1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", value)).get()));
+    }
+    static KyrBaseUnknown_var Unknown(KyrMfCst* constraint) {
+        return KyrBaseUnknown_var(static_cast<KyrSpecObject*>(constraint));
+    }
+
+    // A drafting dimension of that type generated in the view from the constraint, through the view's legacy
+    // dimension factory on the representation the body shows it with; its record names the body.
+    KyrIDrwDimDimension_var Generate(KyrDrwDimType type, KyrMfCst* constraint) {
+        KyrBaseUnknown_var found = Unknown(constraint);
+        int index = -1;
+        services->FindDimensionRepresentation(KyrBaseUnknown_var(drawing.view.get()), KyrBaseUnknown_var(Body()),
+                                              found, &index, type, 0, nullptr, nullptr, nullptr);
+        if (!found || index != 0) return nullptr;
+        KyrIDrwDimDimension_var made =
+            factory->CreateDimension(type, KyrIDimRepresentation_var(found.get()), KyrBaseUnknown_var(Body()), nullptr,
+                                     nullptr, 0, nullptr, 0, nullptr, nullptr);
+        if (made && !KyrDftGenDimInfoStandIn::Made().empty())
+            KyrDftGenDimInfoStandIn::Made().back()->firstElement = KyrBaseUnknown_var(Body());
+        return made;
+    }
+
+    // A segment of the view, selected at its middle.
+    KyrAnnSelection* Line(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+        auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(start, end))));
+        elements.push_back(line);
+        const KyrMathPoint2D pick = start + (end - start) * 0.5;
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), line.get(), &pick, 0));
+        selections.Append(owned.back().get());
+        return owned.back().get();
+    }
+
+    struct Drawn {
+        KyrMathPoint2D p1, p2;
+        double value;
+        int legacy;
+    };
+    static Drawn Read(const KyrIDrwDimDimension_var& dimension) {
+        double p[3][2] = {};
+        dimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {KyrMathPoint2D(p[0][0], p[0][1]), KyrMathPoint2D(p[1][0], p[1][1]), dimension->GetValue()->GetValue(),
+                LinkedElement(dimension.get())};
+    }
+
+    TestDrawing drawing;
+    KyrIAnnViewLegacyServices_var services;
+    KyrIDrwViewLegacyServices_var factory;
+    KyrIAnn2DPresentationContext_var context;
+    KyrSmartPtr<KyrSpecDocument> part;
+    KyrBaseUnknown_var partContainer;
+    KyrSmartPtr<KyrDimVisualizationStandIn> body;
+    std::vector<KyrBaseUnknown_var> elements;
+    std::vector<std::unique_ptr<KyrAnnSelection>> owned;
+    KyrListPtrKyrAnnSelection selections;
+};
+
+TEST_F(ViewLegacyServices, EveryDraftingViewKindAnswersThem) {
+    ASSERT_TRUE(services);
+    auto detail = KyrAdopt(new KyrDrwDetail("Detail"));
+    EXPECT_TRUE(KyrIAnnViewLegacyServices_var(static_cast<KyrIView*>(detail.get())));
+    KyrSmartPtr<KyrIDrwBagOfItems> bag;
+    EXPECT_EQ(S_OK, services->GetBagOfItems(bag));
+    EXPECT_TRUE(bag);
+}
+
+// Two parallel lines give a measured distance constraint of the view's factory on both, with no value; no
+// selection or four make none, the four only after their elements were filled.
+TEST_F(ViewLegacyServices, DimensionalConstraintsAreMadeFromOneToThreeSelections) {
+    KyrAnnDescription description(0);
+    description.SetPoint(1, KyrMathPoint2D(5, 0));
+    description.SetPoint(2, KyrMathPoint2D(5, 4));
+    KyrAnnAssociativity associativity[3];
+    KyrBaseUnknown_var filled[3];
+    // No selection: nothing, and the support is not even asked (a support without factory would be reported).
+    auto notAView = KyrAdopt(new KyrBaseUnknown);
+    EXPECT_FALSE(services->CreateDimensionalConstraint(2, KyrDrwDimType(0), notAView.get(), selections, associativity,
+                                                       filled, description));
+    EXPECT_TRUE(Checks().empty());
+
+    Line({0, 0}, {10, 0});
+    Line({0, 4}, {10, 4});
+    // The elements the selections designate, as the view's connection provider hands them.
+    filled[0] = elements[0];
+    filled[1] = elements[1];
+    KyrIDimCst_var made = services->CreateDimensionalConstraint(2, KyrDrwDimType(0), drawing.view.get(), selections,
+                                                                associativity, filled, description);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(Checks().empty());
+    KyrICst_var cst(made.get());
+    ASSERT_TRUE(cst);
+    EXPECT_EQ(KyrUnicodeString("Measured"), cst->GetCstMode());
+    KyrBaseUnknown_var e1, e2, e3;
+    made->GetDimCstElements(e1, e2, e3, nullptr);
+    EXPECT_EQ(elements[0]->GetImpl(), e1->GetImpl());
+    EXPECT_EQ(elements[1]->GetImpl(), e2->GetImpl());
+    EXPECT_FALSE(e3);
+    EXPECT_EQ(KyrUnicodeString(), cst->GetCstAttribute(KyrCstAttr_Orientation));
+
+    // Four selections: the elements are filled, no constraint is made.
+    Line({0, 8}, {10, 8});
+    Line({0, 12}, {10, 12});
+    KyrBaseUnknown_var four[3] = {elements[0], elements[1], elements[2]};
+    auto* answer = drawing.view.get();
+    EXPECT_FALSE(services->CreateDimensionalConstraint(2, KyrDrwDimType(0), answer, selections, associativity, four,
+                                                       description));
+    EXPECT_TRUE(four[0]);
+    EXPECT_TRUE(Checks().empty());
+}
+
+// An angle constraint (type 7) gets the same orientation and the positive side; a distance gets neither.
+TEST_F(ViewLegacyServices, AnAngleConstraintGetsItsOrientationAndSide) {
+    Line({0, 0}, {10, 0});
+    Line({0, 0}, {10, 10});
+    KyrAnnDescription description(4);
+    KyrAnnAssociativity associativity[3];
+    KyrBaseUnknown_var filled[3] = {elements[0], elements[1], nullptr};
+    KyrIDimCst_var made = services->CreateDimensionalConstraint(7, KyrDrwDimType(4), drawing.view.get(), selections,
+                                                                associativity, filled, description);
+    ASSERT_TRUE(made);
+    KyrICst_var cst(made.get());
+    EXPECT_EQ(KyrUnicodeString(KyrCstVal_Orient_Same), cst->GetCstAttribute(KyrCstAttr_Orientation));
+    EXPECT_EQ(KyrUnicodeString(KyrCstVal_Side_Positive), cst->GetCstAttribute(KyrCstAttr_Side));
+}
+
+TEST_F(ViewLegacyServices, ConstraintsAreMadeInTheirTwoModesOnly) {
+    Line({0, 0}, {10, 0});
+    const KyrBaseUnknown_var& line = elements[0];
+    struct Case {
+        int mode;
+        const char* made;  // the mode text, null when none is made
+    };
+    for (const Case& c : {Case{0, nullptr}, Case{1, "Measured"}, Case{2, "Constrained"}, Case{3, nullptr}}) {
+        SCOPED_TRACE(c.mode);
+        KyrBaseUnknown_var made = services->CreateConstraint(6, line, nullptr, nullptr, 10.0, c.mode);
+        EXPECT_EQ(c.made != nullptr, made != nullptr);
+        if (made) {
+            EXPECT_EQ(KyrUnicodeString(c.made), KyrICst_var(made.get())->GetCstMode());
+        }
+        EXPECT_TRUE(Checks().empty());
+    }
+    EXPECT_FALSE(services->CreateConstraint(6, nullptr, nullptr, nullptr, 10.0, 1));
+    EXPECT_EQ(1u, Checks().size());
+}
+
+TEST_F(ViewLegacyServices, APointIsMadeOnACurveOfTheViewsSketch) {
+    Line({0, 0}, {10, 0});
+    IDMCurve2D_var curve(elements[0].get());
+    KyrISpecObject_var point = services->CreatePointOnCurve(curve.get(), 4.0);
+    ASSERT_TRUE(point);
+    ASSERT_EQ(1u, KyrSkmRestrictedServices::MadePoints().size());
+    const KyrSketchPointOnCurve& made = *KyrSkmRestrictedServices::MadePoints()[0];
+    EXPECT_EQ(drawing.view->GetImpl(), made.sketch);
+    EXPECT_EQ(elements[0]->GetImpl(), made.curve->GetImpl());
+    EXPECT_EQ(4.0, made.parameter);
+    EXPECT_FALSE(services->CreatePointOnCurve(nullptr, 4.0));
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "", "Velmora\\DRWMARKUP.m\\src\\KyrEAnnViewLegacyServices"}}),
+              Checks());
+}
+
+// With any creation type but 6 the maths are scanned from the last: the matching math of highest index wins.
+// Creation type 6 looks at math 0 alone, by its drafting extension's application dimension, and hands the
+// context an extension of the dimension's code.
+TEST_F(ViewLegacyServices, TheRepresentationIsFoundByCreationType) {
+    auto a = Constraint3D(2, 40.0, DistanceMath(40));
+    auto b = Constraint3D(2, 20.0, DistanceMath(20));
+    body->constraints.push_back(Unknown(a.get()));  // a again, at index 2
+    KyrBaseUnknown_var view(drawing.view.get());
+    auto find = [&](KyrBaseUnknown_var dimension, int creation, int type = 0) {
+        int index = -7;
+        services->FindDimensionRepresentation(view, KyrBaseUnknown_var(Body()), dimension, &index, type, creation,
+                                              nullptr, nullptr, nullptr);
+        return std::make_pair(dimension, index);
+    };
+    auto [found, index] = find(Unknown(a.get()), 0);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(2, index);
+    KyrDimMath math;
+    ASSERT_EQ(S_OK, KyrIDimRepresentation_var(found.get())->GetDimMath(index, math));
+    EXPECT_NEAR(40.0, math.GetPoint(2).GetX(), kTol);
+    EXPECT_EQ(KyrDimSolution::M_ELEMENTS + KyrDimSolution::M_DIMMATH, body->flagsSeen);
+    EXPECT_FALSE(body->contextExtensionSeen);
+    ASSERT_EQ(1u, body->supportsSeen.size());
+    EXPECT_EQ(1, find(Unknown(b.get()), 10).second);
+    // Creation type 6: math 0 is a's, whose constraint matches but carries no drafting extension.
+    auto [none, untouched] = find(Unknown(a.get()), 6, 5);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(-7, untouched);
+    ASSERT_TRUE(body->contextExtensionSeen);
+    auto* extension = dynamic_cast<KyrDimContextDftDim*>(body->contextExtensionSeen.get());
+    ASSERT_TRUE(extension);
+    EXPECT_EQ(13, extension->GetDimType());
+    // A first math standing for an application dimension is found by it, at 0.
+    auto parameter = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 5.0));
+    KyrDimMath applied = DistanceMath(5);
+    KyrDimMathDftDim drafting(static_cast<KyrSpecObject*>(parameter.get()), KyrUnicodeString("Length"));
+    applied.SetMathExtension(&drafting);
+    body->constraints.clear();
+    body->extraMaths = {applied};
+    auto [byApplication, at] = find(KyrBaseUnknown_var(static_cast<KyrSpecObject*>(parameter.get())), 6);
+    EXPECT_TRUE(byApplication);
+    EXPECT_EQ(0, at);
+    // Scanning for it finds nothing: its math has no constraint.
+    EXPECT_FALSE(find(KyrBaseUnknown_var(static_cast<KyrSpecObject*>(parameter.get())), 0).first);
+    // A generating object outside any container shows nothing.
+    auto loose = KyrAdopt(new KyrDimVisualizationStandIn);
+    loose->extraMaths = {applied};
+    KyrBaseUnknown_var sought(static_cast<KyrSpecObject*>(parameter.get()));
+    int kept = -7;
+    services->FindDimensionRepresentation(view, KyrBaseUnknown_var(static_cast<KyrSpecObject*>(loose.get())), sought,
+                                          &kept, 0, 6, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(sought);
+    EXPECT_EQ(-7, kept);
+    EXPECT_EQ(0, loose->fillings);
+}
+
+// A generated distance follows its 3D constraint: once its value and geometry changed, regeneration moves its
+// dimension line to the new geometry, gives it a new legacy element and connects it under the view.
+TEST_F(ViewLegacyServices, AGeneratedDistanceFollowsItsThreeDSource) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    const Drawn before = Read(dimension);
+    EXPECT_NEAR(0.0, before.p2.DistanceTo({40, 10}), kTol);
+    EXPECT_NEAR(40.0, before.value, kTol);
+
+    SetValue(constraint.get(), 55.0);
+    constraint->SetDimMath(DistanceMath(55));
+    KyrDibVisuEventsToolbox::ClearRecords();
+    ClearChecks();
+    EXPECT_EQ(S_OK, services->RegenerateDimension(dimension, Unknown(constraint.get())));
+    EXPECT_TRUE(Checks().empty());
+    const Drawn after = Read(dimension);
+    EXPECT_NEAR(0.0, after.p1.DistanceTo({0, 10}), kTol);
+    EXPECT_NEAR(0.0, after.p2.DistanceTo({55, 10}), kTol);
+    // The value shown stays the dimension's own until its build reads the constraint again; the description the
+    // view gives of it has the new value.
+    EXPECT_NEAR(40.0, after.value, kTol);
+    std::unique_ptr<KyrAnnDescription> described(services->CreateGeneratedDimensionDescription(
+        KyrDrwDimType(0), KyrISpecObject_var(dimension.get()), Unknown(constraint.get()),
+        KyrBaseUnknown_var(drawing.view.get()), nullptr));
+    ASSERT_TRUE(described);
+    EXPECT_NEAR(55.0, described->GetValue(), kTol);
+    EXPECT_NEAR(0.0, described->GetPoint(2).DistanceTo({55, 10}), kTol);
+    EXPECT_NE(before.legacy, after.legacy);
+    EXPECT_EQ(0, dimension->GetDimType());
+    EXPECT_EQ(1, dimension->GetViewMode());
+    ASSERT_EQ(1u, KyrDibVisuEventsToolbox::Connected().size());
+    EXPECT_EQ(drawing.view->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].first->GetImpl());
+    EXPECT_EQ(dimension->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].second->GetImpl());
+    ASSERT_EQ(1u, KyrDibVisuEventsToolbox::Created().size());
+    EXPECT_EQ(dimension->GetImpl(), KyrDibVisuEventsToolbox::Created()[0]->GetImpl());
+}
+
+// A radius whose cylinder is now seen from its side gives a cylinder radius: the dimension takes that type.
+TEST_F(ViewLegacyServices, ARadiusTurnedCylinderRadiusIsRetyped) {
+    auto constraint = Constraint3D(13, 8.0, RadiusMath(8, false));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(5), constraint.get());
+    ASSERT_TRUE(dimension);
+    ASSERT_EQ(5, dimension->GetDimType());
+    constraint->SetDimMath(RadiusMath(8, true));
+    EXPECT_EQ(S_OK, services->RegenerateDimension(dimension, Unknown(constraint.get())));
+    EXPECT_EQ(7, dimension->GetDimType());
+}
+
+// A distance whose source now gives an angle, or a description of status 0 even of the dimension's own type, is
+// refused: the dimension keeps its points, value, legacy element and view mode, and nothing is connected.
+TEST_F(ViewLegacyServices, RefusedRegenerationsChangeNothing) {
+    auto distance = Constraint3D(2, 40.0, DistanceMath(40));
+    auto angle = Constraint3D(7, 30.0, AngleMath());
+    KyrDimMath hidden = DistanceMath(40);
+    hidden.SetPoint(2, KyrMathPoint(std::nan(""), 0, 0));
+    auto unshown = Constraint3D(2, 40.0, hidden);
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), distance.get());
+    ASSERT_TRUE(dimension);
+    const int viewMode = dimension->GetViewMode();
+    const Drawn before = Read(dimension);
+    for (KyrMfCst* source : {angle.get(), unshown.get()}) {
+        KyrDibVisuEventsToolbox::ClearRecords();
+        ClearChecks();
+        EXPECT_EQ(E_FAIL, services->RegenerateDimension(dimension, Unknown(source)));
+        EXPECT_TRUE(Checks().empty());
+        const Drawn after = Read(dimension);
+        EXPECT_EQ(0.0, after.p1.DistanceTo(before.p1));
+        EXPECT_EQ(0.0, after.p2.DistanceTo(before.p2));
+        EXPECT_EQ(before.value, after.value);
+        EXPECT_EQ(before.legacy, after.legacy);
+        EXPECT_EQ(0, dimension->GetDimType());
+        EXPECT_EQ(viewMode, dimension->GetViewMode());
+        EXPECT_TRUE(KyrDibVisuEventsToolbox::Connected().empty());
+    }
+    // Null arguments are reported.
+    EXPECT_EQ(E_UNEXPECTED, services->RegenerateDimension(nullptr, Unknown(distance.get())));
+    EXPECT_EQ(E_UNEXPECTED, services->RegenerateDimension(dimension, nullptr));
+    EXPECT_EQ(2u, Checks().size());
+}
+
+// A 3D distance lying in the view's plane is shown truly (status 2); one leaving it is foreshortened (1).
+TEST_F(ViewLegacyServices, TheGenerationStatusTellsWhetherTheDistanceLiesInTheView) {
+    auto inView = Constraint3D(2, 40.0, DistanceMath(40));
+    auto outOfView = Constraint3D(2, 40.0, DistanceMath(32, 24));
+    KyrDrwDimStatus status = KyrDrwDimStatus(-1);
+    KyrAnnDescription description;
+    services->GetGeneratedDimensionStatus(Unknown(inView.get()), &status, description);
+    EXPECT_EQ(2, static_cast<int>(status));
+    EXPECT_EQ(0, description.GetMode());
+    EXPECT_NEAR(40.0, description.GetValue(), kTol);
+    services->GetGeneratedDimensionStatus(Unknown(outOfView.get()), &status, description);
+    EXPECT_EQ(1, static_cast<int>(status));
+}
+
+// A dimension with no generation data gets no description.
+TEST_F(ViewLegacyServices, WithoutGenerationDataThereIsNoDescription) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    EXPECT_FALSE(services->CreateGeneratedDimensionDescription(KyrDrwDimType(0), nullptr, Unknown(constraint.get()),
+                                                               KyrBaseUnknown_var(drawing.view.get()), nullptr));
+    // The record's first object gone: none either.
+    KyrDftGenDimInfoStandIn::Made().back()->firstElement = nullptr;
+    EXPECT_FALSE(services->CreateGeneratedDimensionDescription(KyrDrwDimType(0), KyrISpecObject_var(dimension.get()),
+                                                               Unknown(constraint.get()),
+                                                               KyrBaseUnknown_var(drawing.view.get()), nullptr));
+}
+}  // namespace
+
+namespace {
+// A generated distance pasted into another view of the sheet is regenerated there from its 3D constraint: it
+// lies on the constraint's points as they are now, connected under that view.
+TEST_F(ViewLegacyServices, AGeneratedDistancePastedIntoAnotherViewIsRegeneratedThere) {
+    KyrSpecOwnerStandIn::Attach("DrwDimension");
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    KyrIView_var second = KyrAdopt(drawing.sheet->CreateView("second"));
+    ASSERT_TRUE(second);
+    constraint->SetDimMath(DistanceMath(60));
+    KyrIDrwElement_var element(dimension.get());
+    ASSERT_TRUE(element);
+    KyrDibVisuEventsToolbox::ClearRecords();
+    std::string raised;
+    KyrISpecObject_var target(second.get());
+    try {
+        element->AdjustForPaste(target);
+    } catch (KyrError* error) {
+        raised = error->GetMessage();
+        error->Release();
+    }
+    EXPECT_EQ("", raised);
+    EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+    const Drawn after = Read(dimension);
+    EXPECT_NEAR(0.0, after.p1.DistanceTo({0, 10}), kTol);
+    EXPECT_NEAR(0.0, after.p2.DistanceTo({60, 10}), kTol);
+    ASSERT_EQ(1u, KyrDibVisuEventsToolbox::Connected().size());
+    EXPECT_EQ(second->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].first->GetImpl());
+    EXPECT_EQ(dimension->GetImpl(), KyrDibVisuEventsToolbox::Connected()[0].second->GetImpl());
+}
+}  // namespace
+
+namespace {
+// A body hidden from drawings by its mechanical properties.
+class HiddenBody : public KyrDimVisualizationStandIn, public KyrIMechanicalProperties {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIMechanicalProperties) return static_cast<KyrIMechanicalProperties*>(this);
+        return KyrDimVisualizationStandIn::QueryOwnInterface(iid);
+    }
+    int IsHiddenInDrawings() override { return hidden; }
+    int hidden = 1;
+};
+
+// The record decides the generating object: a body hidden from drawings gives no description, one shown does;
+// with creation type 6 the record's identifier and second object reach the search's context extension.
+TEST_F(ViewLegacyServices, TheGenerationRecordGivesTheGeneratingObjectAndTheIdentifier) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    auto hidden = KyrAdopt(new HiddenBody);
+    Container()->AddFeature(hidden.get());
+    hidden->constraints.push_back(Unknown(constraint.get()));
+    KyrDftGenDimInfoStandIn* info = KyrDftGenDimInfoStandIn::Made().back().get();
+    info->firstElement = KyrBaseUnknown_var(static_cast<KyrSpecObject*>(hidden.get()));
+    auto describe = [&] {
+        return std::unique_ptr<KyrAnnDescription>(services->CreateGeneratedDimensionDescription(
+            KyrDrwDimType(0), KyrISpecObject_var(dimension.get()), Unknown(constraint.get()),
+            KyrBaseUnknown_var(drawing.view.get()), nullptr));
+    };
+    EXPECT_FALSE(describe());
+    EXPECT_EQ(0, hidden->fillings);
+    hidden->hidden = 0;
+    EXPECT_TRUE(describe());
+    EXPECT_EQ(1, hidden->fillings);
+
+    KyrIDrwDimDimensionMdl_var(dimension.get())->SetCreationType(6);
+    info->identifier = KyrUnicodeString("Generated.7");
+    auto other = KyrAdopt(new KyrSpecObject("Other", "Other"));
+    info->secondElement = KyrBaseUnknown_var(static_cast<KyrISpecObject*>(other.get()));
+    EXPECT_FALSE(describe());  // math 0 carries no drafting extension
+    auto* extension = dynamic_cast<KyrDimContextDftDim*>(hidden->contextExtensionSeen.get());
+    ASSERT_TRUE(extension);
+    std::unique_ptr<KyrUnicodeString> identifier(extension->GetIdentifier());
+    ASSERT_TRUE(identifier);
+    EXPECT_EQ(KyrUnicodeString("Generated.7"), *identifier);
+    KyrISpecObject* feature = nullptr;
+    KyrMathPoint2D* point = nullptr;
+    KyrCell* cell = nullptr;
+    ASSERT_EQ(S_OK, extension->GetSelection(2, feature, point, cell));
+    KyrISpecObject_var second = KyrAdopt(feature);
+    KyrCell_var heldCell = KyrAdopt(cell);
+    delete point;
+    ASSERT_TRUE(second);
+    EXPECT_EQ(other->GetImpl(), second->GetImpl());
+    // The copy kept holds the view, and the record in the drawing holds the body: let go of both.
+    hidden->contextExtensionSeen.reset();
+    info->firstElement = nullptr;
+}
+}  // namespace
