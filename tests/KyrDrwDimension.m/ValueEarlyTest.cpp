@@ -1,6 +1,8 @@
 // The value early object: the value and its knowledge parameter, the DecVal pair, the dual value, the fake
 // value and the string value.
 #include <cinttypes>
+#include <limits>
+#include <cmath>
 #include <cstdio>
 
 #include "KyrDictionary.h"
@@ -95,6 +97,25 @@ TEST_F(ValueEarly, AnUnwrittenValueIsReadFromTheFirstStoredValueAndKeptInTheLine
     dimension.valueEarly->SelectBlock("DimValInst");
     dimension.valueEarly->SetDouble(7.0, Inst.free().SlotIndex);
     EXPECT_EQ(42.0, value->GetValue());
+}
+
+TEST_F(ValueEarly, AFirstStoredValueThatIsNoNumberIsAnsweredButNotKeptInTheLines) {
+    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        MakeDimension();
+        dimension.valueEarly->SelectBlock("DimValInst");
+        dimension.valueEarly->SetDouble(bad, Inst.free().SlotIndex);
+        const double read = value->GetValue();
+        EXPECT_FALSE(std::isfinite(read));
+        EXPECT_FALSE(DecimalValueWritten());
+        // The stored value stays where it was: a later finite one is still taken in.
+        dimension.valueEarly->SelectBlock("DimValInst");
+        EXPECT_FALSE(std::isfinite(dimension.valueEarly->GetDouble(Inst.free().SlotIndex)));
+        dimension.valueEarly->SetDouble(12.5, Inst.free().SlotIndex);
+        EXPECT_EQ(12.5, value->GetValue());
+        EXPECT_EQ(12.5, DecimalValue());
+    }
 }
 
 TEST_F(ValueEarly, AValueEarlyObjectOutsideADimensionHasNoValueAndSetsNothing) {

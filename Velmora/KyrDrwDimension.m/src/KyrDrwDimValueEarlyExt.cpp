@@ -1,5 +1,6 @@
 #include "KyrDrwDimValueEarlyExt.h"
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -132,11 +133,12 @@ double KyrDrwDimValueEarlyExt::GetValue() {
     const int slot = DimMathBlock.DecimalValue().SlotIndex;
     lines->SelectBlock("DimMath");
     if (lines->IsValuated(KyrSpecKindDouble, slot)) return lines->GetDouble(slot);
-    // The value as first stored moves into "DimMath", where it is read from then on.
+    // The value as first stored moves into "DimMath", where it is read from then on. A stored value that is no
+    // number is answered but not moved: it stays where it was stored, and a build refuses it before writing.
     valueEarly->SelectBlock("DimValInst");
     const double value = valueEarly->GetDouble(Inst.free().SlotIndex);
     lines->SelectBlock("DimMath");
-    lines->SetDouble(value, slot);
+    if (std::isfinite(value)) lines->SetDouble(value, slot);
     return value;
 }
 
