@@ -103,6 +103,26 @@ void Unit(double& x, double& y) {
     }
 }
 
+// A point taken onto the arc of a dimension line of kind 2 (centre C, radius |A - C|): along its direction from the
+// centre, or the middle of the arc when it gives none (at the centre, or not a number). An arc of no radius, or one
+// that is not finite, leaves the point as it is.
+KyrLgcPoint OnArc(const KyrLgcElement& e, const KyrLgcPoint& point) {
+    const double radius = std::hypot(e.lineA[0] - e.lineC[0], e.lineA[1] - e.lineC[1]);
+    if (!(radius > 0.0) || !std::isfinite(radius)) return point;
+    double x = point[0] - e.lineC[0], y = point[1] - e.lineC[1];
+    double n = std::hypot(x, y);
+    if (!(n > 0.0) || !std::isfinite(n)) {
+        // The middle of the arc from A to B counter-clockwise about C.
+        const double start = std::atan2(e.lineA[1] - e.lineC[1], e.lineA[0] - e.lineC[0]);
+        double sweep = std::atan2(e.lineB[1] - e.lineC[1], e.lineB[0] - e.lineC[0]) - start;
+        if (sweep < 0.0) sweep += 2.0 * std::acos(-1.0);
+        x = std::cos(start + sweep / 2.0);
+        y = std::sin(start + sweep / 2.0);
+        n = 1.0;
+    }
+    return {e.lineC[0] + radius * x / n, e.lineC[1] + radius * y / n};
+}
+
 // The visualisation angle: atan2 of the stored matrix, as angfen answers it.
 double VisuAngle() {
     return std::atan2(S().visu.matrix[3], S().visu.matrix[0]);
@@ -131,31 +151,36 @@ void TextBox(const KyrLgcElement& text, KyrLgcPoint corners[4]) {
     corners[3] = {o[0] + h * vx, o[1] + h * vy};
 }
 
+// Where the value record of a dimension places its value, the offsets as stored. Along a straight line: the origin
+// moved by the along and across offsets along the record's first two directions. On an arc (a line of kind 2 whose
+// value is not placed in its mode 2): the origin moved across, then turned about the arc's centre by the along
+// offset taken as an arc length of the arc's radius (the other way unless the sense is 1), so that a value moved
+// along its arc stays on it; an arc of no radius turns nothing.
+KyrLgcPoint ValueAnchor(const KyrLgcElement& element) {
+    const KyrLgcValueData& value = element.value;
+    KyrLgcPoint at;
+    if (element.lineKind == 2 && value.mode != 2) {
+        for (int k = 0; k < 2; ++k) at[k] = value.origin[k] + value.across * value.directions[2 + k];
+        const double radius = std::hypot(element.lineA[0] - element.lineC[0], element.lineA[1] - element.lineC[1]);
+        if (!(radius > 0.0)) return at;
+        const double turn = (value.sense == 1 ? value.along : -value.along) / radius;
+        const double x = at[0] - element.lineC[0], y = at[1] - element.lineC[1];
+        const double c = std::cos(turn), s = std::sin(turn);
+        return {element.lineC[0] + c * x - s * y, element.lineC[1] + s * x + c * y};
+    }
+    for (int k = 0; k < 2; ++k)
+        at[k] = value.origin[k] + value.along * value.directions[k] + value.across * value.directions[2 + k];
+    return at;
+}
+
 // The box of an element: its own for a text, its text's for a dimension. A dimension's text without a box of its
-// own stands where the dimension's value record places the value: its origin moved by the along and across offsets
-// along the record's first two directions, so that the box follows the value.
+// own stands where the dimension's value record places the value, so that the box follows the value.
 void ElementBox(const KyrLgcElement& element, KyrLgcPoint corners[4]) {
     if (!element.hasBox && element.IsDimension() && element.textElement > 0)
         if (KyrLgcElement* text = Live(element.textElement)) {
             if (text->hasBox) return TextBox(*text, corners);
             KyrLgcElement placed = *text;
-            const KyrLgcValueData& value = element.value;
-            for (int k = 0; k < 2; ++k)
-                placed.anchor[k] =
-                    value.origin[k] + value.across * value.directions[2 + k] +
-                    (element.lineKind == 2 && value.mode != 2 ? 0.0 : value.along * value.directions[k]);
-            if (element.lineKind == 2 && value.mode != 2) {
-                // Along an arc the along offset is an arc length: the point of the across offset turns about
-                // the arc's centre by it (against the arc when the sense is not 1).
-                const KyrLgcPoint& c = element.lineC;
-                const double radius = std::hypot(element.lineA[0] - c[0], element.lineA[1] - c[1]);
-                if (radius > 0.0) {
-                    const double turn = (value.sense != 1 ? -value.along : value.along) / radius;
-                    const double vx = placed.anchor[0] - c[0], vy = placed.anchor[1] - c[1];
-                    placed.anchor[0] = c[0] + std::cos(turn) * vx - std::sin(turn) * vy;
-                    placed.anchor[1] = c[1] + std::sin(turn) * vx + std::cos(turn) * vy;
-                }
-            }
+            placed.anchor = ValueAnchor(element);
             return TextBox(placed, corners);
         }
     TextBox(element, corners);
@@ -354,6 +379,7 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
 
     KyrLgcValueData& info = made.value;
     info.origin = {val->position[0], val->position[1]};
+    if (made.lineKind == 2) info.origin = OnArc(made, info.origin);
     double ax = made.lineB[0] - made.lineA[0], ay = made.lineB[1] - made.lineA[1];
     if (made.lineKind == 2) {
         // Along an arc the value runs along the tangent at the middle of the arc.
@@ -716,6 +742,8 @@ void tcgmlc(int* element, int* head, int* selectionA, double point1[2], int* sel
     e->lineC = p3;
     e->sides[0].end = p1;
     e->sides[1].end = p2;
+    // The value of an arc stays on its arc, at the same angle about the centre.
+    if (e->lineKind == 2) e->value.origin = OnArc(*e, e->value.origin);
 }
 
 void tcgmli(int* textElement, int* index, int* a, int* b, int* c, int* d, int* e, int* byteCount, const char* bytes,

@@ -320,6 +320,66 @@ TEST_F(LgcDimensionElementTest, ValuePositionOnAnArc) {
     ExpectPoint(0, 0, position);
 }
 
+// The value's text box stands where the value is: on an arc, turned about the centre by its along offset, as
+// the element answers the value position.
+TEST_F(LgcDimensionElementTest, TheValueBoxOfAnArcStandsWhereTheValueIs) {
+    element->lineKind = 2;
+    element->lineA = {10, 0};
+    element->lineB = {0, 10};
+    element->lineC = {0, 0};
+    element->value.origin = {10, 0};
+    element->value.directions[2] = -1.0;  // across: towards the centre
+    element->value.directions[3] = 0.0;
+    struct Row {
+        const char* name;
+        int sense, mode;
+        double along, across;
+        double x, y;  // the box's anchor (its lower left corner)
+    };
+    const double quarter = 10.0 * std::acos(-1.0) / 2.0;
+    const Row rows[] = {
+        {"a quarter of the arc", 1, 1, quarter, 0.0, 0.0, 10.0},
+        {"the other sense turns the other way", 2, 1, quarter, 0.0, 0.0, -10.0},
+        {"across, then turned", 1, 1, quarter, 2.0, 0.0, 8.0},
+        {"mode 2 places it along a straight line", 1, 2, 3.0, 0.0, 10.0, 3.0},
+    };
+    element->value.directions[0] = 0.0;  // along, for mode 2: up
+    element->value.directions[1] = 1.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        element->value.sense = row.sense;
+        element->value.mode = row.mode;
+        element->value.along = row.along;
+        element->value.across = row.across;
+        KyrMathPoint2D position, q1, q2, q3, q4;
+        dimension->GetValuePosition(1, position, 0);
+        ExpectPoint(row.x, row.y, position);
+        dimension->GetBoxCorners(q1, q2, q3, q4);
+        ExpectPoint(row.x, row.y, q3);
+    }
+}
+
+// A value on an arc stays on it when the line moves: at the same angle about the centre, at the new radius.
+TEST_F(LgcDimensionElementTest, AValueOnAnArcFollowsTheArcWhenTheLineMoves) {
+    element->lineKind = 2;
+    element->lineA = {10, 0};
+    element->lineB = {0, 10};
+    element->lineC = {0, 0};
+    element->value.origin = {10 * std::sqrt(0.5), 10 * std::sqrt(0.5)};
+    KyrAnnDescription description = DistanceDescription();
+    description.SetPoint(1, KyrMathPoint2D(25, 5));
+    description.SetPoint(2, KyrMathPoint2D(5, 25));
+    description.SetPoint(3, KyrMathPoint2D(5, 5));
+    dimension->ModifyFromDescription(description);
+    EXPECT_NEAR(5 + 20 * std::sqrt(0.5), element->value.origin[0], 1e-9);
+    EXPECT_NEAR(5 + 20 * std::sqrt(0.5), element->value.origin[1], 1e-9);
+    // A straight line leaves the origin where it was.
+    element->lineKind = 1;
+    description.SetPoint(1, KyrMathPoint2D(0, 40));
+    dimension->ModifyFromDescription(description);
+    EXPECT_NEAR(5 + 20 * std::sqrt(0.5), element->value.origin[0], 1e-9);
+}
+
 TEST_F(LgcDimensionElementTest, RecomputedValuePositionIsTheResetOneAndOffersTheOffsetsAgain) {
     element->value.along = 5.0;
     element->value.across = 2.0;

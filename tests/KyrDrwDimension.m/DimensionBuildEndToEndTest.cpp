@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DimensionBuilder.h"
 #include "DistanceDimensionFixture.h"
 #include "KyrAnnDescription.h"
 #include "KyrAnnModelToolbox.h"
@@ -25,6 +26,7 @@
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
+#include "KyrSpecKinds.h"
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
 #include "LiveLegacyDimensions.h"
@@ -156,6 +158,21 @@ TEST_F(DimensionBuildEndToEnd, StoredPointsThatAreNotFiniteBuildNothingAndWriteN
             }
         }
     }
+}
+
+// A value as first stored that is no number (the dimension's value never written since): a build from the stored
+// value refuses it, and nothing carries it into the value the dimension keeps.
+TEST_F(DimensionBuildEndToEnd, AFirstStoredValueThatIsNoNumberIsNotCarriedIntoTheDimensionsValue) {
+    DimensionBuilder::CreateAllBlocks(dimension);
+    dimension.valueEarly->SelectBlock("DimValInst");
+    dimension.valueEarly->SetDouble(std::nan(""), DimValueInstanceBlock.free().SlotIndex);
+    const int slot = DimMathBlock.DecimalValue().SlotIndex;
+    dimension.linesEarly->SelectBlock("DimMath");
+    ASSERT_FALSE(dimension.linesEarly->IsValuated(KyrSpecKindDouble, slot));
+    EXPECT_EQ(1, model->Build(5));
+    EXPECT_TRUE(ImpossibleUpdate());
+    dimension.linesEarly->SelectBlock("DimMath");
+    EXPECT_FALSE(dimension.linesEarly->IsValuated(KyrSpecKindDouble, slot));
 }
 
 // The legacy bridge prepares the drawing's legacy standard before the element is made, which makes the

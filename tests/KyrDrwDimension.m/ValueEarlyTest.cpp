@@ -2,6 +2,8 @@
 // value and the string value.
 #include <cmath>
 #include <cinttypes>
+#include <limits>
+#include <cmath>
 #include <cstdio>
 
 #include "KyrDictionary.h"
@@ -98,14 +100,22 @@ TEST_F(ValueEarly, AnUnwrittenValueIsReadFromTheFirstStoredValueAndKeptInTheLine
     EXPECT_EQ(42.0, value->GetValue());
 }
 
-TEST_F(ValueEarly, AFirstStoredValueThatIsNotFiniteIsAnsweredButNotKeptInTheLines) {
-    for (const double stored : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+TEST_F(ValueEarly, AFirstStoredValueThatIsNoNumberIsAnsweredButNotKeptInTheLines) {
+    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
         MakeDimension();
         dimension.valueEarly->SelectBlock("DimValInst");
-        dimension.valueEarly->SetDouble(stored, Inst.free().SlotIndex);
+        dimension.valueEarly->SetDouble(bad, Inst.free().SlotIndex);
         const double read = value->GetValue();
-        EXPECT_TRUE(std::isnan(stored) ? std::isnan(read) : read == stored) << stored;
-        EXPECT_FALSE(DecimalValueWritten()) << stored;
+        EXPECT_FALSE(std::isfinite(read));
+        EXPECT_FALSE(DecimalValueWritten());
+        // The stored value stays where it was: a later finite one is still taken in.
+        dimension.valueEarly->SelectBlock("DimValInst");
+        EXPECT_FALSE(std::isfinite(dimension.valueEarly->GetDouble(Inst.free().SlotIndex)));
+        dimension.valueEarly->SetDouble(12.5, Inst.free().SlotIndex);
+        EXPECT_EQ(12.5, value->GetValue());
+        EXPECT_EQ(12.5, DecimalValue());
     }
 }
 

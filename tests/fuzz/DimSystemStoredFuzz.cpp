@@ -131,11 +131,15 @@ void Run(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSession();
-    // The first run of an input may make what lives as long as the process (interned keys, meta classes): the
-    // count is compared over a second run.
+    const long before = KyrBaseUnknown::LiveCount();
     Run(data, size);
-    const long live = KyrBaseUnknown::LiveCount();
-    Run(data, size);
-    FUZZ_REQUIRE(KyrBaseUnknown::LiveCount() == live);
+    // The first run of an input may make what lives as long as the process (interned keys, meta classes): when
+    // it leaves more or fewer objects than it found, the count is compared over a second run, which must leave
+    // exactly what it found.
+    if (KyrBaseUnknown::LiveCount() != before) {
+        const long live = KyrBaseUnknown::LiveCount();
+        Run(data, size);
+        FUZZ_REQUIRE(KyrBaseUnknown::LiveCount() == live);
+    }
     return 0;
 }

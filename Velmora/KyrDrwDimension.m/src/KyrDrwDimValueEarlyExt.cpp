@@ -133,13 +133,12 @@ double KyrDrwDimValueEarlyExt::GetValue() {
     const int slot = DimMathBlock.DecimalValue().SlotIndex;
     lines->SelectBlock("DimMath");
     if (lines->IsValuated(KyrSpecKindDouble, slot)) return lines->GetDouble(slot);
-    // The value as first stored moves into "DimMath", where it is read from then on. A stored value that is not
-    // finite is answered as stored but not moved: it would spread into the slot every build reads.
+    // The value as first stored moves into "DimMath", where it is read from then on. A stored value that is no
+    // number is answered but not moved: it stays where it was stored, and a build refuses it before writing.
     valueEarly->SelectBlock("DimValInst");
     const double value = valueEarly->GetDouble(Inst.free().SlotIndex);
-    if (!std::isfinite(value)) return value;
     lines->SelectBlock("DimMath");
-    lines->SetDouble(value, slot);
+    if (std::isfinite(value)) lines->SetDouble(value, slot);
     return value;
 }
 

@@ -80,13 +80,16 @@ void KyrDrwSystemEngineServices::SortByKey(KyrListValKyrBaseUnknown_var& list, s
     if (n < 2 || static_cast<size_t>(list.Size()) != n) return;
     // A stable sort gives the order of the exchange sort (a pair swaps only when the first key is strictly
     // greater), in n log n.
+    const auto before = [](double a, double b) {
+        const bool aNumber = !std::isnan(a), bNumber = !std::isnan(b);
+        if (aNumber != bNumber) return aNumber;
+        return aNumber && a < b;
+    };
+    // A list already in order (a settled system, laid out again) stays as it is: no entry moves.
+    if (std::is_sorted(keys.begin(), keys.end(), before)) return;
     std::vector<size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const bool aNumber = !std::isnan(keys[a]), bNumber = !std::isnan(keys[b]);
-        if (aNumber != bNumber) return aNumber;
-        return aNumber && keys[a] < keys[b];
-    });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return before(keys[a], keys[b]); });
     // The entries are moved into their places, not copied.
     std::vector<KyrBaseUnknown_var> entries;
     std::vector<double> sorted;
