@@ -132,7 +132,7 @@ void AddAnnotationModelerCatalog(Startups& startups) {
     for (const char* type : {"AnnAss2DSymbol", "AnnAssArrow", "AnnAssBalloon", "AnnAssCoordDimension",
                              "AnnAssDatumFeature", "AnnAssDatumTarget", "AnnAssDimension", "AnnAssGDT",
                              "AnnAssIndicatorEdge", "AnnAssRoughness", "AnnAssTable", "AnnAssText", "AnnAssWelding"}) {
-        add(type, {Single("GeometryConnection", KyrSpecKindComponent)});
+        add(type, {Single("GeometryConnection", KyrSpecKindLink)});
         KyrDictionary::SetLateTypeParent(type, "AnnAssAnnotation");
     }
 }

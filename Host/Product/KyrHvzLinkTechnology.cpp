@@ -165,6 +165,7 @@ void* KyrHvzLinkObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIHvzBase) return static_cast<KyrIHvzBase*>(this);
     if (iid == IID_KyrIHvzAssemblyBase) return static_cast<KyrIHvzAssemblyBase*>(this);
     if (iid == IID_KyrIHvzExtend) return static_cast<KyrIHvzExtend*>(this);
+    if (iid == IID_KyrIPLMComponent) return static_cast<KyrIPLMComponent*>(this);
     return nullptr;
 }
 
@@ -395,4 +396,15 @@ int KyrHvzLinkTechnology::LiveShapeElements() {
 
 int KyrHvzLinkTechnology::LiveAssemblyElements() {
     return State().liveAssemblies;
+}
+
+KyrBaseUnknown* KyrHvzLinkTechnology::LinkObjectOfFeature(KyrBaseUnknown* feature) {
+    KyrSpecObject* held = KyrSpecObject::FromComponent(feature);
+    if (!held || !KyrHostSession::IsOpen()) return nullptr;
+    KyrBaseUnknown_var container = KyrAdopt(held->GetFeatContainer());
+    if (!container) return nullptr;
+    for (auto& entry : State().linkObjects)
+        if (static_cast<KyrBaseUnknown*>(entry.second->Container()) == container->GetImpl())
+            return static_cast<KyrIHvzBase*>(entry.second.get());
+    return nullptr;
 }

@@ -13,10 +13,12 @@
 #include "KyrIHvzBase.h"
 #include "KyrIHvzExtend.h"
 #include "KyrIHvzManager.h"
+#include "KyrIPLMComponent.h"
 
 class KyrSpecContainer;
 
-class KyrHvzLinkObject : public KyrIHvzBase, public KyrIHvzAssemblyBase, public KyrIHvzExtend {
+// A link object is the product component of the features it holds.
+class KyrHvzLinkObject : public KyrIHvzBase, public KyrIHvzAssemblyBase, public KyrIHvzExtend, public KyrIPLMComponent {
     KyrDeclareClass;
 
 public:
@@ -33,6 +35,7 @@ public:
     HRESULT GetLinkedProduct(int position, KyrIPrdLinkableObjectMediator_var& mediator) override;
     HRESULT SetLinkedProduct(int position, KyrIPrdLinkableObjectMediator* mediator) override;
     HRESULT InstantiateStartup(KyrISpecObject* startup, KyrISpecObject_var& made) override;
+    KyrUnicodeString GetPLMName() override { return KyrUnicodeString("Hvz"); }
 
     // The feature container the link object's features are held in.
     KyrSpecContainer* Container() const { return _container.get(); }
@@ -109,6 +112,8 @@ namespace KyrHvzLinkTechnology {
 // nothing; null makes every operation work again.
 void SetFailing(const char* operation);
 bool IsFailing(const char* operation);
+// The link object whose features the feature is one of (no reference added), or null.
+KyrBaseUnknown* LinkObjectOfFeature(KyrBaseUnknown* feature);
 // The link objects of a reference in this session, in order.
 std::vector<KyrBaseUnknown*> LinkObjectsOf(KyrBaseUnknown* reference);
 // Shape-side and assembly-side elements made and not deleted in this session.
