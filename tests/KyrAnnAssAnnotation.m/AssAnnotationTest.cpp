@@ -195,3 +195,15 @@ TEST_F(AssAnnotationScene, AFailedAggregationLeavesNoFeatureBehind) {
     EXPECT_EQ(features, link->Container()->FeatureCount());
 }
 }  // namespace
+
+namespace {
+// The name is the property "Alias"; without one the host's default name (the feature's) is answered.
+TEST_F(AssAnnotationScene, TheNameIsTheAliasPropertyElseTheDefault) {
+    auto dimension = Dimension();
+    const std::string defaultName = KyrISpecObject_var(dimension.get())->GetName().ConvertToChar();
+    EXPECT_EQ(defaultName, std::string(dimension->GetName().ConvertToChar()));
+    EXPECT_EQ(S_OK, dimension->SetName(KyrUnicodeString("Distance 12")));
+    EXPECT_EQ(std::string("Distance 12"), std::string(dimension->GetName().ConvertToChar()));
+    EXPECT_TRUE(Checks().empty());
+}
+}  // namespace

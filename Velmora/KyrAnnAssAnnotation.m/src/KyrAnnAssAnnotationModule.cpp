@@ -1,5 +1,6 @@
 // Registration entries of the 3D annotation module.
 #include "KyrEAnnAssAnnotation.h"
+#include "KyrEAnnAssAnnotationAlias.h"
 #include "KyrEAnnAssAnnotationGeometryConnection.h"
 #include "KyrEAnnAssAnnotationLifeCycleObject.h"
 #include "KyrEAnnAssAnnotationSet.h"
@@ -25,6 +26,7 @@ KyrRegModule KyrAnnAssAnnotationModule() {
         KyrBOAEntry(KyrIAnnAssAnnotation, KyrEAnnAssTable, "AnnAssTable"),
         KyrBOAEntry(KyrIAnnAssAnnotation, KyrEAnnAssText, "AnnAssText"),
         KyrBOAEntry(KyrIAnnAssAnnotation, KyrEAnnAssWelding, "AnnAssWelding"),
+        KyrBOAEntry(KyrIAlias, KyrEAnnAssAnnotationAlias, "AnnAssAnnotation"),
         KyrBOAEntry(KyrIAnnGeometryConnection, KyrEAnnAssAnnotationGeometryConnection, "AnnAssAnnotation"),
         KyrBOAEntry(LifeCycleObject, KyrEAnnAssAnnotationLifeCycleObject, "AnnAssAnnotation"),
         KyrBOAEntry(KyrIAnnAnnotationSet, KyrEAnnAssAnnotationSet, "AnnAssAnnotationSet"),
