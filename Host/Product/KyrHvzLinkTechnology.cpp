@@ -233,6 +233,7 @@ HRESULT KyrHvzLinkObject::InstantiateStartup(KyrISpecObject* startup, KyrISpecOb
 // --- assembly-side elements
 
 void* KyrHvqElement::QueryOwnInterface(const KyrIID& iid) {
+    if (iid == IID_KyrIAssemblyUpdateActor) return static_cast<KyrIAssemblyUpdateActor*>(this);
     return iid == IID_KyrIHvqBase ? static_cast<KyrIHvqBase*>(this) : nullptr;
 }
 

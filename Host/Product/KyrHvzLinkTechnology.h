@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "KyrAssemblyUpdateActorADP.h"
 #include "KyrBaseUnknown_WR.h"
 #include "KyrIHvqBase.h"
 #include "KyrIHvrAssemblyBase.h"
@@ -49,7 +50,8 @@ private:
     KyrSmartPtr<KyrSpecContainer> _container;
 };
 
-class KyrHvqElement : public KyrIHvqBase {
+// An assembly-side element is also its own update actor, whose unit status a test sets (0 until then).
+class KyrHvqElement : public KyrIHvqBase, public KyrAssemblyUpdateActorADP {
     KyrDeclareClass;
 
 public:
@@ -66,6 +68,13 @@ public:
     HRESULT GetChildCount(int& count) override;
 
     void MarkDeleted();
+    HRESULT GetUnitStatus(int& status) override {
+        ++unitStatusQueries;
+        status = unitStatus;
+        return S_OK;
+    }
+    int unitStatus = 0;
+    int unitStatusQueries = 0;
 
 private:
     KyrBaseUnknown_WR _linkObject;

@@ -8,11 +8,11 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrPLMComponentInterfacesServices.h"
 
-KyrImplementClass(KyrEAnnAssAnnotation, DataExtension, KyrBaseUnknown, AnnAssAnnotation);
+KyrImplementClass(KyrEAnnAssAnnotation, CacheExtension, KyrBaseUnknown, AnnAssAnnotation);
 KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotation");
 
 #define KYR_ANN_ASS_TYPE(Class, LateType, Word)   \
-    KyrImplementClass(Class, DataExtension, KyrBaseUnknown, LateType); \
+    KyrImplementClass(Class, CacheExtension, KyrBaseUnknown, LateType); \
     KyrString Class::GetType() {                  \
         static const KyrString word(Word);        \
         return word;                              \

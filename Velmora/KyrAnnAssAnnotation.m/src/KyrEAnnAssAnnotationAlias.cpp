@@ -4,7 +4,7 @@
 #include "KyrIProperty.h"
 #include "KyrInternalCheck.h"
 
-KyrImplementClass(KyrEAnnAssAnnotationAlias, DataExtension, KyrEOsmAlias, AnnAssAnnotation);
+KyrImplementClass(KyrEAnnAssAnnotationAlias, CacheExtension, KyrEOsmAlias, AnnAssAnnotation);
 KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotationAlias");
 
 void KyrEAnnAssAnnotationAlias::SetAlias(const KyrUnicodeString& alias) {

@@ -6,7 +6,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
 
-KyrImplementClass(KyrEAnnAssAnnotationGeometryConnection, DataExtension, KyrBaseUnknown, AnnAssAnnotation);
+KyrImplementClass(KyrEAnnAssAnnotationGeometryConnection, CacheExtension, KyrBaseUnknown, AnnAssAnnotation);
 KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotationGeometryConnection");
 
 namespace {

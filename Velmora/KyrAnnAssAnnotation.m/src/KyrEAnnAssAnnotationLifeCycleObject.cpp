@@ -2,7 +2,7 @@
 
 #include "KyrIAnnAssAnnotation.h"
 
-KyrImplementClass(KyrEAnnAssAnnotationLifeCycleObject, DataExtension, KyrSpecLifeCycleObjectExt, AnnAssAnnotation);
+KyrImplementClass(KyrEAnnAssAnnotationLifeCycleObject, CacheExtension, KyrSpecLifeCycleObjectExt, AnnAssAnnotation);
 
 void KyrEAnnAssAnnotationLifeCycleObject::remove(int closing) {
     // A document being closed keeps its annotations' elements.

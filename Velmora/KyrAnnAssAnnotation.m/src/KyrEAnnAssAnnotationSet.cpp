@@ -7,7 +7,7 @@
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"
 
-KyrImplementClass(KyrEAnnAssAnnotationSet, DataExtension, KyrBaseUnknown, AnnAssAnnotationSet);
+KyrImplementClass(KyrEAnnAssAnnotationSet, CacheExtension, KyrBaseUnknown, AnnAssAnnotationSet);
 KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotationSet");
 
 int KyrEAnnAssAnnotationSet::GetAnnotationCount() {

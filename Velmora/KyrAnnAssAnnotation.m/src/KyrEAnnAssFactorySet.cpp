@@ -10,7 +10,7 @@
 #include "KyrOsmSUHandler.h"
 #include "KyrPLMComponentInterfacesServices.h"
 
-KyrImplementClass(KyrEAnnAssFactorySet, DataExtension, KyrBaseUnknown, AnnAssAnnotationSet);
+KyrImplementClass(KyrEAnnAssFactorySet, CacheExtension, KyrBaseUnknown, AnnAssAnnotationSet);
 KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssFactorySet");
 
 namespace {
