@@ -2,7 +2,7 @@
 // thirteen types aggregated in them, each with no geometry, up to three geometries (targets under instances of
 // the product, under a path that starts with no instance, or null), an element of another link object, or an
 // object that is no assembly-side element in its "GeometryConnection"; one operation of the link technology may
-// fail. Through the reads, the geometry removals, member removals and the sets' removal of all: every call ends
+// fail. Through the reads, the update actors, the geometry removals, member removals and the sets' removal of all: every call ends
 // with a status of the operation's own, counts read are the lists' sizes, and when nothing was made to fail every
 // element made is deleted once the sets are emptied.
 #include <vector>
@@ -13,6 +13,7 @@
 #include "KyrHvzLinkTechnology.h"
 #include "KyrIAnnAssFactory.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAssemblyUpdateActor.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrPLMStructure.h"
@@ -122,6 +123,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(OneOf(connection->GetComponentVector(vector), {S_OK, E_UNEXPECTED}));
         KyrBaseUnknown_var resolved;
         FUZZ_REQUIRE(connection->GetResolvedConnection(resolved) == S_FALSE && !resolved);
+        // Its update actor: one in-dependency or none, a status of the three.
+        KyrIAssemblyUpdateActor_var actor(annotation.get());
+        KyrEPLMUpdDepIterListCBU_var in;
+        const HRESULT depends = actor->GetInDependencies(in);
+        FUZZ_REQUIRE(OneOf(depends, {S_OK, E_UNEXPECTED}));
+        FUZZ_REQUIRE(depends == S_OK ? in && in->Count() == 1 : !in);
+        int status = 7;
+        const HRESULT unit = actor->GetUnitStatus(status);
+        FUZZ_REQUIRE(unit == S_OK ? (status == 0 || status == 3) : (unit == E_UNEXPECTED && status == -3));
+    }
+    for (const KyrIAnnAnnotationSet_var& set : sets) {
+        KyrEPLMUpdDepIterListCBU_var in;
+        FUZZ_REQUIRE(KyrIAssemblyUpdateActor_var(set.get())->GetInDependencies(in) == S_OK);
+        FUZZ_REQUIRE(in->Count() == set->GetAnnotationCount());
     }
     const int removals = input.Take<uint8_t>() % 8;
     for (int r = 0; r < removals && !annotations.empty(); ++r) {
