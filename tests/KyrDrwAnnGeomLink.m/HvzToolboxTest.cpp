@@ -138,16 +138,20 @@ TEST_F(HvzScene, ANullTargetIsSkippedByTheCreationButFailsTheRetrieval) {
     EXPECT_EQ(2u, Checks().size());
 }
 
-// A path whose first element is no instance cannot be re-rooted: reported once, and the operation ends.
+// A path whose first element is no instance cannot be re-rooted: reported once, and the walk ends. The creation
+// skips that target (its component is none, reported); the retrieval fails on it.
 TEST_F(HvzScene, APathStartingWithNoInstanceIsReportedAndEndsTheReroot) {
     auto foreign = Target({edge2.get(), a1.get()}, edge1.get());
+    auto other = Target({a2.get()}, edge2.get());
     KyrBaseUnknown_var linkObject;
-    EXPECT_EQ(E_UNEXPECTED, KyrAnnHvzToolbox::CreateHvz(Reference(), List({foreign}), linkObject));
-    EXPECT_FALSE(linkObject);
-    ASSERT_FALSE(Checks().empty());
-    EXPECT_EQ((CheckReport{"ON POINTER ", "NULL handler", kSource}), Checks().front());
+    EXPECT_EQ(S_OK, KyrAnnHvzToolbox::CreateHvz(Reference(), List({foreign, other}), linkObject));
+    ASSERT_TRUE(linkObject);
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{a2->GetImpl()}, LinkedComponents(linkObject.get()));
+    const CheckReport report{"ON POINTER ", "NULL handler", kSource};
+    EXPECT_EQ((std::vector<CheckReport>{report, report}), Checks());
     KyrBaseUnknown_var found;
-    EXPECT_EQ(E_UNEXPECTED, KyrAnnHvzToolbox::RetrieveHvz(Reference(), List({foreign}), found));
+    EXPECT_EQ(E_UNEXPECTED, KyrAnnHvzToolbox::RetrieveHvz(Reference(), List({foreign, other}), found));
+    EXPECT_FALSE(found);
 }
 
 TEST_F(HvzScene, BadArgumentsAreReported) {

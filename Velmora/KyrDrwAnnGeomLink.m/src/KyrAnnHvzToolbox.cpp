@@ -51,8 +51,8 @@ HRESULT KyrAnnHvzToolbox::GetComponentDescriptor(PLMIOmbVirtualObjectDescriptor*
     KYR_FAIL_ON_NULL(descriptor);
     KYR_FAIL_ON_NULL(reference);
     PLMIOmbVirtualObjectDescriptor_var rerooted;
-    HRESULT hr = RerootDescriptor(descriptor, reference, rerooted);
-    if (!rerooted) return FAILED(hr) ? hr : S_OK;
+    RerootDescriptor(descriptor, reference, rerooted);
+    if (!rerooted) return S_OK;
     KyrListValKyrBaseUnknown_var path;
     rerooted->GetPath(path);
     if (path.Size() == 0) {
@@ -112,14 +112,15 @@ HRESULT KyrAnnHvzToolbox::CreateHvz(KyrIPLMNavReference* reference,
     std::vector<PLMIOmbVirtualObjectDescriptor_var> components;
     HRESULT hr = UniqueComponents(reference, targets, false, components);
     if (FAILED(hr)) return hr;
-    int position = 0;
     for (const PLMIOmbVirtualObjectDescriptor_var& component : components) {
-        ++position;
         if (!KyrCheckPointer(component, KYR_CHECK_NULL_HANDLER)) continue;
         KyrIPrdLinkableObjectMediator_var mediator;
         KyrAnnObjectDescriptorToolbox::ConvertVirtualObjectDescriptor2PrdLinkableObjectMediator(component.get(),
                                                                                                 mediator);
-        assembly->SetLinkedProduct(position, mediator.get());
+        // A skipped entry leaves no gap: the next linked product follows the last one set.
+        int count = 0;
+        assembly->GetLinkedProductCount(count);
+        assembly->SetLinkedProduct(count + 1, mediator.get());
     }
     linkObject = made;
     return S_OK;
