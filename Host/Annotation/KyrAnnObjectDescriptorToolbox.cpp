@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "KyrHvzLinkTechnology.h"
 #include "KyrILinkableObject.h"
 #include "KyrIPLMNavInstance.h"
 #include "KyrIPLMPublication.h"
@@ -185,4 +186,22 @@ HRESULT KyrAnnObjectDescriptorToolbox::GetTransformation(PLMIOmbVirtualObjectDes
     if (FAILED(GetTransformation(context, contextPlacement)) || FAILED(contextPlacement.Inverse(inverse))) return E_FAIL;
     transformation = inverse * targetPlacement;
     return S_OK;
+}
+
+HRESULT KyrAnnObjectDescriptorToolbox::ConvertVirtualObjectDescriptor2PrdLinkableObjectMediator(
+    PLMIOmbVirtualObjectDescriptor* descriptor, KyrIPrdLinkableObjectMediator_var& mediator) {
+    mediator = nullptr;
+    PLMIOmbVirtualObjectDescriptor_var copy;
+    if (FAILED(CreateCopyOfVirtualObjectDescriptor(descriptor, copy)) || !copy) return E_INVALIDARG;
+    mediator = KyrAdopt(static_cast<KyrIPrdLinkableObjectMediator*>(new KyrPrdLinkableObjectMediator(copy.get())));
+    return S_OK;
+}
+
+HRESULT KyrAnnObjectDescriptorToolbox::ConvertPrdLinkableObjectMediator2VirtualObjectDescriptor(
+    KyrIPrdLinkableObjectMediator* mediator, PLMIOmbVirtualObjectDescriptor_var& descriptor) {
+    descriptor = nullptr;
+    if (!mediator) return E_INVALIDARG;
+    PLMIOmbVirtualObjectDescriptor_var kept;
+    if (FAILED(mediator->GetDescriptor(kept)) || !kept) return E_FAIL;
+    return CreateCopyOfVirtualObjectDescriptor(kept.get(), descriptor);
 }

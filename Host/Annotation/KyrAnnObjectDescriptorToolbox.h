@@ -1,6 +1,7 @@
 // Services of the annotation modeler on product object descriptors.
 #pragma once
 #include "KyrIDftLinkableObject.h"
+#include "KyrIPrdLinkableObjectMediator.h"
 #include "KyrLists.h"
 #include "KyrMathTransformation.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
@@ -37,4 +38,12 @@ public:
     // composed or inverted (the transformation untouched).
     static HRESULT GetTransformation(PLMIOmbVirtualObjectDescriptor* target, PLMIOmbVirtualObjectDescriptor* context,
                                      KyrMathTransformation& transformation, int mode);
+    // The linkable-object mediator of the multi-document links that stands for a copy of the descriptor. S_OK;
+    // E_INVALIDARG, null, for a null descriptor.
+    static HRESULT ConvertVirtualObjectDescriptor2PrdLinkableObjectMediator(
+        PLMIOmbVirtualObjectDescriptor* descriptor, KyrIPrdLinkableObjectMediator_var& mediator);
+    // A new copy of the descriptor a mediator stands for. S_OK; E_INVALIDARG, null, for a null mediator, E_FAIL,
+    // null, for one that stands for none.
+    static HRESULT ConvertPrdLinkableObjectMediator2VirtualObjectDescriptor(
+        KyrIPrdLinkableObjectMediator* mediator, PLMIOmbVirtualObjectDescriptor_var& descriptor);
 };

@@ -85,3 +85,15 @@ KyrBaseUnknown* InstanciateForCopy(KyrBaseUnknown* source, const KyrUnicodeStrin
     holder->AddFeature(copy.get());
     return KyrISpecObject_var(static_cast<KyrISpecObject*>(copy.get())).Detach();
 }
+
+HRESULT KyrOsmInstanciateStartup(KyrISpecObject* startup, KyrBaseUnknown* container, KyrISpecObject_var& made) {
+    made = nullptr;
+    KyrSpecObject* feature = KyrSpecObject::FromComponent(startup);
+    if (!feature || !KyrHostSession::IsOpen()) return E_INVALIDARG;
+    for (auto& entry : KyrHostSession::State<KyrStartupState>().startups)
+        if (entry.second.get() == feature) {
+            KyrOsmSUHandler handler(entry.first.second.c_str(), "", entry.first.first.c_str());
+            return handler.Instanciate(made, container, nullptr);
+        }
+    return E_INVALIDARG;
+}

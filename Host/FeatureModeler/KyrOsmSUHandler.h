@@ -35,3 +35,7 @@ int KyrSpecIsAStartUp(KyrBaseUnknown* object);
 // another interface or a container that holds no features. The last argument is not read.
 KyrBaseUnknown* InstanciateForCopy(KyrBaseUnknown* source, const KyrUnicodeString& name, KyrBaseUnknown* container,
                                    const char* interfaceName, void* options);
+
+// A new feature of the startup (a startup feature of this session) in the container, as a handler of it
+// would make: S_OK; E_INVALIDARG for what is no startup or a container that holds no features.
+HRESULT KyrOsmInstanciateStartup(KyrISpecObject* startup, KyrBaseUnknown* container, KyrISpecObject_var& made);

@@ -116,11 +116,33 @@ void AddDraftCatalog(Startups& startups) {
         false);
 }
 
+// The annotation modeler's 3D annotations: thirteen types, each kept in a set; an annotation keeps its
+// assembly-side element of the link object the set is in, a set its annotations (aggregated).
+void AddAnnotationModelerCatalog(Startups& startups) {
+    const char* catalogue = "KyrAnnotationModeler.feat";
+    auto add = [&](const char* name, std::vector<KyrStartupAttribute> attributes) {
+        auto startup = std::make_unique<KyrStartupDefinition>();
+        startup->catalogue = catalogue;
+        startup->name = name;
+        startup->lateType = name;
+        startup->attributes = std::move(attributes);
+        startups[{catalogue, name}] = std::move(startup);
+    };
+    add("AnnAssAnnotationSet", {List("ListAnnotations", KyrSpecKindComponent)});
+    for (const char* type : {"AnnAss2DSymbol", "AnnAssArrow", "AnnAssBalloon", "AnnAssCoordDimension",
+                             "AnnAssDatumFeature", "AnnAssDatumTarget", "AnnAssDimension", "AnnAssGDT",
+                             "AnnAssIndicatorEdge", "AnnAssRoughness", "AnnAssTable", "AnnAssText", "AnnAssWelding"}) {
+        add(type, {Single("GeometryConnection", KyrSpecKindLink)});
+        KyrDictionary::SetLateTypeParent(type, "AnnAssAnnotation");
+    }
+}
+
 std::mutex g_lock;
 Startups& All() {
     static Startups* startups = [] {
         auto* made = new Startups();  // lives to process end
         AddDraftCatalog(*made);
+        AddAnnotationModelerCatalog(*made);
         return made;
     }();
     return *startups;

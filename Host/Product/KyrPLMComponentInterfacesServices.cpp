@@ -1,5 +1,6 @@
 #include "KyrPLMComponentInterfacesServices.h"
 
+#include "KyrHvzLinkTechnology.h"
 #include "KyrPrdComponents.h"
 #include "PLMIOmbVirtualObjectDescriptorFactory.h"
 #include "PLMVirtualObjectDescriptor.h"
@@ -21,6 +22,9 @@ public:
 
 HRESULT KyrPLMComponentInterfacesServices::GetPLMComponentOf(KyrBaseUnknown* object, KyrIPLMComponent_var& component) {
     component = KyrIPLMComponent_var(object);
+    if (component) return S_OK;
+    // A feature held by a link object belongs to it.
+    component = KyrIPLMComponent_var(KyrHvzLinkTechnology::LinkObjectOfFeature(object));
     if (component) return S_OK;
     component = KyrIPLMComponent_var(KyrPrdComponents::ComponentOf(object).get());
     return component ? S_OK : E_FAIL;

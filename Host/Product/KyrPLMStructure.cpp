@@ -20,6 +20,7 @@ void* KyrPLMReference::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIPLMComponent) return static_cast<KyrIPLMComponent*>(this);
     if (iid == IID_KyrIPLMNavReference) return static_cast<KyrIPLMNavReference*>(this);
     if (iid == IID_KyrIPnxObject) return static_cast<KyrIPnxObject*>(this);
+    if (iid == IID_KyrIHvzAssemblyManager) return static_cast<KyrIHvzAssemblyManager*>(this);
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KyrBaseUnknown_WR.h"
+#include "KyrIHvzAssemblyManager.h"
 #include "KyrIPLMComponent.h"
 #include "KyrIPLMNavInstance.h"
 #include "KyrIPLMNavReference.h"
@@ -15,7 +16,8 @@
 #include "KyrMathTransformation.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 
-class KyrPLMReference : public KyrIPLMComponent, public KyrIPLMNavReference, public KyrIPnxObject {
+class KyrPLMReference : public KyrIPLMComponent, public KyrIPLMNavReference, public KyrIPnxObject,
+                        public KyrIHvzAssemblyManager {
     KyrDeclareClass;
 
 public:
@@ -28,6 +30,12 @@ public:
     HRESULT ListRepresentations(KyrListValKyrBaseUnknown_var& representations) override;
 
     void AddInstance(KyrBaseUnknown* instance) { _instances.Append(KyrBaseUnknown_var(instance)); }
+
+    // Its multi-document link objects (KyrHvzLinkTechnology.cpp), kept for the session.
+    HRESULT CreateLinkObject(KyrBaseUnknown_var& linkObject, int mode) override;
+    HRESULT ListLinkObjects(KyrHvzIterator_var& list, int mode) override;
+    HRESULT CreateShapeElement(KyrBaseUnknown* linkObject, KyrBaseUnknown_var& element) override;
+    HRESULT DeleteShapeElement(KyrBaseUnknown* element) override;
 
 private:
     std::string _name;

@@ -49,5 +49,16 @@ public:
         hasPath = designates = answers = 0;
         return E_NOTIMPL;
     }
+    // Makes it designate no object: S_OK.
+    virtual HRESULT ClearLeafObject() { return SetLeafObject(nullptr); }
+    // Clears a further setting of the descriptor (0: its binding to a loaded component).
+    virtual HRESULT ClearSetting(int which) {
+        (void)which;
+        return E_NOTIMPL;
+    }
+    // The two further comparisons of descriptors: the same component, and the same component in the same context.
+    virtual bool IsSameComponent(PLMIOmbVirtualObjectDescriptor* other) { return Compare(other) == 0; }
+    virtual bool IsSameInContext(PLMIOmbVirtualObjectDescriptor* other) { return Compare(other) == 0; }
 };
 typedef KyrSmartPtr<PLMIOmbVirtualObjectDescriptor> PLMIOmbVirtualObjectDescriptor_var;
+typedef KyrListVal<PLMIOmbVirtualObjectDescriptor*> KyrListPtrPLMIOmbVirtualObjectDescriptor;

@@ -1,5 +1,9 @@
 #include "PLMVirtualObjectDescriptor.h"
 
+#include <set>
+#include <utility>
+
+#include "KyrHostSession.h"
 #include "KyrIPLMNavInstance.h"
 
 KyrImplementClass(PLMVirtualObjectDescriptor, Implementation, PLMIOmbVirtualObjectDescriptor, KyrNull);
@@ -77,4 +81,46 @@ HRESULT PLMVirtualObjectDescriptor::Analyze(const KyrIID& iid, int& hasPath, int
         }
     }
     return S_OK;
+}
+
+namespace {
+struct KyrRefusedComparisons : KyrSessionState {
+    std::set<std::pair<int, KyrBaseUnknown*>> refused;  // (comparison, first instance's implementation)
+};
+
+bool Refused(int which, PLMIOmbVirtualObjectDescriptor* descriptor) {
+    if (!KyrHostSession::IsOpen() || !descriptor) return false;
+    const auto& refused = KyrHostSession::State<KyrRefusedComparisons>().refused;
+    if (refused.empty()) return false;
+    KyrListValKyrBaseUnknown_var path;
+    descriptor->GetPath(path);
+    return path.Size() > 0 && path[1] && refused.count({which, path[1]->GetImpl()}) > 0;
+}
+
+bool SameRootAndPath(PLMIOmbVirtualObjectDescriptor* one, PLMIOmbVirtualObjectDescriptor* other) {
+    if (!one || !other) return false;
+    KyrBaseUnknown_var mine, theirs;
+    one->GetRootObject(mine);
+    other->GetRootObject(theirs);
+    if (!KyrOmxAreCOMEqual(mine, theirs)) return false;
+    KyrListValKyrBaseUnknown_var a, b;
+    one->GetPath(a);
+    other->GetPath(b);
+    if (a.Size() != b.Size()) return false;
+    for (int i = 1; i <= a.Size(); ++i)
+        if (!KyrOmxAreCOMEqual(a[i], b[i])) return false;
+    return true;
+}
+}  // namespace
+
+bool PLMVirtualObjectDescriptor::IsSameComponent(PLMIOmbVirtualObjectDescriptor* other) {
+    return SameRootAndPath(this, other) && !Refused(1, this) && !Refused(1, other);
+}
+
+bool PLMVirtualObjectDescriptor::IsSameInContext(PLMIOmbVirtualObjectDescriptor* other) {
+    return SameRootAndPath(this, other) && !Refused(2, this) && !Refused(2, other);
+}
+
+void PLMVirtualObjectDescriptor::RefuseComparison(int which, KyrBaseUnknown* firstInstance) {
+    if (firstInstance) KyrHostSession::State<KyrRefusedComparisons>().refused.insert({which, firstInstance->GetImpl()});
 }

@@ -20,6 +20,15 @@ public:
     HRESULT GetRootObject(KyrBaseUnknown_var& root) override;
     int Compare(PLMIOmbVirtualObjectDescriptor* other) override;
     HRESULT Analyze(const KyrIID& iid, int& hasPath, int& designates, int& answers) override;
+    // Setting 0 (the binding, which a stand-in descriptor never keeps): S_OK; E_INVALIDARG for another.
+    HRESULT ClearSetting(int which) override { return which == 0 ? S_OK : E_INVALIDARG; }
+    // Both: the same root and instances (leaves not compared), unless a test refused that comparison for the
+    // instance one of them starts with.
+    bool IsSameComponent(PLMIOmbVirtualObjectDescriptor* other) override;
+    bool IsSameInContext(PLMIOmbVirtualObjectDescriptor* other) override;
+    // Test side: for this session, comparison 1 (same component) or 2 (same in context) of a descriptor whose
+    // path starts with that instance answers false.
+    static void RefuseComparison(int which, KyrBaseUnknown* firstInstance);
 
     // The root of a descriptor without path (a reference seen on its own).
     void SetRoot(KyrBaseUnknown* root) { _root = root; }

@@ -12,6 +12,7 @@ KyrRegModule KyrAnnLgcAnnotModule();
 KyrRegModule KyrAnnBrokenModule();
 KyrRegModule KyrAnnDftLegacyModule();
 KyrRegModule KyrDrwAnnGeomLinkModule();
+KyrRegModule KyrAnnAssAnnotationModule();
 KyrRegModule KyrDRWMARKUPModule();
 KyrRegModule KyrQuillmarkModule();
 KyrRegModule KyrDftDimensionModule();

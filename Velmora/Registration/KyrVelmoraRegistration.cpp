@@ -16,6 +16,7 @@ const std::vector<KyrRegModule>& Modules() {
         KyrAnnBrokenModule(),
         KyrAnnDftLegacyModule(),
         KyrDrwAnnGeomLinkModule(),
+        KyrAnnAssAnnotationModule(),
         KyrDRWMARKUPModule(),
         KyrQuillmarkModule(),
         KyrDftDimensionModule(),

@@ -14,6 +14,10 @@
 #include "KyrAnnDimFactory.h"
 #include "KyrIAnnDimension.h"
 #include "KyrDictionary.h"
+#include "KyrIHvzAssemblyManager.h"
+#include "KyrIHvzExtend.h"
+#include "KyrOsmSUHandler.h"
+#include "KyrPLMStructure.h"
 #include "KyrDifTemplate.h"
 #include "KyrDrawItemStandIn.h"
 #include "KyrDrwAssociativeOrientation.h"
@@ -173,6 +177,19 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
     // The transient representation of a thread, made only by its creation operation (here on no information).
     if (std::string(lateType) == "KyrDftVolatileFeatureDimRep")
         return new KyrDftVolatileFeatureDimRep(KyrIDftGenDimInfo_var(), 0);
+    // A 3D annotation or annotation set of the annotation modeler, in a link object of a product ("AnnAssAnnotation"
+    // stands for every annotation type).
+    if (std::string(lateType).rfind("AnnAss", 0) == 0) {
+        const std::string type = std::string(lateType) == "AnnAssAnnotation" ? "AnnAssText" : lateType;
+        auto product = KyrPLMStructure::NewReference("RegistrationWalk");
+        KyrBaseUnknown_var link;
+        KyrIHvzAssemblyManager_var(product.get())->CreateLinkObject(link, 0);
+        KyrOsmSUHandler handler(type.c_str(), "", "KyrAnnotationModeler.feat");
+        KyrISpecObject_var startup, made;
+        handler.RetrieveSU(startup);
+        if (KyrIHvzExtend_var extend{link.get()}) extend->InstantiateStartup(startup.get(), made);
+        return made ? Hand(made.get()) : nullptr;
+    }
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

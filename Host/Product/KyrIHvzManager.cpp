@@ -1,0 +1,4 @@
+#include "KyrIHvzManager.h"
+
+const KyrIID IID_KyrIHvzManager = {0x5f0e3b96, 0xc821, 0x4d7a, {0x91, 0x6c, 0xe8, 0x35, 0x2a, 0xf0, 0x4b, 0x77}};
+KyrImplementInterface(KyrIHvzManager, IID_KyrIHvzManager);

@@ -1,0 +1,87 @@
+#include "KyrEAnnAssAnnotationGeometryConnection.h"
+
+#include "KyrIAnnAssAnnotation.h"
+#include "KyrIHvqBase.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
+
+KyrImplementClass(KyrEAnnAssAnnotationGeometryConnection, CacheExtension, KyrBaseUnknown, AnnAssAnnotation);
+KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotationGeometryConnection");
+
+namespace {
+// The annotation's stored element: S_OK with it (null when the attribute is empty); E_UNEXPECTED, reported, without
+// attribute access or for a stored object that is no assembly-side element.
+HRESULT StoredElement(KyrBaseUnknown* feature, KyrIHvqBase_var& element, bool checkKind) {
+    element = nullptr;
+    KyrISpecAttrAccess_var access(feature);
+    if (!KyrCheckPointer(access, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection()));
+    if (!stored) return S_OK;
+    element = KyrIHvqBase_var(stored.get());
+    if (!element) return checkKind && !KyrCheckPointer(element, KYR_CHECK_NULL_HANDLER) ? E_UNEXPECTED : S_FALSE;
+    return S_OK;
+}
+}  // namespace
+
+int KyrEAnnAssAnnotationGeometryConnection::GetComponentCount() {
+    KyrIHvqBase_var element;
+    if (StoredElement(GetImpl(), element, true) != S_OK || !element) return 0;
+    int count = 0;
+    if (!KyrCheckBool(SUCCEEDED(element->GetElementCount(count)), "")) return 0;
+    return count;
+}
+
+HRESULT KyrEAnnAssAnnotationGeometryConnection::RemoveAllTargets() {
+    KyrIAnnAssAnnotation_var annotation(GetImpl());
+    if (!KyrCheckPointer(annotation, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(annotation->RemoveGeometries()), "")) return E_UNEXPECTED;
+    return S_OK;
+}
+
+HRESULT KyrEAnnAssAnnotationGeometryConnection::RemoveComponent(KyrBaseUnknown*) {
+    KyrReportInternalCheck("", "Not yet implemented", kyrCheckSource, __LINE__);
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEAnnAssAnnotationGeometryConnection::IsComponent(KyrBaseUnknown*) {
+    KyrReportInternalCheck("", "Not yet implemented", kyrCheckSource, __LINE__);
+    return E_NOTIMPL;
+}
+
+HRESULT KyrEAnnAssAnnotationGeometryConnection::GetGeometries(KyrListValKyrBaseUnknown_var& geometries) {
+    geometries.RemoveAll();
+    KyrIHvqBase_var element;
+    HRESULT hr = StoredElement(GetImpl(), element, true);
+    if (FAILED(hr)) return hr;
+    if (!element) return S_OK;
+    int count = 0;
+    if (!KyrCheckBool(SUCCEEDED(element->GetElementCount(count)), "")) return E_UNEXPECTED;
+    for (int i = 1; i <= count; ++i) {
+        KyrBaseUnknown_var shape;
+        element->GetElement(i, shape);
+        geometries.Append(shape);
+    }
+    return S_OK;
+}
+
+HRESULT KyrEAnnAssAnnotationGeometryConnection::GetComponentVector(KyrOmxBaseVector& components) {
+    components.RemoveAll();
+    KyrIHvqBase_var element;
+    HRESULT hr = StoredElement(GetImpl(), element, false);
+    if (FAILED(hr)) return hr;
+    if (!element) return S_OK;
+    int count = 0;
+    if (!KyrCheckBool(SUCCEEDED(element->GetElementCount(count)), "")) return E_UNEXPECTED;
+    for (int i = 1; i <= count; ++i) {
+        KyrBaseUnknown_var shape;
+        element->GetElement(i, shape);
+        components.Append(shape.get());
+    }
+    return S_OK;
+}
+
+HRESULT KyrEAnnAssAnnotationGeometryConnection::GetResolvedConnection(KyrBaseUnknown_var& connection) {
+    connection = nullptr;
+    return S_FALSE;
+}

@@ -1,0 +1,4 @@
+#include "KyrIAnnAssFactory.h"
+
+const KyrIID IID_KyrIAnnAssFactory = {0xF1C0DAB5, 0xFD1C, 0x4B46, {0x9F, 0x7F, 0x1C, 0xC7, 0x7C, 0x97, 0x9B, 0x7F}};
+KyrImplementInterface(KyrIAnnAssFactory, IID_KyrIAnnAssFactory);
