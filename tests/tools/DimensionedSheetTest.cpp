@@ -224,12 +224,12 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         const Point anchor{std::stod(text->Attribute("x")), -std::stod(text->Attribute("y"))};
         numbers.push_back(anchor.x);
         numbers.push_back(anchor.y);
-        // It stands where the creation placed the dimension (a chained member's centred over its span, on its
-        // line: checked on its patch below).
+        // It stands where the sheet placed it (a chained member's centred over its span: checked on its patch
+        // below).
         const DimensionedSheet::Dimension& made = sheet.dimensions()[row];
         EXPECT_EQ(e.what, made.what);
         if (!e.centred) {
-            EXPECT_LT(Distance(anchor, {made.location.GetX(), made.location.GetY()}), kTolerance)
+            EXPECT_LT(Distance(anchor, {made.valueAt.GetX(), made.valueAt.GetY()}), kTolerance)
                 << "value at (" << anchor.x << ", " << anchor.y << ")";
         }
         // The text lies inside the picture.
@@ -255,7 +255,36 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         texts.push_back(b);
         if (e.centred) {
             EXPECT_NEAR((e.lineStart.x + e.lineEnd.x) / 2.0, (b.minX + b.maxX) / 2.0, kTolerance);
-            EXPECT_NEAR(e.lineStart.y, b.minY, kTolerance);
+        }
+        // A value over the span of its straight line stands beside it: its box, grown by its blanking margin (a
+        // quarter of its height), on one side of the line, clear of it; the line is drawn whole, not broken
+        // under the value.
+        if (!e.arc) {
+            const double ux = e.lineEnd.x - e.lineStart.x, uy = e.lineEnd.y - e.lineStart.y;
+            const double n = std::hypot(ux, uy);
+            const Point middle{(b.minX + b.maxX) / 2.0, (b.minY + b.maxY) / 2.0};
+            const double along = ((middle.x - e.lineStart.x) * ux + (middle.y - e.lineStart.y) * uy) / n;
+            if (along > 0.0 && along < n) {
+                const double margin = (b.maxY - b.minY) / 4.0;
+                double low = 1e300, high = -1e300;
+                for (const Point& c : {Point{b.minX - margin, b.minY - margin}, Point{b.maxX + margin, b.minY - margin},
+                                       Point{b.maxX + margin, b.maxY + margin}, Point{b.minX - margin, b.maxY + margin}}) {
+                    const double across = ((c.x - e.lineStart.x) * -uy + (c.y - e.lineStart.y) * ux) / n;
+                    low = std::min(low, across);
+                    high = std::max(high, across);
+                }
+                EXPECT_TRUE(low > kTolerance || high < -kTolerance)
+                    << "the value's box crosses its line: from " << low << " to " << high << " across it";
+                int onLine = 0;
+                for (const XmlElement* element : drawn.elements) {
+                    if (element->name != "polyline") continue;
+                    const std::vector<Point> points = PointsOf(*element, numbers);
+                    if (points.size() == 2 && ToLine(points[0], e.lineStart, e.lineEnd) < kTolerance &&
+                        ToLine(points[1], e.lineStart, e.lineEnd) < kTolerance)
+                        ++onLine;
+                }
+                EXPECT_EQ(1, onLine) << "the dimension line is drawn in " << onLine << " pieces";
+            }
         }
 
         // An arrow at each end the kind asks.
