@@ -1,8 +1,8 @@
 // The dimensioned sheet of the demonstration host, built with the demonstration's own code on the creation road
 // a host gives it, written to SVG and read back as XML: row by row, each dimension's value text against the value
 // computed here from the plate's geometry, its arrows at the ends of its line, its extension lines from the
-// measured points to the line, its blanking patch behind its text; every coordinate finite, every text inside
-// the picture and no two texts overlapping.
+// measured points (less the standard's gap) past the line by the standard's overrun, its blanking patch behind
+// its text; every coordinate finite, every text inside the picture and no two texts overlapping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +22,9 @@
 
 namespace {
 constexpr double kTolerance = 1e-4;
+// The drafting standard's extension lines: a gap of 2 between the measured point and the line's start, an
+// overrun of 2 beyond the dimension line ("ExtensionLine" "Gap" and "OverRun").
+constexpr double kStandardGap = 2.0, kStandardOverrun = 2.0;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Point {
@@ -297,22 +300,35 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         // And no other.
         EXPECT_EQ(e.arrowTips.size(), tips.size());
 
-        // Each extension line from its measured point to the dimension line.
+        // Each extension line from its measured point, less the standard's gap, to the dimension line, passing
+        // it by the standard's overrun.
         for (size_t side = 0; side < e.measured.size(); ++side) {
             const Point& from = e.measured[side];
+            // Where the extension line meets the dimension line: the foot on the line, or on the arc along the
+            // ray from the centre through the arc's end that is not on the measured element.
+            Point meet;
+            if (e.arc) {
+                meet = e.lineEnd;
+            } else {
+                const double ux = e.lineEnd.x - e.lineStart.x, uy = e.lineEnd.y - e.lineStart.y;
+                const double t = ((from.x - e.lineStart.x) * ux + (from.y - e.lineStart.y) * uy) / (ux * ux + uy * uy);
+                meet = {e.lineStart.x + t * ux, e.lineStart.y + t * uy};
+            }
+            const double length = Distance(from, meet);
+            ASSERT_GT(length, kStandardGap);
+            const Point u{(meet.x - from.x) / length, (meet.y - from.y) / length};
+            const Point start{from.x + kStandardGap * u.x, from.y + kStandardGap * u.y};
+            const Point end{meet.x + kStandardOverrun * u.x, meet.y + kStandardOverrun * u.y};
             bool found = false;
             for (const XmlElement* element : drawn.elements) {
                 if (element->name != "polyline") continue;
                 const std::vector<Point> points = PointsOf(*element, numbers);
-                if (points.size() != 2 || Distance(points[0], from) > kTolerance) continue;
+                if (points.size() != 2 || Distance(points[0], start) > kTolerance) continue;
                 found = true;
-                if (e.arc) {
-                    EXPECT_NEAR(e.radius, Distance(points[1], e.centre), kTolerance) << side;
-                } else {
-                    EXPECT_LT(ToLine(points[1], e.lineStart, e.lineEnd), kTolerance) << side;
-                }
+                EXPECT_LT(Distance(points[1], end), kTolerance)
+                    << side << ": ends at (" << points[1].x << ", " << points[1].y << ")";
             }
-            EXPECT_TRUE(found) << "no extension line from (" << from.x << ", " << from.y << ")";
+            EXPECT_TRUE(found) << "no extension line from (" << start.x << ", " << start.y << ")";
         }
     }
     // No two value texts overlap.
