@@ -56,7 +56,8 @@ void KyrAnnDescription::SetStringValue(const KyrUnicodeString& text) {
 }
 
 namespace {
-// The value as its text shows it ("%g"); the last two values written are kept, as a build writes a few values
+// The value as its text shows it ("%g"; the legacy element made from it writes it again with the standard's
+// precision); the last two values written are kept, as a build writes a few values
 // many times.
 std::string ValueText(double value) {
     struct Written {

@@ -179,8 +179,15 @@ KyrLgcDrawing KyrLgcDrawing::OfDimension(const KyrLgcElement& e) {
         if (length <= 0.0) continue;
         ux /= length;
         uy /= length;
-        KyrLgcPoint start = Along(from, ux, uy, SideValue(e, k, 0));
-        KyrLgcPoint end = Along(side.end, ux, uy, SideValue(e, k, 1));
+        // The gap at the start and the overrun beyond the dimension line tcgmgv wrote for the side's line, when
+        // it wrote them (its flags 1); else the blanking and overrun tcgmbl wrote.
+        const KyrLgcGaps& g = e.gaps;
+        const int i = g.k[0] == side.line ? 0 : g.k[1] == side.line ? 1 : k;
+        double gap = SideValue(e, k, 0), overrun = SideValue(e, k, 1);
+        if (g.y[i] == 1 && std::isfinite(g.d[i])) gap = g.d[i];
+        if (g.z[i] == 1 && std::isfinite(g.d2[i])) overrun = g.d2[i];
+        KyrLgcPoint start = Along(from, ux, uy, gap);
+        KyrLgcPoint end = Along(side.end, ux, uy, overrun);
         KyrLgcDrawnSub& extension = drawing.Add(2);
         extension.id = 3000000 + k + 1;
         extension.components.push_back({1, {start[0], start[1], end[0], end[1]}});

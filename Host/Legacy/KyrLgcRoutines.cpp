@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <map>
@@ -297,6 +298,49 @@ void tcbect(int* err) {
     SetErrIn(state, err, "tcbect");
 }
 
+namespace {
+// The first precision of the standard's current state ("UVAPRE", the main value's), 0.01 when none is readable.
+double MainPrecision(KyrvaModel& model) {
+    const KyrLgcStdValue* stored = model.Standard().Find("UVAPRE  ");
+    double precision = 0.0;
+    if (stored && stored->elementType == 8 && stored->bytes.size() >= sizeof precision)
+        std::memcpy(&precision, stored->bytes.data(), sizeof precision);
+    return std::isfinite(precision) && precision > 0.0 ? precision : 0.01;
+}
+
+// A value written to a precision: rounded to a whole number of it, with as many decimals as it has (at most 9),
+// trailing zeros and a trailing point dropped.
+std::string WithPrecision(double value, double precision) {
+    int decimals = 0;
+    for (double p = precision; decimals < 9 && std::fabs(p - std::round(p)) > 1e-9 * std::max(1.0, p); p *= 10.0)
+        ++decimals;
+    const double rounded = std::round(value / precision) * precision;
+    char number[64];
+    std::snprintf(number, sizeof number, "%.*f", decimals, std::isfinite(rounded) ? rounded : value);
+    std::string text = number;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
+}
+
+// The element's value text: the description's own writing of its value ("%g", an angle's in degrees with the
+// degree sign) is written again with the precision of the standard's current state; any other text stays.
+std::string ValueText(KyrvaModel& model, const LgcDimVal& val, const std::string& written) {
+    const double value = val.reals[KyrLgcValValue - 1];
+    if (!std::isfinite(value)) return written;
+    char number[64];
+    std::snprintf(number, sizeof number, "%g", value);
+    if (written == number) return WithPrecision(value, MainPrecision(model));
+    const double degrees = value * 180.0 / 3.14159265358979323846;
+    std::snprintf(number, sizeof number, "%g\xC2\xB0", degrees);
+    if (written == number) return WithPrecision(degrees, MainPrecision(model)) + "\xC2\xB0";
+    return written;
+}
+}  // namespace
+
 void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
             const double* curve1, const double* curve2, int* further, int* newElement, const int* curveCount) {
     KyrLgcState& state = S();
@@ -405,7 +449,7 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     text.owner = number;
     char bounded[KyrLgcValueTextSize];
     KyrUtf8::CopyBounded(bounded, sizeof bounded, val->text, strnlen(val->text, sizeof val->text));
-    text.texts[1] = bounded;
+    text.texts[1] = ValueText(*model, *val, bounded);
     text.anchor = info.origin;
     double height = val->reals[KyrLgcValTextHeight - 1];
     text.textHeight = height > 0 ? height : 3.5;

@@ -2,6 +2,8 @@
 // numbers, and what tczcot makes of the description blocks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "KyrAnnDescription.h"
 #include "KyrHostSession.h"
 #include "KyrLgcRoutines.h"
@@ -153,6 +155,53 @@ TEST_F(LegacyModelTest, TczcotMakesTheDimensionTheVisualisationReadsBack) {
     tcvptn(xy, &count, codes, area, &err);
     tcvend(&err);
     EXPECT_EQ(100, count);
+}
+
+// The value text of a new dimension element: the description's own writing of its value ("%g", an angle's in
+// degrees) is written again with the main precision of the standard's current state ("UVAPRE", 0.01 when none);
+// a text of the description's own stays as it is.
+TEST_F(LegacyModelTest, TczcotWritesTheValueWithTheCurrentPrecision) {
+    struct Case {
+        const char* what;
+        int mode;
+        double value;
+        double precision;  // 0: none stored
+        const char* own;   // a text of the description's own, or null
+        const char* expected;
+    } cases[] = {
+        {"no precision stored", 0, 34.641016151, 0.0, nullptr, "34.64"},
+        {"a hundredth", 0, 117.65685425, 0.01, nullptr, "117.66"},
+        {"a tenth", 0, 117.65685425, 0.1, nullptr, "117.7"},
+        {"a half", 0, 12.3, 0.5, nullptr, "12.5"},
+        {"a whole value", 0, 120.0, 0.01, nullptr, "120"},
+        {"trailing zeros dropped", 0, 2.5004, 0.001, nullptr, "2.5"},
+        {"a negative value", 0, -0.004, 0.01, nullptr, "0"},
+        {"an angle in degrees", 4, 0.5235987756 * 1.0001, 0.01, nullptr, "30\xC2\xB0"},
+        {"a precision not a number", 0, 1.23456, std::nan(""), nullptr, "1.23"},
+        {"a text of its own", 0, 34.641016151, 0.01, "34.641016", "34.641016"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->Standard().parameters.erase("UVAPRE  ");
+        if (c.precision != 0.0) {
+            const double precisions[6] = {c.precision, 0.5, 0.5, 0.5, 0.5, 0.5};
+            model->Standard().Set("UVAPRE", 8, 6, precisions, sizeof precisions);
+        }
+        KyrAnnDescription description(c.mode);
+        KyrMathPoint2D points[7] = {{0, 10}, {40, 10}, {20, 10}, {0, 0}, {40, 0}, {20, 0}, {0, 0}};
+        description.SetPoints(points);
+        description.SetValue(c.value);
+        if (c.own) description.SetStringValue(KyrUnicodeString(c.own));
+        LgcDimActions actions;
+        KyrLgcDimBlocks b;
+        description.GetLgcDescriptions(actions, b.head, b.sel, b.val, b.geo, b.visu);
+        int flag = 0, further = 0, made = 0, text = 0, err = 0;
+        tczcot(&b.head, &b.sel, &b.val, &b.geo, &b.visu, &flag, nullptr, nullptr, &further, &made);
+        ASSERT_GT(made, 0);
+        giucnz(&made, &text, &err);
+        ASSERT_EQ(0, err);
+        EXPECT_EQ(c.expected, model->GetElement(text)->JoinedText());
+    }
 }
 
 // A harness that reads no journal may turn it off: the routines work as before and record nothing until it is

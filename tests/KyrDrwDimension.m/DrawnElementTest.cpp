@@ -94,8 +94,15 @@ TEST_F(DrawnElementTest, ItsCurvesAreTheDimensionLineTheExtensionLinesAndAnArrow
     element->symbols[1] = 0;
     element->lineValue.erase(element->sides[0].line);
     element->lineValue[element->sides[1].line] = 3;
-    // The first extension line starts 1 from its point and runs 2 beyond the dimension line.
-    element->blanking[0] = {1.0, 2.0};
+    // The first extension line starts 1 from its point and runs 2 beyond the dimension line, as tcgmgv writes
+    // them; the second has neither written.
+    const int firstLine = element->gaps.k[0] == element->sides[0].line ? 0 : 1;
+    element->gaps.y[firstLine] = element->gaps.z[firstLine] = 1;
+    element->gaps.d[firstLine] = 1.0;
+    element->gaps.d2[firstLine] = 2.0;
+    element->gaps.y[1 - firstLine] = element->gaps.z[1 - firstLine] = 0;
+    element->blanking[0].clear();
+    element->blanking[1].clear();
     Open();
 
     std::vector<Drawn> curves = Read(2);

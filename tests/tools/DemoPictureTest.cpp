@@ -2,6 +2,7 @@
 // the file reads back as XML holding, kind by kind, the primitives the same dimension draws in this process.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -164,9 +165,19 @@ TEST_F(DemoPictureTest, ThePictureShowsTheLinesThePatchAndTheValueOfTheLegacyEle
     };
     const KyrLgcPoint& a = element->lineA;
     const KyrLgcPoint& b = element->lineB;
+    // An extension line from its point, less the gap its legacy element holds, past its end by its overrun.
+    const auto extension = [&](const KyrLgcSide& side, int k) {
+        const int i = element->gaps.k[0] == side.line ? 0 : element->gaps.k[1] == side.line ? 1 : k;
+        const double gap = element->gaps.y[i] == 1 ? element->gaps.d[i] : 0.0;
+        const double overrun = element->gaps.z[i] == 1 ? element->gaps.d2[i] : 0.0;
+        const double n = std::hypot(side.end[0] - side.first[0], side.end[1] - side.first[1]);
+        const double ux = (side.end[0] - side.first[0]) / n, uy = (side.end[1] - side.first[1]) / n;
+        return std::vector<double>{side.first[0] + gap * ux, side.first[1] + gap * uy, side.end[0] + overrun * ux,
+                                   side.end[1] + overrun * uy};
+    };
     const std::vector<Row> expected = {
-        {"first extension line", "polyline", {first.first[0], first.first[1], first.end[0], first.end[1]}},
-        {"second extension line", "polyline", {second.first[0], second.first[1], second.end[0], second.end[1]}},
+        {"first extension line", "polyline", extension(first, 0)},
+        {"second extension line", "polyline", extension(second, 1)},
         {"first arrow", "polyline", {a[0], a[1], b[0], b[1]}, Kind::Arrow},
         {"second arrow", "polyline", {b[0], b[1], a[0], a[1]}, Kind::Arrow},
         {"blanking patch",
@@ -175,6 +186,13 @@ TEST_F(DemoPictureTest, ThePictureShowsTheLinesThePatchAndTheValueOfTheLegacyEle
         {"value", "text", {box[0][0], box[0][1]}, Kind::Text, "100"},
         {"dimension line", "polyline", {a[0], a[1], b[0], b[1]}},
     };
+    // The standard's gap and overrun (2 each) reach the legacy element.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(1, element->gaps.y[i]);
+        EXPECT_EQ(1, element->gaps.z[i]);
+        EXPECT_NEAR(2.0, element->gaps.d[i], 1e-9);
+        EXPECT_NEAR(2.0, element->gaps.d2[i], 1e-9);
+    }
     // The value stands where the dimension placed it.
     EXPECT_NEAR(45.0, box[0][0], 1e-4);
     EXPECT_NEAR(11.0, box[0][1], 1e-4);

@@ -1,8 +1,8 @@
 // The dimensioned sheet of the demonstration host, built with the demonstration's own code on the creation road
 // a host gives it, written to SVG and read back as XML: row by row, each dimension's value text against the value
 // computed here from the plate's geometry, its arrows at the ends of its line, its extension lines from the
-// measured points to the line, its blanking patch behind its text; every coordinate finite, every text inside
-// the picture and no two texts overlapping.
+// measured points (less the standard's gap) past the line by the standard's overrun, its blanking patch behind
+// its text; every coordinate finite, every text inside the picture and no two texts overlapping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +22,9 @@
 
 namespace {
 constexpr double kTolerance = 1e-4;
+// The drafting standard's extension lines: a gap of 2 between the measured point and the line's start, an
+// overrun of 2 beyond the dimension line ("ExtensionLine" "Gap" and "OverRun").
+constexpr double kStandardGap = 2.0, kStandardOverrun = 2.0;
 constexpr double kPi = 3.14159265358979323846;
 
 struct Point {
@@ -224,12 +227,12 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         const Point anchor{std::stod(text->Attribute("x")), -std::stod(text->Attribute("y"))};
         numbers.push_back(anchor.x);
         numbers.push_back(anchor.y);
-        // It stands where the creation placed the dimension (a chained member's centred over its span, on its
-        // line: checked on its patch below).
+        // It stands where the sheet placed it (a chained member's centred over its span: checked on its patch
+        // below).
         const DimensionedSheet::Dimension& made = sheet.dimensions()[row];
         EXPECT_EQ(e.what, made.what);
         if (!e.centred) {
-            EXPECT_LT(Distance(anchor, {made.location.GetX(), made.location.GetY()}), kTolerance)
+            EXPECT_LT(Distance(anchor, {made.valueAt.GetX(), made.valueAt.GetY()}), kTolerance)
                 << "value at (" << anchor.x << ", " << anchor.y << ")";
         }
         // The text lies inside the picture.
@@ -255,7 +258,36 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         texts.push_back(b);
         if (e.centred) {
             EXPECT_NEAR((e.lineStart.x + e.lineEnd.x) / 2.0, (b.minX + b.maxX) / 2.0, kTolerance);
-            EXPECT_NEAR(e.lineStart.y, b.minY, kTolerance);
+        }
+        // A value over the span of its straight line stands beside it: its box, grown by its blanking margin (a
+        // quarter of its height), on one side of the line, clear of it; the line is drawn whole, not broken
+        // under the value.
+        if (!e.arc) {
+            const double ux = e.lineEnd.x - e.lineStart.x, uy = e.lineEnd.y - e.lineStart.y;
+            const double n = std::hypot(ux, uy);
+            const Point middle{(b.minX + b.maxX) / 2.0, (b.minY + b.maxY) / 2.0};
+            const double along = ((middle.x - e.lineStart.x) * ux + (middle.y - e.lineStart.y) * uy) / n;
+            if (along > 0.0 && along < n) {
+                const double margin = (b.maxY - b.minY) / 4.0;
+                double low = 1e300, high = -1e300;
+                for (const Point& c : {Point{b.minX - margin, b.minY - margin}, Point{b.maxX + margin, b.minY - margin},
+                                       Point{b.maxX + margin, b.maxY + margin}, Point{b.minX - margin, b.maxY + margin}}) {
+                    const double across = ((c.x - e.lineStart.x) * -uy + (c.y - e.lineStart.y) * ux) / n;
+                    low = std::min(low, across);
+                    high = std::max(high, across);
+                }
+                EXPECT_TRUE(low > kTolerance || high < -kTolerance)
+                    << "the value's box crosses its line: from " << low << " to " << high << " across it";
+                int onLine = 0;
+                for (const XmlElement* element : drawn.elements) {
+                    if (element->name != "polyline") continue;
+                    const std::vector<Point> points = PointsOf(*element, numbers);
+                    if (points.size() == 2 && ToLine(points[0], e.lineStart, e.lineEnd) < kTolerance &&
+                        ToLine(points[1], e.lineStart, e.lineEnd) < kTolerance)
+                        ++onLine;
+                }
+                EXPECT_EQ(1, onLine) << "the dimension line is drawn in " << onLine << " pieces";
+            }
         }
 
         // An arrow at each end the kind asks.
@@ -268,22 +300,35 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
         // And no other.
         EXPECT_EQ(e.arrowTips.size(), tips.size());
 
-        // Each extension line from its measured point to the dimension line.
+        // Each extension line from its measured point, less the standard's gap, to the dimension line, passing
+        // it by the standard's overrun.
         for (size_t side = 0; side < e.measured.size(); ++side) {
             const Point& from = e.measured[side];
+            // Where the extension line meets the dimension line: the foot on the line, or on the arc along the
+            // ray from the centre through the arc's end that is not on the measured element.
+            Point meet;
+            if (e.arc) {
+                meet = e.lineEnd;
+            } else {
+                const double ux = e.lineEnd.x - e.lineStart.x, uy = e.lineEnd.y - e.lineStart.y;
+                const double t = ((from.x - e.lineStart.x) * ux + (from.y - e.lineStart.y) * uy) / (ux * ux + uy * uy);
+                meet = {e.lineStart.x + t * ux, e.lineStart.y + t * uy};
+            }
+            const double length = Distance(from, meet);
+            ASSERT_GT(length, kStandardGap);
+            const Point u{(meet.x - from.x) / length, (meet.y - from.y) / length};
+            const Point start{from.x + kStandardGap * u.x, from.y + kStandardGap * u.y};
+            const Point end{meet.x + kStandardOverrun * u.x, meet.y + kStandardOverrun * u.y};
             bool found = false;
             for (const XmlElement* element : drawn.elements) {
                 if (element->name != "polyline") continue;
                 const std::vector<Point> points = PointsOf(*element, numbers);
-                if (points.size() != 2 || Distance(points[0], from) > kTolerance) continue;
+                if (points.size() != 2 || Distance(points[0], start) > kTolerance) continue;
                 found = true;
-                if (e.arc) {
-                    EXPECT_NEAR(e.radius, Distance(points[1], e.centre), kTolerance) << side;
-                } else {
-                    EXPECT_LT(ToLine(points[1], e.lineStart, e.lineEnd), kTolerance) << side;
-                }
+                EXPECT_LT(Distance(points[1], end), kTolerance)
+                    << side << ": ends at (" << points[1].x << ", " << points[1].y << ")";
             }
-            EXPECT_TRUE(found) << "no extension line from (" << from.x << ", " << from.y << ")";
+            EXPECT_TRUE(found) << "no extension line from (" << start.x << ", " << start.y << ")";
         }
     }
     // No two value texts overlap.

@@ -28,6 +28,21 @@ constexpr unsigned kThin = 1;
 constexpr int kAcuteAngle = 1, kFullBuild = 10;
 // A chained system's type.
 constexpr unsigned char kChainedSystem = 1;
+// How far a distance's value stands off its dimension line: one character height (3.5), so that the value and
+// its blanking stand clear of the line instead of breaking it.
+constexpr double kValueClearance = 3.5;
+// The value move that takes the point's offset across the line as well as along it.
+constexpr int kFreeValueMove = -1;
+
+// A distance's value moved off the line through its location: above a line along x, to the right of a line
+// along y (measuring modes 1 and 2).
+void StandBesideLine(Dimension& dimension) {
+    if (!dimension.made || dimension.type != 0) return;
+    const KyrMathVector2D off =
+        dimension.measuringMode == 2 ? KyrMathVector2D(kValueClearance, 0.0) : KyrMathVector2D(0.0, kValueClearance);
+    const KyrMathPoint2D at = dimension.location + off;
+    if (SUCCEEDED(dimension.made->MoveValue(at, kFreeValueMove, 0))) dimension.valueAt = at;
+}
 }  // namespace
 
 Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
@@ -69,7 +84,7 @@ KyrBaseUnknown_var Sheet::Point(const KyrMathPoint2D& at) {
 
 Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pick>& picks,
                          const KyrMathPoint2D& location, int measuringMode) {
-    _dimensions.push_back(Dimension{what, type, measuringMode, picks, location, nullptr, {}});
+    _dimensions.push_back(Dimension{what, type, measuringMode, picks, location, location, nullptr, {}});
     Dimension& dimension = _dimensions.back();
     KyrIAnn2DPresentationContext_var context(_drawing.view.get());
     std::vector<std::unique_ptr<KyrAnnSelection>> owned;
@@ -87,6 +102,7 @@ Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pi
                                                       KyrDrwDimMeasuringMode(measuringMode),
                                                       KyrDrwDimRepresentationMode(measuringMode), nullptr, 1, 0,
                                                       false);
+    StandBesideLine(dimension);
     const std::vector<KyrCheckRecord>& journal = KyrCheckJournal();
     if (journal.size() > before) dimension.reports.assign(journal.begin() + long(before), journal.end());
     return dimension;

@@ -52,6 +52,8 @@ struct Dimension {
     int measuringMode = 3;
     std::vector<Pick> picks;
     KyrMathPoint2D location;
+    // Where the value stands: beside the dimension line through the location for a distance, else the location.
+    KyrMathPoint2D valueAt;
     KyrIDrwDimDimension_var made;
     std::vector<KyrCheckRecord> reports;
 };
