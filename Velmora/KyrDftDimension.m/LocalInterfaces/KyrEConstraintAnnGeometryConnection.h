@@ -1,4 +1,4 @@
-// A 2D constraint ("ConstraintDRW", "ConstraintDYS") seen as the geometry connection of the dimension it drives:
+// A view's hybrid 2D constraint ("ConstraintDYS") seen as the geometry connection of the dimension it drives:
 // its targets are its constrained elements 1 to 3 (those set, in order), it resolves to itself and emptying it
 // clears its elements. Without KyrICst every operation answers E_UNEXPECTED after an internal check.
 #pragma once
