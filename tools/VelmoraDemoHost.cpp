@@ -14,6 +14,7 @@
 #include "DrawnDimension.h"
 #include "Kyr2DRep.h"
 #include "KyrDictionary.h"
+#include "KyrDrwDimensionObserverStandIn.h"
 #include "KyrHostSession.h"
 #include "KyrLibraryLoader.h"
 #include "KyrSysLog.h"
@@ -51,6 +52,9 @@ int WritePicture(const char* file) {
 // reports); answers the exit status: 1 when the file cannot be written or a dimension was refused.
 int WriteSheet(const char* file) {
     TestDrawing drawing("Sheet");
+    // The host's dimension observes its references and takes part in drafting updates.
+    KyrDrwDimensionObserverStandIn::Attach();
+    KyrDrwDimensionObserverStandIn::AttachUpdateListener();
     DimensionedSheet::Sheet sheet(drawing);
     const int refused = sheet.MakePlate();
     for (const DimensionedSheet::Dimension& dimension : sheet.dimensions()) {

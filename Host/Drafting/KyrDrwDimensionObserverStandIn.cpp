@@ -33,6 +33,10 @@ HRESULT KyrDrwDimensionObserverStandIn::Attach() {
     return hr;
 }
 
+HRESULT KyrDrwDimensionObserverStandIn::AttachUpdateListener() {
+    return AttachOne<KyrIDrwUpdateListener>();
+}
+
 HRESULT KyrDrwDimensionObserverStandIn::Notify(KyrAnnObserverUpdateStrategy* strategy) {
     KyrDrwDimensionNotifications().push_back({GetImpl(), strategy});
     return strategy ? strategy->Apply(GetImpl()) : E_INVALIDARG;

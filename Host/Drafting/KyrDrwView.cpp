@@ -236,7 +236,8 @@ KyrBaseUnknown_var KyrDrwView::CreateConstraint(int type, KyrBaseUnknown* e1, Ky
     made->SetCstElement(3, e3);
     made->SetCstValue(1, value);
     made->SetCstMode(mode);
-    container->AddFeature(made.get());
+    // The view's constraints are aggregated under it: the view is their father.
+    if (FAILED(AddNewComponent("_FtrList", made.get()))) return nullptr;
     return KyrBaseUnknown_var(static_cast<KyrSpecObject*>(made.get()));
 }
 
@@ -250,7 +251,7 @@ KyrBaseUnknown_var KyrDrwView::CreateConstraint(KyrBaseUnknown* e1, KyrBaseUnkno
     made->SetCstElement(2, e2);
     made->SetCstElement(3, e3 ? e3 : direction);
     if (driving == 1) made->SetCstMode(KyrCstVal_Mode_Constrained);
-    container->AddFeature(made.get());
+    if (FAILED(AddNewComponent("_FtrList", made.get()))) return nullptr;
     return KyrBaseUnknown_var(static_cast<KyrSpecObject*>(made.get()));
 }
 

@@ -23,6 +23,7 @@
 #include "KyrIDrwSubscriber.h"
 #include "KyrIDrwUpdateListener.h"
 #include "KyrDictionary.h"
+#include "KyrDrwView.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
 #include "KyrIProperty.h"
@@ -216,9 +217,12 @@ TEST_F(EquivalentGeometry, ADimensionWithAConstraintOrOfAnUnsettledCreationIsRef
     EXPECT_TRUE(JournalledSubscriber::Journal().empty());
 }
 
-// Equivalent geometry found but no constraint made on it (the view has no legacy services): E_FAIL, and the
-// early object is subscribed again all the same.
+// Equivalent geometry found but no constraint made on it (the view's constraint factory refuses): E_FAIL, and
+// the early object is subscribed again all the same.
 TEST_F(EquivalentGeometry, AFailedAssociationStillSubscribesTheEarlyObjectAgain) {
+    KyrDrwView* view = dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get()));
+    ASSERT_NE(nullptr, view);
+    view->SetRefusingConstraints(true);
     KyrIDrwDimDimensionMdlLocal_var local(dimension.feature.get());
     SetHolder(nullptr);
     SetDimType(0);

@@ -6,6 +6,7 @@
 
 #include "DimensionObjectFixture.h"
 #include "DimensionObjectTest.h"
+#include "KyrDrwDimensionObserverStandIn.h"
 #include "KyrDictionary.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrI2DConstraintAnalysisStandIn.h"
@@ -25,6 +26,8 @@ protected:
     // The dimension is tied to a measured 2D constraint; its mode switches inside the view's sketch edition.
     void SetUp() override {
         DimensionObjectFixture::SetUp();
+        // The host's dimension takes part in drafting updates, so it is bound to the constraint a switch makes.
+        ASSERT_EQ(S_OK, KyrDrwDimensionObserverStandIn::AttachUpdateListener());
         TestViewSketch::Attach();
         TestViewSketch::Data().sketch = true;
         constraint = TestDrivingDimension::Drive(dimension.feature.get(), 1);

@@ -357,12 +357,10 @@ TEST_F(DimensionLineDirection, RepresentationZeroChangesNoAttributeNorSubscripti
 TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
     TestViewSketch::Attach();
     TestViewSketch::Data().sketch = true;
-    // The constraints of the view are geometry connections of their elements and publish model events, so that
-    // the early object watches the one it ends on.
-    for (const char* type : {"ConstraintDRW", "ConstraintDYS"}) {
-        ASSERT_EQ(S_OK, TestModelEvents::Attach(type));
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ConstraintConnection>(type)));
-    }
+    // The constraints of the view are geometry connections of their elements (the library's own on "ConstraintDYS")
+    // and publish model events, so that the early object watches the one it ends on.
+    for (const char* type : {"ConstraintDRW", "ConstraintDYS"}) ASSERT_EQ(S_OK, TestModelEvents::Attach(type));
+    ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ConstraintConnection>("ConstraintDRW")));
     struct Case {
         int canDrive;
         int mode;  // the dimension's constraint mode at the end

@@ -92,8 +92,10 @@ class ReplaceReferencesTest : public CreationScene {
 protected:
     // A distance made by the view's factory between the lines y = 0 and y = 4.
     void SetUp() override {
-        for (const char* type : {"ConstraintDRW", "ConstraintDYS"})
-            ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>(type)));
+        // The constraints' connections, whose removal of targets the tests script (in place of the library's
+        // own on "ConstraintDYS").
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDRW")));
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDYS", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kFeature>>("DrwDimension", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kEarly>>("KyrDrwDimensionEarly", true)));
         Line({0.0, 0.0}, {10.0, 0.0});

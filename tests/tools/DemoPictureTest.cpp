@@ -18,6 +18,7 @@
 #include "DrawnDimension.h"
 #include "Kyr2DRep.h"
 #include "KyrDrwAnnComponentServices.h"
+#include "KyrDrwDimensionObserverStandIn.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimension.h"
@@ -267,6 +268,9 @@ TEST_F(DemoPictureTest, TheSheetHoldsTheOutlineAndTellsEachDimensionAsThisHostMa
     int made = 0, refused = 0;
     {
         TestDrawing drawing("Sheet");
+        // As the demonstration host does: the host's dimension observes and takes part in drafting updates.
+        KyrDrwDimensionObserverStandIn::Attach();
+        KyrDrwDimensionObserverStandIn::AttachUpdateListener();
         DimensionedSheet::Sheet sheet(drawing);
         sheet.MakePlate();
         for (const DimensionedSheet::Dimension& dimension : sheet.dimensions()) {

@@ -11,6 +11,7 @@
 #include "KyrDrwDimParmSelector.h"
 #include "KyrEDrwDimWDimension.h"
 #include "KyrEConstraintAnnDimGeomHandler.h"
+#include "KyrEConstraintAnnGeometryConnection.h"
 #include "KyrEDrwDimensionAnnDimGeomHandler.h"
 #include "KyrVelmoraModules.h"
 
@@ -18,6 +19,8 @@ KyrRegModule KyrDftDimensionModule() {
     static const KyrRegEntry entries[] = {
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEConstraintAnnDimGeomHandler, "ConstraintDRW"),
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEConstraintAnnDimGeomHandler, "ConstraintDYS"),
+        // A 2D constraint is also the geometry connection of the dimension it drives.
+        KyrBOAEntry(KyrIAnnGeometryConnection, KyrEConstraintAnnGeometryConnection, "ConstraintDYS"),
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEDrwDimensionAnnDimGeomHandler, "DrwDimension"),
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEDrwDimensionAnnDimGeomHandler, "AnnDimension"),
         // A drafting dimension answers as its constraint.
