@@ -1,8 +1,6 @@
-#include <cstdint>
-
+#include "KyrAssocDatumExportTraces.h"
 #include "KyrEDrwOtherTlvPDFExportData.h"
 #include "KyrExtensionClass.h"
-#include "KyrIAlias.h"
 #include "KyrIDrwAssociativeOrientation.h"
 #include "KyrInternalCheck.h"
 #include "KyrTrace.h"
@@ -12,16 +10,6 @@ KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEDrwAssocOriPDFExportData");
 KyrImplementExtension(KyrEDrwAssocOriPDFExportData, CacheExtension, KyrBaseUnknown, "DrwAssociativeOrientation");
 
 namespace {
-KyrTrace g_assocDatumTool("DRW_AnnAssocDatumTool");
-
-std::string AliasOf(KyrBaseUnknown* object) {
-    KyrIAlias_var alias(object);
-    return alias ? alias->GetAlias().ConvertToUTF8() : std::string();
-}
-// An address as the traces print it ("%X" takes an unsigned).
-unsigned Address(const void* object) {
-    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(object));
-}
 HRESULT Failed(int line, const char* kind = KYR_CHECK_ON_POINTER, const char* detail = KYR_CHECK_NULL_HANDLER) {
     KyrReportInternalCheck(kind, detail, kyrCheckSource, line);
     return E_FAIL;
@@ -33,7 +21,8 @@ HRESULT KyrEDrwAssocOriPDFExportData::ExportData(KyrBaseUnknown_Associations* as
     KyrBaseUnknown* copy = GetImpl();
     KyrDibTraAutoInOutAndIndent scope(g_assocDatumTool, "KyrEDrwAssocOriPDFExportData::ExportData");
     const char* indent = scope.Indentation();
-    g_assocDatumTool.TraPrint("%sname=%s @=%X\n", indent, AliasOf(copy).c_str(), Address(copy));
+    g_assocDatumTool.TraPrint("%sname=%s @=%X\n", indent, KyrAssocDatumAliasOf(copy).c_str(),
+                              KyrAssocDatumAddress(copy));
     if (!context) return Failed(57);
     KyrIDrwAssociativeOrientation_var orientation(copy);
     if (!orientation) return Failed(59);
@@ -48,7 +37,7 @@ HRESULT KyrEDrwAssocOriPDFExportData::ExportData(KyrBaseUnknown_Associations* as
         return S_OK;
     }
     g_assocDatumTool.TraPrint("%sThe AssocOrient reference is : name=%s @=%X\n", indent,
-                              AliasOf(reference.get()).c_str(), Address(reference.get()));
+                              KyrAssocDatumAliasOf(reference.get()).c_str(), KyrAssocDatumAddress(reference.get()));
     int status = 1;
     if (context->GetExportStatus(reference.get(), status) != 0) return Failed(72, KYR_CHECK_BOOL_IS_FALSE, "");
     if (status == 2) {

@@ -1,8 +1,6 @@
-#include <cstdint>
-
+#include "KyrAssocDatumExportTraces.h"
 #include "KyrEDrwOtherTlvPDFExportData.h"
 #include "KyrExtensionClass.h"
-#include "KyrIAlias.h"
 #include "KyrIDrwAssociativePosition.h"
 #include "KyrInternalCheck.h"
 #include "KyrTrace.h"
@@ -12,16 +10,6 @@ KyrCheckSource("Velmora\\Quillmark.m\\src\\KyrEDrwAssocPosTlvPDFExportData");
 KyrImplementExtension(KyrEDrwAssocposTlvPDFExportData, CacheExtension, KyrBaseUnknown, "DrwAssociativePosition");
 
 namespace {
-KyrTrace g_assocDatumTool("DRW_AnnAssocDatumTool", "Traces to follow Datum tool export status for Assoc Pos & Orient");
-
-std::string AliasOf(KyrBaseUnknown* object) {
-    KyrIAlias_var alias(object);
-    return alias ? alias->GetAlias().ConvertToUTF8() : std::string();
-}
-// An address as the traces print it ("%X" takes an unsigned).
-unsigned Address(const void* object) {
-    return static_cast<unsigned>(reinterpret_cast<uintptr_t>(object));
-}
 HRESULT Failed(int line, const char* kind = KYR_CHECK_ON_POINTER, const char* detail = KYR_CHECK_NULL_HANDLER) {
     KyrReportInternalCheck(kind, detail, kyrCheckSource, line);
     return E_FAIL;
@@ -33,7 +21,8 @@ HRESULT KyrEDrwAssocposTlvPDFExportData::ExportData(KyrBaseUnknown_Associations*
     KyrBaseUnknown* copy = GetImpl();
     KyrDibTraAutoInOutAndIndent scope(g_assocDatumTool, "KyrEDrwAssocposTlvPDFExportData::ExportData");
     const char* indent = scope.Indentation();
-    g_assocDatumTool.TraPrint("%sname=%s @=%X\n", indent, AliasOf(copy).c_str(), Address(copy));
+    g_assocDatumTool.TraPrint("%sname=%s @=%X\n", indent, KyrAssocDatumAliasOf(copy).c_str(),
+                              KyrAssocDatumAddress(copy));
     if (!context) return Failed(60);
     KyrIDrwAssociativePosition_var position(copy);
     if (!position) return Failed(62);
@@ -48,7 +37,7 @@ HRESULT KyrEDrwAssocposTlvPDFExportData::ExportData(KyrBaseUnknown_Associations*
         return S_OK;
     }
     g_assocDatumTool.TraPrint("%sThe AssocPos first reference is : name=%s @=%X\n", indent,
-                              AliasOf(first.get()).c_str(), Address(first.get()));
+                              KyrAssocDatumAliasOf(first.get()).c_str(), KyrAssocDatumAddress(first.get()));
     int status = 1;
     if (context->GetExportStatus(first.get(), status) != 0) return Failed(83, KYR_CHECK_BOOL_IS_FALSE, "");
     if (status == 2) {
@@ -63,7 +52,7 @@ HRESULT KyrEDrwAssocposTlvPDFExportData::ExportData(KyrBaseUnknown_Associations*
     }
     if (second) {
         g_assocDatumTool.TraPrint("%sThe AssocPos secondary reference is : name=%s @=%X\n", indent,
-                                  AliasOf(second.get()).c_str(), Address(second.get()));
+                                  KyrAssocDatumAliasOf(second.get()).c_str(), KyrAssocDatumAddress(second.get()));
         // Preset to 1 and the call tested, so that an unanswered query never reads as exported.
         int secondStatus = 1;
         if (context->GetExportStatus(second.get(), secondStatus) != 0) return E_FAIL;
