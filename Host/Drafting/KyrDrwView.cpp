@@ -9,6 +9,7 @@
 #include "ConstraintDRW.h"
 #include "KyrDMGeometry2D.h"
 #include "ConstraintDYS.h"
+#include "KyrIDrwConnector.h"
 #include "KyrCstModes.h"
 #include "KyrSpecContainer.h"
 #include "KyrDrwDressUp.h"
@@ -230,7 +231,9 @@ KyrBaseUnknown_var KyrDrwView::CreateConstraint(int type, KyrBaseUnknown* e1, Ky
     KyrSpecContainer* container = KyrSpecContainer::FromComponent(KyrAdopt(GetFeatContainer()).get());
     if (_refusingConstraints || !e1 || !std::isfinite(value) || !container) return nullptr;
     auto made = KyrAdopt(new ConstraintDYS("Constraint", type));
-    made->SetHybrid(true);
+    // Hybrid only when it ties the view's 2D geometry to a drafting connector; a constraint on the view's own
+    // 2D elements alone is a plain 2D constraint of its sketch.
+    made->SetHybrid(KyrIDrwConnector_var(e1) || KyrIDrwConnector_var(e2) || KyrIDrwConnector_var(e3));
     made->SetCstElement(1, e1);
     made->SetCstElement(2, e2);
     made->SetCstElement(3, e3);

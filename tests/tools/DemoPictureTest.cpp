@@ -285,6 +285,8 @@ TEST_F(DemoPictureTest, TheSheetHoldsTheOutlineAndTellsEachDimensionAsThisHostMa
         rep->Destroy();
     }
     ASSERT_EQ(8u, outline.size());
+    // Every dimension of the sheet is made through this host's own road.
+    EXPECT_EQ(0, refused) << told;
 
     const std::string file = ::testing::TempDir() + "velmora-sheet-" + std::to_string(::getpid()) + ".svg";
     std::string out;
