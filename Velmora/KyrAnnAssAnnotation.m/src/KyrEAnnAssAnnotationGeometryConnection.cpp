@@ -22,6 +22,23 @@ HRESULT StoredElement(KyrBaseUnknown* feature, KyrIHvqBase_var& element, bool ch
     if (!element) return checkKind && !KyrCheckPointer(element, KYR_CHECK_NULL_HANDLER) ? E_UNEXPECTED : S_FALSE;
     return S_OK;
 }
+
+// Hands each shape of the stored element, in order, to `take`; nothing without an element.
+template <class Take>
+HRESULT ForEachStoredShape(KyrBaseUnknown* feature, bool checkKind, Take take) {
+    KyrIHvqBase_var element;
+    const HRESULT hr = StoredElement(feature, element, checkKind);
+    if (FAILED(hr)) return hr;
+    if (!element) return S_OK;
+    int count = 0;
+    if (!KyrCheckBool(SUCCEEDED(element->GetElementCount(count)), "")) return E_UNEXPECTED;
+    for (int i = 1; i <= count; ++i) {
+        KyrBaseUnknown_var shape;
+        element->GetElement(i, shape);
+        take(shape);
+    }
+    return S_OK;
+}
 }  // namespace
 
 int KyrEAnnAssAnnotationGeometryConnection::GetComponentCount() {
@@ -51,34 +68,13 @@ HRESULT KyrEAnnAssAnnotationGeometryConnection::IsComponent(KyrBaseUnknown*) {
 
 HRESULT KyrEAnnAssAnnotationGeometryConnection::GetGeometries(KyrListValKyrBaseUnknown_var& geometries) {
     geometries.RemoveAll();
-    KyrIHvqBase_var element;
-    HRESULT hr = StoredElement(GetImpl(), element, true);
-    if (FAILED(hr)) return hr;
-    if (!element) return S_OK;
-    int count = 0;
-    if (!KyrCheckBool(SUCCEEDED(element->GetElementCount(count)), "")) return E_UNEXPECTED;
-    for (int i = 1; i <= count; ++i) {
-        KyrBaseUnknown_var shape;
-        element->GetElement(i, shape);
-        geometries.Append(shape);
-    }
-    return S_OK;
+    return ForEachStoredShape(GetImpl(), true, [&](const KyrBaseUnknown_var& shape) { geometries.Append(shape); });
 }
 
 HRESULT KyrEAnnAssAnnotationGeometryConnection::GetComponentVector(KyrOmxBaseVector& components) {
     components.RemoveAll();
-    KyrIHvqBase_var element;
-    HRESULT hr = StoredElement(GetImpl(), element, false);
-    if (FAILED(hr)) return hr;
-    if (!element) return S_OK;
-    int count = 0;
-    if (!KyrCheckBool(SUCCEEDED(element->GetElementCount(count)), "")) return E_UNEXPECTED;
-    for (int i = 1; i <= count; ++i) {
-        KyrBaseUnknown_var shape;
-        element->GetElement(i, shape);
-        components.Append(shape.get());
-    }
-    return S_OK;
+    return ForEachStoredShape(GetImpl(), false,
+                              [&](const KyrBaseUnknown_var& shape) { components.Append(shape.get()); });
 }
 
 HRESULT KyrEAnnAssAnnotationGeometryConnection::GetResolvedConnection(KyrBaseUnknown_var& connection) {
