@@ -34,7 +34,6 @@
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 #include "contracts/TestDimensionalDataSet.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "GeneratedViews.h"
 #include "CCPTestDoubles.h"
 #include "KyrDMGeometry2D.h"
@@ -541,7 +540,6 @@ class DimFactorySelectionDefinition : public VelmoraTest {
 protected:
     DimFactorySelectionDefinition() {
         AttachDimensionContracts();
-        TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
         ClearChecks();
