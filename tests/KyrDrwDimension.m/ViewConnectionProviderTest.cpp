@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "KyrAnn3DElement.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDbiDrwConnectorFact.h"
+#include "KyrDrwView.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrCstAttributes.h"
+#include "KyrICst.h"
 #include "KyrIAnnDimensionalDataSet.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionProvider.h"
@@ -20,7 +24,6 @@
 #include "VelmoraTest.h"
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestDimensionalDataSet.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrEViewAnnGeometryConnectionProvider";
@@ -28,7 +31,6 @@ const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrEViewAnnGeometr
 class ViewConnectionProvider : public VelmoraTest {
 protected:
     ViewConnectionProvider() {
-        TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
     }
 
@@ -97,6 +99,13 @@ protected:
         }
         return listed;
     }
+    // The constraints the view's legacy services made, listed in the view in the order made.
+    std::vector<KyrBaseUnknown*> Constraints() {
+        std::vector<KyrBaseUnknown*> made;
+        for (KyrBaseUnknown* feature : ViewList())
+            if (feature && KyrICst_var(feature)) made.push_back(feature);
+        return made;
+    }
     std::vector<KyrBaseUnknown*> Members(KyrBaseUnknown* dataSet) {
         std::vector<KyrBaseUnknown*> members;
         KyrListValKyrBaseUnknown_var list;
@@ -139,26 +148,40 @@ TEST_F(ViewConnectionProvider, TheLegacyRoadAsksTheViewsServicesForTheKindOfTheD
         {14, 2, 3, 0, 17}, {14, 2, 1, 0, 17}, {14, 3, 3, 0, 16}, {14, 3, 1, 0, 16}, {15, 1, 3, 0, 0},
         {20, 2, 1, 0, 0},
     };
+    std::vector<KyrBaseUnknown*> connections;
     for (const Case& c : cases) {
         Reset();
         for (int i = 0; i < c.count; ++i) Selection(c.result == 1 ? 1 : 0, 4.0 * i);
         if (c.surface) Surface(owned.front().get(), c.surface);
-        const size_t before = TestViewLegacyServices::ConstraintRequests().size();
+        const size_t before = Constraints().size();
         ASSERT_EQ(S_OK, Create(c.type)) << c.type << " on " << c.count;
         EXPECT_EQ(c.result, flag);
-        ASSERT_EQ(before + 1, TestViewLegacyServices::ConstraintRequests().size());
-        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
-        EXPECT_EQ(c.kind, request.kind) << c.type << " on " << c.count << ", result " << c.result;
-        EXPECT_EQ(c.type, request.type);
-        EXPECT_EQ(drawing.view->GetImpl(), request.view);
-        EXPECT_EQ(c.count, request.selections);
-        EXPECT_EQ(c.type, request.descriptionMode);
-        // What the connection is made on, by position.
-        EXPECT_EQ((std::vector<KyrBaseUnknown*>{expected[0], expected[1], expected[2]}), request.elements);
+        // One constraint made by the view, of the kind of the type, under the view, on what the connection is
+        // expected on by position.
+        ASSERT_EQ(before + 1, Constraints().size());
+        KyrICst_var made(Constraints().back());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(c.kind, made->GetCstType()) << c.type << " on " << c.count << ", result " << c.result;
+        KyrISpecObject_var father = KyrAdopt(KyrISpecObject_var(made.get())->GetFather());
+        ASSERT_TRUE(father);
+        EXPECT_EQ(drawing.view->GetImpl(), father->GetImpl());
+        std::vector<KyrBaseUnknown*> on;
+        for (int i = 1; i <= 3; ++i) {
+            KyrBaseUnknown_var element = made->GetCstElement(i);
+            on.push_back(element ? element->GetImpl() : nullptr);
+        }
+        EXPECT_EQ((std::vector<KyrBaseUnknown*>{expected[0], expected[1], expected[2]}), on);
+        // The dimension type reaches the services: a type 1 on two selections orients its constraint alike.
+        if (c.type == 1 && c.count == 2) {
+            EXPECT_EQ(std::string(KyrCstVal_Orient_Same),
+                      made->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Orientation)).ConvertToChar());
+        }
         ASSERT_TRUE(connection);
-        EXPECT_EQ(request.made, connection->GetImpl());
+        EXPECT_EQ(made->GetImpl(), connection->GetImpl());
+        connections.push_back(connection->GetImpl());
     }
-    EXPECT_TRUE(ViewList().empty());
+    // The view lists the constraints its services made, and nothing the provider would have put there itself.
+    EXPECT_EQ(connections, ViewList());
     EXPECT_TRUE(ProviderChecks().empty());
 }
 
@@ -176,7 +199,7 @@ TEST_F(ViewConnectionProvider, AnAngleOnOneSelectionOfAnotherSurfaceTypeIsADataS
         EXPECT_EQ(before + 1, Features());
         EXPECT_EQ((std::vector<KyrBaseUnknown*>{Given(0)}), Members(connection.get()));
     }
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    EXPECT_TRUE(Constraints().empty());
     EXPECT_EQ(2u, ViewList().size());
 }
 
@@ -200,7 +223,7 @@ TEST_F(ViewConnectionProvider, ADataSetHoldsTheConnectorsInSelectionOrderWithout
     ASSERT_EQ(S_OK, connection->GetGeometries(geometries));
     ASSERT_EQ(2, geometries.Size());
     EXPECT_EQ(Given(2), geometries[2]->GetImpl());
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    EXPECT_TRUE(Constraints().empty());
     EXPECT_TRUE(ProviderChecks().empty());
 }
 
@@ -220,7 +243,7 @@ TEST_F(ViewConnectionProvider, OneSelectionAskingForIsEnoughForTheDataSetRoad) {
         ASSERT_TRUE(connection);
         EXPECT_TRUE(KyrIAnnDimensionalDataSet_var(connection.get())) << asking;
     }
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    EXPECT_TRUE(Constraints().empty());
 }
 
 TEST_F(ViewConnectionProvider, AWrongNumberOfSelectionsIsUnexpectedBeforeAnythingIsMade) {
@@ -235,7 +258,7 @@ TEST_F(ViewConnectionProvider, AWrongNumberOfSelectionsIsUnexpectedBeforeAnythin
         EXPECT_EQ(before, Features());
         EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
     }
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    EXPECT_TRUE(Constraints().empty());
 }
 
 TEST_F(ViewConnectionProvider, ANullSelectionIsUnexpected) {
@@ -257,7 +280,7 @@ TEST_F(ViewConnectionProvider, SelectionsAViewOutsideAnyContainerRefusesMakeNoth
     EXPECT_FALSE(connection);
     ASSERT_FALSE(Checks().empty());
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kSource}), Checks().back());
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    EXPECT_TRUE(Constraints().empty());
 }
 
 TEST_F(ViewConnectionProvider, AViewWithoutLegacyServicesIsUnexpectedOnTheLegacyRoad) {
@@ -269,18 +292,17 @@ TEST_F(ViewConnectionProvider, AViewWithoutLegacyServicesIsUnexpectedOnTheLegacy
     EXPECT_EQ(3, flag);
     EXPECT_FALSE(connection);
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    EXPECT_TRUE(Constraints().empty());
 }
 
 TEST_F(ViewConnectionProvider, LegacyServicesThatMakeNoConnectionFailTheCreation) {
-    TestViewLegacyServices::Refuse(true);
+    dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get()))->SetRefusingConstraints(true);
     Selection(1);
     Selection(1, 4.0);
     EXPECT_EQ(E_FAIL, Create(0));
     EXPECT_EQ(1, flag);
     EXPECT_FALSE(connection);
-    ASSERT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
-    EXPECT_EQ(2, TestViewLegacyServices::ConstraintRequests()[0].kind);
+    EXPECT_TRUE(Constraints().empty());
 }
 
 TEST_F(ViewConnectionProvider, ConnectionsByAnnotationTypeAreNotMadeByViews) {
