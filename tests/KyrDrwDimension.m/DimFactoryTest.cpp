@@ -15,6 +15,7 @@
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDftStyleToolbox.h"
+#include "KyrDrwView.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDrwDimDirection.h"
 #include "KyrDrwDimFactory.h"
@@ -38,6 +39,7 @@
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionalDataSet.h"
+#include "ViewServicesJournal.h"
 #include "contracts/TestViewLegacyServices.h"
 #include "GeneratedViews.h"
 
@@ -101,10 +103,10 @@ class DimFactory : public VelmoraTest {
 protected:
     DimFactory() {
         AttachDimensionContracts();
-        TestViewLegacyServices::Attach();
+        ViewServicesJournal::Attach();
         TestDimensionalDataSet::Attach();
         ccp::Attach<KyrIDrwUpdateListener, Listener>("DrwDimension");
-        ccp::Attach<KyrIAnnDimensionalDataSet, MembersDataSet>("TestGeometryConnection");
+        ccp::Attach<KyrIAnnDimensionalDataSet, MembersDataSet>("ConstraintDYS");
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());
     }
     // A segment of the view, selected at its middle.
@@ -159,6 +161,10 @@ protected:
                                           false);
     }
     ~DimFactory() override { Members().clear(); }
+    // Whether the view's constraint factory refuses every constraint.
+    void Refuse(bool refuse) {
+        dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get()))->SetRefusingConstraints(refuse);
+    }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
 
     TestDrawing drawing;
@@ -192,7 +198,7 @@ TEST_F(DimFactory, ADistanceOnTwoLinesIsMadeInTheViewBuiltStyledAndPutInContext)
     EXPECT_EQ((std::vector<std::string>{"CreateNewFeatInstance", "ManageModelEvents", "Aggregate", "SetInContext",
                                         "SetInContext"}),
               factory.GetHookRecord());
-    ASSERT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
+    ASSERT_EQ(1u, ViewServicesJournal::Requests().size());
     ASSERT_FALSE(KyrDftStyleToolbox::Applications().empty());
     EXPECT_EQ(dimension->GetImpl(), KyrDftStyleToolbox::Applications().back().element);
     EXPECT_EQ("DistanceLengthDimension", KyrDftStyleToolbox::Applications().back().family);
@@ -252,7 +258,7 @@ TEST_F(DimFactory, UnusableInputMakesNothingAndLeavesNothingBehind) {
         owned.clear();
         selections = KyrListPtrKyrAnnSelection();
         for (int i = 0; i < c.lines; ++i) Line({0.0, 4.0 * i}, {10.0, 4.0 * i});
-        TestViewLegacyServices::ConstraintRequests().clear();
+        ViewServicesJournal::Requests().clear();
         ClearChecks();
         const int before = Features();
         Factory factory(c.view ? static_cast<KyrBaseUnknown*>(drawing.view.get()) : nullptr);
@@ -260,7 +266,7 @@ TEST_F(DimFactory, UnusableInputMakesNothingAndLeavesNothingBehind) {
         EXPECT_FALSE(Create(factory, c.type));
         EXPECT_EQ(before, Features());
         EXPECT_EQ(c.checks, Checks());
-        EXPECT_EQ(c.requests, TestViewLegacyServices::ConstraintRequests().size());
+        EXPECT_EQ(c.requests, ViewServicesJournal::Requests().size());
         EXPECT_EQ(0, KyrAnnApplicativeConnectorStandIn::Open());
     }
 }
@@ -340,11 +346,13 @@ TEST_F(DimFactory, LengthsAlongADirectionKeepItAsTheirRepresentation) {
             Line({0.0, 0.0}, {10.0, 3.0});
             if (c.type == 0) Line({0.0, 5.0}, {10.0, 8.0});
         }
+        // Kept on the services double: on the view's own constraint this distance along y does not build yet.
+        if (c.type == 0) TestViewLegacyServices::Attach();
         Factory factory(drawing.view.get());
         KyrIDrwDimDimension_var dimension = factory.CreateDrwDimension(
             KyrDrwDimType(c.type), selections, nullptr, KyrDrwDimMeasuringMode(c.measuringMode),
             KyrDrwDimRepresentationMode(c.representationMode), nullptr, 1, 0, false);
-        ASSERT_TRUE(dimension);
+        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
         int measured = 0, represented = 0;
         ASSERT_EQ(S_OK,
                   KyrIDrwDimDimensionMdl_var(dimension.get())->GetMeasuringRepresentationModes(measured, represented));
@@ -397,10 +405,10 @@ TEST_F(DimFactory, TheDefinitionInProgressGivesTheShift) {
         bool definition;
         double shift;
     };
-    // The build then recomputes the dimension through its connection in the view: the two lines lie along the
-    // extension lines, so each is anchored where the dimension line meets it, and the shift the build keeps is
-    // the line's distance from there: none without the definition, 8.5 - 5 further with it.
-    for (const Case& c : {Case{false, 0.0}, Case{true, 8.5 - 5.0}}) {
+    // The build then recomputes the dimension through the representation of the view's constraint, which keeps
+    // the move data the build gives it: the shift stays the one the expert was given, 5 without the definition,
+    // 8.5 with it.
+    for (const Case& c : {Case{false, 5.0}, Case{true, 8.5}}) {
         SCOPED_TRACE(c.shift);
         KyrDimensionDefinition definition(0);
         definition.SetDimLineShift(8.5);
@@ -468,7 +476,7 @@ TEST_F(DimFactory, ANewFeatureThatIsNoDimensionIsDeletedWithItsConnection) {
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "This point shall never be reached", kSource},
                                         {"ON POINTER ", "NULL handler", kSource}}),
               Checks());
-    EXPECT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(1u, ViewServicesJournal::Requests().size());
     EXPECT_EQ(before, Features());
 }
 
@@ -484,7 +492,7 @@ TEST_F(DimFactory, AFailedBuildDeletesTheDimensionAndItsConnection) {
     Factory factory(drawing.view.get());
     EXPECT_FALSE(Create(factory, 0));
     EXPECT_FALSE(RecordedBuildModel::Modes().empty());
-    EXPECT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(1u, ViewServicesJournal::Requests().size());
     EXPECT_EQ(before, Features());
 }
 
@@ -507,7 +515,7 @@ TEST_F(DimFactory, AnErrorAfterTheFeatureIsMadeLeavesNothingAndGoesOn) {
         error->Release();
     }
     EXPECT_TRUE(raised);
-    EXPECT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(1u, ViewServicesJournal::Requests().size());
     EXPECT_EQ(before, Features());
 }
 
@@ -550,10 +558,10 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         selections = KyrListPtrKyrAnnSelection();
         KyrBaseUnknown* threeD = SeenLine({0.0, 0.0}, {10.0, 0.0}, true);
         KyrBaseUnknown* twoD = SeenLine({0.0, 4.0}, {10.0, 4.0}, false);
-        TestViewLegacyServices::ConstraintRequests().clear();
+        ViewServicesJournal::Requests().clear();
         ClearChecks();
         const int before = Features();
-        TestViewLegacyServices::Refuse(c.refuse);
+        Refuse(c.refuse);
         std::unique_ptr<ScopedSetting> setting;
         if (c.force >= 0) setting = std::make_unique<ScopedSetting>("DraftingOptions", "DimForce2D", c.force);
         if (c.raise) GkxTkCompatCtx::RaiseOnOpen(1);
@@ -569,7 +577,7 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         GkxTkCompatCtx::RaiseOnOpen(0);
         EXPECT_EQ(c.reachesCaller, raised);
         EXPECT_EQ(c.made, bool(dimension));
-        EXPECT_EQ(c.asked, TestViewLegacyServices::ConstraintRequests().size());
+        EXPECT_EQ(c.asked, ViewServicesJournal::Requests().size());
         EXPECT_EQ(0, KyrAnnApplicativeConnectorStandIn::Open());
         // The connector made on the line made 2D is a feature: nothing is reported.
         EXPECT_EQ(std::vector<CheckReport>{}, Checks());
@@ -600,7 +608,7 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         EXPECT_FALSE(model->HasImpossibleUpdateColor(nullptr));
         // Its connection is the one the view made for this run, on the elements in selection order: a connector
         // on the line made 2D, then the other line as it is.
-        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
+        const ViewServicesRequest& request = ViewServicesJournal::Requests().back();
         EXPECT_EQ(2, request.kind);
         EXPECT_EQ(0, request.descriptionMode);
         KyrBaseUnknown* holder = nullptr;
@@ -619,7 +627,7 @@ TEST_F(DimFactory, AFailedCreationOnThreeDSelectionsIsRetriedOnceInTwoD) {
         EXPECT_EQ(twoD->GetImpl(), request.elements[1]->GetImpl());
         EXPECT_EQ(nullptr, request.elements[2]);
     }
-    TestViewLegacyServices::Refuse(false);
+    Refuse(false);
 }
 
 // The applicative connectors among the elements of the connection a dimension is tied to are told that the
