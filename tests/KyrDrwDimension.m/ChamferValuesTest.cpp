@@ -23,16 +23,19 @@
 #include "KyrIDrwSubscriber.h"
 #include "KyrIDrwUpdateListener.h"
 #include "KyrDictionary.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwView.h"
+#include "KyrICst.h"
+#include "KyrICstFactory.h"
+#include "KyrCstAttributes.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
 #include "KyrIProperty.h"
 #include "KyrPnxParm.h"
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
+#include "ViewServicesJournal.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewConstraints.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -42,6 +45,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
         SetDimType(14);
+        // Kept on the connection double: the host's constraints hold one value parameter, a chamfer's up to four.
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         SetHolder(constraint.get());
         local = KyrIDrwDimDimensionMdlLocal_var(dimension.feature.get());
@@ -203,7 +207,15 @@ protected:
 TEST_F(EquivalentGeometry, ADimensionWithAConstraintOrOfAnUnsettledCreationIsRefused) {
     KyrIDrwDimDimensionMdlLocal_var local(dimension.feature.get());
     ASSERT_TRUE(local);
-    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    // A distance constraint the view makes on two of its lines.
+    KyrBaseUnknown_var lines[2];
+    for (int i = 0; i < 2; ++i)
+        lines[i] = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(
+            new KyrDMLine2D(KyrMathPoint2D(0.0, 4.0 * i), KyrMathPoint2D(10.0, 4.0 * i)))));
+    KyrBaseUnknown_var constraint = KyrICstFactory_var(drawing.view.get())
+                                        ->CreateConstraint(2, lines[0].get(), lines[1].get(), nullptr,
+                                                           KyrCstVal_Mode_Measured, 0.0);
+    ASSERT_TRUE(constraint);
     SetHolder(constraint.get());
     model->SetCreationType(2);
     EXPECT_EQ(E_UNEXPECTED, local->AssociateToEquivalentGeometry());
@@ -264,17 +276,9 @@ namespace {
 // elements, measured and without value, and the dimension is associated with it, placed as before, positioned
 // in mode 0, of creation type 7.
 TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDimensionsDefinition) {
-    TestViewConstraints::Attach();
+    ViewServicesJournal::Attach();
     ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwUpdateListener, UpdatedDimension>("DrwDimension")));
-    KyrISpecObject_var constraint;
-    TestViewConstraints::Maker() = [&](KyrBaseUnknown* const elements[3]) {
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        for (int i = 0; i < 3; ++i)
-            if (elements[i])
-                TestGeometryConnection::Of(constraint.get()).geometries.push_back(KyrBaseUnknown_var(elements[i]));
-        return constraint;
-    };
-    const std::vector<TestViewConstraintRequest>& requests = TestViewConstraints::Requests();
+    const std::vector<ViewServicesRequest>& requests = ViewServicesJournal::Requests();
     KyrIDrwDimDimensionMdlLocal_var local(dimension.feature.get());
     SetHolder(nullptr);
     SetDimType(0);
@@ -289,18 +293,24 @@ TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDi
 
     ASSERT_EQ(S_OK, local->AssociateToEquivalentGeometry()) << ::testing::PrintToString(Checks());
     ASSERT_EQ(1u, requests.size());
-    const TestViewConstraintRequest& request = requests[0];
-    EXPECT_EQ(2, request.type);
+    const ViewServicesRequest& request = requests[0];
+    EXPECT_FALSE(request.dimensional);
+    EXPECT_EQ(2, request.kind);
     EXPECT_TRUE(request.elements[0] && request.elements[1]);
     EXPECT_EQ(0.0, request.value);
     EXPECT_EQ(1, request.mode);
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
-    ASSERT_TRUE(constraint);
+    ASSERT_TRUE(request.made);
+    // The view's measured distance constraint on those elements.
+    KyrICst_var made(request.made);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(2, made->GetCstType());
+    EXPECT_EQ(std::string(KyrCstVal_Mode_Measured.ConvertToChar()), made->GetCstMode().ConvertToChar());
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(request.elements[size_t(i - 1)], made->GetCstElement(i)->GetImpl()) << i;
     KyrBaseUnknown* holder = nullptr;
     ASSERT_EQ(S_OK, object->GetConstraintOrParameter(holder));
     KyrBaseUnknown_var now = KyrAdopt(holder);
     ASSERT_TRUE(now);
-    EXPECT_EQ(constraint->GetImpl(), now->GetImpl());
+    EXPECT_EQ(request.made, now->GetImpl());
     double x = 0.0, y = 0.0;
     annotation->GetPosition(x, y);
     EXPECT_EQ(3.0, x);
@@ -315,10 +325,12 @@ TEST_F(EquivalentGeometry, TheViewsConstraintOnTheEquivalentElementsBecomesTheDi
     // A view that makes nothing: E_FAIL, the dimension left without definition, subscribed again.
     SetHolder(nullptr);
     model->SetCreationType(2);
-    TestViewConstraints::Maker() = nullptr;
+    dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get()))->SetRefusingConstraints(true);
     JournalledSubscriber::Journal().clear();
     EXPECT_EQ(E_FAIL, local->AssociateToEquivalentGeometry());
-    EXPECT_EQ(2u, requests.size());
+    ASSERT_EQ(2u, requests.size());
+    EXPECT_EQ(2, requests[1].kind);
+    EXPECT_EQ(nullptr, requests[1].made);
     EXPECT_EQ(2, model->GetCreationType());
     EXPECT_EQ((std::vector<std::string>{"unsubscribe", "subscribe"}), JournalledSubscriber::Journal());
 }
