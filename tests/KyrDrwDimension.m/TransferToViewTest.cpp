@@ -13,8 +13,12 @@
 #include "KyrIModelEvents.h"
 #include "KyrIView.h"
 #include "KyrIViewPlaneObservable.h"
-#include "contracts/TestViewLegacyServices.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrEAnnViewLegacyServices.h"
+#include "KyrICstFactory.h"
+#include "KyrCstAttributes.h"
 #include "contracts/TestDimensionFixture.h"
+#include "contracts/TestGeometryConnection.h"
 
 namespace {
 constexpr const char* kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
@@ -31,8 +35,9 @@ TransferState& State() {
     return KyrHostSession::State<TransferState>();
 }
 
-// The views' legacy services, describing the dimension from what the test sets.
-class ViewServices : public TestViewLegacyServices {
+// The views' own legacy services, but describing the dimension from what the test sets: the status of a
+// generated dimension in a view comes from its 3D generation, which statuses 0 and 3 and these points need not.
+class ViewServices : public KyrEAnnViewLegacyServices {
 public:
     void GetGeneratedDimensionStatus(KyrBaseUnknown_var object, KyrDrwDimStatus* status,
                                      KyrAnnDescription& description) override {
@@ -93,10 +98,23 @@ protected:
         EXPECT_EQ(buildsBefore, KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount());
     }
 
+    // A distance constraint the view makes on two of its lines.
+    KyrBaseUnknown_var Constraint() {
+        for (int i = 0; i < 2; ++i)
+            lines[i] = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(
+                new KyrDMLine2D(KyrMathPoint2D(0.0, 4.0 * i), KyrMathPoint2D(10.0, 4.0 * i)))));
+        KyrICstFactory_var factory(drawing.view.get());
+        return factory ? factory->CreateConstraint(2, lines[0].get(), lines[1].get(), nullptr, KyrCstVal_Mode_Measured,
+                                                   0.0)
+                       : nullptr;
+    }
+
     KyrIView_var target;
+    KyrBaseUnknown_var lines[2];
 };
 
 TEST_F(TransferToViewTest, ADimensionMovesIntoTheViewWithItsPoints) {
+    // Kept on the connection double: the rebuild must leave the points the view gave, which a real one recomputes.
     KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     SetDimensionHolder(dimension.feature.get(), connection.get());
     const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
@@ -150,7 +168,8 @@ TEST_F(TransferToViewTest, AViewThatCannotShowTheDimensionIsRefused) {
 }
 
 TEST_F(TransferToViewTest, WhatIsNoViewIsRefused) {
-    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrBaseUnknown_var connection = Constraint();
+    ASSERT_TRUE(connection);
     const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
     EXPECT_EQ(E_INVALIDARG, drwModel->TransferToView(nullptr));
     EXPECT_EQ(E_INVALIDARG, drwModel->TransferToView(connection.get()));
