@@ -37,7 +37,8 @@
 #include "KyrSpecObject.h"
 #include "KyrvaModel.h"
 #include "contracts/TestDimConstraintDoubles.h"
-#include "contracts/TestViewConstraints.h"
+#include "../KyrDrwDimension.m/ViewServicesJournal.h"
+#include "KyrDrwView.h"
 #include "CCPTestDoubles.h"
 #include "KyrIDrwDimDimensionMdlLocal.h"
 #include "KyrIDrwUpdateListener.h"
@@ -83,8 +84,12 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
         TestDimConstraint::Attach();
-        // The view makes the constraints the association asks for; the dimension takes part in updates.
-        TestViewConstraints::Attach();
+        // The view's own legacy services make the constraints the association asks for, journalled; the
+        // dimension takes part in updates.
+        ViewServicesJournal::Attach();
+        ViewServicesJournal::OnRequest() = [](const ViewServicesRequest& request) {
+            TestCallJournal::Record("CreateConstraint " + std::to_string(request.kind));
+        };
         MakeConstraints(true);
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwUpdateListener, UpdatedDimension>("DrwDimension")));
         KyrDictionary::AttachFake(
@@ -97,19 +102,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Prepare());
     }
 
-    // Whether the view makes the constraints asked of it, each a constraint "made" on the elements given.
+    // Whether the view's constraint factory makes the constraints asked of it.
     void MakeConstraints(bool makes) {
-        if (!makes) {
-            TestViewConstraints::Maker() = nullptr;
-            return;
-        }
-        TestViewConstraints::Maker() = [this](KyrBaseUnknown* const elements[3]) {
-            made = drawing.MakeFeature("TestMadeConstraint", "Made", false);
-            TestConstraintData& data = TestDimConstraint::Of(made.get());
-            data.name = "made";
-            for (int i = 0; i < 3; ++i) data.elements[i] = elements[i];
-            return made;
-        };
+        dynamic_cast<KyrDrwView*>(KyrSpecObject::FromComponent(drawing.view.get()))->SetRefusingConstraints(!makes);
+    }
+    // The constraint the view made last (null when none was).
+    KyrIDimCst_var Made() {
+        const std::vector<ViewServicesRequest>& requests = ViewServicesJournal::Requests();
+        return requests.empty() ? nullptr : KyrIDimCst_var(requests.back().made);
     }
     // The dimension's look before isolation.
     void Prepare() {
@@ -158,7 +158,6 @@ protected:
 
     KyrISpecObject_var constraint;
     KyrISpecObject_var connectors[3];
-    KyrISpecObject_var made;  // the constraint the view made last
 };
 
 double Tolerance() {
@@ -193,7 +192,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          S_OK,
          0,
          {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
+          "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -232,7 +231,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          S_OK,
          0,
          {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
+          "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -245,7 +244,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          S_OK,
          0,
          {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
+          "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -270,7 +269,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          S_OK,
          0,
          {"Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "SetDimCstInteger made 0", "Build"},
+          "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -332,8 +331,16 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
         KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
         const int updatesBefore = Updates();
 
+        ViewServicesJournal::Requests().clear();
         EXPECT_EQ(c.answer, Isolate());
         EXPECT_EQ(c.journal, TestCallJournal::Calls());
+        // A constraint the view made carries the old constraint's setting (0 here) as its sector.
+        const bool asked = std::count(c.journal.begin(), c.journal.end(), "CreateConstraint 2") != 0;
+        EXPECT_EQ(asked ? 1u : 0u, ViewServicesJournal::Requests().size());
+        if (asked && c.associate == S_OK) {
+            ASSERT_TRUE(Made());
+            EXPECT_EQ(0, Made()->GetDimCstAngleSector());
+        }
         EXPECT_EQ(c.creationAfter, model->GetCreationType());
         const bool rebuilt = std::count(c.journal.begin(), c.journal.end(), "Build") != 0;
         EXPECT_EQ(rebuilt ? (c.restored ? 2 : 1) : 0, Updates() - updatesBefore);
@@ -362,10 +369,12 @@ TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
     KyrAnnServices::SetTechnoLinkCntr(connectors[1].get(), 1, 1);
     EXPECT_EQ(S_OK, Isolate());
     EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-                       "CreateConstraint 2", "SetDimCstInteger made 42", "Build"}),
+                       "CreateConstraint 2", "Build"}),
               TestCallJournal::Calls());
-    // The dimension now stands on the constraint the view made.
+    // The dimension now stands on the constraint the view made, the setting its sector.
+    KyrIDimCst_var made = Made();
     ASSERT_TRUE(made);
+    EXPECT_EQ(42, made->GetDimCstAngleSector());
     KyrBaseUnknown* holder = nullptr;
     asDimension->GetConstraintOrParameter(holder);
     KyrBaseUnknown_var now = KyrAdopt(holder);
@@ -406,7 +415,7 @@ TEST_F(DimensionIsolation, AMarkedDimensionTakesTheDeleteRoad) {
     const int updates = Updates();
     EXPECT_EQ(S_OK, Isolate());
     EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint",
-                       "Delete constraint", "CreateConstraint 2", "SetDimCstInteger made 0", "Build"}),
+                       "Delete constraint", "CreateConstraint 2", "Build"}),
               TestCallJournal::Calls());
     EXPECT_EQ(2, Updates() - updates);
     EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());

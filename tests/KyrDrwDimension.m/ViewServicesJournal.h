@@ -1,7 +1,9 @@
 // A journal around the views' own legacy services: once attached, the session's views ("View") answer services
 // that hand every call to the library's, and record the constraints and dimensional constraints asked of them, with
-// what they were asked on and what the library's services answered. Nothing is computed or made here.
+// what they were asked on and what the library's services answered, a test's hook run with each. Nothing is computed
+// or made here.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "KyrAnnDescription.h"
@@ -33,6 +35,7 @@ public:
         request.elements = {e1.get(), e2.get(), e3.get()};
         request.value = value;
         request.mode = mode;
+        if (OnRequest()) OnRequest()(request);
         KyrBaseUnknown_var made = KyrEAnnViewLegacyServices::CreateConstraint(constraintType, e1, e2, e3, value, mode);
         request.made = made ? made->GetImpl() : nullptr;
         Requests().push_back(request);
@@ -49,6 +52,7 @@ public:
         request.view = support ? support->GetImpl() : nullptr;
         request.selections = selections.Size();
         request.descriptionMode = description.GetMode();
+        if (OnRequest()) OnRequest()(request);
         KyrIDimCst_var made = KyrEAnnViewLegacyServices::CreateDimensionalConstraint(
             constraintType, dimensionType, support, selections, associativity, elements, description);
         for (int i = 0; i < 3; ++i) request.elements.push_back(elements ? elements[i].get() : nullptr);
@@ -69,6 +73,13 @@ public:
             std::vector<ViewServicesRequest> requests;
         };
         return KyrHostSession::State<State>().requests;
+    }
+    // Run with each request before it is handed on (its answer not known yet).
+    static std::function<void(const ViewServicesRequest&)>& OnRequest() {
+        struct State : KyrSessionState {
+            std::function<void(const ViewServicesRequest&)> hook;
+        };
+        return KyrHostSession::State<State>().hook;
     }
     // The dimensional requests of the session, in order.
     static std::vector<ViewServicesRequest> Dimensional() {
