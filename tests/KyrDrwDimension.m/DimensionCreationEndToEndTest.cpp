@@ -1,4 +1,4 @@
-// Dimensions created from end to end through the view's legacy services in the test view: a distance on two
+// Dimensions created from end to end through the view's own legacy services in the test view: a distance on two
 // points 50 apart, a radius on a circle of radius 20 and an angle on two perpendicular lines, each read back in
 // its early objects, style, builds, references and legacy element; a creation from an unusable selection; and
 // two creations in turn, each through a factory of its own.
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ConstraintRepresentationJournal.h"
 #include "CreationScene.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDftStyleToolbox.h"
@@ -21,6 +22,7 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecObject.h"
 #include "VelmoraScoped.h"
+#include "ViewServicesJournal.h"
 
 namespace {
 const KyrDrwDimensionStyleBlock& Style = DimensionStyleBlock;
@@ -40,8 +42,14 @@ struct Creation {
     KyrMathPoint2D d1, d2;
 };
 
+// The scene's view with its own legacy services: the constraints they make are the view's, their representation
+// the library's, both journalled.
 class DimensionCreationEndToEnd : public CreationScene {
 protected:
+    DimensionCreationEndToEnd() {
+        ViewServicesJournal::Attach();
+        ConstraintRepresentationJournal::Attach();
+    }
     KyrIDrwViewLegacyServices_var Services() { return KyrIDrwViewLegacyServices_var(drawing.view.get()); }
 
     void Select(int type) {
@@ -102,7 +110,7 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
     for (const Creation& c : kCreations) {
         SCOPED_TRACE(c.what);
         Select(c.type);
-        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        const size_t requests = ViewServicesJournal::Requests().size();
 
         KyrIDrwDimDimension_var dimension = Create(c.type);
         ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
@@ -110,14 +118,20 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
 
         // One connection, asked of the view's legacy services for the kind of the type, whose parents are the
         // selected elements in selection order.
-        ASSERT_EQ(requests + 1, TestViewLegacyServices::ConstraintRequests().size());
-        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
+        ASSERT_EQ(requests + 1, ViewServicesJournal::Requests().size());
+        const ViewServicesRequest& request = ViewServicesJournal::Requests().back();
+        EXPECT_TRUE(request.dimensional);
         EXPECT_EQ(c.kind, request.kind);
         KyrBaseUnknown* holder = nullptr;
         ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
         KyrBaseUnknown_var constraint = KyrAdopt(holder);
         ASSERT_TRUE(constraint);
         EXPECT_EQ(request.made, constraint->GetImpl());
+        // The view's own dimensional constraint, under the view.
+        EXPECT_TRUE(constraint->GetImpl()->IsAKindOf("ConstraintDYS"));
+        KyrISpecObject_var father = KyrAdopt(KyrISpecObject_var(constraint.get())->GetFather());
+        ASSERT_TRUE(father);
+        EXPECT_EQ(drawing.view->GetImpl(), father->GetImpl());
         KyrIAnnDimConstraintGeomHandler_var handler(constraint.get());
         ASSERT_TRUE(handler);
         const size_t firstSelected = elements.size() - size_t(selections.Size());
@@ -165,7 +179,7 @@ TEST_F(DimensionCreationEndToEnd, DistanceRadiusAndAngleFromTheirSelections) {
 
         // Built twice, by the feature's update and then after the move of its points; one more live legacy
         // element, drawn on the dimension line.
-        EXPECT_EQ((std::vector<int>{10, 15}), TestRepresentationJournal::Of(constraint.get()).computeModes);
+        EXPECT_EQ((std::vector<int>{10, 15}), ConstraintRepresentationJournal::Of(constraint.get()).computeModes);
         ExpectBuilt(dimension.get(), c.value, c.d1, c.d2);
         EXPECT_EQ(++live, LiveDimensions());
         // A later full update of the drawing finds it as it was made.
@@ -237,9 +251,9 @@ TEST_F(DimensionCreationEndToEnd, AnAngleMadeWithTheAngleComputationSwitchIsComp
     ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(holder));
     KyrBaseUnknown_var constraint = KyrAdopt(holder);
     // The creation's two builds ran before the mode was set.
-    EXPECT_EQ((std::vector<int>{0, 0}), TestRepresentationJournal::Of(constraint.get()).geometricAngleModes);
+    EXPECT_EQ((std::vector<int>{0, 0}), ConstraintRepresentationJournal::Of(constraint.get()).geometricAngleModes);
     EXPECT_EQ(0, model->Build(10));
-    EXPECT_EQ((std::vector<int>{0, 0, 3}), TestRepresentationJournal::Of(constraint.get()).geometricAngleModes);
+    EXPECT_EQ((std::vector<int>{0, 0, 3}), ConstraintRepresentationJournal::Of(constraint.get()).geometricAngleModes);
     ExpectBuilt(dimension.get(), KyrPI / 2.0, kCreations[2].d1, kCreations[2].d2);
 }
 
