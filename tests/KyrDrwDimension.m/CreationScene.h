@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CCPTestDoubles.h"
+#include "ConstraintRepresentationJournal.h"
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwAnnComponentServices.h"
@@ -29,6 +30,7 @@
 #include "LiveLegacyDimensions.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "ViewServicesJournal.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestRepresentationJournal.h"
@@ -46,6 +48,7 @@ protected:
 
     CreationScene() {
         AttachDimensionContracts();
+        // Kept on the services double by default: its users read and script the connection double's records.
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
@@ -65,6 +68,14 @@ protected:
                 KyrDrwDimExpertToolbox::PutAssoDataToCst(first, constraint);
             }
         };
+    }
+
+    // Gives the view its own legacy services in place of the double: the constraints made are the view's
+    // dimensional constraints ("ConstraintDYS"), their representation the library's; both journalled
+    // (ViewServicesJournal, ConstraintRepresentationJournal).
+    static void UseTheViewsOwnServices() {
+        ViewServicesJournal::Attach();
+        ConstraintRepresentationJournal::Attach();
     }
 
     void Select(IDMCurve2D* curve, const KyrMathPoint2D& pick) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ConstraintRepresentationJournal.h"
 #include "CreationScene.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDftStyleToolbox.h"
@@ -22,7 +21,6 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecObject.h"
 #include "VelmoraScoped.h"
-#include "ViewServicesJournal.h"
 
 namespace {
 const KyrDrwDimensionStyleBlock& Style = DimensionStyleBlock;
@@ -46,10 +44,7 @@ struct Creation {
 // the library's, both journalled.
 class DimensionCreationEndToEnd : public CreationScene {
 protected:
-    DimensionCreationEndToEnd() {
-        ViewServicesJournal::Attach();
-        ConstraintRepresentationJournal::Attach();
-    }
+    DimensionCreationEndToEnd() { UseTheViewsOwnServices(); }
     KyrIDrwViewLegacyServices_var Services() { return KyrIDrwViewLegacyServices_var(drawing.view.get()); }
 
     void Select(int type) {
