@@ -346,7 +346,7 @@ TEST_F(DimFactory, LengthsAlongADirectionKeepItAsTheirRepresentation) {
             Line({0.0, 0.0}, {10.0, 3.0});
             if (c.type == 0) Line({0.0, 5.0}, {10.0, 8.0});
         }
-        // Kept on the services double: on the view's own constraint this distance along y does not build yet.
+        // Kept on the services double: the real services make its line ends points on curves, which carry no geometry.
         if (c.type == 0) TestViewLegacyServices::Attach();
         Factory factory(drawing.view.get());
         KyrIDrwDimDimension_var dimension = factory.CreateDrwDimension(
