@@ -191,8 +191,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "Build"},
+         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2",
+          "Build"},
          7,
          false,
          S_OK},
@@ -230,8 +230,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          1,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "Build"},
+         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2",
+          "Build"},
          7,
          false,
          S_OK},
@@ -243,8 +243,8 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "Build"},
+         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2",
+          "Build"},
          7,
          false,
          S_OK},
@@ -268,8 +268,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-          "CreateConstraint 2", "Build"},
+         {"Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -414,8 +413,8 @@ TEST_F(DimensionIsolation, AMarkedDimensionTakesTheDeleteRoad) {
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
     const int updates = Updates();
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint",
-                       "Delete constraint", "CreateConstraint 2", "Build"}),
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
+                       "CreateConstraint 2", "Build"}),
               TestCallJournal::Calls());
     EXPECT_EQ(2, Updates() - updates);
     EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());

@@ -210,11 +210,11 @@ TEST_F(EquivalentGeometry, ADimensionWithAConstraintOrOfAnUnsettledCreationIsRef
     // A distance constraint the view makes on two of its lines.
     KyrBaseUnknown_var lines[2];
     for (int i = 0; i < 2; ++i)
-        lines[i] = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(
-            new KyrDMLine2D(KyrMathPoint2D(0.0, 4.0 * i), KyrMathPoint2D(10.0, 4.0 * i)))));
-    KyrBaseUnknown_var constraint = KyrICstFactory_var(drawing.view.get())
-                                        ->CreateConstraint(2, lines[0].get(), lines[1].get(), nullptr,
-                                                           KyrCstVal_Mode_Measured, 0.0);
+        lines[i] = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<IDMCurve2D*>(new KyrDMLine2D(KyrMathPoint2D(0.0, 4.0 * i), KyrMathPoint2D(10.0, 4.0 * i)))));
+    KyrBaseUnknown_var constraint =
+        KyrICstFactory_var(drawing.view.get())
+            ->CreateConstraint(2, lines[0].get(), lines[1].get(), nullptr, KyrCstVal_Mode_Measured, 0.0);
     ASSERT_TRUE(constraint);
     SetHolder(constraint.get());
     model->SetCreationType(2);

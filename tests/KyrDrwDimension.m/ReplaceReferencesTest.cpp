@@ -88,7 +88,7 @@ public:
     }
 };
 
-// Kept on the scene's connection double: it scripts the old connection's removals and targets, which no real one fails.
+// Kept on the scene's connection double: it counts and fails the old connection's definition removal and emptying.
 class ReplaceReferencesTest : public CreationScene {
 protected:
     // A distance made by the view's factory between the lines y = 0 and y = 4.

@@ -104,9 +104,9 @@ protected:
             lines[i] = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(
                 new KyrDMLine2D(KyrMathPoint2D(0.0, 4.0 * i), KyrMathPoint2D(10.0, 4.0 * i)))));
         KyrICstFactory_var factory(drawing.view.get());
-        return factory ? factory->CreateConstraint(2, lines[0].get(), lines[1].get(), nullptr, KyrCstVal_Mode_Measured,
-                                                   0.0)
-                       : nullptr;
+        return factory
+                   ? factory->CreateConstraint(2, lines[0].get(), lines[1].get(), nullptr, KyrCstVal_Mode_Measured, 0.0)
+                   : nullptr;
     }
 
     KyrIView_var target;

@@ -15,8 +15,8 @@
 // One request for a constraint (CreateConstraint: dimensional false) or a dimensional constraint.
 struct ViewServicesRequest {
     bool dimensional = false;
-    int kind = 0;   // the constraint type asked
-    int type = -1;  // the dimension type (dimensional requests)
+    int kind = 0;                    // the constraint type asked
+    int type = -1;                   // the dimension type (dimensional requests)
     KyrBaseUnknown* view = nullptr;  // the support given (dimensional requests)
     int selections = 0;
     std::vector<KyrBaseUnknown*> elements;  // the three elements, as the services left them
