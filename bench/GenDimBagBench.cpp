@@ -25,7 +25,6 @@
 #include "VelmoraTest.h"
 #include "contracts/TestBuildDoubles.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 struct Session {
@@ -33,7 +32,6 @@ struct Session {
         VelmoraEnsureRegistered();
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
-        TestViewLegacyServices::Attach();
         TestBuildDoubles::Attach();
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
@@ -71,7 +69,6 @@ void BagOfItemsFromConnector(benchmark::State& state) {
         KyrIDrwBagOfItems_var bag;
         benchmark::DoNotOptimize(KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(
             static_cast<KyrSpecObject*>(position.get()), spec, asConnector, bag));
-        TestViewLegacyServices::Bags().clear();
     }
     state.SetComplexityN(count);
 }

@@ -9,7 +9,20 @@ void* KyrPnxParm::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIParmAsStored) return static_cast<KyrIParmAsStored*>(this);
     if (iid == IID_KyrIParmEvents) return static_cast<KyrIParmEvents*>(this);
     if (iid == IID_KyrIValue) return static_cast<KyrIValue*>(this);
+    if (iid == IID_KyrIParmTolerance && HasToleranceFacet()) return static_cast<KyrIParmTolerance*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
+}
+
+bool KyrPnxParm::HasToleranceFacet() const {
+    const std::string type = GetLateType();
+    return type == "LengthParameter" || type == "AngleParameter";
+}
+
+HRESULT KyrPnxParm::SetTolerance(int set, double lower, double upper) {
+    _toleranceSet = set != 0;
+    _lowerTolerance = lower;
+    _upperTolerance = upper;
+    return S_OK;
 }
 
 KyrPnxParm::~KyrPnxParm() {
@@ -24,6 +37,9 @@ KyrSpecObject* KyrPnxParm::NewCopy(const std::string& name) const {
     copy->_magnitude = _magnitude;
     copy->_isText = _isText;
     copy->_text = _text;
+    copy->_toleranceSet = _toleranceSet;
+    copy->_lowerTolerance = _lowerTolerance;
+    copy->_upperTolerance = _upperTolerance;
     return copy;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "KyrIParmAsStored.h"
 #include "KyrIParmEvents.h"
+#include "KyrIParmTolerance.h"
 #include "KyrIPnxParm.h"
 #include "KyrIValue.h"
 #include "KyrLists.h"
@@ -13,6 +14,7 @@ class KyrPnxParm : public KyrSpecObject,
                    public KyrIPnxParm,
                    public KyrIParmAsStored,
                    public KyrIParmEvents,
+                   public KyrIParmTolerance,
                    public KyrIValue {
     KyrDeclareClass;
 
@@ -42,6 +44,12 @@ public:
     HRESULT ValuateStored(double value) override { return Valuate(value); }
     double GetStoredValue() override { return _value; }
 
+    // KyrIParmTolerance, answered by length and angle parameters only: unset until SetTolerance.
+    int IsToleranceSet() override { return _toleranceSet ? 1 : 0; }
+    HRESULT SetTolerance(int set, double lower, double upper) override;
+    double GetLowerTolerance() override { return _lowerTolerance; }
+    double GetUpperTolerance() override { return _upperTolerance; }
+
     void SetReadOnly(bool readOnly) { _readOnly = readOnly; }
     void SetMagnitude(const KyrBaseUnknown_var& magnitude) { _magnitude = magnitude; }
 
@@ -61,6 +69,8 @@ public:
     static KyrPnxParm* FromComponent(KyrBaseUnknown* component);
 
 private:
+    // Whether the parameter's type carries a tolerance (KyrIParmTolerance).
+    bool HasToleranceFacet() const;
     double _value = 0.0;
     bool _valuated = false;
     bool _readOnly = false;
@@ -69,4 +79,6 @@ private:
     bool _isText = false;
     KyrUnicodeString _text;
     KyrListValKyrUnicodeString _enumValues;
+    bool _toleranceSet = false;
+    double _lowerTolerance = 0.0, _upperTolerance = 0.0;
 };

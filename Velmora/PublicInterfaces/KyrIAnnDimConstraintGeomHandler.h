@@ -41,5 +41,12 @@ public:
     virtual unsigned char IsRadius() { return GetConstraintBoolean(); }
     virtual int GetConstraintSetting() { return GetConstraintAngleSector(); }
     virtual void SetConstraintSetting(int setting) { SetConstraintInteger(setting); }
+    // The integer the dimensional constraint answers for a host code (0x4000: its count of values), into value;
+    // value is left as it was when the object has no dimensional constraint.
+    virtual HRESULT GetConstraintCodedInteger(int& value, int code) {
+        (void)value;
+        (void)code;
+        return E_NOTIMPL;
+    }
 };
 typedef KyrSmartPtr<KyrIAnnDimConstraintGeomHandler> KyrIAnnDimConstraintGeomHandler_var;

@@ -63,7 +63,6 @@ class DrwConnectorTest : public VelmoraTest {
 protected:
     DrwConnectorTest() {
         TestViewSpec::Attach();
-        TestViewLegacyServices::Attach();
         TestBuildDoubles::Attach();
         position =
             KyrAdopt(new KyrDrwAssociativePosition(nullptr, KyrAssPositioningBehavior(0), KyrAssProjectingMode(0)));
@@ -112,10 +111,13 @@ TEST_F(DrwConnectorTest, GeneratedGeometryTakesTheBagOfTheViewsDrawItems) {
     EXPECT_TRUE(bag->GetItem(1)->IsEqual(traced.get()));
 
     // No bag made: the failed flag is set.
+    // A drafting view's own services always make a bag, so the refusal is the double's, on a fresh view.
+    TestViewLegacyServices::Attach();
     TestViewLegacyServices::RefuseBags(true);
+    KyrIView_var refusing = KyrAdopt(drawing.sheet->CreateView("refusing"));
+    GeneratedViews::Generate(refusing.get());
     element = nullptr;
-    EXPECT_EQ(E_FAIL, Drafting(connector.get())
-                          ->GetOrientableReference(drawing.view.get(), Reference(), element, failed));
+    EXPECT_EQ(E_FAIL, Drafting(connector.get())->GetOrientableReference(refusing.get(), Reference(), element, failed));
     EXPECT_EQ(1, failed);
     EXPECT_FALSE(element);
 }

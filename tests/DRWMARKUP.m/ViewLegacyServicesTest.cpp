@@ -11,6 +11,7 @@
 #include "IDMCurve2D.h"
 #include "KyrAnnDescription.h"
 #include "KyrAnnSelection.h"
+#include "ConstraintDYS.h"
 #include "KyrCstAttributes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDftGenDimInfoStandIn.h"
@@ -29,10 +30,13 @@
 #include "KyrIDimDimensionStyle.h"
 #include "KyrIDrwBagOfItems.h"
 #include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimTolerance.h"
+#include "KyrIDrwDimValueComponent.h"
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwElement.h"
 #include "KyrIMechanicalProperties.h"
+#include "KyrIParmTolerance.h"
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrError.h"
 #include "KyrMfCst.h"
@@ -538,5 +542,153 @@ TEST_F(ViewLegacyServices, TheGenerationRecordGivesTheGeneratingObjectAndTheIden
     // The copy kept holds the view, and the record in the drawing holds the body: let go of both.
     hidden->contextExtensionSeen.reset();
     info->firstElement = nullptr;
+}
+}  // namespace
+
+namespace {
+// What a dimension's main value part carries as tolerance.
+struct Tol {
+    double upper, lower;
+};
+Tol MainToleranceOf(const KyrIDrwDimDimension_var& dimension) {
+    KyrIDrwDimTolerance_var tolerance = dimension->GetValue()->GetMainComponent()->GetTolerance();
+    return {tolerance->GetUpperValue(), tolerance->GetLowerValue()};
+}
+// The dual part's, null values when the dimension has no dual value.
+Tol DualToleranceOf(const KyrIDrwDimDimension_var& dimension) {
+    KyrIDrwDimValueComponent_var dual = dimension->GetValue()->GetDualComponent();
+    if (!dual) return {0.0, 0.0};
+    KyrIDrwDimTolerance_var tolerance = dual->GetTolerance();
+    return {tolerance->GetUpperValue(), tolerance->GetLowerValue()};
+}
+
+// The 3D side as a part holds it: dimensional constraints ("ConstraintDYS") whose length parameter may carry a
+// tolerance. Each new constraint is the only one the body shows, so that it is its representation 0.
+class GeneratedTolerances : public ViewLegacyServices {
+protected:
+    KyrSmartPtr<ConstraintDYS> PartConstraint(int code, const KyrDimMath& math, bool radius, const char* parameterType,
+                                              int toleranceSet) {
+        body->constraints.clear();
+        auto constraint = KyrAdopt(new ConstraintDYS("Constraint", code));
+        constraint->SetRadius(radius);
+        Container()->AddFeature(constraint.get());
+        auto parameter = KyrAdopt(new KyrPnxParm(parameterType, "Value", 40.0));
+        if (KyrIParmTolerance_var tolerance(static_cast<KyrIPnxParm*>(parameter.get())); tolerance)
+            tolerance->SetTolerance(toleranceSet, -0.05, 0.1);
+        constraint->SetCstValueParameter(1, KyrIPnxParm_var(static_cast<KyrIPnxParm*>(parameter.get())));
+        constraint->SetDimMath(math);
+        constraint->SetDimensionStyle(KyrIDimDimensionStyle_var(KyrAdopt(new Style(math)).get()));
+        body->constraints.push_back(Unknown(constraint.get()));
+        return constraint;
+    }
+    std::unique_ptr<KyrAnnDescription> Describe(KyrDrwDimType type, const KyrIDrwDimDimension_var& dimension,
+                                                KyrMfCst* source) {
+        return std::unique_ptr<KyrAnnDescription>(services->CreateGeneratedDimensionDescription(
+            type, KyrISpecObject_var(dimension.get()), Unknown(source), KyrBaseUnknown_var(drawing.view.get()),
+            nullptr));
+    }
+};
+
+// A generated distance regenerated from a part's constraint whose length carries a tolerance shows that
+// tolerance: upper and lower value as set, numeric, in the main part's first mode.
+TEST_F(GeneratedTolerances, ARegeneratedDistanceCarriesItsThreeDParametersTolerance) {
+    auto constraint = PartConstraint(2, DistanceMath(40), false, "LengthParameter", 1);
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    const Tol before = MainToleranceOf(dimension);
+    EXPECT_EQ(0.0, before.upper);
+    EXPECT_EQ(0.0, before.lower);
+    EXPECT_EQ(0.0, DualToleranceOf(dimension).upper);
+    ClearChecks();
+    EXPECT_EQ(S_OK, services->RegenerateDimension(dimension, Unknown(constraint.get())));
+    EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+    const Tol after = MainToleranceOf(dimension);
+    EXPECT_EQ(0.1, after.upper);
+    EXPECT_EQ(-0.05, after.lower);
+    // Added in the main part's mode 1 and the dual part's mode 0: the dual value is made and carries it too.
+    const Tol dual = DualToleranceOf(dimension);
+    EXPECT_EQ(0.1, dual.upper);
+    EXPECT_EQ(-0.05, dual.lower);
+}
+
+// The doubling rules by the constraint's type, radius flag, count of values and internal feature type.
+TEST_F(GeneratedTolerances, TheToleranceIsDoubledWhereTheConstraintMeasuresHalfOfWhatIsShown) {
+    struct Case {
+        const char* name;
+        int code;
+        bool radius;
+        int count;
+        bool cylinderRadius;
+        KyrDrwDimType type;
+        double factor;
+    };
+    const Case cases[] = {
+        {"distance", 2, false, 1, false, KyrDrwDimType(0), 1.0},
+        {"radius constraint without radius flag, one value", 13, false, 1, false, KyrDrwDimType(5), 2.0},
+        {"radius constraint without radius flag, no value counted", 13, false, 0, false, KyrDrwDimType(5), 2.0},
+        {"radius constraint without radius flag, two values", 13, false, 2, false, KyrDrwDimType(5), 1.0},
+        {"plain radius", 13, true, 1, false, KyrDrwDimType(5), 1.0},
+        {"cylinder radius (length) shown as a radius", 6, false, 1, true, KyrDrwDimType(5), 2.0},
+        {"cylinder radius (distance) shown as a radius", 2, false, 1, true, KyrDrwDimType(5), 2.0},
+        {"cylinder radius with radius flag", 6, true, 1, true, KyrDrwDimType(5), 1.0},
+        {"length of another internal type", 6, false, 1, false, KyrDrwDimType(2), 1.0},
+        {"angle", 7, false, 1, false, KyrDrwDimType(4), 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KyrDimMath math = c.code == 13 ? RadiusMath(8, false) : c.code == 7 ? AngleMath() : DistanceMath(40);
+        auto constraint = PartConstraint(c.code, math, c.radius, c.code == 7 ? "AngleParameter" : "LengthParameter", 1);
+        constraint->SetCount(c.count);
+        if (c.cylinderRadius) constraint->SetInternalFeatureType(KyrCstVal_Type_CylinderRadius);
+        KyrIDrwDimDimension_var dimension = Generate(c.type, constraint.get());
+        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+        ClearChecks();
+        EXPECT_TRUE(Describe(c.type, dimension, constraint.get()));
+        EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+        const Tol tolerance = MainToleranceOf(dimension);
+        EXPECT_DOUBLE_EQ(0.1 * c.factor, tolerance.upper);
+        EXPECT_DOUBLE_EQ(-0.05 * c.factor, tolerance.lower);
+    }
+}
+
+// No tolerance reaches the dimension when the parameter's flag is not set, when the parameter carries none (a
+// real parameter), when the constraint answers no constraint-geometry handler, or when the type adjustment fails
+// (a diameter of a body that is no thread).
+TEST_F(GeneratedTolerances, WithoutASetToleranceOrAfterAFailedAdjustmentNoneIsAdded) {
+    struct Case {
+        const char* name;
+        const char* parameterType;
+        int set;
+        KyrDrwDimType type;
+    };
+    const Case cases[] = {
+        {"flag not set", "LengthParameter", 0, KyrDrwDimType(5)},
+        {"a parameter without tolerance", "RealParameter", 1, KyrDrwDimType(5)},
+        {"a diameter of no thread", "LengthParameter", 1, KyrDrwDimType(9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto constraint = PartConstraint(13, RadiusMath(8, false), true, c.parameterType, c.set);
+        KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(5), constraint.get());
+        ASSERT_TRUE(dimension);
+        EXPECT_TRUE(Describe(c.type, dimension, constraint.get()));
+        const Tol tolerance = MainToleranceOf(dimension);
+        EXPECT_EQ(0.0, tolerance.upper);
+        EXPECT_EQ(0.0, tolerance.lower);
+        // The same dimension described as the radius it is takes the tolerance once it is set.
+        if (KyrIParmTolerance_var set{constraint->GetValueParameter().get()}; set) {
+            set->SetTolerance(1, -0.05, 0.1);
+            EXPECT_TRUE(Describe(KyrDrwDimType(5), dimension, constraint.get()));
+            EXPECT_EQ(0.1, MainToleranceOf(dimension).upper);
+        }
+    }
+    // A constraint of no late type the handler extends.
+    body->constraints.clear();
+    auto plain = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIParmTolerance_var(plain->GetValueParameter().get())->SetTolerance(1, -0.05, 0.1);
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), plain.get());
+    ASSERT_TRUE(dimension);
+    EXPECT_TRUE(Describe(KyrDrwDimType(0), dimension, plain.get()));
+    EXPECT_EQ(0.0, MainToleranceOf(dimension).upper);
 }
 }  // namespace

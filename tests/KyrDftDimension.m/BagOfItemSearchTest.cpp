@@ -46,7 +46,6 @@ public:
 class BagOfItemSearch : public VelmoraTest {
 protected:
     BagOfItemSearch() {
-        TestViewLegacyServices::Attach();
         TestBuildDoubles::Attach();
         spec = KyrIAnnViewSpec_var(drawing.view.get());
         connector = KyrAdopt(new KyrDrwConnector(3));
@@ -416,8 +415,8 @@ TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {
     KyrIDrwBagOfItems_var bag;
     ASSERT_EQ(S_OK, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, Connector(), bag));
     ASSERT_TRUE(bag);
-    ASSERT_EQ(1u, TestViewLegacyServices::Bags().size());
-    EXPECT_EQ(std::vector<KyrBaseUnknown*>{kept->GetImpl()}, Of(TestViewLegacyServices::Bags()[0]->GetItemList()));
+    EXPECT_EQ(drawing.view->GetImpl(), bag->GetReferenceView()->GetImpl());
+    EXPECT_EQ(std::vector<KyrBaseUnknown*>{kept->GetImpl()}, Of(bag->GetItemList()));
 
     auto owner = KyrAdopt(new Symbol(0));
     StoreAsComponent(static_cast<KyrSpecObject*>(owner.get()), static_cast<KyrSpecObject*>(position.get()),
@@ -459,8 +458,12 @@ TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {
         EXPECT_EQ(c.answer == S_OK, !connector->filtersAsked.empty()) << c.name;
     }
     // No bag can be made; a null connector.
+    // A drafting view's own services always make a bag, so the refusal is the double's, on a fresh view.
+    TestViewLegacyServices::Attach();
     TestViewLegacyServices::RefuseBags(true);
-    EXPECT_EQ(E_FAIL, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, Connector(), bag));
+    KyrIView_var refusing = KyrAdopt(drawing.sheet->CreateView("refusing"));
+    EXPECT_EQ(E_FAIL, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(
+                          reference, KyrIAnnViewSpec_var(refusing.get()), Connector(), bag));
     ClearChecks();
     EXPECT_EQ(E_UNEXPECTED, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(reference, spec, nullptr, bag));
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());

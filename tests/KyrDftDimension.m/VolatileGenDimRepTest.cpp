@@ -20,7 +20,6 @@ const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrDftVolatileGenD
 class VolatileGenDimRep : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestViewLegacyServices::Attach();
         info = KyrAdopt(new KyrDftGenDimInfoStandIn);
         info->genDimDescription = KyrAdopt(new KyrSpecObject("GenDimDescription", "Description"));
         feature = KyrAdopt(new KyrSpecObject("Hole", "Hole.1"));
@@ -33,6 +32,8 @@ protected:
         info = nullptr;
         VelmoraTest::TearDown();
     }
+    // What the representation hands the view's services is read from the double; the real ones keep none of it.
+    static void SpyOnTheViewsServices() { TestViewLegacyServices::Attach(); }
     KyrBaseUnknown_var Element() { return KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get())); }
     KyrIAnn2DPresentationContext_var View() { return KyrIAnn2DPresentationContext_var(drawing.view.get()); }
     // A representation of the information in the view.
@@ -72,6 +73,7 @@ TEST_F(VolatileGenDimRep, IsMadeOnlyForAnInformationWithAGeneratedDimensionDescr
 }
 
 TEST_F(VolatileGenDimRep, WithoutAContextTheInformationsFatherIsTheView) {
+    SpyOnTheViewsServices();
     ASSERT_EQ(S_OK, drawing.view->AddComponent(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(info.get()))));
     KyrIDrwDimRepresentation_var representation;
     ASSERT_EQ(S_OK, KyrDftVolatileGenDimRep::CreateVolatileDimRep(Element(), nullptr, representation));
@@ -130,6 +132,7 @@ TEST_F(VolatileGenDimRep, MoveDataStartAtModeZeroDomainTwoOffsetFiveAndFollowThe
 }
 
 TEST_F(VolatileGenDimRep, RefusedLocationsStillReplaceThePointTheBuilderIsGiven) {
+    SpyOnTheViewsServices();
     KyrMathPoint2D first(4.0, 5.0), second(-7.0, 9.0);
     double values[2] = {1.0, 0.0};
     struct Case {
@@ -176,6 +179,7 @@ TEST_F(VolatileGenDimRep, RefusedLocationsStillReplaceThePointTheBuilderIsGiven)
 }
 
 TEST_F(VolatileGenDimRep, TheViewBuildsTheDescriptionFromWhatTheInformationReports) {
+    SpyOnTheViewsServices();
     info->hasTransformationForView = true;
     info->transformationForView = KyrMathTransformation::Translation(KyrMathVector(1.0, 2.0, 3.0));
     TestGeneratedBuild& generated = TestViewLegacyServices::Generated();
@@ -212,6 +216,7 @@ TEST_F(VolatileGenDimRep, TheViewBuildsTheDescriptionFromWhatTheInformationRepor
 }
 
 TEST_F(VolatileGenDimRep, AFailedComputeLeavesTheCallersDescription) {
+    SpyOnTheViewsServices();
     info->hasTransformationForView = true;
     struct Case {
         const char* what;

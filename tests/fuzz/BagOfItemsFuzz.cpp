@@ -57,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int count = input.Take<uint8_t>() % 33;
 
         TestDrawing drawing("Fuzz");
-        TestViewLegacyServices::Attach();
         TestBuildDoubles::Attach();
         KyrDbiUpdateToolbox::SetViewUpdateStatus(drawing.view.get(), status);
         // An unusable result says so through its hidden-line view.
@@ -65,7 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         unusable->SetFlag(false);
         if (setup & 1) GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(unusable.get());
         TestBuildDoubles::LockOf(drawing.view.get()).locked = (setup & 2) != 0;
-        TestViewLegacyServices::RefuseBags((setup & 4) != 0);
+        if (setup & 4) {
+            // A drafting view's own services always make a bag, so a refused bag is the double's.
+            TestViewLegacyServices::Attach();
+            TestViewLegacyServices::RefuseBags(true);
+        }
 
         auto product = KyrAdopt(new KyrSpecObject("Product", "A"));
         auto connector = KyrAdopt(new KyrDrwConnector(3));

@@ -5,17 +5,25 @@
 // value and math (NaN and infinities included), asked with any dimension type, creation type, position and build
 // mode. Each call answers a description or null: a bare dimension and a record without first object give none,
 // build modes other than 15, 17 and 25 leave the description as it was, mode 15 without position is refused, and
-// every description answered keeps the type asked or one of the types a generated description takes.
+// every description answered keeps the type asked or one of the types a generated description takes. The constraint
+// is a part's ("ConstraintDYS") or of a type no constraint handler extends, with any count of values and internal
+// feature type, and its parameter (a length, or a real one without tolerance) any tolerance: the dimension's main
+// tolerance changes only when a set tolerance reaches it, to the parameter's values, doubled as the constraint says.
 #include <cmath>
 #include <memory>
 
+#include "ConstraintDYS.h"
 #include "FuzzCheck.h"
+#include "KyrCstAttributes.h"
 #include "FuzzSession.h"
 #include "KyrAnnDescription.h"
 #include "KyrDftGenDimInfoStandIn.h"
 #include "KyrDimVisualizationStandIn.h"
 #include "KyrIAnnViewLegacyServices.h"
 #include "KyrIDrwDimDimensionMdl.h"
+#include "KyrIDrwDimTolerance.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrIParmTolerance.h"
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrMfCst.h"
 #include "KyrPnxParm.h"
@@ -32,6 +40,21 @@ bool Same(const KyrAnnDescription& a, const KyrAnnDescription& b) {
         if (p.GetX() != q.GetX() || p.GetY() != q.GetY()) return false;
     }
     return true;
+}
+
+// Equal as stored, NaN equal to NaN.
+bool SameDouble(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// The main tolerance values of a dimension with a value, zeros without.
+std::pair<double, double> MainTolerance(const KyrISpecObject_var& dimension) {
+    KyrIDrwDimDimension_var asDimension(dimension.get());
+    KyrIDrwDimValue_var value = asDimension ? asDimension->GetValue() : nullptr;
+    KyrIDrwDimValueComponent_var main = value ? value->GetMainComponent() : nullptr;
+    KyrIDrwDimTolerance_var tolerance = main ? main->GetTolerance() : nullptr;
+    if (!tolerance) return {0.0, 0.0};
+    return {tolerance->GetUpperValue(), tolerance->GetLowerValue()};
 }
 }  // namespace
 
@@ -55,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int creationType = input.Take<int32_t>();
         const int mode = input.Take<int32_t>();
         double position[2] = {input.Take<double>(), input.Take<double>()};
+        // The tolerance side: bit 0 the set flag, bit 1 a part's constraint, bit 2 a cylinder-radius internal
+        // feature, bit 3 a real parameter (no tolerance); the count of values; the lower and upper values.
+        const uint8_t toleranceSide = input.Take<uint8_t>();
+        const int count = input.Take<int32_t>();
+        const double lower = input.Take<double>(), upper = input.Take<double>();
         const std::string identifier = input.Rest();
 
         TestDrawing drawing("Fuzz");
@@ -69,7 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrBaseUnknown_var bodyObject(static_cast<KyrSpecObject*>(body.get()));
 
         // The constraint as first generated: a distance of 40, then changed to what the input gives.
-        auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", 2, 1.0));
+        const bool partConstraint = (toleranceSide & 2) != 0;
+        KyrSmartPtr<KyrMfCst> constraint =
+            KyrAdopt(partConstraint ? static_cast<KyrMfCst*>(new ConstraintDYS("Constraint", 2))
+                                    : new KyrMfCst("DimCst3D", "Constraint", 2, 1.0));
         container->AddFeature(constraint.get());
         KyrBaseUnknown_var source(static_cast<KyrSpecObject*>(constraint.get()));
         constraint->SetCstValueParameter(
@@ -124,10 +155,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The 3D side as the input leaves it.
         constraint->SetType(code);
         constraint->SetRadius((setup & 4) != 0);
-        constraint->SetCstValueParameter(
-            1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", value)).get()));
+        const bool realParameter = (toleranceSide & 8) != 0;
+        auto parameter = KyrAdopt(new KyrPnxParm(realParameter ? "RealParameter" : "LengthParameter", "Length", value));
+        if (KyrIParmTolerance_var tolerance(static_cast<KyrIPnxParm*>(parameter.get())); tolerance)
+            tolerance->SetTolerance(toleranceSide & 1, lower, upper);
+        constraint->SetCstValueParameter(1, KyrIPnxParm_var(static_cast<KyrIPnxParm*>(parameter.get())));
+        constraint->SetCount(count);
+        if (toleranceSide & 4) constraint->SetInternalFeatureType(KyrCstVal_Type_CylinderRadius);
         constraint->SetDimMath(math);
         if (setup & 8) body->constraints.clear();
+        const std::pair<double, double> before = MainTolerance(dimension);
 
         double* at = (setup & 16) ? position : nullptr;
         std::unique_ptr<KyrAnnDescription> described(services->CreateGeneratedDimensionDescription(
@@ -138,6 +175,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_REQUIRE(m == type || m == 0 || m == 2 || m == 4 || m == 5 || m == 7 || m == 9 || m == 11 || m == 20);
         }
         described.reset();
+        const std::pair<double, double> after = MainTolerance(dimension);
+        const bool reachesTolerances = generated && recordHasFirst && !(record & 8) && type != 9 && type != 11;
+        const bool toleranceGiven = partConstraint && !realParameter && (toleranceSide & 1);
+        if (!toleranceGiven) {
+            FUZZ_REQUIRE(SameDouble(before.first, after.first) && SameDouble(before.second, after.second));
+        } else if (reachesTolerances) {
+            const bool radius = (setup & 4) != 0;
+            const bool doubled = (code == 13 && !radius && count < 2) ||
+                                 ((code == 2 || code == 6) && (toleranceSide & 4) && !radius);
+            const double factor = doubled ? 2.0 : 1.0;
+            FUZZ_REQUIRE(SameDouble(upper * factor, after.first) && SameDouble(lower * factor, after.second));
+        }
 
         KyrIDrwDimDimension_var asDimension(dimension.get());
         KyrAnnDescription start(20);

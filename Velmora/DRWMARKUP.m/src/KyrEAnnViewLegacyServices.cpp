@@ -18,6 +18,7 @@
 #include "KyrDrwBrokenViewServices.h"
 #include "KyrDrwDimBridgeZeoLgc.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimension.h"
 #include "KyrDrwDimGraphicLimit.h"
 #include "KyrDrwDimServices.h"
 #include "KyrExtensionClass.h"
@@ -28,6 +29,7 @@
 #include "KyrIAnnViewSpec.h"
 #include "KyrICst.h"
 #include "KyrICstFactory.h"
+#include "KyrICstInternal.h"
 #include "KyrIContainer.h"
 #include "KyrIDftGen3DTransfoStable.h"
 #include "KyrIDftGenDimInfo.h"
@@ -43,6 +45,8 @@
 #include "KyrIEarlySpec.h"
 #include "KyrILinkableObject.h"
 #include "KyrIMechanicalProperties.h"
+#include "KyrIParmAsStored.h"
+#include "KyrIParmTolerance.h"
 #include "KyrISketch.h"
 #include "KyrISpecAttribute.h"
 #include "KyrIView.h"
@@ -110,6 +114,53 @@ KyrBaseUnknown_var FirstValueOf(KyrISpecObject* feature, const char* name, bool&
     return KyrBaseUnknown_var(first.get());
 }
 
+// The dimension's constraint as a constraint-geometry handler; null when it has none.
+KyrIAnnDimConstraintGeomHandler_var ConstraintOf(const KyrIDrwDimDimension_var& dimension) {
+    KyrBaseUnknown* holder = nullptr;
+    dimension->GetConstraintOrParameter(holder);
+    KyrBaseUnknown_var held = KyrAdopt(holder);
+    return KyrIAnnDimConstraintGeomHandler_var(held.get());
+}
+
+// Whether the parameter's tolerance goes onto the dimension doubled: a radius-or-diameter constraint (13) without
+// its radius flag and with fewer than two values, or a cylinder-radius constraint (2, 6) without its radius flag.
+bool ToleranceDoubled(const KyrIAnnDimConstraintGeomHandler_var& handler) {
+    const int type = handler->GetConstraintType();
+    if (type == 13) {
+        if (handler->GetConstraintBoolean()) return false;
+        int count = 1;
+        handler->GetConstraintCodedInteger(count, 0x4000);
+        return count < 2;
+    }
+    if (type == 2 || type == 6) {
+        KyrICstInternal_var internal(handler.get());
+        if (!internal) return false;
+        KyrISpecObject_var feature(internal->GetCstObjectType().get());
+        if (!feature || feature->GetType() != KyrUnicodeString(KyrCstVal_Type_CylinderRadius)) return false;
+        return !handler->GetConstraintBoolean();
+    }
+    return false;
+}
+
+// The tolerance set on the parameter of the dimension's constraint, added to the dimension (upper value first).
+void CopyParameterTolerance(const KyrIDrwDimDimension_var& dimension) {
+    if (!dimension->GetValue() || !dimension->IsAKindOf("KyrDrwDimDimension")) return;
+    auto* own = dynamic_cast<KyrDrwDimension*>(dimension.get());
+    if (!own || !own->HasTolerances()) return;
+    KyrIAnnDimConstraintGeomHandler_var handler = ConstraintOf(dimension);
+    if (!handler) return;
+    KyrIPnxParm_var parameter = handler->GetConstraintValueParameter();
+    KyrIParmAsStored_var stored(parameter.get());
+    KyrIParmTolerance_var tolerance(parameter.get());
+    if (!stored || !tolerance || tolerance->IsToleranceSet() == 0) return;
+    double a = tolerance->GetUpperTolerance(), b = tolerance->GetLowerTolerance();
+    if (ToleranceDoubled(handler)) {
+        a *= 2.0;
+        b *= 2.0;
+    }
+    own->AddTolerance(a, b, 1, 0);
+}
+
 // The generation description of a generated dimension, as the operations that regenerate it need it (its
 // status included); null when none can be made.
 std::unique_ptr<KyrGenDimDescription> Describe(KyrEAnnViewLegacyServices& services, KyrDrwDimType type,
@@ -166,10 +217,8 @@ std::unique_ptr<KyrGenDimDescription> Describe(KyrEAnnViewLegacyServices& servic
     identifier.reset();
 
     if (KyrIDrwDimDimension_var asDimension(dimension.get()); asDimension) {
-        KyrBaseUnknown* holder = nullptr;
-        asDimension->GetConstraintOrParameter(holder);
-        KyrBaseUnknown_var held = KyrAdopt(holder);
-        KyrDrwDimServices::AdjustDim(generating, asDimension, type, KyrIAnnDimConstraintGeomHandler_var(held.get()));
+        if (SUCCEEDED(KyrDrwDimServices::AdjustDim(generating, asDimension, type, ConstraintOf(asDimension))))
+            CopyParameterTolerance(asDimension);
     }
 
     KyrIDimRepresentation_var representation(source.get());

@@ -24,6 +24,7 @@ public:
     void SetConstraintValue(int index, double value) override;
     void SetConstraintInteger(int value) override;
     int GetConstraintAngleSector() override;
+    HRESULT GetConstraintCodedInteger(int& value, int code) override;
 
 protected:
     // The interfaces of the extended object, null (after the internal check) when it does not answer.

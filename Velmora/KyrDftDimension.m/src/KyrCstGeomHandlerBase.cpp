@@ -119,3 +119,10 @@ int KyrCstGeomHandlerBase::GetConstraintAngleSector() {
     KyrIDimCst_var cst = DimCst();
     return cst ? cst->GetDimCstAngleSector() : 0;
 }
+
+HRESULT KyrCstGeomHandlerBase::GetConstraintCodedInteger(int& value, int code) {
+    KyrIDimCst_var cst = DimCst();
+    if (!cst) return E_UNEXPECTED;
+    value = cst->GetDimCstInteger(code);
+    return S_OK;
+}

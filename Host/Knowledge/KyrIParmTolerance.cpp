@@ -1,0 +1,4 @@
+#include "KyrIParmTolerance.h"
+
+const KyrIID IID_KyrIParmTolerance = {0x6dbf9c82, 0xdebb, 0x4e0c, {0x8e, 0x48, 0x03, 0x6f, 0x8e, 0xb0, 0xec, 0xb8}};
+KyrImplementInterface(KyrIParmTolerance, IID_KyrIParmTolerance);
