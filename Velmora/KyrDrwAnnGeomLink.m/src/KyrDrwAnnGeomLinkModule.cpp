@@ -6,6 +6,7 @@
 #include "KyrEAnnGeometryConnectionBreakExternal.h"
 #include "KyrEAnnGeometryConnectionLifeCycleObject.h"
 #include "KyrEAnnGeometryConnectionNavFilter.h"
+#include "KyrEAnnGeometryConnectionServices.h"
 #include "KyrEAnnReferencedGeometryDatum.h"
 #include "KyrEAnnReferencedGeometryDatumAnnotableElt.h"
 #include "KyrEAnnReferencedGeometryDatumMf3DBehavior.h"
@@ -30,6 +31,7 @@ KyrRegModule KyrDrwAnnGeomLinkModule() {
         KyrBOAEntry(KyrIBreakExternal, KyrEAnnGeometryConnectionBreakExternal, "AnnGeometryConnection"),
         KyrBOAEntry(LifeCycleObject, KyrEAnnGeometryConnectionLifeCycleObject, "AnnGeometryConnection"),
         KyrBOAEntry(KyrINavigateFilter, KyrEAnnGeometryConnectionNavFilter, "AnnGeometryConnection"),
+        KyrBOAEntry(KyrIAnnGeometryConnectionServices, KyrEAnnGeometryConnectionServices, "AnnGeometryConnection"),
         KyrBOAEntry(KyrIAnnReferencedGeometryDatum, KyrEAnnReferencedGeometryDatum, "AnnReferencedGeometryDatum"),
         KyrBOAEntry(KyrIAnnAnnotableElt, KyrEAnnReferencedGeometryDatumAnnotableElt, "AnnReferencedGeometryDatum"),
         KyrBOAEntry(KyrIMf3DBehavior, KyrEAnnReferencedGeometryDatumMf3DBehavior, "AnnReferencedGeometryDatum"),
