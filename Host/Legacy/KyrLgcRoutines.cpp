@@ -327,12 +327,26 @@ std::string WithPrecision(double value, double precision) {
 }
 
 // The element's value text: the description's own writing of its value ("%g", an angle's in degrees with the
-// degree sign) is written again with the precision of the standard's current state; any other text stays.
-std::string ValueText(KyrvaModel& model, const LgcDimVal& val, const std::string& written) {
+// degree sign) is written again with the precision of the standard's current state; any other text stays. A
+// chamfer (type 14) whose header gives a format of two values (2 length x length, 3 length x angle, 4 angle x
+// length) writes both as "first x second", an angle in degrees.
+std::string ValueText(KyrvaModel& model, const LgcDimVal& val, const std::string& written, int type, int format) {
     const double value = val.reals[KyrLgcValValue - 1];
     if (!std::isfinite(value)) return written;
     char number[64];
     std::snprintf(number, sizeof number, "%g", value);
+    const int chamfer = type == 14 && written == number ? format : 0;
+    if (chamfer >= 2 && chamfer <= 4) {
+        const double precision = MainPrecision(model), second = val.reals[KyrLgcValValue2 - 1];
+        const auto length = [&](double v) { return WithPrecision(v, precision); };
+        const auto angle = [&](double v) { return WithPrecision(v * 180.0 / 3.14159265358979323846, precision) + "\xC2\xB0"; };
+        if (!std::isfinite(second)) return written;
+        switch (chamfer) {
+            case 2: return length(value) + " x " + length(second);
+            case 3: return length(value) + " x " + angle(second);
+            default: return angle(value) + " x " + length(second);
+        }
+    }
     if (written == number) return WithPrecision(value, MainPrecision(model));
     const double degrees = value * 180.0 / 3.14159265358979323846;
     std::snprintf(number, sizeof number, "%g\xC2\xB0", degrees);
@@ -449,7 +463,7 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     text.owner = number;
     char bounded[KyrLgcValueTextSize];
     KyrUtf8::CopyBounded(bounded, sizeof bounded, val->text, strnlen(val->text, sizeof val->text));
-    text.texts[1] = ValueText(*model, *val, bounded);
+    text.texts[1] = ValueText(*model, *val, bounded, made.type[0], KyrLgcWord(h, KyrLgcHeadChamferFormat));
     text.anchor = info.origin;
     double height = val->reals[KyrLgcValTextHeight - 1];
     text.textHeight = height > 0 ? height : 3.5;

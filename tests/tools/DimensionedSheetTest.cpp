@@ -66,7 +66,8 @@ struct Expected {
     Point lineStart, lineEnd;
     std::vector<Point> measured;
     std::vector<Point> arrowTips;
-    const char* unit = "";
+    // What follows the first value: its unit, or a chamfer's " x " and second part.
+    std::string unit = "";
     // A chained member's value is centred over its span by the system's line-up, on its line.
     bool centred = false;
     // An angle's line is an arc about the corner, of the radius given.
@@ -132,13 +133,37 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     angle.centre = corner;
     angle.radius = r;
     expected.push_back(angle);
+    // The chamfer, picked on itself and on the top edge, in the standard's representation: its length along the
+    // top edge by its angle to it. Its dimension line runs across the chamfer, from the point where the top edge
+    // meets the perpendicular to it through the chamfer's far end, projected across onto the line through the
+    // location, to the location's foot on the chamfer; an arrow at each end, no extension line.
+    {
+        const Point from{p.chamferStart.GetX(), p.chamferStart.GetY()}, to{p.chamferEnd.GetX(), p.chamferEnd.GetY()};
+        const Point edgeFar{p.roundEnd.GetX(), p.roundEnd.GetY()};
+        const double ex = edgeFar.x - from.x, ey = edgeFar.y - from.y, en = std::hypot(ex, ey);
+        const double cx = to.x - from.x, cy = to.y - from.y, cn = std::hypot(cx, cy);
+        const double along = std::fabs((cx * ex + cy * ey) / en);
+        const double angle = std::atan2(std::fabs(cx * ey - cy * ex) / en, along) * 180.0 / kPi;
+        // The meeting point: the top edge's line and the perpendicular to it through the chamfer's far end.
+        const double t = ((to.x - from.x) * ex + (to.y - from.y) * ey) / (en * en);
+        const Point meet{from.x + t * ex, from.y + t * ey};
+        const Point q = at(6);
+        const Point ux{cx / cn, cy / cn}, normal{-cy / cn, cx / cn};
+        const double s = (q.x - from.x) * ux.x + (q.y - from.y) * ux.y;
+        const Point onChamfer{from.x + s * ux.x, from.y + s * ux.y};
+        const double r = (meet.x - q.x) * normal.x + (meet.y - q.y) * normal.y;
+        const Point across{q.x + r * normal.x, q.y + r * normal.y};
+        Expected chamfer{"chamfer", along, across, onChamfer, {}, {across, onChamfer}};
+        chamfer.unit = " x " + Written(angle) + "\xC2\xB0";
+        expected.push_back(chamfer);
+    }
     // The chained system along the top edge: the chamfer's end, two points of the edge, the rounded corner's end;
     // the members' lines on one line, through the first member's location.
     const double top = p.chamferStart.GetY();
     const Point stops[4] = {chamfer, {40.0, top}, {80.0, top}, {p.roundEnd.GetX(), p.roundEnd.GetY()}};
     const char* names[3] = {"chained distance 1", "chained distance 2", "chained distance 3"};
     for (int i = 0; i < 3; ++i) {
-        const double lineY = at(6).y;
+        const double lineY = at(7).y;
         Expected member{names[i], std::hypot(stops[i + 1].x - stops[i].x, stops[i + 1].y - stops[i].y),
                         {stops[i].x, lineY}, {stops[i + 1].x, lineY}, {stops[i], stops[i + 1]}, {}};
         member.arrowTips = {member.lineStart, member.lineEnd};

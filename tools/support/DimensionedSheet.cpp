@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "Kyr2DRep.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrDftStyle.h"
+#include "KyrDftStyleToolbox.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrI2DGeoVisu.h"
 #include "KyrIAnn2DPresentationContext.h"
@@ -18,6 +21,7 @@
 #include "KyrMathConstants.h"
 #include "KyrvaModel.h"
 #include "SvgPicture.h"
+#include "TestDescriptions.h"
 #include "TestDrawing.h"
 
 namespace DimensionedSheet {
@@ -49,6 +53,17 @@ Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
     KyrvaModel::SetCurrent(drawing.LegacyModel());
     // The view holds its annotations in a dress-up, as a drafting view does.
     if (auto* view = dynamic_cast<KyrDrwView*>(drawing.view ? drawing.view->GetImpl() : nullptr)) view->CreateDressUp();
+    // The sheet's standard holds the numerical displays of lengths and angles its values name.
+    for (const auto& [name, unit] : {std::pair<const char*, const char*>{"NUM.DIMM", "1"}, {"NUM.ADMS", "4"}}) {
+        KyrDrwNumDispDescr display;
+        FillNumDisp(display, name);
+        display.Valuate("NDUnit", unit);
+        display.CreateDescriptionInModel();
+    }
+    // The sheet's standard shows a chamfer with one extension line, its length along the edge by its angle.
+    KyrDftStyle* chamfer = KyrDftStyleToolbox::GetStyle("ChamferDimension");
+    chamfer->SetText("Chamfer.ValueFormat", "Length * Angle");
+    chamfer->SetText("Chamfer.DisplayType", "1 extension line");
 }
 
 Sheet::~Sheet() = default;
@@ -114,9 +129,9 @@ int Sheet::MakePlate() {
     _slotLine = Line(p.baseEnd, p.slotEnd);
     Line(p.slotEnd, p.roundStart);
     _roundArc = Arc(p.roundCentre, p.roundRadius, 0.0, KyrPI / 2.0);
-    Line(p.roundEnd, p.chamferStart);
-    Line(p.chamferStart, p.chamferEnd);
-    Line(p.chamferEnd, p.baseStart);
+    _topLine = Line(p.roundEnd, p.chamferStart);
+    _chamferLine = Line(p.chamferStart, p.chamferEnd);
+    _leftLine = Line(p.chamferEnd, p.baseStart);
     _hole = Arc(p.holeCentre, p.holeRadius, 0.0, 2.0 * KyrPI);
     _origin = Point(p.baseStart);
     _slotCorner = Point(p.slotEnd);
@@ -151,6 +166,10 @@ int Sheet::DimensionPlate() {
         model->SetGeometricAngleMode(kAcuteAngle);
         if (model->Build(kFullBuild) != 0) angle.made = nullptr;
     }
+    // The chamfer, picked on itself and on the top edge, its value outside the corner: shown in the chamfer
+    // representation the sheet's standard gives (its length along the edge by its angle).
+    Create("chamfer", 14, {{_chamferLine, middle(p.chamferStart, p.chamferEnd)}, {_topLine, middle(p.roundEnd, p.chamferStart)}},
+           {-10.0, 90.0});
     // A chained system of three distances along the top edge, between the chamfer's end, two points of the edge
     // and the rounded corner's end, their values above the plate; the system lines them up.
     const double top = p.chamferStart.GetY();

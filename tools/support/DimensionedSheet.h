@@ -2,7 +2,8 @@
 // chamfered 10 by 10, a corner rounded with radius 8, a hole of diameter 20 centred at (40, 40), a slot edge at
 // 30 degrees to the base), and on it the dimensions a draughtsman puts there (the overall length and height, the
 // hole's diameter and its centre's distance to the left edge, the rounded corner's radius, the slot edge's angle
-// to the base, a chained system of three distances along the top edge), each created from
+// to the base, the chamfer (its length along the top edge by its angle, as the sheet's standard shows a chamfer),
+// a chained system of three distances along the top edge), each created from
 // picks on that geometry through the view's creation from selections (KyrIDrwViewLegacyServices::
 // CreateDrwDimension), built and drawn through its 2D visualisation. The outline is drawn in thin lines under the
 // dimensions.
@@ -111,7 +112,7 @@ private:
     std::vector<OutlineElement> _outline;
     std::vector<KyrBaseUnknown_var> _elements;  // every element made, kept alive with the sheet
     std::vector<Dimension> _dimensions;
-    KyrBaseUnknown_var _baseLine, _slotLine, _roundArc, _hole;
+    KyrBaseUnknown_var _baseLine, _slotLine, _topLine, _chamferLine, _leftLine, _roundArc, _hole;
     KyrBaseUnknown_var _origin, _slotCorner, _chamferCorner, _centre;
     KyrBaseUnknown_var _system;  // the chained system along the top edge
 };
