@@ -154,15 +154,20 @@ void TextBox(const KyrLgcElement& text, KyrLgcPoint corners[4]) {
 
 // Where the value record of a dimension places its value, the offsets as stored. Along a straight line: the origin
 // moved by the along and across offsets along the record's first two directions. On an arc (a line of kind 2 whose
-// value is not placed in its mode 2): the origin moved across, then turned about the arc's centre by the along
+// value is not placed in its mode 2): the origin moved across (along the radius through it, towards the centre),
+// then turned about the arc's centre by the along
 // offset taken as an arc length of the arc's radius (the other way unless the sense is 1), so that a value moved
 // along its arc stays on it; an arc of no radius turns nothing.
 KyrLgcPoint ValueAnchor(const KyrLgcElement& element) {
     const KyrLgcValueData& value = element.value;
     KyrLgcPoint at;
     if (element.lineKind == 2 && value.mode != 2) {
-        for (int k = 0; k < 2; ++k) at[k] = value.origin[k] + value.across * value.directions[2 + k];
+        // Across an arc is along its radius through the origin, towards the centre.
         const double radius = std::hypot(element.lineA[0] - element.lineC[0], element.lineA[1] - element.lineC[1]);
+        const double ox = element.lineC[0] - value.origin[0], oy = element.lineC[1] - value.origin[1];
+        const double on = std::hypot(ox, oy);
+        for (int k = 0; k < 2; ++k)
+            at[k] = value.origin[k] + value.across * (on > 0.0 ? (k == 0 ? ox : oy) / on : value.directions[2 + k]);
         if (!(radius > 0.0)) return at;
         const double turn = (value.sense == 1 ? value.along : -value.along) / radius;
         const double x = at[0] - element.lineC[0], y = at[1] - element.lineC[1];

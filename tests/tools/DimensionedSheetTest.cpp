@@ -5,6 +5,7 @@
 // its text; every coordinate finite, every text inside the picture and no two texts overlapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -313,6 +314,22 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
                 }
                 EXPECT_EQ(1, onLine) << "the dimension line is drawn in " << onLine << " pieces";
             }
+        } else {
+            // A value on an arc stands clear of it: its box, grown by its blanking margin, wholly inside the arc's
+            // circle or wholly outside it; the arc is drawn in one piece.
+            const double margin = (b.maxY - b.minY) / 4.0;
+            const double x0 = b.minX - margin, x1 = b.maxX + margin, y0 = b.minY - margin, y1 = b.maxY + margin;
+            const Point nearest{std::clamp(e.centre.x, x0, x1), std::clamp(e.centre.y, y0, y1)};
+            double farthest = 0.0;
+            for (const Point& c : {Point{x0, y0}, Point{x1, y0}, Point{x1, y1}, Point{x0, y1}})
+                farthest = std::max(farthest, Distance(c, e.centre));
+            const bool inside = farthest < e.radius - kTolerance;
+            const bool outside = Distance(nearest, e.centre) > e.radius + kTolerance;
+            EXPECT_TRUE(inside || outside) << "the value's box crosses its arc: from " << Distance(nearest, e.centre)
+                                           << " to " << farthest << " from its centre, its radius " << e.radius;
+            int arcs = 0;
+            for (const XmlElement* element : drawn.elements) arcs += element->name == "path";
+            EXPECT_EQ(1, arcs) << "the arc is drawn in " << arcs << " pieces";
         }
 
         // An arrow at each end the kind asks.

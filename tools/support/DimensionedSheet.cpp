@@ -35,6 +35,8 @@ constexpr unsigned char kChainedSystem = 1;
 // How far a distance's value stands off its dimension line: one character height (3.5), so that the value and
 // its blanking stand clear of the line instead of breaking it.
 constexpr double kValueClearance = 3.5;
+// How far inside its arc an angle's value stands: its box, grown by its blanking, clear of the arc.
+constexpr double kArcClearance = 5.0;
 // The value move that takes the point's offset across the line as well as along it.
 constexpr int kFreeValueMove = -1;
 
@@ -165,6 +167,12 @@ int Sheet::DimensionPlate() {
     if (KyrIDrwDimDimensionMdl_var model{angle.made.get()}; model) {
         model->SetGeometricAngleMode(kAcuteAngle);
         if (model->Build(kFullBuild) != 0) angle.made = nullptr;
+    }
+    // Its value inside the arc, clear of it, at the middle of the sector: the creation road puts it on the arc.
+    if (angle.made) {
+        const KyrMathPoint2D inside =
+            p.baseEnd + KyrMathVector2D((25.0 - kArcClearance) * std::cos(halfway), (25.0 - kArcClearance) * std::sin(halfway));
+        if (SUCCEEDED(angle.made->MoveValue(inside, kFreeValueMove, 0))) angle.valueAt = inside;
     }
     // The chamfer, picked on itself and on the top edge, its value outside the corner: shown in the chamfer
     // representation the sheet's standard gives (its length along the edge by its angle).
