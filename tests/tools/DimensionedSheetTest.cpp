@@ -418,6 +418,8 @@ TEST_F(DimensionedSheetTest, BadPicksAreRefusedAndTheRestOfTheSheetReadsRight) {
         const DimensionedSheet::Dimension& bad = sheet.dimensions()[i];
         SCOPED_TRACE(bad.what);
         EXPECT_FALSE(bad.made);
+        // A refusal says why.
+        EXPECT_FALSE(bad.reports.empty());
     }
     // The refusals leave no feature, connection or legacy element behind.
     EXPECT_EQ(features, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());

@@ -19,6 +19,7 @@
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecObject.h"
 #include "KyrMathConstants.h"
+#include "KyrSysLog.h"
 #include "KyrvaModel.h"
 #include "SvgPicture.h"
 #include "TestDescriptions.h"
@@ -110,7 +111,7 @@ Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pi
         owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), pick.element.get(), &pick.at, 0));
         selections.Append(owned.back().get());
     }
-    const size_t before = KyrCheckJournal().size();
+    const size_t before = KyrCheckJournal().size(), logged = KyrSysLogRecords().size();
     if (beforeCreation) beforeCreation(type, selections);
     KyrIDrwViewLegacyServices_var services(_drawing.view.get());
     double at[2] = {location.GetX(), location.GetY()};
@@ -122,6 +123,11 @@ Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pi
     StandBesideLine(dimension);
     const std::vector<KyrCheckRecord>& journal = KyrCheckJournal();
     if (journal.size() > before) dimension.reports.assign(journal.begin() + long(before), journal.end());
+    // A refusal also tells why in the host's error log (the failed checks, already reported, aside).
+    const std::vector<KyrLogRecord>& log = KyrSysLogRecords();
+    for (size_t i = logged; !dimension.made && i < log.size(); ++i)
+        if (log[i].text.rfind(">> ASSERTION FAILED", 0) != 0)
+            dimension.reports.push_back({"ERROR", log[i].text, "error log", 0, log[i].text});
     return dimension;
 }
 

@@ -46,7 +46,7 @@ struct Pick {
 
 // One dimension of the sheet: what it is, the type asked, its measuring mode, the picks it is made on and the
 // point it is placed through; what came out (null when the creation road refused) and the internal-check
-// reports the creation made.
+// reports the creation made, with, for a refusal, the errors it logged.
 struct Dimension {
     std::string what;
     int type = 0;
