@@ -360,6 +360,36 @@ std::string ValueText(KyrvaModel& model, const LgcDimVal& val, const std::string
 }
 }  // namespace
 
+namespace {
+// The first count values of a parameter of the standard's current state, false when it holds fewer of that kind.
+template <typename T>
+bool CurrentValues(KyrvaModel& model, const char* keyword, int type, T* values, size_t count) {
+    const KyrLgcStdValue* stored = model.Standard().Find(keyword);
+    if (!stored || stored->elementType != type || stored->bytes.size() < count * sizeof(T)) return false;
+    std::memcpy(values, stored->bytes.data(), count * sizeof(T));
+    return true;
+}
+
+// A deviation as a tolerance writes it: signed, at the precision.
+std::string Deviation(double value, double precision) {
+    const std::string text = WithPrecision(value, precision);
+    return text[0] == '-' ? text : "+" + text;
+}
+
+// What the standard's current state adds to a value's text: a numerical tolerance of the main value ("UFTOLE" 2,
+// the first mode of "UMODTO2" 2), its upper then its lower deviation ("UTOLNU" 2 and 1).
+std::string Tolerance(KyrvaModel& model) {
+    int32_t on = 0, modes[2] = {0, 0};
+    double deviations[2] = {0.0, 0.0};
+    if (!CurrentValues(model, "UFTOLE  ", 4, &on, 1) || on != 2 || !CurrentValues(model, "UMODTO2 ", 4, modes, 2) ||
+        modes[0] != 2 || !CurrentValues(model, "UTOLNU  ", 8, deviations, 2) || !std::isfinite(deviations[0]) ||
+        !std::isfinite(deviations[1]))
+        return "";
+    const double precision = MainPrecision(model);
+    return " " + Deviation(deviations[1], precision) + " " + Deviation(deviations[0], precision);
+}
+}  // namespace
+
 void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
             const double* curve1, const double* curve2, int* further, int* newElement, const int* curveCount) {
     KyrLgcState& state = S();
@@ -468,7 +498,8 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     text.owner = number;
     char bounded[KyrLgcValueTextSize];
     KyrUtf8::CopyBounded(bounded, sizeof bounded, val->text, strnlen(val->text, sizeof val->text));
-    text.texts[1] = ValueText(*model, *val, bounded, made.type[0], KyrLgcWord(h, KyrLgcHeadChamferFormat));
+    text.texts[1] = ValueText(*model, *val, bounded, made.type[0], KyrLgcWord(h, KyrLgcHeadChamferFormat)) +
+                    Tolerance(*model);
     text.anchor = info.origin;
     double height = val->reals[KyrLgcValTextHeight - 1];
     text.textHeight = height > 0 ? height : 3.5;

@@ -59,6 +59,12 @@ std::string Written(double value) {
     return written;
 }
 
+// A deviation as a tolerance writes it: signed, at the standard's precision.
+std::string Signed(double value) {
+    const std::string written = Written(value);
+    return written[0] == '-' ? written : "+" + written;
+}
+
 // What a dimension of the sheet must show, computed from the plate: its value, the two ends of its line, the
 // points its extension lines start from (none for a radius or diameter) and the ends that carry an arrow.
 struct Expected {
@@ -110,13 +116,18 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     expected.push_back({"hole diameter", 2.0 * Distance(centre, far), near, far, {}, {}});
     expected.push_back({"hole to left edge", std::hypot(centre.x - origin.x, 0.0), {origin.x, at(3).y},
                         {centre.x, at(3).y}, {origin, centre}, {}});
-    const Point onArc = towards(round, at(4), p.roundRadius);
+    // The centre's height over the base along y, toleranced +0.1 / -0.05: its deviations after the value, upper
+    // then lower, each signed at the standard's precision.
+    expected.push_back({"hole to base", std::hypot(0.0, centre.y - origin.y), {at(4).x, origin.y},
+                        {at(4).x, centre.y}, {origin, centre}, {}});
+    expected.back().unit = " " + Signed(0.1) + " " + Signed(-0.05);
+    const Point onArc = towards(round, at(5), p.roundRadius);
     expected.push_back({"corner radius", Distance(round, onArc), round, onArc, {}, {}});
     for (Expected& e : expected) {
         e.arrowTips = {e.lineStart, e.lineEnd};
     }
     // A radius carries its arrow at the arc.
-    expected[4].arrowTips = {onArc};
+    expected[5].arrowTips = {onArc};
     // The slot angle: the acute angle between the base, from the corner towards its start, and the slot edge's
     // line beyond the corner; its arc about the corner through the location. Its end on the base lies on the
     // base (no extension line), its end on the slot edge's line beyond the edge (an extension line from the
@@ -126,7 +137,7 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     const double slotBack = std::atan2(corner.y - slot.y, corner.x - slot.x);
     double sweep = slotBack - base;
     while (sweep < 0.0) sweep += 2.0 * kPi;
-    const double r = Distance(corner, at(5));
+    const double r = Distance(corner, at(6));
     const Point onBase{corner.x + r * std::cos(base), corner.y + r * std::sin(base)};
     const Point onSlot{corner.x + r * std::cos(slotBack), corner.y + r * std::sin(slotBack)};
     Expected angle{"slot angle", sweep * 180.0 / kPi, onBase, onSlot, {corner}, {onBase, onSlot}, "\xC2\xB0"};
@@ -148,7 +159,7 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
         // The meeting point: the top edge's line and the perpendicular to it through the chamfer's far end.
         const double t = ((to.x - from.x) * ex + (to.y - from.y) * ey) / (en * en);
         const Point meet{from.x + t * ex, from.y + t * ey};
-        const Point q = at(6);
+        const Point q = at(7);
         const Point ux{cx / cn, cy / cn}, normal{-cy / cn, cx / cn};
         const double s = (q.x - from.x) * ux.x + (q.y - from.y) * ux.y;
         const Point onChamfer{from.x + s * ux.x, from.y + s * ux.y};
@@ -164,7 +175,7 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     const Point stops[4] = {chamfer, {40.0, top}, {80.0, top}, {p.roundEnd.GetX(), p.roundEnd.GetY()}};
     const char* names[3] = {"chained distance 1", "chained distance 2", "chained distance 3"};
     for (int i = 0; i < 3; ++i) {
-        const double lineY = at(7).y;
+        const double lineY = at(8).y;
         Expected member{names[i], std::hypot(stops[i + 1].x - stops[i].x, stops[i + 1].y - stops[i].y),
                         {stops[i].x, lineY}, {stops[i + 1].x, lineY}, {stops[i], stops[i + 1]}, {}};
         member.arrowTips = {member.lineStart, member.lineEnd};

@@ -19,9 +19,13 @@
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecObject.h"
 #include "KyrMathConstants.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwDimTolerance.h"
 #include "KyrSysLog.h"
 #include "KyrvaModel.h"
 #include "SvgPicture.h"
+#include "LegacyStandardBuilder.h"
 #include "TestDescriptions.h"
 #include "TestDrawing.h"
 
@@ -50,18 +54,53 @@ void StandBesideLine(Dimension& dimension) {
     const KyrMathPoint2D at = dimension.location + off;
     if (SUCCEEDED(dimension.made->MoveValue(at, kFreeValueMove, 0))) dimension.valueAt = at;
 }
+// The numerical tolerance of the sheet's standard, and the deviations of the toleranced distance.
+constexpr const char* kNumericalTolerance = "TOL_NUM2";
+constexpr double kUpperDeviation = 0.1, kLowerDeviation = -0.05;
+
+// The dimension's main value toleranced by the standard's numerical tolerance, built again and its value set
+// beside its line again.
+void Tolerate(Dimension& dimension, double upper, double lower) {
+    if (!dimension.made) return;
+    KyrIDrwDimValue_var value = dimension.made->GetValue();
+    KyrIDrwDimValueComponent_var main = value ? value->GetMainComponent() : nullptr;
+    KyrIDrwDimTolerance_var tolerance = main ? main->GetTolerance() : nullptr;
+    KyrIDrwDimDimensionMdl_var model(dimension.made.get());
+    if (!tolerance || !model) return;
+    tolerance->SetToleranceName(KyrUnicodeString(kNumericalTolerance));
+    tolerance->SetToleranceType(1);
+    tolerance->SetUpperValue(upper);
+    tolerance->SetLowerValue(lower);
+    if (model->Build(kFullBuild) != 0) {
+        dimension.made = nullptr;
+        return;
+    }
+    StandBesideLine(dimension);
+}
 }  // namespace
 
 Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
     KyrvaModel::SetCurrent(drawing.LegacyModel());
     // The view holds its annotations in a dress-up, as a drafting view does.
     if (auto* view = dynamic_cast<KyrDrwView*>(drawing.view ? drawing.view->GetImpl() : nullptr)) view->CreateDressUp();
-    // The sheet's standard holds the numerical displays of lengths and angles its values name.
+    // The sheet's legacy standard holds the tolerance parameters a value's tolerance is written into.
+    LegacyStandardBuilder(drawing.LegacyModel())
+        .Integers("UFTOLE  ", {1})
+        .Integers("UMODTO2 ", {1, 1})
+        .Integers("UNMDTE2 ", {0, 0})
+        .Reals("UTOLNU  ", {0.0, 0.0, 0.0, 0.0});
+    // The sheet's standard holds the numerical displays of lengths and angles its values name
     for (const auto& [name, unit] : {std::pair<const char*, const char*>{"NUM.DIMM", "1"}, {"NUM.ADMS", "4"}}) {
         KyrDrwNumDispDescr display;
         FillNumDisp(display, name);
         display.Valuate("NDUnit", unit);
         display.CreateDescriptionInModel();
+    }
+    // and a numerical tolerance.
+    {
+        KyrDrwTolerDescr tolerance;
+        FillToler(tolerance, kNumericalTolerance, 1);
+        tolerance.CreateDescriptionInModel();
     }
     // The sheet's standard shows a chamfer with one extension line, its length along the edge by its angle.
     KyrDftStyle* chamfer = KyrDftStyleToolbox::GetStyle("ChamferDimension");
@@ -157,6 +196,10 @@ int Sheet::DimensionPlate() {
     Create("hole diameter", 9, {{_hole, p.holeCentre + KyrMathVector2D(p.holeRadius, 0.0)}},
            p.holeCentre + KyrMathVector2D(25.0, 25.0));
     Create("hole to left edge", 0, {{_origin, p.baseStart}, {_centre, p.holeCentre}}, {20.0, 62.0}, 1);
+    // The centre's height over the base, toleranced +0.1 / -0.05 through its value's main part.
+    Dimension& toleranced =
+        Create("hole to base", 0, {{_origin, p.baseStart}, {_centre, p.holeCentre}}, {56.0, 20.0}, 2);
+    Tolerate(toleranced, kUpperDeviation, kLowerDeviation);
     // The rounded corner's radius, towards the outside.
     const double diagonal = std::sqrt(0.5);
     Create("corner radius", 5,
