@@ -14,6 +14,7 @@
 #include "KyrLgcCurveRoutines.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcRoutineSupport.h"
+#include "KyrLgcStandardDescriptions.h"
 #include "KyrLgcState.h"
 #include "KyrTextMetric.h"
 #include "KyrUnicodeString.h"
@@ -388,6 +389,30 @@ std::string Tolerance(KyrvaModel& model) {
     const double precision = MainPrecision(model);
     return " " + Deviation(deviations[1], precision) + " " + Deviation(deviations[0], precision);
 }
+
+// The dual value the standard's current state adds to a value's text ("UFDUAL" 2): the value times the global
+// factor and first factor of the dual length display (the third number of "UNMFAF", numerical displays numbered
+// in name order from 1), at the dual precision (the fourth of "UVAPRE"), in square brackets after a space.
+std::string DualValue(KyrvaModel& model, double value) {
+    int32_t on = 0, numbers[4] = {0, 0, 0, 0};
+    double precisions[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (!std::isfinite(value) || !CurrentValues(model, "UFDUAL  ", 4, &on, 1) || on != 2 ||
+        !CurrentValues(model, "UNMFAF  ", 4, numbers, 4))
+        return "";
+    std::vector<const KyrLgcNumDispRecord*> displays;
+    for (const KyrLgcNumDispRecord& display : model.Standard().numDisplays) displays.push_back(&display);
+    std::sort(displays.begin(), displays.end(), [](const KyrLgcNumDispRecord* a, const KyrLgcNumDispRecord* b) {
+        return std::strncmp(a->name, b->name, sizeof a->name) < 0;
+    });
+    if (numbers[2] < 1 || size_t(numbers[2]) > displays.size()) return "";
+    const KyrLgcNumDispRecord& display = *displays[size_t(numbers[2]) - 1];
+    const double dual = value * display.globFact * display.fact[0];
+    double precision = 0.01;
+    if (CurrentValues(model, "UVAPRE  ", 8, precisions, 6) && std::isfinite(precisions[3]) && precisions[3] > 0.0)
+        precision = precisions[3];
+    if (!std::isfinite(dual)) return "";
+    return " [" + WithPrecision(dual, precision) + "]";
+}
 }  // namespace
 
 void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, LgcDimVisu* visu, int* curveFlag,
@@ -499,7 +524,7 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     char bounded[KyrLgcValueTextSize];
     KyrUtf8::CopyBounded(bounded, sizeof bounded, val->text, strnlen(val->text, sizeof val->text));
     text.texts[1] = ValueText(*model, *val, bounded, made.type[0], KyrLgcWord(h, KyrLgcHeadChamferFormat)) +
-                    Tolerance(*model);
+                    Tolerance(*model) + DualValue(*model, val->reals[KyrLgcValValue - 1]);
     text.anchor = info.origin;
     double height = val->reals[KyrLgcValTextHeight - 1];
     text.textHeight = height > 0 ? height : 3.5;

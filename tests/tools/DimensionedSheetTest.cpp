@@ -49,10 +49,12 @@ std::vector<Point> PointsOf(const XmlElement& element, std::vector<double>& numb
     return points;
 }
 
-// A value as the standard's precision (0.01) writes it: two decimals, trailing zeros and point dropped.
-std::string Written(double value) {
+// A value as a precision writes it (the standard's, 0.01, unless given): as many decimals as the precision has,
+// trailing zeros and point dropped.
+std::string Written(double value, double precision = 0.01) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
+    const int decimals = int(std::lround(-std::log10(precision)));
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string written = text;
     while (!written.empty() && written.back() == '0') written.pop_back();
     if (!written.empty() && written.back() == '.') written.pop_back();
@@ -121,13 +123,19 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     expected.push_back({"hole to base", std::hypot(0.0, centre.y - origin.y), {at(4).x, origin.y},
                         {at(4).x, centre.y}, {origin, centre}, {}});
     expected.back().unit = " " + Signed(0.1) + " " + Signed(-0.05);
-    const Point onArc = towards(round, at(5), p.roundRadius);
+    // The base's length along x, with its value in inches after it, in square brackets at the inch display's
+    // precision (0.001).
+    const Point baseEnd{p.baseEnd.GetX(), p.baseEnd.GetY()};
+    expected.push_back({"base length in inches", std::hypot(baseEnd.x - origin.x, 0.0), {origin.x, at(5).y},
+                        {baseEnd.x, at(5).y}, {origin, baseEnd}, {}});
+    expected.back().unit = " [" + Written(expected.back().value / 25.4, 0.001) + "]";
+    const Point onArc = towards(round, at(6), p.roundRadius);
     expected.push_back({"corner radius", Distance(round, onArc), round, onArc, {}, {}});
     for (Expected& e : expected) {
         e.arrowTips = {e.lineStart, e.lineEnd};
     }
     // A radius carries its arrow at the arc.
-    expected[5].arrowTips = {onArc};
+    expected[6].arrowTips = {onArc};
     // The slot angle: the acute angle between the base, from the corner towards its start, and the slot edge's
     // line beyond the corner; its arc about the corner through the location. Its end on the base lies on the
     // base (no extension line), its end on the slot edge's line beyond the edge (an extension line from the
@@ -137,7 +145,7 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     const double slotBack = std::atan2(corner.y - slot.y, corner.x - slot.x);
     double sweep = slotBack - base;
     while (sweep < 0.0) sweep += 2.0 * kPi;
-    const double r = Distance(corner, at(6));
+    const double r = Distance(corner, at(7));
     const Point onBase{corner.x + r * std::cos(base), corner.y + r * std::sin(base)};
     const Point onSlot{corner.x + r * std::cos(slotBack), corner.y + r * std::sin(slotBack)};
     Expected angle{"slot angle", sweep * 180.0 / kPi, onBase, onSlot, {corner}, {onBase, onSlot}, "\xC2\xB0"};
@@ -159,7 +167,7 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
         // The meeting point: the top edge's line and the perpendicular to it through the chamfer's far end.
         const double t = ((to.x - from.x) * ex + (to.y - from.y) * ey) / (en * en);
         const Point meet{from.x + t * ex, from.y + t * ey};
-        const Point q = at(7);
+        const Point q = at(8);
         const Point ux{cx / cn, cy / cn}, normal{-cy / cn, cx / cn};
         const double s = (q.x - from.x) * ux.x + (q.y - from.y) * ux.y;
         const Point onChamfer{from.x + s * ux.x, from.y + s * ux.y};
@@ -175,7 +183,7 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     const Point stops[4] = {chamfer, {40.0, top}, {80.0, top}, {p.roundEnd.GetX(), p.roundEnd.GetY()}};
     const char* names[3] = {"chained distance 1", "chained distance 2", "chained distance 3"};
     for (int i = 0; i < 3; ++i) {
-        const double lineY = at(8).y;
+        const double lineY = at(9).y;
         Expected member{names[i], std::hypot(stops[i + 1].x - stops[i].x, stops[i + 1].y - stops[i].y),
                         {stops[i].x, lineY}, {stops[i + 1].x, lineY}, {stops[i], stops[i + 1]}, {}};
         member.arrowTips = {member.lineStart, member.lineEnd};

@@ -22,6 +22,8 @@
 #include "KyrIDrwDimValue.h"
 #include "KyrIDrwDimValueComponent.h"
 #include "KyrIDrwDimTolerance.h"
+#include "KyrIDrwDimFormat.h"
+#include <string>
 #include "KyrSysLog.h"
 #include "KyrvaModel.h"
 #include "SvgPicture.h"
@@ -77,14 +79,41 @@ void Tolerate(Dimension& dimension, double upper, double lower) {
     }
     StandBesideLine(dimension);
 }
+
+// The inch display of the sheet's standard and the precision of a value in inches.
+constexpr const char* kInchDisplay = "NUM.DINC";
+constexpr double kInchesPerMillimetre = 1.0 / 25.4, kInchPrecision = 0.001;
+
+// The dimension's value shown also in inches: a dual value in the standard's inch display, built again.
+void InInches(Dimension& dimension) {
+    if (!dimension.made) return;
+    KyrIDrwDimValue_var value = dimension.made->GetValue();
+    KyrIDrwDimDimensionMdl_var model(dimension.made.get());
+    if (!value || !model) return;
+    value->SetDualValueDisplay(1);
+    KyrIDrwDimValueComponent_var dual = value->GetDualComponent();
+    KyrIDrwDimFormat_var format = dual ? dual->GetFormat(1) : nullptr;
+    if (!format) return;
+    format->SetLabel(KyrUnicodeString(kInchDisplay));
+    format->SetFormatPrecision(kInchPrecision);
+    if (model->Build(kFullBuild) != 0) {
+        dimension.made = nullptr;
+        return;
+    }
+    StandBesideLine(dimension);
+}
 }  // namespace
 
 Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
     KyrvaModel::SetCurrent(drawing.LegacyModel());
     // The view holds its annotations in a dress-up, as a drafting view does.
     if (auto* view = dynamic_cast<KyrDrwView*>(drawing.view ? drawing.view->GetImpl() : nullptr)) view->CreateDressUp();
-    // The sheet's legacy standard holds the tolerance parameters a value's tolerance is written into.
+    // The sheet's legacy standard holds the parameters a value's dual value and tolerance are written into.
     LegacyStandardBuilder(drawing.LegacyModel())
+        .Integers("UFDUAL  ", {1})
+        .Integers("SDUFRA  ", {1})
+        .Integers("UNMFAF  ", {1, 6, 1, 6})
+        .Reals("UVAPRE  ", {0.01, 0.01, 0.01, 0.01, 0.01, 0.01})
         .Integers("UFTOLE  ", {1})
         .Integers("UMODTO2 ", {1, 1})
         .Integers("UNMDTE2 ", {0, 0})
@@ -95,6 +124,14 @@ Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
         FillNumDisp(display, name);
         display.Valuate("NDUnit", unit);
         display.CreateDescriptionInModel();
+    }
+    // Inches: millimetres times 1 / 25.4.
+    {
+        KyrDrwNumDispDescr inches;
+        FillNumDisp(inches, kInchDisplay);
+        inches.Valuate("NDUnit", "2");
+        inches.Valuate("NDGlobFact", std::to_string(kInchesPerMillimetre).c_str());
+        inches.CreateDescriptionInModel();
     }
     // and a numerical tolerance.
     {
@@ -200,6 +237,11 @@ int Sheet::DimensionPlate() {
     Dimension& toleranced =
         Create("hole to base", 0, {{_origin, p.baseStart}, {_centre, p.holeCentre}}, {56.0, 20.0}, 2);
     Tolerate(toleranced, kUpperDeviation, kLowerDeviation);
+    // The base's length below the overall length, its value also in inches: a dual value in the standard's
+    // inch display.
+    Dimension& inInches =
+        Create("base length in inches", 0, {{_origin, p.baseStart}, {Point(p.baseEnd), p.baseEnd}}, {45.0, -28.0}, 1);
+    InInches(inInches);
     // The rounded corner's radius, towards the outside.
     const double diagonal = std::sqrt(0.5);
     Create("corner radius", 5,

@@ -2,7 +2,7 @@
 // chamfered 10 by 10, a corner rounded with radius 8, a hole of diameter 20 centred at (40, 40), a slot edge at
 // 30 degrees to the base), and on it the dimensions a draughtsman puts there (the overall length and height, the
 // hole's diameter, its centre's distance to the left edge and its height over the base toleranced +0.1 / -0.05,
-// the rounded corner's radius, the slot edge's angle
+// the base's length with its value in inches, the rounded corner's radius, the slot edge's angle
 // to the base, the chamfer (its length along the top edge by its angle, as the sheet's standard shows a chamfer),
 // a chained system of three distances along the top edge), each created from
 // picks on that geometry through the view's creation from selections (KyrIDrwViewLegacyServices::
