@@ -14,6 +14,7 @@
 #include "KyrLgcCurveRoutines.h"
 #include "KyrLgcDrawing.h"
 #include "KyrLgcRoutineSupport.h"
+#include "KyrLgcStandardDescriptions.h"
 #include "KyrLgcState.h"
 #include "KyrTextMetric.h"
 #include "KyrUnicodeString.h"
@@ -154,15 +155,20 @@ void TextBox(const KyrLgcElement& text, KyrLgcPoint corners[4]) {
 
 // Where the value record of a dimension places its value, the offsets as stored. Along a straight line: the origin
 // moved by the along and across offsets along the record's first two directions. On an arc (a line of kind 2 whose
-// value is not placed in its mode 2): the origin moved across, then turned about the arc's centre by the along
+// value is not placed in its mode 2): the origin moved across (along the radius through it, towards the centre),
+// then turned about the arc's centre by the along
 // offset taken as an arc length of the arc's radius (the other way unless the sense is 1), so that a value moved
 // along its arc stays on it; an arc of no radius turns nothing.
 KyrLgcPoint ValueAnchor(const KyrLgcElement& element) {
     const KyrLgcValueData& value = element.value;
     KyrLgcPoint at;
     if (element.lineKind == 2 && value.mode != 2) {
-        for (int k = 0; k < 2; ++k) at[k] = value.origin[k] + value.across * value.directions[2 + k];
+        // Across an arc is along its radius through the origin, towards the centre.
         const double radius = std::hypot(element.lineA[0] - element.lineC[0], element.lineA[1] - element.lineC[1]);
+        const double ox = element.lineC[0] - value.origin[0], oy = element.lineC[1] - value.origin[1];
+        const double on = std::hypot(ox, oy);
+        for (int k = 0; k < 2; ++k)
+            at[k] = value.origin[k] + value.across * (on > 0.0 ? (k == 0 ? ox : oy) / on : value.directions[2 + k]);
         if (!(radius > 0.0)) return at;
         const double turn = (value.sense == 1 ? value.along : -value.along) / radius;
         const double x = at[0] - element.lineC[0], y = at[1] - element.lineC[1];
@@ -327,17 +333,85 @@ std::string WithPrecision(double value, double precision) {
 }
 
 // The element's value text: the description's own writing of its value ("%g", an angle's in degrees with the
-// degree sign) is written again with the precision of the standard's current state; any other text stays.
-std::string ValueText(KyrvaModel& model, const LgcDimVal& val, const std::string& written) {
+// degree sign) is written again with the precision of the standard's current state; any other text stays. A
+// chamfer (type 14) whose header gives a format of two values (2 length x length, 3 length x angle, 4 angle x
+// length) writes both as "first x second", an angle in degrees.
+std::string ValueText(KyrvaModel& model, const LgcDimVal& val, const std::string& written, int type, int format) {
     const double value = val.reals[KyrLgcValValue - 1];
     if (!std::isfinite(value)) return written;
     char number[64];
     std::snprintf(number, sizeof number, "%g", value);
+    const int chamfer = type == 14 && written == number ? format : 0;
+    if (chamfer >= 2 && chamfer <= 4) {
+        const double precision = MainPrecision(model), second = val.reals[KyrLgcValValue2 - 1];
+        const auto length = [&](double v) { return WithPrecision(v, precision); };
+        const auto angle = [&](double v) { return WithPrecision(v * 180.0 / 3.14159265358979323846, precision) + "\xC2\xB0"; };
+        if (!std::isfinite(second)) return written;
+        switch (chamfer) {
+            case 2: return length(value) + " x " + length(second);
+            case 3: return length(value) + " x " + angle(second);
+            default: return angle(value) + " x " + length(second);
+        }
+    }
     if (written == number) return WithPrecision(value, MainPrecision(model));
     const double degrees = value * 180.0 / 3.14159265358979323846;
     std::snprintf(number, sizeof number, "%g\xC2\xB0", degrees);
     if (written == number) return WithPrecision(degrees, MainPrecision(model)) + "\xC2\xB0";
     return written;
+}
+}  // namespace
+
+namespace {
+// The first count values of a parameter of the standard's current state, false when it holds fewer of that kind.
+template <typename T>
+bool CurrentValues(KyrvaModel& model, const char* keyword, int type, T* values, size_t count) {
+    const KyrLgcStdValue* stored = model.Standard().Find(keyword);
+    if (!stored || stored->elementType != type || stored->bytes.size() < count * sizeof(T)) return false;
+    std::memcpy(values, stored->bytes.data(), count * sizeof(T));
+    return true;
+}
+
+// A deviation as a tolerance writes it: signed, at the precision.
+std::string Deviation(double value, double precision) {
+    const std::string text = WithPrecision(value, precision);
+    return text[0] == '-' ? text : "+" + text;
+}
+
+// What the standard's current state adds to a value's text: a numerical tolerance of the main value ("UFTOLE" 2,
+// the first mode of "UMODTO2" 2), its upper then its lower deviation ("UTOLNU" 2 and 1).
+std::string Tolerance(KyrvaModel& model) {
+    int32_t on = 0, modes[2] = {0, 0};
+    double deviations[2] = {0.0, 0.0};
+    if (!CurrentValues(model, "UFTOLE  ", 4, &on, 1) || on != 2 || !CurrentValues(model, "UMODTO2 ", 4, modes, 2) ||
+        modes[0] != 2 || !CurrentValues(model, "UTOLNU  ", 8, deviations, 2) || !std::isfinite(deviations[0]) ||
+        !std::isfinite(deviations[1]))
+        return "";
+    const double precision = MainPrecision(model);
+    return " " + Deviation(deviations[1], precision) + " " + Deviation(deviations[0], precision);
+}
+
+// The dual value the standard's current state adds to a value's text ("UFDUAL" 2): the value times the global
+// factor and first factor of the dual length display (the third number of "UNMFAF", numerical displays numbered
+// in name order from 1), at the dual precision (the fourth of "UVAPRE"), in square brackets after a space.
+std::string DualValue(KyrvaModel& model, double value) {
+    int32_t on = 0, numbers[4] = {0, 0, 0, 0};
+    double precisions[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    if (!std::isfinite(value) || !CurrentValues(model, "UFDUAL  ", 4, &on, 1) || on != 2 ||
+        !CurrentValues(model, "UNMFAF  ", 4, numbers, 4))
+        return "";
+    std::vector<const KyrLgcNumDispRecord*> displays;
+    for (const KyrLgcNumDispRecord& display : model.Standard().numDisplays) displays.push_back(&display);
+    std::sort(displays.begin(), displays.end(), [](const KyrLgcNumDispRecord* a, const KyrLgcNumDispRecord* b) {
+        return std::strncmp(a->name, b->name, sizeof a->name) < 0;
+    });
+    if (numbers[2] < 1 || size_t(numbers[2]) > displays.size()) return "";
+    const KyrLgcNumDispRecord& display = *displays[size_t(numbers[2]) - 1];
+    const double dual = value * display.globFact * display.fact[0];
+    double precision = 0.01;
+    if (CurrentValues(model, "UVAPRE  ", 8, precisions, 6) && std::isfinite(precisions[3]) && precisions[3] > 0.0)
+        precision = precisions[3];
+    if (!std::isfinite(dual)) return "";
+    return " [" + WithPrecision(dual, precision) + "]";
 }
 }  // namespace
 
@@ -449,7 +523,8 @@ void tczcot(LgcDimHead* head, LgcDimSel* sel, LgcDimVal* val, LgcDimGeo* geo, Lg
     text.owner = number;
     char bounded[KyrLgcValueTextSize];
     KyrUtf8::CopyBounded(bounded, sizeof bounded, val->text, strnlen(val->text, sizeof val->text));
-    text.texts[1] = ValueText(*model, *val, bounded);
+    text.texts[1] = ValueText(*model, *val, bounded, made.type[0], KyrLgcWord(h, KyrLgcHeadChamferFormat)) +
+                    Tolerance(*model) + DualValue(*model, val->reals[KyrLgcValValue - 1]);
     text.anchor = info.origin;
     double height = val->reals[KyrLgcValTextHeight - 1];
     text.textHeight = height > 0 ? height : 3.5;

@@ -136,6 +136,19 @@ KyrIPnxParm_var KyrMfCst::GetValueParameter() {
 }
 
 KyrBaseUnknown_var* KyrMfCst::ListValueParameters(int& count) {
+    // A measured chamfer lists its measures as knowledge parameters: its length along its edge in metres and
+    // its angle in radians, whatever units the constraint's own value parameter holds.
+    double length = 0.0, angle = 0.0;
+    if ((_type == 16 || _type == 17) && _mode == KyrCstVal_Mode_Measured &&
+        KyrSketchSolver::MeasureChamfer(*this, length, angle)) {
+        count = 2;
+        auto* array = new KyrBaseUnknown_var[2];
+        array[0] = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIPnxParm*>(
+            new KyrPnxParm("LengthParameter", GetName().ConvertToChar(), length / 1000.0))));
+        array[1] = KyrAdopt(static_cast<KyrBaseUnknown*>(
+            static_cast<KyrIPnxParm*>(new KyrPnxParm("AngleParameter", GetName().ConvertToChar(), angle))));
+        return array;
+    }
     if (!_parameter) return nullptr;
     count = 1;
     auto* array = new KyrBaseUnknown_var[1];

@@ -364,6 +364,20 @@ bool Measure(KyrSketchEquation& constraint, double& value) {
     }
 }
 
+bool MeasureChamfer(KyrSketchEquation& constraint, double& length, double& angle) {
+    const int type = constraint.EquationType();
+    if (type != 16 && type != 17) return false;
+    const Shape chamfer = ShapeOf(constraint.EquationElement(1)), edge = ShapeOf(constraint.EquationElement(2));
+    if (chamfer.kind != Shape::Line || edge.kind != Shape::Line) return false;
+    KyrMathVector2D u = chamfer.b - chamfer.a, v = edge.b - edge.a;
+    const double size = u.Norm();
+    if (size == 0.0 || v.Normalize() == 0) return false;
+    const double along = std::fabs(u.Dot(v));
+    length = along;
+    angle = std::atan2(std::fabs(u.Cross(v)), along);
+    return true;
+}
+
 void ElementsChanged(KyrSketchEquation& constraint) {
     Forget(constraint);
     Registry& registry = TheRegistry();

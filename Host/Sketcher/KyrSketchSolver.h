@@ -35,6 +35,10 @@ namespace KyrSketchSolver {
 // What the constraint's geometry measures now (millimetres or degrees, an angle mapped by the sector); false when
 // its elements are not geometry the solver knows for its type.
 bool Measure(KyrSketchEquation& constraint, double& value);
+// A chamfer's measures (types 16 and 17, element 1 the chamfer, element 2 an edge it cuts): the chamfer's length
+// along the edge (millimetres) and the acute angle between the chamfer and the edge (radians); false unless both
+// elements are lines of some length.
+bool MeasureChamfer(KyrSketchEquation& constraint, double& length, double& angle);
 // The constraint's elements changed (registered by each element), or only its value or mode (marked changed).
 void ElementsChanged(KyrSketchEquation& constraint);
 void Changed(KyrSketchEquation& constraint);

@@ -174,6 +174,28 @@ TEST_F(ChamferExpert, TypeTwoRunsAcrossTheChamferToTheMeetingPointOfTheEdges) {
     }
 }
 
+// A picked chamfer of type 2 placed by a point still records its anchor on the chamfer, from the pick, and its
+// offset from that anchor along the chamfer: the anchor and offset give back the foot of the point on the
+// chamfer, as a build that places the dimension by its offset computes it.
+TEST_F(ChamferExpert, APickedChamferPlacedByAPointRecordsItsAnchorAndOffset) {
+    // Picked at its middle (1, 1), placed at (4, 2), whose foot on the chamfer is (2, 0).
+    std::unique_ptr<KyrAnnExpert> expert = Make(14, SquareCorner(), KyrMathPoint2D(4, 2));
+    ASSERT_TRUE(expert);
+    ASSERT_EQ(S_OK, expert->SetChamferRepType(2));
+    ASSERT_EQ(1, expert->Run());
+    KyrAnnAssociativity record;
+    ASSERT_EQ(S_OK, expert->GetAssociativity(1, record));
+    // The point at its arc length along the chamfer from its corner on the first edge (2, 0).
+    EXPECT_EQ(10, record.GetInt(2));
+    EXPECT_NEAR(kRoot2, record.GetReal(3), 1e-9);
+    double offset = 0.0;
+    KyrDimPositioningDomain domain{};
+    ASSERT_EQ(S_OK, expert->GetPositioningData(offset, domain));
+    // Along the chamfer's oriented direction (1, -1) / sqrt 2 from (1, 1) to (2, 0).
+    EXPECT_NEAR(kRoot2, offset, 1e-9);
+    EXPECT_EQ(1, int(domain));
+}
+
 // A chamfer far from the origin is measured as one near it: the meeting point of its edges is compared with the
 // mean of their four ends, which lies beside the chamfer wherever it is.
 TEST_F(ChamferExpert, AChamferFarFromTheOriginKeepsItsMeetingPoint) {

@@ -5,6 +5,7 @@
 // its text; every coordinate finite, every text inside the picture and no two texts overlapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -48,14 +49,22 @@ std::vector<Point> PointsOf(const XmlElement& element, std::vector<double>& numb
     return points;
 }
 
-// A value as the standard's precision (0.01) writes it: two decimals, trailing zeros and point dropped.
-std::string Written(double value) {
+// A value as a precision writes it (the standard's, 0.01, unless given): as many decimals as the precision has,
+// trailing zeros and point dropped.
+std::string Written(double value, double precision = 0.01) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
+    const int decimals = int(std::lround(-std::log10(precision)));
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string written = text;
     while (!written.empty() && written.back() == '0') written.pop_back();
     if (!written.empty() && written.back() == '.') written.pop_back();
     return written;
+}
+
+// A deviation as a tolerance writes it: signed, at the standard's precision.
+std::string Signed(double value) {
+    const std::string written = Written(value);
+    return written[0] == '-' ? written : "+" + written;
 }
 
 // What a dimension of the sheet must show, computed from the plate: its value, the two ends of its line, the
@@ -66,7 +75,8 @@ struct Expected {
     Point lineStart, lineEnd;
     std::vector<Point> measured;
     std::vector<Point> arrowTips;
-    const char* unit = "";
+    // What follows the first value: its unit, or a chamfer's " x " and second part.
+    std::string unit = "";
     // A chained member's value is centred over its span by the system's line-up, on its line.
     bool centred = false;
     // An angle's line is an arc about the corner, of the radius given.
@@ -108,13 +118,24 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     expected.push_back({"hole diameter", 2.0 * Distance(centre, far), near, far, {}, {}});
     expected.push_back({"hole to left edge", std::hypot(centre.x - origin.x, 0.0), {origin.x, at(3).y},
                         {centre.x, at(3).y}, {origin, centre}, {}});
-    const Point onArc = towards(round, at(4), p.roundRadius);
+    // The centre's height over the base along y, toleranced +0.1 / -0.05: its deviations after the value, upper
+    // then lower, each signed at the standard's precision.
+    expected.push_back({"hole to base", std::hypot(0.0, centre.y - origin.y), {at(4).x, origin.y},
+                        {at(4).x, centre.y}, {origin, centre}, {}});
+    expected.back().unit = " " + Signed(0.1) + " " + Signed(-0.05);
+    // The base's length along x, with its value in inches after it, in square brackets at the inch display's
+    // precision (0.001).
+    const Point baseEnd{p.baseEnd.GetX(), p.baseEnd.GetY()};
+    expected.push_back({"base length in inches", std::hypot(baseEnd.x - origin.x, 0.0), {origin.x, at(5).y},
+                        {baseEnd.x, at(5).y}, {origin, baseEnd}, {}});
+    expected.back().unit = " [" + Written(expected.back().value / 25.4, 0.001) + "]";
+    const Point onArc = towards(round, at(6), p.roundRadius);
     expected.push_back({"corner radius", Distance(round, onArc), round, onArc, {}, {}});
     for (Expected& e : expected) {
         e.arrowTips = {e.lineStart, e.lineEnd};
     }
     // A radius carries its arrow at the arc.
-    expected[4].arrowTips = {onArc};
+    expected[6].arrowTips = {onArc};
     // The slot angle: the acute angle between the base, from the corner towards its start, and the slot edge's
     // line beyond the corner; its arc about the corner through the location. Its end on the base lies on the
     // base (no extension line), its end on the slot edge's line beyond the edge (an extension line from the
@@ -124,7 +145,7 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     const double slotBack = std::atan2(corner.y - slot.y, corner.x - slot.x);
     double sweep = slotBack - base;
     while (sweep < 0.0) sweep += 2.0 * kPi;
-    const double r = Distance(corner, at(5));
+    const double r = Distance(corner, at(7));
     const Point onBase{corner.x + r * std::cos(base), corner.y + r * std::sin(base)};
     const Point onSlot{corner.x + r * std::cos(slotBack), corner.y + r * std::sin(slotBack)};
     Expected angle{"slot angle", sweep * 180.0 / kPi, onBase, onSlot, {corner}, {onBase, onSlot}, "\xC2\xB0"};
@@ -132,13 +153,37 @@ std::vector<Expected> ExpectationsOf(const DimensionedSheet::Sheet& sheet) {
     angle.centre = corner;
     angle.radius = r;
     expected.push_back(angle);
+    // The chamfer, picked on itself and on the top edge, in the standard's representation: its length along the
+    // top edge by its angle to it. Its dimension line runs across the chamfer, from the point where the top edge
+    // meets the perpendicular to it through the chamfer's far end, projected across onto the line through the
+    // location, to the location's foot on the chamfer; an arrow at each end, no extension line.
+    {
+        const Point from{p.chamferStart.GetX(), p.chamferStart.GetY()}, to{p.chamferEnd.GetX(), p.chamferEnd.GetY()};
+        const Point edgeFar{p.roundEnd.GetX(), p.roundEnd.GetY()};
+        const double ex = edgeFar.x - from.x, ey = edgeFar.y - from.y, en = std::hypot(ex, ey);
+        const double cx = to.x - from.x, cy = to.y - from.y, cn = std::hypot(cx, cy);
+        const double along = std::fabs((cx * ex + cy * ey) / en);
+        const double angle = std::atan2(std::fabs(cx * ey - cy * ex) / en, along) * 180.0 / kPi;
+        // The meeting point: the top edge's line and the perpendicular to it through the chamfer's far end.
+        const double t = ((to.x - from.x) * ex + (to.y - from.y) * ey) / (en * en);
+        const Point meet{from.x + t * ex, from.y + t * ey};
+        const Point q = at(8);
+        const Point ux{cx / cn, cy / cn}, normal{-cy / cn, cx / cn};
+        const double s = (q.x - from.x) * ux.x + (q.y - from.y) * ux.y;
+        const Point onChamfer{from.x + s * ux.x, from.y + s * ux.y};
+        const double r = (meet.x - q.x) * normal.x + (meet.y - q.y) * normal.y;
+        const Point across{q.x + r * normal.x, q.y + r * normal.y};
+        Expected chamfer{"chamfer", along, across, onChamfer, {}, {across, onChamfer}};
+        chamfer.unit = " x " + Written(angle) + "\xC2\xB0";
+        expected.push_back(chamfer);
+    }
     // The chained system along the top edge: the chamfer's end, two points of the edge, the rounded corner's end;
     // the members' lines on one line, through the first member's location.
     const double top = p.chamferStart.GetY();
     const Point stops[4] = {chamfer, {40.0, top}, {80.0, top}, {p.roundEnd.GetX(), p.roundEnd.GetY()}};
     const char* names[3] = {"chained distance 1", "chained distance 2", "chained distance 3"};
     for (int i = 0; i < 3; ++i) {
-        const double lineY = at(6).y;
+        const double lineY = at(9).y;
         Expected member{names[i], std::hypot(stops[i + 1].x - stops[i].x, stops[i + 1].y - stops[i].y),
                         {stops[i].x, lineY}, {stops[i + 1].x, lineY}, {stops[i], stops[i + 1]}, {}};
         member.arrowTips = {member.lineStart, member.lineEnd};
@@ -288,6 +333,22 @@ void ExpectTheSheetReadsRight(const DimensionedSheet::Sheet& sheet) {
                 }
                 EXPECT_EQ(1, onLine) << "the dimension line is drawn in " << onLine << " pieces";
             }
+        } else {
+            // A value on an arc stands clear of it: its box, grown by its blanking margin, wholly inside the arc's
+            // circle or wholly outside it; the arc is drawn in one piece.
+            const double margin = (b.maxY - b.minY) / 4.0;
+            const double x0 = b.minX - margin, x1 = b.maxX + margin, y0 = b.minY - margin, y1 = b.maxY + margin;
+            const Point nearest{std::clamp(e.centre.x, x0, x1), std::clamp(e.centre.y, y0, y1)};
+            double farthest = 0.0;
+            for (const Point& c : {Point{x0, y0}, Point{x1, y0}, Point{x1, y1}, Point{x0, y1}})
+                farthest = std::max(farthest, Distance(c, e.centre));
+            const bool inside = farthest < e.radius - kTolerance;
+            const bool outside = Distance(nearest, e.centre) > e.radius + kTolerance;
+            EXPECT_TRUE(inside || outside) << "the value's box crosses its arc: from " << Distance(nearest, e.centre)
+                                           << " to " << farthest << " from its centre, its radius " << e.radius;
+            int arcs = 0;
+            for (const XmlElement* element : drawn.elements) arcs += element->name == "path";
+            EXPECT_EQ(1, arcs) << "the arc is drawn in " << arcs << " pieces";
         }
 
         // An arrow at each end the kind asks.
@@ -376,6 +437,8 @@ TEST_F(DimensionedSheetTest, BadPicksAreRefusedAndTheRestOfTheSheetReadsRight) {
         const DimensionedSheet::Dimension& bad = sheet.dimensions()[i];
         SCOPED_TRACE(bad.what);
         EXPECT_FALSE(bad.made);
+        // A refusal says why.
+        EXPECT_FALSE(bad.reports.empty());
     }
     // The refusals leave no feature, connection or legacy element behind.
     EXPECT_EQ(features, KyrSpecContainer::FromComponent(drawing.container)->FeatureCount());

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "Kyr2DRep.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrDftStyle.h"
+#include "KyrDftStyleToolbox.h"
 #include "KyrGraphicPrimitive.h"
 #include "KyrI2DGeoVisu.h"
 #include "KyrIAnn2DPresentationContext.h"
@@ -16,8 +19,16 @@
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecObject.h"
 #include "KyrMathConstants.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrIDrwDimValueComponent.h"
+#include "KyrIDrwDimTolerance.h"
+#include "KyrIDrwDimFormat.h"
+#include <string>
+#include "KyrSysLog.h"
 #include "KyrvaModel.h"
 #include "SvgPicture.h"
+#include "LegacyStandardBuilder.h"
+#include "TestDescriptions.h"
 #include "TestDrawing.h"
 
 namespace DimensionedSheet {
@@ -31,6 +42,8 @@ constexpr unsigned char kChainedSystem = 1;
 // How far a distance's value stands off its dimension line: one character height (3.5), so that the value and
 // its blanking stand clear of the line instead of breaking it.
 constexpr double kValueClearance = 3.5;
+// How far inside its arc an angle's value stands: its box, grown by its blanking, clear of the arc.
+constexpr double kArcClearance = 5.0;
 // The value move that takes the point's offset across the line as well as along it.
 constexpr int kFreeValueMove = -1;
 
@@ -43,12 +56,93 @@ void StandBesideLine(Dimension& dimension) {
     const KyrMathPoint2D at = dimension.location + off;
     if (SUCCEEDED(dimension.made->MoveValue(at, kFreeValueMove, 0))) dimension.valueAt = at;
 }
+// The numerical tolerance of the sheet's standard, and the deviations of the toleranced distance.
+constexpr const char* kNumericalTolerance = "TOL_NUM2";
+constexpr double kUpperDeviation = 0.1, kLowerDeviation = -0.05;
+
+// The dimension's main value toleranced by the standard's numerical tolerance, built again and its value set
+// beside its line again.
+void Tolerate(Dimension& dimension, double upper, double lower) {
+    if (!dimension.made) return;
+    KyrIDrwDimValue_var value = dimension.made->GetValue();
+    KyrIDrwDimValueComponent_var main = value ? value->GetMainComponent() : nullptr;
+    KyrIDrwDimTolerance_var tolerance = main ? main->GetTolerance() : nullptr;
+    KyrIDrwDimDimensionMdl_var model(dimension.made.get());
+    if (!tolerance || !model) return;
+    tolerance->SetToleranceName(KyrUnicodeString(kNumericalTolerance));
+    tolerance->SetToleranceType(1);
+    tolerance->SetUpperValue(upper);
+    tolerance->SetLowerValue(lower);
+    if (model->Build(kFullBuild) != 0) {
+        dimension.made = nullptr;
+        return;
+    }
+    StandBesideLine(dimension);
+}
+
+// The inch display of the sheet's standard and the precision of a value in inches.
+constexpr const char* kInchDisplay = "NUM.DINC";
+constexpr double kInchesPerMillimetre = 1.0 / 25.4, kInchPrecision = 0.001;
+
+// The dimension's value shown also in inches: a dual value in the standard's inch display, built again.
+void InInches(Dimension& dimension) {
+    if (!dimension.made) return;
+    KyrIDrwDimValue_var value = dimension.made->GetValue();
+    KyrIDrwDimDimensionMdl_var model(dimension.made.get());
+    if (!value || !model) return;
+    value->SetDualValueDisplay(1);
+    KyrIDrwDimValueComponent_var dual = value->GetDualComponent();
+    KyrIDrwDimFormat_var format = dual ? dual->GetFormat(1) : nullptr;
+    if (!format) return;
+    format->SetLabel(KyrUnicodeString(kInchDisplay));
+    format->SetFormatPrecision(kInchPrecision);
+    if (model->Build(kFullBuild) != 0) {
+        dimension.made = nullptr;
+        return;
+    }
+    StandBesideLine(dimension);
+}
 }  // namespace
 
 Sheet::Sheet(TestDrawing& drawing) : _drawing(drawing) {
     KyrvaModel::SetCurrent(drawing.LegacyModel());
     // The view holds its annotations in a dress-up, as a drafting view does.
     if (auto* view = dynamic_cast<KyrDrwView*>(drawing.view ? drawing.view->GetImpl() : nullptr)) view->CreateDressUp();
+    // The sheet's legacy standard holds the parameters a value's dual value and tolerance are written into.
+    LegacyStandardBuilder(drawing.LegacyModel())
+        .Integers("UFDUAL  ", {1})
+        .Integers("SDUFRA  ", {1})
+        .Integers("UNMFAF  ", {1, 6, 1, 6})
+        .Reals("UVAPRE  ", {0.01, 0.01, 0.01, 0.01, 0.01, 0.01})
+        .Integers("UFTOLE  ", {1})
+        .Integers("UMODTO2 ", {1, 1})
+        .Integers("UNMDTE2 ", {0, 0})
+        .Reals("UTOLNU  ", {0.0, 0.0, 0.0, 0.0});
+    // The sheet's standard holds the numerical displays of lengths and angles its values name
+    for (const auto& [name, unit] : {std::pair<const char*, const char*>{"NUM.DIMM", "1"}, {"NUM.ADMS", "4"}}) {
+        KyrDrwNumDispDescr display;
+        FillNumDisp(display, name);
+        display.Valuate("NDUnit", unit);
+        display.CreateDescriptionInModel();
+    }
+    // Inches: millimetres times 1 / 25.4.
+    {
+        KyrDrwNumDispDescr inches;
+        FillNumDisp(inches, kInchDisplay);
+        inches.Valuate("NDUnit", "2");
+        inches.Valuate("NDGlobFact", std::to_string(kInchesPerMillimetre).c_str());
+        inches.CreateDescriptionInModel();
+    }
+    // and a numerical tolerance.
+    {
+        KyrDrwTolerDescr tolerance;
+        FillToler(tolerance, kNumericalTolerance, 1);
+        tolerance.CreateDescriptionInModel();
+    }
+    // The sheet's standard shows a chamfer with one extension line, its length along the edge by its angle.
+    KyrDftStyle* chamfer = KyrDftStyleToolbox::GetStyle("ChamferDimension");
+    chamfer->SetText("Chamfer.ValueFormat", "Length * Angle");
+    chamfer->SetText("Chamfer.DisplayType", "1 extension line");
 }
 
 Sheet::~Sheet() = default;
@@ -93,7 +187,7 @@ Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pi
         owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), pick.element.get(), &pick.at, 0));
         selections.Append(owned.back().get());
     }
-    const size_t before = KyrCheckJournal().size();
+    const size_t before = KyrCheckJournal().size(), logged = KyrSysLogRecords().size();
     if (beforeCreation) beforeCreation(type, selections);
     KyrIDrwViewLegacyServices_var services(_drawing.view.get());
     double at[2] = {location.GetX(), location.GetY()};
@@ -105,6 +199,11 @@ Dimension& Sheet::Create(const std::string& what, int type, const std::vector<Pi
     StandBesideLine(dimension);
     const std::vector<KyrCheckRecord>& journal = KyrCheckJournal();
     if (journal.size() > before) dimension.reports.assign(journal.begin() + long(before), journal.end());
+    // A refusal also tells why in the host's error log (the failed checks, already reported, aside).
+    const std::vector<KyrLogRecord>& log = KyrSysLogRecords();
+    for (size_t i = logged; !dimension.made && i < log.size(); ++i)
+        if (log[i].text.rfind(">> ASSERTION FAILED", 0) != 0)
+            dimension.reports.push_back({"ERROR", log[i].text, "error log", 0, log[i].text});
     return dimension;
 }
 
@@ -114,9 +213,9 @@ int Sheet::MakePlate() {
     _slotLine = Line(p.baseEnd, p.slotEnd);
     Line(p.slotEnd, p.roundStart);
     _roundArc = Arc(p.roundCentre, p.roundRadius, 0.0, KyrPI / 2.0);
-    Line(p.roundEnd, p.chamferStart);
-    Line(p.chamferStart, p.chamferEnd);
-    Line(p.chamferEnd, p.baseStart);
+    _topLine = Line(p.roundEnd, p.chamferStart);
+    _chamferLine = Line(p.chamferStart, p.chamferEnd);
+    _leftLine = Line(p.chamferEnd, p.baseStart);
     _hole = Arc(p.holeCentre, p.holeRadius, 0.0, 2.0 * KyrPI);
     _origin = Point(p.baseStart);
     _slotCorner = Point(p.slotEnd);
@@ -134,6 +233,15 @@ int Sheet::DimensionPlate() {
     Create("hole diameter", 9, {{_hole, p.holeCentre + KyrMathVector2D(p.holeRadius, 0.0)}},
            p.holeCentre + KyrMathVector2D(25.0, 25.0));
     Create("hole to left edge", 0, {{_origin, p.baseStart}, {_centre, p.holeCentre}}, {20.0, 62.0}, 1);
+    // The centre's height over the base, toleranced +0.1 / -0.05 through its value's main part.
+    Dimension& toleranced =
+        Create("hole to base", 0, {{_origin, p.baseStart}, {_centre, p.holeCentre}}, {56.0, 20.0}, 2);
+    Tolerate(toleranced, kUpperDeviation, kLowerDeviation);
+    // The base's length below the overall length, its value also in inches: a dual value in the standard's
+    // inch display.
+    Dimension& inInches =
+        Create("base length in inches", 0, {{_origin, p.baseStart}, {Point(p.baseEnd), p.baseEnd}}, {45.0, -28.0}, 1);
+    InInches(inInches);
     // The rounded corner's radius, towards the outside.
     const double diagonal = std::sqrt(0.5);
     Create("corner radius", 5,
@@ -151,6 +259,16 @@ int Sheet::DimensionPlate() {
         model->SetGeometricAngleMode(kAcuteAngle);
         if (model->Build(kFullBuild) != 0) angle.made = nullptr;
     }
+    // Its value inside the arc, clear of it, at the middle of the sector: the creation road puts it on the arc.
+    if (angle.made) {
+        const KyrMathPoint2D inside =
+            p.baseEnd + KyrMathVector2D((25.0 - kArcClearance) * std::cos(halfway), (25.0 - kArcClearance) * std::sin(halfway));
+        if (SUCCEEDED(angle.made->MoveValue(inside, kFreeValueMove, 0))) angle.valueAt = inside;
+    }
+    // The chamfer, picked on itself and on the top edge, its value outside the corner: shown in the chamfer
+    // representation the sheet's standard gives (its length along the edge by its angle).
+    Create("chamfer", 14, {{_chamferLine, middle(p.chamferStart, p.chamferEnd)}, {_topLine, middle(p.roundEnd, p.chamferStart)}},
+           {-10.0, 90.0});
     // A chained system of three distances along the top edge, between the chamfer's end, two points of the edge
     // and the rounded corner's end, their values above the plate; the system lines them up.
     const double top = p.chamferStart.GetY();

@@ -1,8 +1,10 @@
 // The dimensioned sheet of the demonstration host: a plate 120 by 80 in the view's own 2D geometry (a corner
 // chamfered 10 by 10, a corner rounded with radius 8, a hole of diameter 20 centred at (40, 40), a slot edge at
 // 30 degrees to the base), and on it the dimensions a draughtsman puts there (the overall length and height, the
-// hole's diameter and its centre's distance to the left edge, the rounded corner's radius, the slot edge's angle
-// to the base, a chained system of three distances along the top edge), each created from
+// hole's diameter, its centre's distance to the left edge and its height over the base toleranced +0.1 / -0.05,
+// the base's length with its value in inches, the rounded corner's radius, the slot edge's angle
+// to the base, the chamfer (its length along the top edge by its angle, as the sheet's standard shows a chamfer),
+// a chained system of three distances along the top edge), each created from
 // picks on that geometry through the view's creation from selections (KyrIDrwViewLegacyServices::
 // CreateDrwDimension), built and drawn through its 2D visualisation. The outline is drawn in thin lines under the
 // dimensions.
@@ -45,7 +47,7 @@ struct Pick {
 
 // One dimension of the sheet: what it is, the type asked, its measuring mode, the picks it is made on and the
 // point it is placed through; what came out (null when the creation road refused) and the internal-check
-// reports the creation made.
+// reports the creation made, with, for a refusal, the errors it logged.
 struct Dimension {
     std::string what;
     int type = 0;
@@ -111,7 +113,7 @@ private:
     std::vector<OutlineElement> _outline;
     std::vector<KyrBaseUnknown_var> _elements;  // every element made, kept alive with the sheet
     std::vector<Dimension> _dimensions;
-    KyrBaseUnknown_var _baseLine, _slotLine, _roundArc, _hole;
+    KyrBaseUnknown_var _baseLine, _slotLine, _topLine, _chamferLine, _leftLine, _roundArc, _hole;
     KyrBaseUnknown_var _origin, _slotCorner, _chamferCorner, _centre;
     KyrBaseUnknown_var _system;  // the chained system along the top edge
 };

@@ -224,6 +224,14 @@ HRESULT KyrAnnExpChamfer::ComputeAcross(const Lines& lines) {
         _computedPositioningPoint = q;
     } else {
         q = *_positioningPoint;
+        // A picked chamfer placed by a point records its anchor from the pick all the same: a later build places
+        // it by its offset from that anchor, which its record must then give back.
+        if (dynamic_cast<const KyrAnnSelection*>(_annotables[0].get())) {
+            KyrMathPoint2D anchor;
+            const KyrMathPoint2D pick = _selectionPoints[0] ? *_selectionPoints[0] : lines.x0;
+            if (FAILED(chamfer.GetAnchorPoint(kChamferType, pick, &extension, anchor, _associativities[0])))
+                return E_FAIL;
+        }
         int domain = _positioningDomain;
         if (FAILED(chamfer.GetPositioningData(kChamferType, q, extension, _associativities[0], _offset, domain)))
             return E_FAIL;

@@ -22,6 +22,7 @@
 #include "KyrIDftDimCumulate.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIDrwDimDimension.h"
+#include "KyrIDrwDimDimensionMdlLocal.h"
 #include "KyrInternalCheck.h"
 #include "KyrLgcStdParameter.h"
 
@@ -219,6 +220,13 @@ int KyrDrwDimBuildShared::BuildDimensionPointsOfParts(
     if (type == kChamfer) {
         if (KyrDrwDimServices::GetValueFromCst(dimension, description, static_cast<KyrDrwDimBuildOrigin>(mode)) != 0)
             KyrDrwDimBuildToolbox::SetImpossibleUpdateColor(dimension.get(), 1, 1);
+        // The constraint's parameters are lengths in metres and angles in radians: the dimension shows its
+        // chamfer values, in millimetres and in the order of its value format.
+        KyrRawColldouble shown;
+        // A format that shows nothing leaves the values as the constraint gave them.
+        if (KyrIDrwDimDimensionMdlLocal_var local{dimension.get()};
+            local && local->GetChamferValues(shown) == S_OK && shown.Size() >= 1)
+            description.SetValue(shown[1], shown.Size() >= 2 ? shown[2] : 0.0);
         working = description.GetValue();
     }
 

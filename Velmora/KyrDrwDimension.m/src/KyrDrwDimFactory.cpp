@@ -1,5 +1,7 @@
 #include "KyrDrwDimFactory.h"
 
+#include <cstdio>
+
 #include "KyrAnnModelToolbox.h"
 #include "KyrDftStyleToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
@@ -21,6 +23,7 @@
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIConnection.h"
 #include "KyrIDftDimChamfer.h"
+#include "KyrSysLog.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimExtensionLine.h"
@@ -48,6 +51,13 @@ const KyrDrwDimChamfValueBlock& Chamf = DimChamfValueBlock;
 
 constexpr int kBlockSize = 1024;
 constexpr int kChamfer = 14;
+
+// A creation from selections that makes no dimension says why in the host's error log.
+void Refused(int type, const char* why) {
+    char text[256];
+    std::snprintf(text, sizeof text, "KyrDrwDimFactory: no dimension of type %d is created: %s.", type, why);
+    KyrSysLogError(text);
+}
 const char* const kGenDimAttribute = "GenDimCstOrParameter";
 
 constexpr double kPi = 3.14159265358979323846;
@@ -564,6 +574,7 @@ HRESULT KyrDrwDimFactory::AdjustOrCreateDim(const KyrListPtrKyrAnnSelection& sel
     }
     if (FAILED(made)) {
         EndCreationOfSelections(selections);
+        Refused(type, "its selections give no dimension of that type, or no geometry connection");
         return E_FAIL;
     }
 
@@ -625,6 +636,7 @@ HRESULT KyrDrwDimFactory::AdjustOrCreateDim(const KyrListPtrKyrAnnSelection& sel
 
         if (FAILED(built)) {
             Abandon(feature.get(), connection.get());
+            Refused(computedType, "the new dimension could not be built (it ended in the impossible-update state)");
             return E_FAIL;
         }
         SetInContext(feature.get(), 0);
