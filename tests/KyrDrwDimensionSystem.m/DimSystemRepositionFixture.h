@@ -19,7 +19,6 @@
 #include "TestElements.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnection.h"
 
 class DimSystemRepositionFixture : public DimSystemFixture {
 protected:
