@@ -14,7 +14,9 @@
 #include "KyrDftGVSToolbox.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrICst.h"
 #include "KyrISketch.h"
+#include "KyrISpecAttrAccess.h"
 #include "VelmoraScoped.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrSpecContainer.h"
@@ -44,13 +46,13 @@ struct Created {
     KyrDrwDimAngleSector sector{};
 };
 
-// The views make the connections themselves: on the connectors of the selections, by their legacy services (a
-// constraint of the kind asked on the connected elements, whose handler answers that kind as its constraint
-// type) or as a dimensional data set.
+// The views make the connections themselves: on the connectors of the selections, by their own legacy services
+// (a dimensional constraint of the kind asked on the connected elements, among the view's features, whose handler
+// answers that kind as its constraint type) or as a dimensional data set. A test that reads what the toolbox asks
+// of the view, or changes the connection as it is made, attaches the views' legacy services double (UseDouble).
 class GeomCnxStructure : public VelmoraTest {
 protected:
     GeomCnxStructure() {
-        TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());
@@ -124,7 +126,31 @@ protected:
         selections = KyrListPtrKyrAnnSelection();
     }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
+    // The views answer the legacy services double: its requests are recorded, its constraints connection doubles.
+    static void UseDouble() { TestViewLegacyServices::Attach(); }
     static std::vector<TestConstraintRequest>& Requests() { return TestViewLegacyServices::ConstraintRequests(); }
+    // The constraints the view's own legacy services made: the constraints of the view's feature list.
+    std::vector<KyrBaseUnknown*> ViewConstraints() const {
+        std::vector<KyrBaseUnknown*> listed;
+        KyrISpecAttrAccess_var access(drawing.view.get());
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("_FtrList"));
+        for (int i = 1; i <= access->GetListSize(key.get()); ++i) {
+            KyrISpecObject_var feature = KyrAdopt(access->GetSpecObject(key.get(), i));
+            if (KyrICst_var(feature.get())) listed.push_back(feature->GetImpl());
+        }
+        return listed;
+    }
+    // How many of the constraint's elements 1 to 3 are set, expecting them first.
+    static int ElementsOf(KyrBaseUnknown* constraint) {
+        KyrICst_var cst(constraint);
+        int n = 0;
+        for (int i = 1; cst && i <= 3; ++i) {
+            if (!cst->GetCstElement(i)) break;
+            ++n;
+        }
+        for (int i = n + 2; cst && i <= 3; ++i) EXPECT_FALSE(cst->GetCstElement(i)) << i;
+        return n;
+    }
 
     TestDrawing drawing;
     KyrIAnn2DPresentationContext_var context;
@@ -137,6 +163,8 @@ protected:
 // connection (kind 2) on the two lines, and the strength of that result is 3. Its handler answers a distance
 // constraint on two 2D lines, whose parents are all available as 2D geometry: the check takes it.
 TEST_F(GeomCnxStructure, TwoLinesInAViewGiveAConnectionOnTheLinesADescriptionAndTheStrengthOfTheirResult) {
+    // On the double: the request's type and description mode, and the builds of the connection, are read.
+    UseDouble();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     Created made = Create(0);
@@ -185,7 +213,7 @@ TEST_F(GeomCnxStructure, TheNewGenerationConnectsADataSetOfTheLines) {
     ASSERT_EQ(2, geometries.Size());
     EXPECT_EQ(elements[0]->GetImpl(), geometries[1]->GetImpl());
     EXPECT_EQ(elements[1]->GetImpl(), geometries[2]->GetImpl());
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(ViewConstraints().empty());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -212,12 +240,14 @@ TEST_F(GeomCnxStructure, TheOutputsStartAsTheyAreWhenNothingIsMade) {
     EXPECT_EQ(1, made.domain);
     EXPECT_EQ(6.5, made.offset);
     EXPECT_EQ(-1, made.sector);
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(ViewConstraints().empty());
 }
 
 TEST_F(GeomCnxStructure, AViewThatMakesNoConnectionFailsTheCreationAndLeavesNoFeature) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
+    // On the double: the refused request is counted, which a refusing view leaves no trace of.
+    UseDouble();
     TestViewLegacyServices::Refuse(true);
     const int before = Features();
     Created made = Create(0);
@@ -231,6 +261,8 @@ TEST_F(GeomCnxStructure, AConnectorAlreadyGivenSkipsTheCheck) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     // The connection's handler stands on a line 6 away: proved, it would be rejected.
+    // On the double: the connection's parent is changed as it is made, which a view does not do.
+    UseDouble();
     StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrIDrwConnector_var given[3];
     ASSERT_EQ(S_OK, KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry_var(elements[0].get()).get(),
@@ -246,15 +278,17 @@ TEST_F(GeomCnxStructure, APartialLengthOnOneLimitingElementNeedsTheTrueDimension
     Point({4.0, 0.0});
     Created made = Create(2);
     EXPECT_EQ(E_FAIL, made.status);
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(ViewConstraints().empty());
     ClearChecks();
     ScopedEnv trueDimension("Kyr_TDE_LA");
     made = Create(2);
     EXPECT_EQ(S_OK, made.status);
     EXPECT_EQ(1, made.limiting.Size());
     // With the switch the creation goes on to the expert and the facade, on the measured line alone.
-    ASSERT_EQ(1u, Requests().size());
-    EXPECT_EQ(1, Requests().back().selections);
+    ASSERT_EQ(1u, ViewConstraints().size());
+    ASSERT_TRUE(made.connection);
+    EXPECT_EQ(ViewConstraints().back(), made.connection->GetImpl());
+    EXPECT_EQ(1, ElementsOf(made.connection.get()));
 }
 
 // A length limited by two points of its line needs no switch: the measured line alone goes to the expert and
@@ -268,8 +302,10 @@ TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasured
     Created made = Create(2);
     ASSERT_EQ(S_OK, made.status);
     EXPECT_EQ(2, made.limiting.Size());
-    ASSERT_EQ(1u, Requests().size());
-    EXPECT_EQ(1, Requests().back().selections);
+    ASSERT_EQ(1u, ViewConstraints().size());
+    ASSERT_TRUE(made.connection);
+    EXPECT_EQ(ViewConstraints().back(), made.connection->GetImpl());
+    EXPECT_EQ(1, ElementsOf(made.connection.get()));
     EXPECT_EQ(2, made.typeMade);
     // The view answers its geometry queries, so the two limiting points are found: nothing to report.
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
@@ -278,7 +314,7 @@ TEST_F(GeomCnxStructure, APartialLengthOnTwoLimitingElementsGoesOnUnlessMeasured
     made = Create(2, 5);
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_EQ(0, made.limiting.Size());
-    EXPECT_EQ(1u, Requests().size()) << "no new connection";
+    EXPECT_EQ(1u, ViewConstraints().size()) << "no new connection";
     ClearChecks();
     ScopedEnv trueDimension("Kyr_TDE_LA");
     made = Create(2, 5);
@@ -302,6 +338,8 @@ TEST_F(GeomCnxStructure, AMissingViewIsUnexpected) {
 }
 
 TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError) {
+    // On the double: a host error is raised as the connection is made, which the view's factory never raises.
+    UseDouble();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     TestViewSketchData& sketch = TestViewSketch::Data();
@@ -332,6 +370,8 @@ TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError)
 
 namespace {
 TEST_F(GeomCnxStructure, AlongADirectionTheConnectionNeedsTheDirectionsVector) {
+    // On the double: the request of a connection deleted at once is counted, which leaves no trace in the view.
+    UseDouble();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     // Across the lines: the distance 4.
@@ -363,7 +403,7 @@ TEST_F(GeomCnxStructure, ACompatibilityContextThatCannotOpenPassesItsErrorOn) {
     GkxTkCompatCtx::RaiseOnOpen(0);
     EXPECT_TRUE(raised);
     EXPECT_EQ(0, GkxTkCompatCtx::GetOpenCount());
-    EXPECT_TRUE(Requests().empty());
+    EXPECT_TRUE(ViewConstraints().empty());
 }
 }  // namespace
 
@@ -377,7 +417,7 @@ TEST_F(GeomCnxStructure, AnInvalidPartialLengthIsReportedAndTheCreationGoesOn) {
     ASSERT_FALSE(Checks().empty());
     EXPECT_EQ((CheckReport{"BOOL IS FALSE", "Unexpected situation", kSource}), Checks().front());
     // The creation went on past the report.
-    EXPECT_EQ(1u, Requests().size());
+    EXPECT_EQ(1u, ViewConstraints().size());
 }
 }  // namespace
 
@@ -390,6 +430,8 @@ TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParen
         Reset();
         Line({0.0, 0.0}, {10.0, 0.0}, kind);
         Line({0.0, 4.0}, {10.0, 4.0}, kind);
+        // On the double: the connection stands on the picked 2D lines themselves, taken as picks of another kind.
+        UseDouble();
         StoreRecords();
         const int before = Features();
         Created made = Create(0);
@@ -415,9 +457,11 @@ TEST_F(GeomCnxStructure, AnAngleBetweenTwoLinesIsConnectedAsAnAngle) {
     // A right angle, in radians.
     EXPECT_NEAR(std::acos(0.0), made.description.GetValue(), 1e-9);
     EXPECT_EQ(3, made.strength);
-    EXPECT_TRUE(made.connection);
-    ASSERT_EQ(1u, Requests().size());
-    EXPECT_EQ(7, Requests()[0].kind);
+    ASSERT_TRUE(made.connection);
+    ASSERT_EQ(1u, ViewConstraints().size());
+    EXPECT_EQ(ViewConstraints()[0], made.connection->GetImpl());
+    EXPECT_EQ(7, KyrICst_var(made.connection.get())->GetCstType());
+    EXPECT_EQ(2, ElementsOf(made.connection.get()));
     // An angle constraint on the two lines, proved by the availability of both.
     KyrIAnnDimConstraintGeomHandler_var handler(made.connection.get());
     ASSERT_TRUE(handler);
@@ -439,6 +483,8 @@ TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAnd
         Reset();
         Line({0.0, 0.0}, {10.0, 0.0}, kind);
         Line({0.0, 4.0}, {10.0, 4.0}, kind);
+        // On the double: the connection's parent is changed as it is made, which a view does not do.
+        UseDouble();
         StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
         const int before = Features();
         const size_t asked = Requests().size();
@@ -455,6 +501,8 @@ TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAnd
 TEST_F(GeomCnxStructure, AWeldExtractionViewTakesTheSecondRunsDescription) {
     Line({0.0, 0.0}, {10.0, 0.0}, 1);
     Line({0.0, 4.0}, {10.0, 4.0}, 1);
+    // On the double: the connection's parent is changed as it is made, which a view does not do.
+    UseDouble();
     StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrDftGVSToolbox::SetWeldExtractionContext(drawing.view.get(), 1);
     const int before = Features();
@@ -468,7 +516,8 @@ TEST_F(GeomCnxStructure, AHandlerThatLostAParentCannotBeProved) {
     Line({0.0, 0.0}, {10.0, 0.0}, 1);
     Line({0.0, 4.0}, {10.0, 4.0}, 1);
     // One parent left of the two a distance needs: both would be rebuilt from the dimension's equivalent
-    // geometry, which the check does not give.
+    // geometry, which the check does not give. On the double: the parent is lost as the connection is made.
+    UseDouble();
     StoreRecords([](KyrBaseUnknown* connection) { TestGeometryConnection::Of(connection).geometries[1] = nullptr; });
     const int before = Features();
     Created made = Create(0);

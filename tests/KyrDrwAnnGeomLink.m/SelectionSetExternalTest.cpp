@@ -9,6 +9,7 @@
 
 #include "KyrAnnSelection.h"
 #include "KyrAnnSelectionSetFacade.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDictionary.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
@@ -27,7 +28,6 @@
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
 #include "contracts/TestGeometryConnectionServices.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnSelectionSetFacade";
@@ -37,7 +37,6 @@ const char* const kSource = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnSelectionS
 class ProductScene : public VelmoraTest {
 protected:
     ProductScene() {
-        TestViewLegacyServices::Attach();
         TestGeometryConnectionServices::Attach();
         product = KyrPLMStructure::NewReference("Product1");
         part = KyrPLMStructure::NewReference("PartA");
@@ -59,14 +58,22 @@ protected:
     }
 
     // A selection in the view: local (no target), or of the target descriptor, seen from the context.
+    // The element picked is the local datum unless another is given.
     KyrAnnSelection* Select(PLMIOmbVirtualObjectDescriptor* target, PLMIOmbVirtualObjectDescriptor* context,
-                            const TestDrawing* in = nullptr) {
+                            const TestDrawing* in = nullptr, KyrBaseUnknown* element = nullptr) {
         owned.push_back(std::make_unique<KyrAnnSelection>(
-            KyrIAnn2DPresentationContext_var((in ? in : &drawing)->view.get()).get(), localElement.get(), nullptr, 0));
+            KyrIAnn2DPresentationContext_var((in ? in : &drawing)->view.get()).get(),
+            element ? element : static_cast<KyrBaseUnknown*>(localElement.get()), nullptr, 0));
         owned.back()->SetTarget(target);
         owned.back()->SetContextVOD(context);
         selections.Append(owned.back().get());
         return owned.back().get();
+    }
+    // A line of the view's 2D geometry, kept for the test.
+    KyrBaseUnknown_var ViewLine() {
+        lines.push_back(KyrAdopt(
+            static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0.0, 0.0}, {10.0, 0.0})))));
+        return lines.back();
     }
     PLMIOmbVirtualObjectDescriptor* Keep(PLMIOmbVirtualObjectDescriptor_var descriptor) {
         descriptors.push_back(descriptor);
@@ -91,7 +98,7 @@ protected:
     TestDrawing drawing;
     KyrBaseUnknown_var product, part, sub, a1, a2, s1, a3, a4;
     KyrSmartPtr<KyrSpecDocument> partDocument;
-    std::vector<KyrBaseUnknown_var> edges;
+    std::vector<KyrBaseUnknown_var> edges, lines;
     KyrISpecObject_var localElement;
     std::vector<PLMIOmbVirtualObjectDescriptor_var> descriptors;
     std::vector<std::unique_ptr<KyrAnnSelection>> owned;
@@ -175,7 +182,9 @@ TEST_F(ProductScene, ATargetInTheViewsOwnRepresentationIsLocal) {
     KyrILinkableObject_var linkable(drawing.view.get());
     KyrBaseUnknown_var document = KyrAdopt(linkable->GetDocument());
     KyrPLMStructure::AddRepresentation(drawingReference.get(), document.get());
-    Select(Keep(KyrPLMStructure::NewDescriptor({}, localElement.get(), product.get())), nullptr);
+    // The local pick is a line of the view, which the view's own services constrain.
+    Select(Keep(KyrPLMStructure::NewDescriptor({}, localElement.get(), product.get())), nullptr, nullptr,
+           ViewLine().get());
     Select(Edge({a1.get()}), nullptr);
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);
@@ -186,8 +195,17 @@ TEST_F(ProductScene, ATargetInTheViewsOwnRepresentationIsLocal) {
     const KyrIDrwConnector_var connectors[3];
     int flag = 0;
     ASSERT_EQ(S_OK, facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, made));
-    ASSERT_EQ(1u, TestViewLegacyServices::ConstraintRequests().size());
-    EXPECT_EQ(drawing.view->GetImpl(), TestViewLegacyServices::ConstraintRequests()[0].view);
+    // The view's own legacy services made it: one dimensional constraint among the view's features, under it.
+    ASSERT_TRUE(made);
+    KyrISpecAttrAccess_var access(drawing.view.get());
+    KyrISpecAttrKey_var features = KyrAdopt(access->GetAttrKey("_FtrList"));
+    ASSERT_EQ(1, access->GetListSize(features.get()));
+    KyrISpecObject_var listed = KyrAdopt(access->GetSpecObject(features.get(), 1));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(made->GetImpl(), listed->GetImpl());
+    KyrISpecObject_var father = KyrAdopt(listed->GetFather());
+    ASSERT_TRUE(father);
+    EXPECT_EQ(drawing.view->GetImpl(), father->GetImpl());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -320,7 +338,6 @@ TEST_F(ProductScene, TheProviderIsResolvedFromItsDescriptorOrNotAtAll) {
     EXPECT_TRUE(KyrOmxAreCOMEqual(TestGeometryConnectionServices::ProviderCalls()[0].connection, connection));
     // Without the product's provider the designated product answers nothing.
     KyrDictionary::ClearFakes();
-    TestViewLegacyServices::Attach();
     ClearChecks();
     EXPECT_EQ(E_UNEXPECTED, CreateForText(facade, made));
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
@@ -446,7 +463,8 @@ TEST_F(ProxyScene, AFailedProxyLeavesTheProductsConnectionAndAnswersNothing) {
 
 TEST_F(ProxyScene, LocalAndHybridSetsGetTheConnectionItself) {
     TestGeometryConnectionServices::SetProvidedConnection(nullptr);
-    Select(nullptr, nullptr);
+    // The local pick is a line of the view, which the view's own services constrain.
+    Select(nullptr, nullptr, nullptr, ViewLine().get());
     Select(Edge({a1.get()}), nullptr);
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);

@@ -9,11 +9,13 @@
 #include "KyrAnnSelection.h"
 #include "KyrAnnSelectionSetFacade.h"
 #include "KyrDMGeometry2D.h"
+#include "KyrDrwView.h"
+#include "KyrICst.h"
 #include "KyrILinkableObject.h"
+#include "KyrISpecAttrAccess.h"
 #include "KyrTrace.h"
 #include "PLMIOmbVirtualObjectDescriptor.h"
 #include "TestDrawing.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -21,10 +23,17 @@ const char* const kSource = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnSelectionS
 
 class SelectionSetFacade : public VelmoraTest {
 protected:
-    // The views are their own presentation context, and their connections of distances are made by their legacy
-    // services.
-    SelectionSetFacade() {
-        TestViewLegacyServices::Attach();
+    // The views are their own presentation context, and their connections of distances are the dimensional
+    // constraints their own legacy services make among the view's features.
+    std::vector<KyrBaseUnknown*> ViewFeatures() const {
+        std::vector<KyrBaseUnknown*> listed;
+        KyrISpecAttrAccess_var access(drawing.view.get());
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("_FtrList"));
+        for (int i = 1; i <= access->GetListSize(key.get()); ++i) {
+            KyrISpecObject_var feature = KyrAdopt(access->GetSpecObject(key.get(), i));
+            listed.push_back(feature ? feature->GetImpl() : nullptr);
+        }
+        return listed;
     }
     KyrAnnSelection* Select(const TestDrawing& in, double y) {
         auto line = KyrAdopt(
@@ -73,12 +82,21 @@ TEST_F(SelectionSetFacade, SelectionsOfOneViewMakeALocalSetWhoseViewMakesTheConn
         ASSERT_EQ(S_OK, CreateForDistance(facade, flag, connection));
         EXPECT_EQ(1, flag);
         ASSERT_TRUE(connection);
-        ASSERT_EQ(static_cast<size_t>(count), TestViewLegacyServices::ConstraintRequests().size());
-        const TestConstraintRequest& request = TestViewLegacyServices::ConstraintRequests().back();
-        EXPECT_EQ(count, request.selections);
-        EXPECT_EQ(2, request.kind);
-        EXPECT_EQ(drawing.view->GetImpl(), request.view);
-        EXPECT_EQ(request.made, connection->GetImpl());
+        // One constraint more among the view's features, made by the view's factory under it: the connection,
+        // a distance on one element per selection.
+        const std::vector<KyrBaseUnknown*> features = ViewFeatures();
+        ASSERT_EQ(static_cast<size_t>(count), features.size());
+        EXPECT_EQ(features.back(), connection->GetImpl());
+        KyrICst_var made(connection.get());
+        ASSERT_TRUE(made);
+        EXPECT_EQ(2, made->GetCstType());
+        for (int i = 1; i <= 3; ++i) {
+            KyrBaseUnknown_var element = made->GetCstElement(i);
+            EXPECT_EQ(i <= count, element != nullptr) << count << " " << i;
+        }
+        KyrISpecObject_var father = KyrAdopt(KyrISpecObject_var(connection.get())->GetFather());
+        ASSERT_TRUE(father);
+        EXPECT_EQ(drawing.view->GetImpl(), father->GetImpl());
     }
     EXPECT_TRUE(Checks().empty());
 }
@@ -120,7 +138,7 @@ TEST_F(SelectionSetFacade, AProviderThatFailsOrAViewThatProvidesNothing) {
     ASSERT_TRUE(facade);
     int flag = 0;
     KyrIAnnGeometryConnection_var connection;
-    TestViewLegacyServices::Refuse(true);
+    dynamic_cast<KyrDrwView*>(drawing.view->GetImpl())->SetRefusingConstraints(true);
     EXPECT_EQ(E_FAIL, CreateForDistance(facade, flag, connection));
     // The connector result the view wrote stays.
     EXPECT_EQ(1, flag);
@@ -140,7 +158,7 @@ TEST_F(SelectionSetFacade, FourSelectionsMakeASetButNoDimensionConnection) {
     EXPECT_EQ(E_UNEXPECTED,
               CreateForDistance(facade, flag, connection));
     EXPECT_EQ(-1, flag);
-    EXPECT_TRUE(TestViewLegacyServices::ConstraintRequests().empty());
+    EXPECT_TRUE(ViewFeatures().empty());
     EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
 }
 }  // namespace

@@ -29,6 +29,8 @@ protected:
         // The representation double in place of the library's: a new constraint computes through the expert of
         // the type asked, until the test scripts its results per sector (and counts its computations).
         TestDimRepresentation::Attach();
+        // Kept on the doubles: the looks per sector and per parent choice are scripted, as real geometry cannot give.
+        TestViewLegacyServices::Attach();
         TestViewLegacyServices::OnMade() = [this, made = TestViewLegacyServices::OnMade()](KyrBaseUnknown* cst) {
             if (made) made(cst);
             TestDimRepresentation::Of(cst).expertType = requested;

@@ -188,7 +188,7 @@ protected:
     // An angle between two rays from the origin (edges whose number is their direction in degrees), its arc at the
     // radius; each build measures counter-clockwise from the first ray its constraint holds now to the second.
     KyrISpecObject_var AngleBetween(const KyrBaseUnknown_var& first, const KyrBaseUnknown_var& second, double radius) {
-        KyrISpecObject_var feature = Distance(0, radius, 0, radius, 4);
+        KyrISpecObject_var feature = ConnectionDistance(0, radius, 0, radius, 4);
         TestDimension dimension = DimensionBuilder::DimensionOf(feature);
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
@@ -411,7 +411,7 @@ TEST_F(DimSystemChained, AFlippedSectorIsKeptOnlyWhenItGivesTheExpectedValue) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        KyrISpecObject_var angle = Distance(0, 10, 0, 5, 4);
+        KyrISpecObject_var angle = ConnectionDistance(0, 10, 0, 5, 4);
         TestDimension dimension = DimensionBuilder::DimensionOf(angle);
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);

@@ -1,6 +1,7 @@
-// A drawing whose view holds its annotations in a dress-up, dimensions made through the catalogue in it, and
-// dimension systems on the library's own system object, model and line-up; a fixture that shows what the system
-// object asks of its line-up attaches the recording double instead (lineUpDouble).
+// A drawing whose view holds its annotations in a dress-up, dimensions made through the catalogue in it, distances
+// on the view's own distance constraints, and dimension systems on the library's own system object, model and
+// line-up; a fixture that shows what the system object asks of its line-up attaches the recording double instead
+// (lineUpDouble).
 #pragma once
 #include "KyrDMGeometry2D.h"
 #include <memory>
@@ -10,7 +11,10 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwView.h"
+#include "KyrCstModes.h"
 #include "KyrError.h"
+#include "KyrICst.h"
+#include "KyrICstFactory.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
@@ -24,7 +28,6 @@
 #include "contracts/TestDimSystem.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewLegacyServices.h"
 
 class DimSystemFixture : public VelmoraTest {
 protected:
@@ -57,9 +60,20 @@ protected:
         return feature;
     }
     // A distance (type 0, or 1 for an offset distance) in the view's dress-up, anchored at (x0, y) and (x1, y), its
-    // line at lineY, on a constraint connecting two points of the view there (kept in constraints).
+    // line at lineY, on a distance constraint the view's factory makes between two points of the view there (kept
+    // in constraints).
     KyrISpecObject_var Distance(double x0, double x1, double y, double lineY, int type = 0) {
-        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, type, true);
+        KyrBaseUnknown_var first, second;
+        view->CreatePoint(KyrMathPoint2D(x0, y), first);
+        view->CreatePoint(KyrMathPoint2D(x1, y), second);
+        KyrBaseUnknown_var made = KyrICstFactory_var(view->GetImpl())
+                                      ->CreateConstraint(2, first.get(), second.get(), nullptr,
+                                                         KyrCstVal_Mode_Measured, 0.0);
+        return DistanceOn(KyrISpecObject_var(made.get()), x0, x1, y, lineY, type);
+    }
+    // A distance as Distance makes it, on the holder given: a geometry connection of the double over two points of
+    // the view, which is a constraint or not as the test sets it and resolves its targets as the test scripts.
+    KyrISpecObject_var ConnectionDistance(double x0, double x1, double y, double lineY, int type = 0) {
         KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
         connection.constraintType = 2;
@@ -67,6 +81,13 @@ protected:
             auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, y)));
             connection.geometries.push_back(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get())));
         }
+        return DistanceOn(constraint, x0, x1, y, lineY, type);
+    }
+    // The distance on the holder, kept in constraints.
+    KyrISpecObject_var DistanceOn(const KyrISpecObject_var& constraint, double x0, double x1, double y, double lineY,
+                                  int type) {
+        EXPECT_TRUE(constraint);
+        TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, type, true);
         SetDimensionHolder(dimension.feature.get(), constraint.get());
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);
@@ -78,6 +99,23 @@ protected:
         object->GetExtensionLine()->SetPoints(e1, e2, ec);
         constraints.push_back(constraint);
         return dimension.feature;
+    }
+    // The element of the constraint (1 to 3); null when there is none.
+    static KyrBaseUnknown* ElementOf(KyrBaseUnknown* constraint, int element) {
+        KyrICst_var cst(constraint);
+        KyrBaseUnknown_var held = cst ? cst->GetCstElement(element) : nullptr;
+        return held ? held->GetImpl() : nullptr;
+    }
+    // The features of the view's feature list: its constraints among them.
+    std::vector<KyrBaseUnknown*> ViewFeatures() const {
+        std::vector<KyrBaseUnknown*> listed;
+        KyrISpecAttrAccess_var access(drawing->view.get());
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("_FtrList"));
+        for (int i = 1; i <= access->GetListSize(key.get()); ++i) {
+            KyrISpecObject_var feature = KyrAdopt(access->GetSpecObject(key.get(), i));
+            listed.push_back(feature ? feature->GetImpl() : nullptr);
+        }
+        return listed;
     }
     static KyrBaseUnknown* FatherOf(KyrISpecObject* feature) {
         KyrISpecObject_var father = KyrAdopt(feature->GetFather());
@@ -102,12 +140,13 @@ protected:
         return status;
     }
 
-    // Expects one member made on the two elements: one constraint more than the requests counted asked of the
-    // view, on them in that order (any first one when onFirst is null); the member answered (its reference taken over), of type 0, after the first
-    // in the system and handed to the line-up. Null when it was not made.
-    static KyrIDrwDimDimension_var ExpectMemberMadeOn(KyrBaseUnknown* made, size_t requests, KyrBaseUnknown* onFirst,
-                                                      KyrBaseUnknown* onSecond, KyrISpecObject* system,
-                                                      KyrISpecObject* first) {
+    // Expects one member made on the two elements: one feature more in the view than the count given, the
+    // dimensional constraint its own legacy services made, which holds the member on them in that order (any first
+    // one when onFirst is null); the member answered (its reference taken over), of type 0, after the first in the
+    // system and handed to the line-up. Null when it was not made.
+    KyrIDrwDimDimension_var ExpectMemberMadeOn(KyrBaseUnknown* made, size_t features, KyrBaseUnknown* onFirst,
+                                               KyrBaseUnknown* onSecond, KyrISpecObject* system,
+                                               KyrISpecObject* first) {
         EXPECT_NE(nullptr, made);
         if (!made) return nullptr;
         KyrIDrwDimDimension_var created(made);
@@ -115,24 +154,29 @@ protected:
         EXPECT_TRUE(created);
         if (!created) return nullptr;
         EXPECT_EQ(0, created->GetDimType());
-        const std::vector<TestConstraintRequest>& asked = TestViewLegacyServices::ConstraintRequests();
-        EXPECT_EQ(requests + 1, asked.size());
-        if (asked.size() == requests + 1 && asked.back().elements.size() >= 2) {
+        const std::vector<KyrBaseUnknown*> listed = ViewFeatures();
+        EXPECT_EQ(features + 1, listed.size());
+        KyrBaseUnknown* holder = nullptr;
+        created->GetConstraintOrParameter(holder);
+        KyrBaseUnknown_var held = KyrAdopt(holder);
+        EXPECT_TRUE(held);
+        if (held && listed.size() == features + 1) {
+            EXPECT_EQ(listed.back(), held->GetImpl());
+            EXPECT_EQ(2, KyrICst_var(held.get())->GetCstType());
             if (onFirst) {
-                EXPECT_EQ(onFirst->GetImpl(), asked.back().elements[0]);
+                EXPECT_EQ(onFirst->GetImpl(), ElementOf(held.get(), 1));
             }
-            EXPECT_EQ(onSecond->GetImpl(), asked.back().elements[1]);
+            EXPECT_EQ(onSecond->GetImpl(), ElementOf(held.get(), 2));
         }
         EXPECT_EQ((std::vector<KyrBaseUnknown*>{first->GetImpl(), created->GetImpl()}), Members(system));
         EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system).added.back());
         return created;
     }
-    // Expects nothing made: no member answered, no constraint asked beyond the requests counted, the first
+    // Expects nothing made: no member answered, no feature more in the view than the count given, the first
     // member alone in the system.
-    static void ExpectNothingMade(KyrBaseUnknown* made, size_t requests, KyrISpecObject* system,
-                                  KyrISpecObject* first) {
+    void ExpectNothingMade(KyrBaseUnknown* made, size_t features, KyrISpecObject* system, KyrISpecObject* first) {
         EXPECT_EQ(nullptr, made);
-        EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+        EXPECT_EQ(features, ViewFeatures().size());
         EXPECT_EQ(std::vector<KyrBaseUnknown*>{first->GetImpl()}, Members(system));
     }
 

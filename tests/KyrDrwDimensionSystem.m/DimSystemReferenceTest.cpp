@@ -10,7 +10,6 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrIDrwUpdateListener.h"
 #include "KyrInternalCheck.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
@@ -46,10 +45,13 @@ TEST_F(DimSystemReference, AStackedSystemIsMeasuredFromItsFirstMember) {
     ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->GetSystemReference(reference, origin, nullptr, nullptr));
     EXPECT_EQ(KyrMathPoint2D(0, 0), origin);
     ASSERT_TRUE(reference);
-    EXPECT_EQ(TestGeometryConnection::Of(constraints[0].get()).geometries[0]->GetImpl(), reference->GetImpl());
+    EXPECT_EQ(ElementOf(constraints[0].get(), 1), reference->GetImpl());
     // A geometry connection that is no constraint names no element 1 of its own: the member's geometry connection
     // is the reference, without a selection asked for (S_FALSE).
+    // The connection double: the stacked reference resolves the connection's targets, whose services are not built.
+    constraints[0] = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
     TestGeometryConnection::Of(constraints[0].get()).handler = false;
+    SetDimensionHolder(first.get(), constraints[0].get());
     reference = nullptr;
     ASSERT_EQ(S_FALSE, KyrIDrwDimSystemMdl_var(system.get())->GetSystemReference(reference, origin, nullptr, nullptr));
     EXPECT_EQ(KyrMathPoint2D(0, 0), origin);
@@ -92,12 +94,13 @@ TEST_F(DimSystemReference, AChainedSystemTakesTheNearestExtensionLineAndSideTwoO
             EXPECT_EQ(expected(row), reference->GetImpl());
         }
     };
-    expectReferences([&](const Row& row) {
-        return TestGeometryConnection::Of(constraints[row.member].get()).geometries[row.element - 1]->GetImpl();
-    });
+    expectReferences([&](const Row& row) { return ElementOf(constraints[row.member].get(), row.element); });
     // Members whose connections are no constraints: the connection nearest the pick is the reference.
-    for (const KyrISpecObject_var& constraint : constraints)
-        TestGeometryConnection::Of(constraint.get()).handler = false;
+    const std::vector<KyrBaseUnknown*> members = Members(system.get());
+    for (size_t m = 0; m < members.size(); ++m) {
+        constraints[m] = drawing->Instanciate("AnnGeometryConnection", nullptr, false);
+        SetDimensionHolder(members[m], constraints[m].get());
+    }
     expectReferences([&](const Row& row) { return constraints[row.member]->GetImpl(); });
 }
 
@@ -145,13 +148,13 @@ KyrBaseUnknown_var ViewPoint(KyrBaseUnknown* view, const KyrMathPoint2D& at) {
 // to nothing gives no selection: nothing is made (an internal check). Through the interface, which cannot hold a
 // selection, the reference is given without one (S_FALSE), the targets asked and let go.
 TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConnectionsSelection) {
-    TestViewLegacyServices::Attach();
     ccp::Attach<KyrIDrwUpdateListener, ReferenceUpdateListener>("DrwDimension");
     for (const bool resolves : {true, false}) {
         SCOPED_TRACE(resolves ? "targets resolved" : "no targets");
         constraints.clear();
         KyrISpecObject_var system = NewSystem(2);
-        KyrISpecObject_var first = Distance(0, 50, 0);
+        // The connection's targets resolve as the test scripts, which the geometry connection's services do not yet.
+        KyrISpecObject_var first = ConnectionDistance(0, 50, 0, 5);
         ASSERT_EQ(S_OK, Take(system.get(), first.get()));
         KyrIAnn2DPresentationContext_var context;
         ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
@@ -178,7 +181,7 @@ TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConne
         const KyrMathPoint2D pick(80, 0);
         KyrAnn3D2DSelection selection(context.get(), picked.get(), &pick, 0, KyrAnnConfiguration::Default);
         selection.SetGeometry(picked.get());
-        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        const size_t requests = ViewFeatures().size();
         ClearChecks();
         KyrBaseUnknown* made = nullptr;
         const HRESULT status = model->AddDimensionFromSelection(&selection, &made, 0, 1);
@@ -199,7 +202,6 @@ TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConne
 // the pick (of the last member winning it), and the pick; it is taken into the system after the others and handed
 // to the line-up.
 TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSidesSelection) {
-    TestViewLegacyServices::Attach();
     ccp::Attach<KyrIDrwUpdateListener, ReferenceUpdateListener>("DrwDimension");
     struct Row {
         const char* name;
@@ -220,7 +222,9 @@ TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSide
         std::vector<KyrISpecObject_var> members;
         KyrBaseUnknown_var targets[2][2];
         for (int m = 0; m < 2; ++m) {
-            members.push_back(Distance(ends[m][0], ends[m][1], 0));
+            // The connection's targets resolve as the test scripts, which the geometry connection's services do not
+            // yet.
+            members.push_back(ConnectionDistance(ends[m][0], ends[m][1], 0, 5));
             ASSERT_EQ(S_OK, Take(system.get(), members.back().get()));
             TestConnectionData& connection = TestGeometryConnection::Of(constraints[m].get());
             // A geometry connection that is no constraint: it names no element of its own.
@@ -243,7 +247,7 @@ TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSide
         const KyrBaseUnknown_var picked = ViewPoint(drawing->view.get(), row.pick);
         KyrAnn3D2DSelection selection(context.get(), picked.get(), &row.pick, 0, KyrAnnConfiguration::Default);
         selection.SetGeometry(picked.get());
-        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        const size_t features = ViewFeatures().size();
         ClearChecks();
         KyrBaseUnknown* made = nullptr;
         ASSERT_EQ(S_OK, model->AddDimensionFromSelection(&selection, &made, 0, 1))
@@ -252,11 +256,16 @@ TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSide
         KyrIDrwDimDimension_var created(made);
         made->Release();
         ASSERT_TRUE(created);
-        const std::vector<TestConstraintRequest>& asked = TestViewLegacyServices::ConstraintRequests();
-        ASSERT_EQ(requests + 1, asked.size());
-        ASSERT_LE(2u, asked.back().elements.size());
-        EXPECT_EQ(targets[row.member][row.side]->GetImpl(), asked.back().elements[0]);
-        EXPECT_EQ(picked->GetImpl(), asked.back().elements[1]);
+        // The view's own legacy services made its constraint, on the side's point and the picked one.
+        const std::vector<KyrBaseUnknown*> listed = ViewFeatures();
+        ASSERT_EQ(features + 1, listed.size());
+        KyrBaseUnknown* holder = nullptr;
+        created->GetConstraintOrParameter(holder);
+        KyrBaseUnknown_var held = KyrAdopt(holder);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(listed.back(), held->GetImpl());
+        EXPECT_EQ(targets[row.member][row.side]->GetImpl(), ElementOf(held.get(), 1));
+        EXPECT_EQ(picked->GetImpl(), ElementOf(held.get(), 2));
         EXPECT_EQ((std::vector<KyrBaseUnknown*>{members[0]->GetImpl(), members[1]->GetImpl(), created->GetImpl()}),
                   Members(system.get()));
         EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system.get()).added.back());

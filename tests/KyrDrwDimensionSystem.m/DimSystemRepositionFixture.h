@@ -19,7 +19,6 @@
 #include "TestElements.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnection.h"
 
 class DimSystemRepositionFixture : public DimSystemFixture {
 protected:
@@ -31,10 +30,12 @@ protected:
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
         KyrvaModel::SetCurrent(drawing->LegacyModel());
     }
-    // A distance as Distance makes it, built: the representation of its connection (or the representation double,
-    // once attached) measures the anchors, and the build places its line through the point its value is moved to.
+    // A distance as Distance makes it, built: the library's representation of the view's constraint (or, once
+    // attached, the representation double of a connection double) measures the anchors, and the build places its
+    // line through the point its value is moved to.
     KyrISpecObject_var BuiltDistance(double x0, double x1, double y, double lineY, int type = 0) {
-        KyrISpecObject_var feature = Distance(x0, x1, y, lineY, type);
+        KyrISpecObject_var feature = TestDimRepresentation::Attached() ? ConnectionDistance(x0, x1, y, lineY, type)
+                                                                       : Distance(x0, x1, y, lineY, type);
         TestDimension dimension = DimensionBuilder::DimensionOf(feature);
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);

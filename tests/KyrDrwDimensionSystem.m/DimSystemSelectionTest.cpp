@@ -23,9 +23,7 @@
 #include "KyrIDrwUpdateListener.h"
 #include "KyrIEarlySpec.h"
 #include "KyrInternalCheck.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestRepresentationJournal.h"
-#include "contracts/TestViewLegacyServices.h"
 
 class DimSystemSelection : public DimSystemFixture {};
 
@@ -152,7 +150,6 @@ class PickedLineMember : public DimSystemSelectionOnConstraint {
 protected:
     void SetUp() override {
         DimSystemSelectionOnConstraint::SetUp();
-        TestViewLegacyServices::Attach();
         // The host's dimensions take part in drafting updates.
         ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
     }
@@ -167,17 +164,9 @@ TEST_F(PickedLineMember, WithoutAssociativityItIsMeasuredFromTheSystemsReference
     for (const PickedLineRow& row : rows) MakeMember(row);
 }
 
-// With associativity the view's constraint also holds the direction's element as a third one, which a
-// connection's representation in the view does not measure: the constraint computes its distance between the two
-// lines (their points on the x axis), as the distance expert measures two points.
+// With associativity the view's constraint, made by the view's own legacy services, also holds the direction's
+// element as a third one; the library's representation of that constraint measures it.
 TEST_F(PickedLineMember, WithAssociativityItIsMeasuredFromTheSystemsReference) {
-    TestDimRepresentation::Attach();
-    TestViewLegacyServices::OnMade() = [](KyrBaseUnknown* constraint) {
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
-        representation.measuresDistance = true;
-        representation.measured[0] = KyrMathPoint2D(0, 0);
-        representation.measured[1] = KyrMathPoint2D(60, 0);
-    };
     MakeMember({"a connector reference, associative", true, 1});
 }
 
@@ -209,7 +198,7 @@ void PickedLineMember::MakeMember(const PickedLineRow& row) {
 
     auto picked = KyrAdopt(new KyrDMLine2D({60, -20}, {60, 20}));
     const KyrMathPoint2D position(60, 0);
-    const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+    const size_t requests = ViewFeatures().size();
     KyrBaseUnknown* made = nullptr;
     ClearChecks();
     const HRESULT status =
@@ -227,7 +216,10 @@ void PickedLineMember::MakeMember(const PickedLineRow& row) {
                            picked->GetImpl(), system.get(), first.get());
     ASSERT_TRUE(created);
     if (row.associativity != 0) {
-        KyrIDrwConnector_var copy(TestViewLegacyServices::ConstraintRequests().back().elements[0]);
+        KyrBaseUnknown* holder = nullptr;
+        created->GetConstraintOrParameter(holder);
+        KyrBaseUnknown_var held = KyrAdopt(holder);
+        KyrIDrwConnector_var copy(ElementOf(held.get(), 1));
         ASSERT_TRUE(copy);
         EXPECT_NE(connector->GetImpl(), copy->GetImpl());
         int type = 0;
@@ -257,7 +249,6 @@ class DimSystemOnConnectorReference : public DimSystemSelectionOnConstraint {
 protected:
     void SetUp() override {
         DimSystemSelectionOnConstraint::SetUp();
-        TestViewLegacyServices::Attach();
         ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
         TestRepresentationJournal::Attach(drawing->view.get());
     }
@@ -319,7 +310,7 @@ TEST_F(DimSystemOnConnectorReference, APickedDrawItemIsDimensionedOnTemporaryGeo
         KyrAnn3D2DSelection selection(context.get(), item.get(), &pick, 0, KyrAnnConfiguration::Default);
         selection.SetGeometry(item.get());
         const size_t connectors = KyrDbiDrwConnectorFact::Created().size();
-        const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+        const size_t requests = ViewFeatures().size();
         ClearChecks();
         KyrBaseUnknown* made = nullptr;
         ASSERT_EQ(S_OK, KyrIDrwDimSystemMdl_var(system.get())->AddDimensionFromSelection(&selection, &made, 0, 0))
@@ -369,7 +360,7 @@ TEST_F(DimSystemOnConnectorReference, AMemberOfASystemOfAnnotationsIsMadeByTheAn
     auto picked = KyrAdopt(new KyrDMLine2D({60, -20}, {60, 20}));
     const KyrMathPoint2D position(60, 0);
     const size_t definitions = KyrAnnDimFactory::Definitions().size();
-    const size_t requests = TestViewLegacyServices::ConstraintRequests().size();
+    const size_t requests = ViewFeatures().size();
     ClearChecks();
     KyrBaseUnknown* made = nullptr;
     ASSERT_EQ(S_OK,
@@ -381,7 +372,7 @@ TEST_F(DimSystemOnConnectorReference, AMemberOfASystemOfAnnotationsIsMadeByTheAn
     ASSERT_TRUE(created);
     EXPECT_TRUE(KyrIAnnDimension_var(created.get()));
     // No drafting dimension was asked of the view.
-    EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(requests, ViewFeatures().size());
     ASSERT_EQ(definitions + 1, KyrAnnDimFactory::Definitions().size());
     const KyrDimensionDefinition& definition = KyrAnnDimFactory::Definitions().back();
     KyrBaseUnknown_var element;

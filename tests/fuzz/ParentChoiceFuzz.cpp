@@ -104,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
 
         AttachDimensionContracts();
+        // Kept on the doubles: each parent offers scripted points per stored choice, where a real point offers one.
         TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
