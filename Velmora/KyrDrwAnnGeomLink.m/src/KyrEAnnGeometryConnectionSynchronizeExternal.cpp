@@ -67,8 +67,9 @@ HRESULT KyrEAnnGeometryConnectionSynchronizeExternal::ReconcileComponents() {
 KyrIAnnReferencedGeometryDatum_var KyrEAnnGeometryConnectionSynchronizeExternal::AddReferencedGeometryDatum() {
     KyrISpecObject_var connection(GetImpl());
     if (!KyrCheckPointer(connection, KYR_CHECK_NULL_HANDLER)) return nullptr;
+    KyrBaseUnknown_var container = KyrAdopt(connection->GetFeatContainer());
     KyrISpecObject_var made;
-    const HRESULT recreated = RecreateReferencedGeometryDatum(connection->GetFeatContainer(), made);
+    const HRESULT recreated = RecreateReferencedGeometryDatum(container.get(), made);
     if (!KyrCheckBool(SUCCEEDED(recreated), "") || !KyrCheckPointer(made, KYR_CHECK_NULL_HANDLER)) return nullptr;
 
     KyrISpecAttrAccess_var access(GetImpl());
