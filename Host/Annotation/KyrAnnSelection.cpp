@@ -13,6 +13,16 @@ KyrAnnSelection::KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnkn
     _element = element;
 }
 
+KyrAnnSelection::KyrAnnSelection(PLMIOmbVirtualObjectDescriptor* context, PLMIOmbVirtualObjectDescriptor* target,
+                                 const KyrMathPoint2D* pick, int info, const KyrAnnConfiguration&)
+    : KyrAnnSelection(nullptr, nullptr, pick, info) {
+    _context = context;
+    _target = target;
+    void* raw = nullptr;
+    if (context && SUCCEEDED(context->GetLeafObject(IID_KyrIAnn2DPresentationContext, &raw)) && raw)
+        _view = KyrAdopt(static_cast<KyrIAnn2DPresentationContext*>(raw));
+}
+
 KyrAnnSelection::KyrAnnSelection(const KyrMathPlane& plane, KyrBaseUnknown* element, const KyrMathPoint2D* pick,
                                  int info)
     : KyrAnnSelection(nullptr, element, pick, info) {

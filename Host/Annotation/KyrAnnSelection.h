@@ -19,6 +19,10 @@ public:
     // said, 1 the centre or axis meant, 2 the element itself).
     KyrAnnSelection(KyrIAnn2DPresentationContext* view, KyrBaseUnknown* element, const KyrMathPoint2D* pick,
                     int info);
+    // The target seen from the context descriptor, without element: its view is the context's leaf when that is
+    // a presentation context. The configuration selects nothing here.
+    KyrAnnSelection(PLMIOmbVirtualObjectDescriptor* context, PLMIOmbVirtualObjectDescriptor* target,
+                    const KyrMathPoint2D* pick, int info, const class KyrAnnConfiguration& configuration);
     // The element picked on a plane, without a view.
     KyrAnnSelection(const KyrMathPlane& plane, KyrBaseUnknown* element, const KyrMathPoint2D* pick, int info);
 

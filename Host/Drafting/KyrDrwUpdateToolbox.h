@@ -9,6 +9,9 @@ class KyrDrwUpdateToolbox {
 public:
     // Makes the listener depend on the observable: 0; 1 for a null one (nothing recorded).
     static int AddDependency(KyrBaseUnknown* listener, KyrBaseUnknown* observable);
+    // Session setting: from the given count of added dependencies on, each further one is refused (2, nothing
+    // recorded); a negative count refuses none.
+    static void RefuseFrom(int count);
     // The (listener, observable) dependencies added in this session, in order (not held).
     static const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& Dependencies();
 };

@@ -11,7 +11,13 @@ struct Synchronization : KyrSessionState {
     int returned = 0;
     int result = 0;
     std::vector<std::string> calls;
+    std::vector<std::string> synchronized;
 };
+
+KyrOsmExternalServices::Synchronizer& TheSynchronizer() {
+    static KyrOsmExternalServices::Synchronizer synchronizer = nullptr;
+    return synchronizer;
+}
 }  // namespace
 
 int KyrOsmExternalServices::SynchronizeStatus(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int& result) {
@@ -40,4 +46,23 @@ void KyrOsmExternalServices::ResetSynchronizeStatus() {
 
 const std::vector<std::string>& KyrOsmExternalServices::SynchronizeCalls() {
     return KyrHostSession::State<Synchronization>().calls;
+}
+
+int KyrOsmExternalServices::SynchronizeStatus(int& status, KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int) {
+    return SynchronizeStatus(access, key, status);
+}
+
+int KyrOsmExternalServices::Synchronize(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option) {
+    if (!access || !key) return 1;
+    KyrHostSession::State<Synchronization>().synchronized.push_back(key->GetName() ? key->GetName() : "");
+    Synchronizer synchronizer = TheSynchronizer();
+    return synchronizer ? synchronizer(access, key, option) : 0;
+}
+
+void KyrOsmExternalServices::SetSynchronizer(Synchronizer synchronizer) {
+    TheSynchronizer() = synchronizer;
+}
+
+const std::vector<std::string>& KyrOsmExternalServices::SynchronizedKeys() {
+    return KyrHostSession::State<Synchronization>().synchronized;
 }

@@ -17,4 +17,15 @@ public:
     static void SetSynchronizeStatus(int returned, int result);
     static void ResetSynchronizeStatus();
     static const std::vector<std::string>& SynchronizeCalls();
+
+    // The same with the caller's status variable first and the option last (not read).
+    static int SynchronizeStatus(int& status, KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
+    // Brings the attribute in step with what it designates: the session's synchroniser runs on it (the feature
+    // modeler's hook to the feature's own synchronisation), nothing without one. Non-zero for a null access or
+    // key (1) or what the synchroniser answers; the call is recorded by key name.
+    static int Synchronize(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
+    using Synchronizer = int (*)(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
+    // The synchroniser Synchronize runs (process wide; null: none).
+    static void SetSynchronizer(Synchronizer synchronizer);
+    static const std::vector<std::string>& SynchronizedKeys();
 };

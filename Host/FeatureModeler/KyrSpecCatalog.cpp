@@ -81,7 +81,10 @@ void AddDraftCatalog(Startups& startups) {
     // product component.
     for (const char* link : {"DrwParmExtLink", "DrwParmIntLink", "DrwParmSelfLink"})
         add(link, {Single("LinkToParm", KyrSpecKindLink)}, false);
-    add("AnnGeometryConnection", {List("AnnGeometryConnectionComponents", KyrSpecKindComponent)}, false);
+    // A connection keeps its components and, as a proxy, the contextual link of "IsAProxyOf".
+    add("AnnGeometryConnection",
+        {List("AnnGeometryConnectionComponents", KyrSpecKindComponent), Single("IsAProxyOf", KyrSpecKindLink)},
+        false);
     add("AnnReferencedGeometryDatum", {}, false);
     add("DrwMappingTable",
         {List("DrwLgcFontName", KyrSpecKindString), List("DrwDiscFontName", KyrSpecKindString),

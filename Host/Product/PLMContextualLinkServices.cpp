@@ -1,5 +1,8 @@
 #include "PLMContextualLinkServices.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "KyrHostSession.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttrKey.h"
@@ -41,10 +44,30 @@ private:
 };
 KyrImplementClass(ContextualLink, Implementation, PLMIContextualLink, KyrNull);
 
+// A link the services made for a consumer, under the target its pointed descriptor designated then.
+struct Pointing {
+    KyrBaseUnknown_WR target, consumer, link;
+    std::string role;
+};
+
 struct LinkState : KyrSessionState {
     std::vector<KyrBaseUnknown_var> links;  // every link made, held for the session
     std::vector<PLMContextualLinkCall> calls;
+    HRESULT createAnswer = S_OK, removeAnswer = S_OK;
+    std::unordered_map<KyrBaseUnknown*, std::vector<Pointing>> byTarget;
 };
+
+LinkState& Links() {
+    return KyrHostSession::State<LinkState>();
+}
+
+// The implementation of the object the descriptor designates, or null.
+KyrBaseUnknown_var LeafOf(PLMIOmbVirtualObjectDescriptor* descriptor) {
+    void* raw = nullptr;
+    if (!descriptor || FAILED(descriptor->GetLeafObject(IID_KyrBaseUnknown, &raw))) return nullptr;
+    KyrBaseUnknown_var leaf = KyrAdopt(static_cast<KyrBaseUnknown*>(raw));
+    return leaf ? KyrBaseUnknown_var(leaf->GetImpl()) : nullptr;
+}
 
 PLMContextualLinkCall Record(const char* operation, const PLMContextualLinkConsumer& consumer) {
     PLMContextualLinkCall call;
@@ -80,11 +103,21 @@ public:
         KyrISpecAttrAccess_var access;
         KyrISpecAttrKey_var key;
         call.answer = E_FAIL;
-        if (pointed && RoleOf(consumer, access, key)) {
+        if (Links().createAnswer != S_OK) {
+            call.answer = Links().createAnswer;
+        } else if (pointed && RoleOf(consumer, access, key)) {
             PLMIContextualLink_var link = KyrAdopt(PLMContextualLinks::NewLink(pointed, context));
             if (SUCCEEDED(access->SetLink(key, link.get()))) {
                 call.link.Set(link.get());
                 call.answer = S_OK;
+                if (KyrBaseUnknown_var target = LeafOf(pointed)) {
+                    Pointing entry;
+                    entry.target.Set(target.get());
+                    entry.consumer.Set(consumer.GetFeature());
+                    entry.link.Set(link.get());
+                    entry.role = consumer.GetRole().str();
+                    Links().byTarget[target.get()].push_back(entry);
+                }
             }
         }
         KyrHostSession::State<LinkState>().calls.push_back(call);
@@ -95,7 +128,10 @@ public:
         call.value = mode;
         KyrISpecAttrAccess_var access;
         KyrISpecAttrKey_var key;
-        call.answer = RoleOf(consumer, access, key) && SUCCEEDED(access->UnsetAttributeValue(key)) ? S_OK : E_FAIL;
+        if (Links().removeAnswer != S_OK)
+            call.answer = Links().removeAnswer;
+        else
+            call.answer = RoleOf(consumer, access, key) && SUCCEEDED(access->UnsetAttributeValue(key)) ? S_OK : E_FAIL;
         KyrHostSession::State<LinkState>().calls.push_back(call);
         return call.answer;
     }
@@ -116,5 +152,32 @@ PLMIContextualLink* NewLink(PLMIOmbVirtualObjectDescriptor* pointed, PLMIOmbVirt
 
 const std::vector<PLMContextualLinkCall>& Calls() {
     return KyrHostSession::State<LinkState>().calls;
+}
+
+void SetCreateAnswer(HRESULT answer) {
+    Links().createAnswer = answer;
+}
+
+void SetRemoveAnswer(HRESULT answer) {
+    Links().removeAnswer = answer;
+}
+
+std::vector<KyrBaseUnknown_var> LinksPointingAt(KyrBaseUnknown* target, const char* role) {
+    std::vector<KyrBaseUnknown_var> found;
+    if (!target) return found;
+    auto entries = Links().byTarget.find(target->GetImpl());
+    if (entries == Links().byTarget.end()) return found;
+    for (const Pointing& entry : entries->second) {
+        if (entry.target.Raw() != target->GetImpl()) continue;  // another object at the same place
+        if (role && entry.role != role) continue;
+        KyrBaseUnknown_var consumer = entry.consumer.Get(), link = entry.link.Get();
+        if (!consumer || !link) continue;
+        // Only a link its consumer still keeps points: a removed or replaced one no longer does.
+        KyrISpecAttrAccess_var access(consumer.get());
+        KyrISpecAttrKey_var key = access ? KyrAdopt(access->GetAttrKey(entry.role.c_str())) : nullptr;
+        KyrBaseUnknown_var kept = key ? KyrAdopt(access->GetLink(key)) : nullptr;
+        if (kept && kept->GetImpl() == link->GetImpl()) found.push_back(link);
+    }
+    return found;
 }
 }  // namespace PLMContextualLinks

@@ -151,7 +151,8 @@ TEST_F(CalloutFactory, ARefusalMakesNothing) {
     EXPECT_EQ(0, KyrAnnTypedFeatureFactory::Alive());
 }
 
-// The proxy of a 2D-layout view: the output is emptied first and stays null while no proxy can be made.
+// The proxy of a 2D-layout view: the output is emptied first and stays null when no proxy can be made (here, of
+// nothing).
 TEST_F(CalloutFactory, ALayoutViewGivesNoProxyWhenNoneIsMade) {
     KyrISpecObject_var view = drawing.MakeFeature("ViewTlv", nullptr, false);
     KyrIAnnGeometryConnectionProxyProvider_var provider(view.get());
@@ -159,8 +160,8 @@ TEST_F(CalloutFactory, ALayoutViewGivesNoProxyWhenNoneIsMade) {
     KyrISpecObject_var held = drawing.MakeFeature("AnnGeometryConnection", nullptr, false);
     KyrIAnnGeometryConnection_var out(held.get());
     ASSERT_TRUE(out);
-    // No proxy is made yet: the toolbox's refusal is answered.
-    EXPECT_EQ(E_NOTIMPL, provider->CreateProxy(nullptr, nullptr, out));
+    // The toolbox's refusal is answered.
+    EXPECT_EQ(E_UNEXPECTED, provider->CreateProxy(nullptr, nullptr, out));
     EXPECT_FALSE(out);
 }
 }  // namespace

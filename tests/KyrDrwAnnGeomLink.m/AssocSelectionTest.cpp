@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Kyr2DAssocSelectionFactory.h"
+#include "KyrAnnGeomProxifyToolbox.h"
+#include "KyrAnnHvzToolbox.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrCartesianPoint.h"
 #include "KyrCntrUtilities.h"
@@ -18,6 +20,7 @@
 #include "KyrDrwAssociativeOrientation.h"
 #include "KyrDrwAssociativePosition.h"
 #include "KyrElement.h"
+#include "KyrIAnnAssFactory.h"
 #include "KyrIAnnBaseReference.h"
 #include "KyrIDftDitto.h"
 #include "KyrIDrwAnnotation.h"
@@ -25,10 +28,13 @@
 #include "KyrIBRepAccess.h"
 #include "KyrIFVertexAccess.h"
 #include "KyrILinkableObject.h"
+#include "KyrIPLMNavReference.h"
 #include "KyrIREdgeAccess.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrOsmExternalServices.h"
+#include "KyrOsmSUHandler.h"
 #include "KyrPLMStructure.h"
 #include "KyrRegistration.h"
 #include "KyrSpecDocument.h"
@@ -125,6 +131,7 @@ class AssocSelection : public VelmoraTest {
 protected:
     AssocSelection() {
         Annotation() = AnnotationState();
+        // The product references' connection provider is not built here: the recording one stands for it.
         TestGeometryConnectionServices::Attach();
         KyrDictionary::AttachFake(
             "TestAnnotation", IID_KyrIAnnPresentation, [] { return static_cast<KyrBaseUnknown*>(new Presentation); },
@@ -168,8 +175,24 @@ protected:
         return base->CreateConnector(drawing.view.get(), reference.get(), point, connector);
     }
 
+    // A proxy, made in the drawing, of a 3D annotation of the product linked to the part's edge through A.1.
+    KyrIAnnGeometryConnection_var ProductProxy() {
+        KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
+        targets.Append(Descriptor({a1.get()}, partEdge.get()).get());
+        KyrAnnHvzToolbox::CreateHvz(KyrIPLMNavReference_var(product.get()).get(), targets, linkObject);
+        KyrAnnHvzToolbox::CreateAnnAssAnnotationSetFeature(linkObject.get(), set);
+        KyrIAnnAssFactory_var(set.get())->CreateDimension(assAnnotation);
+        assAnnotation->AddGeometry(Descriptor({a1.get()}, partEdge.get()).get());
+        KyrIAnnGeometryConnection_var proxy;
+        EXPECT_EQ(S_OK, KyrAnnGeomProxifyToolbox::CreateProxy(Descriptor({}, assAnnotation.get(), product.get()).get(),
+                                                             ViewContext().get(), drawing.view.get(), proxy));
+        return proxy;
+    }
+
     TestDrawing drawing;
-    KyrBaseUnknown_var document;
+    KyrBaseUnknown_var document, linkObject;
+    KyrIAnnAnnotationSet_var set;
+    KyrIAnnAssAnnotation_var assAnnotation;
     KyrISpecObject_var annotation, reference;
     KyrBaseUnknown_var product, part, a1, partEdge;
     KyrSmartPtr<KyrSpecDocument> partDocument;
@@ -307,13 +330,34 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
     EXPECT_TRUE(TestGeometryConnectionServices::ProviderCalls().empty());
 }
 
+// What the synchronisation of a proxy does for the elements its 3D annotation gained (built elsewhere): a datum
+// appended for each.
+int AppendDatumsOfNewElements(KyrISpecAttrAccess* access, KyrISpecAttrKey*, int) {
+    KyrIAnnGeometryConnection_var proxy(access);
+    KyrBaseUnknown_var proxied;
+    if (!proxy || proxy->GetResolvedConnection(proxied) != S_OK) return 1;
+    KyrISpecObject_var feature(access);
+    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
+    KyrOsmSUHandler handler("AnnReferencedGeometryDatum", "", "DraftCatalog.feat");
+    const int elements = KyrIAnnGeometryConnection_var(proxied.get())->GetComponentCount();
+    while (proxy->GetComponentCount() < elements) {
+        KyrISpecObject_var datum;
+        if (FAILED(handler.Instanciate(datum, container.get(), "")) ||
+            FAILED(access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get())))
+            return 1;
+    }
+    return 0;
+}
+
 TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {
-    // The product's connection of one datum.
-    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
-    KyrISpecAttrAccess_var access(connection.get());
-    ASSERT_EQ(S_OK, access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(),
-                                          0));
+    // The product's connection: a proxy of one datum.
+    KyrIAnnGeometryConnection_var proxy = ProductProxy();
+    ASSERT_TRUE(proxy);
+    KyrISpecObject_var connection(proxy.get());
+    KyrListValKyrBaseUnknown_var datums;
+    ASSERT_EQ(S_OK, proxy->GetGeometries(datums));
+    ASSERT_EQ(1, datums.Size());
+    KyrBaseUnknown_var datum = datums[1];
     TestGeometryConnectionServices::SetProvidedConnection(connection.get());
     KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
     KyrBaseUnknown_var connector;
@@ -328,16 +372,20 @@ TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kBaseRef}}), Checks());
     ClearChecks();
 
-    // Now that the annotation presents a 3D annotation, a second pick extends its connection.
+    // Now that the annotation presents a 3D annotation, a second pick, under the path the proxy reaches, extends
+    // the 3D annotation; the proxy's synchronisation gives it the new datum, which is the connector.
     Annotation().definition = KyrAdopt(static_cast<KyrBaseUnknown*>(new ThreeDAnnotation));
-    KyrISpecObject_var added = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
-    TestGeometryConnectionServices::Of(connection.get()).component = [&](KyrAnnSelection*) {
-        return KyrBaseUnknown_var(added.get());
-    };
-    ASSERT_EQ(S_OK, Connect(base, connector));
-    EXPECT_TRUE(KyrOmxAreCOMEqual(connector, added));
-    ASSERT_EQ(1u, TestGeometryConnectionServices::Of(connection.get()).targets.size());
-    EXPECT_EQ("Text", TestGeometryConnectionServices::Of(connection.get()).targets[0].typeName);
+    KyrOsmExternalServices::SetSynchronizer(&AppendDatumsOfNewElements);
+    const size_t synchronized = KyrOsmExternalServices::SynchronizedKeys().size();
+    const HRESULT connected = Connect(base, connector);
+    KyrOsmExternalServices::SetSynchronizer(nullptr);
+    ASSERT_EQ(S_OK, connected);
+    ASSERT_EQ(S_OK, proxy->GetGeometries(datums));
+    ASSERT_EQ(2, datums.Size());
+    EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datums[2]));
+    EXPECT_EQ(2, KyrIAnnGeometryConnection_var(assAnnotation.get())->GetComponentCount());
+    ASSERT_EQ(synchronized + 1, KyrOsmExternalServices::SynchronizedKeys().size());
+    EXPECT_EQ("IsAProxyOf", KyrOsmExternalServices::SynchronizedKeys().back());
     EXPECT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size());
     EXPECT_TRUE(Checks().empty());
 }

@@ -1,18 +1,239 @@
-// Proxies of connections into other documents are not made yet: the creation answers E_NOTIMPL with no
-// connection.
+// Proxies of 3D annotations made by a 2D-layout view: one datum per usable linked element, the link to the
+// annotation, its synchronisation, the dependencies of the connection on its datums, and what a refused creation
+// leaves (nothing).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "KyrAnnGeomProxifyToolbox.h"
-#include "KyrSpecObject.h"
-#include "VelmoraTest.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrDrwUpdateToolbox.h"
+#include "KyrIAnnGeometryConnectionServices.h"
+#include "KyrIHvrAssemblyBase.h"
+#include "KyrOsmExternalServices.h"
+#include "PLMContextualLinkServices.h"
+#include "ProxyScene.h"
 
 namespace {
-class GeomProxifyToolbox : public VelmoraTest {};
+const char* const kToolbox = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnGeomProxifyToolbox";
+const CheckReport kNull{"ON POINTER ", "NULL handler", kToolbox};
+const CheckReport kFalse{"BOOL IS FALSE", "", kToolbox};
 
-TEST_F(GeomProxifyToolbox, NoProxyIsMadeYet) {
-    auto owner = KyrAdopt(new KyrSpecObject("ViewTlv", "Layout view"));
-    KyrIAnnGeometryConnection_var connection;
-    EXPECT_EQ(E_NOTIMPL, KyrAnnGeomProxifyToolbox::CreateProxy(nullptr, nullptr, owner.get(), connection));
-    EXPECT_FALSE(connection);
+class GeomProxifyToolbox : public ProxyScene {
+protected:
+    // The features of the drawing's "KyrPrtCont", and how many.
+    int PartFeatures() { return PartContainer()->FeatureCount(); }
+    std::vector<KyrBaseUnknown*> Components(const KyrIAnnGeometryConnection_var& connection) {
+        std::vector<KyrBaseUnknown*> impls;
+        KyrListValKyrBaseUnknown_var list;
+        connection->GetGeometries(list);
+        for (int i = 1; i <= list.Size(); ++i) impls.push_back(list[i]->GetImpl());
+        return impls;
+    }
+    int LinkCreations() {
+        int count = 0;
+        for (const auto& call : PLMContextualLinks::Calls()) count += call.operation == "CreateContextualLink";
+        return count;
+    }
+    // The linked element of the annotation at the position (from 1).
+    KyrIHvrAssemblyBase_var Element(const KyrIAnnAssAnnotation_var& annotation, int position) {
+        KyrListValKyrBaseUnknown_var elements;
+        KyrIAnnGeometryConnection_var(annotation.get())->GetGeometries(elements);
+        return KyrIHvrAssemblyBase_var(elements[position].get());
+    }
+};
+
+TEST_F(GeomProxifyToolbox, MakesOneDatumPerLinkedElementLinkedToTheAnnotation) {
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        ClearChecks();
+        auto annotation = Annotation(n);
+        const size_t dependenciesBefore = KyrDrwUpdateToolbox::Dependencies().size();
+        const size_t callsBefore = PLMContextualLinks::Calls().size();
+        const size_t synchronizedBefore = KyrOsmExternalServices::SynchronizedKeys().size();
+        HRESULT status = E_FAIL;
+        KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get(), &status);
+        ASSERT_EQ(S_OK, status);
+        ASSERT_TRUE(proxy);
+        EXPECT_STREQ("AnnGeometryConnection", proxy->GetImpl()->GetLateType());
+
+        // Made in the drawing's "KyrPrtCont", appended to its root, updated.
+        KyrISpecObject_var feature(proxy.get());
+        EXPECT_EQ(static_cast<KyrBaseUnknown*>(static_cast<KyrIContainer*>(PartContainer())),
+                  KyrAdopt(feature->GetFeatContainer()).get());
+        EXPECT_EQ(proxy->GetImpl(), RootChildren().back());
+        EXPECT_EQ(1, feature->IsUpToDate());
+
+        // One datum per element, in the same container, each listened to by the connection.
+        const std::vector<KyrBaseUnknown*> datums = Components(proxy);
+        ASSERT_EQ(static_cast<size_t>(n), datums.size());
+        const auto& dependencies = KyrDrwUpdateToolbox::Dependencies();
+        ASSERT_EQ(dependenciesBefore + static_cast<size_t>(n), dependencies.size());
+        for (size_t k = 0; k < datums.size(); ++k) {
+            EXPECT_STREQ("AnnReferencedGeometryDatum", datums[k]->GetLateType());
+            KyrISpecObject_var datum(datums[k]);
+            EXPECT_EQ(KyrAdopt(feature->GetFeatContainer()).get(), KyrAdopt(datum->GetFeatContainer()).get());
+            EXPECT_EQ(proxy->GetImpl(), dependencies[dependenciesBefore + k].first);
+            EXPECT_EQ(datums[k], dependencies[dependenciesBefore + k].second);
+        }
+
+        // The link: to the annotation as given, seen from a copy of the context that designates nothing.
+        ASSERT_EQ(callsBefore + 1, PLMContextualLinks::Calls().size());
+        const PLMContextualLinkCall& call = PLMContextualLinks::Calls().back();
+        EXPECT_EQ("CreateContextualLink", call.operation);
+        EXPECT_EQ("IsAProxyOf", call.role);
+        EXPECT_EQ(0, call.consumerFlag);
+        EXPECT_EQ(1, call.value);
+        EXPECT_TRUE(call.nullOptions);
+        EXPECT_EQ(proxy->GetImpl(), call.consumer.Raw());
+        EXPECT_EQ(descriptors[descriptors.size() - 2]->GetImpl(), call.pointed.Raw());
+        PLMIContextualLink_var link;
+        ASSERT_EQ(S_OK, KyrIAnnGeometryConnectionServices_var(proxy.get())->GetProxyLink(link));
+        PLMIOmbVirtualObjectDescriptor_var seenFrom;
+        link->GetContextDescriptor(seenFrom);
+        ASSERT_TRUE(seenFrom);
+        EXPECT_NE(descriptors.back().get(), seenFrom.get());
+        void* leaf = &status;
+        seenFrom->GetLeafObject(IID_KyrBaseUnknown, &leaf);
+        EXPECT_EQ(nullptr, leaf);
+        KyrBaseUnknown_var root;
+        seenFrom->GetRootObject(root);
+        EXPECT_EQ(product->GetImpl(), root ? root->GetImpl() : nullptr);
+        KyrBaseUnknown_var resolved;
+        EXPECT_EQ(S_OK, proxy->GetResolvedConnection(resolved));
+        EXPECT_EQ(annotation->GetImpl(), resolved ? resolved->GetImpl() : nullptr);
+
+        // Asked for its status (0 here: to be synchronised), then synchronised.
+        EXPECT_EQ("IsAProxyOf", KyrOsmExternalServices::SynchronizeCalls().back());
+        EXPECT_EQ(synchronizedBefore + 1, KyrOsmExternalServices::SynchronizedKeys().size());
+        EXPECT_EQ("IsAProxyOf", KyrOsmExternalServices::SynchronizedKeys().back());
+        EXPECT_TRUE(Checks().empty());
+    }
+}
+
+TEST_F(GeomProxifyToolbox, ASynchronisedStatusIsNotSynchronisedAgainAndAFailedQueryFails) {
+    auto annotation = Annotation(2);
+    KyrOsmExternalServices::SetSynchronizeStatus(0, 1);
+    HRESULT status = E_FAIL;
+    EXPECT_TRUE(Proxy(annotation.get(), &status));
+    EXPECT_EQ(S_OK, status);
+    EXPECT_TRUE(KyrOsmExternalServices::SynchronizedKeys().empty());
+
+    KyrOsmExternalServices::SetSynchronizeStatus(1, 0);
+    const int before = PartFeatures();
+    EXPECT_FALSE(Proxy(annotation.get(), &status));
+    EXPECT_EQ(E_UNEXPECTED, status);
+    EXPECT_EQ(before, PartFeatures());
+    EXPECT_TRUE(KyrOsmExternalServices::SynchronizedKeys().empty());
+    EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
+}
+
+// Every refusal before anything is made: nothing is instantiated, no link asked for.
+TEST_F(GeomProxifyToolbox, ARefusedCreationMakesNothing) {
+    auto none = Annotation(0);
+    auto four = Annotation(4);
+    auto two = Annotation(2);
+    auto otherProduct = KyrPLMStructure::NewReference("Q");
+    auto bare = KyrAdopt(new KyrSpecObject("ViewTlv", "In no document"));
+    KyrSpecContainer* partContainer = partDocument->FindContainer("KyrPrtCont");
+    auto inPart = KyrAdopt(new KyrSpecObject("ViewTlv", "In a part"));
+    partContainer->AddFeature(inPart.get());
+    auto otherDocument = KyrSpecDocument::New("Other", "KyrPart");
+    auto inOther = KyrAdopt(new KyrSpecObject("ViewTlv", "In another document"));
+    otherDocument->CreateContainer("KyrSpecCont", "Other")->AddFeature(inOther.get());
+    struct Case {
+        const char* what;
+        PLMIOmbVirtualObjectDescriptor* target;
+        PLMIOmbVirtualObjectDescriptor* context;
+        KyrBaseUnknown* owner;
+        std::vector<CheckReport> reports;
+    };
+    const std::vector<Case> cases = {
+        {"no context", InProduct(two.get()), nullptr, view.get(), {kNull}},
+        {"no annotation descriptor", nullptr, Context(), view.get(), {kNull}},
+        {"no owner", InProduct(two.get()), Context(), nullptr, {kNull}},
+        {"no linked element", InProduct(none.get()), Context(), view.get(), {kFalse}},
+        {"four linked elements", InProduct(four.get()), Context(), view.get(), {kFalse}},
+        {"another structure", InProduct(two.get(), otherProduct.get()), Context(), view.get(), {kFalse}},
+        {"an annotation descriptor of no annotation", InProduct(edges[0].get()), Context(), view.get(), {kNull}},
+        {"an owner in no document", InProduct(two.get()), Context(), bare.get(), {kNull}},
+        {"an owner in a document without \"KyrPrtCont\"", InProduct(two.get()), Context(), inOther.get(), {kFalse}},
+        {"an owner whose \"KyrPrtCont\" keeps no root", InProduct(two.get()), Context(), inPart.get(), {kNull}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearChecks();
+        const int features = PartFeatures();
+        const size_t calls = PLMContextualLinks::Calls().size();
+        KyrISpecObject_var held = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+        KyrIAnnGeometryConnection_var out(held.get());
+        EXPECT_EQ(E_UNEXPECTED, KyrAnnGeomProxifyToolbox::CreateProxy(c.target, c.context, c.owner, out));
+        EXPECT_FALSE(out);
+        EXPECT_EQ(features, PartFeatures());
+        EXPECT_EQ(calls, PLMContextualLinks::Calls().size());
+        EXPECT_EQ(c.reports, Checks());
+    }
+    EXPECT_TRUE(RootChildren().empty());
+}
+
+TEST_F(GeomProxifyToolbox, AContainerWithoutRootMakesNothing) {
+    KyrPrtContainer::SetMakeWithoutRoot(true);
+    auto annotation = Annotation(2);
+    HRESULT status = S_OK;
+    EXPECT_FALSE(Proxy(annotation.get(), &status));
+    EXPECT_EQ(E_UNEXPECTED, status);
+    EXPECT_EQ(0, PartFeatures());
+    EXPECT_EQ((std::vector<CheckReport>{kNull}), Checks());
+}
+
+// An element with two linkable objects stands for nothing one datum could copy: the proxy holds datums for the
+// others, in their order.
+TEST_F(GeomProxifyToolbox, AnElementWithoutExactlyOneLinkableObjectIsSkipped) {
+    auto annotation = Annotation(3);
+    KyrIHvrAssemblyBase_var second = Element(annotation, 2);
+    KyrIPrdLinkableObjectMediator_var first;
+    ASSERT_EQ(S_OK, Element(annotation, 1)->GetLinkableObject(1, first));
+    ASSERT_EQ(S_OK, second->SetLinkableObject(2, first.get()));
+    HRESULT status = E_FAIL;
+    KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get(), &status);
+    ASSERT_EQ(S_OK, status);
+    EXPECT_EQ(2u, Components(proxy).size());
+    EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
+}
+
+// A link the services do not make (S_FALSE is no link either) fails the creation, and what it had instantiated
+// goes again: the connection and its datums.
+TEST_F(GeomProxifyToolbox, ALinkNotMadeFailsAndRemovesWhatWasInstantiated) {
+    auto annotation = Annotation(2);
+    for (HRESULT answer : {S_FALSE, E_FAIL}) {
+        SCOPED_TRACE(answer);
+        ClearChecks();
+        PLMContextualLinks::SetCreateAnswer(answer);
+        const int features = PartFeatures();
+        const size_t deletions = KyrAnnModelToolbox::DispatchedFor("DeleteSpec").size();
+        const int creations = LinkCreations();
+        HRESULT status = S_OK;
+        EXPECT_FALSE(Proxy(annotation.get(), &status));
+        EXPECT_EQ(E_UNEXPECTED, status);
+        EXPECT_EQ(creations + 1, LinkCreations());
+        EXPECT_EQ(features, PartFeatures());
+        EXPECT_EQ(deletions + 1, KyrAnnModelToolbox::DispatchedFor("DeleteSpec").size());
+        EXPECT_TRUE(RootChildren().empty());
+        EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
+    }
+}
+
+TEST_F(GeomProxifyToolbox, AFailedDependencyEndsBeforeAnyLink) {
+    auto annotation = Annotation(3);
+    KyrDrwUpdateToolbox::RefuseFrom(static_cast<int>(KyrDrwUpdateToolbox::Dependencies().size()) + 1);
+    const int features = PartFeatures();
+    HRESULT status = S_OK;
+    EXPECT_FALSE(Proxy(annotation.get(), &status));
+    EXPECT_EQ(E_UNEXPECTED, status);
+    EXPECT_EQ(0, LinkCreations());
+    EXPECT_TRUE(KyrOsmExternalServices::SynchronizeCalls().empty());
+    EXPECT_EQ(features, PartFeatures());
+    EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
 }
 }  // namespace

@@ -1,12 +1,15 @@
 // The geometry connection feature ("AnnGeometryConnection"): its components counted, listed, tested and removed,
-// its resolution through its proxy link, its removal, its break of external links and its navigation filter.
+// its resolution through its proxy link, its removal, its break of external links and its navigation filter. Proxies
+// are made by a 2D-layout view of 3D annotations of a product; other links through the host's link services.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "KyrAnnModelToolbox.h"
+#include "KyrDictionary.h"
 #include "KyrIAnnAnnotation.h"
+#include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIBreakExternal.h"
 #include "KyrINavigateFilter.h"
@@ -14,15 +17,15 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "PLMContextualLinkServices.h"
 #include "PLMVirtualObjectDescriptor.h"
-#include "TestDrawing.h"
-#include "VelmoraTest.h"
-#include "contracts/TestGeometryConnectionServices.h"
+#include "ProxyScene.h"
 
 namespace {
 const char* const kConnection = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnection";
 const char* const kLifeCycle = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionLifeCycleObject";
 const char* const kBreak = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionBreakExternal";
+const char* const kServices = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionServices";
 
 // An object that stands in for another.
 class VirtualObject : public KyrIOmbVirtualObject {
@@ -45,9 +48,10 @@ private:
 // An object that is no feature.
 class Plain : public KyrBaseUnknown {};
 
-class GeometryConnectionFeature : public VelmoraTest {
+class GeometryConnectionFeature : public ProxyScene {
 protected:
-    GeometryConnectionFeature() { TestGeometryConnectionServices::Attach(); }
+    // One annotation more keeps the set when a proxy's removal takes its annotation with it.
+    GeometryConnectionFeature() : kept(Annotation(1)) {}
 
     KyrISpecObject_var Connection() { return drawing.Instanciate("AnnGeometryConnection", nullptr, false); }
     // A datum appended to the connection's components.
@@ -77,8 +81,29 @@ protected:
         return descriptors.back().get();
     }
 
-    TestDrawing drawing;
-    std::vector<PLMIOmbVirtualObjectDescriptor_var> descriptors;
+    // Keeps in the connection's "IsAProxyOf" a link, made by the host's link services, to the object.
+    void Link(const KyrISpecObject_var& connection, KyrBaseUnknown* pointed) {
+        KyrBaseUnknown_var made = KyrAdopt(PLMContextualLinks::NewServices());
+        PLMIContextualLinkServices_var services(made.get());
+        PLMContextualLinkConsumer consumer(connection.get(), KyrString("IsAProxyOf"), 0);
+        EXPECT_EQ(S_OK, services->CreateContextualLink(consumer, Designating(pointed), Designating(nullptr), 1,
+                                                       nullptr, nullptr, nullptr));
+    }
+    // The link removals the host's link services were asked for, for the connection.
+    static int LinkRemovals(const KyrISpecObject_var& connection) {
+        int count = 0;
+        for (const auto& call : PLMContextualLinks::Calls())
+            count += call.operation == "RemoveContextualLink" && call.consumer.Raw() == connection->GetImpl();
+        return count;
+    }
+    // A proxy of a new 3D annotation of two edges, made by the view.
+    KyrISpecObject_var MadeProxy() {
+        annotations.push_back(Annotation(2));
+        return KyrISpecObject_var(Proxy(annotations.back().get()).get());
+    }
+
+    KyrIAnnAssAnnotation_var kept;
+    std::vector<KyrIAnnAssAnnotation_var> annotations;
 };
 
 TEST_F(GeometryConnectionFeature, CountsListsAndTestsItsComponentsInStoredOrder) {
@@ -195,19 +220,29 @@ TEST_F(GeometryConnectionFeature, ResolvesThroughItsProxyLink) {
     for (const Case& c : cases) {
         ClearChecks();
         KyrISpecObject_var feature = Connection();
-        if (c.proxy) {
-            TestGeometryConnectionServices::SetProxyLink(feature.get(), Designating(c.pointed), Designating(nullptr));
-        }
+        if (c.proxy) Link(feature, c.pointed);
         KyrIAnnGeometryConnection_var connection(feature.get());
         KyrBaseUnknown_var resolved(standIn.get());
         EXPECT_EQ(c.status, connection->GetResolvedConnection(resolved)) << c.what;
         EXPECT_EQ(c.resolved, resolved ? resolved->GetImpl() : nullptr) << c.what;
         EXPECT_EQ(c.reports, Checks()) << c.what;
     }
+    // A proxy the view made resolves to its 3D annotation.
+    KyrISpecObject_var proxy = MadeProxy();
+    ASSERT_TRUE(proxy);
+    KyrBaseUnknown_var resolved(standIn.get());
+    EXPECT_EQ(S_OK, KyrIAnnGeometryConnection_var(proxy.get())->GetResolvedConnection(resolved));
+    EXPECT_EQ(annotations.back()->GetImpl(), resolved ? resolved->GetImpl() : nullptr);
 }
 
+// A connection whose late type answers no services: the session hides the library's for the test.
 class GeometryConnectionWithoutServices : public VelmoraTest {
 protected:
+    GeometryConnectionWithoutServices() {
+        KyrDictionary::AttachFake(
+            "AnnGeometryConnection", IID_KyrIAnnGeometryConnectionServices, [] { return nullptr; },
+            [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    }
     TestDrawing drawing;
 };
 
@@ -221,7 +256,7 @@ TEST_F(GeometryConnectionWithoutServices, ItsResolutionIsReportedNotRaised) {
 }
 
 // A 3D annotation, which is its own geometry connection: what a proxy's definition stands for.
-class Annotation : public KyrIAnnAnnotation, public KyrIAnnGeometryConnection {
+class StandInAnnotation : public KyrIAnnAnnotation, public KyrIAnnGeometryConnection {
 public:
     void* QueryOwnInterface(const KyrIID& iid) override {
         if (iid == IID_KyrIAnnAnnotation) return static_cast<KyrIAnnAnnotation*>(this);
@@ -239,20 +274,22 @@ public:
 };
 
 TEST_F(GeometryConnectionFeature, ItsDefinitionIsWhatItsResolvedConnectionStandsFor) {
-    auto annotation = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnAnnotation*>(new Annotation)));
+    auto annotation = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnAnnotation*>(new StandInAnnotation)));
     auto standingFor = KyrAdopt(static_cast<KyrBaseUnknown*>(new VirtualObject(annotation.get())));
     KyrISpecObject_var direct = Connection();
     KyrISpecObject_var toNothing = Connection();
-    TestGeometryConnectionServices::SetProxyLink(toNothing.get(), Designating(nullptr), nullptr);
+    Link(toNothing, nullptr);
     KyrISpecObject_var proxy = Connection();
-    TestGeometryConnectionServices::SetProxyLink(proxy.get(), Designating(standingFor.get()), nullptr);
+    Link(proxy, standingFor.get());
+    KyrISpecObject_var made = MadeProxy();
     struct Case {
         const char* what;
         KyrISpecObject_var connection;
         KyrBaseUnknown* definition;
     };
     for (const Case& c : {Case{"direct", direct, nullptr}, Case{"a link to nothing", toNothing, nullptr},
-                          Case{"a proxy", proxy, annotation.get()}}) {
+                          Case{"a proxy", proxy, annotation.get()},
+                          Case{"a proxy the view made", made, annotations.back()->GetImpl()}}) {
         KyrBaseUnknown_var definition(direct.get());
         EXPECT_EQ(S_OK, KyrIAnnGeometryConnection_var(c.connection.get())->GetAnnotationDefinition(definition))
             << c.what;
@@ -276,49 +313,73 @@ TEST_F(GeometryConnectionFeature, RemovalByFlagAndFather) {
         {"closing, detached", 1, false, S_OK, true, 0, {}},
         {"still in its father", 0, true, S_OK, true, 0, {{"", "Invalid Remove sequence", kLifeCycle}}},
         {"detached", 0, false, S_OK, true, 1, {}},
-        {"detached, its link not removable", 0, false, E_FAIL, false, 1, {{"BOOL IS FALSE", "", kLifeCycle}}},
+        {"detached, its link not removable", 0, false, E_FAIL, false, 1,
+         {{"BOOL IS FALSE", "", kServices}, {"BOOL IS FALSE", "", kLifeCycle}}},
     };
     for (const Case& c : cases) {
         ClearChecks();
-        KyrISpecObject_var father = Connection();
-        KyrISpecObject_var feature = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-        TestGeometryConnectionServices::SetProxyLink(feature.get(), Designating(father.get()), nullptr);
-        if (c.inFather) {
-            KyrISpecAttrAccess_var access(father.get());
-            ASSERT_EQ(S_OK, access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(),
-                                                  feature.get(), 0));
+        PLMContextualLinks::SetRemoveAnswer(S_OK);
+        // A proxy the view made: a child of the root of its document's "KyrPrtCont" until it is detached.
+        KyrISpecObject_var feature = MadeProxy();
+        ASSERT_TRUE(feature) << c.what;
+        if (!c.inFather) {
+            KyrISpecAttrAccess_var root(Root().get());
+            KyrISpecAttrKey_var children = KyrAdopt(root->GetAttrKey("_FtrList"));
+            ASSERT_EQ(S_OK, root->UnsetAttributeValue(children.get(), root->GetListSize(children.get())));
+            ASSERT_FALSE(KyrAdopt(feature->GetFather())) << c.what;
         }
-        TestGeometryConnectionServices::Of(feature.get()).proxyLinkRemovalStatus = c.linkRemoval;
+        PLMContextualLinks::SetRemoveAnswer(c.linkRemoval);
         feature->remove(c.forClose);
         EXPECT_EQ(c.removed, !InContainer(feature)) << c.what;
-        EXPECT_EQ(c.linkRemovals, TestGeometryConnectionServices::Of(feature.get()).proxyLinkRemovals) << c.what;
+        EXPECT_EQ(c.linkRemovals, LinkRemovals(feature)) << c.what;
         EXPECT_EQ(c.reports, Checks()) << c.what;
     }
 }
 
 TEST_F(GeometryConnectionFeature, BreakingADirectConnectionMarksItsComponentsAndKeepsThem) {
-    for (HRESULT linkRemoval : {S_OK, S_FALSE, E_FAIL}) {
+    struct Case {
+        const char* what;
+        bool proxy;
+        HRESULT linkRemoval;
+        HRESULT status;
+        int linkRemovals;
+        std::vector<CheckReport> reports;
+    };
+    const std::vector<Case> cases = {
+        {"a direct connection", false, S_OK, S_OK, 0, {}},
+        {"a proxy", true, S_OK, S_OK, 1, {}},
+        {"a proxy whose link is not removable", true, E_FAIL, E_UNEXPECTED, 1,
+         {{"BOOL IS FALSE", "", kServices}, {"BOOL IS FALSE", "", kBreak}}},
+    };
+    for (const Case& c : cases) {
         ClearChecks();
-        KyrISpecObject_var feature = Connection();
-        std::vector<KyrISpecObject_var> components = {AddComponent(feature), AddComponent(feature)};
+        PLMContextualLinks::SetRemoveAnswer(S_OK);
+        KyrISpecObject_var feature = c.proxy ? MadeProxy() : Connection();
+        ASSERT_TRUE(feature) << c.what;
+        std::vector<KyrISpecObject_var> components;
+        if (c.proxy) {
+            KyrListValKyrBaseUnknown_var datums;
+            KyrIAnnGeometryConnection_var(feature.get())->GetGeometries(datums);
+            for (int i = 1; i <= datums.Size(); ++i) components.emplace_back(datums[i].get());
+        } else {
+            components = {AddComponent(feature), AddComponent(feature)};
+        }
+        ASSERT_EQ(2u, components.size()) << c.what;
         for (auto& component : components) component->SetUpToDate(1);
-        TestGeometryConnectionServices::Of(feature.get()).proxyLinkRemovalStatus = linkRemoval;
+        PLMContextualLinks::SetRemoveAnswer(c.linkRemoval);
         KyrIBreakExternal_var breaking(feature.get());
         ASSERT_TRUE(breaking);
-        EXPECT_EQ(FAILED(linkRemoval) ? E_UNEXPECTED : S_OK, breaking->BreakExternal());
-        for (auto& component : components) EXPECT_EQ(0, component->IsUpToDate());
-        EXPECT_EQ(2, KyrIAnnGeometryConnection_var(feature.get())->GetComponentCount());
-        EXPECT_EQ(1, TestGeometryConnectionServices::Of(feature.get()).proxyLinkRemovals);
-        const std::vector<CheckReport> reports =
-            FAILED(linkRemoval) ? std::vector<CheckReport>{{"BOOL IS FALSE", "", kBreak}} : std::vector<CheckReport>{};
-        EXPECT_EQ(reports, Checks());
+        EXPECT_EQ(c.status, breaking->BreakExternal()) << c.what;
+        for (auto& component : components) EXPECT_EQ(0, component->IsUpToDate()) << c.what;
+        EXPECT_EQ(2, KyrIAnnGeometryConnection_var(feature.get())->GetComponentCount()) << c.what;
+        EXPECT_EQ(c.linkRemovals, LinkRemovals(feature)) << c.what;
+        EXPECT_EQ(c.reports, Checks()) << c.what;
     }
 }
 
 TEST_F(GeometryConnectionFeature, BreakingAProxyMakesItDirect) {
-    KyrISpecObject_var source = Connection();
-    KyrISpecObject_var feature = Connection();
-    TestGeometryConnectionServices::SetProxyLink(feature.get(), Designating(source.get()), nullptr);
+    KyrISpecObject_var feature = MadeProxy();
+    ASSERT_TRUE(feature);
     KyrIAnnGeometryConnection_var connection(feature.get());
     KyrBaseUnknown_var resolved;
     ASSERT_EQ(S_OK, connection->GetResolvedConnection(resolved));

@@ -1,6 +1,6 @@
 // The geometry-connection provider of product references ("PCCMemPdmxReference"): the selected geometry becomes
 // the linked geometry of a new 3D annotation in the reference's link object and annotation set; the drawing gets
-// a proxy of it from the view's proxy provider. The dimension form answers
+// a proxy of it from the view's proxy provider, or an existing proxy is pointed at it. The dimension form answers
 // the 3D annotation's own connection.
 #pragma once
 #include "KyrIAnnGeometryConnection.h"
@@ -20,6 +20,11 @@ public:
     HRESULT CreateDimensionConnection(KyrDrwDimType type, const KyrListPtrKyrAnnSelection& selections,
                                       const KyrIDrwConnector_var connectors[3], const KyrAnnDescription& description,
                                       int& flag, KyrIAnnGeometryConnection_var& connection) override;
+    // Points the existing proxy connection at a new 3D annotation of the type name: S_OK or E_UNEXPECTED.
+    HRESULT ModifyConnection(const char* typeName, KyrListPtrKyrAnnSelection selections,
+                             KyrBaseUnknown* proxyProvider, KyrBaseUnknown* context,
+                             KyrBaseUnknown* providerDescriptor, KyrBaseUnknown* connection) override;
+
     // The new 3D annotation of the type name on the selections' targets, in the link object and annotation set
     // of the reference the provider descriptor leads to, answered as a copy of the provider descriptor whose leaf
     // is the annotation. S_OK; E_INVALIDARG without context, proxy provider or reference; E_UNEXPECTED.

@@ -7,6 +7,7 @@
 #include "KyrEAnnGeometryConnectionLifeCycleObject.h"
 #include "KyrEAnnGeometryConnectionNavFilter.h"
 #include "KyrEAnnGeometryConnectionProvider.h"
+#include "KyrEAnnGeometryConnectionServices.h"
 #include "KyrEAnnGeometryConnectionSynchroMediator.h"
 #include "KyrEAnnGeometryConnectionSynchronizeExternal.h"
 #include "KyrEAnnReferencedGeometryDatum.h"
@@ -33,6 +34,7 @@ KyrRegModule KyrDrwAnnGeomLinkModule() {
         KyrBOAEntry(KyrIBreakExternal, KyrEAnnGeometryConnectionBreakExternal, "AnnGeometryConnection"),
         KyrBOAEntry(LifeCycleObject, KyrEAnnGeometryConnectionLifeCycleObject, "AnnGeometryConnection"),
         KyrBOAEntry(KyrINavigateFilter, KyrEAnnGeometryConnectionNavFilter, "AnnGeometryConnection"),
+        KyrBOAEntry(KyrIAnnGeometryConnectionServices, KyrEAnnGeometryConnectionServices, "AnnGeometryConnection"),
         KyrBOAEntry(KyrIAnnReferencedGeometryDatum, KyrEAnnReferencedGeometryDatum, "AnnReferencedGeometryDatum"),
         KyrBOAEntry(KyrIAnnAnnotableElt, KyrEAnnReferencedGeometryDatumAnnotableElt, "AnnReferencedGeometryDatum"),
         KyrBOAEntry(KyrIMf3DBehavior, KyrEAnnReferencedGeometryDatumMf3DBehavior, "AnnReferencedGeometryDatum"),

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "KyrAnnGeomProxifyToolbox.h"
 #include "KyrAnnHvzToolbox.h"
 #include "KyrAnnObjectDescriptorToolbox.h"
 #include "KyrAnnSelection.h"
@@ -157,6 +158,26 @@ HRESULT KyrEAnnGeometryConnectionProvider::CreateConnection(const char* typeName
         return E_UNEXPECTED;
     if (!KyrCheckPointer(proxy, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     connection = proxy;
+    return S_OK;
+}
+
+HRESULT KyrEAnnGeometryConnectionProvider::ModifyConnection(const char* typeName, KyrListPtrKyrAnnSelection selections,
+                                                            KyrBaseUnknown* proxyProvider, KyrBaseUnknown* context,
+                                                            KyrBaseUnknown* providerDescriptor,
+                                                            KyrBaseUnknown* connection) {
+    PLMIOmbVirtualObjectDescriptor_var contextDescriptor(context);
+    PLMIOmbVirtualObjectDescriptor_var described(providerDescriptor);
+    if (!KyrCheckPointer(proxyProvider, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckPointer(contextDescriptor, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    if (!KyrCheckPointer(described, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
+    PLMIOmbVirtualObjectDescriptor_var annotation;
+    CreateConnection(typeName, selections, KyrBaseUnknown_var(proxyProvider), contextDescriptor, described,
+                     annotation);
+    KyrIAnnGeometryConnection_var proxy(connection);
+    if (!KyrCheckBool(KyrAnnGeomProxifyToolbox::ModifyProxy(annotation.get(), contextDescriptor.get(), proxyProvider,
+                                                            proxy.get()) == S_OK,
+                      ""))
+        return E_UNEXPECTED;
     return S_OK;
 }
 
