@@ -1,6 +1,6 @@
 // The geometry-connection provider of product references: a 3D annotation of the requested type made in the
-// reference's link object and annotation set on the selections' targets, handed to the view's proxy provider
-// (here a recording one) as a descriptor; the dimension form answers the 3D annotation's own connection.
+// reference's link object and annotation set on the selections' targets, of which a 2D-layout view makes the
+// proxy, or to which an existing proxy is pointed; the dimension form answers the 3D annotation's own connection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +13,9 @@
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionProvider.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
+#include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrPLMStructure.h"
+#include "PLMContextualLinkServices.h"
 #include "KyrSpecObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -25,30 +27,6 @@ const char* const kOutOfContext =
 const char* const kNotForDimensions =
     "On est pas censé créer la Geometry connection via cette API pour les Dimension";
 
-// A proxy provider that records what it is asked and answers a connection of the drawing for a target.
-class RecordingProxyProvider : public KyrIAnnGeometryConnectionProxyProvider {
-public:
-    explicit RecordingProxyProvider(KyrBaseUnknown* answer) : _answer(answer) {}
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        return iid == IID_KyrIAnnGeometryConnectionProxyProvider
-                   ? static_cast<KyrIAnnGeometryConnectionProxyProvider*>(this)
-                   : KyrBaseUnknown::QueryOwnInterface(iid);
-    }
-    HRESULT CreateProxy(PLMIOmbVirtualObjectDescriptor* target, PLMIOmbVirtualObjectDescriptor* context,
-                        KyrIAnnGeometryConnection_var& connection) override {
-        targets.emplace_back(target);
-        contexts.emplace_back(context);
-        connection = nullptr;
-        if (!target) return E_UNEXPECTED;
-        connection = KyrIAnnGeometryConnection_var(_answer.get());
-        return connection ? S_OK : E_FAIL;
-    }
-    std::vector<PLMIOmbVirtualObjectDescriptor_var> targets, contexts;
-
-private:
-    KyrBaseUnknown_var _answer;
-};
-
 class ProviderScene : public VelmoraTest {
 protected:
     ProviderScene() {
@@ -59,10 +37,9 @@ protected:
         for (const char* name : {"E1", "E2"})
             edges.push_back(
                 KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrISpecObject*>(new KyrSpecObject("Edge", name)))));
-        proxyConnection = KyrBaseUnknown_var(drawing.Instanciate("AnnGeometryConnection", nullptr, false).get());
-        proxies = KyrAdopt(new RecordingProxyProvider(proxyConnection.get()));
+        view = drawing.MakeFeature("ViewTlv", "Layout", false);
         providerDescriptor = KyrPLMStructure::NewDescriptor({}, product.get(), product.get());
-        context = KyrPLMStructure::NewDescriptor({}, nullptr, product.get());
+        context = KyrPLMStructure::NewDescriptor({}, view.get(), product.get());
         Select(a1.get(), edges[0].get());
         Select(a2.get(), edges[1].get());
     }
@@ -76,16 +53,31 @@ protected:
     }
     KyrIAnnGeometryConnectionProvider_var Provider() { return KyrIAnnGeometryConnectionProvider_var(product.get()); }
     HRESULT Create(const char* typeName, KyrIAnnGeometryConnection_var& connection) {
-        return Provider()->CreateConnection(typeName, selections, proxies.get(), context.get(),
+        return Provider()->CreateConnection(typeName, selections, view.get(), context.get(),
                                             providerDescriptor.get(), connection);
     }
-    // The 3D annotation the proxy provider was last asked for (null when none).
-    KyrIAnnAssAnnotation_var LastAnnotation() {
-        if (proxies->targets.empty() || !proxies->targets.back()) return nullptr;
-        void* leaf = nullptr;
-        proxies->targets.back()->GetLeafObject(IID_KyrBaseUnknown, &leaf);
-        KyrBaseUnknown_var held = KyrAdopt(static_cast<KyrBaseUnknown*>(leaf));
-        return KyrIAnnAssAnnotation_var(held.get());
+    HRESULT Modify(const char* typeName, KyrBaseUnknown* proxy) {
+        return Provider()->ModifyConnection(typeName, selections, view.get(), context.get(), providerDescriptor.get(),
+                                            proxy);
+    }
+    // The 3D annotation the proxy stands for (null when none).
+    static KyrIAnnAssAnnotation_var AnnotationOf(KyrBaseUnknown* proxy) {
+        KyrIAnnGeometryConnection_var connection(proxy);
+        KyrBaseUnknown_var resolved;
+        if (connection) connection->GetResolvedConnection(resolved);
+        return KyrIAnnAssAnnotation_var(resolved.get());
+    }
+    // The proxy's link "IsAProxyOf" (null when none).
+    static PLMIContextualLink_var LinkOf(KyrBaseUnknown* proxy) {
+        KyrIAnnGeometryConnectionServices_var services(proxy);
+        PLMIContextualLink_var link;
+        if (services) services->GetProxyLink(link);
+        return link;
+    }
+    static int LinksMade() {
+        int count = 0;
+        for (const auto& call : PLMContextualLinks::Calls()) count += call.operation == "CreateContextualLink";
+        return count;
     }
     // The edges the annotation's linked elements designate, in order.
     std::vector<KyrBaseUnknown*> LinkedEdges(KyrBaseUnknown* annotation) {
@@ -114,9 +106,9 @@ protected:
     }
 
     TestDrawing drawing;
-    KyrBaseUnknown_var product, part, a1, a2, proxyConnection;
+    KyrISpecObject_var view;
+    KyrBaseUnknown_var product, part, a1, a2;
     std::vector<KyrBaseUnknown_var> edges;
-    KyrSmartPtr<RecordingProxyProvider> proxies;
     PLMIOmbVirtualObjectDescriptor_var providerDescriptor, context;
     KyrListPtrKyrAnnSelection selections;
 };
@@ -136,15 +128,26 @@ TEST_F(ProviderScene, EachTypeNameMakesItsAnnotationOnTheTargetsAndItsProxy) {
         ClearChecks();
         KyrIAnnGeometryConnection_var connection;
         ASSERT_EQ(S_OK, Create(name, connection));
-        EXPECT_TRUE(KyrOmxAreCOMEqual(connection, proxyConnection));
-        KyrIAnnAssAnnotation_var annotation = LastAnnotation();
+        // A proxy of the drawing, one datum per linked element, linked to the new annotation.
+        ASSERT_TRUE(connection);
+        EXPECT_STREQ("AnnGeometryConnection", connection->GetImpl()->GetLateType());
+        EXPECT_EQ(2, connection->GetComponentCount());
+        KyrIAnnAssAnnotation_var annotation = AnnotationOf(connection.get());
         ASSERT_TRUE(annotation);
         EXPECT_EQ(std::string(name), std::string(annotation->GetType().CastToCharPtr()));
         EXPECT_EQ((std::vector<KyrBaseUnknown*>{edges[0]->GetImpl(), edges[1]->GetImpl()}),
                   LinkedEdges(annotation.get()));
-        // The context goes on unchanged; the annotation descriptor is a copy of the provider's.
-        EXPECT_EQ(context.get(), proxies->contexts.back().get());
-        EXPECT_NE(providerDescriptor.get(), proxies->targets.back().get());
+        // The link points at a copy of the provider descriptor, seen from the view's context.
+        PLMIContextualLink_var link = LinkOf(connection.get());
+        ASSERT_TRUE(link);
+        PLMIOmbVirtualObjectDescriptor_var pointed, seenFrom;
+        link->GetPointedDescriptor(pointed);
+        link->GetContextDescriptor(seenFrom);
+        ASSERT_TRUE(pointed && seenFrom);
+        EXPECT_NE(providerDescriptor.get(), pointed.get());
+        KyrBaseUnknown_var root;
+        seenFrom->GetRootObject(root);
+        EXPECT_TRUE(KyrOmxAreCOMEqual(root, product));
         // One link object and one set for every creation on the same targets.
         EXPECT_EQ(1u, KyrHvzLinkTechnology::LinkObjectsOf(product.get()).size());
         ASSERT_TRUE(SetOfProduct());
@@ -164,14 +167,13 @@ TEST_F(ProviderScene, EachTypeNameMakesItsAnnotationOnTheTargetsAndItsProxy) {
 TEST_F(ProviderScene, ANameOutsideTheTableMakesTheLinkObjectAndSetButNoAnnotation) {
     for (const char* name : {"Anntext", "ANNTEXT", "AnnText ", "AnnAssText", "", "Dimension"}) {
         SCOPED_TRACE(name);
-        KyrIAnnGeometryConnection_var connection(KyrIAnnGeometryConnection_var(proxyConnection.get()));
+        KyrIAnnGeometryConnection_var connection;
         EXPECT_EQ(E_UNEXPECTED, Create(name, connection));
         EXPECT_FALSE(connection);
         ASSERT_TRUE(SetOfProduct());
         EXPECT_EQ(0, SetOfProduct()->GetAnnotationCount());
-        // The proxy provider was handed no annotation and refused.
-        ASSERT_FALSE(proxies->targets.empty());
-        EXPECT_FALSE(proxies->targets.back());
+        // The view was handed no annotation: it made no proxy.
+        EXPECT_EQ(0, LinksMade());
     }
     EXPECT_EQ(1u, KyrHvzLinkTechnology::LinkObjectsOf(product.get()).size());
 }
@@ -184,7 +186,8 @@ TEST_F(ProviderScene, TwoSelectionsOfOneTargetLinkItTwice) {
     KyrIAnnGeometryConnection_var connection;
     ASSERT_EQ(S_OK, Create("AnnText", connection));
     EXPECT_EQ((std::vector<KyrBaseUnknown*>{edges[0]->GetImpl(), edges[0]->GetImpl()}),
-              LinkedEdges(LastAnnotation().get()));
+              LinkedEdges(AnnotationOf(connection.get()).get()));
+    EXPECT_EQ(2, connection->GetComponentCount());
 }
 
 TEST_F(ProviderScene, TheReferenceIsTheLeafOrTheFirstInstancesReference) {
@@ -192,6 +195,7 @@ TEST_F(ProviderScene, TheReferenceIsTheLeafOrTheFirstInstancesReference) {
     KyrBaseUnknown_var root = KyrPLMStructure::NewReference("R");
     KyrBaseUnknown_var placed = KyrPLMStructure::NewInstance(root.get(), product.get(), "P.1");
     providerDescriptor = KyrPLMStructure::NewDescriptor({placed.get()}, nullptr);
+    context = KyrPLMStructure::NewDescriptor({}, view.get(), root.get());
     KyrIAnnGeometryConnection_var connection;
     ASSERT_EQ(S_OK, Create("AnnGDT", connection));
     EXPECT_EQ(1u, KyrHvzLinkTechnology::LinkObjectsOf(product.get()).size());
@@ -231,19 +235,20 @@ TEST_F(ProviderScene, NullArgumentsFailInTheirOrder) {
     };
     const std::vector<Case> cases = {
         {"no proxy provider", nullptr, context.get(), providerDescriptor.get()},
-        {"no context", proxies.get(), nullptr, providerDescriptor.get()},
-        {"no provider descriptor", proxies.get(), context.get(), nullptr},
+        {"a proxy provider that is none", edges[0].get(), context.get(), providerDescriptor.get()},
+        {"no context", view.get(), nullptr, providerDescriptor.get()},
+        {"no provider descriptor", view.get(), context.get(), nullptr},
         {"nothing", nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClearChecks();
-        KyrIAnnGeometryConnection_var connection(KyrIAnnGeometryConnection_var(proxyConnection.get()));
+        KyrIAnnGeometryConnection_var connection(KyrIAnnGeometryConnection_var(view.get()));
         EXPECT_EQ(E_UNEXPECTED, provider->CreateConnection("AnnText", selections, c.proxyProvider, c.context,
                                                            c.descriptor, connection));
         EXPECT_FALSE(connection);
         EXPECT_EQ(1u, Checks().size());
-        EXPECT_TRUE(proxies->targets.empty());
+        EXPECT_EQ(0, LinksMade());
         EXPECT_TRUE(KyrHvzLinkTechnology::LinkObjectsOf(product.get()).empty());
     }
 }
@@ -281,8 +286,49 @@ TEST_F(ProviderScene, TheDimensionFormMakesADimensionWhateverItsType) {
         ASSERT_TRUE(SetOfProduct());
         EXPECT_EQ(++made, SetOfProduct()->GetAnnotationCount());
     }
-    // No proxy is asked for: the caller makes it.
-    EXPECT_TRUE(proxies->targets.empty());
+    // No proxy is made: the caller makes it.
+    EXPECT_EQ(0, LinksMade());
     EXPECT_TRUE(Checks().empty());
+}
+TEST_F(ProviderScene, AModifiedProxyStandsForANewAnnotationOfTheTypeName) {
+    KyrIAnnGeometryConnection_var proxy;
+    ASSERT_EQ(S_OK, Create("AnnText", proxy));
+    KyrBaseUnknown_var before(AnnotationOf(proxy.get()).get());
+    ASSERT_TRUE(before);
+    ASSERT_EQ(S_OK, Modify("AnnGDT", proxy.get()));
+    KyrIAnnAssAnnotation_var after = AnnotationOf(proxy.get());
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(KyrOmxAreCOMEqual(after, before));
+    EXPECT_EQ(std::string("AnnGDT"), std::string(after->GetType().CastToCharPtr()));
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{edges[0]->GetImpl(), edges[1]->GetImpl()}), LinkedEdges(after.get()));
+    // The annotation it stood for is gone from the set: only the new one is left.
+    ASSERT_TRUE(SetOfProduct());
+    EXPECT_EQ(1, SetOfProduct()->GetAnnotationCount());
+    EXPECT_EQ(S_OK, SetOfProduct()->ContainsAnnotation(after.get()));
+    EXPECT_TRUE(Checks().empty());
+}
+
+TEST_F(ProviderScene, AModificationThatCannotBeMadeLeavesTheProxy) {
+    KyrIAnnGeometryConnection_var proxy;
+    ASSERT_EQ(S_OK, Create("AnnText", proxy));
+    KyrBaseUnknown_var before(AnnotationOf(proxy.get()).get());
+    struct Case {
+        const char* what;
+        const char* typeName;
+        KyrBaseUnknown *owner, *context, *descriptor;
+    };
+    const std::vector<Case> cases = {
+        {"a name outside the table", "Anntext", view.get(), context.get(), providerDescriptor.get()},
+        {"no owner", "AnnGDT", nullptr, context.get(), providerDescriptor.get()},
+        {"no context", "AnnGDT", view.get(), nullptr, providerDescriptor.get()},
+        {"no provider descriptor", "AnnGDT", view.get(), context.get(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(E_UNEXPECTED, Provider()->ModifyConnection(c.typeName, selections, c.owner, c.context, c.descriptor,
+                                                             proxy.get()));
+        EXPECT_TRUE(KyrOmxAreCOMEqual(AnnotationOf(proxy.get()), before));
+        EXPECT_EQ(2, proxy->GetComponentCount());
+    }
 }
 }  // namespace

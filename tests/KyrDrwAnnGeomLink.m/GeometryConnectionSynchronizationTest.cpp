@@ -1,6 +1,6 @@
-// The synchronisation of a proxy geometry connection with the 3D annotation it stands for: the pairing table of
-// its components, datums removed or appended to match the annotation's linked elements, and each datum
-// recomputed from its element as the drawing sees it.
+// The synchronisation of a proxy geometry connection (made by a 2D-layout view) with the 3D annotation it stands
+// for: the pairing table of its components, datums removed or appended to match the annotation's linked elements
+// once they changed, and each datum recomputed from its element as the drawing sees it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "KyrHvzLinkTechnology.h"
 #include "KyrIAnnAssFactory.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnGeometryConnectionProxyProvider.h"
 #include "KyrIAnnGeometryConnectionSynchroMediator.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIBRepAccess.h"
@@ -24,7 +25,6 @@
 #include "KyrScriptedCell.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnectionServices.h"
 
 namespace {
 const char* const kMediator = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionSynchroMediator";
@@ -33,7 +33,6 @@ const char* const kSynchronize = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeom
 class SynchronizationScene : public VelmoraTest {
 protected:
     SynchronizationScene() {
-        TestGeometryConnectionServices::Attach();
         product = KyrPLMStructure::NewReference("P");
         part = KyrPLMStructure::NewReference("A");
         instance = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.1",
@@ -46,15 +45,15 @@ protected:
             access->SetCellDimension(0);
             accesses.push_back(access);
         }
-        context = KyrPLMStructure::NewDescriptor({}, nullptr, product.get());
+        view = drawing.MakeFeature("ViewTlv", "Layout", false);
+        context = KyrPLMStructure::NewDescriptor({}, view.get(), product.get());
         proxy = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
     }
 
     // The 3D annotation of the product linked to the first count geometries.
     KyrIAnnAssAnnotation_var Source(int count) {
         KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
-        std::vector<PLMIOmbVirtualObjectDescriptor_var> held;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < 3; ++i) {
             held.push_back(KyrPLMStructure::NewDescriptor({instance.get()}, accesses[i].get()));
             targets.Append(held.back().get());
         }
@@ -64,14 +63,22 @@ protected:
         KyrAnnHvzToolbox::CreateAnnAssAnnotationSetFeature(linkObject.get(), set);
         KyrIAnnAssAnnotation_var annotation;
         KyrIAnnAssFactory_var(set.get())->CreateDimension(annotation);
-        for (int i = 1; i <= targets.Size(); ++i) annotation->AddGeometry(targets[i]);
+        for (int i = 0; i < count; ++i) Link(annotation.get(), i);
         return annotation;
     }
-    // The proxy made to stand for the annotation, with count datums.
-    void LinkProxy(KyrBaseUnknown* annotation, int count) {
+    // Links the i-th geometry (from 0) to the annotation.
+    void Link(KyrIAnnAssAnnotation* annotation, int i) {
+        held.push_back(KyrPLMStructure::NewDescriptor({instance.get()}, accesses[static_cast<size_t>(i)].get()));
+        annotation->AddGeometry(held.back().get());
+    }
+    // The proxy of the annotation, made by the view.
+    void LinkProxy(KyrBaseUnknown* annotation) {
         PLMIOmbVirtualObjectDescriptor_var pointed = KyrPLMStructure::NewDescriptor({}, annotation, product.get());
-        TestGeometryConnectionServices::SetProxyLink(proxy.get(), pointed.get(), context.get());
-        for (int i = 0; i < count; ++i) AppendDatum();
+        KyrIAnnGeometryConnection_var made;
+        KyrIAnnGeometryConnectionProxyProvider_var(view.get())->CreateProxy(pointed.get(), context.get(), made);
+        ASSERT_TRUE(made);
+        proxy = KyrISpecObject_var(made.get());
+        ClearChecks();
     }
     KyrISpecObject_var AppendDatum() {
         KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
@@ -121,7 +128,9 @@ protected:
     }
 
     TestDrawing drawing;
+    KyrISpecObject_var view;
     KyrBaseUnknown_var product, part, instance;
+    std::vector<PLMIOmbVirtualObjectDescriptor_var> held;
     std::vector<KyrSmartPtr<KyrBRepAccessStandIn>> accesses;
     PLMIOmbVirtualObjectDescriptor_var context;
     KyrISpecObject_var proxy;
@@ -134,7 +143,7 @@ TEST_F(SynchronizationScene, ProxyConnectionsAnswerTheMediatorAndTheSynchronisat
 
 TEST_F(SynchronizationScene, LookUpsBeforeAnyTableAnswerNothingWithAReport) {
     auto source = Source(2);
-    LinkProxy(source.get(), 2);
+    LinkProxy(source.get());
     KyrIAnnGeometryConnectionSynchroMediator_var mediator(proxy.get());
     auto elements = Elements(source.get());
     EXPECT_FALSE(mediator->IsAssociatedTo(elements[0]));
@@ -144,8 +153,9 @@ TEST_F(SynchronizationScene, LookUpsBeforeAnyTableAnswerNothingWithAReport) {
 }
 
 TEST_F(SynchronizationScene, TheTablePairsPositionsAndElementsBeyondTheProxyWithNothing) {
-    auto source = Source(3);
-    LinkProxy(source.get(), 2);
+    auto source = Source(2);
+    LinkProxy(source.get());
+    Link(source.get(), 2);
     KyrIAnnGeometryConnectionSynchroMediator_var mediator(proxy.get());
     ASSERT_EQ(S_OK, mediator->BuildAssociations());
     auto elements = Elements(source.get());
@@ -165,8 +175,12 @@ TEST_F(SynchronizationScene, TheTablePairsPositionsAndElementsBeyondTheProxyWith
 }
 
 TEST_F(SynchronizationScene, ThreeDatumsOfATwoElementSourceLoseTheThirdAndTheOthersFollow) {
-    auto source = Source(2);
-    LinkProxy(source.get(), 3);
+    auto source = Source(3);
+    LinkProxy(source.get());
+    ASSERT_EQ(3u, Datums().size());
+    source->RemoveGeometries();
+    Link(source.get(), 0);
+    Link(source.get(), 1);
     auto before = Datums();
     ASSERT_EQ(S_OK, Synchronize());
     EXPECT_EQ((std::vector<KyrBaseUnknown*>{before[0], before[1]}), Datums());
@@ -176,9 +190,12 @@ TEST_F(SynchronizationScene, ThreeDatumsOfATwoElementSourceLoseTheThirdAndTheOth
 }
 
 TEST_F(SynchronizationScene, OneDatumOfAThreeElementSourceGainsTwoDependentDatums) {
-    auto source = Source(3);
-    LinkProxy(source.get(), 1);
+    auto source = Source(1);
+    LinkProxy(source.get());
+    Link(source.get(), 1);
+    Link(source.get(), 2);
     auto before = Datums();
+    ASSERT_EQ(1u, before.size());
     ASSERT_EQ(S_OK, Synchronize());
     auto after = Datums();
     ASSERT_EQ(3u, after.size());
@@ -207,7 +224,7 @@ TEST_F(SynchronizationScene, ADirectConnectionIsUnexpectedAndUnchanged) {
 
 TEST_F(SynchronizationScene, AnElementOfAnotherKindKeepsItsDatumUnretargeted) {
     auto source = Source(2);
-    LinkProxy(source.get(), 2);
+    LinkProxy(source.get());
     auto elements = Elements(source.get());
     dynamic_cast<KyrHvrElement*>(elements[0]->GetImpl())->kind = 2;
     auto before = Datums();
@@ -220,7 +237,7 @@ TEST_F(SynchronizationScene, AnElementOfAnotherKindKeepsItsDatumUnretargeted) {
 
 TEST_F(SynchronizationScene, ADatumThatCannotBeComputedLeavesTheOthersRetargeted) {
     auto source = Source(3);
-    LinkProxy(source.get(), 3);
+    LinkProxy(source.get());
     accesses[1]->SetCellDimension(2);  // no face to copy
     EXPECT_EQ(S_OK, Synchronize());
     EXPECT_EQ("10,10", Computed(Datums()[0]));
@@ -231,8 +248,9 @@ TEST_F(SynchronizationScene, ADatumThatCannotBeComputedLeavesTheOthersRetargeted
 }
 
 TEST_F(SynchronizationScene, AForeignComponentIsSkippedAndKept) {
-    auto source = Source(2);
-    LinkProxy(source.get(), 1);
+    auto source = Source(1);
+    LinkProxy(source.get());
+    Link(source.get(), 1);
     // A foreign feature among the components: it is no datum, so it is neither removed nor counted.
     KyrISpecObject_var foreign = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
     KyrISpecAttrAccess_var access(proxy.get());
