@@ -55,7 +55,6 @@ bool HasForeign(KyrBaseUnknown* connection) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInputSession input_session;
     TestDrawing& drawing = input_session.drawing;
-    TestGeometryConnectionServices::Attach();
     FuzzInput input(data, size);
 
     auto product = KyrPLMStructure::NewReference("P");
