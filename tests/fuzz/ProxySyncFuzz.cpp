@@ -2,10 +2,11 @@
 // linked to 0 to 3 geometries of a product's part (each element of link kind 1 or another, its geometry
 // computable or not, its linkable object kept or removed), the proxy's stored component list holding 0 to 4
 // datums or foreign features, and its link "IsAProxyOf" pointing at the annotation, at a feature that is no
-// connection, or missing. Through synchronisations, the pairing table's builds and look-ups and the break: every
-// synchronisation answers S_OK or E_UNEXPECTED; on S_OK the proxy holds exactly one datum per linked element and,
-// without foreign components, a second synchronisation changes nothing; a refused one changes no component; the
-// table pairs each element with the component at its position.
+// connection, or missing. Through synchronisations, the pairing table's builds and look-ups, the resolution of the
+// targets in the view and the break: every synchronisation answers S_OK or E_UNEXPECTED; on S_OK the proxy holds
+// exactly one datum per linked element and, without foreign components, a second synchronisation changes nothing;
+// a refused one changes no component; the table pairs each element with the component at its position; the
+// resolution gives one selection per element that keeps one linkable object, and none without a link.
 #include <vector>
 
 #include "FuzzCheck.h"
@@ -13,7 +14,9 @@
 #include "KyrAnnHvzToolbox.h"
 #include "KyrHvzLinkTechnology.h"
 #include "KyrIAnnAssFactory.h"
+#include "KyrAnnSelection.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIAnnGeometryConnectionSynchroMediator.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIBRepAccess.h"
@@ -104,11 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(geometries.Size() == elementCount);
         for (int i = 1; i <= geometries.Size(); ++i) elements.push_back(geometries[i]);
     }
+    int resolvable = 0;  // the elements that keep exactly one linkable object
     for (int i = 0; i < elementCount; ++i) {
         auto* element = dynamic_cast<KyrHvrElement*>(elements[i]->GetImpl());
         FUZZ_REQUIRE(element != nullptr);
         if (elementBytes[i] & 1) element->kind = 2 + (elementBytes[i] >> 4);
         if (elementBytes[i] & 4) element->RemoveLinkableObject(1);
+        int linkables = 0;
+        element->GetLinkableObjectCount(linkables);
+        resolvable += linkables == 1;
     }
 
     // The proxy as stored.
@@ -139,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(synchronize && mediator);
     const int operations = 1 + input.Take<uint8_t>() % 4;
     for (int op = 0; op < operations; ++op) {
-        const uint8_t which = input.Take<uint8_t>() % 3;
+        const uint8_t which = input.Take<uint8_t>() % 4;
         const std::vector<KyrBaseUnknown*> before = Components(proxy.get());
         if (which == 0) {
             const bool foreignBefore = HasForeign(proxy.get());
@@ -167,6 +174,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     FUZZ_REQUIRE(back && back->GetImpl() == elements[i]->GetImpl());
                 }
             }
+            FUZZ_REQUIRE(Components(proxy.get()) == before);
+        } else if (which == 3) {
+            KyrIAnnGeometryConnectionServices_var services(proxy.get());
+            FUZZ_REQUIRE(services);
+            KyrListPtrKyrAnnSelection selections;
+            const HRESULT status =
+                services->ResolveTargets(KyrIAnn2DPresentationContext_var(drawing.view.get()), selections);
+            const int resolved = selections.Size();
+            for (int i = 1; i <= selections.Size(); ++i) delete selections[i];
+            if (linked) FUZZ_REQUIRE(status == S_OK && resolved == resolvable);
+            if (!linked) FUZZ_REQUIRE(status != S_OK && resolved == 0);
             FUZZ_REQUIRE(Components(proxy.get()) == before);
         } else {
             KyrIBreakExternal_var breaking(proxy.get());
