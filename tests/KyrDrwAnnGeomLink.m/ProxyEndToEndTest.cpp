@@ -153,7 +153,13 @@ TEST_F(ProxyEndToEnd, TheProxyFollowsTheProductUntilItIsBroken) {
     ASSERT_EQ(S_OK, KyrIBreakExternal_var(proxy.get())->BreakExternal());
     PLMIContextualLink_var link;
     EXPECT_NE(S_OK, KyrIAnnGeometryConnectionServices_var(proxy.get())->GetProxyLink(link));
-    EXPECT_EQ(2, proxy->GetComponentCount());
+    // The connection is direct now; its datums are kept, marked not up to date.
+    KyrBaseUnknown_var after;
+    EXPECT_EQ(E_FAIL, proxy->GetResolvedConnection(after));
+    EXPECT_FALSE(after);
+    proxy->GetGeometries(datums);
+    ASSERT_EQ(2, datums.Size());
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(0, KyrISpecObject_var(datums[i].get())->IsUpToDate());
     Move(a2.get(), 80);
     EXPECT_EQ(E_UNEXPECTED, Synchronize());
     EXPECT_EQ((std::vector<double>{0, 60}), DatumsX());
