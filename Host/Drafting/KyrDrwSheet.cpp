@@ -1,6 +1,7 @@
 #include "KyrDrwSheet.h"
 
 #include "KyrDrwDetail.h"
+#include "KyrDrwLayoutView.h"
 #include "KyrDrwView.h"
 
 KyrImplementClass(KyrDrwSheet, Implementation, KyrSpecObject, KyrNull);
@@ -43,6 +44,13 @@ KyrIView* KyrDrwSheet::CreateDetail(const char* name) {
     auto detail = KyrAdopt(new KyrDrwDetail(name));
     if (FAILED(AddNewComponent(kViews, detail.get()))) return nullptr;
     return static_cast<KyrIView*>(detail.Detach());
+}
+
+KyrIView* KyrDrwSheet::CreateLayoutView(const char* name) {
+    if (!name) return nullptr;
+    auto view = KyrAdopt(new KyrDrwLayoutView(name));
+    if (FAILED(AddNewComponent(kViews, view.get()))) return nullptr;
+    return static_cast<KyrIView*>(view.Detach());
 }
 
 KyrIView* KyrDrwSheet::CreateView(const char* name) {

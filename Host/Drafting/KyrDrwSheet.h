@@ -18,6 +18,9 @@ public:
     KyrIView* CreateView(const char* name) override;
     // A detail sheet ("DrwDetail") among the sheet's views; the caller's reference, null without a name.
     KyrIView* CreateDetail(const char* name);
+    // A view of the 2D-layout application ("ViewTlv") among the sheet's views; the caller's reference, null without
+    // a name.
+    KyrIView* CreateLayoutView(const char* name);
     HRESULT IsDetailSheet(unsigned char& detail) override;
     KyrIView* GetMainView() override { return GetView(1); }
     KyrIView* GetCurrentView() override;

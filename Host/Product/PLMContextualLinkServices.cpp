@@ -54,11 +54,19 @@ struct LinkState : KyrSessionState {
     std::vector<KyrBaseUnknown_var> links;  // every link made, held for the session
     std::vector<PLMContextualLinkCall> calls;
     HRESULT createAnswer = S_OK, removeAnswer = S_OK;
+    int createCalls = -1, removeCalls = -1;  // how many calls the answers are for (every call when negative)
     std::unordered_map<KyrBaseUnknown*, std::vector<Pointing>> byTarget;
 };
 
 LinkState& Links() {
     return KyrHostSession::State<LinkState>();
+}
+
+// The answer set for this call (S_OK: none), counting the call.
+HRESULT TakeAnswer(HRESULT& answer, int& calls) {
+    const HRESULT taken = answer;
+    if (taken != S_OK && calls > 0 && --calls == 0) answer = S_OK;
+    return taken;
 }
 
 // The implementation of the object the descriptor designates, or null.
@@ -103,8 +111,8 @@ public:
         KyrISpecAttrAccess_var access;
         KyrISpecAttrKey_var key;
         call.answer = E_FAIL;
-        if (Links().createAnswer != S_OK) {
-            call.answer = Links().createAnswer;
+        if (const HRESULT set = TakeAnswer(Links().createAnswer, Links().createCalls); set != S_OK) {
+            call.answer = set;
         } else if (pointed && RoleOf(consumer, access, key)) {
             PLMIContextualLink_var link = KyrAdopt(PLMContextualLinks::NewLink(pointed, context));
             if (SUCCEEDED(access->SetLink(key, link.get()))) {
@@ -128,8 +136,8 @@ public:
         call.value = mode;
         KyrISpecAttrAccess_var access;
         KyrISpecAttrKey_var key;
-        if (Links().removeAnswer != S_OK)
-            call.answer = Links().removeAnswer;
+        if (const HRESULT set = TakeAnswer(Links().removeAnswer, Links().removeCalls); set != S_OK)
+            call.answer = set;
         else
             call.answer = RoleOf(consumer, access, key) && SUCCEEDED(access->UnsetAttributeValue(key)) ? S_OK : E_FAIL;
         KyrHostSession::State<LinkState>().calls.push_back(call);
@@ -154,12 +162,14 @@ const std::vector<PLMContextualLinkCall>& Calls() {
     return KyrHostSession::State<LinkState>().calls;
 }
 
-void SetCreateAnswer(HRESULT answer) {
+void SetCreateAnswer(HRESULT answer, int calls) {
     Links().createAnswer = answer;
+    Links().createCalls = calls;
 }
 
-void SetRemoveAnswer(HRESULT answer) {
+void SetRemoveAnswer(HRESULT answer, int calls) {
     Links().removeAnswer = answer;
+    Links().removeCalls = calls;
 }
 
 std::vector<KyrBaseUnknown_var> LinksPointingAt(KyrBaseUnknown* target, const char* role) {

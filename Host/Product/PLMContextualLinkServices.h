@@ -27,10 +27,11 @@ KyrBaseUnknown* NewServices();
 PLMIContextualLink* NewLink(PLMIOmbVirtualObjectDescriptor* pointed, PLMIOmbVirtualObjectDescriptor* context);
 // The calls of the session's services, in order.
 const std::vector<PLMContextualLinkCall>& Calls();
-// Session settings: what the next creations (removals) answer instead of their own work. An answer other than S_OK
-// (S_FALSE included) makes no link (removes none); S_OK goes back to the work itself.
-void SetCreateAnswer(HRESULT answer);
-void SetRemoveAnswer(HRESULT answer);
+// Session settings: what the next creations (removals) answer instead of their own work, for that many calls (every
+// call when negative). An answer other than S_OK (S_FALSE included) makes no link (removes none); S_OK goes back to
+// the work itself.
+void SetCreateAnswer(HRESULT answer, int calls = -1);
+void SetRemoveAnswer(HRESULT answer, int calls = -1);
 // The links the session's services made whose pointed object is the target (compared by implementation) and whose
 // consumer still keeps them under their role (that role only, when one is given), in the order made; the index is
 // kept by target.

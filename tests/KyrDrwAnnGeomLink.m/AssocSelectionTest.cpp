@@ -41,7 +41,7 @@
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnectionServices.h"
+#include "RecordingReferenceProvider.h"
 
 namespace {
 const char* const kFactory = "Velmora\\KyrDrwAnnGeomLink.m\\src\\Kyr2DAssocSelectionFactory";
@@ -131,8 +131,7 @@ class AssocSelection : public VelmoraTest {
 protected:
     AssocSelection() {
         Annotation() = AnnotationState();
-        // The product references' connection provider is not built here: the recording one stands for it.
-        TestGeometryConnectionServices::Attach();
+        RecordingReferenceProvider::Attach();
         KyrDictionary::AttachFake(
             "TestAnnotation", IID_KyrIAnnPresentation, [] { return static_cast<KyrBaseUnknown*>(new Presentation); },
             &KyrCastTo<KyrIAnnPresentation, Presentation>);
@@ -327,7 +326,7 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         ASSERT_TRUE(made) << c.what;
         EXPECT_EQ(S_OK, KyrCntrUtilities::IsComputeAnn2DGeomMode(made.get())) << c.what;
     }
-    EXPECT_TRUE(TestGeometryConnectionServices::ProviderCalls().empty());
+    EXPECT_TRUE(ReferenceProvider().calls.empty());
 }
 
 // What the synchronisation of a proxy does for the elements its 3D annotation gained (built elsewhere): a datum
@@ -358,14 +357,14 @@ TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {
     ASSERT_EQ(S_OK, proxy->GetGeometries(datums));
     ASSERT_EQ(1, datums.Size());
     KyrBaseUnknown_var datum = datums[1];
-    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    ReferenceProvider().provided = KyrBaseUnknown_var(connection.get());
     KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
     KyrBaseUnknown_var connector;
     ASSERT_EQ(S_OK, Connect(base, connector));
     EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum));
-    ASSERT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size());
-    EXPECT_EQ("Create", TestGeometryConnectionServices::ProviderCalls()[0].operation);
-    EXPECT_EQ("Text", TestGeometryConnectionServices::ProviderCalls()[0].typeName);
+    ASSERT_EQ(1u, ReferenceProvider().calls.size());
+    EXPECT_EQ("Create", ReferenceProvider().calls[0].operation);
+    EXPECT_EQ("Text", ReferenceProvider().calls[0].typeName);
     KyrBaseUnknown_var carried;
     EXPECT_EQ(S_OK, KyrAnnModelToolbox::GetGeometryConnection(annotation.get(), carried));
     EXPECT_TRUE(KyrOmxAreCOMEqual(carried, connection));
@@ -386,7 +385,7 @@ TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {
     EXPECT_EQ(2, KyrIAnnGeometryConnection_var(assAnnotation.get())->GetComponentCount());
     ASSERT_EQ(synchronized + 1, KyrOsmExternalServices::SynchronizedKeys().size());
     EXPECT_EQ("IsAProxyOf", KyrOsmExternalServices::SynchronizedKeys().back());
-    EXPECT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size());
+    EXPECT_EQ(1u, ReferenceProvider().calls.size());
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -433,7 +432,7 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsM
     KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
     ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
                         ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
-    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    ReferenceProvider().provided = KyrBaseUnknown_var(connection.get());
     KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
     struct Case {
         const char* what;
@@ -450,12 +449,12 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsM
     };
     for (const Case& c : cases) {
         ClearChecks();
-        TestGeometryConnectionServices::ProviderCalls().clear();
+        ReferenceProvider().calls.clear();
         KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = c.leaders;
         KyrBaseUnknown_var connector(partEdge.get());
         EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
         EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
-        EXPECT_EQ(c.mixed ? 0u : 1u, TestGeometryConnectionServices::ProviderCalls().size()) << c.what;
+        EXPECT_EQ(c.mixed ? 0u : 1u, ReferenceProvider().calls.size()) << c.what;
         if (!c.mixed) {
             EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << c.what;
         }
@@ -479,7 +478,7 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationPlacedOnAnotherReferenceIsMi
     KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
     ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
                         ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
-    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    ReferenceProvider().provided = KyrBaseUnknown_var(connection.get());
     KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
     KyrIDrwAnnotation_var drawn(annotation.get());
     ASSERT_TRUE(drawn);
@@ -527,12 +526,12 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationPlacedOnAnotherReferenceIsMi
                                    : c.orientation == Own::Attached ? static_cast<KyrSpecObject*>(orientation.get())
                                                                     : reference.get();
         ClearChecks();
-        TestGeometryConnectionServices::ProviderCalls().clear();
+        ReferenceProvider().calls.clear();
         const double point[2] = {5, 0};
         KyrBaseUnknown_var connector(partEdge.get());
         EXPECT_EQ(S_OK, base->CreateConnector(drawing.view.get(), attached, point, connector)) << c.what;
         EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
-        EXPECT_EQ(c.mixed ? 0u : 1u, TestGeometryConnectionServices::ProviderCalls().size()) << c.what;
+        EXPECT_EQ(c.mixed ? 0u : 1u, ReferenceProvider().calls.size()) << c.what;
         if (!c.mixed) {
             EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << c.what;
         }
@@ -558,7 +557,7 @@ TEST_F(AssocSelection, ADittosConnectionGoesOnItsFirstLeader) {
     KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
     ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
                         ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
-    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
+    ReferenceProvider().provided = KyrBaseUnknown_var(connection.get());
     KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
     KyrBaseUnknown_var connector;
     ASSERT_EQ(S_OK, Connect(base, connector));

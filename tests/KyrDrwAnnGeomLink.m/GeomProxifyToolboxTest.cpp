@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "KyrAnnGeomProxifyToolbox.h"
+#include "KyrAnnHvzToolbox.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDrwUpdateToolbox.h"
 #include "KyrIAnnGeometryConnectionServices.h"
@@ -234,6 +235,143 @@ TEST_F(GeomProxifyToolbox, AFailedDependencyEndsBeforeAnyLink) {
     EXPECT_EQ(0, LinkCreations());
     EXPECT_TRUE(KyrOsmExternalServices::SynchronizeCalls().empty());
     EXPECT_EQ(features, PartFeatures());
+    EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
+}
+
+class ModifyProxy : public GeomProxifyToolbox {
+protected:
+    // A distance of two edges in a set of its own, in a link object of its own.
+    KyrIAnnAssAnnotation_var AloneInItsSet() {
+        KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
+        targets.Append(Edge(2));
+        targets.Append(Edge(3));
+        KyrAnnHvzToolbox::CreateHvz(KyrIPLMNavReference_var(product.get()).get(), targets, otherLinkObject);
+        KyrAnnHvzToolbox::CreateAnnAssAnnotationSetFeature(otherLinkObject.get(), otherSet);
+        KyrIAnnAssAnnotation_var made;
+        KyrIAnnAssFactory_var(otherSet.get())->CreateDimension(made);
+        made->AddGeometry(Edge(2));
+        made->AddGeometry(Edge(3));
+        return made;
+    }
+    static bool Deleted(KyrBaseUnknown* feature) {
+        return !KyrAdopt(KyrISpecObject_var(feature)->GetFeatContainer());
+    }
+    static KyrBaseUnknown* Pointed(const KyrIAnnGeometryConnection_var& proxy) {
+        KyrBaseUnknown_var resolved;
+        proxy->GetResolvedConnection(resolved);
+        return resolved ? resolved->GetImpl() : nullptr;
+    }
+    KyrBaseUnknown_var otherLinkObject;
+    KyrIAnnAnnotationSet_var otherSet;
+};
+
+// The proxy keeps its feature, datums and dependencies; it points at the new annotation, seen from a copy of the
+// context without leaf; the old annotation goes, and its set with it once empty; the link object stays.
+TEST_F(ModifyProxy, PointsTheProxyAtTheNewAnnotationAndDeletesTheOldOne) {
+    struct Case {
+        const char* what;
+        bool oldAloneInItsSet;
+    };
+    for (const Case& c : {Case{"the old annotation shares its set", false}, Case{"it is alone in its set", true}}) {
+        SCOPED_TRACE(c.what);
+        ClearChecks();
+        auto old = c.oldAloneInItsSet ? AloneInItsSet() : Annotation(2);
+        auto next = Annotation(2);
+        KyrIAnnAnnotationSet_var oldSet = c.oldAloneInItsSet ? otherSet : set;
+        KyrIAnnGeometryConnection_var proxy = Proxy(old.get());
+        ASSERT_TRUE(proxy);
+        const std::vector<KyrBaseUnknown*> datums = Components(proxy);
+        const size_t dependencies = KyrDrwUpdateToolbox::Dependencies().size();
+        const size_t synchronized = KyrOsmExternalServices::SynchronizeCalls().size();
+        KyrISpecObject_var(proxy.get())->SetUpToDate(0);
+
+        PLMIOmbVirtualObjectDescriptor* target = InProduct(next.get());
+        ASSERT_EQ(S_OK, KyrAnnGeomProxifyToolbox::ModifyProxy(target, Context(), view.get(), proxy.get()));
+        EXPECT_EQ(next->GetImpl(), Pointed(proxy));
+        EXPECT_EQ(datums, Components(proxy));
+        EXPECT_EQ(dependencies, KyrDrwUpdateToolbox::Dependencies().size());
+        EXPECT_EQ(synchronized + 1, KyrOsmExternalServices::SynchronizeCalls().size());
+        EXPECT_EQ(1, KyrISpecObject_var(proxy.get())->IsUpToDate());
+        const PLMContextualLinkCall& made = PLMContextualLinks::Calls().back();
+        EXPECT_EQ("CreateContextualLink", made.operation);
+        EXPECT_EQ(target->GetImpl(), made.pointed.Raw());
+        PLMIContextualLink_var link;
+        ASSERT_EQ(S_OK, KyrIAnnGeometryConnectionServices_var(proxy.get())->GetProxyLink(link));
+        PLMIOmbVirtualObjectDescriptor_var seenFrom;
+        link->GetContextDescriptor(seenFrom);
+        void* leaf = &link;
+        seenFrom->GetLeafObject(IID_KyrBaseUnknown, &leaf);
+        EXPECT_EQ(nullptr, leaf);
+
+        EXPECT_TRUE(Deleted(old.get()));
+        EXPECT_FALSE(Deleted(next.get()));
+        EXPECT_EQ(c.oldAloneInItsSet, Deleted(oldSet.get()));
+        EXPECT_FALSE(Deleted(set.get()));
+        EXPECT_TRUE(Checks().empty());
+    }
+}
+
+TEST_F(ModifyProxy, PointingAtTheSameAnnotationAgainKeepsIt) {
+    auto annotation = Annotation(2);
+    KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get());
+    ASSERT_EQ(S_OK, KyrAnnGeomProxifyToolbox::ModifyProxy(InProduct(annotation.get()), Context(), view.get(),
+                                                          proxy.get()));
+    EXPECT_EQ(annotation->GetImpl(), Pointed(proxy));
+    EXPECT_FALSE(Deleted(annotation.get()));
+    EXPECT_TRUE(Checks().empty());
+}
+
+// Refused before anything changes: the nulls in their order, another structure, a connection that stands for no
+// 3D annotation.
+TEST_F(ModifyProxy, ARefusalChangesNothing) {
+    auto old = Annotation(2);
+    auto next = Annotation(2);
+    auto otherProduct = KyrPLMStructure::NewReference("Q");
+    KyrIAnnGeometryConnection_var proxy = Proxy(old.get());
+    KyrISpecObject_var directFeature = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrIAnnGeometryConnection_var direct(directFeature.get());
+    struct Case {
+        const char* what;
+        PLMIOmbVirtualObjectDescriptor* target;
+        PLMIOmbVirtualObjectDescriptor* context;
+        KyrBaseUnknown* owner;
+        KyrIAnnGeometryConnection* connection;
+        std::vector<CheckReport> reports;
+    };
+    const std::vector<Case> cases = {
+        {"no context", InProduct(next.get()), nullptr, nullptr, nullptr, {kNull}},
+        {"no annotation descriptor", nullptr, Context(), nullptr, nullptr, {kNull}},
+        {"no owner", InProduct(next.get()), Context(), nullptr, proxy.get(), {kNull}},
+        {"no connection", InProduct(next.get()), Context(), view.get(), nullptr, {kNull}},
+        {"another structure", InProduct(next.get(), otherProduct.get()), Context(), view.get(), proxy.get(),
+         {kFalse}},
+        {"a connection that is no proxy", InProduct(next.get()), Context(), view.get(), direct.get(), {kFalse}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearChecks();
+        const size_t calls = PLMContextualLinks::Calls().size();
+        EXPECT_EQ(E_UNEXPECTED, KyrAnnGeomProxifyToolbox::ModifyProxy(c.target, c.context, c.owner, c.connection));
+        EXPECT_EQ(calls, PLMContextualLinks::Calls().size());
+        EXPECT_EQ(c.reports, Checks());
+        EXPECT_EQ(old->GetImpl(), Pointed(proxy));
+        EXPECT_FALSE(Deleted(old.get()));
+        EXPECT_FALSE(Deleted(next.get()));
+    }
+}
+
+// A new link that cannot be made leaves the proxy as it was: the old link made again, the old annotation kept.
+TEST_F(ModifyProxy, ANewLinkNotMadePutsTheOldOneBack) {
+    auto old = Annotation(2);
+    auto next = Annotation(2);
+    KyrIAnnGeometryConnection_var proxy = Proxy(old.get());
+    PLMContextualLinks::SetCreateAnswer(E_FAIL, 1);
+    EXPECT_EQ(E_UNEXPECTED,
+              KyrAnnGeomProxifyToolbox::ModifyProxy(InProduct(next.get()), Context(), view.get(), proxy.get()));
+    EXPECT_EQ(old->GetImpl(), Pointed(proxy));
+    EXPECT_FALSE(Deleted(old.get()));
+    EXPECT_EQ(S_OK, set->ContainsAnnotation(old.get()));
+    EXPECT_EQ(2u, Components(proxy).size());
     EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
 }
 }  // namespace

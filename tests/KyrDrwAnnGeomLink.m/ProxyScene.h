@@ -1,12 +1,14 @@
 // A product whose part's edges a 3D annotation links, and a drawing whose 2D-layout view makes proxies of that
 // annotation: the product P places the part A three times (A.1, A.2, A.3); the edges live in the part's own
-// document; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
+// document; the drawing is a representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
 // through the annotations themselves; proxies are made through the view's own proxy provider.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "KyrAnnHvzToolbox.h"
+#include "KyrComponentCast.h"
+#include "KyrDrwSheet.h"
 #include "KyrIAnnAssFactory.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
@@ -42,7 +44,12 @@ protected:
         KyrAnnHvzToolbox::CreateHvz(KyrIPLMNavReference_var(product.get()).get(), targets, linkObject);
         KyrAnnHvzToolbox::CreateAnnAssAnnotationSetFeature(linkObject.get(), set);
         factory = KyrIAnnAssFactory_var(set.get());
-        view = drawing.MakeFeature("ViewTlv", "Layout", false);
+        auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing.sheet.get());
+        view = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());
+        // The drawing is one of P's representations: its layout view sees P.
+        KyrILinkableObject_var linkable(view.get());
+        KyrBaseUnknown_var document = KyrAdopt(linkable->GetDocument());
+        KyrPLMStructure::AddRepresentation(product.get(), document.get());
     }
 
     PLMIOmbVirtualObjectDescriptor* Keep(PLMIOmbVirtualObjectDescriptor_var descriptor) {
@@ -58,6 +65,18 @@ protected:
     KyrIAnnAssAnnotation_var Annotation(int n) {
         KyrIAnnAssAnnotation_var made;
         factory->CreateDimension(made);
+        for (int k = 0; k < n; ++k) made->AddGeometry(Edge(k));
+        return made;
+    }
+    // A distance of the first n edges alone in a new set, in a new link object.
+    KyrIAnnAssAnnotation_var AnnotationInNewSet(int n, KyrIAnnAnnotationSet_var& newSet) {
+        KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
+        targets.Append(Edge(0));
+        KyrBaseUnknown_var newLinkObject;
+        KyrAnnHvzToolbox::CreateHvz(KyrIPLMNavReference_var(product.get()).get(), targets, newLinkObject);
+        KyrAnnHvzToolbox::CreateAnnAssAnnotationSetFeature(newLinkObject.get(), newSet);
+        KyrIAnnAssAnnotation_var made;
+        KyrIAnnAssFactory_var(newSet.get())->CreateDimension(made);
         for (int k = 0; k < n; ++k) made->AddGeometry(Edge(k));
         return made;
     }
