@@ -14,6 +14,9 @@
 #include "KyrIAnnGeometryConnectionProvider.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
 #include "KyrIAnnGeometryConnectionServices.h"
+#include "KyrComponentCast.h"
+#include "KyrDrwSheet.h"
+#include "KyrILinkableObject.h"
 #include "KyrPLMStructure.h"
 #include "PLMContextualLinkServices.h"
 #include "KyrSpecObject.h"
@@ -37,7 +40,11 @@ protected:
         for (const char* name : {"E1", "E2"})
             edges.push_back(
                 KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrISpecObject*>(new KyrSpecObject("Edge", name)))));
-        view = drawing.MakeFeature("ViewTlv", "Layout", false);
+        // A 2D-layout view of the drawing, which is one of the product's representations.
+        auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing.sheet.get());
+        view = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());
+        KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
+        KyrPLMStructure::AddRepresentation(product.get(), document.get());
         providerDescriptor = KyrPLMStructure::NewDescriptor({}, product.get(), product.get());
         context = KyrPLMStructure::NewDescriptor({}, view.get(), product.get());
         Select(a1.get(), edges[0].get());

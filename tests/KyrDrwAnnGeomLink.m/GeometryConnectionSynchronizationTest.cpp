@@ -21,6 +21,9 @@
 #include "KyrISpecObject.h"
 #include "KyrISynchronizeExternal.h"
 #include "KyrKeySetDraftCatalog.h"
+#include "KyrComponentCast.h"
+#include "KyrDrwSheet.h"
+#include "KyrILinkableObject.h"
 #include "KyrPLMStructure.h"
 #include "KyrScriptedCell.h"
 #include "TestDrawing.h"
@@ -45,7 +48,11 @@ protected:
             access->SetCellDimension(0);
             accesses.push_back(access);
         }
-        view = drawing.MakeFeature("ViewTlv", "Layout", false);
+        // A 2D-layout view of the drawing, which is one of the product's representations.
+        auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing.sheet.get());
+        view = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());
+        KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
+        KyrPLMStructure::AddRepresentation(product.get(), document.get());
         context = KyrPLMStructure::NewDescriptor({}, view.get(), product.get());
         proxy = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
     }

@@ -21,6 +21,9 @@
 #include "KyrIProperty.h"
 #include "KyrISynchronizeExternal.h"
 #include "KyrLine.h"
+#include "KyrComponentCast.h"
+#include "KyrDrwSheet.h"
+#include "KyrILinkableObject.h"
 #include "KyrPLMStructure.h"
 #include "KyrScriptedCell.h"
 #include "KyrSpecContainer.h"
@@ -48,7 +51,11 @@ protected:
         a1 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.1");
         a2 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.2",
                                           KyrMathTransformation::Translation(KyrMathVector(50, 0, 0)));
-        view = drawing.MakeFeature("ViewTlv", "Layout", false);
+        // A 2D-layout view of the drawing, which is one of the product's representations.
+        auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing.sheet.get());
+        view = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());
+        KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
+        KyrPLMStructure::AddRepresentation(product.get(), document.get());
     }
     ~ProxyEndToEnd() override {
         for (int i = 1; i <= selections.Size(); ++i) delete selections[i];
