@@ -59,8 +59,10 @@ int KyrOsmExternalServices::Synchronize(KyrISpecAttrAccess* access, KyrISpecAttr
     return synchronizer ? synchronizer(access, key, option) : 0;
 }
 
-void KyrOsmExternalServices::SetSynchronizer(Synchronizer synchronizer) {
+KyrOsmExternalServices::Synchronizer KyrOsmExternalServices::SetSynchronizer(Synchronizer synchronizer) {
+    const Synchronizer replaced = TheSynchronizer();
     TheSynchronizer() = synchronizer;
+    return replaced;
 }
 
 const std::vector<std::string>& KyrOsmExternalServices::SynchronizedKeys() {

@@ -25,7 +25,7 @@ public:
     // key (1) or what the synchroniser answers; the call is recorded by key name.
     static int Synchronize(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
     using Synchronizer = int (*)(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
-    // The synchroniser Synchronize runs (process wide; null: none).
-    static void SetSynchronizer(Synchronizer synchronizer);
+    // The synchroniser Synchronize runs (process wide; null: none); answers the one it replaces.
+    static Synchronizer SetSynchronizer(Synchronizer synchronizer);
     static const std::vector<std::string>& SynchronizedKeys();
 };

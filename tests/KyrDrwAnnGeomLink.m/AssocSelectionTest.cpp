@@ -374,10 +374,10 @@ TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {
     // Now that the annotation presents a 3D annotation, a second pick, under the path the proxy reaches, extends
     // the 3D annotation; the proxy's synchronisation gives it the new datum, which is the connector.
     Annotation().definition = KyrAdopt(static_cast<KyrBaseUnknown*>(new ThreeDAnnotation));
-    KyrOsmExternalServices::SetSynchronizer(&AppendDatumsOfNewElements);
+    const auto replaced = KyrOsmExternalServices::SetSynchronizer(&AppendDatumsOfNewElements);
     const size_t synchronized = KyrOsmExternalServices::SynchronizedKeys().size();
     const HRESULT connected = Connect(base, connector);
-    KyrOsmExternalServices::SetSynchronizer(nullptr);
+    KyrOsmExternalServices::SetSynchronizer(replaced);
     ASSERT_EQ(S_OK, connected);
     ASSERT_EQ(S_OK, proxy->GetGeometries(datums));
     ASSERT_EQ(2, datums.Size());

@@ -9,8 +9,10 @@
 #include "KyrAnnGeomProxifyToolbox.h"
 #include "KyrAnnHvzToolbox.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrDictionary.h"
 #include "KyrDrwUpdateToolbox.h"
 #include "KyrIAnnGeometryConnectionServices.h"
+#include "KyrIDrwUpdateObservable.h"
 #include "KyrIHvrAssemblyBase.h"
 #include "KyrOsmExternalServices.h"
 #include "PLMContextualLinkServices.h"
@@ -223,6 +225,21 @@ TEST_F(GeomProxifyToolbox, ALinkNotMadeFailsAndRemovesWhatWasInstantiated) {
         EXPECT_TRUE(RootChildren().empty());
         EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
     }
+}
+
+// A datum that is no update observable (the session hides the library's) stays in the proxy, without dependency.
+TEST_F(GeomProxifyToolbox, ADatumThatIsNoObservableStaysWithoutDependency) {
+    KyrDictionary::AttachFake(
+        "AnnReferencedGeometryDatum", IID_KyrIDrwUpdateObservable, [] { return nullptr; },
+        [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
+    auto annotation = Annotation(2);
+    const size_t dependencies = KyrDrwUpdateToolbox::Dependencies().size();
+    HRESULT status = E_FAIL;
+    KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get(), &status);
+    ASSERT_EQ(S_OK, status);
+    EXPECT_EQ(2u, Components(proxy).size());
+    EXPECT_EQ(dependencies, KyrDrwUpdateToolbox::Dependencies().size());
+    EXPECT_EQ((std::vector<CheckReport>{kNull, kNull}), Checks());
 }
 
 TEST_F(GeomProxifyToolbox, AFailedDependencyEndsBeforeAnyLink) {

@@ -212,10 +212,10 @@ TEST_F(GeometryConnectionServices, ATargetUnderAReachedPathJoinsTheAnnotation) {
     auto annotation = Annotation(2);
     KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get());
     const size_t synchronized = KyrOsmExternalServices::SynchronizedKeys().size();
-    KyrOsmExternalServices::SetSynchronizer(&AppendDatumsOfNewElements);
+    const auto replaced = KyrOsmExternalServices::SetSynchronizer(&AppendDatumsOfNewElements);
     KyrBaseUnknown_var component;
     const HRESULT added = Services(proxy.get())->AddTarget(Pick(2, 0), "AnnDimension", component);
-    KyrOsmExternalServices::SetSynchronizer(nullptr);
+    KyrOsmExternalServices::SetSynchronizer(replaced);
     ASSERT_EQ(S_OK, added);
     EXPECT_EQ(3, KyrIAnnGeometryConnection_var(annotation.get())->GetComponentCount());
     EXPECT_EQ(synchronized + 1, KyrOsmExternalServices::SynchronizedKeys().size());
