@@ -7,7 +7,7 @@ void KyrBaseUnknown_Associations::Associate(KyrBaseUnknown* source, KyrBaseUnkno
 KyrBaseUnknown_var KyrBaseUnknown_Associations::WasAssociatedTo(KyrBaseUnknown* copy) const {
     if (!copy) return nullptr;
     for (const auto& pair : _pairs)
-        if (KyrOmxAreCOMEqual(pair.second, copy)) return pair.first;
+        if (pair.second && KyrOmxAreCOMEqual(pair.second, copy)) return pair.first;
     return nullptr;
 }
 
@@ -16,4 +16,8 @@ KyrBaseUnknown_var KyrBaseUnknown_Associations::IsAssociatedTo(KyrBaseUnknown* s
     for (const auto& pair : _pairs)
         if (KyrOmxAreCOMEqual(pair.first, source)) return pair.second;
     return nullptr;
+}
+
+void KyrBaseUnknown_Associations::AssociateWithNothing(KyrBaseUnknown* source) {
+    if (source) _pairs.emplace_back(KyrBaseUnknown_var(source), KyrBaseUnknown_var());
 }

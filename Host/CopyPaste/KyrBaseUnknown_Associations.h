@@ -1,4 +1,5 @@
-// The table of one paste: each pasted object with the source object it was copied from.
+// A table of object pairs: in a paste, each pasted object with the source object it was copied from; in a
+// synchronisation, each component of a source with the component standing for it (or with nothing).
 #pragma once
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@ public:
     KyrBaseUnknown_var WasAssociatedTo(KyrBaseUnknown* copy) const;
     // The copy of a source object in this paste; null when the source was not pasted.
     KyrBaseUnknown_var IsAssociatedTo(KyrBaseUnknown* source) const;
+    // Records the source with no partner: it is in the table, associated with nothing.
+    void AssociateWithNothing(KyrBaseUnknown* source);
     int Size() const { return static_cast<int>(_pairs.size()); }
 
 private:

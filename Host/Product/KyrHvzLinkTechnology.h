@@ -94,8 +94,13 @@ public:
     HRESULT GetLinkableObject(int index, KyrIPrdLinkableObjectMediator_var& mediator) override;
     HRESULT SetLinkableObject(int index, KyrIPrdLinkableObjectMediator* mediator) override;
     HRESULT RemoveLinkableObject(int index) override;
+    HRESULT GetKind(int& value) override {
+        value = kind;
+        return S_OK;
+    }
 
     bool deleted = false;
+    int kind = 1;  // a test sets another
 
 private:
     KyrBaseUnknown_WR _linkObject;

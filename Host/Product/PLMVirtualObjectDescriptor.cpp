@@ -5,6 +5,7 @@
 
 #include "KyrHostSession.h"
 #include "KyrIPLMNavInstance.h"
+#include "KyrIPLMNavReference.h"
 
 KyrImplementClass(PLMVirtualObjectDescriptor, Implementation, PLMIOmbVirtualObjectDescriptor, KyrNull);
 
@@ -42,6 +43,8 @@ HRESULT PLMVirtualObjectDescriptor::SetPath(const KyrListValKyrBaseUnknown_var& 
 
 HRESULT PLMVirtualObjectDescriptor::GetRootObject(KyrBaseUnknown_var& root) {
     root = _root;
+    // A descriptor of a reference itself, given no root: the structure it is the root of.
+    if (!root && _path.Size() == 0 && KyrIPLMNavReference_var(_leaf.Raw())) root = _leaf.Raw();
     if (_path.Size() > 0) {
         KyrIPLMNavInstance_var first(_path[1].get());
         KyrBaseUnknown_var aggregating;

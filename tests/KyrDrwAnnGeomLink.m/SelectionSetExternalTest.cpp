@@ -336,11 +336,13 @@ TEST_F(ProductScene, TheProviderIsResolvedFromItsDescriptorOrNotAtAll) {
     ASSERT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size());
     EXPECT_EQ("Modify", TestGeometryConnectionServices::ProviderCalls()[0].operation);
     EXPECT_TRUE(KyrOmxAreCOMEqual(TestGeometryConnectionServices::ProviderCalls()[0].connection, connection));
-    // Without the product's provider the designated product answers nothing.
+    // Without the recording provider the product's own answers: this view makes no proxies, so it refuses.
     KyrDictionary::ClearFakes();
     ClearChecks();
     EXPECT_EQ(E_UNEXPECTED, CreateForText(facade, made));
-    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+    EXPECT_EQ((std::vector<CheckReport>{
+                  {"ON POINTER ", "NULL handler", "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionProvider"}}),
+              Checks());
 }
 
 // A proxy provider of the view: it makes a proxy connection in the drawing with one datum per component asked.

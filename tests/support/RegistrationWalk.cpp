@@ -190,6 +190,8 @@ KyrBaseUnknown* NewObjectOfLateType(const char* lateType) {
         if (KyrIHvzExtend_var extend{link.get()}) extend->InstantiateStartup(startup.get(), made);
         return made ? Hand(made.get()) : nullptr;
     }
+    // A product reference of the product structure.
+    if (std::string(lateType) == "PCCMemPdmxReference") return Hand(KyrPLMStructure::NewReference("Walk").get());
     // An implementation class registered under its own name.
     if (KyrBaseUnknown* made = KyrDictionary::CreateInstance(lateType)) return made;
     // A legacy element, in the current legacy model (made when there is none).

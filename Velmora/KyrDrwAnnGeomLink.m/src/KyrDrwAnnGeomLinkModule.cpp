@@ -6,7 +6,10 @@
 #include "KyrEAnnGeometryConnectionBreakExternal.h"
 #include "KyrEAnnGeometryConnectionLifeCycleObject.h"
 #include "KyrEAnnGeometryConnectionNavFilter.h"
+#include "KyrEAnnGeometryConnectionProvider.h"
 #include "KyrEAnnGeometryConnectionServices.h"
+#include "KyrEAnnGeometryConnectionSynchroMediator.h"
+#include "KyrEAnnGeometryConnectionSynchronizeExternal.h"
 #include "KyrEAnnReferencedGeometryDatum.h"
 #include "KyrEAnnReferencedGeometryDatumAnnotableElt.h"
 #include "KyrEAnnReferencedGeometryDatumMf3DBehavior.h"
@@ -35,6 +38,10 @@ KyrRegModule KyrDrwAnnGeomLinkModule() {
         KyrBOAEntry(KyrIAnnReferencedGeometryDatum, KyrEAnnReferencedGeometryDatum, "AnnReferencedGeometryDatum"),
         KyrBOAEntry(KyrIAnnAnnotableElt, KyrEAnnReferencedGeometryDatumAnnotableElt, "AnnReferencedGeometryDatum"),
         KyrBOAEntry(KyrIMf3DBehavior, KyrEAnnReferencedGeometryDatumMf3DBehavior, "AnnReferencedGeometryDatum"),
+        KyrBOAEntry(KyrIAnnGeometryConnectionProvider, KyrEAnnGeometryConnectionProvider, "PCCMemPdmxReference"),
+        KyrBOAEntry(KyrIAnnGeometryConnectionSynchroMediator, KyrEAnnGeometryConnectionSynchroMediator,
+                    "AnnGeometryConnection"),
+        KyrBOAEntry(KyrISynchronizeExternal, KyrEAnnGeometryConnectionSynchronizeExternal, "AnnGeometryConnection"),
     };
     return {"KyrDrwAnnGeomLink.m", entries, sizeof entries / sizeof entries[0]};
 }

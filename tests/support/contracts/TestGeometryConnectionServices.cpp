@@ -109,7 +109,8 @@ void Attach() {
     KyrDictionary::AttachFake(
         "PCCMemPdmxReference", IID_KyrIAnnGeometryConnectionProvider,
         [] { return static_cast<KyrBaseUnknown*>(new Provider); },
-        &KyrCastTo<KyrIAnnGeometryConnectionProvider, Provider>);
+        // In place of the library's provider of product references.
+        &KyrCastTo<KyrIAnnGeometryConnectionProvider, Provider>, true);
 }
 
 TestConnectionServicesData& Of(KyrBaseUnknown* connection) {
