@@ -53,7 +53,11 @@ HRESULT KyrGetApplicativeContainer(KyrBaseUnknown* document, const KyrUnicodeStr
     if (!found && wanted == kPrtCont && std::string(held->GetLateType()) == "KyrDrawing") {
         auto* made = new KyrPrtContainer;
         found = held->AddContainer(made);
-        if (!KyrHostSession::State<PrtContainerSettings>().withoutRoot) made->AddFeature(new KyrPrtRoot);
+        if (!KyrHostSession::State<PrtContainerSettings>().withoutRoot) {
+            // The container keeps its own reference to the root.
+            auto root = KyrAdopt(new KyrPrtRoot);
+            made->AddFeature(root.get());
+        }
     }
     if (!found) return E_FAIL;
     if (FAILED(static_cast<KyrIContainer*>(found)->QueryInterface(iid, container)) || !*container) {
