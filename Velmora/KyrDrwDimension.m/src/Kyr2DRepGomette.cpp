@@ -55,24 +55,32 @@ bool IsLine(const KyrPCurve* curve) {
     return curve->IsA("KyrPLine");
 }
 
-// Whether two line segments lie too far apart for any intersection within the tolerance: their boxes, widened
-// by twice the tolerance, do not meet (a point found within the tolerance of both lies in both widened boxes).
-// Any other pair of curves is never said apart.
-bool LinesApart(const KyrPCurve* first, const KyrPCurve* second, double tolerance) {
-    const auto* a = dynamic_cast<const KyrPLine*>(first);
-    const auto* b = a ? dynamic_cast<const KyrPLine*>(second) : nullptr;
-    if (!b) return false;
-    KyrSurParam a1, a2, b1, b2;
-    a->GetStartPoint(a1);
-    a->GetEndPoint(a2);
-    b->GetStartPoint(b1);
-    b->GetEndPoint(b2);
-    const double margin = 2.0 * tolerance;
-    const auto apart = [margin](double p1, double p2, double q1, double q2) {
-        return std::max(p1, p2) + margin < std::min(q1, q2) || std::max(q1, q2) + margin < std::min(p1, p2);
-    };
-    return apart(a1.GetU(), a2.GetU(), b1.GetU(), b2.GetU()) || apart(a1.GetV(), a2.GetV(), b1.GetV(), b2.GetV());
-}
+// The box of a line segment, to tell segments too far apart for any intersection within a tolerance: their boxes,
+// widened by twice the tolerance, do not meet (a point found within the tolerance of both lies in both widened
+// boxes). A curve that is no line has no box, and is never said apart.
+struct SegmentBox {
+    bool valid = false;
+    double lowU = 0.0, highU = 0.0, lowV = 0.0, highV = 0.0;
+
+    explicit SegmentBox(const KyrPCurve* curve) {
+        const auto* line = dynamic_cast<const KyrPLine*>(curve);
+        if (!line) return;
+        KyrSurParam start, end;
+        line->GetStartPoint(start);
+        line->GetEndPoint(end);
+        lowU = std::min(start.GetU(), end.GetU());
+        highU = std::max(start.GetU(), end.GetU());
+        lowV = std::min(start.GetV(), end.GetV());
+        highV = std::max(start.GetV(), end.GetV());
+        valid = true;
+    }
+    bool Apart(const SegmentBox& other, double tolerance) const {
+        if (!valid || !other.valid) return false;
+        const double margin = 2.0 * tolerance;
+        return highU + margin < other.lowU || other.highU + margin < lowU || highV + margin < other.lowV ||
+               other.highV + margin < lowV;
+    }
+};
 
 bool Parallel(const KyrMathVector2D& a, const KyrMathVector2D& b) {
     return KyrAnnMathToolbox::AreVectorsParallel(a, b, 1) != 0;
@@ -195,13 +203,14 @@ KyrRawCollPV Kyr2DRepGomette::ComputeIntersects(KyrPCurve* curve, int curveType,
     curve->GetStartParam(curveStart);
     KyrSoftwareConfiguration* config = new KyrSoftwareConfiguration;
     const int count = _gommetteGeomList->Size();
+    const SegmentBox curveBox(curve);
     for (int j = 1; j <= count; ++j) {
         KyrPCurve* element = CurveAt(*_gommetteGeomList, j);
         if (!element) KyrFatalError("IntersectingElt", __FILE__, __LINE__);
         if (trace.IsActive())
             trace.TraPrint("%s* Intersection avec le sous elt %d / %d de la gomette\n", scope.Indentation(), j, count);
         // Segments far apart have nothing to intersect: the operator is not made for them.
-        if (LinesApart(curve, element, _tolerance)) {
+        if (curveBox.valid && curveBox.Apart(SegmentBox(element), _tolerance)) {
             if (trace.IsActive())
                 trace.TraPrint("%s    On a trouve %d intersections avec le sous elt %d de la gommette\n",
                                scope.Indentation(), 0, j);
