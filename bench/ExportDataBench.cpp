@@ -1,6 +1,7 @@
 // Cost of the 2D-layout export data of drafting dimensions: N distances built by the library, copied by the
 // host, then each copy repaired through its export data (a rebuild that gives back its source's look, the frame
-// and drawn-element checks). The cost per dimension stays flat as N grows (the rate is reported per dimension).
+// and drawn-element checks). The cost per dimension should stay flat as N grows (the rate is reported per
+// dimension); a second run gives each copy a table of its own, leaving out the host's search of one shared table.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -14,7 +15,9 @@
 #include "KyrSpecCopyEngine.h"
 
 namespace {
-void BM_ExportData(benchmark::State& state) {
+// ownTables: each copy's export gets a table holding its own pair only, so that the host's search of the table
+// (a list scanned per copy) is left out and what remains is the export's own cost.
+void ExportCopies(benchmark::State& state, bool ownTables) {
     BuildSession build;
     KyrDrwDimPropertiesStandIn::Attach();
     const int count = static_cast<int>(state.range(0));
@@ -29,13 +32,17 @@ void BM_ExportData(benchmark::State& state) {
         for (const TestDimension& dimension : build.dimensions) sources.Append(KyrBaseUnknown_var(dimension.feature.get()));
         KyrListValKyrBaseUnknown_var* copies = KyrSpecCopyEngine::Paste(sources, container);
         KyrBaseUnknown_Associations associations;
+        const size_t copied = copies ? static_cast<size_t>(copies->Size()) : 0;
+        std::vector<KyrBaseUnknown_Associations> own(ownTables ? copied : 0);
         std::vector<KyrITlvPDFExportData_var> data;
         for (int i = 1; copies && i <= copies->Size(); ++i) {
-            associations.Associate(sources[i].get(), (*copies)[i].get());
+            KyrBaseUnknown_Associations& table = ownTables ? own[static_cast<size_t>(i - 1)] : associations;
+            table.Associate(sources[i].get(), (*copies)[i].get());
             data.emplace_back((*copies)[i].get());
         }
         state.ResumeTiming();
-        for (KyrITlvPDFExportData_var& one : data) benchmark::DoNotOptimize(one->ExportData(&associations, handle));
+        for (size_t i = 0; i < data.size(); ++i)
+            benchmark::DoNotOptimize(data[i]->ExportData(ownTables ? &own[i] : &associations, handle));
         state.PauseTiming();
         data.clear();
         for (int i = 1; copies && i <= copies->Size(); ++i) KyrISpecObject_var((*copies)[i].get())->remove();
@@ -46,5 +53,14 @@ void BM_ExportData(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     state.SetComplexityN(count);
 }
+void BM_ExportData(benchmark::State& state) {
+    ExportCopies(state, false);
+}
 BENCHMARK(BM_ExportData)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+
+// The same with one table per copy: the export's own cost, without the host's table search.
+void BM_ExportDataOwnTables(benchmark::State& state) {
+    ExportCopies(state, true);
+}
+BENCHMARK(BM_ExportDataOwnTables)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
 }  // namespace

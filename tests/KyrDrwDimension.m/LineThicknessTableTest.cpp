@@ -61,6 +61,22 @@ TEST_F(LineThicknessTableTest, AResetWithADisplayContextTakesItsThicknesses) {
     EXPECT_EQ(0.0f, table.GetThickness(64));
 }
 
+TEST_F(LineThicknessTableTest, AWidthSearchedAgainAfterAResetIsSearchedInTheNewList) {
+    KyrDrwLineThicknessTable table(nullptr, nullptr);
+    const float fifth = KyrGetMMThickness(5, 1);
+    EXPECT_EQ(5, table.GetNearestIndex(fifth));
+    EXPECT_EQ(5, table.GetNearestIndex(fifth));
+    std::vector<float> own(63, 50.0f);
+    own[8] = fifth;
+    KyrVizDisplayContext context(own);
+    table.Reset(nullptr, &context);
+    EXPECT_EQ(9, table.GetNearestIndex(fifth));
+    EXPECT_EQ(1, table.GetNearestIndex(49.0f));
+    EXPECT_EQ(9, table.GetNearestIndex(fifth));
+    table.Reset(nullptr, nullptr);
+    EXPECT_EQ(5, table.GetNearestIndex(fifth));
+}
+
 TEST_F(LineThicknessTableTest, AStandardDefiningLineThicknessAnswersItsOwnSearchAndKeepsTheList) {
     TestDrawing drawing("Standard");
     std::vector<double> thicknesses(63);

@@ -179,6 +179,17 @@ TEST_F(MaskGeometryTest, AnIntersectionAtTheStartOfTheCurveIsNotRecorded) {
     EXPECT_EQ((std::vector<Record>{{10.0, 1}}), Intersects(*mask, Line(0, 5, 20, 5), 1));
 }
 
+TEST_F(MaskGeometryTest, ALineEndingWithinTheToleranceOfASideStillCrossesItAndOneFartherDoesNot) {
+    auto mask = Square(10.0, 64240);
+    ASSERT_NEAR(0.001, mask->GetTolerance(), 1e-12);
+    // Ends half the tolerance short of the left side: the crossing is found there.
+    EXPECT_EQ((std::vector<Record>{{5.0, 1}}), Intersects(*mask, Line(-5, 5, -0.0005, 5), 1));
+    EXPECT_EQ((std::vector<Record>{{5.0005, 1}}), Intersects(*mask, Line(5, 15.0005, 5, 10.0005), 1));
+    // Ten tolerances short, or beside the square: nothing.
+    EXPECT_TRUE(Intersects(*mask, Line(-5, 5, -0.01, 5), 1).empty());
+    EXPECT_TRUE(Intersects(*mask, Line(-5, 12, 15, 12), 1).empty());
+}
+
 TEST_F(MaskGeometryTest, ALineAcrossACircleMaskCrossesItTwice) {
     auto mask = CircleMask(5.0, 64240);
     std::vector<Record> records = Intersects(*mask, Line(-10, 0, 10, 0), 1);

@@ -34,6 +34,11 @@ class KyrDrwLineThicknessTable {
     void Load(KyrBaseUnknown* element, KyrVizDisplayContext* context);
     KyrIDrwStandard_var _standard;
     float _thicknesses[KyrThicknessCount] = {};
+    // The last search of the list (not the standard's): its width, tolerance and answer, until the next load.
+    mutable bool _lastValid = false;
+    mutable float _lastThickness = 0.0f;
+    mutable float _lastTolerance = 0.0f;
+    mutable int _lastIndex = 0;
 };
 
 // The module's table: made at load with no element and no display context.

@@ -55,6 +55,33 @@ bool IsLine(const KyrPCurve* curve) {
     return curve->IsA("KyrPLine");
 }
 
+// The box of a line segment, to tell segments too far apart for any intersection within a tolerance: their boxes,
+// widened by twice the tolerance, do not meet (a point found within the tolerance of both lies in both widened
+// boxes). A curve that is no line has no box, and is never said apart.
+struct SegmentBox {
+    bool valid = false;
+    double lowU = 0.0, highU = 0.0, lowV = 0.0, highV = 0.0;
+
+    explicit SegmentBox(const KyrPCurve* curve) {
+        const auto* line = dynamic_cast<const KyrPLine*>(curve);
+        if (!line) return;
+        KyrSurParam start, end;
+        line->GetStartPoint(start);
+        line->GetEndPoint(end);
+        lowU = std::min(start.GetU(), end.GetU());
+        highU = std::max(start.GetU(), end.GetU());
+        lowV = std::min(start.GetV(), end.GetV());
+        highV = std::max(start.GetV(), end.GetV());
+        valid = true;
+    }
+    bool Apart(const SegmentBox& other, double tolerance) const {
+        if (!valid || !other.valid) return false;
+        const double margin = 2.0 * tolerance;
+        return highU + margin < other.lowU || other.highU + margin < lowU || highV + margin < other.lowV ||
+               other.highV + margin < lowV;
+    }
+};
+
 bool Parallel(const KyrMathVector2D& a, const KyrMathVector2D& b) {
     return KyrAnnMathToolbox::AreVectorsParallel(a, b, 1) != 0;
 }
@@ -176,11 +203,19 @@ KyrRawCollPV Kyr2DRepGomette::ComputeIntersects(KyrPCurve* curve, int curveType,
     curve->GetStartParam(curveStart);
     KyrSoftwareConfiguration* config = new KyrSoftwareConfiguration;
     const int count = _gommetteGeomList->Size();
+    const SegmentBox curveBox(curve);
     for (int j = 1; j <= count; ++j) {
         KyrPCurve* element = CurveAt(*_gommetteGeomList, j);
         if (!element) KyrFatalError("IntersectingElt", __FILE__, __LINE__);
         if (trace.IsActive())
             trace.TraPrint("%s* Intersection avec le sous elt %d / %d de la gomette\n", scope.Indentation(), j, count);
+        // Segments far apart have nothing to intersect: the operator is not made for them.
+        if (curveBox.valid && curveBox.Apart(SegmentBox(element), _tolerance)) {
+            if (trace.IsActive())
+                trace.TraPrint("%s    On a trouve %d intersections avec le sous elt %d de la gommette\n",
+                               scope.Indentation(), 0, j);
+            continue;
+        }
         KyrIPGMIntersectionPCrvPCrv* op = nullptr;
         KyrGuarded([&] { op = KyrPGMCreateIntersection(factory, config, curve, element, 1); });
         if (!op) continue;

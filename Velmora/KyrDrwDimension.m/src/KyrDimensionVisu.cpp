@@ -6,8 +6,11 @@
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwAnndDecodeLeaf.h"
 #include "KyrDrwColorStatusClass.h"
+#include "KyrDrwDimDimension.h"
+#include "KyrDrwDimValueEarlyExt.h"
 #include "KyrDrwDimensionNotification.h"
 #include "KyrError.h"
+#include "KyrExactCast.h"
 #include "KyrFrmLayout.h"
 #include "KyrIActivateInternal.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -63,6 +66,12 @@ KyrRep* KyrDimensionVisu::BuildRep(const Kyr3x3Matrix* ditto, int dittoParameter
     if (number <= 0) return Kyr2DRep::CreateRep();
 
     KyrModelIdentificator identificator(object);
+    // The drawing asks the value's components many times (texts, dress-ups, blanking, colours): as in a build, the
+    // same ones are handed out for the whole drawing, starting from the main component the dimension keeps.
+    KyrIDrwDimValue_var value = dimension->GetValue();
+    auto* kept = KyrExactCast<KyrDrwDimDimension>(dimension.get());
+    KyrDrwDimValueEarlyExt::KeepComponents keepComponents(KyrExactCast<KyrDrwDimValueEarlyExt>(value.get()),
+                                                          kept ? &kept->BuildMainComponent() : nullptr);
     KyrvaEntity* entity = GetKyrvaEntity(element.get());
     BeginPRJSession(entity);
     Kyr2DAnnotationRep* rep = nullptr;

@@ -19,6 +19,7 @@ void KyrDrwLineThicknessTable::Reset(KyrBaseUnknown* element, KyrVizDisplayConte
 
 void KyrDrwLineThicknessTable::Load(KyrBaseUnknown* element, KyrVizDisplayContext* context) {
     _standard = nullptr;
+    _lastValid = false;
     if (KyrIDftElementWithStandard_var withStandard{element}) {
         KyrIDftStandard* standard = nullptr;
         if (SUCCEEDED(withStandard->GetStandard(&standard)) && standard) {
@@ -38,6 +39,11 @@ int KyrDrwLineThicknessTable::GetNearestIndex(float thickness) const {
     int best = 0;
     if (_standard && SUCCEEDED(_standard->NearestThicknessIndex(static_cast<double>(thickness), best))) return best;
     float distance = static_cast<float>(KyrDibTolerances::GetTolerance(0));
+    // A representation asks the same few widths over and over: the last answer, for the same width and
+    // tolerance, is given again until the list is loaded anew.
+    if (_lastValid && _lastThickness == thickness && _lastTolerance == distance) return _lastIndex;
+    _lastThickness = thickness;
+    _lastTolerance = distance;
     for (int number = 1; number <= KyrThicknessCount; ++number) {
         const float difference = std::fabs(thickness - _thicknesses[number - 1]);
         if (difference < distance) {
@@ -45,6 +51,8 @@ int KyrDrwLineThicknessTable::GetNearestIndex(float thickness) const {
             distance = difference;
         }
     }
+    _lastIndex = best;
+    _lastValid = true;
     return best;
 }
 
