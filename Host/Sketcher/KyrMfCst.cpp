@@ -152,7 +152,8 @@ KyrBaseUnknown_var* KyrMfCst::ListValueParameters(int& count) {
     auto* array = new KyrBaseUnknown_var[last];
     array[0] = KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_parameter.get()));
     for (int index = 2; index <= last; ++index)
-        if (_further[index - 2]) array[index - 1] = KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_further[index - 2].get()));
+        if (_further[index - 2])
+            array[index - 1] = KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_further[index - 2].get()));
     return array;
 }
 

@@ -21,11 +21,15 @@ TEST_F(SketchPointOnCurveTest, ThePointLiesAtItsParameterOnTheCurve) {
         KyrMathPoint2D at;
     };
     const Case cases[] = {
-        {"a line, 2.5 from its start", KyrAdopt<KyrDMCurve2D>(new KyrDMLine2D({1.0, 1.0}, {4.0, 5.0})), 2.5,
+        {"a line, 2.5 from its start",
+         KyrAdopt<KyrDMCurve2D>(new KyrDMLine2D({1.0, 1.0}, {4.0, 5.0})),
+         2.5,
          {2.5, 3.0}},
         {"a line's end", KyrAdopt<KyrDMCurve2D>(new KyrDMLine2D({1.0, 1.0}, {4.0, 5.0})), 5.0, {4.0, 5.0}},
-        {"a circle, a quarter turn on", KyrAdopt<KyrDMCurve2D>(new KyrDMCircle2D({2.0, 0.0}, 2.0, 0.0, 2.0 * KyrPI)),
-         KyrPI, {2.0, 2.0}},
+        {"a circle, a quarter turn on",
+         KyrAdopt<KyrDMCurve2D>(new KyrDMCircle2D({2.0, 0.0}, 2.0, 0.0, 2.0 * KyrPI)),
+         KyrPI,
+         {2.0, 2.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -46,8 +50,8 @@ TEST_F(SketchPointOnCurveTest, ThePointLiesAtItsParameterOnTheCurve) {
 // On no curve, or on an object that is no curve, the point has no coordinates (E_FAIL, the output untouched).
 TEST_F(SketchPointOnCurveTest, WithoutACurveThePointHasNoCoordinates) {
     auto notACurve = KyrAdopt(new KyrDMPoint2D({3.0, 3.0}));
-    for (KyrBaseUnknown* curve : {static_cast<KyrBaseUnknown*>(nullptr), static_cast<KyrBaseUnknown*>(
-                                                                              static_cast<IDMPoint2D*>(notACurve.get()))}) {
+    for (KyrBaseUnknown* curve : {static_cast<KyrBaseUnknown*>(nullptr),
+                                  static_cast<KyrBaseUnknown*>(static_cast<IDMPoint2D*>(notACurve.get()))}) {
         KyrSmartPtr<KyrSketchPointOnCurve> point = KyrAdopt(new KyrSketchPointOnCurve(nullptr, curve, 1.0));
         KyrMathPoint2D at(7.0, 8.0);
         EXPECT_EQ(E_FAIL, point->GetCoordinates(at));

@@ -55,9 +55,9 @@ protected:
         }
         KyrI2DConstraintFactory_var factory(drawing.view.get());
         ASSERT_TRUE(factory);
-        constraint = KyrISpecObject_var(
-            factory->CreateConstraint(lines[0].get(), nullptr, lines[1].get(), nullptr, nullptr, nullptr, nullptr, 16, 0, 1)
-                .get());
+        KyrBaseUnknown_var made = factory->CreateConstraint(lines[0].get(), nullptr, lines[1].get(), nullptr, nullptr,
+                                                            nullptr, nullptr, 16, 0, 1);
+        constraint = KyrISpecObject_var(made.get());
         ASSERT_TRUE(constraint);
         ASSERT_EQ(16, KyrICst_var(constraint.get())->GetCstType());
         SetHolder(constraint.get());
@@ -77,8 +77,8 @@ protected:
         for (int index = 1; index <= 4; ++index) {
             KyrIPnxParm_var parameter;
             if (index <= static_cast<int>(values.size()))
-                parameter = KyrIPnxParm_var(
-                    KyrAdopt(new KyrPnxParm("LengthParameter", "Value", values[index - 1])).get());
+                parameter =
+                    KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", values[index - 1])).get());
             cst->SetCstValueParameter(index, parameter);
         }
     }
