@@ -57,8 +57,7 @@ TEST_F(PositioningAlongCurve, ModeFourTakesTheArcLengthOfThePositionsFoot) {
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
-// Kept on the services double: a real radius's constraint always reads its circle back, so only the double's
-// representation journal can make the reading of its reference geometries fail.
+// Kept on the services double: a real radius's constraint always gives a circle (its own, or one equivalent to it).
 class PositioningAlongCurveOnTheDouble : public PositioningAlongCurve {
 protected:
     bool OnTheViewsOwnServices() const override { return false; }
