@@ -57,7 +57,7 @@ TEST_F(PositioningAlongCurve, ModeFourTakesTheArcLengthOfThePositionsFoot) {
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
-// Kept on the services double: a real radius's constraint always gives a circle (its own, or one equivalent to it).
+// Kept on the services double: a real radius's constraint always gives a circle (its own or one from the dimension).
 class PositioningAlongCurveOnTheDouble : public PositioningAlongCurve {
 protected:
     bool OnTheViewsOwnServices() const override { return false; }
