@@ -86,6 +86,8 @@ HRESULT KyrMfCst::SetCstElement(int index, KyrBaseUnknown* element) {
 KyrListValKyrBaseUnknown_var KyrMfCst::GetValues() {
     KyrListValKyrBaseUnknown_var values;
     if (_parameter) values.Append(KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_parameter.get())));
+    for (const KyrSmartPtr<KyrPnxParm>& further : _further)
+        if (further) values.Append(KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(further.get())));
     return values;
 }
 
@@ -101,8 +103,12 @@ double KyrMfCst::StoredValueInUnits() const {
 }
 
 void KyrMfCst::SetCstValueParameter(int index, KyrIPnxParm_var parameter) {
-    if (index != 1) return;
-    _parameter = KyrSmartPtr<KyrPnxParm>(KyrPnxParm::FromComponent(parameter.get()));
+    if (index < 1 || index > 4) return;
+    KyrSmartPtr<KyrPnxParm> held(KyrPnxParm::FromComponent(parameter.get()));
+    if (index == 1)
+        _parameter = held;
+    else
+        _further[index - 2] = held;
 }
 
 void KyrMfCst::SetCstValue(int, double value) {
@@ -117,7 +123,9 @@ void KyrMfCst::SetCstValue(int, double value) {
 }
 
 KyrIPnxParm_var KyrMfCst::GetValue(int index) {
-    return index == 1 ? GetValueParameter() : nullptr;
+    if (index == 1) return GetValueParameter();
+    if (index < 2 || index > 4 || !_further[index - 2]) return nullptr;
+    return KyrIPnxParm_var(static_cast<KyrIPnxParm*>(_further[index - 2].get()));
 }
 
 HRESULT KyrMfCst::UpdateDYSConstraint() {
@@ -150,9 +158,15 @@ KyrBaseUnknown_var* KyrMfCst::ListValueParameters(int& count) {
         return array;
     }
     if (!_parameter) return nullptr;
-    count = 1;
-    auto* array = new KyrBaseUnknown_var[1];
+    int last = 1;
+    for (int index = 2; index <= 4; ++index)
+        if (_further[index - 2]) last = index;
+    count = last;
+    auto* array = new KyrBaseUnknown_var[last];
     array[0] = KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_parameter.get()));
+    for (int index = 2; index <= last; ++index)
+        if (_further[index - 2])
+            array[index - 1] = KyrBaseUnknown_var(static_cast<KyrIPnxParm*>(_further[index - 2].get()));
     return array;
 }
 

@@ -44,6 +44,7 @@ public:
     KyrListValKyrBaseUnknown_var GetValues() override;
     // The value in millimetres or degrees; a measured constraint measures its geometry when it can.
     double GetCstValue(int index) override;
+    // Parameters 1 (the value parameter) to 4 (a chamfer's lengths and angles); other indexes are ignored.
     void SetCstValueParameter(int index, KyrIPnxParm_var parameter) override;
     void SetCstParameter(KyrIPnxParm_var parameter) override { SetCstValueParameter(1, parameter); }
     // A non-finite value is refused.
@@ -67,6 +68,7 @@ public:
 
     // KyrIDimCst
     KyrIPnxParm_var GetValueParameter() override;
+    // The parameters from the first to the last held (a gap answers a null entry); none without the first.
     KyrBaseUnknown_var* ListValueParameters(int& count) override;
     bool GetDimCstBoolean() override { return _radius; }
     int GetDimCstAngleSector() override { return _sector; }
@@ -119,6 +121,7 @@ private:
     std::map<std::string, KyrUnicodeString> _texts;
     std::map<std::string, double> _reals;
     KyrSmartPtr<KyrPnxParm> _parameter;
+    KyrSmartPtr<KyrPnxParm> _further[3];  // parameters 2 to 4
     int _sector = 0;
     bool _radius = false;
     int _diagnosis = 1;

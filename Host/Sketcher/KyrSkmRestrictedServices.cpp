@@ -8,6 +8,7 @@ KyrSketchPointOnCurve::KyrSketchPointOnCurve(KyrBaseUnknown* sketch, KyrBaseUnkn
 
 void* KyrSketchPointOnCurve::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrI2DPointOnCurve) return static_cast<KyrI2DPointOnCurve*>(this);
+    if (iid == IID_IDMPoint2D) return static_cast<IDMPoint2D*>(this);
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
@@ -23,6 +24,14 @@ HRESULT KyrSketchPointOnCurve::SetRatio(double value) {
 
 HRESULT KyrSketchPointOnCurve::GetRatio(double& value) {
     value = ratio;
+    return S_OK;
+}
+
+HRESULT KyrSketchPointOnCurve::GetCoordinates(KyrMathPoint2D& point) {
+    IDMCurve2D_var onCurve(curve.get());
+    KyrMathPoint2D at;
+    if (!onCurve || FAILED(onCurve->EvalPoint(parameter, at))) return E_FAIL;
+    point = at;
     return S_OK;
 }
 

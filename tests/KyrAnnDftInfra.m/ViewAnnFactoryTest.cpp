@@ -98,6 +98,7 @@ public:
 
 class ViewAnnFactory : public CreationScene {
 protected:
+    ViewAnnFactory() { UseTheViewsOwnServices(); }
     KyrIAnnFactory_var Factory() { return KyrIAnnFactory_var(drawing.view.get()); }
     KyrIDrwAnnotationFactory_var Older() { return KyrIDrwAnnotationFactory_var(drawing.view.get()); }
 
@@ -313,6 +314,10 @@ TEST_F(ViewAnnFactory, TheLegacyRoadBuildsADistanceOfFifty) {
     ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
     EXPECT_EQ(0, dimension->GetDimType());
     ExpectBuilt(dimension.get(), 50.0, {0.0, 5.0}, {50.0, 5.0});
+    // The view's own legacy services made its constraint in the view.
+    ASSERT_EQ(1u, ViewServicesJournal::Dimensional().size());
+    EXPECT_EQ(drawing.view->GetImpl(), ViewServicesJournal::Dimensional().front().view);
+    EXPECT_NE(nullptr, ViewServicesJournal::Dimensional().front().made);
     EXPECT_TRUE(KyrAnnDimFactory::Creations().empty());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }

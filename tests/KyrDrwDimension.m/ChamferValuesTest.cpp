@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CCPTestDoubles.h"
@@ -27,6 +28,7 @@
 #include "KyrDrwView.h"
 #include "KyrICst.h"
 #include "KyrICstFactory.h"
+#include "KyrI2DConstraintFactory.h"
 #include "KyrCstAttributes.h"
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
@@ -35,7 +37,6 @@
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
 #include "ViewServicesJournal.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979323846;
@@ -45,8 +46,20 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
         SetDimType(14);
-        // Kept on the connection double: the host's constraints hold one value parameter, a chamfer's up to four.
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // A chamfer's 2D constraint (type 16) the view's constraint factory makes on two lines of the view.
+        for (const auto& [start, end] : {std::pair<KyrMathPoint2D, KyrMathPoint2D>{{0.0, 0.0}, {10.0, 0.0}},
+                                         std::pair<KyrMathPoint2D, KyrMathPoint2D>{{10.0, 0.0}, {12.0, 2.0}}}) {
+            auto line = KyrAdopt(new KyrDMLine2D(start, end));
+            line->SetView(drawing.view.get());
+            lines.push_back(KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get())));
+        }
+        KyrI2DConstraintFactory_var factory(drawing.view.get());
+        ASSERT_TRUE(factory);
+        KyrBaseUnknown_var made = factory->CreateConstraint(lines[0].get(), nullptr, lines[1].get(), nullptr, nullptr,
+                                                            nullptr, nullptr, 16, 0, 1);
+        constraint = KyrISpecObject_var(made.get());
+        ASSERT_TRUE(constraint);
+        ASSERT_EQ(16, KyrICst_var(constraint.get())->GetCstType());
         SetHolder(constraint.get());
         local = KyrIDrwDimDimensionMdlLocal_var(dimension.feature.get());
         ASSERT_TRUE(local);
@@ -54,14 +67,20 @@ protected:
     void TearDown() override {
         local = nullptr;
         constraint = nullptr;
+        lines.clear();
         DimensionObjectFixture::TearDown();
     }
-    // The constraint's value parameters (metres and radians).
+    // The constraint's value parameters (metres and radians), the ones beyond the values given removed.
     void SetParameters(const std::vector<double>& values) {
-        auto& parameters = TestGeometryConnection::Of(constraint.get()).valueParameters;
-        parameters.clear();
-        for (double value : values)
-            parameters.push_back(KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", value)).get()));
+        KyrICst_var cst(constraint.get());
+        ASSERT_TRUE(cst);
+        for (int index = 1; index <= 4; ++index) {
+            KyrIPnxParm_var parameter;
+            if (index <= static_cast<int>(values.size()))
+                parameter =
+                    KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", values[index - 1])).get());
+            cst->SetCstValueParameter(index, parameter);
+        }
     }
     void SetFormat(int format) {
         KyrIDftDimChamfer_var chamfer(dimension.feature.get());
@@ -88,6 +107,7 @@ protected:
         KyrIProperty_var(dimension.feature.get())->SetProperty("DimChamferValues", any);
     }
 
+    std::vector<KyrBaseUnknown_var> lines;
     KyrISpecObject_var constraint;
     KyrIDrwDimDimensionMdlLocal_var local;
 };

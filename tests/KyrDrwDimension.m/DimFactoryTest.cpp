@@ -40,7 +40,6 @@
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionalDataSet.h"
 #include "ViewServicesJournal.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "GeneratedViews.h"
 
 namespace {
@@ -346,8 +345,6 @@ TEST_F(DimFactory, LengthsAlongADirectionKeepItAsTheirRepresentation) {
             Line({0.0, 0.0}, {10.0, 3.0});
             if (c.type == 0) Line({0.0, 5.0}, {10.0, 8.0});
         }
-        // Kept on the services double: the real services make its line ends points on curves, which carry no geometry.
-        if (c.type == 0) TestViewLegacyServices::Attach();
         Factory factory(drawing.view.get());
         KyrIDrwDimDimension_var dimension = factory.CreateDrwDimension(
             KyrDrwDimType(c.type), selections, nullptr, KyrDrwDimMeasuringMode(c.measuringMode),

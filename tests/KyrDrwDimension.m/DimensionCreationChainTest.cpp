@@ -21,6 +21,7 @@ struct Connected {
 
 class DimensionCreationChain : public CreationScene {
 protected:
+    DimensionCreationChain() { UseTheViewsOwnServices(); }
     Connected Connect(int type) {
         requested = type;
         Connected made;
@@ -63,7 +64,7 @@ protected:
         ASSERT_EQ(S_OK, Make(made)) << ::testing::PrintToString(Checks());
         ExpectBuilt(dimension.get(), value, d1, d2);
         EXPECT_EQ(1, LiveDimensions());
-        EXPECT_EQ((std::vector<int>{10, 15}), TestRepresentationJournal::Of(made.connection.get()).computeModes);
+        EXPECT_EQ((std::vector<int>{10, 15}), ConstraintRepresentationJournal::Of(made.connection.get()).computeModes);
         EXPECT_EQ(std::vector<CheckReport>{}, Checks());
     }
 

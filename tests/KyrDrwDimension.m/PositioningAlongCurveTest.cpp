@@ -8,7 +8,10 @@
 namespace {
 class PositioningAlongCurve : public CreationScene {
 protected:
+    // The view's own legacy services, unless a test needs what only the services double gives.
+    virtual bool OnTheViewsOwnServices() const { return true; }
     void SetUp() override {
+        if (OnTheViewsOwnServices()) UseTheViewsOwnServices();
         Circle({10.0, 10.0}, 20.0);
         requested = 5;
         KyrIDrwViewLegacyServices_var services(drawing.view.get());
@@ -54,8 +57,14 @@ TEST_F(PositioningAlongCurve, ModeFourTakesTheArcLengthOfThePositionsFoot) {
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
+// Kept on the services double: a real radius's constraint always gives a circle (its own or one from the dimension).
+class PositioningAlongCurveOnTheDouble : public PositioningAlongCurve {
+protected:
+    bool OnTheViewsOwnServices() const override { return false; }
+};
+
 // Without reference geometries the mode is written alone.
-TEST_F(PositioningAlongCurve, WithoutReferenceGeometriesOnlyTheModeIsWritten) {
+TEST_F(PositioningAlongCurveOnTheDouble, WithoutReferenceGeometriesOnlyTheModeIsWritten) {
     KyrBaseUnknown* holder = nullptr;
     dimension->GetConstraintOrParameter(holder);
     KyrBaseUnknown_var constraint = KyrAdopt(holder);

@@ -19,13 +19,16 @@ namespace {
 // Features of the host have owners: the dimension's tells whether it came from a layout view.
 class BuiltDimensionPaste : public CreationScene {
 protected:
-    BuiltDimensionPaste() { KyrSpecOwnerStandIn::Attach("DrwDimension"); }
+    BuiltDimensionPaste() {
+        UseTheViewsOwnServices();
+        KyrSpecOwnerStandIn::Attach("DrwDimension");
+    }
 };
 
-// The distance stands on a 2D constraint the view made, so the paste hands it to the view's legacy services to be
-// regenerated there; they regenerate nothing yet (the double answers E_NOTIMPL), so the paste raises. The
-// dimension keeps its value and points, and stays out of the second view.
-TEST_F(BuiltDimensionPaste, ADistanceOnAConstraintOfItsViewWaitsForTheViewsRegeneration) {
+// The distance stands on the 2D constraint its view's legacy services made, on points of that view: the second view
+// holds none of them, so the paste raises. The dimension keeps its value and points, and stays out of the second
+// view.
+TEST_F(BuiltDimensionPaste, ADistanceOnAConstraintOfItsViewIsNotPastedIntoAnotherView) {
     Reset();
     Point({0.0, 0.0});
     Point({50.0, 0.0});
@@ -99,7 +102,7 @@ TEST_F(BuiltDimensionPaste, ARadiusPastedOntoACircleOfItsViewIsReassociatedWithI
     EXPECT_EQ(old->GetImpl(), KyrAdopt(holder)->GetImpl());
 
     // The selection the re-association is made from is the paste's own; the view computes the constraint it asks
-    // for from the records of the circle selected here.
+    // for from the circle selected here.
     Reset();
     auto* onto = new CircleFeature({60.0, 10.0}, 7.0);
     onto->SetView(drawing.view.get());
