@@ -10,12 +10,9 @@
 
 #include "EarlyBlockAccess.h"
 #include "KyrDMGeometry2D.h"
-#include "KyrEConstraintAnnGeometryConnection.h"
 #include "KyrI2DConstraintFactory.h"
 #include "KyrI2DWFGeometry.h"
-#include "KyrICst.h"
-#include "KyrDictionary.h"
-#include "CCPTestDoubles.h"
+#include "SketchConstraint.h"
 #include "contracts/TestDimensionFixture.h"
 
 // The measured points of a horizontal distance and the height of its dimension line.
@@ -31,20 +28,9 @@ inline KyrBaseUnknown_var ViewPoint(const KyrMathPoint2D& at) {
     return KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(made.get()));
 }
 
-// Makes "ConstraintDRW" answer the geometry connection through the library's extension of 2D constraints (once).
-inline void AttachSketchConstraintConnection() {
-    if (KyrDictionary::Find("ConstraintDRW", IID_KyrIAnnGeometryConnection)) return;
-    EXPECT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, KyrEConstraintAnnGeometryConnection>("ConstraintDRW")));
-}
-
 // Gives the constraint the elements 1, 2 ... in order, the others none.
 inline void SetConstraintElements(KyrBaseUnknown* constraint, const std::vector<KyrBaseUnknown_var>& elements) {
-    KyrICst_var cst(constraint);
-    ASSERT_TRUE(cst);
-    for (int index = 1; index <= 3; ++index) {
-        const size_t at = static_cast<size_t>(index - 1);
-        ASSERT_EQ(S_OK, cst->SetCstElement(index, at < elements.size() ? elements[at].get() : nullptr)) << index;
-    }
+    ASSERT_TRUE(SetSketchConstraintElements(constraint, elements));
 }
 
 // Makes the dimension a distance and answers the constraint that holds its references (null, with a failure, when
@@ -52,7 +38,7 @@ inline void SetConstraintElements(KyrBaseUnknown* constraint, const std::vector<
 inline KyrISpecObject_var MakeDistanceDimension(TestDrawing& drawing, const TestDimension& dimension,
                                                 KyrIDrwDimDimensionMdl* model, KyrIDrwDimDimension* object,
                                                 const DistanceLayout& layout = {}) {
-    AttachSketchConstraintConnection();
+    EXPECT_EQ(S_OK, AttachSketchConstraintConnection());
     KyrI2DConstraintFactory_var factory(drawing.view.get());
     EXPECT_TRUE(factory);
     if (!factory) return nullptr;
