@@ -112,8 +112,7 @@ protected:
         KyrBaseUnknown_var curve(static_cast<IDMCurve2D*>(line.get()));
         KyrBaseUnknown_var second = cst->GetCstElement(2);
         KyrISpecObject_var hybrid(
-            factory->CreateConstraint(2, curve.get(), second.get(), nullptr, KyrUnicodeString("Measured"), 0.0)
-                .get());
+            factory->CreateConstraint(2, curve.get(), second.get(), nullptr, KyrUnicodeString("Measured"), 0.0).get());
         ASSERT_TRUE(hybrid);
         auto* made = dynamic_cast<ConstraintDYS*>(hybrid->GetImpl());
         ASSERT_TRUE(made);
@@ -240,8 +239,8 @@ TEST_F(DimensionBuildEndToEnd, APointMoveWithTheStoredCodesUnchangedRefreshesThe
     ASSERT_TRUE(first);
     for (int code : {left, left == 2 ? 1 : 2}) {
         SCOPED_TRACE(code);
-        ASSERT_EQ(S_OK, model->SetExtLinesVisibility(static_cast<unsigned char>(code),
-                                                     static_cast<unsigned char>(right)));
+        ASSERT_EQ(S_OK,
+                  model->SetExtLinesVisibility(static_cast<unsigned char>(code), static_cast<unsigned char>(right)));
         ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
         EXPECT_EQ(0, model->Build(15));
         EXPECT_EQ(first.get(), Linked().get());
@@ -257,8 +256,8 @@ TEST_F(DimensionBuildEndToEnd, AnElementOfAnotherLegacyModelStaysAndIsReported) 
     TestDrawing otherDrawing;
     KyrvaModel::SetCurrent(otherDrawing.LegacyModel());
     KyrAnnDescription description(0);
-    KyrBaseUnknown_var foreign = LgcDimensionFactory::CreateLgcDimension(otherDrawing.LegacyContainer().get(),
-                                                                          description);
+    KyrBaseUnknown_var foreign =
+        LgcDimensionFactory::CreateLgcDimension(otherDrawing.LegacyContainer().get(), description);
     ASSERT_TRUE(foreign);
     ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
                                                              KyrILinkableObject_var(foreign.get())));
@@ -284,7 +283,8 @@ TEST_F(DimensionBuildEndToEnd, AVerticalLineWhoseLegacyLinePointsDownFlipsItsOve
     for (const Case& c : {Case{1, {1, 2, 1}}, Case{0, {1, 1, 1}}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
-        ASSERT_NO_FATAL_FAILURE(SetConstraintElements(constraint.get(), {ViewPoint({0.0, 50.0}), ViewPoint({0.0, 0.0})}));
+        ASSERT_NO_FATAL_FAILURE(
+            SetConstraintElements(constraint.get(), {ViewPoint({0.0, 50.0}), ViewPoint({0.0, 0.0})}));
         ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 2));
         Lines("DimLine")->SetInt(c.lineType, DimensionLineBlock.DimLineType().SlotIndex);
         KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();

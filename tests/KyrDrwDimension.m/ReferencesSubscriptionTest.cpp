@@ -132,7 +132,8 @@ TEST_F(ReferencesSubscriptionTest, AnExternalParentSubscribesTheEarlyObject) {
 
 TEST_F(ReferencesSubscriptionTest, ForeignReferencesWithoutExternalParentSubscribeOnlyTheFeature) {
     KyrISpecObject_var connection = ForeignConnection(false);
-    ASSERT_TRUE(SetSketchConstraintElements(connection.get(), {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry))}));
+    ASSERT_TRUE(
+        SetSketchConstraintElements(connection.get(), {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry))}));
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
@@ -167,8 +168,8 @@ TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription
         constraint.get(),
         {KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("first", true)))),
          KyrAdopt(static_cast<KyrBaseUnknown*>(new LooseSubscriber)),
-         KyrAdopt(static_cast<KyrBaseUnknown*>(
-             static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))}));
+         KyrAdopt(
+             static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))}));
     KyrISpecObject_var connection = ForeignConnection(true);
     for (int mode : {10, 17}) {
         DimSubscriptionViewPlane::Journal().clear();
@@ -187,8 +188,8 @@ TEST_F(ReferencesSubscriptionTest, AMissingPresentationContextStopsAfterTheFeatu
     KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
     KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
     KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
-    TestGeometryConnection::Of(connection.get()).geometries = {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)),
-                                                               parent};
+    TestGeometryConnection::Of(connection.get()).geometries = {
+        KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
