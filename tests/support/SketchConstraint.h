@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "ConstraintDRW.h"
 #include "KyrDictionary.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrEConstraintAnnGeometryConnection.h"
@@ -12,6 +13,7 @@
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrICst.h"
 #include "KyrISpecObject.h"
+#include "KyrSpecContainer.h"
 #include "TestDrawing.h"
 
 // Makes "ConstraintDRW" answer the geometry connection through the library's extension (once a session).
@@ -53,4 +55,17 @@ inline KyrISpecObject_var MakeSketchConstraint(TestDrawing& drawing, int type,
         factory->CreateConstraint(first.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, type, 0, 0).get());
     if (!made || !SetSketchConstraintElements(made.get(), elements)) return nullptr;
     return made;
+}
+
+// The same made in the drawing's container under no view (a constraint that a test places itself).
+inline KyrISpecObject_var MakeUnplacedSketchConstraint(TestDrawing& drawing, int type,
+                                                       const std::vector<KyrBaseUnknown_var>& elements = {}) {
+    if (FAILED(AttachSketchConstraintConnection())) return nullptr;
+    KyrSpecContainer* container = KyrSpecContainer::FromComponent(drawing.container.get());
+    if (!container) return nullptr;
+    auto made = KyrAdopt<KyrMfCst>(new ConstraintDRW("Constraint", type));
+    container->AddFeature(made.get());
+    KyrISpecObject_var feature(static_cast<KyrSpecObject*>(made.get()));
+    if (!SetSketchConstraintElements(feature.get(), elements)) return nullptr;
+    return feature;
 }
