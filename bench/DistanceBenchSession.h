@@ -1,6 +1,7 @@
-// A session with a drawing whose legacy model is current, and N distance dimensions on geometry connections over
-// two points of the view, which the library's representation of a connection in a view measures: what the
-// dimension benchmarks start from.
+// A session with a drawing whose legacy model is current, and N distance dimensions on the view's measured 2D
+// distance constraints over two points of the view, each the geometry connection of its dimension (the library's
+// extension of 2D constraints, attached on "ConstraintDRW"), which the library's representation of a connection
+// in a view measures: what the dimension benchmarks start from.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,18 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDictionary.h"
+#include "KyrEConstraintAnnGeometryConnection.h"
+#include "KyrI2DConstraintFactory.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionLine.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrLgcState.h"
+#include "KyrRegistration.h"
 #include "KyrvaModel.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -29,6 +35,11 @@ struct BuildSession {
         VelmoraEnsureRegistered();
         session = std::make_unique<KyrHostSession>();
         AttachDimensionContracts();
+        if (!KyrDictionary::Find("ConstraintDRW", IID_KyrIAnnGeometryConnection))
+            KyrDictionary::AttachFake(
+                "ConstraintDRW", IID_KyrIAnnGeometryConnection,
+                [] { return static_cast<KyrBaseUnknown*>(new KyrEConstraintAnnGeometryConnection); },
+                &KyrCastTo<KyrIAnnGeometryConnection, KyrEConstraintAnnGeometryConnection>, false);
         drawing = std::make_unique<TestDrawing>();
         KyrvaModel::SetCurrent(drawing->LegacyModel());
         // No benchmark reads the legacy routines' journal.
@@ -45,14 +56,17 @@ struct BuildSession {
     // A distance over two points 50 apart.
     void AddDistance(int index) {
         TestDimension dimension = DimensionBuilder::NewDressedDimension(*drawing, 0, true);
-        KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-        connection.constraintType = 2;
         const double y = 20.0 * index;
-        for (double x : {0.0, 50.0}) {
-            auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, y)));
-            connection.geometries.push_back(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get())));
+        KyrBaseUnknown_var points[2];
+        for (int i = 0; i < 2; ++i) {
+            auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(50.0 * i, y)));
+            points[i] = KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get()));
         }
+        KyrI2DConstraintFactory_var factory(drawing->view.get());
+        KyrISpecObject_var constraint(
+            factory->CreateConstraint(points[0].get(), nullptr, points[1].get(), nullptr, nullptr, nullptr, nullptr, 2,
+                                      0, 0)
+                .get());
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
         attributes->SetConstraint(constraint.get());
         dimension.dimensionEarly->SelectBlock("DimInst");

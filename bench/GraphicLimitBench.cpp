@@ -18,7 +18,7 @@
 #include "KyrScriptedCell.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDRW.h"
 #include "GeneratedViews.h"
 
 namespace {
@@ -61,12 +61,12 @@ void BM_GraphicLimitsOverFaces(benchmark::State& state) {
     VelmoraEnsureRegistered();
     auto session = std::make_unique<KyrHostSession>();
     {
-        TestGeometryConnection::Attach();
         TestDrawing drawing("Bench");
         KyrGeoFactory* factory = drawing.GeometryFactory();
         auto hlr = KyrAdopt(new KyrDrwHlrViewStandIn);
         GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(hlr.get());
-        KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // The view's 2D constraint on the connector.
+        auto constraint = KyrAdopt<KyrMfCst>(new ConstraintDRW("Limit"));
         const int n = static_cast<int>(state.range(0));
         auto* connector = new KyrDrwConnector(1);
         connector->SetConnectorFeature(true);
@@ -81,8 +81,8 @@ void BM_GraphicLimitsOverFaces(benchmark::State& state) {
             item->generatingCells = generating;
             hlr->AddItemOf(faces.back().get(), KyrIDrawItem_var(item.get()));
         }
-        TestGeometryConnection::Of(constraint.get()).geometries = {held};
-        KyrIAnnDimConstraintGeomHandler_var handler(constraint.get());
+        constraint->SetCstElement(1, held.get());
+        KyrIAnnDimConstraintGeomHandler_var handler(static_cast<KyrICst*>(constraint.get()));
         for (auto _ : state) {
             KyrAnnDescription description = Distance();
             KyrDrwDimGraphicLimit limits(KyrBaseUnknown_var(drawing.view.get()), handler);

@@ -19,10 +19,23 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrICstFactory.h"
 #include "contracts/TestGeometryConnection.h"
 #include "GeneratedViews.h"
 
 namespace {
+// The view's measured dimensional constraint on a point of the view: a constraint of the drawing that is no 2D
+// constraint of its sketch.
+KyrISpecObject_var ViewConstraint(TestDrawing& owner) {
+    KyrICstFactory_var factory(owner.view.get());
+    if (!factory) return nullptr;
+    auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(0.0, 0.0)));
+    KyrBaseUnknown_var element(static_cast<KyrI2DWFGeometry*>(point.get()));
+    return KyrISpecObject_var(
+        factory->CreateConstraint(0, element.get(), nullptr, nullptr, KyrUnicodeString("Measured"), 0.0).get());
+}
 class Test2DConstraint : public KyrI2DConstraint {};
 class Test2DHybConstraint : public KyrI2DHybConstraint {};
 
@@ -113,7 +126,8 @@ TEST_F(DimAnalysisType, AFirstCallComputesAndStoresAndTheNextReadsBack) {
 }
 
 TEST_F(DimAnalysisType, AStoredEightStaysWhileTheConstraintIsNotUpToDate) {
-    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var constraint = ViewConstraint(drawing);
+    ASSERT_TRUE(constraint);
     SetHolder(constraint.get());
     Store(dimension.feature, {1, 8});
     constraint->SetUpToDate(0);
@@ -128,6 +142,7 @@ TEST_F(DimAnalysisType, AStoredEightStaysWhileTheConstraintIsNotUpToDate) {
 }
 
 TEST_F(DimAnalysisType, AnUnresolvedConnectionIsolatesTheDimension) {
+    // The double stays: a connection failing to resolve is a proxy whose link its services cannot follow.
     KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     TestGeometryConnection::Of(connection.get()).resolved = E_FAIL;
     TestGeometryConnection::Of(connection.get()).handler = false;
@@ -163,20 +178,22 @@ TEST_F(DimAnalysisType, AConstraintElsewhereIsThreeDAndASketchConstraintHereIsDr
         const char* what;
         int creationType;
         TestDrawing* in;
-        const char* lateType;
+        const char* lateType;  // null: the view's dimensional constraint, no 2D one
         std::vector<int> codes;
     };
     const Case cases[] = {
-        {"a constraint in another document", 0, &other, "TestGeometryConnection", {7}},
-        {"the same, not created on it", 1, &other, "TestGeometryConnection", {}},
-        {"a constraint in the dimension's document", 0, &drawing, "TestGeometryConnection", {}},
+        {"a constraint in another document", 0, &other, nullptr, {7}},
+        {"the same, not created on it", 1, &other, nullptr, {}},
+        {"a constraint in the dimension's document", 0, &drawing, nullptr, {}},
         {"a 2D constraint beside the dimension", 1, &drawing, "Test2DConstraint", {3}},
         {"a hybrid 2D constraint beside the dimension", 1, &drawing, "Test2DHybConstraint", {3}},
         {"a 2D constraint of another container", 0, &other, "Test2DConstraint", {7}},
     };
     for (const Case& c : cases) {
         SetCreationType(c.creationType);
-        KyrISpecObject_var constraint = c.in->MakeFeature(c.lateType, nullptr, false);
+        KyrISpecObject_var constraint =
+            c.lateType ? c.in->MakeFeature(c.lateType, nullptr, false) : ViewConstraint(*c.in);
+        ASSERT_TRUE(constraint) << c.what;
         SetHolder(constraint.get());
         KyrRawCollint codes;
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
@@ -215,6 +232,8 @@ TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
         {"a type without parents under creation type 3", 0, 3, {ordinary}, {1}},
         {"available parents", 18, 3, {ordinary, ordinary}, {}},
     };
+    // The double stays: on connectors a real view constraint is a hybrid 2D one, whose driving code every row
+    // would add.
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     SetHolder(constraint.get());
     for (const Case& c : cases) {
@@ -251,6 +270,8 @@ TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
         {"both with generated items", {changed(1), changed(1)}, true, {}},
         {"a view without hidden-line view", {changed(0)}, false, {}},
     };
+    // The double stays: on connectors a real view constraint is a hybrid 2D one, whose driving code every row
+    // would add.
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     SetHolder(constraint.get());
     TestGeometryConnection::Of(constraint.get()).constraintType = 2;

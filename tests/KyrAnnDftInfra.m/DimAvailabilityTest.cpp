@@ -20,7 +20,10 @@
 #include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
+#include "ConstraintDYS.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrICstFactory.h"
+#include "SketchConstraint.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDftInfra.m\\src\\KyrDrwDimServices";
@@ -37,14 +40,33 @@ protected:
     }
     void SetCreationType(int type) const { SetInst(type, DimensionInstanceBlock.CreationType().SlotIndex); }
     void SetDimType(int type) const { SetInst(type, DimensionInstanceBlock.DimType().SlotIndex); }
-    // A geometry connection of the constraint type over the parents, made the dimension's holder.
-    TestConnectionData& Connect(int constraintType, std::vector<KyrBaseUnknown_var> parents) {
-        connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& data = TestGeometryConnection::Of(connection.get());
-        data.constraintType = constraintType;
-        data.geometries = std::move(parents);
+    // A geometry connection of the constraint type over the parents (the view's 2D sketch constraint), made the
+    // dimension's holder.
+    void Connect(int constraintType, const std::vector<KyrBaseUnknown_var>& parents) {
+        connection = MakeSketchConstraint(drawing, constraintType, parents);
+        ASSERT_TRUE(connection);
         SetHolder(connection.get());
-        return data;
+    }
+    // The same on the view's hybrid constraint between the two parents.
+    void ConnectHybrid(int constraintType, const KyrBaseUnknown_var& first, const KyrBaseUnknown_var& second) {
+        KyrICstFactory_var factory(drawing.view.get());
+        ASSERT_TRUE(factory);
+        connection = KyrISpecObject_var(factory
+                                            ->CreateConstraint(constraintType, first.get(), second.get(), nullptr,
+                                                               KyrUnicodeString("Measured"), 0.0)
+                                            .get());
+        ASSERT_TRUE(connection);
+        auto* made = dynamic_cast<ConstraintDYS*>(connection->GetImpl());
+        ASSERT_TRUE(made);
+        made->SetHybrid(true);
+        SetHolder(connection.get());
+    }
+    // A geometry connection feature, which is no constraint, made the dimension's holder.
+    void ConnectWithoutConstraint() {
+        connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+        ASSERT_TRUE(connection);
+        ASSERT_FALSE(KyrIAnnDimConstraintGeomHandler_var(connection.get()));
+        SetHolder(connection.get());
     }
     KyrBaseUnknown_var Wireframe() const { return MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry); }
     static KyrBaseUnknown_var Curve() {
@@ -130,7 +152,7 @@ TEST_F(DimAvailability, ConnectorsOnFurtiveGeometryFollowTheModeAndOthersDoNot) 
 
 TEST_F(DimAvailability, TheParentCheckAnswersBeforeLookingAtParentsWhenItCan) {
     // A hybrid constraint between two 2D curves asks for no parent check.
-    Connect(2, {Curve(), Curve()}).hybrid = true;
+    ASSERT_NO_FATAL_FAILURE(ConnectHybrid(2, Curve(), Curve()));
     EXPECT_EQ(1, KyrDrwDimExpertToolbox::AreParentsAvailable(dimension.feature.get(), 0));
     Connect(2, {Wireframe(), Wireframe()});
     SetCreationType(6);
@@ -194,7 +216,7 @@ TEST_F(DimAvailability, AnAngleOnASingleCircleMayDoWithOneParent) {
 TEST_F(DimAvailability, TheConnectionItselfCanBeJudged) {
     Connect(2, {Wireframe(), Wireframe()});
     EXPECT_EQ(2, KyrDrwDimExpertToolbox::AreParentsAvailable(connection.get(), 0));
-    TestGeometryConnection::Of(connection.get()).constraintType = 0;  // dimension type 20 expects none
+    Connect(0, {Wireframe(), Wireframe()});  // dimension type 20 expects none
     EXPECT_EQ(-1, KyrDrwDimExpertToolbox::AreParentsAvailable(connection.get(), 0));
 }
 
@@ -204,7 +226,7 @@ TEST_F(DimAvailability, TheParentsOfAnExistingDimensionFollowItsHandler) {
         Connect(entry[0], {Wireframe(), Wireframe(), Wireframe()});
         EXPECT_EQ(entry[1], KyrDrwDimServices::GetParentsNbr(asDimension.get())) << entry[0];
     }
-    Connect(2, {Wireframe(), Wireframe()}).handler = false;
+    ASSERT_NO_FATAL_FAILURE(ConnectWithoutConstraint());
     EXPECT_EQ(0, KyrDrwDimServices::GetParentsNbr(asDimension.get()));
 }
 

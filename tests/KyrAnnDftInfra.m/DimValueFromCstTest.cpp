@@ -33,6 +33,7 @@ class DimValueFromCst : public TestDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
+        // The double stays: the tests count the constraint's builds and give it two value parameters.
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
         data.constraintType = 2;

@@ -12,7 +12,7 @@
 #include "KyrMathConstants.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnection.h"
+#include "SketchConstraint.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrAnnDimensionRep.m\\src\\KyrAnnGeometryConnectionInView";
@@ -24,11 +24,11 @@ KyrBaseUnknown_var U(KyrDMElement2D* element) {
 class GeometryConnectionInView : public VelmoraTest {
 protected:
     void SetUp() override {
-        TestGeometryConnection::Attach();
-        connection = drawing.MakeFeature("TestGeometryConnection", "Connection.1", false);
+        connection = MakeSketchConstraint(drawing, 0);
+        ASSERT_TRUE(connection);
     }
     KyrIDrwDimRepresentation_var Over(std::vector<KyrBaseUnknown_var> geometries, KyrBaseUnknown* view) {
-        TestGeometryConnection::Of(connection.get()).geometries = geometries;
+        EXPECT_TRUE(SetSketchConstraintElements(connection.get(), geometries));
         KyrIAnnGeometryConnection_var itself(connection.get());
         KyrBaseUnknown* made = new KyrAnnGeometryConnectionInView(itself.get(), view);
         KyrIDrwDimRepresentation_var representation(made);

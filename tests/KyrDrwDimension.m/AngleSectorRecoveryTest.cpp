@@ -278,6 +278,7 @@ TEST_F(AngleSectorRecovery, AMissingPartOrAFailedComputationFailsOnceAndLeavesTh
         {"no constraint", [this] { Link(nullptr); }},
         {"a holder that is no representation",
          [this] {
+             // The double stays: a constraint that is no representation, which every real 2D constraint is.
              KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
              TestGeometryConnection::Of(connection.get()).geometries = {Connector(first.get()),
                                                                         Connector(second.get())};

@@ -10,6 +10,7 @@
 #include "KyrDrwDimDimensionGraphicServices.h"
 #include "KyrIAnnDimension.h"
 #include "KyrIAnnMigrate.h"
+#include "SketchConstraint.h"
 
 namespace {
 using Services = KyrDrwDimDimensionGraphicServices;
@@ -22,7 +23,7 @@ protected:
         KyrIDrwDimDimension_var old;
         KyrBaseUnknown_var constraint;
         ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, old, constraint));
-        TestGeometryConnection::Of(constraint.get()).geometries = {elements[0], elements[1]};
+        ASSERT_TRUE(SetSketchConstraintElements(constraint.get(), {elements[0], elements[1]}));
         KyrIAnnMigrate_var migrate(old.get());
         ASSERT_TRUE(migrate);
         KyrIAnnDimension_var made;

@@ -93,6 +93,7 @@ class BrokenViewFixture : public DimensionObjectFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
+        // The double stays: a test on this fixture scripts the representation journal on the double's late type.
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
         ASSERT_TRUE(attributes && SUCCEEDED(attributes->SetConstraint(constraint.get())));

@@ -35,7 +35,7 @@
 #include "KyrIDrwAnnotation.h"
 #include "KyrIProperty.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestGeometryConnection.h"
+#include "SketchConstraint.h"
 #include "contracts/TestRepresentationJournal.h"
 #include "GeneratedViews.h"
 
@@ -50,9 +50,10 @@ class BuildServices : public DimensionObjectFixture {
 protected:
     void SetUp() override {
         DimensionObjectFixture::SetUp();
-        TestRepresentationJournal::Attach(drawing.view.get());
+        TestRepresentationJournal::Attach(drawing.view.get(), "ConstraintDRW");
         TestBuildDoubles::Attach();
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        constraint = MakeSketchConstraint(drawing, 0);
+        ASSERT_TRUE(constraint);
         // The points the representation measures: 50 apart along x.
         Connect({Geometry(new KyrDMPoint2D(KyrMathPoint2D(0.0, -10.0))),
                  Geometry(new KyrDMPoint2D(KyrMathPoint2D(50.0, -10.0)))});
@@ -85,7 +86,7 @@ protected:
         return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrI2DWFGeometry*>(element)));
     }
     void Connect(std::vector<KyrBaseUnknown_var> geometries) {
-        TestGeometryConnection::Of(constraint.get()).geometries = std::move(geometries);
+        ASSERT_TRUE(SetSketchConstraintElements(constraint.get(), geometries));
     }
     // The library's distance expert leaves the line's third point and the anchors' middle to the build: the
     // computation answers the line through the position (20, 10) with them, as computed below.
@@ -496,7 +497,7 @@ TEST_F(BuildServices, AFailedPartialLengthIsNotComputed) {
     SetDimType(2);
     Dimension("DimStyle")->SetInt(1, DimensionStyleBlock.Version().SlotIndex);
     KyrListValKyrBaseUnknown_var limits;
-    limits.Append(KyrBaseUnknown_var(drawing.MakeFeature("TestGeometryConnection", nullptr, false).get()));
+    limits.Append(KyrBaseUnknown_var(MakeSketchConstraint(drawing, 0).get()));
     ASSERT_TRUE(SUCCEEDED(model->SetLimitingElements(limits, 1)));
     KyrAnnDescription description(2);
     EXPECT_EQ(E_FAIL, BuildPoints(10, description, 2));

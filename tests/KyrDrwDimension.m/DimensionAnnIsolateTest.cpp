@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CreationScene.h"
+#include "SketchConstraint.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwConnector.h"
@@ -87,7 +88,7 @@ protected:
             connectors.push_back(parents.back()->GetImpl());
             if (mixed && i == 0) parents.push_back(elements[0]);
         }
-        TestGeometryConnection::Of(constraint.get()).geometries = parents;
+        EXPECT_TRUE(SetSketchConstraintElements(constraint.get(), parents));
         return connectors;
     }
     // Links the dimension's attribute of that name (added when the dimension has none) to the target.
@@ -206,8 +207,9 @@ TEST_F(DimensionAnnIsolate, AFailureWhileCuttingGivesTheSubscriptionBack) {
             record = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrISpecObject*>(new RaisingFeature)));
             ASSERT_NO_FATAL_FAILURE(Link("GenDimInfo", record.get()));
         } else {
-            TestGeometryConnection::Of(constraint.get()).geometries = {
-                KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new RaisingConnector)))};
+            ASSERT_TRUE(SetSketchConstraintElements(
+                constraint.get(),
+                {KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new RaisingConnector)))}));
         }
         JournaledSubscriber::State() = SubscriptionJournal();
         JournaledSubscriber::State().subscribed = true;

@@ -13,12 +13,16 @@
 #include "DimensionBuilder.h"
 #include "DistanceDimensionFixture.h"
 #include "KyrAnnDescription.h"
+#include "ConstraintDYS.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrDrwAnnComponentServices.h"
 #include "KyrDrwDimBuildToolbox.h"
+#include "KyrI2DHybConstraint.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrICst.h"
+#include "KyrICstFactory.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrILgcDimension.h"
 #include "KyrILinkableObject.h"
@@ -33,6 +37,7 @@
 #include "TestElements.h"
 #include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestDimensionObjects.h"
+#include "contracts/TestGeometryConnection.h"
 
 namespace {
 constexpr double kTolerance = 1.0e-9;
@@ -43,7 +48,7 @@ protected:
     // extension-line visibility codes as the build gave them (the library's expert computes its own): for the
     // refresh of a point move, which compares them with the stored ones.
     void ScriptedDistance() {
-        TestRepresentationJournal::Attach(drawing.view.get());
+        TestRepresentationJournal::Attach(drawing.view.get(), "ConstraintDRW");
         TestRepresentationJournal::Of(constraint.get()).keepsVisibility = true;
     }
     KyrILgcDimension_var Linked() const {
@@ -87,21 +92,37 @@ protected:
         EXPECT_NEAR(value, object->GetValue()->GetValue(), kTolerance);
         EXPECT_FALSE(ImpossibleUpdate());
     }
-    // Whether the dimension's parents are checked: a hybrid constraint whose first element is a 2D curve asks for
-    // no check; the first parent is given back when a check is asked again.
+    // Whether the dimension's parents are checked: the view's hybrid constraint whose first element is a 2D curve
+    // (in place of the first point) asks for no check; the distance constraint is given back when a check is asked
+    // again.
     void RequireParentCheck(bool required) {
-        TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
-        if (data.hybrid == !required) return;
-        data.hybrid = !required;
-        if (!required) {
-            firstParent = data.geometries[0];
-            auto line = KyrAdopt(new KyrDMLine2D({0.0, -10.0}, {0.0, -20.0}));
-            data.geometries[0] = KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
-        } else {
-            data.geometries[0] = firstParent;
+        if (required) {
+            if (!distance) return;
+            constraint = distance;
+            distance = nullptr;
+            SetHolder(constraint.get());
+            return;
         }
+        if (distance) return;
+        KyrICst_var cst(constraint.get());
+        ASSERT_TRUE(cst);
+        KyrICstFactory_var factory(drawing.view.get());
+        ASSERT_TRUE(factory);
+        auto line = KyrAdopt(new KyrDMLine2D({0.0, -10.0}, {0.0, -20.0}));
+        KyrBaseUnknown_var curve(static_cast<IDMCurve2D*>(line.get()));
+        KyrBaseUnknown_var second = cst->GetCstElement(2);
+        KyrISpecObject_var hybrid(
+            factory->CreateConstraint(2, curve.get(), second.get(), nullptr, KyrUnicodeString("Measured"), 0.0).get());
+        ASSERT_TRUE(hybrid);
+        auto* made = dynamic_cast<ConstraintDYS*>(hybrid->GetImpl());
+        ASSERT_TRUE(made);
+        made->SetHybrid(true);
+        ASSERT_TRUE(KyrI2DHybConstraint_var(hybrid.get()));
+        distance = constraint;
+        constraint = hybrid;
+        SetHolder(constraint.get());
     }
-    KyrBaseUnknown_var firstParent;
+    KyrISpecObject_var distance;  // the distance constraint while the hybrid one holds the references
 };
 
 TEST_F(DimensionBuildEndToEnd, EveryBuildModeAndTheFeatureLinkOneElementOnTheDimensionsPoints) {
@@ -192,13 +213,13 @@ TEST_F(DimensionBuildEndToEnd, TheElementGoesIntoTheDrawingsLegacyModelWhichever
 // without subscribing: the element they replace goes all the same.
 TEST_F(DimensionBuildEndToEnd, TheReplacedElementGoesWhenANewOneIsLinkedWithoutSubscription) {
     ASSERT_EQ(0, model->Build(10));
-    RequireParentCheck(false);
+    ASSERT_NO_FATAL_FAILURE(RequireParentCheck(false));
     for (int build = 0; build < 2; ++build) {
         EXPECT_EQ(0, model->Build(10));
         EXPECT_EQ(1, LiveDimensions(drawing.LegacyModel())) << build;
         EXPECT_TRUE(Linked());
     }
-    RequireParentCheck(true);
+    ASSERT_NO_FATAL_FAILURE(RequireParentCheck(true));
     ASSERT_EQ(S_OK, model->SetExtLinesVisibility(2, 2));  // the next build's codes differ from these
     ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
     EXPECT_EQ(0, model->Build(15));
@@ -218,8 +239,8 @@ TEST_F(DimensionBuildEndToEnd, APointMoveWithTheStoredCodesUnchangedRefreshesThe
     ASSERT_TRUE(first);
     for (int code : {left, left == 2 ? 1 : 2}) {
         SCOPED_TRACE(code);
-        ASSERT_EQ(S_OK, model->SetExtLinesVisibility(static_cast<unsigned char>(code),
-                                                     static_cast<unsigned char>(right)));
+        ASSERT_EQ(S_OK,
+                  model->SetExtLinesVisibility(static_cast<unsigned char>(code), static_cast<unsigned char>(right)));
         ASSERT_EQ(S_OK, drwModel->SetBuildFlag(1));
         EXPECT_EQ(0, model->Build(15));
         EXPECT_EQ(first.get(), Linked().get());
@@ -235,8 +256,8 @@ TEST_F(DimensionBuildEndToEnd, AnElementOfAnotherLegacyModelStaysAndIsReported) 
     TestDrawing otherDrawing;
     KyrvaModel::SetCurrent(otherDrawing.LegacyModel());
     KyrAnnDescription description(0);
-    KyrBaseUnknown_var foreign = LgcDimensionFactory::CreateLgcDimension(otherDrawing.LegacyContainer().get(),
-                                                                          description);
+    KyrBaseUnknown_var foreign =
+        LgcDimensionFactory::CreateLgcDimension(otherDrawing.LegacyContainer().get(), description);
     ASSERT_TRUE(foreign);
     ASSERT_EQ(S_OK, KyrDrwAnnComponentServices::SetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()),
                                                              KyrILinkableObject_var(foreign.get())));
@@ -262,7 +283,8 @@ TEST_F(DimensionBuildEndToEnd, AVerticalLineWhoseLegacyLinePointsDownFlipsItsOve
     for (const Case& c : {Case{1, {1, 2, 1}}, Case{0, {1, 1, 1}}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
-        TestGeometryConnection::Of(constraint.get()).geometries = {ViewPoint({0.0, 50.0}), ViewPoint({0.0, 0.0})};
+        ASSERT_NO_FATAL_FAILURE(
+            SetConstraintElements(constraint.get(), {ViewPoint({0.0, 50.0}), ViewPoint({0.0, 0.0})}));
         ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(2, 2));
         Lines("DimLine")->SetInt(c.lineType, DimensionLineBlock.DimLineType().SlotIndex);
         KyrIDrwDimDimensionLine_var line = object->GetDimensionLine();
@@ -328,8 +350,10 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         Dimension("DimInst")->SetInt(c.creationType, DimensionInstanceBlock.CreationType().SlotIndex);
-        RequireParentCheck(c.parentCheck != 0);
-        TestRepresentationJournal::Attach(drawing.view.get());
+        distance = nullptr;
+        ASSERT_NO_FATAL_FAILURE(RequireParentCheck(c.parentCheck != 0));
+        for (const char* type : {"ConstraintDRW", "ConstraintDYS"})
+            TestRepresentationJournal::Attach(drawing.view.get(), type);
         if (c.linked) {
             ASSERT_EQ(0, model->Build(22));
             ASSERT_TRUE(Linked());
@@ -357,6 +381,11 @@ TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         SetDimType(14);
+        // A real constraint lists one value parameter: the chamfer's length and angle need the double's two.
+        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        ASSERT_TRUE(constraint);
+        TestGeometryConnection::Of(constraint.get()).constraintType = 2;
+        SetHolder(constraint.get());
         {
             auto edge = KyrAdopt(new KyrDMLine2D({0.0, -10.0}, {50.0, -10.0}));
             auto chamfer = KyrAdopt(new KyrDMLine2D({50.0, -10.0}, {60.0, 0.0}));

@@ -203,6 +203,7 @@ TEST_F(StyledChamfer, APartThatBecomesAnAngleTakesTheAngleStyleWithItsFactorCoun
 
 // The values are the local model's first two: its constraint's parameters, else its value object's value.
 TEST_F(DimensionChamfer, TheValuesAreTheLocalModelsFirstTwo) {
+    // The double stays: a real constraint lists one value parameter, these rows up to three.
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     struct Case {
         std::vector<double> parameters;

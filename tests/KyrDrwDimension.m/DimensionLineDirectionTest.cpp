@@ -29,30 +29,17 @@
 #include "KyrIDrwDimExtensionLineLinear.h"
 #include "KyrI2DConstraintAnalysisStandIn.h"
 #include "KyrSkmRestrictedServices.h"
+#include "SketchConstraint.h"
 
 namespace {
 constexpr double Eps = 1.0e-9;
-
-// A constraint of the view seen as the geometry connection of its dimension: its elements, in order.
-class ConstraintConnection : public KyrIAnnGeometryConnection {
-public:
-    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
-        geometries = KyrListValKyrBaseUnknown_var();
-        KyrICst_var constraint(GetImpl());
-        for (int index = 1; constraint && index <= 3; ++index)
-            if (KyrBaseUnknown_var element = constraint->GetCstElement(index)) geometries.Append(element);
-        return S_OK;
-    }
-    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
-        connection = GetImpl();
-        return S_OK;
-    }
-};
 
 class DimensionLineDirection : public DimensionLineFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionLineFixture::SetUp());
+        // The double stays: the tests count the elements written and see that no text attribute was written at all,
+        // which a real constraint does not record.
         constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
         ASSERT_TRUE(constraint);
         SetDimensionHolder(dimension.feature.get(), constraint.get());
@@ -357,10 +344,10 @@ TEST_F(DimensionLineDirection, RepresentationZeroChangesNoAttributeNorSubscripti
 TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
     TestViewSketch::Attach();
     TestViewSketch::Data().sketch = true;
-    // The constraints of the view are geometry connections of their elements (the library's own on "ConstraintDYS")
-    // and publish model events, so that the early object watches the one it ends on.
+    // The constraints of the view are geometry connections of their elements (the library's extension of 2D
+    // constraints) and publish model events, so that the early object watches the one it ends on.
     for (const char* type : {"ConstraintDRW", "ConstraintDYS"}) ASSERT_EQ(S_OK, TestModelEvents::Attach(type));
-    ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ConstraintConnection>("ConstraintDRW")));
+    ASSERT_EQ(S_OK, AttachSketchConstraintConnection());
     struct Case {
         int canDrive;
         int mode;  // the dimension's constraint mode at the end

@@ -10,7 +10,7 @@
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
 #include "StoredAttributeValues.h"
-#include "contracts/TestGeometryConnection.h"
+#include "SketchConstraint.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimForLocalRef";
@@ -44,7 +44,6 @@ class DimensionLocalCopyTest : public DistanceDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DistanceDimensionFixture::SetUp());
-        TestGeometryConnection::Attach();
         ASSERT_NO_FATAL_FAILURE(AddStoredAttributeDescriptions(drawing.LegacyContainer().get()));
         other = KyrSpecDocument::New("OtherDocument");
         otherContainer = static_cast<KyrIContainer*>(other->CreateContainer("KyrDrwCont", "Other"));
@@ -66,8 +65,8 @@ protected:
     }
     // Gives the copy a driving constraint on the parents.
     void Constrain(std::vector<KyrBaseUnknown_var> parents) {
-        copyConstraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestGeometryConnection::Of(copyConstraint.get()).geometries = std::move(parents);
+        copyConstraint = MakeSketchConstraint(drawing, 0, parents);
+        ASSERT_TRUE(copyConstraint);
         SetDimensionHolder(copy.feature.get(), copyConstraint.get());
     }
     bool ConstraintRemoved() const {

@@ -14,6 +14,7 @@ protected:
         access->UnsetAttributeValue(SectorKey());
     }
     // A "TestGeometryConnection" of the drawing with the angle sector, stored as DimInst's Constraint.
+    // The double stays: the tests count the sectors given, which a real constraint does not record.
     TestConnectionData& TieTo(TestDrawing& owner, int sector) {
         constraint = owner.MakeFeature("TestGeometryConnection", nullptr, false);
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());

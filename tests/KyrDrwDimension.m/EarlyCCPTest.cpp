@@ -8,6 +8,7 @@
 #include "KyrIDrwUpdateListener.h"
 #include "KyrInstantiateComponent.h"
 #include "KyrInternalCheck.h"
+#include "SketchConstraint.h"
 #include "KyrSpecClipSource.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecContainerCCP.h"
@@ -48,7 +49,8 @@ protected:
 };
 
 TEST_F(EarlyCCPTest, AConstraintLeftInAnotherContainerIsUnlinked) {
-    KyrISpecObject_var elsewhere = other.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var elsewhere = MakeSketchConstraint(other, 0);
+    ASSERT_TRUE(elsewhere);
     SetHolder(elsewhere.get());
     EXPECT_EQ(1, Update());
     EXPECT_TRUE(Linked() == nullptr);
@@ -56,7 +58,8 @@ TEST_F(EarlyCCPTest, AConstraintLeftInAnotherContainerIsUnlinked) {
 }
 
 TEST_F(EarlyCCPTest, AConstraintBesideThePasteStaysLinked) {
-    KyrISpecObject_var beside = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var beside = MakeSketchConstraint(drawing, 0);
+    ASSERT_TRUE(beside);
     SetHolder(beside.get());
     EXPECT_EQ(1, Update());
     EXPECT_TRUE(KyrOmxAreCOMEqual(Linked(), beside));
@@ -64,7 +67,8 @@ TEST_F(EarlyCCPTest, AConstraintBesideThePasteStaysLinked) {
 }
 
 TEST_F(EarlyCCPTest, InTheCopyBufferOnlyTheHostDefaultRuns) {
-    KyrISpecObject_var elsewhere = other.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var elsewhere = MakeSketchConstraint(other, 0);
+    ASSERT_TRUE(elsewhere);
     SetHolder(elsewhere.get());
     KyrSpecSetClipSource(drawing.container.get(), true, false);
     EXPECT_EQ(1, Update());
@@ -73,6 +77,7 @@ TEST_F(EarlyCCPTest, InTheCopyBufferOnlyTheHostDefaultRuns) {
 }
 
 // A geometry connection (no constraint handler) is not unlinked; without a container that pastes it, it stays.
+// The doubles stay in the tests of the connection's copy below: they read the data the copy starts from.
 TEST_F(EarlyCCPTest, AGeometryConnectionThatCannotBeCopiedStaysBound) {
     KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
     TestGeometryConnection::Of(connection.get()).handler = false;
@@ -85,7 +90,8 @@ TEST_F(EarlyCCPTest, AGeometryConnectionThatCannotBeCopiedStaysBound) {
 }
 
 TEST_F(EarlyCCPTest, WithoutFormatNothingRuns) {
-    KyrISpecObject_var elsewhere = other.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var elsewhere = MakeSketchConstraint(other, 0);
+    ASSERT_TRUE(elsewhere);
     SetHolder(elsewhere.get());
     EXPECT_EQ(0, Update(nullptr));
     EXPECT_TRUE(KyrOmxAreCOMEqual(Linked(), elsewhere));
@@ -94,7 +100,8 @@ TEST_F(EarlyCCPTest, WithoutFormatNothingRuns) {
 }
 
 TEST_F(EarlyCCPTest, TheUpdateIsTracedWhenTheChannelIsOn) {
-    KyrISpecObject_var elsewhere = other.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrISpecObject_var elsewhere = MakeSketchConstraint(other, 0);
+    ASSERT_TRUE(elsewhere);
     SetHolder(elsewhere.get());
     KyrTrace::ClearSessionOutput();
     EXPECT_EQ(1, Update());

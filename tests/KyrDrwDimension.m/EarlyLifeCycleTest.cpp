@@ -12,6 +12,7 @@
 #include "CCPTestDoubles.h"
 #include "IDMPoint2D.h"
 #include "KyrI2DPoint.h"
+#include "SketchConstraint.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrEDrwDimensionEarlyLifeCycleObject";
@@ -35,9 +36,11 @@ protected:
         ASSERT_EQ(S_OK, (ccp::Attach<IDMPoint2D, Point2D>(kPoint)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrI2DPoint, Point>(kPoint)));
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
-        connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestGeometryConnection::Of(connection.get()).geometries = {
-            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))};
+        // The view's 2D sketch constraint on a line, the dimension's geometry connection.
+        connection = MakeSketchConstraint(
+            drawing, 0,
+            {KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))});
+        ASSERT_TRUE(connection);
         SetHolder(connection.get());
         lifeCycle = LifeCycleObject_var(dimension.dimensionEarly.get());
         ASSERT_TRUE(lifeCycle != nullptr);
@@ -67,7 +70,8 @@ TEST_F(EarlyLifeCycleTest, ARemovalWithAFlagEndsTheSubscriptionsAndLeavesTheConn
     EXPECT_EQ(0, Subscribed());
     EXPECT_TRUE(EarlyRemoved());
     EXPECT_FALSE(Impl(connection.get())->IsRemoved());
-    EXPECT_EQ(1u, TestGeometryConnection::Of(connection.get()).geometries.size());
+    EXPECT_EQ(1, KyrIAnnGeometryConnection_var(connection.get())->GetComponentCount());
+    EXPECT_TRUE(KyrICst_var(connection.get())->GetCstElement(1));
     EXPECT_TRUE(Checks().empty());
 }
 
@@ -75,7 +79,9 @@ TEST_F(EarlyLifeCycleTest, ADetachedEarlyObjectDeletesItsEmptiedConnectionFirst)
     ASSERT_NO_FATAL_FAILURE(Detach());
     lifeCycle->remove(0);
     EXPECT_TRUE(Impl(connection.get())->IsRemoved());
-    EXPECT_TRUE(TestGeometryConnection::Of(connection.get()).geometries.empty());
+    // Emptied: the constraint holds no element any more.
+    KyrICst_var emptied(connection.get());
+    for (int index = 1; index <= 3; ++index) EXPECT_FALSE(emptied->GetCstElement(index)) << index;
     EXPECT_TRUE(EarlyRemoved());
     EXPECT_TRUE(Checks().empty());
 }

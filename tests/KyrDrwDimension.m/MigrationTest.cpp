@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CreationScene.h"
+#include "SketchConstraint.h"
 #include "DimensionBuilder.h"
 #include "KyrAnnDimFactory.h"
 #include "KyrDimEarlyAttrTable.h"
@@ -39,7 +40,7 @@ protected:
         Point({0.0, 0.0});
         Point({50.0, 0.0});
         ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, dimension, constraint));
-        TestGeometryConnection::Of(constraint.get()).geometries = {elements[0], elements[1]};
+        ASSERT_TRUE(SetSketchConstraintElements(constraint.get(), {elements[0], elements[1]}));
     }
     KyrIAnnMigrate_var Migrator(KyrBaseUnknown* of) {
         KyrIAnnMigrate_var migrate(of);
@@ -72,7 +73,7 @@ protected:
 TEST_F(MigrationTest, TheDefinitionHoldsTheValuePositionTheModesAndTheParentsPresent) {
     ASSERT_NO_FATAL_FAILURE(MakeDistance());
     // The constraint gives (A, null, C).
-    TestGeometryConnection::Of(constraint.get()).geometries = {elements[0], nullptr, elements[1]};
+    ASSERT_TRUE(SetSketchConstraintElements(constraint.get(), {elements[0], nullptr, elements[1]}));
     const KyrMathPoint2D position = ValuePosition(dimension.get());
     int measuring = 0, representation = 0;
     KyrIDrwDimDimensionMdl_var(dimension.get())->GetMeasuringRepresentationModes(measuring, representation);

@@ -277,8 +277,7 @@ TEST_F(Move2DTest, TheConnectorsOfTheConstraintFollowUpToTheFirstNullElement) {
     auto* second = new KyrDrwConnector(1);
     KyrBaseUnknown_var held1 = KyrAdopt(static_cast<KyrIDrwConnector*>(first)),
                        held2 = KyrAdopt(static_cast<KyrIDrwConnector*>(second));
-    TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-    connection.geometries = {held1, held2};
+    ASSERT_NO_FATAL_FAILURE(SetConstraintElements(constraint.get(), {held1, held2}));
     const KyrMathTransformation2D t = Coefficients(1, 0, 0, 1, 5, -3);
     Move(t);
     ASSERT_EQ(1u, first->equivMoves.size());
@@ -286,7 +285,7 @@ TEST_F(Move2DTest, TheConnectorsOfTheConstraintFollowUpToTheFirstNullElement) {
     EXPECT_EQ(t * KyrMathPoint2D(1, 2), first->equivMoves[0] * KyrMathPoint2D(1, 2));
 
     // A null first element stops the walk: no connector moves.
-    connection.geometries = {nullptr, held2};
+    ASSERT_NO_FATAL_FAILURE(SetConstraintElements(constraint.get(), {nullptr, held2}));
     Move(t);
     EXPECT_EQ(1u, second->equivMoves.size());
 }

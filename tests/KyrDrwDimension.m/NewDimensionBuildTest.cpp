@@ -241,6 +241,7 @@ TEST_F(NewDimensionBuild, ADefinitionsValueOrientationGivesReferenceOrientationA
 
 TEST_F(NewDimensionBuild, AChamferDefinitionSetsFormatAndRepresentation) {
     TestDimension chamfer = Make(14);
+    // The double stays: a real constraint lists one value parameter, a chamfer's length and angle are two.
     KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(chamfer.feature.get(), constraint.get()));
     TestGeometryConnection::SetValueParameters(constraint.get(), {3.5, 0.75});

@@ -12,6 +12,7 @@
 #include "KyrDrwDimSubscription.h"
 #include "KyrHostSession.h"
 #include "KyrInternalCheck.h"
+#include "SketchConstraint.h"
 #include "TestLimitingElements.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestModelEvents.h"
@@ -65,24 +66,27 @@ protected:
         TestDimensionFixture::SetUp();
         // The dimension's own constraint rests on 2D geometry and publishes model events: once its early
         // object's subscriber is subscribed, it watches them.
-        ASSERT_EQ(S_OK, TestModelEvents::Attach("TestGeometryConnection"));
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestGeometryConnection::Of(constraint.get()).geometries = {
-            KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))};
+        // It is the view's 2D sketch constraint, its geometry connection too.
+        ASSERT_EQ(S_OK, TestModelEvents::Attach("ConstraintDRW"));
+        constraint = MakeSketchConstraint(
+            drawing, 0,
+            {KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))});
+        ASSERT_TRUE(constraint);
         SetHolder(constraint.get());
         DimSubscriptionViewPlane::Journal().clear();
     }
 
-    // A geometry connection of another drawing; with a parent marked as a technological-link connector when
-    // external is set.
+    // A geometry connection of another drawing (a 2D sketch constraint of its view); with a parent marked as a
+    // technological-link connector when external is set.
     KyrISpecObject_var ForeignConnection(bool external) {
-        KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
+        std::vector<KyrBaseUnknown_var> parents;
         if (external) {
             KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
             KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
-            TestGeometryConnection::Of(connection.get()).geometries = {
-                KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
+            parents = {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
         }
+        KyrISpecObject_var connection = MakeSketchConstraint(other, 0, parents);
+        EXPECT_TRUE(connection);
         return connection;
     }
 
@@ -107,10 +111,10 @@ TEST_F(ReferencesSubscriptionTest, AReducedUpdateChangesNoSubscription) {
 }
 
 TEST_F(ReferencesSubscriptionTest, LocalReferencesSubscribeOnlyTheFeature) {
-    KyrISpecObject_var local = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
     KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
     KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
-    TestGeometryConnection::Of(local.get()).geometries = {parent};
+    KyrISpecObject_var local = MakeSketchConstraint(drawing, 0, {parent});
+    ASSERT_TRUE(local);
     Subscribe(local.get(), 10);
     EXPECT_EQ((std::vector<std::string>{"plane attach"}), Journal());
     EXPECT_TRUE(FeatureSubscribed());
@@ -128,8 +132,8 @@ TEST_F(ReferencesSubscriptionTest, AnExternalParentSubscribesTheEarlyObject) {
 
 TEST_F(ReferencesSubscriptionTest, ForeignReferencesWithoutExternalParentSubscribeOnlyTheFeature) {
     KyrISpecObject_var connection = ForeignConnection(false);
-    TestGeometryConnection::Of(connection.get()).geometries = {
-        KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry))};
+    ASSERT_TRUE(
+        SetSketchConstraintElements(connection.get(), {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry))}));
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
@@ -160,11 +164,12 @@ TEST_F(ReferencesSubscriptionTest, SubscribedObjectsAreNotSubscribedAgain) {
 
 TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription) {
     // The parents of the dimension's constraint, which its association on geometry lists.
-    TestGeometryConnection::Of(constraint.get()).geometries = {
-        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("first", true)))),
-        KyrAdopt(static_cast<KyrBaseUnknown*>(new LooseSubscriber)),
-        KyrAdopt(
-            static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))};
+    ASSERT_TRUE(SetSketchConstraintElements(
+        constraint.get(),
+        {KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("first", true)))),
+         KyrAdopt(static_cast<KyrBaseUnknown*>(new LooseSubscriber)),
+         KyrAdopt(
+             static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new SubscribedConnector("second", false))))}));
     KyrISpecObject_var connection = ForeignConnection(true);
     for (int mode : {10, 17}) {
         DimSubscriptionViewPlane::Journal().clear();
@@ -178,7 +183,13 @@ TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription
 
 TEST_F(ReferencesSubscriptionTest, AMissingPresentationContextStopsAfterTheFeature) {
     KyrAnnElementInContext::SetAnswered(dimension.feature.get(), false);
-    KyrISpecObject_var connection = ForeignConnection(true);
+    // The double stays: the reference must be a connection that is no dimension representation, which every real
+    // 2D constraint is.
+    KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
+    KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
+    TestGeometryConnection::Of(connection.get()).geometries = {
+        KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
@@ -207,7 +218,9 @@ TEST_F(ReferencesSubscriptionTest, ExternalParentsAreTheFirstThree) {
     };
     for (const Case& c :
          std::vector<Case>{{1, true, 1}, {3, true, 1}, {4, true, 0}, {0, true, 0}, {2, false, 1}, {4, false, 0}}) {
-        KyrISpecObject_var connection = ForeignConnection(false);
+        // The double stays: four targets, and a connection that is no constraint, are more than a real
+        // constraint can hold or be.
+        KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
         TestConnectionData& data = TestGeometryConnection::Of(connection.get());
         data.handler = c.handler;
         for (int position = 1; position <= 4; ++position) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "CreationScene.h"
+#include "KyrIAnnDimensionModel.h"
+#include "KyrICst.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrIDrwViewLegacyServices.h"
@@ -72,7 +74,8 @@ protected:
         Line({0.0, 4.0}, {10.0, 4.0});
         ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, dimension, connection));
         const KyrAnnAssociativity records[2] = {first, second};
-        auto& geometries = TestGeometryConnection::Of(connection.get()).geometries;
+        KyrICst_var constraint(connection.get());
+        ASSERT_TRUE(constraint);
         const size_t base = elements.size() - 2;
         for (size_t i = 0; i < 2; ++i) {
             auto connector = KyrAdopt(new KyrDrwConnector);
@@ -82,7 +85,8 @@ protected:
             const double y = 4.0 * double(i);
             KyrAnnAnnotable::ScriptGeometry(static_cast<KyrIDrwConnector*>(connector.get()),
                                             LineGeometry({0.0, y}, {10.0, y}), {});
-            geometries[i] = KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get()));
+            ASSERT_EQ(S_OK, constraint->SetCstElement(static_cast<int>(i) + 1,
+                                                      static_cast<KyrIDrwConnector*>(connector.get())));
         }
         Reset();
     }
@@ -201,7 +205,11 @@ TEST_F(SelectionAmbiguityPoints, WithoutReferenceGeometriesTheConnectorsRecordsA
     // A connection that cannot list its components: E_UNEXPECTED, reported, nothing set.
     Reset();
     Pick(new KyrDMCircle2D({0, 0}, 5.0, 0.0, 2.0 * KyrPI), {0.0, 5.0});
-    TestGeometryConnection::Of(connection.get()).geometriesStatus = E_FAIL;
+    // The double stays here: a real connection lists its targets whenever it is one.
+    KyrISpecObject_var failing = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    ASSERT_TRUE(failing);
+    TestGeometryConnection::Of(failing.get()).geometriesStatus = E_FAIL;
+    ASSERT_EQ(S_OK, KyrIAnnDimensionModel_var(dimension.get())->SetConstraint(failing.get()));
     const size_t reported = Checks().size();
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionMdl::UpdateSelectionAmbiguityPoints(selections, dimension.get()));
     EXPECT_EQ(reported + 1, Checks().size());

@@ -30,6 +30,7 @@ protected:
         dimension = factory.CreateAnnDimension(1, KyrListPtrKyrAnnSelection(), nullptr, 0, 0, nullptr, 0, 0);
     }
     // A connection of the dimension holding the components given.
+    // The double stays: its components are connectors a test makes, which no real connection lists as its own.
     void Connect(const std::vector<KyrBaseUnknown_var>& components) {
         connection = drawing.MakeFeature("TestGeometryConnection", "connection", false);
         TestGeometryConnection::Of(connection.get()).geometries = components;

@@ -20,6 +20,7 @@
 #include "KyrIAnnDimensionalDataSet.h"
 #include "KyrIIsolate.h"
 #include "KyrSpecOwnerStandIn.h"
+#include "SketchConstraint.h"
 #include "TestPlacedElement.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestGeometryConnection.h"
@@ -111,12 +112,21 @@ protected:
     std::vector<int>& Isolations() const {
         return ccp::Double<KyrIIsolate, dimpaste::RecordedIsolation>(dimension.feature.get())->modes;
     }
-    // A 2D constraint of the dimension: a geometry connection with its handler, its elements as given.
+    // A 2D constraint of the dimension, a sketch constraint on the elements given (its geometry connection too),
+    // under no view until a test places it; without its handler, a geometry connection that is no constraint, whose targets are the elements: the
+    // double, as no real connection lists such targets.
     KyrISpecObject_var NewConstraint(const std::vector<KyrBaseUnknown_var>& elements, bool handler = true) {
-        KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", "constraint", false);
-        TestGeometryConnection::Of(constraint.get()).geometries = elements;
-        TestGeometryConnection::Of(constraint.get()).handler = handler;
-        dimpaste::Constraint::Elements()[constraint->GetImpl()] = elements;
+        KyrISpecObject_var constraint;
+        if (handler) {
+            constraint = MakeUnplacedSketchConstraint(drawing, 0, elements);
+            EXPECT_TRUE(constraint);
+            if (!constraint) return nullptr;
+        } else {
+            constraint = drawing.MakeFeature("TestGeometryConnection", "constraint", false);
+            TestGeometryConnection::Of(constraint.get()).geometries = elements;
+            TestGeometryConnection::Of(constraint.get()).handler = false;
+            dimpaste::Constraint::Elements()[constraint->GetImpl()] = elements;
+        }
         SetHolder(constraint.get());
         return constraint;
     }

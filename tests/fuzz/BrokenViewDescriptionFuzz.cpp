@@ -22,7 +22,7 @@
 #include "TestElements.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
+#include "SketchConstraint.h"
 #include "GeneratedViews.h"
 
 namespace {
@@ -85,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int kind = flags & 8 ? 20 : 5;
 
         TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
         dimension.dimensionEarly->SelectBlock("DimInst");
@@ -100,11 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         model->SetAngleSector(sector);
         if (breakGap) model->SetAddBreakGap(1);
         annotation->SetPosition(position[0], position[1]);
-        KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        KyrISpecObject_var constraint = MakeSketchConstraint(drawing, 0);
+        FUZZ_REQUIRE(constraint);
         FUZZ_REQUIRE(SUCCEEDED(attributes->SetConstraint(constraint.get())));
         std::vector<KyrBaseUnknown_var> parents;
         for (uint8_t parentKind : parentKinds) parents.push_back(Parent(parentKind));
-        TestGeometryConnection::Of(constraint.get()).geometries = parents;
+        FUZZ_REQUIRE(SetSketchConstraintElements(constraint.get(), parents));
 
         KyrBaseUnknown* view = drawing.view.get();
         if (broken) {

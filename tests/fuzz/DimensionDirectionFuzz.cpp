@@ -19,7 +19,8 @@
 #include "contracts/TestModelEvents.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
+#include "KyrICst.h"
+#include "SketchConstraint.h"
 
 namespace {
 int Word(KyrIEarlySpec* dimensionEarly) {
@@ -49,20 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string text = input.Rest();
 
         TestDimensionObjects::Attach();
-        TestGeometryConnection::Attach();
         TestDrawing drawing("Fuzz");
         TestDimension dimension = DimensionBuilder::NewDimension(drawing);
-        KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // The view's 2D sketch constraint on three lines, the dimension's geometry connection too.
+        KyrISpecObject_var constraint = MakeSketchConstraint(
+            drawing, constraintType % 8, {Line(0, 0, 0, 1), Line(2, 0, 3, 1), Line(0, 0, 1, 1)});
         FUZZ_REQUIRE(constraint);
         SetDimensionHolder(dimension.feature.get(), constraint.get());
-        TestConnectionData& stored = TestGeometryConnection::Of(constraint.get());
-        stored.constraintType = constraintType % 8;
-        stored.geometries = {Line(0, 0, 0, 1), Line(2, 0, 3, 1), Line(0, 0, 1, 1)};
+        KyrICst_var stored(constraint.get());
+        FUZZ_REQUIRE(stored);
         const char* const values[] = {KyrCstVal_Direction_1, KyrCstVal_Direction_2, KyrCstVal_Direction_None};
         if (attributeKind % 5 == 4)
-            stored.attributes[KyrCstAttr_Direction] = text;
+            stored->SetCstAttribute(KyrCstAttr_Direction, KyrUnicodeString(text), 0);
         else if (attributeKind % 5 != 0)
-            stored.attributes[KyrCstAttr_Direction] = values[attributeKind % 5 - 1];
+            stored->SetCstAttribute(KyrCstAttr_Direction, values[attributeKind % 5 - 1], 0);
 
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(type, DimensionInstanceBlock.DimType().SlotIndex);

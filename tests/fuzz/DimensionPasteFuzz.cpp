@@ -24,6 +24,7 @@
 #include "KyrSpecOwnerStandIn.h"
 #include "TestPlacedElement.h"
 #include "contracts/TestDimensionContracts.h"
+#include "SketchConstraint.h"
 #include "contracts/TestGeometryConnection.h"
 
 namespace {
@@ -109,9 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         switch (constraintKind % 6) {
             case 1:
             case 2:
-                constraint = drawing.MakeFeature("TestGeometryConnection", "constraint", false);
-                TestGeometryConnection::Of(constraint.get()).geometries = picked;
-                TestGeometryConnection::Of(constraint.get()).handler = constraintKind % 6 == 1;
+                if (constraintKind % 6 == 1 && picked.size() <= 3) {
+                    // A sketch constraint of the drawing on the elements, its geometry connection too.
+                    constraint = MakeUnplacedSketchConstraint(drawing, 0, picked);
+                    FUZZ_REQUIRE(constraint);
+                } else {
+                    // The double: a connection that is no constraint, or a fourth element, no real one holds.
+                    constraint = drawing.MakeFeature("TestGeometryConnection", "constraint", false);
+                    TestGeometryConnection::Of(constraint.get()).geometries = picked;
+                    TestGeometryConnection::Of(constraint.get()).handler = constraintKind % 6 == 1;
+                }
                 if (setup & 2) (setup & 4 ? other : target)->AddComponent(constraint.get());
                 break;
             case 3:

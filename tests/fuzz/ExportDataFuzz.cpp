@@ -28,7 +28,7 @@
 #include "TestDrawing.h"
 #include "TestExportDoubles.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestGeometryConnection.h"
+#include "SketchConstraint.h"
 #include "CCPTestDoubles.h"
 #include "DimensionBuilder.h"
 
@@ -67,13 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         // The source: a distance built by the library.
         TestDimension source = DimensionBuilder::NewDimension(drawing);
-        KyrISpecObject_var measured = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(measured.get());
-        connection.constraintType = 2;
+        // Measured on the view's 2D distance constraint between two points of the view.
+        std::vector<KyrBaseUnknown_var> points;
         for (double x : {0.0, 50.0}) {
             auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, -10.0)));
-            connection.geometries.push_back(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get())));
+            points.push_back(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get())));
         }
+        KyrISpecObject_var measured = MakeSketchConstraint(drawing, 2, points);
+        FUZZ_REQUIRE(measured);
         KyrIAnnDimensionModel_var(source.feature.get())->SetConstraint(measured.get());
         source.dimensionEarly->SelectBlock("DimInst");
         source.dimensionEarly->SetInt(0, DimensionInstanceBlock.DimType().SlotIndex);

@@ -17,6 +17,7 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrIAnn2DPresentationContext.h"
+#include "KyrICst.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrMathConstants.h"
@@ -59,7 +60,8 @@ bool Finite(const KyrMathPoint2D& point) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInputSession s;
     AttachDimensionContracts();
-    TestRepresentationJournal::Attach(s.drawing.view.get());
+    for (const char* type : {"TestGeometryConnection", "ConstraintDRW"})
+        TestRepresentationJournal::Attach(s.drawing.view.get(), type);
     FuzzInput input(data, size);
     const uint8_t flags = input.Take<uint8_t>();
 
@@ -69,15 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(object && model);
     KyrISpecObject_var constraint = MakeDistanceDimension(s.drawing, dimension, model.get(), object.get());
     FUZZ_REQUIRE(constraint);
+    if (flags & 2) {
+        // A connection failing to list its targets is the double's: a real constraint always lists its elements.
+        constraint = s.drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        FUZZ_REQUIRE(constraint);
+        TestGeometryConnection::Of(constraint.get()).constraintType = 2;
+        TestGeometryConnection::Of(constraint.get()).geometriesStatus = E_FAIL;
+        SetDimensionHolder(dimension.feature.get(), constraint.get());
+    }
     // The library's representation of the connection in the view gives its parents, or the journal refuses to.
     if (flags & 1) TestRepresentationJournal::Of(constraint.get()).parentsStatus = E_FAIL;
-    if (flags & 2) TestGeometryConnection::Of(constraint.get()).geometriesStatus = E_FAIL;
 
     bool finite = true;
     // The stored connectors, each on a shape with its record.
-    std::vector<KyrBaseUnknown_var> pointed;
-    auto& geometries = TestGeometryConnection::Of(constraint.get()).geometries;
-    geometries.clear();
+    std::vector<KyrBaseUnknown_var> pointed, geometries;
     const int connectors = (flags >> 2) & 3;
     for (int i = 0; i < connectors; ++i) {
         const Shape shape = TakeShape(input, input.Take<uint8_t>());
@@ -97,6 +104,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         connector->SetAssociativity(record);
         KyrAnnAnnotable::ScriptGeometry(static_cast<KyrIDrwConnector*>(connector.get()), GeometryOf(shape), {});
         geometries.push_back(KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get())));
+    }
+    // The connectors are the constraint's elements (the double's list of targets).
+    if (flags & 2) {
+        TestGeometryConnection::Of(constraint.get()).geometries = geometries;
+    } else {
+        KyrICst_var cst(constraint.get());
+        FUZZ_REQUIRE(cst);
+        for (int index = 1; index <= 3; ++index) {
+            const size_t at = static_cast<size_t>(index - 1);
+            FUZZ_REQUIRE(cst->SetCstElement(index, at < geometries.size() ? geometries[at].get() : nullptr) == S_OK);
+        }
     }
 
     // The new selections: shapes picked at a point, or missing entries.
@@ -132,6 +150,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrMathPoint2D point;
         if (finite && selections[i] && SUCCEEDED(selections[i]->GetAmbiguityPoint(point))) FUZZ_REQUIRE(Finite(point));
     }
-    geometries.clear();
+    if (flags & 2) TestGeometryConnection::Of(constraint.get()).geometries.clear();
     return 0;
 }

@@ -31,7 +31,8 @@ int Send(KyrBaseUnknown* element, KyrNotification* notification) {
 }
 
 int SubscribeEarly(KyrBaseUnknown* early) {
-    Attach("TestGeometryConnection");
+    // Already attached on a late type: the attachment in place stays.
+    for (const char* type : {"TestGeometryConnection", "ConstraintDRW"}) Attach(type);
     KyrIDrwSubscriber_var subscriber(early);
     if (!subscriber) return 0;
     subscriber->Subscribe();

@@ -115,10 +115,14 @@ private:
 
 namespace TestRepresentationJournal {
 void Attach(KyrBaseUnknown* view) {
+    Attach(view, "TestGeometryConnection");
+}
+
+void Attach(KyrBaseUnknown* view, const char* lateType) {
     KyrHostSession::State<JournalState>().view = view;
     KyrHostSession::State<JournalState>().attached = true;
     KyrDictionary::AttachFake(
-        "TestGeometryConnection", IID_KyrIDrwDimRepresentation,
+        lateType, IID_KyrIDrwDimRepresentation,
         [] { return static_cast<KyrBaseUnknown*>(new Journal); }, &KyrCastTo<KyrIDrwDimRepresentation, Journal>,
         true);
 }

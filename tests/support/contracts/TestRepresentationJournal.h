@@ -57,6 +57,8 @@ struct TestJournalData {
 namespace TestRepresentationJournal {
 // Makes the session's "TestGeometryConnection" features answer the journal, computing in the view given (held).
 void Attach(KyrBaseUnknown* view);
+// The same for the features of the late type given (a geometry connection, such as a view's 2D constraint).
+void Attach(KyrBaseUnknown* view, const char* lateType);
 // Whether Attach was called in this session.
 bool Attached();
 // The journal of a connection.
