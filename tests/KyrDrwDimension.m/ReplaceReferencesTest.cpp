@@ -95,7 +95,7 @@ protected:
     void SetUp() override {
         // The constraints' connections, whose removal of targets the tests script (in place of the library's
         // own on "ConstraintDYS").
-        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDRW")));
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDRW", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDYS", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kFeature>>("DrwDimension", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kEarly>>("KyrDrwDimensionEarly", true)));

@@ -220,7 +220,8 @@ namespace TestGeometryConnection {
 void Attach() {
     KyrDictionary::AttachFake(
         "TestGeometryConnection", IID_KyrIAnnGeometryConnection,
-        [] { return static_cast<KyrBaseUnknown*>(new Connection); }, &KyrCastTo<KyrIAnnGeometryConnection, Connection>);
+        [] { return static_cast<KyrBaseUnknown*>(new Connection); }, &KyrCastTo<KyrIAnnGeometryConnection, Connection>,
+        true);
     // A 2D constraint of the sketcher; a connection that is no constraint hides the library's handler.
     KyrDictionary::SetLateTypeParent("TestGeometryConnection", "ConstraintDRW");
     KyrDictionary::AttachFake(
