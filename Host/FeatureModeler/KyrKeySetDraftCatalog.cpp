@@ -57,10 +57,6 @@ KYR_DRAFT_KEY(DrwTextRTFString)
     }
 
 KYR_DRAFT_KEY_NAMED(DrwAnnBrokenDrwAnnBrokenType, "DrwAnnBrokenType")
-// A 3D annotation keeps its assembly-side element in "GeometryConnection", a set its annotations in
-// "ListAnnotations".
-KYR_DRAFT_KEY_NAMED(AnnAssAnnotationGeometryConnection, "GeometryConnection")
-KYR_DRAFT_KEY_NAMED(AnnAssAnnotationSetListAnnotations, "ListAnnotations")
 // The sub-texts of a simple text are its list "SubtextList".
 KYR_DRAFT_KEY_NAMED(DrwSimpleTextSubtextList, "SubtextList")
 // The three parameter links keep their parameter in one attribute.

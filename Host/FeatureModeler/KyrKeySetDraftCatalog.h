@@ -5,8 +5,6 @@
 
 class KyrKeySetDraftCatalog {
   public:
-    static KyrISpecAttrKey* GetKeyAnnAssAnnotationGeometryConnection();
-    static KyrISpecAttrKey* GetKeyAnnAssAnnotationSetListAnnotations();
     static KyrISpecAttrKey* GetKeyAnnDimensionalDataSetAggregatedElem();
     static KyrISpecAttrKey* GetKeyAnnGeometryConnectionComponents();
     static KyrISpecAttrKey* GetKeyDrwAnnBrokenDrwAnnBrokenType();

@@ -179,3 +179,19 @@ std::vector<std::string> KyrSpecCatalog::ListStartups(const char* catalogue) {
         if (entry.first.first == catalogue) names.push_back(entry.first.second);
     return names;
 }
+
+bool KyrSpecCatalog::DefinesAttribute(const char* catalogue, const char* featureType, const char* attribute) {
+    if (!catalogue || !featureType || !attribute) return false;
+    std::lock_guard<std::mutex> guard(g_lock);
+    for (auto& entry : All()) {
+        if (entry.first.first != catalogue) continue;
+        const KyrStartupDefinition& startup = *entry.second;
+        bool defines = false;
+        for (const KyrStartupAttribute& defined : startup.attributes)
+            if (defined.name == attribute) defines = true;
+        if (!defines) continue;
+        for (const std::string& type : KyrDictionary::GetLateTypeChain(startup.lateType.c_str()))
+            if (type == featureType) return true;
+    }
+    return false;
+}

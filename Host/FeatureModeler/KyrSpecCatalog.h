@@ -26,4 +26,7 @@ class KyrSpecCatalog {
     // The startup, or null.
     static const KyrStartupDefinition* FindStartup(const char* catalogue, const char* name);
     static std::vector<std::string> ListStartups(const char* catalogue);
+    // True when a startup of the catalogue whose late type is the feature type, or derives from it, defines the
+    // attribute.
+    static bool DefinesAttribute(const char* catalogue, const char* featureType, const char* attribute);
 };

@@ -8,7 +8,7 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrIHvzExtend.h"
 #include "KyrISpecAttrAccess.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 #include "KyrOsmSUHandler.h"
 #include "KyrPLMStructure.h"
 #include "KyrSpecObject.h"
@@ -54,7 +54,7 @@ protected:
         handler.RetrieveSU(startup);
         KyrIHvzExtend_var(link)->InstantiateStartup(startup.get(), made);
         KyrISpecAttrAccess_var access(into);
-        KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationSetListAnnotations();
+        KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationSetListAnnotations(access.get());
         access->SetSpecObject(key, made.get(), access->GetListSize(key) + 1);
         return KyrBaseUnknown_var(made.get());
     }

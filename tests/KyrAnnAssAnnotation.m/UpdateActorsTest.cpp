@@ -14,7 +14,7 @@
 #include "KyrIBuild.h"
 #include "KyrIHvzBase.h"
 #include "KyrISpecAttrAccess.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 #include "KyrMsgCatalog.h"
 #include "KyrPLMStructure.h"
 #include "KyrSpecObject.h"
@@ -99,8 +99,8 @@ TEST_F(UpdateActorScene, TheAnnotationIsPendingUntilItsElementIsSettled) {
 
     // The element the annotation keeps.
     KyrISpecAttrAccess_var access(dimension.get());
-    KyrBaseUnknown_var stored =
-        KyrAdopt(access->GetLink(KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection()));
+    KyrBaseUnknown_var stored = KyrAdopt(
+        access->GetLink(KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get())));
     auto* kept = dynamic_cast<KyrHvqElement*>(stored->GetImpl());
     ASSERT_NE(nullptr, kept);
 

@@ -15,7 +15,7 @@
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAssemblyUpdateActor.h"
 #include "KyrISpecAttrAccess.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 #include "KyrPLMStructure.h"
 #include "KyrSpecObject.h"
 
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         annotations.push_back(annotation);
         const uint8_t geometry = input.Take<uint8_t>();
         KyrISpecAttrAccess_var access(annotation.get());
-        KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection();
+        KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get());
         switch (geometry & 3) {
             case 0:
                 break;
@@ -161,8 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             set->GetAnnotations(left);
             for (const auto& member : left) {
                 KyrISpecAttrAccess_var access(member.get());
-                KyrBaseUnknown_var stored = KyrAdopt(
-                    access->GetLink(KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection()));
+                KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(
+                    KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get())));
                 FUZZ_REQUIRE(stored && !KyrIHvqBase_var(stored.get()));
             }
         }

@@ -5,7 +5,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 #include "KyrPLMComponentInterfacesServices.h"
 
 KyrImplementClass(KyrEAnnAssAnnotation, CacheExtension, KyrBaseUnknown, AnnAssAnnotation);
@@ -75,7 +75,7 @@ HRESULT KyrEAnnAssAnnotation::AddGeometry(PLMIOmbVirtualObjectDescriptor* geomet
     KyrIHvzAssemblyBase_var linkObject;
     if (!KyrCheckBool(SUCCEEDED(GetLinkObject(linkObject)), "")) return E_UNEXPECTED;
     if (!KyrCheckPointer(linkObject, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection();
+    KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get());
     KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(key));
     KyrIHvqBase_var element(stored.get());
     if (!stored) {
@@ -91,7 +91,7 @@ HRESULT KyrEAnnAssAnnotation::AddGeometry(PLMIOmbVirtualObjectDescriptor* geomet
 HRESULT KyrEAnnAssAnnotation::RemoveGeometries() {
     KyrISpecAttrAccess_var access(GetImpl());
     if (!KyrCheckPointer(access, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection();
+    KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get());
     KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(key));
     if (!stored) return S_OK;
     KyrIHvqBase_var element(stored.get());

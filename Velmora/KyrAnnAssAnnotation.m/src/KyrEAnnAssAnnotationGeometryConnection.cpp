@@ -4,7 +4,7 @@
 #include "KyrIHvqBase.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 
 KyrImplementClass(KyrEAnnAssAnnotationGeometryConnection, CacheExtension, KyrBaseUnknown, AnnAssAnnotation);
 KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotationGeometryConnection");
@@ -16,7 +16,8 @@ HRESULT StoredElement(KyrBaseUnknown* feature, KyrIHvqBase_var& element, bool ch
     element = nullptr;
     KyrISpecAttrAccess_var access(feature);
     if (!KyrCheckPointer(access, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection()));
+    KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get());
+    KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(key));
     if (!stored) return S_OK;
     element = KyrIHvqBase_var(stored.get());
     if (!element) return checkKind && !KyrCheckPointer(element, KYR_CHECK_NULL_HANDLER) ? E_UNEXPECTED : S_FALSE;

@@ -5,7 +5,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 
 KyrImplementClass(KyrEAnnAssAnnotationSet, CacheExtension, KyrBaseUnknown, AnnAssAnnotationSet);
 KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotationSet");
@@ -13,14 +13,15 @@ KyrCheckSource("Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssAnnotationSet");
 int KyrEAnnAssAnnotationSet::GetAnnotationCount() {
     KyrISpecAttrAccess_var access(GetImpl());
     if (!KyrCheckPointer(access, KYR_CHECK_NULL_HANDLER)) return 0;
-    return access->GetListSize(KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationSetListAnnotations());
+    return access->GetListSize(
+        KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationSetListAnnotations(access.get()));
 }
 
 HRESULT KyrEAnnAssAnnotationSet::GetAnnotations(KyrListValKyrBaseUnknown_var& annotations) {
     annotations.RemoveAll();
     KyrISpecAttrAccess_var access(GetImpl());
     if (!KyrCheckPointer(access, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationSetListAnnotations();
+    KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationSetListAnnotations(access.get());
     const int count = access->GetListSize(key);
     for (int i = 1; i <= count; ++i) {
         KyrISpecObject_var member = KyrAdopt(access->GetSpecObject(key, i));

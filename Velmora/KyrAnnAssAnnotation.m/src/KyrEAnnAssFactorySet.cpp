@@ -6,7 +6,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 #include "KyrOsmSUHandler.h"
 #include "KyrPLMComponentInterfacesServices.h"
 
@@ -18,7 +18,7 @@ namespace {
 int Aggregate(KyrISpecObject* feature, KyrISpecObject* set) {
     KyrISpecAttrAccess_var access(set);
     if (!access || !feature) return 1;
-    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationSetListAnnotations();
+    KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationSetListAnnotations(access.get());
     return SUCCEEDED(access->SetSpecObject(key, feature, access->GetListSize(key) + 1)) ? 0 : 1;
 }
 }  // namespace

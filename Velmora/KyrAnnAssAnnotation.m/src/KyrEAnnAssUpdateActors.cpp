@@ -6,7 +6,7 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecObject.h"
 #include "KyrInternalCheck.h"
-#include "KyrKeySetDraftCatalog.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
 #include "KyrMsgCatalog.h"
 
 KyrImplementClass(KyrEAnnAssAnnotationSetUpdateActor, CacheExtension, KyrAssemblyUpdateActorADP, AnnAssAnnotationSet);
@@ -22,8 +22,8 @@ const char* const kSetSource = "Velmora\\KyrAnnAssAnnotation.m\\src\\KyrEAnnAssA
 KyrIHvqBase_var StoredElement(KyrBaseUnknown* annotation) {
     KyrISpecAttrAccess_var access(annotation);
     if (!access) return nullptr;
-    KyrBaseUnknown_var stored =
-        KyrAdopt(access->GetLink(KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection()));
+    KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get());
+    KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(key));
     return KyrIHvqBase_var(stored.get());
 }
 }  // namespace
@@ -34,7 +34,7 @@ HRESULT KyrEAnnAssAnnotationSetUpdateActor::GetInDependencies(KyrEPLMUpdDepIterL
         KyrReportInternalCheck(KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSetSource, __LINE__);
         return E_UNEXPECTED;
     }
-    KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationSetListAnnotations();
+    KyrISpecAttrKey* key = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationSetListAnnotations(access.get());
     KyrListValKyrBaseUnknown_var annotations;
     const int count = access->GetListSize(key);
     for (int i = 1; i <= count; ++i) {
@@ -49,7 +49,8 @@ HRESULT KyrEAnnAssAnnotationUpdateActor::GetInDependencies(KyrEPLMUpdDepIterList
     KyrISpecAttrAccess_var access(GetImpl());
     KyrBaseUnknown_var stored;
     if (access)
-        stored = KyrAdopt(access->GetLink(KyrKeySetDraftCatalog::GetKeyAnnAssAnnotationGeometryConnection()));
+        stored = KyrAdopt(
+            access->GetLink(KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get())));
     if (!KyrCheckPointer(stored, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     KyrIHvqBase_var element(stored.get());
     if (!KyrCheckPointer(element, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
