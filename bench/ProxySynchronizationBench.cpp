@@ -3,7 +3,7 @@
 // "Creation": making the P proxies (one pass per fresh drawing). "InStep": every proxy already has its datums,
 // so each synchronisation pairs them and recomputes each datum; "FromEmpty": every proxy starts without datum
 // and the synchronisation makes them (undone after each pass, outside the timing). Expected flat per proxy
-// (linear in P).
+// (linear in P), P = 10 to 10,000 for the synchronisations.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -143,10 +143,10 @@ void BM_ProxySynchronizeFromEmpty(benchmark::State& state, int elements) {
 BENCHMARK_CAPTURE(BM_ProxyCreation, one_element, 1)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ProxyCreation, two_elements, 2)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_ProxyCreation, three_elements, 3)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_ProxySynchronizeInStep, one_element, 1)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_ProxySynchronizeInStep, two_elements, 2)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_ProxySynchronizeInStep, three_elements, 3)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_ProxySynchronizeFromEmpty, one_element, 1)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_ProxySynchronizeFromEmpty, two_elements, 2)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
-BENCHMARK_CAPTURE(BM_ProxySynchronizeFromEmpty, three_elements, 3)->RangeMultiplier(10)->Range(10, 1000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ProxySynchronizeInStep, one_element, 1)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ProxySynchronizeInStep, two_elements, 2)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ProxySynchronizeInStep, three_elements, 3)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ProxySynchronizeFromEmpty, one_element, 1)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ProxySynchronizeFromEmpty, two_elements, 2)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_ProxySynchronizeFromEmpty, three_elements, 3)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
 }  // namespace
