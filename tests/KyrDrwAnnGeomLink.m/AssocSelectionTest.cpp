@@ -41,6 +41,7 @@
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "DatumAppendingSynchronizer.h"
 #include "RecordingReferenceProvider.h"
 
 namespace {
@@ -327,25 +328,6 @@ TEST_F(AssocSelection, ALocalPickMakesAConnectorByTheKindOfItsElement) {
         EXPECT_EQ(S_OK, KyrCntrUtilities::IsComputeAnn2DGeomMode(made.get())) << c.what;
     }
     EXPECT_TRUE(ReferenceProvider().calls.empty());
-}
-
-// What the synchronisation of a proxy does for the elements its 3D annotation gained (built elsewhere): a datum
-// appended for each.
-int AppendDatumsOfNewElements(KyrISpecAttrAccess* access, KyrISpecAttrKey*, int) {
-    KyrIAnnGeometryConnection_var proxy(access);
-    KyrBaseUnknown_var proxied;
-    if (!proxy || proxy->GetResolvedConnection(proxied) != S_OK) return 1;
-    KyrISpecObject_var feature(access);
-    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
-    KyrOsmSUHandler handler("AnnReferencedGeometryDatum", "", "DraftCatalog.feat");
-    const int elements = KyrIAnnGeometryConnection_var(proxied.get())->GetComponentCount();
-    while (proxy->GetComponentCount() < elements) {
-        KyrISpecObject_var datum;
-        if (FAILED(handler.Instanciate(datum, container.get(), "")) ||
-            FAILED(access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get())))
-            return 1;
-    }
-    return 0;
 }
 
 TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {

@@ -17,6 +17,7 @@
 #include "KyrOsmSUHandler.h"
 #include "PLMContextualLinkServices.h"
 #include "ProxyScene.h"
+#include "DatumAppendingSynchronizer.h"
 #include "RecordingReferenceProvider.h"
 
 namespace {
@@ -84,25 +85,6 @@ protected:
 
     std::vector<KyrAnnSelection*> owned;
 };
-
-// What the synchronisation of a proxy (built elsewhere) does for the elements its 3D annotation gained: a datum
-// appended for each.
-int AppendDatumsOfNewElements(KyrISpecAttrAccess* access, KyrISpecAttrKey*, int) {
-    KyrIAnnGeometryConnection_var proxy(access);
-    KyrBaseUnknown_var proxied;
-    if (!proxy || proxy->GetResolvedConnection(proxied) != S_OK) return 1;
-    KyrISpecObject_var feature(access);
-    KyrBaseUnknown_var container = KyrAdopt(feature->GetFeatContainer());
-    KyrOsmSUHandler handler("AnnReferencedGeometryDatum", "", "DraftCatalog.feat");
-    const int elements = KyrIAnnGeometryConnection_var(proxied.get())->GetComponentCount();
-    while (proxy->GetComponentCount() < elements) {
-        KyrISpecObject_var datum;
-        if (FAILED(handler.Instanciate(datum, container.get(), "")) ||
-            FAILED(access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get())))
-            return 1;
-    }
-    return 0;
-}
 
 TEST_F(GeometryConnectionServices, TheLinkOfAProxyIsItsContextualLinkAndADirectConnectionHasNone) {
     auto annotation = Annotation(2);
