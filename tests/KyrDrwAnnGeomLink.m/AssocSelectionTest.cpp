@@ -175,6 +175,40 @@ protected:
         return base->CreateConnector(drawing.view.get(), reference.get(), point, connector);
     }
 
+    // A connection of one datum that the product's provider hands out, and a pick on the part's edge through A.1.
+    struct ProvidedDatum {
+        KyrISpecObject_var connection, datum;
+        KyrIAnnBaseReference_var base;
+    };
+    ProvidedDatum ProvideDatum() {
+        ProvidedDatum made;
+        made.connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+        made.datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+        EXPECT_EQ(S_OK, KyrISpecAttrAccess_var(made.connection.get())
+                            ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(),
+                                            made.datum.get(), 0));
+        ReferenceProvider().provided = KyrBaseUnknown_var(made.connection.get());
+        made.base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+        return made;
+    }
+    // A mixed pick makes no connector and does not ask the provider; another connects to the provided datum.
+    void ExpectPickOutcome(const KyrBaseUnknown_var& connector, const KyrISpecObject_var& datum, bool mixed,
+                           const std::vector<CheckReport>& reports, const char* what) {
+        EXPECT_EQ(mixed, connector == nullptr) << what;
+        EXPECT_EQ(mixed ? 0u : 1u, ReferenceProvider().calls.size()) << what;
+        if (!mixed) {
+            EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << what;
+        }
+        EXPECT_EQ(reports, Checks()) << what;
+    }
+    // A leader hanging on another reference.
+    KyrISpecObject_var LeaderOn(const KyrISpecObject_var& elsewhere) {
+        KyrISpecObject_var leader = drawing.MakeFeature("TestLeader", nullptr, false);
+        KyrDrwAnnotationStandIn::Of(leader.get()).leaderPosition = KyrAdopt(static_cast<KyrIDrwAssociativePosition*>(
+            new KyrDrwAssociativePosition(elsewhere.get(), KyrAssPositioningFree, KyrAssProjectingNone)));
+        return leader;
+    }
+
     // A proxy, made in the drawing, of a 3D annotation of the product linked to the part's edge through A.1.
     KyrIAnnGeometryConnection_var ProductProxy() {
         KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
@@ -407,15 +441,10 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsM
     ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInLeaders));
     ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestLeader", KyrStandInLeader));
     KyrISpecObject_var elsewhere = drawing.MakeFeature("TestReference", "Elsewhere", false);
-    KyrISpecObject_var leader = drawing.MakeFeature("TestLeader", nullptr, false);
-    KyrDrwAnnotationStandIn::Of(leader.get()).leaderPosition = KyrAdopt(static_cast<KyrIDrwAssociativePosition*>(
-        new KyrDrwAssociativePosition(elsewhere.get(), KyrAssPositioningFree, KyrAssProjectingNone)));
-    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
-    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
-                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
-    ReferenceProvider().provided = KyrBaseUnknown_var(connection.get());
-    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    KyrISpecObject_var leader = LeaderOn(elsewhere);
+    const ProvidedDatum provided = ProvideDatum();
+    const KyrISpecObject_var& datum = provided.datum;
+    const KyrIAnnBaseReference_var& base = provided.base;
     struct Case {
         const char* what;
         std::vector<KyrIDrwLeader_var> leaders;
@@ -435,12 +464,7 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationWhoseLeaderHangsElsewhereIsM
         KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = c.leaders;
         KyrBaseUnknown_var connector(partEdge.get());
         EXPECT_EQ(S_OK, Connect(base, connector)) << c.what;
-        EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
-        EXPECT_EQ(c.mixed ? 0u : 1u, ReferenceProvider().calls.size()) << c.what;
-        if (!c.mixed) {
-            EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << c.what;
-        }
-        EXPECT_EQ(c.reports, Checks()) << c.what;
+        ExpectPickOutcome(connector, datum, c.mixed, c.reports, c.what);
     }
 }
 }  // namespace
@@ -453,15 +477,10 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationPlacedOnAnotherReferenceIsMi
     ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInAnnotation | KyrStandInLeaders));
     ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestLeader", KyrStandInLeader));
     KyrISpecObject_var elsewhere = drawing.MakeFeature("TestReference", "Elsewhere", false);
-    KyrISpecObject_var leader = drawing.MakeFeature("TestLeader", nullptr, false);
-    KyrDrwAnnotationStandIn::Of(leader.get()).leaderPosition = KyrAdopt(static_cast<KyrIDrwAssociativePosition*>(
-        new KyrDrwAssociativePosition(elsewhere.get(), KyrAssPositioningFree, KyrAssProjectingNone)));
-    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
-    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
-                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
-    ReferenceProvider().provided = KyrBaseUnknown_var(connection.get());
-    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    KyrISpecObject_var leader = LeaderOn(elsewhere);
+    const ProvidedDatum provided = ProvideDatum();
+    const KyrISpecObject_var& datum = provided.datum;
+    const KyrIAnnBaseReference_var& base = provided.base;
     KyrIDrwAnnotation_var drawn(annotation.get());
     ASSERT_TRUE(drawn);
 
@@ -512,12 +531,7 @@ TEST_F(AssocSelection, AnExternalPickForAnAnnotationPlacedOnAnotherReferenceIsMi
         const double point[2] = {5, 0};
         KyrBaseUnknown_var connector(partEdge.get());
         EXPECT_EQ(S_OK, base->CreateConnector(drawing.view.get(), attached, point, connector)) << c.what;
-        EXPECT_EQ(c.mixed, connector == nullptr) << c.what;
-        EXPECT_EQ(c.mixed ? 0u : 1u, ReferenceProvider().calls.size()) << c.what;
-        if (!c.mixed) {
-            EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum)) << c.what;
-        }
-        EXPECT_EQ(c.reports, Checks()) << c.what;
+        ExpectPickOutcome(connector, datum, c.mixed, c.reports, c.what);
     }
 }
 }  // namespace
@@ -535,12 +549,9 @@ TEST_F(AssocSelection, ADittosConnectionGoesOnItsFirstLeader) {
     KyrISpecObject_var second = drawing.MakeFeature("TestLeader", "Second", false);
     KyrDrwAnnotationStandIn::Of(annotation.get()).leaders = {KyrIDrwLeader_var(first.get()),
                                                              KyrIDrwLeader_var(second.get())};
-    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
-    ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
-                        ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datum.get(), 0));
-    ReferenceProvider().provided = KyrBaseUnknown_var(connection.get());
-    KyrIAnnBaseReference_var base = Selection(Descriptor({a1.get()}, partEdge.get()).get(), ViewContext().get());
+    const ProvidedDatum provided = ProvideDatum();
+    const KyrISpecObject_var &connection = provided.connection, &datum = provided.datum;
+    const KyrIAnnBaseReference_var& base = provided.base;
     KyrBaseUnknown_var connector;
     ASSERT_EQ(S_OK, Connect(base, connector));
     EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datum));
