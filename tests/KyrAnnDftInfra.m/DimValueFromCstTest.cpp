@@ -1,10 +1,18 @@
 // The value of a constraint-driven dimension read into a description.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ChamferConstraint.h"
 #include "DimensionBuilder.h"
+#include "KyrHostSession.h"
+#include "KyrIBuild.h"
+#include "KyrRegistration.h"
+#include "KyrICst.h"
+#include "KyrSpecObject.h"
 #include "IDMLine2D.h"
 #include "KyrAnnDescription.h"
 #include "KyrDrwDimServices.h"
@@ -23,28 +31,49 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrIDrwSubscriber.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 using Journal = std::vector<std::string>;
 const KyrDrwDimBuildOrigin kFullUpdate = KyrDrwDimBuildOrigin(10);
 
+struct BuildState : KyrSessionState {
+    std::function<void()> onBuild;
+};
+// No real constraint's build shows whether the dimension's subscriber was suspended while it ran, nor raises on
+// demand: this build extension of the view's sketch constraints, declared here, runs what the test sets.
+class ObservedBuild : public KyrIBuild {
+public:
+    HRESULT Build() override {
+        if (auto& run = KyrHostSession::State<BuildState>().onBuild) run();
+        return S_OK;
+    }
+};
+
 class DimValueFromCst : public TestDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
-        // The double stays: the tests count the constraint's builds and give it two value parameters.
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
-        data.constraintType = 2;
-        data.geometries = {Line(), Line()};
+        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                            "ConstraintDRW", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new ObservedBuild); },
+                            &KyrCastTo<KyrIBuild, ObservedBuild>));
+        // The view's driving chamfer constraint on two lines, with a length and an angle (a chamfer's values are
+        // its constraint's).
+        constraint = MakeChamferConstraint(drawing, true, lines);
+        ASSERT_TRUE(constraint);
+        ASSERT_NO_FATAL_FAILURE(SetChamferParameters(constraint.get(), {kLength, kAngle}));
         // The build records whether the early object's subscriber was subscribed while it ran.
-        data.onBuild = [this] { journal.push_back(EarlySubscribed() ? "Build subscribed" : "Build"); };
+        OnBuild([this] { journal.push_back(EarlySubscribed() ? "Build subscribed" : "Build"); });
         ASSERT_NO_FATAL_FAILURE(SetHolder(constraint.get()));
-        // A chamfer, whose values are its constraint's.
         SetDimType(14);
-        TestGeometryConnection::SetValueParameters(constraint.get(), {12.5, 3.0});
+        builtBefore = KyrSpecObject::FromComponent(constraint.get())->BuildCount();
     }
+    void TearDown() override {
+        OnBuild(nullptr);
+        TestDimensionFixture::TearDown();
+    }
+    static void OnBuild(std::function<void()> run) { KyrHostSession::State<BuildState>().onBuild = std::move(run); }
+    // The constraint's builds since the set-up.
+    int Builds() const { return KyrSpecObject::FromComponent(constraint.get())->BuildCount() - builtBefore; }
     void Subscribed(bool subscribed) {
         if (subscribed) {
             ASSERT_NE(0, TestModelEvents::SubscribeEarly(dimension.dimensionEarly.get()));
@@ -56,17 +85,16 @@ protected:
         KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
         return subscriber && subscriber->IsSubscribed() != 0;
     }
-    // A 2D line, which the early object's subscriber watches.
-    static KyrBaseUnknown_var Line() {
-        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))));
-    }
     std::pair<double, double> Values() const {
         std::pair<double, double> values;
         description.GetValue(values.first, values.second);
         return values;
     }
 
+    static constexpr double kLength = 0.0125, kAngle = 0.3;
+    std::vector<KyrBaseUnknown_var> lines;
     KyrISpecObject_var constraint;
+    int builtBefore = 0;
     KyrAnnDescription description;
     Journal journal;
 };
@@ -75,8 +103,9 @@ TEST_F(DimValueFromCst, AFullUpdateBuildsTheConstraintWithTheSubscriberSuspended
     Subscribed(true);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
     EXPECT_EQ(Journal({"Build"}), journal);
+    EXPECT_EQ(1, Builds());
     EXPECT_TRUE(EarlySubscribed());
-    EXPECT_EQ(std::make_pair(12.5, 3.0), Values());
+    EXPECT_EQ(std::make_pair(kLength, kAngle), Values());
 }
 
 TEST_F(DimValueFromCst, AnUnsubscribedDimensionStaysSoAndARaisingBuildStillResubscribes) {
@@ -87,29 +116,28 @@ TEST_F(DimValueFromCst, AnUnsubscribedDimensionStaysSoAndARaisingBuildStillResub
 
     journal.clear();
     Subscribed(true);
-    TestGeometryConnection::Of(constraint.get()).onBuild = [] {
-        KyrError::ThrowSmartPtr(new KyrError("the constraint cannot be solved"));
-    };
+    OnBuild([] { KyrError::ThrowSmartPtr(new KyrError("the constraint cannot be solved")); });
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(EarlySubscribed());
-    EXPECT_EQ(std::make_pair(12.5, 3.0), Values());
+    EXPECT_EQ(std::make_pair(kLength, kAngle), Values());
 }
 
 TEST_F(DimValueFromCst, TheConstraintIsBuiltOnlyInAFullUpdateOnTwoLinesOutsideTheImpossibleUpdateState) {
     Subscribed(true);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(22)));
-    TestGeometryConnection::Of(constraint.get()).geometries = {Line(),
-                                                               MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry)};
+    // Its edge replaced by 2D geometry that is no line.
+    KyrICst_var cst(constraint.get());
+    ASSERT_EQ(S_OK, cst->SetCstElement(2, MarkedElement<KyrI2DWFGeometry>(IID_KyrI2DWFGeometry).get()));
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
-    TestGeometryConnection::Of(constraint.get()).geometries = {Line(), Line()};
+    ASSERT_EQ(S_OK, cst->SetCstElement(2, lines[1].get()));
     KyrAdopt(dimension.feature->AddAttribute("UpdateKO", KyrSpecKindInteger));
     KyrISpecAttrAccess_var access(dimension.feature.get());
     access->SetInteger(access->GetAttrKey("UpdateKO"), 1);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(0, TestGeometryConnection::Of(constraint.get()).builds);
-    EXPECT_EQ(std::make_pair(12.5, 3.0), Values());
+    EXPECT_EQ(0, Builds());
+    EXPECT_EQ(std::make_pair(kLength, kAngle), Values());
 }
 
 TEST_F(DimValueFromCst, WithoutSubscriberTheBuildIsRefused) {
@@ -118,15 +146,15 @@ TEST_F(DimValueFromCst, WithoutSubscriberTheBuildIsRefused) {
                         "KyrDrwDimensionEarly", IID_KyrIDrwSubscriber, [] { return static_cast<KyrBaseUnknown*>(nullptr); },
                         [](KyrBaseUnknown*) -> void* { return nullptr; }, true));
     EXPECT_EQ(E_FAIL, KyrDrwDimServices::GetValueFromCst(asDimension, description, kFullUpdate));
-    EXPECT_EQ(0, TestGeometryConnection::Of(constraint.get()).builds);
+    EXPECT_EQ(0, Builds());
     EXPECT_EQ(std::make_pair(0.0, 0.0), Values());
 }
 
 TEST_F(DimValueFromCst, MissingValuesAreZero) {
-    TestGeometryConnection::SetValueParameters(constraint.get(), {4.0});
+    ASSERT_NO_FATAL_FAILURE(SetChamferParameters(constraint.get(), {0.004}));
     description.SetValue(7.0, 8.0);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
-    EXPECT_EQ(std::make_pair(4.0, 0.0), Values());
+    EXPECT_EQ(std::make_pair(0.004, 0.0), Values());
     EXPECT_EQ(E_INVALIDARG, KyrDrwDimServices::GetValueFromCst(nullptr, description, kFullUpdate));
     EXPECT_TRUE(Checks().empty());
 }
@@ -148,7 +176,7 @@ TEST_F(DimValueFromCst, WithoutConstraintValuesTheValueObjectGivesTheValue) {
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
     EXPECT_EQ(std::make_pair(42.0, 0.0), Values());
     SetDimType(14);
-    TestGeometryConnection::SetValueParameters(constraint.get(), {0.0, 3.0});
+    ASSERT_NO_FATAL_FAILURE(SetChamferParameters(constraint.get(), {0.0, kAngle}));
     asDimension->GetValue()->SetValue(43.0);
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetValueFromCst(asDimension, description, KyrDrwDimBuildOrigin(20)));
     EXPECT_EQ(std::make_pair(43.0, 0.0), Values());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CCPTestDoubles.h"
+#include "ChamferConstraint.h"
 #include "CORBAAny.h"
 #include "DimensionObjectFixture.h"
 #include "KyrAnnDescription.h"
@@ -46,18 +47,8 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
         SetDimType(14);
-        // A chamfer's 2D constraint (type 16) the view's constraint factory makes on two lines of the view.
-        for (const auto& [start, end] : {std::pair<KyrMathPoint2D, KyrMathPoint2D>{{0.0, 0.0}, {10.0, 0.0}},
-                                         std::pair<KyrMathPoint2D, KyrMathPoint2D>{{10.0, 0.0}, {12.0, 2.0}}}) {
-            auto line = KyrAdopt(new KyrDMLine2D(start, end));
-            line->SetView(drawing.view.get());
-            lines.push_back(KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get())));
-        }
-        KyrI2DConstraintFactory_var factory(drawing.view.get());
-        ASSERT_TRUE(factory);
-        KyrBaseUnknown_var made = factory->CreateConstraint(lines[0].get(), nullptr, lines[1].get(), nullptr, nullptr,
-                                                            nullptr, nullptr, 16, 0, 1);
-        constraint = KyrISpecObject_var(made.get());
+        // A chamfer's driving 2D constraint (type 16) the view's constraint factory makes on two lines of the view.
+        constraint = MakeChamferConstraint(drawing, true, lines);
         ASSERT_TRUE(constraint);
         ASSERT_EQ(16, KyrICst_var(constraint.get())->GetCstType());
         SetHolder(constraint.get());
@@ -71,17 +62,7 @@ protected:
         DimensionObjectFixture::TearDown();
     }
     // The constraint's value parameters (metres and radians), the ones beyond the values given removed.
-    void SetParameters(const std::vector<double>& values) {
-        KyrICst_var cst(constraint.get());
-        ASSERT_TRUE(cst);
-        for (int index = 1; index <= 4; ++index) {
-            KyrIPnxParm_var parameter;
-            if (index <= static_cast<int>(values.size()))
-                parameter =
-                    KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Value", values[index - 1])).get());
-            cst->SetCstValueParameter(index, parameter);
-        }
-    }
+    void SetParameters(const std::vector<double>& values) { SetChamferParameters(constraint.get(), values); }
     void SetFormat(int format) {
         KyrIDftDimChamfer_var chamfer(dimension.feature.get());
         ASSERT_TRUE(chamfer);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ChamferConstraint.h"
 #include "DimensionSettingsFixture.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrDimEarlyAttrTable.h"
@@ -203,29 +204,41 @@ TEST_F(StyledChamfer, APartThatBecomesAnAngleTakesTheAngleStyleWithItsFactorCoun
 
 // The values are the local model's first two: its constraint's parameters, else its value object's value.
 TEST_F(DimensionChamfer, TheValuesAreTheLocalModelsFirstTwo) {
-    // The double stays: a real constraint lists one value parameter, these rows up to three.
-    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    KyrIDrwDimDimension_var(dimension.feature.get())->GetValue()->SetValue(6.0);
+    // A measured chamfer constraint on two lines lists its length along the edge (metres) and its angle.
+    const ChamferLines at;
+    std::vector<KyrBaseUnknown_var> measuredLines, drivingLines;
+    KyrISpecObject_var measured = MakeChamferConstraint(drawing, false, measuredLines, at);
+    ASSERT_TRUE(measured);
+    ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(dimension.feature.get(), measured.get()));
+    double first = -1.0, second = -1.0;
+    EXPECT_EQ(S_OK, chamfer->GetValues(&first, &second));
+    EXPECT_NEAR(at.Along() / 1000.0, first, 1.0e-15);
+    EXPECT_NEAR(at.Angle(), second, 1.0e-12);
+
+    // A driving one lists the parameters it holds: three, one; without constraint, the value object's value.
+    KyrISpecObject_var driving = MakeChamferConstraint(drawing, true, drivingLines, at);
+    ASSERT_TRUE(driving);
     struct Case {
         std::vector<double> parameters;
         bool constrained;
         double first, second;
     };
     const Case cases[] = {
-        {{2.5, 45.0, 7.0}, true, 2.5, 45.0},
-        {{3.0}, true, 3.0, 0.0},
+        {{0.0025, 0.5, 0.007}, true, 0.0025, 0.5},
+        {{0.003}, true, 0.003, 0.0},
         {{}, false, 6.0, 0.0},
     };
-    KyrIDrwDimDimension_var(dimension.feature.get())->GetValue()->SetValue(6.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameters.size());
-        TestGeometryConnection::SetValueParameters(constraint.get(), c.parameters);
-        ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(dimension.feature.get(), c.constrained ? constraint.get() : nullptr));
-        double first = -1.0, second = -1.0;
+        ASSERT_NO_FATAL_FAILURE(SetChamferParameters(driving.get(), c.parameters));
+        ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(dimension.feature.get(), c.constrained ? driving.get() : nullptr));
+        first = -1.0;
+        second = -1.0;
         EXPECT_EQ(S_OK, chamfer->GetValues(&first, &second));
         EXPECT_EQ(c.first, first);
         EXPECT_EQ(c.second, second);
     }
-    double first = 0.0;
     EXPECT_EQ(E_INVALIDARG, chamfer->GetValues(&first, nullptr));
     EXPECT_TRUE(Checks().empty());
 }

@@ -1,10 +1,10 @@
 // The angle sector of a dimension tied to a constraint that answers the constraint-geometry handler: read from
 // the constraint while the dimension stores none, handed on to it when both are in one drawing, and reached
 // through the dimension object.
-#include <vector>
-
 #include "DimensionModelFixture.h"
 #include "KyrIAnnDimensionModel.h"
+#include "KyrIDimCst.h"
+#include "SketchConstraint.h"
 
 namespace {
 class DimensionModelSectorTest : public DrwDimensionModelTest {
@@ -13,15 +13,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DrwDimensionModelTest::SetUp());
         access->UnsetAttributeValue(SectorKey());
     }
-    // A "TestGeometryConnection" of the drawing with the angle sector, stored as DimInst's Constraint.
-    // The double stays: the tests count the sectors given, which a real constraint does not record.
-    TestConnectionData& TieTo(TestDrawing& owner, int sector) {
-        constraint = owner.MakeFeature("TestGeometryConnection", nullptr, false);
+    // A 2D angle constraint of the owner's view in the angle sector given, stored as DimInst's Constraint.
+    KyrIDimCst_var TieTo(TestDrawing& owner, int sector) {
+        constraint = MakeSketchConstraint(owner, 7);
+        KyrIDimCst_var angle(constraint.get());
+        EXPECT_TRUE(angle);
+        if (!angle) return nullptr;
+        angle->SetDimCstInteger(sector);
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
         EXPECT_TRUE(attributes && SUCCEEDED(attributes->SetConstraint(constraint.get())));
-        TestConnectionData& data = TestGeometryConnection::Of(constraint.get());
-        data.angleSector = sector;
-        return data;
+        return angle;
     }
     bool SectorStored() { return access->IsValuated(SectorKey()) != 0; }
 
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(DimensionModelSectorTest, WithoutAStoredSectorTheConstraintsSectorIsRead) {
-    TieTo(drawing, 5);
+    ASSERT_TRUE(TieTo(drawing, 5));
     int sector = 99;
     EXPECT_EQ(S_OK, model->GetAngleSector(sector));
     EXPECT_EQ(5, sector);
@@ -43,31 +44,33 @@ TEST_F(DimensionModelSectorTest, WithoutAStoredSectorTheConstraintsSectorIsRead)
 }
 
 TEST_F(DimensionModelSectorTest, TheSectorSetGoesToAConstraintOfTheSameDrawingOnly) {
-    TestConnectionData& same = TieTo(drawing, 5);
+    KyrIDimCst_var same = TieTo(drawing, 5);
+    ASSERT_TRUE(same);
     EXPECT_EQ(S_OK, model->SetAngleSector(3));
-    EXPECT_EQ(std::vector<int>{3}, same.sectorsGiven);
+    EXPECT_EQ(3, same->GetDimCstAngleSector());
     EXPECT_EQ(3, access->GetInteger(SectorKey()));
 
-    TestConnectionData& elsewhere = TieTo(other, 5);
+    KyrIDimCst_var elsewhere = TieTo(other, 5);
+    ASSERT_TRUE(elsewhere);
     EXPECT_EQ(S_OK, model->SetAngleSector(3));
-    EXPECT_TRUE(elsewhere.sectorsGiven.empty());
-    EXPECT_EQ(5, elsewhere.angleSector);
+    EXPECT_EQ(5, elsewhere->GetDimCstAngleSector());
     EXPECT_EQ(3, access->GetInteger(SectorKey()));
 }
 
 TEST_F(DimensionModelSectorTest, TheDimensionObjectHandsTheSectorToItsModel) {
-    TestConnectionData& tied = TieTo(drawing, 4);
+    KyrIDimCst_var tied = TieTo(drawing, 4);
+    ASSERT_TRUE(tied);
     int sector = 0;
     object->GetAngleSector(sector);
     EXPECT_EQ(4, sector);
     object->SetAngleSector(6);
     EXPECT_EQ(6, access->GetInteger(SectorKey()));
-    EXPECT_EQ(std::vector<int>{6}, tied.sectorsGiven);
+    EXPECT_EQ(6, tied->GetDimCstAngleSector());
     object->GetAngleSector(sector);
     EXPECT_EQ(6, sector);
-    // A sector the model refuses leaves the stored one.
+    // A sector the model refuses leaves the stored one and the constraint's.
     object->SetAngleSector(8);
     EXPECT_EQ(6, access->GetInteger(SectorKey()));
-    EXPECT_EQ(std::vector<int>{6}, tied.sectorsGiven);
+    EXPECT_EQ(6, tied->GetDimCstAngleSector());
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ChamferConstraint.h"
 #include "DimFactorySteps.h"
 #include "DimensionBuilder.h"
 #include "KyrDftElementWithStyleForDimension.h"
@@ -241,10 +242,12 @@ TEST_F(NewDimensionBuild, ADefinitionsValueOrientationGivesReferenceOrientationA
 
 TEST_F(NewDimensionBuild, AChamferDefinitionSetsFormatAndRepresentation) {
     TestDimension chamfer = Make(14);
-    // The double stays: a real constraint lists one value parameter, a chamfer's length and angle are two.
-    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    // The view's measured chamfer constraint on two lines: its length along the edge and its angle.
+    const ChamferLines at{{10.0, 0.0}, {13.5, 2.0}, {0.0, 0.0}, {10.0, 0.0}};
+    std::vector<KyrBaseUnknown_var> lines;
+    KyrISpecObject_var constraint = MakeChamferConstraint(drawing, false, lines, at);
+    ASSERT_TRUE(constraint);
     ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(chamfer.feature.get(), constraint.get()));
-    TestGeometryConnection::SetValueParameters(constraint.get(), {3.5, 0.75});
     KyrDimensionDefinition definition(14);
     definition.SetChamferParameters(3, 4);
     KyrAnnDescription description = Description(14, 1.0);
@@ -256,8 +259,8 @@ TEST_F(NewDimensionBuild, AChamferDefinitionSetsFormatAndRepresentation) {
     settings->GetRepresentationType(&representation);
     EXPECT_EQ(4, int(format));
     EXPECT_EQ(3, representation);
-    // The value is the constraint's, not the description's.
-    EXPECT_DOUBLE_EQ(3.5, Dim(chamfer)->GetValue()->GetValue());
+    // The value is the constraint's first (the length along the edge, in metres), not the description's.
+    EXPECT_NEAR(at.Along() / 1000.0, Dim(chamfer)->GetValue()->GetValue(), 1.0e-15);
 }
 
 TEST_F(NewDimensionBuild, TheImpossibleUpdateStateOrARaisedErrorMakeTheStepFail) {
