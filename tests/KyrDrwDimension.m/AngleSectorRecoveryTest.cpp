@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "ConstraintDRW.h"
+#include "DimensionBuilder.h"
 #include "DimensionObjectFixture.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIDrwConnector.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnDescription.h"
 #include "KyrDMGeometry2D.h"
@@ -23,7 +26,6 @@
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrMathConstants.h"
 #include "KyrSpecContainer.h"
-#include "contracts/TestGeometryConnection.h"
 #include "contracts/TestViewSketch.h"
 
 namespace {
@@ -268,7 +270,7 @@ TEST_F(AngleSectorRecovery, OneConnectorParentIsEnough) {
 // A failure is answered once: the dimension is marked, its sector left, and the next build does not try again
 // (though the dimension then holds what sector 4 gives).
 TEST_F(AngleSectorRecovery, AMissingPartOrAFailedComputationFailsOnceAndLeavesTheSector) {
-    TestGeometryConnection::Attach();
+    TestDimension other;
     struct Case {
         const char* name;
         std::function<void()> spoil;
@@ -276,13 +278,17 @@ TEST_F(AngleSectorRecovery, AMissingPartOrAFailedComputationFailsOnceAndLeavesTh
     auto parallel = KyrAdopt(new KyrDMLine2D({0, 5}, {20, 5}));
     const std::vector<Case> cases = {
         {"no constraint", [this] { Link(nullptr); }},
-        {"a holder that is no representation",
-         [this] {
-             // The double stays: a constraint that is no representation, which every real 2D constraint is.
-             KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-             TestGeometryConnection::Of(connection.get()).geometries = {Connector(first.get()),
-                                                                        Connector(second.get())};
-             Link(connection);
+        {"a holder that is no representation: another dimension on the constraint",
+         [this, &other] {
+             // Its handler reads the other dimension's constraint (its parents the connectors); a dimension
+             // answers no representation.
+             other = DimensionBuilder::NewDressedDimension(drawing, 4);
+             ASSERT_NO_FATAL_FAILURE(SetDimensionHolder(other.feature.get(), constraint.get()));
+             KyrIAnnDimConstraintGeomHandler_var handler(other.feature.get());
+             ASSERT_TRUE(handler);
+             EXPECT_TRUE(KyrIDrwConnector_var(KyrAdopt(handler->GetConstrainedElement(1)).get()));
+             EXPECT_FALSE(KyrIDrwDimRepresentation_var(other.feature.get()));
+             Link(other.feature);
          }},
         {"parallel lines, which no sector measures",
          [this, &parallel] { Link(AngleBetween(Connector(first.get()), Connector(parallel.get()))); }},

@@ -10,6 +10,9 @@
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimDimensionMdl.h"
 #include "KyrIDrwViewLegacyServices.h"
+#include "KyrDictionary.h"
+#include "KyrEConstraintAnnGeometryConnection.h"
+#include "SketchConstraint.h"
 
 namespace {
 KyrAnn2DGeometry LineGeometry(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
@@ -64,6 +67,16 @@ TEST(MatchGeometriesByType, PairsOnlyWhatIsFreeAndRefusesOnlyARealChoice) {
         EXPECT_EQ(t.expected, map);
     }
 }
+
+// No real connection fails to list its targets while it is one: a sketch constraint's connection that fails to,
+// declared here, stands for one.
+class UnlistedConnection : public KyrEConstraintAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        geometries = KyrListValKyrBaseUnknown_var();
+        return E_FAIL;
+    }
+};
 
 class SelectionAmbiguityPoints : public CreationScene {
 protected:
@@ -205,10 +218,21 @@ TEST_F(SelectionAmbiguityPoints, WithoutReferenceGeometriesTheConnectorsRecordsA
     // A connection that cannot list its components: E_UNEXPECTED, reported, nothing set.
     Reset();
     Pick(new KyrDMCircle2D({0, 0}, 5.0, 0.0, 2.0 * KyrPI), {0.0, 5.0});
-    // The double stays here: a real connection lists its targets whenever it is one.
-    KyrISpecObject_var failing = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    // A sketch distance on two lines (two old references for the one new selection), whose connection fails to
+    // list them.
+    auto line = [](const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+        return KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D(start, end))));
+    };
+    KyrISpecObject_var failing = MakeSketchConstraint(drawing, 2, {line({0, 0}, {10, 0}), line({0, 4}, {10, 4})});
     ASSERT_TRUE(failing);
-    TestGeometryConnection::Of(failing.get()).geometriesStatus = E_FAIL;
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "ConstraintDRW", IID_KyrIAnnGeometryConnection,
+                        [] { return static_cast<KyrBaseUnknown*>(new UnlistedConnection); },
+                        [](KyrBaseUnknown* object) -> void* {
+                            auto* typed = dynamic_cast<UnlistedConnection*>(object);
+                            return typed ? static_cast<KyrIAnnGeometryConnection*>(typed) : nullptr;
+                        },
+                        true));
     ASSERT_EQ(S_OK, KyrIAnnDimensionModel_var(dimension.get())->SetConstraint(failing.get()));
     const size_t reported = Checks().size();
     EXPECT_EQ(E_UNEXPECTED, KyrDrwDimDimensionMdl::UpdateSelectionAmbiguityPoints(selections, dimension.get()));
