@@ -22,7 +22,9 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrI2DWFGeometry.h"
 #include "KyrICstFactory.h"
-#include "contracts/TestGeometryConnection.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrICst.h"
 #include "GeneratedViews.h"
 
 namespace {
@@ -35,6 +37,25 @@ KyrISpecObject_var ViewConstraint(TestDrawing& owner) {
     KyrBaseUnknown_var element(static_cast<KyrI2DWFGeometry*>(point.get()));
     return KyrISpecObject_var(
         factory->CreateConstraint(0, element.get(), nullptr, nullptr, KyrUnicodeString("Measured"), 0.0).get());
+}
+// The view's measured dimensional constraint of the type given, made on a point of the view and then put on the
+// parents given (elements 1 to 3, the others none): a plain constraint of the view, neither a 2D constraint of its
+// sketch nor a hybrid one, whatever its parents.
+KyrISpecObject_var ViewConstraintOn(TestDrawing& owner, int type, const std::vector<KyrBaseUnknown_var>& parents) {
+    KyrICstFactory_var factory(owner.view.get());
+    if (!factory || parents.size() > 3) return nullptr;
+    auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(0.0, 0.0)));
+    KyrBaseUnknown_var element(static_cast<KyrI2DWFGeometry*>(point.get()));
+    KyrISpecObject_var made(
+        factory->CreateConstraint(type, element.get(), nullptr, nullptr, KyrUnicodeString("Measured"), 0.0).get());
+    KyrICst_var cst(made.get());
+    if (!cst) return nullptr;
+    for (int index = 1; index <= 3; ++index) {
+        const size_t at = size_t(index - 1);
+        if (cst->SetCstElement(index, at < parents.size() ? parents[at].get() : nullptr) != S_OK) return nullptr;
+    }
+    if (KyrI2DConstraint_var(made.get()) || KyrI2DHybConstraint_var(made.get())) return nullptr;
+    return made;
 }
 class Test2DConstraint : public KyrI2DConstraint {};
 class Test2DHybConstraint : public KyrI2DHybConstraint {};
@@ -142,10 +163,12 @@ TEST_F(DimAnalysisType, AStoredEightStaysWhileTheConstraintIsNotUpToDate) {
 }
 
 TEST_F(DimAnalysisType, AnUnresolvedConnectionIsolatesTheDimension) {
-    // The double stays: a connection failing to resolve is a proxy whose link its services cannot follow.
-    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    TestGeometryConnection::Of(connection.get()).resolved = E_FAIL;
-    TestGeometryConnection::Of(connection.get()).handler = false;
+    // A direct geometry connection, which is no constraint: it resolves to nothing (E_FAIL).
+    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    ASSERT_TRUE(connection);
+    ASSERT_FALSE(KyrIAnnDimConstraintGeomHandler_var(connection.get()));
+    KyrBaseUnknown_var resolved;
+    ASSERT_EQ(E_FAIL, KyrIAnnGeometryConnection_var(connection.get())->GetResolvedConnection(resolved));
     SetHolder(connection.get());
     KyrRawCollint codes;
     EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1));
@@ -232,14 +255,11 @@ TEST_F(DimAnalysisType, TheConstraintsParentsGiveTheirCodes) {
         {"a type without parents under creation type 3", 0, 3, {ordinary}, {1}},
         {"available parents", 18, 3, {ordinary, ordinary}, {}},
     };
-    // The double stays: on connectors a real view constraint is a hybrid 2D one, whose driving code every row
-    // would add.
-    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    SetHolder(constraint.get());
     for (const Case& c : cases) {
         SetCreationType(c.creationType);
-        TestGeometryConnection::Of(constraint.get()).constraintType = c.constraintType;
-        TestGeometryConnection::Of(constraint.get()).geometries = c.parents;
+        KyrISpecObject_var constraint = ViewConstraintOn(drawing, c.constraintType, c.parents);
+        ASSERT_TRUE(constraint) << c.what;
+        SetHolder(constraint.get());
         KyrRawCollint codes;
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
         EXPECT_EQ(c.codes, Codes(codes)) << c.what;
@@ -270,14 +290,11 @@ TEST_F(DimAnalysisType, ADimensionOnGeometryItsGeneratedViewHidesIsTen) {
         {"both with generated items", {changed(1), changed(1)}, true, {}},
         {"a view without hidden-line view", {changed(0)}, false, {}},
     };
-    // The double stays: on connectors a real view constraint is a hybrid 2D one, whose driving code every row
-    // would add.
-    KyrISpecObject_var constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    SetHolder(constraint.get());
-    TestGeometryConnection::Of(constraint.get()).constraintType = 2;
     for (const Case& c : cases) {
         GeneratedViews::SetHiddenLineView(drawing.view.get(), c.hiddenLineView);
-        TestGeometryConnection::Of(constraint.get()).geometries = c.parents;
+        KyrISpecObject_var constraint = ViewConstraintOn(drawing, 2, c.parents);
+        ASSERT_TRUE(constraint) << c.what;
+        SetHolder(constraint.get());
         KyrRawCollint codes;
         EXPECT_EQ(S_OK, KyrDrwDimServices::GetAnalysisType(dimension.feature, codes, 1)) << c.what;
         EXPECT_EQ(c.codes, Codes(codes)) << c.what;
