@@ -1,5 +1,7 @@
 // The transfer of a dimension into another view of its drawing: refused for a view of another drawing or one
 // that cannot show it, leaving it where it was; otherwise moved, given the points of the new view and rebuilt.
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,13 @@
 #include "KyrICstFactory.h"
 #include "KyrCstAttributes.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnection.h"
+#include "DistanceDimension.h"
+#include "KyrDictionary.h"
+#include "KyrDrwDimDimensionFeat.h"
+#include "KyrIBuild.h"
+#include "KyrIDrwAnnotation.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrMathPoint2D.h"
 
 namespace {
 constexpr const char* kSource = "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionMdl";
@@ -30,6 +38,7 @@ struct TransferState : KyrSessionState {
     std::vector<int> descriptionModes;      // the type of the descriptions they were given
     std::vector<std::string> events;        // the model-event calls of the dimension, with their object
     std::vector<std::string> planes;        // the attaches and detaches of observers of a view's plane, with it
+    std::vector<std::array<KyrMathPoint2D, 6>> startedFrom;  // the points each build of the dimension started from
 };
 TransferState& State() {
     return KyrHostSession::State<TransferState>();
@@ -45,6 +54,24 @@ public:
         State().descriptionModes.push_back(description.GetMode());
         for (int k = 1; k <= 7; ++k) description.SetPoint(k, State().points[k - 1]);
         *status = static_cast<KyrDrwDimStatus>(State().status);
+    }
+};
+
+// A real rebuild recomputes the points the view gave: the dimension's own build, recording the dimension-line
+// and extension-line points it starts from, shows them.
+class StartedBuild : public KyrDrwDimDimensionFeat {
+public:
+    HRESULT Build() override {
+        KyrIDrwDimDimension_var dimension(GetImpl());
+        std::array<KyrMathPoint2D, 6> points;
+        if (dimension) {
+            double p[6][2] = {};
+            dimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+            dimension->GetExtensionLine()->GetPoints(p[3], p[4], p[5]);
+            for (size_t k = 0; k < 6; ++k) points[k] = KyrMathPoint2D(p[k][0], p[k][1]);
+        }
+        State().startedFrom.push_back(points);
+        return KyrDrwDimDimensionFeat::Build();
     }
 };
 
@@ -114,24 +141,44 @@ protected:
 };
 
 TEST_F(TransferToViewTest, ADimensionMovesIntoTheViewWithItsPoints) {
-    // Kept on the connection double: the rebuild must leave the points the view gave, which a real one recomputes.
-    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-    SetDimensionHolder(dimension.feature.get(), connection.get());
+    // A distance on the view's sketch distance of two points 50 apart at y = -10, standing at (25, 20).
+    const DistanceLayout layout;
+    KyrISpecObject_var connection = MakeDistanceDimension(drawing, dimension, model.get(), asDimension.get(), layout);
+    ASSERT_TRUE(connection);
+    ASSERT_EQ(S_OK, KyrIDrwAnnotation_var(dimension.feature.get())->SetPosition(25.0, 20.0));
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "DrwDimension", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new StartedBuild); },
+                        [](KyrBaseUnknown* object) -> void* {
+                            auto* typed = dynamic_cast<StartedBuild*>(object);
+                            return typed ? static_cast<KyrIBuild*>(typed) : nullptr;
+                        },
+                        true));
     const int builds = KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount();
 
-    ASSERT_EQ(S_OK, drwModel->TransferToView(target.get()));
+    ASSERT_EQ(S_OK, drwModel->TransferToView(target.get())) << ::testing::PrintToString(Checks());
 
     EXPECT_TRUE(KyrOmxAreCOMEqual(Father().get(), target.get()));
     EXPECT_FALSE(drawing.view->IsComponent(dimension.feature.get()));
     EXPECT_EQ((std::vector<KyrBaseUnknown*>{connection->GetImpl()}), State().askedFor);
     EXPECT_EQ((std::vector<int>{20}), State().descriptionModes);
+    // Rebuilt once, from the points the view gave.
+    EXPECT_EQ(builds + 1, KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount());
+    ASSERT_EQ(1u, State().startedFrom.size());
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_DOUBLE_EQ(10.0 * (k + 1), State().startedFrom[0][size_t(k)].GetX()) << k;
+        EXPECT_DOUBLE_EQ(k + 1.5, State().startedFrom[0][size_t(k)].GetY()) << k;
+    }
+    // The rebuild measured the points again: 50 apart, the dimension line's ends above them and the extension
+    // lines' anchors on them.
+    EXPECT_NEAR(std::hypot(layout.second.GetX() - layout.first.GetX(), layout.second.GetY() - layout.first.GetY()),
+                asDimension->GetValue()->GetValue(), 1e-9);
     double p[6][2] = {};
     asDimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
     asDimension->GetExtensionLine()->GetPoints(p[3], p[4], p[5]);
-    for (int k = 0; k < 6; ++k) {
-        EXPECT_DOUBLE_EQ(10.0 * (k + 1), p[k][0]) << k;
-        EXPECT_DOUBLE_EQ(k + 1.5, p[k][1]) << k;
-    }
+    EXPECT_NEAR(layout.first.GetX(), p[0][0], 1e-9);
+    EXPECT_NEAR(layout.second.GetX(), p[1][0], 1e-9);
+    EXPECT_NEAR(0.0, KyrMathPoint2D(p[3][0], p[3][1]).DistanceTo(layout.first), 1e-9);
+    EXPECT_NEAR(0.0, KyrMathPoint2D(p[4][0], p[4][1]).DistanceTo(layout.second), 1e-9);
     // Unsubscribed in its view, subscribed again in the target.
     const std::string viewName = KyrISpecObject_var(drawing.view.get())->GetName().ConvertToChar();
     const std::string targetName = KyrISpecObject_var(target.get())->GetName().ConvertToChar();
@@ -143,7 +190,6 @@ TEST_F(TransferToViewTest, ADimensionMovesIntoTheViewWithItsPoints) {
     const std::pair<KyrBaseUnknown*, KyrBaseUnknown*> connected{target->GetImpl(), dimension.feature->GetImpl()};
     EXPECT_EQ((std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>{connected}),
               KyrDibVisuEventsToolbox::Connected());
-    EXPECT_EQ(builds + 1, KyrSpecObject::FromComponent(dimension.feature.get())->BuildCount());
     EXPECT_TRUE(Checks().empty());
 }
 
