@@ -5,14 +5,12 @@
 
 #include "DimensionBuilder.h"
 #include "KyrDimEarlyAttrTable.h"
-#include "KyrDictionary.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
 #include "KyrI2DConstraint.h"
 #include "KyrI2DHybConstraint.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttribute.h"
-#include "KyrRegistration.h"
 #include "KyrInternalCheck.h"
 #include "KyrSpecKinds.h"
 #include "contracts/TestDimensionFixture.h"
@@ -26,6 +24,7 @@
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrICst.h"
 #include "GeneratedViews.h"
+#include "SketchConstraint.h"
 
 namespace {
 // The view's measured dimensional constraint on a point of the view: a constraint of the drawing that is no 2D
@@ -57,8 +56,6 @@ KyrISpecObject_var ViewConstraintOn(TestDrawing& owner, int type, const std::vec
     if (KyrI2DConstraint_var(made.get()) || KyrI2DHybConstraint_var(made.get())) return nullptr;
     return made;
 }
-class Test2DConstraint : public KyrI2DConstraint {};
-class Test2DHybConstraint : public KyrI2DHybConstraint {};
 
 std::vector<int> Codes(const KyrRawCollint& codes) {
     return std::vector<int>(codes.begin(), codes.end());
@@ -189,33 +186,42 @@ TEST_F(DimAnalysisType, AnotherAnnotationIsSixAndNoFeatureIsRefused) {
     EXPECT_EQ(KYR_CHECK_ON_POINTER, Checks()[0].kind);
 }
 TEST_F(DimAnalysisType, AConstraintElsewhereIsThreeDAndASketchConstraintHereIsDriving) {
-    KyrDictionary::AttachFake(
-        "Test2DConstraint", IID_KyrI2DConstraint, [] { return static_cast<KyrBaseUnknown*>(new Test2DConstraint); },
-        &KyrCastTo<KyrI2DConstraint, Test2DConstraint>);
-    KyrDictionary::AttachFake(
-        "Test2DHybConstraint", IID_KyrI2DHybConstraint,
-        [] { return static_cast<KyrBaseUnknown*>(new Test2DHybConstraint); },
-        &KyrCastTo<KyrI2DHybConstraint, Test2DHybConstraint>);
     TestDrawing other("Part document");
+    // The view's hybrid constraint, on a drafting connector of a line of the view.
+    auto hybrid = [](TestDrawing& owner) -> KyrISpecObject_var {
+        auto line = KyrAdopt(new KyrDMLine2D({0, 0}, {10, 0}));
+        auto* made = new KyrDrwConnector(1);
+        made->SetConnectorFeature(true);
+        made->AppendPointed(static_cast<KyrI2DWFGeometry*>(line.get()));
+        KyrBaseUnknown_var connector = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(made)));
+        KyrICstFactory_var factory(owner.view.get());
+        if (!factory) return nullptr;
+        KyrISpecObject_var constraint(
+            factory->CreateConstraint(6, connector.get(), nullptr, nullptr, KyrUnicodeString("Measured"), 0.0).get());
+        if (!KyrI2DHybConstraint_var(constraint.get())) return nullptr;
+        return constraint;
+    };
+    enum class Kind { View, Sketch, Hybrid };  // the view's plain constraint, its sketch's 2D one, a hybrid one
     struct Case {
         const char* what;
         int creationType;
         TestDrawing* in;
-        const char* lateType;  // null: the view's dimensional constraint, no 2D one
+        Kind kind;
         std::vector<int> codes;
     };
     const Case cases[] = {
-        {"a constraint in another document", 0, &other, nullptr, {7}},
-        {"the same, not created on it", 1, &other, nullptr, {}},
-        {"a constraint in the dimension's document", 0, &drawing, nullptr, {}},
-        {"a 2D constraint beside the dimension", 1, &drawing, "Test2DConstraint", {3}},
-        {"a hybrid 2D constraint beside the dimension", 1, &drawing, "Test2DHybConstraint", {3}},
-        {"a 2D constraint of another container", 0, &other, "Test2DConstraint", {7}},
+        {"a constraint in another document", 0, &other, Kind::View, {7}},
+        {"the same, not created on it", 1, &other, Kind::View, {}},
+        {"a constraint in the dimension's document", 0, &drawing, Kind::View, {}},
+        {"a 2D constraint beside the dimension", 1, &drawing, Kind::Sketch, {3}},
+        {"a hybrid 2D constraint beside the dimension", 1, &drawing, Kind::Hybrid, {3}},
+        {"a 2D constraint of another container", 0, &other, Kind::Sketch, {7}},
     };
     for (const Case& c : cases) {
         SetCreationType(c.creationType);
-        KyrISpecObject_var constraint =
-            c.lateType ? c.in->MakeFeature(c.lateType, nullptr, false) : ViewConstraint(*c.in);
+        KyrISpecObject_var constraint = c.kind == Kind::View     ? ViewConstraint(*c.in)
+                                        : c.kind == Kind::Sketch ? MakeSketchConstraint(*c.in, 2)
+                                                                 : hybrid(*c.in);
         ASSERT_TRUE(constraint) << c.what;
         SetHolder(constraint.get());
         KyrRawCollint codes;
