@@ -119,6 +119,23 @@ TEST_F(ChamferValues, TheConstraintsValuesFollowTheFormat) {
     ExpectValues({2.0, 4.0}, Values(S_OK));
 }
 
+// A measured chamfer constraint gives what its lines measure: 3 mm along its edge and 30 degrees, so 3 tan 30 mm
+// across it.
+TEST_F(ChamferValues, AMeasuredChamferGivesWhatItsLinesMeasure) {
+    const ChamferLines at{{10.0, 0.0}, {13.0, std::sqrt(3.0)}, {0.0, 0.0}, {10.0, 0.0}};
+    std::vector<KyrBaseUnknown_var> measuredLines;
+    KyrISpecObject_var measured = MakeChamferConstraint(drawing, false, measuredLines, at);
+    ASSERT_TRUE(measured);
+    SetHolder(measured.get());
+    const double along = 3.0, angle = std::atan2(std::sqrt(3.0), 3.0), across = std::sqrt(3.0);
+    ASSERT_NO_FATAL_FAILURE(SetFormat(3));
+    ExpectValues({along, angle}, Values(S_OK));
+    ASSERT_NO_FATAL_FAILURE(SetFormat(2));
+    ExpectValues({along, across}, Values(S_OK));
+    ASSERT_NO_FATAL_FAILURE(SetFormat(4));
+    ExpectValues({angle, along}, Values(S_OK));
+}
+
 TEST_F(ChamferValues, SavedValuesOutliveTheConstraint) {
     SetParameters({0.002, 0.5});
     ASSERT_EQ(S_OK, local->SaveChamferValues());

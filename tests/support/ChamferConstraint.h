@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "KyrDMGeometry2D.h"
-#include "KyrI2DConstraintFactory.h"
+#include "KyrCstModes.h"
 #include "KyrICst.h"
 #include "KyrISpecObject.h"
 #include "KyrPnxParm.h"
@@ -40,18 +40,17 @@ inline KyrISpecObject_var MakeChamferConstraint(TestDrawing& drawing, bool drivi
                                                 std::vector<KyrBaseUnknown_var>& lines,
                                                 const ChamferLines& at = {}) {
     lines.clear();
-    if (FAILED(AttachSketchConstraintConnection())) return nullptr;
     for (const auto& [start, end] : {std::pair<KyrMathPoint2D, KyrMathPoint2D>{at.chamferStart, at.chamferEnd},
                                      std::pair<KyrMathPoint2D, KyrMathPoint2D>{at.edgeStart, at.edgeEnd}}) {
         auto line = KyrAdopt(new KyrDMLine2D(start, end));
         line->SetView(drawing.view.get());
         lines.push_back(KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get())));
     }
-    KyrI2DConstraintFactory_var factory(drawing.view.get());
-    if (!factory) return nullptr;
-    KyrBaseUnknown_var made = factory->CreateConstraint(lines[0].get(), nullptr, lines[1].get(), nullptr, nullptr,
-                                                        nullptr, nullptr, 16, 0, driving ? 1 : 0);
-    return KyrISpecObject_var(made.get());
+    KyrISpecObject_var made = MakeSketchConstraint(drawing, 16, lines);
+    KyrICst_var cst(made.get());
+    if (!cst) return nullptr;
+    if (driving) cst->SetCstMode(KyrCstVal_Mode_Constrained);
+    return made;
 }
 
 // Gives the constraint the value parameters of the values given (metres and radians), in order, and removes
