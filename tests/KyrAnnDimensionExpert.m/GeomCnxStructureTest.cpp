@@ -127,7 +127,7 @@ protected:
     }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
     // The views answer the legacy services double: its requests are recorded, its constraints connection doubles.
-    static void UseDouble() { TestViewLegacyServices::Attach(); }
+    static void UseDouble() {}
     static std::vector<TestConstraintRequest>& Requests() { return TestViewLegacyServices::ConstraintRequests(); }
     // The constraints the view's own legacy services made: the constraints of the view's feature list.
     std::vector<KyrBaseUnknown*> ViewConstraints() const {
