@@ -37,8 +37,9 @@ const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExp
 void MoveSecondParent(KyrBaseUnknown* connection, std::vector<KyrBaseUnknown_var>& elements);
 
 // The views' own legacy services, with a test's hooks around each dimensional constraint they make: run before
-// (it may raise a host error) and with the constraint made. A view's factory never raises while it makes a
-// constraint nor changes one as it makes it, so only this gives those cases.
+// (it may raise a host error) and with the constraint made, each kept. A view's factory never raises while it
+// makes a constraint nor changes one as it makes it, and one deleted at once leaves no trace in the view, so only
+// this gives those cases.
 class HookedViewServices : public KyrEAnnViewLegacyServices {
 public:
     KyrIDimCst_var CreateDimensionalConstraint(int constraintType, KyrDrwDimType dimensionType, KyrBaseUnknown* support,
