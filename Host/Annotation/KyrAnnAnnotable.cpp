@@ -13,6 +13,8 @@
 #include "KyrHostSession.h"
 #include "KyrIAnnApplicativeConnector.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrIConnector.h"
+#include "KyrIDrwConnector.h"
 
 namespace {
 struct Scripted {
@@ -83,7 +85,17 @@ HRESULT KyrAnnAnnotable::Get2DGeometry(KyrAnn2DGeometry& geometry, int flag) con
     const HRESULT projected = InTrueDimPlane(geometry, flag);
     if (projected != S_FALSE) return projected;
     const Scripted* scripted = Resolve(DataElement());
-    if (!scripted) return KyrAnnGeomToolBox::Build2DGeometry(DataElement(), KyrAnnConfiguration::Default, geometry);
+    if (!scripted) {
+        // A connector on one wireframe element of a view answers that element's geometry.
+        if (KyrIDrwConnector_var connector{DataElement()}) {
+            KyrIConnector_var feature(DataElement());
+            KyrListValKyrBaseUnknown_var pointed;
+            if (feature && SUCCEEDED(feature->GetPointedElements("KyrGeometry", pointed, 0)) && pointed.Size() == 1 &&
+                KyrI2DWFGeometry_var(pointed[1].get()))
+                return KyrAnnGeomToolBox::Build2DGeometry(pointed[1].get(), KyrAnnConfiguration::Default, geometry);
+        }
+        return KyrAnnGeomToolBox::Build2DGeometry(DataElement(), KyrAnnConfiguration::Default, geometry);
+    }
     if (scripted->geometry2D.GetGeometryType() == 0) return E_FAIL;
     geometry = scripted->geometry2D;
     return S_OK;

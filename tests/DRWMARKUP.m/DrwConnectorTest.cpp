@@ -23,8 +23,8 @@
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "ViewServicesWithoutBags.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSpec.h"
 
 namespace {
@@ -111,9 +111,8 @@ TEST_F(DrwConnectorTest, GeneratedGeometryTakesTheBagOfTheViewsDrawItems) {
     EXPECT_TRUE(bag->GetItem(1)->IsEqual(traced.get()));
 
     // No bag made: the failed flag is set.
-    // A drafting view's own services always make a bag, so the refusal is the double's, on a fresh view.
-    TestViewLegacyServices::Attach();
-    TestViewLegacyServices::RefuseBags(true);
+    // A drafting view's own services always make a bag: on a fresh view, services that make none.
+    ViewServicesWithoutBags::Attach();
     KyrIView_var refusing = KyrAdopt(drawing.sheet->CreateView("refusing"));
     GeneratedViews::Generate(refusing.get());
     element = nullptr;

@@ -5,8 +5,15 @@
 #include "KyrAnn3DGeometry.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrAnnGeomToolBox.h"
+#include "KyrAnnParent.h"
+#include "KyrDMGeometry2D.h"
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
 #include "KyrEdge.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnn2DPresentationContext.h"
+#include "KyrIView.h"
+#include "TestDrawing.h"
 #include "TestElements.h"
 #include "VelmoraTest.h"
 
@@ -65,5 +72,35 @@ TEST_F(AnnScriptedGeometry, AConnectorWithoutGeometryOfItsOwnHasItsFirstCells) {
     EXPECT_EQ(E_FAIL, KyrAnnGeomToolBox::Get2DElem(bare.get(), configuration, geometry2D, geometry3D, 0));
     EXPECT_EQ(0, geometry2D.GetGeometryType()) << "the outputs are reset";
     EXPECT_EQ(E_INVALIDARG, KyrAnnGeomToolBox::Get2DElem(nullptr, configuration, geometry2D, geometry3D, 0));
+}
+// A connector made on a wireframe element of a view, with no geometry scripted, answers as a parent the
+// element's own 2D geometry; one pointing at no element or at two answers none.
+TEST_F(AnnScriptedGeometry, AConnectorOnOneWireframeElementOfAViewHasThatElementsGeometry) {
+    TestDrawing drawing;
+    auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(
+        static_cast<IDMCurve2D*>(new KyrDMLine2D(KyrMathPoint2D(1.0, 2.0), KyrMathPoint2D(7.0, 10.0)))));
+    KyrIDrwConnector_var connector;
+    ASSERT_EQ(S_OK, KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry_var(line.get()).get(),
+                                                               KyrIView_var(drawing.view.get()).get(), connector));
+    const KyrIAnn2DPresentationContext_var context(drawing.view.get());
+    const auto geometryOf = [&](KyrIDrwConnector* of, KyrAnn2DGeometry& geometry) {
+        KyrAnnParent parent(KyrIAnnAnnotableElt_var(of).get(), context.get(), KyrAnnConfiguration::Default);
+        return parent.Get2DGeometry(geometry, 0);
+    };
+    KyrAnn2DGeometry geometry;
+    ASSERT_EQ(S_OK, geometryOf(connector.get(), geometry));
+    ASSERT_TRUE(geometry.AsLine());
+    ASSERT_EQ(2u, geometry.GetPoints().size());
+    EXPECT_EQ(0.0, geometry.GetPoints()[0].DistanceTo(KyrMathPoint2D(1.0, 2.0)));
+    EXPECT_EQ(0.0, geometry.GetPoints()[1].DistanceTo(KyrMathPoint2D(7.0, 10.0)));
+
+    auto other = KyrAdopt(static_cast<KyrBaseUnknown*>(
+        static_cast<IDMCurve2D*>(new KyrDMLine2D(KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(0.0, 5.0)))));
+    static_cast<KyrDrwConnector*>(connector.get())->AppendPointed(other.get());
+    EXPECT_EQ(E_FAIL, geometryOf(connector.get(), geometry)) << "two elements";
+    auto* bare = new KyrDrwConnector;
+    bare->SetConnectorFeature(true);
+    KyrIDrwConnector_var none = KyrAdopt(static_cast<KyrIDrwConnector*>(bare));
+    EXPECT_EQ(E_FAIL, geometryOf(none.get(), geometry)) << "no element";
 }
 }  // namespace

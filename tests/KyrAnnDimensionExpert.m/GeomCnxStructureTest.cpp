@@ -22,9 +22,12 @@
 #include "KyrSpecContainer.h"
 #include "TestDrawing.h"
 #include "KyrNewDimActivation.h"
+#include "GeneratedViews.h"
+#include "KyrDictionary.h"
+#include "KyrEAnnViewLegacyServices.h"
+#include "KyrHostSession.h"
+#include "KyrRegistration.h"
 #include "contracts/TestDimensionalDataSet.h"
-#include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSketch.h"
 #include "VelmoraTest.h"
 
@@ -32,6 +35,39 @@ namespace {
 const char* const kSource = "Velmora\\KyrAnnDimensionExpert.m\\src\\KyrDrwDimExpertToolbox";
 
 void MoveSecondParent(KyrBaseUnknown* connection, std::vector<KyrBaseUnknown_var>& elements);
+
+// The views' own legacy services, with a test's hooks around each dimensional constraint they make: run before
+// (it may raise a host error) and with the constraint made, each kept. A view's factory never raises while it
+// makes a constraint nor changes one as it makes it, and one deleted at once leaves no trace in the view, so only
+// this gives those cases.
+class HookedViewServices : public KyrEAnnViewLegacyServices {
+public:
+    KyrIDimCst_var CreateDimensionalConstraint(int constraintType, KyrDrwDimType dimensionType, KyrBaseUnknown* support,
+                                               const KyrListPtrKyrAnnSelection& selections,
+                                               KyrAnnAssociativity* associativity, KyrBaseUnknown_var* elements,
+                                               const KyrAnnDescription& description) override {
+        if (Hooks().before) Hooks().before();
+        KyrIDimCst_var made = KyrEAnnViewLegacyServices::CreateDimensionalConstraint(
+            constraintType, dimensionType, support, selections, associativity, elements, description);
+        if (made) {
+            Hooks().made.emplace_back(made.get());
+            if (Hooks().then) Hooks().then(made.get());
+        }
+        return made;
+    }
+    struct State : KyrSessionState {
+        std::function<void()> before;
+        std::function<void(KyrBaseUnknown*)> then;
+        std::vector<KyrBaseUnknown_var> made;  // every constraint made, in order
+    };
+    static State& Hooks() { return KyrHostSession::State<State>(); }
+    // Makes the session's views ("View") answer these services.
+    static void Attach() {
+        KyrDictionary::AttachFake(
+            "View", IID_KyrIAnnViewLegacyServices, [] { return static_cast<KyrBaseUnknown*>(new HookedViewServices); },
+            &KyrCastTo<KyrIAnnViewLegacyServices, HookedViewServices>, true);
+    }
+};
 
 // What a creation gives back.
 struct Created {
@@ -48,8 +84,8 @@ struct Created {
 
 // The views make the connections themselves: on the connectors of the selections, by their own legacy services
 // (a dimensional constraint of the kind asked on the connected elements, among the view's features, whose handler
-// answers that kind as its constraint type) or as a dimensional data set. A test that reads what the toolbox asks
-// of the view, or changes the connection as it is made, attaches the views' legacy services double (UseDouble).
+// answers that kind as its constraint type) or as a dimensional data set. A test that changes the connection as it
+// is made, or raises an error while it is made, hooks the view's services (HookedViewServices).
 class GeomCnxStructure : public VelmoraTest {
 protected:
     GeomCnxStructure() {
@@ -100,35 +136,27 @@ protected:
         }
         return false;
     }
-    // The connection made stands on the selected elements themselves (the handler gives them back as its
-    // parents) and keeps on its constraint the records the expert gave the selections, as the build of a new
-    // dimension stores them (a distance on two selections keeps both records, anything else the first); then,
-    // when given, the change a test makes to it.
-    void StoreRecords(std::function<void(KyrBaseUnknown*)> then = {}) {
-        TestViewLegacyServices::OnMade() = [this, then](KyrBaseUnknown* connection) {
-            auto& geometries = TestGeometryConnection::Of(connection).geometries;
-            geometries.clear();
-            for (int i = 1; i <= selections.Size(); ++i) geometries.emplace_back(selections[i]->GetElement());
-            KyrAnnAssociativity first, second;
-            owned.front()->GetAssociativity(first);
-            if (TestGeometryConnection::Of(connection).constraintType == 2 && owned.size() >= 2) {
-                owned[1]->GetAssociativity(second);
-                KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, connection);
-            } else {
-                KyrDrwDimExpertToolbox::PutAssoDataToCst(first, connection);
-            }
-            if (then) then(connection);
-        };
+    // The change a test makes to each constraint the view's services make, as they make it.
+    static void ChangeAsMade(std::function<void(KyrBaseUnknown*)> then) {
+        HookedViewServices::Attach();
+        HookedViewServices::Hooks().then = std::move(then);
     }
+    static const std::vector<KyrBaseUnknown_var>& Made() { return HookedViewServices::Hooks().made; }
     // Forgets the selections made so far.
     void Reset() {
         owned.clear();
         selections = KyrListPtrKyrAnnSelection();
     }
     int Features() const { return KyrSpecContainer::FromComponent(drawing.container)->FeatureCount(); }
-    // The views answer the legacy services double: its requests are recorded, its constraints connection doubles.
-    static void UseDouble() { TestViewLegacyServices::Attach(); }
-    static std::vector<TestConstraintRequest>& Requests() { return TestViewLegacyServices::ConstraintRequests(); }
+    // Whether the object is the element: the same object behind both.
+    static bool Same(KyrBaseUnknown* object, const KyrBaseUnknown_var& element) {
+        return object && element && object->GetImpl() == element->GetImpl();
+    }
+    // Whether the constraint is brought up to date.
+    static bool UpToDate(KyrBaseUnknown* constraint) {
+        KyrISpecObject_var feature(constraint);
+        return feature && feature->IsUpToDate() == 1;
+    }
     // The constraints the view's own legacy services made: the constraints of the view's feature list.
     std::vector<KyrBaseUnknown*> ViewConstraints() const {
         std::vector<KyrBaseUnknown*> listed;
@@ -163,8 +191,6 @@ protected:
 // connection (kind 2) on the two lines, and the strength of that result is 3. Its handler answers a distance
 // constraint on two 2D lines, whose parents are all available as 2D geometry: the check takes it.
 TEST_F(GeomCnxStructure, TwoLinesInAViewGiveAConnectionOnTheLinesADescriptionAndTheStrengthOfTheirResult) {
-    // On the double: the request's type and description mode, and the builds of the connection, are read.
-    UseDouble();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     Created made = Create(0);
@@ -175,21 +201,18 @@ TEST_F(GeomCnxStructure, TwoLinesInAViewGiveAConnectionOnTheLinesADescriptionAnd
     EXPECT_EQ(0, made.description.GetMode());
     // Two parallel lines 4 apart.
     EXPECT_NEAR(4.0, made.description.GetValue(), 1e-9);
-    ASSERT_EQ(1u, Requests().size());
-    const TestConstraintRequest& request = Requests().back();
-    EXPECT_EQ(2, request.kind);
-    EXPECT_EQ(0, request.type);
-    EXPECT_EQ(2, request.selections);
-    EXPECT_EQ(0, request.descriptionMode);
-    EXPECT_EQ(drawing.view->GetImpl(), request.view);
+    // One constraint of the view, of the distance's kind (2), on the two lines in order: the connection.
     ASSERT_TRUE(made.connection);
-    EXPECT_EQ(request.made, made.connection->GetImpl());
+    ASSERT_EQ(1u, ViewConstraints().size());
+    EXPECT_EQ(ViewConstraints()[0], made.connection->GetImpl());
+    KyrICst_var constraint(made.connection.get());
+    ASSERT_TRUE(constraint);
+    EXPECT_EQ(2, constraint->GetCstType());
+    EXPECT_EQ(2, ElementsOf(made.connection.get()));
+    EXPECT_TRUE(Same(constraint->GetCstElement(1).get(), elements[0]));
+    EXPECT_TRUE(Same(constraint->GetCstElement(2).get(), elements[1]));
     // The connection was brought up to date.
-    EXPECT_EQ(1, TestGeometryConnection::Of(made.connection.get()).builds);
-    const auto& geometries = TestGeometryConnection::Of(made.connection.get()).geometries;
-    ASSERT_EQ(2u, geometries.size());
-    EXPECT_EQ(elements[0]->GetImpl(), geometries[0]->GetImpl());
-    EXPECT_EQ(elements[1]->GetImpl(), geometries[1]->GetImpl());
+    EXPECT_TRUE(UpToDate(made.connection.get()));
     KyrIAnnDimConstraintGeomHandler_var handler(made.connection.get());
     ASSERT_TRUE(handler);
     EXPECT_EQ(2, handler->GetConstraintType());
@@ -246,31 +269,37 @@ TEST_F(GeomCnxStructure, TheOutputsStartAsTheyAreWhenNothingIsMade) {
 TEST_F(GeomCnxStructure, AViewThatMakesNoConnectionFailsTheCreationAndLeavesNoFeature) {
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
-    // On the double: the refused request is counted, which a refusing view leaves no trace of.
-    UseDouble();
-    TestViewLegacyServices::Refuse(true);
+    // The view's constraint factory refuses.
+    GeneratedViews::ViewOf(drawing.view.get())->SetRefusingConstraints(true);
     const int before = Features();
     Created made = Create(0);
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_FALSE(made.connection);
-    EXPECT_EQ(1u, Requests().size());
+    EXPECT_TRUE(ViewConstraints().empty());
     EXPECT_EQ(before, Features());
+    // The view made nothing of the connection; its factory taking constraints again, the same picks give one.
+    GeneratedViews::ViewOf(drawing.view.get())->SetRefusingConstraints(false);
+    made = Create(0);
+    EXPECT_EQ(S_OK, made.status);
+    ASSERT_EQ(1u, ViewConstraints().size());
 }
 
 TEST_F(GeomCnxStructure, AConnectorAlreadyGivenSkipsTheCheck) {
-    Line({0.0, 0.0}, {10.0, 0.0});
-    Line({0.0, 4.0}, {10.0, 4.0});
+    // Picks of the annotable type 2, whose connection is proved by a second run of the expert.
+    Line({0.0, 0.0}, {10.0, 0.0}, 2);
+    Line({0.0, 4.0}, {10.0, 4.0}, 2);
     // The connection's handler stands on a line 6 away: proved, it would be rejected.
-    // On the double: the connection's parent is changed as it is made, which a view does not do.
-    UseDouble();
-    StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+    ChangeAsMade([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrIDrwConnector_var given[3];
     ASSERT_EQ(S_OK, KyrDbiDrwConnectorFact::CreateDrwConnector(KyrI2DWFGeometry_var(elements[0].get()).get(),
                                                                drawing.view.get(), given[1]));
     Created made = Create(0, 3, given);
     ASSERT_EQ(S_OK, made.status);
     EXPECT_EQ(3, made.strength);
-    EXPECT_TRUE(made.connection);
+    ASSERT_TRUE(made.connection);
+    ASSERT_EQ(1u, Made().size());
+    EXPECT_EQ(Made()[0]->GetImpl(), made.connection->GetImpl());
+    EXPECT_EQ((std::vector<KyrBaseUnknown*>{made.connection->GetImpl()}), ViewConstraints());
 }
 
 TEST_F(GeomCnxStructure, APartialLengthOnOneLimitingElementNeedsTheTrueDimensionSwitch) {
@@ -338,8 +367,7 @@ TEST_F(GeomCnxStructure, AMissingViewIsUnexpected) {
 }
 
 TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError) {
-    // On the double: a host error is raised as the connection is made, which the view's factory never raises.
-    UseDouble();
+    HookedViewServices::Attach();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     TestViewSketchData& sketch = TestViewSketch::Data();
@@ -360,18 +388,22 @@ TEST_F(GeomCnxStructure, TheSketchIsLeftAsItWasAfterSuccessAndAfterARaisedError)
     // A host error raised while the connection is made passes on, the sketch out of edition again.
     viewSketch->CloseEdition(0, 0);
     sketch.calls.clear();
-    TestViewLegacyServices::OnCreate() = [] { KyrError::ThrowSmartPtr(new KyrError("the connection cannot be made")); };
+    HookedViewServices::Hooks().before = [] {
+        KyrError::ThrowSmartPtr(new KyrError("the connection cannot be made"));
+    };
+    const size_t listed = ViewConstraints().size();
     const bool raised = CreationRaises(0);
     EXPECT_TRUE(raised);
     EXPECT_EQ((std::vector<std::string>{"BeginEdition", "EndEdition"}), sketch.calls);
     EXPECT_EQ(0, viewSketch->IsInEditMode());
+    EXPECT_EQ(listed, ViewConstraints().size()) << "no constraint made";
 }
 }  // namespace
 
 namespace {
 TEST_F(GeomCnxStructure, AlongADirectionTheConnectionNeedsTheDirectionsVector) {
-    // On the double: the request of a connection deleted at once is counted, which leaves no trace in the view.
-    UseDouble();
+    // The constraints the view's services make are kept here: one deleted at once leaves no trace in the view.
+    HookedViewServices::Attach();
     Line({0.0, 0.0}, {10.0, 0.0});
     Line({0.0, 4.0}, {10.0, 4.0});
     // Across the lines: the distance 4.
@@ -387,12 +419,13 @@ TEST_F(GeomCnxStructure, AlongADirectionTheConnectionNeedsTheDirectionsVector) {
     auto point = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMPoint2D*>(new KyrDMPoint2D({1.0, 1.0}))));
     KyrDrwDimDirection none(point.get(), 0.0, 1, KyrAnnConfiguration::Default);
     const int before = Features();
-    const size_t asked = Requests().size();
+    const size_t asked = Made().size();
     made = Create(0, 4, nullptr, nullptr, &none);
-    EXPECT_EQ(asked + 1, Requests().size());
+    ASSERT_EQ(asked + 1, Made().size());
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_FALSE(made.connection);
     EXPECT_EQ(before, Features());
+    for (KyrBaseUnknown* listed : ViewConstraints()) EXPECT_NE(Made().back()->GetImpl(), listed);
 }
 
 TEST_F(GeomCnxStructure, ACompatibilityContextThatCannotOpenPassesItsErrorOn) {
@@ -430,9 +463,6 @@ TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParen
         Reset();
         Line({0.0, 0.0}, {10.0, 0.0}, kind);
         Line({0.0, 4.0}, {10.0, 4.0}, kind);
-        // On the double: the connection stands on the picked 2D lines themselves, taken as picks of another kind.
-        UseDouble();
-        StoreRecords();
         const int before = Features();
         Created made = Create(0);
         ASSERT_EQ(S_OK, made.status) << kind;
@@ -441,7 +471,9 @@ TEST_F(GeomCnxStructure, AConnectionOfKindOneOrTwoIsProvedByASecondRunOnItsParen
         ASSERT_TRUE(made.connection);
         EXPECT_NEAR(4.0, made.description.GetValue(), 1e-9);
         EXPECT_EQ(before + 1, Features());
-        EXPECT_EQ(1, TestGeometryConnection::Of(made.connection.get()).builds);
+        EXPECT_EQ(made.connection->GetImpl(), ViewConstraints().back()) << kind;
+        EXPECT_EQ(2, ElementsOf(made.connection.get())) << kind;
+        EXPECT_TRUE(UpToDate(made.connection.get())) << kind;
     }
 }
 
@@ -475,7 +507,7 @@ void MoveSecondParent(KyrBaseUnknown* connection, std::vector<KyrBaseUnknown_var
     auto moved = KyrAdopt(static_cast<KyrBaseUnknown*>(
         static_cast<IDMCurve2D*>(new KyrDMLine2D(KyrMathPoint2D(0.0, 6.0), KyrMathPoint2D(10.0, 6.0)))));
     elements.push_back(moved);
-    TestGeometryConnection::Of(connection).geometries[1] = moved;
+    KyrICst_var(connection)->SetCstElement(2, moved.get());
 }
 
 TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAndLeavesNoFeature) {
@@ -483,46 +515,45 @@ TEST_F(GeomCnxStructure, AHandlerWhoseParentsGiveAnotherDescriptionIsRejectedAnd
         Reset();
         Line({0.0, 0.0}, {10.0, 0.0}, kind);
         Line({0.0, 4.0}, {10.0, 4.0}, kind);
-        // On the double: the connection's parent is changed as it is made, which a view does not do.
-        UseDouble();
-        StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+        ChangeAsMade([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
         const int before = Features();
-        const size_t asked = Requests().size();
+        const size_t asked = Made().size();
         Created made = Create(0);
         EXPECT_EQ(E_FAIL, made.status) << kind;
         EXPECT_FALSE(made.connection);
         EXPECT_EQ(3, made.strength);
-        ASSERT_EQ(asked + 1, Requests().size());
-        ASSERT_NE(nullptr, Requests().back().made);
+        // The connection was made, then deleted.
+        ASSERT_EQ(asked + 1, Made().size());
         EXPECT_EQ(before, Features());
+        EXPECT_TRUE(ViewConstraints().empty());
     }
 }
 
 TEST_F(GeomCnxStructure, AWeldExtractionViewTakesTheSecondRunsDescription) {
     Line({0.0, 0.0}, {10.0, 0.0}, 1);
     Line({0.0, 4.0}, {10.0, 4.0}, 1);
-    // On the double: the connection's parent is changed as it is made, which a view does not do.
-    UseDouble();
-    StoreRecords([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
+    ChangeAsMade([this](KyrBaseUnknown* connection) { MoveSecondParent(connection, elements); });
     KyrDftGVSToolbox::SetWeldExtractionContext(drawing.view.get(), 1);
     const int before = Features();
     Created made = Create(0);
     ASSERT_EQ(S_OK, made.status);
-    EXPECT_TRUE(made.connection);
+    ASSERT_TRUE(made.connection);
     EXPECT_EQ(before + 1, Features());
+    // Kept as made: on the first line and the one 6 away.
+    EXPECT_TRUE(Same(KyrICst_var(made.connection.get())->GetCstElement(2).get(), elements.back()));
 }
 
 TEST_F(GeomCnxStructure, AHandlerThatLostAParentCannotBeProved) {
     Line({0.0, 0.0}, {10.0, 0.0}, 1);
     Line({0.0, 4.0}, {10.0, 4.0}, 1);
     // One parent left of the two a distance needs: both would be rebuilt from the dimension's equivalent
-    // geometry, which the check does not give. On the double: the parent is lost as the connection is made.
-    UseDouble();
-    StoreRecords([](KyrBaseUnknown* connection) { TestGeometryConnection::Of(connection).geometries[1] = nullptr; });
+    // geometry, which the check does not give.
+    ChangeAsMade([](KyrBaseUnknown* connection) { KyrICst_var(connection)->SetCstElement(2, nullptr); });
     const int before = Features();
     Created made = Create(0);
     EXPECT_EQ(E_FAIL, made.status);
     EXPECT_FALSE(made.connection);
+    EXPECT_EQ(1u, Made().size());
     EXPECT_EQ(before, Features());
 }
 }  // namespace

@@ -23,8 +23,8 @@
 #include "TestDrawing.h"
 #include "StoreAsComponent.h"
 #include "VelmoraTest.h"
+#include "ViewServicesWithoutBags.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "GeneratedViews.h"
 #include "KyrDbiUpdateToolbox.h"
 
@@ -458,9 +458,8 @@ TEST_F(BagOfItemSearch, TheBagFollowsTheViewsConditions) {
         EXPECT_EQ(c.answer == S_OK, !connector->filtersAsked.empty()) << c.name;
     }
     // No bag can be made; a null connector.
-    // A drafting view's own services always make a bag, so the refusal is the double's, on a fresh view.
-    TestViewLegacyServices::Attach();
-    TestViewLegacyServices::RefuseBags(true);
+    // A drafting view's own services always make a bag: on a fresh view, services that make none.
+    ViewServicesWithoutBags::Attach();
     KyrIView_var refusing = KyrAdopt(drawing.sheet->CreateView("refusing"));
     EXPECT_EQ(E_FAIL, KyrBagOfItemToolbox::ComputeBagOfItemsFromConnector(
                           reference, KyrIAnnViewSpec_var(refusing.get()), Connector(), bag));

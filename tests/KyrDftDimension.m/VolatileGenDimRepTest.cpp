@@ -5,24 +5,59 @@
 
 #include <functional>
 
+#include "GeneratedViews.h"
 #include "KyrAnnDescription.h"
 #include "KyrDftGenDimInfoStandIn.h"
 #include "KyrDftVolatileGenDimRep.h"
+#include "KyrDimRepresentationStandIn.h"
+#include "KyrDimVisualizationStandIn.h"
+#include "KyrIContainer.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathTransformation.h"
+#include "KyrMfCst.h"
+#include "KyrPnxParm.h"
+#include "KyrSpecContainer.h"
+#include "KyrSpecDocument.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrDftVolatileGenDimRep";
 
+// A 3D distance of the length given along x, measured 10 above (at y = 10), in the view's XY plane.
+KyrDimMath DistanceMath(double length, KyrBaseUnknown* constraint) {
+    KyrDimMath math;
+    math.SetPoint(2, KyrMathPoint(length, 0, 0));
+    math.SetPoint(4, KyrMathPoint(0, 10, 0));
+    math.SetPoint(5, KyrMathPoint(length, 10, 0));
+    math.SetNormal(KyrMathVector(0, 0, 1));
+    math.SetElements(constraint, nullptr, nullptr, nullptr);
+    return math;
+}
+
+// The information's generated-dimension description is a 3D dimension representation of a part's hole: its
+// math 1 a distance of 40 (its constraint's length parameter), math 0 one of 25, so that a description read from
+// another math tells. The view's own legacy services build the description.
 class VolatileGenDimRep : public VelmoraTest {
 protected:
     void SetUp() override {
+        part = KyrSpecDocument::New("Part1", "KyrPart");
+        partContainer =
+            KyrBaseUnknown_var(static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "KyrPrtCont")));
+        for (double length : {25.0, 40.0}) {
+            auto constraint = KyrAdopt(new KyrMfCst("DimCst3D", "Constraint", 2, 1.0));
+            constraint->SetCstValueParameter(
+                1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", length)).get()));
+            constraints.push_back(constraint);
+        }
+        generated = KyrAdopt(new KyrDimRepresentationStandIn);
+        generated->maths = {DistanceMath(25, static_cast<KyrSpecObject*>(constraints[0].get())),
+                            DistanceMath(40, static_cast<KyrSpecObject*>(constraints[1].get()))};
         info = KyrAdopt(new KyrDftGenDimInfoStandIn);
-        info->genDimDescription = KyrAdopt(new KyrSpecObject("GenDimDescription", "Description"));
-        feature = KyrAdopt(new KyrSpecObject("Hole", "Hole.1"));
+        info->genDimDescription = KyrBaseUnknown_var(static_cast<KyrIDimRepresentation*>(generated.get()));
+        // The hole shows its dimensions in drawings.
+        feature = KyrAdopt(new KyrDimVisualizationStandIn);
+        KyrSpecContainer::FromComponent(partContainer.get())->AddFeature(feature.get());
         object = KyrAdopt(new KyrSpecObject("Body", "Body.1"));
         info->feature = KyrBaseUnknown_var(static_cast<KyrISpecObject*>(feature.get()));
         info->featureObject = KyrBaseUnknown_var(static_cast<KyrISpecObject*>(object.get()));
@@ -32,8 +67,11 @@ protected:
         info = nullptr;
         VelmoraTest::TearDown();
     }
-    // What the representation hands the view's services is read from the double; the real ones keep none of it.
-    static void SpyOnTheViewsServices() { TestViewLegacyServices::Attach(); }
+    // The description's first two points (the dimension line's ends) are the two given.
+    static void ExpectLine(const KyrAnnDescription& description, const KyrMathPoint2D& d1, const KyrMathPoint2D& d2) {
+        EXPECT_NEAR(0.0, description.GetPoint(1).DistanceTo(d1), 1e-9);
+        EXPECT_NEAR(0.0, description.GetPoint(2).DistanceTo(d2), 1e-9);
+    }
     KyrBaseUnknown_var Element() { return KyrBaseUnknown_var(static_cast<KyrIDftGenDimInfo*>(info.get())); }
     KyrIAnn2DPresentationContext_var View() { return KyrIAnn2DPresentationContext_var(drawing.view.get()); }
     // A representation of the information in the view.
@@ -47,8 +85,13 @@ protected:
     }
 
     TestDrawing drawing;
+    KyrSmartPtr<KyrSpecDocument> part;
+    KyrBaseUnknown_var partContainer;
+    std::vector<KyrSmartPtr<KyrMfCst>> constraints;
+    KyrSmartPtr<KyrDimRepresentationStandIn> generated;
     KyrSmartPtr<KyrDftGenDimInfoStandIn> info;
-    KyrSmartPtr<KyrSpecObject> feature, object;
+    KyrSmartPtr<KyrDimVisualizationStandIn> feature;
+    KyrSmartPtr<KyrSpecObject> object;
 };
 
 TEST_F(VolatileGenDimRep, IsMadeOnlyForAnInformationWithAGeneratedDimensionDescription) {
@@ -73,16 +116,19 @@ TEST_F(VolatileGenDimRep, IsMadeOnlyForAnInformationWithAGeneratedDimensionDescr
 }
 
 TEST_F(VolatileGenDimRep, WithoutAContextTheInformationsFatherIsTheView) {
-    SpyOnTheViewsServices();
+    // The view's plane 5 along x: what it measures there, 5 to the left.
+    GeneratedViews::ViewOf(drawing.view.get())
+        ->SetViewPlane(KyrMathPlane(KyrMathPoint(5, 0, 0), KyrMathVector(1, 0, 0), KyrMathVector(0, 1, 0)));
     ASSERT_EQ(S_OK, drawing.view->AddComponent(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(info.get()))));
     KyrIDrwDimRepresentation_var representation;
     ASSERT_EQ(S_OK, KyrDftVolatileGenDimRep::CreateVolatileDimRep(Element(), nullptr, representation));
     ASSERT_TRUE(representation);
     EXPECT_TRUE(Checks().empty());
-    KyrAnnDescription description(2);
+    KyrAnnDescription description(0);
     ASSERT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(0)));
-    EXPECT_TRUE(Same(TestViewLegacyServices::Generated().context, drawing.view.get()))
-        << "the view prepared the dimension";
+    // The view described the dimension, in its own plane.
+    EXPECT_NEAR(40.0, description.GetValue(), 1e-9);
+    ExpectLine(description, {-5, 10}, {35, 10});
 
     // An information outside any view: still made, the missing father and context reported.
     auto orphan = KyrAdopt(new KyrDftGenDimInfoStandIn);
@@ -131,8 +177,9 @@ TEST_F(VolatileGenDimRep, MoveDataStartAtModeZeroDomainTwoOffsetFiveAndFollowThe
     EXPECT_TRUE(Checks().empty());
 }
 
+// The dimension line of the description passes through the location point given last (its part across the line
+// moves it), refused or not.
 TEST_F(VolatileGenDimRep, RefusedLocationsStillReplaceThePointTheBuilderIsGiven) {
-    SpyOnTheViewsServices();
     KyrMathPoint2D first(4.0, 5.0), second(-7.0, 9.0);
     double values[2] = {1.0, 0.0};
     struct Case {
@@ -160,12 +207,9 @@ TEST_F(VolatileGenDimRep, RefusedLocationsStillReplaceThePointTheBuilderIsGiven)
         representation->GetMoveData(mode, domain, offset);
         EXPECT_EQ(5.0, offset) << "a refused location leaves the offset";
 
-        KyrAnnDescription description(2);
+        KyrAnnDescription description(0);
         ASSERT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(0)));
-        const TestGeneratedBuild& generated = TestViewLegacyServices::Generated();
-        ASSERT_TRUE(generated.locationGiven);
-        EXPECT_EQ(-7.0, generated.location.GetX());
-        EXPECT_EQ(9.0, generated.location.GetY());
+        ExpectLine(description, {0, second.GetY()}, {40, second.GetY()});
     }
     // A null point frees the stored one: the builder gets none.
     KyrIDrwDimRepresentation_var representation = Made();
@@ -173,37 +217,28 @@ TEST_F(VolatileGenDimRep, RefusedLocationsStillReplaceThePointTheBuilderIsGiven)
                                     nullptr, 5.0);
     representation->SetLocationData(nullptr, KyrDrwDimMeasuringMode(3), KyrDrwDimRepresentationMode(0), nullptr,
                                     nullptr, 5.0);
-    KyrAnnDescription description(2);
+    KyrAnnDescription description(0);
     ASSERT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(0)));
-    EXPECT_FALSE(TestViewLegacyServices::Generated().locationGiven);
+    ExpectLine(description, {0, 10}, {40, 10});
 }
 
 TEST_F(VolatileGenDimRep, TheViewBuildsTheDescriptionFromWhatTheInformationReports) {
-    SpyOnTheViewsServices();
     info->hasTransformationForView = true;
     info->transformationForView = KyrMathTransformation::Translation(KyrMathVector(1.0, 2.0, 3.0));
-    TestGeneratedBuild& generated = TestViewLegacyServices::Generated();
-    generated.flagSet = 3;
-    generated.value = 17.5;
     KyrIDrwDimRepresentation_var representation = Made();
     ASSERT_TRUE(representation);
 
-    KyrAnnDescription description(11);
+    KyrAnnDescription description(0);
     ASSERT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(0)));
-    EXPECT_EQ(17.5, description.GetValue());
-    EXPECT_EQ(11, description.GetMode());
-    EXPECT_EQ(1, generated.prepared);
-    EXPECT_EQ(1, generated.built);
-    EXPECT_TRUE(Same(generated.context, drawing.view.get()));
-    EXPECT_TRUE(Same(generated.feature, info->feature.get()));
-    EXPECT_TRUE(Same(generated.object, info->featureObject.get()));
-    EXPECT_EQ(KyrUnicodeString("M10"), generated.valueText);
-    EXPECT_EQ(11, generated.typeGiven) << "the dimension type is the description's mode";
-    EXPECT_EQ(1, generated.flagGiven) << "the flag starts at 1";
-    EXPECT_EQ(3, generated.flagBuilt) << "the preparation's flag goes to the build";
-    EXPECT_TRUE(generated.preparedWithTransformation);
-    EXPECT_TRUE(generated.builtWithTransformation);
-    EXPECT_FALSE(generated.locationGiven) << "no location point was ever given";
+    // From math 1 (the flag starts at 1), its points moved by the information's transformation for the view:
+    // (1, 2) in the view's plane.
+    EXPECT_EQ(0, description.GetMode());
+    EXPECT_NEAR(40.0, description.GetValue(), 1e-9);
+    ExpectLine(description, {1, 12}, {41, 12});
+    // The hole was asked for its dimensions once, in the view's plane taken back through the transformation.
+    EXPECT_EQ(1, feature->fillings);
+    ASSERT_EQ(1u, feature->supportsSeen.size());
+    EXPECT_NEAR(0.0, feature->supportsSeen[0].GetOrigin().DistanceTo(KyrMathPoint(-1, -2, -3)), 1e-9);
     ASSERT_EQ(1u, info->views.size());
     EXPECT_TRUE(Same(info->views[0], drawing.view.get())) << "the transformation is the view's";
     EXPECT_EQ(1, info->transformationsHanded);
@@ -212,16 +247,16 @@ TEST_F(VolatileGenDimRep, TheViewBuildsTheDescriptionFromWhatTheInformationRepor
     // Without a transformation for the view the build goes on without one.
     info->hasTransformationForView = false;
     ASSERT_EQ(S_OK, representation->Compute(description, KyrDrwDimBuildOrigin(0)));
-    EXPECT_FALSE(generated.builtWithTransformation);
+    ExpectLine(description, {0, 10}, {40, 10});
+    EXPECT_NEAR(0.0, feature->supportsSeen.at(0).GetOrigin().DistanceTo(KyrMathPoint(0, 0, 0)), 1e-9);
 }
 
 TEST_F(VolatileGenDimRep, AFailedComputeLeavesTheCallersDescription) {
-    SpyOnTheViewsServices();
     info->hasTransformationForView = true;
     struct Case {
         const char* what;
         HRESULT featureStatus, transformationStatus;
-        bool builds;
+        bool builds;  // whether the description is a 3D dimension representation the view can build from
         bool describes;  // whether the information still has its description at compute time
         HRESULT expected;
         bool reported;
@@ -232,15 +267,15 @@ TEST_F(VolatileGenDimRep, AFailedComputeLeavesTheCallersDescription) {
         {"description gone", S_OK, S_OK, true, false, E_UNEXPECTED, true},
     };
     const KyrBaseUnknown_var description = info->genDimDescription;
+    const KyrBaseUnknown_var unbuildable = KyrAdopt(new KyrSpecObject("GenDimDescription", "Description"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        info->genDimDescription = description;
+        info->genDimDescription = c.builds ? description : unbuildable;
         KyrIDrwDimRepresentation_var representation = Made();
         ASSERT_TRUE(representation);
         info->featureStatus = c.featureStatus;
         info->transformationStatus = c.transformationStatus;
         if (!c.describes) info->genDimDescription = nullptr;
-        TestViewLegacyServices::Generated().builds = c.builds;
         const int handed = info->transformationsHanded;
         ClearChecks();
         KyrAnnDescription kept(5);
@@ -256,7 +291,6 @@ TEST_F(VolatileGenDimRep, AFailedComputeLeavesTheCallersDescription) {
                   info->transformationsHanded);
         info->featureStatus = S_OK;
         info->transformationStatus = S_OK;
-        TestViewLegacyServices::Generated().builds = true;
     }
 }
 

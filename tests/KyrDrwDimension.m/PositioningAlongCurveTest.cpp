@@ -1,6 +1,7 @@
 // A radius made by the view's factory on a circle, switched to positioning mode 4: its positioning shift becomes
 // the arc length, from the circle's start, of the foot of its position on the circle.
 #include "CreationScene.h"
+#include "KyrAnnModelToolbox.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwViewLegacyServices.h"
@@ -8,10 +9,8 @@
 namespace {
 class PositioningAlongCurve : public CreationScene {
 protected:
-    // The view's own legacy services, unless a test needs what only the services double gives.
-    virtual bool OnTheViewsOwnServices() const { return true; }
     void SetUp() override {
-        if (OnTheViewsOwnServices()) UseTheViewsOwnServices();
+        UseTheViewsOwnServices();
         Circle({10.0, 10.0}, 20.0);
         requested = 5;
         KyrIDrwViewLegacyServices_var services(drawing.view.get());
@@ -57,22 +56,26 @@ TEST_F(PositioningAlongCurve, ModeFourTakesTheArcLengthOfThePositionsFoot) {
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
-// Kept on the services double: a real radius's constraint always gives a circle (its own or one from the dimension).
-class PositioningAlongCurveOnTheDouble : public PositioningAlongCurve {
-protected:
-    bool OnTheViewsOwnServices() const override { return false; }
-};
+// Without reference geometries the mode is written alone: the radius's constraint deleted, the dimension has none.
+TEST_F(PositioningAlongCurve, WithoutReferenceGeometriesOnlyTheModeIsWritten) {
+    // A quarter turn first, with the circle; then another mode.
+    ASSERT_EQ(S_OK, component->SetPosition(10.0, 40.0));
+    ASSERT_EQ(S_OK, model->SetPositioningMode(4));
+    ASSERT_NEAR(10.0 * KyrPI, Shift(), 1.0e-9);
+    ASSERT_EQ(S_OK, model->SetPositioningMode(1));
 
-// Without reference geometries the mode is written alone.
-TEST_F(PositioningAlongCurveOnTheDouble, WithoutReferenceGeometriesOnlyTheModeIsWritten) {
     KyrBaseUnknown* holder = nullptr;
     dimension->GetConstraintOrParameter(holder);
     KyrBaseUnknown_var constraint = KyrAdopt(holder);
-    TestRepresentationJournal::Of(constraint.get()).parentsStatus = E_FAIL;
-    const double before = Shift();
-    ASSERT_EQ(S_OK, component->SetPosition(10.0, 40.0));
+    ASSERT_TRUE(constraint);
+    ASSERT_EQ(S_OK, KyrAnnModelToolbox::DeleteSpec(constraint.get()));
+    holder = nullptr;
+    dimension->GetConstraintOrParameter(holder);
+    ASSERT_EQ(nullptr, holder);
+    // Half a turn away now, yet the shift stays the quarter turn's.
+    ASSERT_EQ(S_OK, component->SetPosition(-10.0, 10.0));
     ASSERT_EQ(S_OK, model->SetPositioningMode(4));
     EXPECT_EQ(4, model->GetPositioningMode());
-    EXPECT_NEAR(before, Shift(), 1.0e-12);
+    EXPECT_NEAR(10.0 * KyrPI, Shift(), 1.0e-12);
 }
 }  // namespace

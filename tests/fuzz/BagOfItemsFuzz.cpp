@@ -21,8 +21,8 @@
 #include "KyrSpecKinds.h"
 #include "TestAnnotations.h"
 #include "TestDrawing.h"
+#include "ViewServicesWithoutBags.h"
 #include "contracts/TestBuildDoubles.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "GeneratedViews.h"
 #include "KyrDbiUpdateToolbox.h"
 
@@ -65,9 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (setup & 1) GeneratedViews::ViewOf(drawing.view.get())->SetHlrView(unusable.get());
         TestBuildDoubles::LockOf(drawing.view.get()).locked = (setup & 2) != 0;
         if (setup & 4) {
-            // A drafting view's own services always make a bag, so a refused bag is the double's.
-            TestViewLegacyServices::Attach();
-            TestViewLegacyServices::RefuseBags(true);
+            // A drafting view's own services always make a bag: services that make none.
+            ViewServicesWithoutBags::Attach();
         }
 
         auto product = KyrAdopt(new KyrSpecObject("Product", "A"));
