@@ -1,6 +1,6 @@
-// A dimension in the drawing's view, through the library's own dimension object and model, tied to a
-// constraint (a "TestGeometryConnection") whose parents a test sets, in a view the KyrIAnnViewSpec double
-// answers for: a test breaks it with vertical bands.
+// A dimension in the drawing's view, through the library's own dimension object and model, tied to a 2D sketch
+// constraint of the drawing ("ConstraintDRW", also its geometry connection) whose parents a test sets, in a view
+// the KyrIAnnViewSpec double answers for: a test breaks it with vertical bands.
 #pragma once
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrSpecObject.h"
+#include "SketchConstraint.h"
 #include "TestElements.h"
 #include "GeneratedViews.h"
 
@@ -93,8 +94,8 @@ class BrokenViewFixture : public DimensionObjectFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionObjectFixture::SetUp());
-        // The double stays: a test on this fixture scripts the representation journal on the double's late type.
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        constraint = MakeUnplacedSketchConstraint(drawing, 0);
+        ASSERT_TRUE(constraint);
         KyrIAnnDimensionModel_var attributes(dimension.feature.get());
         ASSERT_TRUE(attributes && SUCCEEDED(attributes->SetConstraint(constraint.get())));
         model->SetCreationType(1);
@@ -113,8 +114,8 @@ protected:
         return breaks;
     }
     // The parents of the dimension's constraint, 1 to 3 in order.
-    void SetParents(std::vector<KyrBaseUnknown_var> parents) {
-        TestGeometryConnection::Of(constraint.get()).geometries = std::move(parents);
+    void SetParents(const std::vector<KyrBaseUnknown_var>& parents) {
+        ASSERT_TRUE(SetSketchConstraintElements(constraint.get(), parents));
     }
     static KyrBaseUnknown_var DrawItem() { return KyrAdopt(static_cast<KyrBaseUnknown*>(new TestDrawItem)); }
     static KyrBaseUnknown_var LegacyCurve(bool direction = false) {

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(BrokenViewFixture::SetUp());
         // The library's representation measures two points of the view; its move data are scripted.
-        TestRepresentationJournal::Attach(view);
+        TestRepresentationJournal::Attach(view, "ConstraintDRW");
         TestRepresentationJournal::Of(constraint.get()).movedTo = TestMoveData{1, 0, 0.0};
         ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(3, 3)));
         // The line as drawn: its far end across the break [0, 10], moved back by 8.

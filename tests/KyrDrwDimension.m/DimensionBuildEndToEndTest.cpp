@@ -21,6 +21,7 @@
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrI2DHybConstraint.h"
 #include "KyrI2DWFGeometry.h"
+#include "KyrCstModes.h"
 #include "KyrICst.h"
 #include "KyrICstFactory.h"
 #include "KyrIDrwAnnotationComponent.h"
@@ -30,6 +31,8 @@
 #include "KyrISpecAttribute.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
+#include "KyrPnxParm.h"
+#include "SketchConstraint.h"
 #include "KyrSpecKinds.h"
 #include "KyrvaModel.h"
 #include "LgcDimensionFactory.h"
@@ -37,7 +40,6 @@
 #include "TestElements.h"
 #include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestDimensionObjects.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 constexpr double kTolerance = 1.0e-9;
@@ -368,35 +370,45 @@ TEST_F(DimensionBuildEndToEnd, TheBuildModeFollowsTheLegacyElementCreationTypeAn
     }
 }
 
-// A chamfer on a chamfer line from (50, -10) to (60, 0) off an edge along x takes its value from the constraint's
-// values, not from the representation's measure (the chamfer's 10 along the edge); a refused read of the values
-// (the dimension answers no local model) keeps the measure and marks the dimension as impossible to update.
+// A chamfer on a chamfer line from (50, -10) to (60, 0) between an edge along x and an edge along y takes its value
+// from the constraint's values, not from the representation's measure (the chamfer's 10 along the edge): the
+// view's driving chamfer constraint (type 16, on the chamfer line and the two edges it cuts) holds a length along
+// the edge of 12.5 mm (in metres) and an angle of 45 degrees (in radians), shown as one length. A refused read of
+// the values (the dimension answers no local model) keeps the measure and marks the dimension as impossible to
+// update.
 TEST_F(DimensionBuildEndToEnd, AChamferTakesItsValueFromTheConstraint) {
     struct Case {
         bool read;
         double value;
         bool impossible;
     };
-    for (const Case& c : {Case{true, 12.5, false}, Case{false, 10.0, true}}) {
+    const KyrMathPoint2D edgeStart(0.0, -10.0), corner(50.0, -10.0), chamferEnd(60.0, 0.0), otherEnd(60.0, 20.0);
+    // The chamfer's length along the edge, as the geometry gives it.
+    const double measured = std::fabs(chamferEnd.GetX() - corner.GetX());
+    for (const Case& c : {Case{true, 12.5, false}, Case{false, measured, true}}) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(MakeDistance());
         SetDimType(14);
-        // A real constraint lists one value parameter: the chamfer's length and angle need the double's two.
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        auto edge = KyrAdopt(new KyrDMLine2D(edgeStart, corner));
+        auto chamfer = KyrAdopt(new KyrDMLine2D(corner, chamferEnd));
+        auto otherEdge = KyrAdopt(new KyrDMLine2D(chamferEnd, otherEnd));
+        constraint = MakeSketchConstraint(drawing, 16,
+                                          {KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(chamfer.get())),
+                                           KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(edge.get())),
+                                           KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(otherEdge.get()))});
         ASSERT_TRUE(constraint);
-        TestGeometryConnection::Of(constraint.get()).constraintType = 2;
+        KyrICst_var cst(constraint.get());
+        cst->SetCstMode(KyrCstVal_Mode_Constrained);
+        cst->SetCstValueParameter(
+            1, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 12.5 / 1000.0)).get()));
+        cst->SetCstValueParameter(
+            2, KyrIPnxParm_var(KyrAdopt(new KyrPnxParm("AngleParameter", "Angle", KyrPI / 4.0)).get()));
         SetHolder(constraint.get());
-        {
-            auto edge = KyrAdopt(new KyrDMLine2D({0.0, -10.0}, {50.0, -10.0}));
-            auto chamfer = KyrAdopt(new KyrDMLine2D({50.0, -10.0}, {60.0, 0.0}));
-            TestGeometryConnection::Of(constraint.get()).geometries = {
-                KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(chamfer.get())),
-                KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(edge.get()))};
-        }
-        TestGeometryConnection::SetValueParameters(constraint.get(), {12.5, 3.0});
+        // Its value shown as one length, as the factory stores it.
+        Dimension("DimStyle")->SetInt(1, DimensionStyleBlock.ChamferValFormat().SlotIndex);
         if (!c.read) TestDimensionObjects::WithoutLocalModel();
         EXPECT_EQ(0, model->Build(10)) << c.read;
-        EXPECT_DOUBLE_EQ(c.value, object->GetValue()->GetValue()) << c.read;
+        EXPECT_NEAR(c.value, object->GetValue()->GetValue(), kTolerance) << c.read;
         EXPECT_EQ(c.impossible, ImpossibleUpdate()) << c.read;
         EXPECT_TRUE(Linked()) << c.read;
     }

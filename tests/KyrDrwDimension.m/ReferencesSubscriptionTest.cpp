@@ -11,7 +11,10 @@
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwDimSubscription.h"
 #include "KyrHostSession.h"
+#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrISpecAttrAccess.h"
 #include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "SketchConstraint.h"
 #include "TestLimitingElements.h"
 #include "contracts/TestDimensionFixture.h"
@@ -87,6 +90,23 @@ protected:
         }
         KyrISpecObject_var connection = MakeSketchConstraint(other, 0, parents);
         EXPECT_TRUE(connection);
+        return connection;
+    }
+
+    // A geometry connection of the other drawing ("AnnGeometryConnection": no constraint, no dimension
+    // representation) whose components are that many referenced datums, the one at markedPosition (from 1; 0 for
+    // none) marked as a technological-link connector.
+    KyrISpecObject_var PlainConnection(int components, int markedPosition) {
+        KyrISpecObject_var connection = other.Instanciate("AnnGeometryConnection", nullptr, false);
+        EXPECT_TRUE(connection);
+        if (!connection) return nullptr;
+        KyrISpecAttrAccess_var access(connection.get());
+        for (int position = 1; position <= components; ++position) {
+            KyrISpecObject_var datum = other.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+            EXPECT_EQ(S_OK, access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(),
+                                                  datum.get(), 0));
+            if (position == markedPosition) KyrAnnServices::SetTechnoLinkCntr(datum.get(), 1);
+        }
         return connection;
     }
 
@@ -183,13 +203,9 @@ TEST_F(ReferencesSubscriptionTest, APasteGivesEveryConnectorOneFreshSubscription
 
 TEST_F(ReferencesSubscriptionTest, AMissingPresentationContextStopsAfterTheFeature) {
     KyrAnnElementInContext::SetAnswered(dimension.feature.get(), false);
-    // The double stays: the reference must be a connection that is no dimension representation, which every real
-    // 2D constraint is.
-    KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
-    KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
-    KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
-    TestGeometryConnection::Of(connection.get()).geometries = {
-        KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)), parent};
+    // The reference must be a connection that is no dimension representation, which every 2D constraint is.
+    KyrISpecObject_var connection = PlainConnection(2, 2);
+    ASSERT_TRUE(connection);
     Subscribe(connection.get(), 10);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_FALSE(EarlySubscribed());
@@ -208,29 +224,44 @@ TEST_F(ReferencesSubscriptionTest, AnObjectThatIsNoDimensionIsAFailedCheck) {
     EXPECT_EQ(2u, Checks().size());
 }
 
-// The parents are read through the constraint-geometry handler, else through the connection's targets; the
-// first three only.
+// The parents are read through the constraint-geometry handler (a 2D sketch constraint's elements), else through
+// the connection's targets (the components of an "AnnGeometryConnection"); the first three only.
 TEST_F(ReferencesSubscriptionTest, ExternalParentsAreTheFirstThree) {
     struct Case {
         int markedPosition;  // 0: none marked
-        bool handler;
+        bool handler;        // a sketch constraint (three elements), else a connection of four components
         int expected;
     };
     for (const Case& c :
-         std::vector<Case>{{1, true, 1}, {3, true, 1}, {4, true, 0}, {0, true, 0}, {2, false, 1}, {4, false, 0}}) {
-        // The double stays: four targets, and a connection that is no constraint, are more than a real
-        // constraint can hold or be.
-        KyrISpecObject_var connection = other.MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& data = TestGeometryConnection::Of(connection.get());
-        data.handler = c.handler;
-        for (int position = 1; position <= 4; ++position) {
-            KyrBaseUnknown_var parent = KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry));
-            if (position == c.markedPosition) KyrAnnServices::SetTechnoLinkCntr(parent.get(), 1);
-            data.geometries.push_back(parent);
+         std::vector<Case>{{1, true, 1}, {3, true, 1}, {0, true, 0}, {2, false, 1}, {3, false, 1}, {4, false, 0},
+                           {0, false, 0}}) {
+        KyrISpecObject_var connection;
+        if (c.handler) {
+            std::vector<KyrBaseUnknown_var> parents;
+            for (int position = 1; position <= 3; ++position) {
+                parents.push_back(KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)));
+                if (position == c.markedPosition) KyrAnnServices::SetTechnoLinkCntr(parents.back().get(), 1);
+            }
+            connection = MakeSketchConstraint(other, 0, parents);
+            ASSERT_TRUE(KyrIAnnDimConstraintGeomHandler_var(connection.get()));
+        } else {
+            connection = PlainConnection(4, c.markedPosition);
+            ASSERT_FALSE(KyrIAnnDimConstraintGeomHandler_var(connection.get()));
         }
+        ASSERT_TRUE(connection);
         EXPECT_EQ(c.expected, KyrDrwDimSubscription::HasExternalParent(KyrIAnnGeometryConnection_var(connection.get())))
             << c.markedPosition << " " << c.handler;
     }
     EXPECT_EQ(0, KyrDrwDimSubscription::HasExternalParent(nullptr));
+}
+
+// A 2D curve among the first three parents is external too.
+TEST_F(ReferencesSubscriptionTest, A2DCurveParentIsExternal) {
+    KyrISpecObject_var connection = MakeSketchConstraint(
+        other, 0,
+        {KyrAdopt(static_cast<KyrBaseUnknown*>(new ccp::Geometry)),
+         KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 5}))))});
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(1, KyrDrwDimSubscription::HasExternalParent(KyrIAnnGeometryConnection_var(connection.get())));
 }
 }  // namespace

@@ -7,7 +7,7 @@
 #include "KyrDibVisuEventsToolbox.h"
 #include "KyrIAnnConnectorInternal.h"
 #include "PasteFixture.h"
-#include "contracts/TestGeometryConnection.h"
+#include "SketchConstraint.h"
 
 namespace {
 class InternalConnector : public KyrIAnnConnectorInternal {};
@@ -21,7 +21,6 @@ class AnnDimensionPaste : public PasteTest {
 protected:
     AnnDimensionPaste() {
         KyrAnnDimFactory::AttachPasteModel();
-        TestGeometryConnection::Attach();
         ccp::Attach<KyrIAnnConnectorInternal, InternalConnector>("TestInternalConnector");
         ccp::Attach<KyrIAnnApplicativeConnectorBase, ApplicativeConnector>("TestApplicativeConnector");
         // Its subscription, seen (the drafting dimension's own needs early objects a bare dimension has not).
@@ -29,11 +28,12 @@ protected:
         KyrAnnDimFactory factory(drawing.view.get());
         dimension = factory.CreateAnnDimension(1, KyrListPtrKyrAnnSelection(), nullptr, 0, 0, nullptr, 0, 0);
     }
-    // A connection of the dimension holding the components given.
-    // The double stays: its components are connectors a test makes, which no real connection lists as its own.
+    // A connection of the dimension holding the components given: a 2D sketch constraint of the drawing on them
+    // (its geometry connection lists its elements; an "AnnGeometryConnection" would aggregate its components, so
+    // that none could lie in a view).
     void Connect(const std::vector<KyrBaseUnknown_var>& components) {
-        connection = drawing.MakeFeature("TestGeometryConnection", "connection", false);
-        TestGeometryConnection::Of(connection.get()).geometries = components;
+        connection = MakeUnplacedSketchConstraint(drawing, 0, components);
+        ASSERT_TRUE(connection);
         KyrAnnDimFactory::SetGeometryConnection(dimension.get(), connection.get());
     }
     // Pastes the dimension; what was raised, empty when nothing.

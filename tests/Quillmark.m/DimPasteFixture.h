@@ -2,7 +2,7 @@
 // build records the modes it is asked for (answering what the test gives) and whose isolation is recorded; a
 // target view on the drawing's sheet, and constraint elements of each kind: a 2D constraint (a geometry
 // connection with its constraint-geometry handler, whose elements may be connectors), a geometry connection
-// without handler, a dimensional data set.
+// without handler ("AnnGeometryConnection"), a dimensional data set.
 #pragma once
 #include <map>
 #include <string>
@@ -19,11 +19,12 @@
 #include "KyrICst.h"
 #include "KyrIAnnDimensionalDataSet.h"
 #include "KyrIIsolate.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecOwnerStandIn.h"
 #include "SketchConstraint.h"
 #include "TestPlacedElement.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace dimpaste {
 // The model of the pasted dimension: the library's, but its build only records the mode and answers what it is
@@ -49,19 +50,6 @@ public:
     std::vector<int> modes;
 };
 
-// The constraint seen as a constraint of the sketcher: the elements the test gives it.
-class Constraint : public KyrICst {
-public:
-    KyrBaseUnknown_var GetCstElement(int i) override {
-        auto& elements = Elements()[GetImpl()];
-        return i >= 1 && i <= static_cast<int>(elements.size()) ? elements[static_cast<size_t>(i - 1)] : nullptr;
-    }
-    static std::map<KyrBaseUnknown*, std::vector<KyrBaseUnknown_var>>& Elements() {
-        static std::map<KyrBaseUnknown*, std::vector<KyrBaseUnknown_var>> elements;
-        return elements;
-    }
-};
-
 // A dimensional data set: its elements as the test gives them.
 class DataSet : public KyrIAnnDimensionalDataSet {
 public:
@@ -84,7 +72,6 @@ protected:
             [] { return static_cast<KyrBaseUnknown*>(new dimpaste::PasteModel); },
             &KyrCastTo<KyrIDrwDimDimensionMdl, dimpaste::PasteModel>, true);
         ccp::Attach<KyrIIsolate, dimpaste::RecordedIsolation>("DrwDimension", true);
-        ccp::Attach<KyrICst, dimpaste::Constraint>("TestGeometryConnection");
         ccp::Attach<KyrIAnnDimensionalDataSet, dimpaste::DataSet>("TestDataSet");
         ccp::Attach<KyrIAnnEltInContext, TestPlacedElement>("TestPlacedElement");
         KyrSpecOwnerStandIn::Attach("DrwDimension");
@@ -101,7 +88,6 @@ protected:
         ClearChecks();
     }
     void TearDown() override {
-        dimpaste::Constraint::Elements().clear();
         dimpaste::DataSet::Elements().clear();
         TestPlacedElement::Context() = nullptr;
         target = nullptr;
@@ -113,22 +99,26 @@ protected:
         return ccp::Double<KyrIIsolate, dimpaste::RecordedIsolation>(dimension.feature.get())->modes;
     }
     // A 2D constraint of the dimension, a sketch constraint on the elements given (its geometry connection too),
-    // under no view until a test places it; without its handler, a geometry connection that is no constraint, whose targets are the elements: the
-    // double, as no real connection lists such targets.
-    KyrISpecObject_var NewConstraint(const std::vector<KyrBaseUnknown_var>& elements, bool handler = true) {
-        KyrISpecObject_var constraint;
-        if (handler) {
-            constraint = MakeUnplacedSketchConstraint(drawing, 0, elements);
-            EXPECT_TRUE(constraint);
-            if (!constraint) return nullptr;
-        } else {
-            constraint = drawing.MakeFeature("TestGeometryConnection", "constraint", false);
-            TestGeometryConnection::Of(constraint.get()).geometries = elements;
-            TestGeometryConnection::Of(constraint.get()).handler = false;
-            dimpaste::Constraint::Elements()[constraint->GetImpl()] = elements;
-        }
+    // under no view until a test places it.
+    KyrISpecObject_var NewConstraint(const std::vector<KyrBaseUnknown_var>& elements) {
+        KyrISpecObject_var constraint = MakeUnplacedSketchConstraint(drawing, 0, elements);
+        EXPECT_TRUE(constraint);
+        if (!constraint) return nullptr;
         SetHolder(constraint.get());
         return constraint;
+    }
+    // A geometry connection of the dimension that is no constraint: an "AnnGeometryConnection" under no view
+    // holding one referenced datum.
+    KyrISpecObject_var NewGeometryConnection() {
+        KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", "connection", false);
+        KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", "datum", false);
+        EXPECT_TRUE(connection && datum);
+        if (!connection || !datum) return nullptr;
+        EXPECT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
+                            ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(),
+                                            datum.get(), 0));
+        SetHolder(connection.get());
+        return connection;
     }
     KyrISpecObject_var NewDataSet(const std::vector<KyrBaseUnknown_var>& elements) {
         KyrISpecObject_var dataSet = drawing.MakeFeature("TestDataSet", "data set", false);

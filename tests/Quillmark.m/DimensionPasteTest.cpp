@@ -80,7 +80,7 @@ TEST_F(DimensionPaste, OneTableOverPreparedDimensions) {
          {kUnpastable, {17}, {}, false, false}},
         {"geometry connection without handler",
          [&] {
-             NewConstraint({Connector(otherView.get())}, false);
+             NewGeometryConnection();
              return KyrBaseUnknown_var(target.get());
          },
          {"", {}, {}, false, true}},

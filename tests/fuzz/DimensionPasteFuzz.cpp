@@ -1,9 +1,11 @@
 // The paste of a drafting dimension whose stored data the library did not write: its stored origin code and
-// dimension type, its constraint element (none, a 2D constraint whose elements lie in the target view, another
-// view or none, a geometry connection without handler, a data set with or without father, an object that is no
-// feature), its owner text, whether it is in the impossible-update state, and the context type of the target.
+// dimension type, its constraint element (none, a view's 2D sketch constraint whose elements lie in the target
+// view, another view or none, a geometry connection without handler holding referenced datums, a data set with or
+// without father, an object that is no feature), its owner text, whether it is in the impossible-update state, and the context type of the target.
 // Whatever the input, only the paste's own error leaves the paste; a paste that ends without it has connected the
 // dimension to the display and announced it.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,24 +21,15 @@
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrIAnnDimensionModel.h"
 #include "KyrIAnnDimensionalDataSet.h"
-#include "KyrICst.h"
 #include "KyrIDrwElement.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetDraftCatalog.h"
 #include "KyrSpecOwnerStandIn.h"
 #include "TestPlacedElement.h"
 #include "contracts/TestDimensionContracts.h"
 #include "SketchConstraint.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
-// The constraint of the sketcher behind a 2D constraint: its elements, as the input gives them.
-class Constraint : public KyrICst {
-public:
-    KyrBaseUnknown_var GetCstElement(int i) override {
-        std::vector<KyrBaseUnknown_var>& elements = TestGeometryConnection::Of(GetImpl()).geometries;
-        return i >= 1 && i <= static_cast<int>(elements.size()) ? elements[static_cast<size_t>(i - 1)] : nullptr;
-    }
-};
-
 class DataSet : public KyrIAnnDimensionalDataSet {
 public:
     HRESULT ListComponents(KyrListValKyrBaseUnknown_var& components) override {
@@ -70,8 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
         TestDrawing& drawing = input.drawing;
         AttachDimensionContracts();
-        TestGeometryConnection::Attach();
-        ccp::Attach<KyrICst, Constraint>("TestGeometryConnection");
         ccp::Attach<KyrIAnnDimensionalDataSet, DataSet>("FuzzDataSet");
         ccp::Attach<KyrIAnnEltInContext, TestPlacedElement>("FuzzPlacedElement");
         KyrSpecOwnerStandIn::Attach("DrwDimension");
@@ -108,20 +99,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DataSet::Elements() = picked;
         KyrISpecObject_var constraint;
         switch (constraintKind % 6) {
-            case 1:
-            case 2:
-                if (constraintKind % 6 == 1 && picked.size() <= 3) {
-                    // A sketch constraint of the drawing on the elements, its geometry connection too.
-                    constraint = MakeUnplacedSketchConstraint(drawing, 0, picked);
-                    FUZZ_REQUIRE(constraint);
-                } else {
-                    // The double: a connection that is no constraint, or a fourth element, no real one holds.
-                    constraint = drawing.MakeFeature("TestGeometryConnection", "constraint", false);
-                    TestGeometryConnection::Of(constraint.get()).geometries = picked;
-                    TestGeometryConnection::Of(constraint.get()).handler = constraintKind % 6 == 1;
+            case 1: {
+                // A sketch constraint of the drawing on the first three elements (all it holds), its geometry
+                // connection too.
+                const std::vector<KyrBaseUnknown_var> held(picked.begin(),
+                                                           picked.begin() + static_cast<std::ptrdiff_t>(
+                                                                                std::min<size_t>(picked.size(), 3)));
+                constraint = MakeUnplacedSketchConstraint(drawing, 0, held);
+                FUZZ_REQUIRE(constraint);
+                if (setup & 2) (setup & 4 ? other : target)->AddComponent(constraint.get());
+                break;
+            }
+            case 2: {
+                // A geometry connection that is no constraint, holding a referenced datum for each element.
+                constraint = drawing.Instanciate("AnnGeometryConnection", "connection", false);
+                FUZZ_REQUIRE(constraint);
+                KyrISpecAttrAccess_var access(constraint.get());
+                FUZZ_REQUIRE(access);
+                for (size_t i = 0; i < picked.size(); ++i) {
+                    KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", "datum", false);
+                    FUZZ_REQUIRE(datum);
+                    FUZZ_REQUIRE(access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(),
+                                                       datum.get(), 0) == S_OK);
                 }
                 if (setup & 2) (setup & 4 ? other : target)->AddComponent(constraint.get());
                 break;
+            }
             case 3:
             case 4:
                 constraint = drawing.MakeFeature("FuzzDataSet", "data set", false);

@@ -1,6 +1,7 @@
 // New selections of a distance's references given their ambiguity points from what the dimension stored: up to
 // three connectors on lines or circles of any coordinates, each with an associativity record of any words and
-// reals, read through the dimension's representation or straight from its connection; and up to three selected
+// reals, read through the dimension's representation or straight from its connection (which may refuse to list
+// them); and up to three selected
 // lines, circles or missing entries picked anywhere. Every run answers S_OK, S_FALSE or E_UNEXPECTED, leaves the
 // selection list as it came, and when every coordinate and pick was finite, every ambiguity point it sets is
 // finite.
@@ -15,7 +16,9 @@
 #include "KyrAnnSelection.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
+#include "KyrDictionary.h"
 #include "KyrDrwDimDimensionMdl.h"
+#include "KyrEConstraintAnnGeometryConnection.h"
 #include "KyrIAnn2DPresentationContext.h"
 #include "KyrICst.h"
 #include "KyrIDrwDimDimension.h"
@@ -23,7 +26,6 @@
 #include "KyrMathConstants.h"
 #include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestGeometryConnection.h"
 
 namespace {
 struct Shape {
@@ -52,6 +54,15 @@ IDMCurve2D* CurveOf(const Shape& shape) {
     return new KyrDMCircle2D(shape.a, shape.a.DistanceTo(shape.b), 0.0, 2.0 * KyrPI);
 }
 
+// No real connection fails to list its targets: the library's connection of a sketch constraint, refusing that.
+class UnlistedTargets : public KyrEConstraintAnnGeometryConnection {
+public:
+    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
+        geometries = KyrListValKyrBaseUnknown_var();
+        return E_FAIL;
+    }
+};
+
 bool Finite(const KyrMathPoint2D& point) {
     return std::isfinite(point.GetX()) && std::isfinite(point.GetY());
 }
@@ -60,10 +71,18 @@ bool Finite(const KyrMathPoint2D& point) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInputSession s;
     AttachDimensionContracts();
-    for (const char* type : {"TestGeometryConnection", "ConstraintDRW"})
-        TestRepresentationJournal::Attach(s.drawing.view.get(), type);
+    TestRepresentationJournal::Attach(s.drawing.view.get(), "ConstraintDRW");
     FuzzInput input(data, size);
     const uint8_t flags = input.Take<uint8_t>();
+    if (flags & 2)
+        FUZZ_REQUIRE(KyrDictionary::AttachFake(
+                         "ConstraintDRW", IID_KyrIAnnGeometryConnection,
+                         [] { return static_cast<KyrBaseUnknown*>(new UnlistedTargets); },
+                         [](KyrBaseUnknown* object) -> void* {
+                             auto* typed = dynamic_cast<UnlistedTargets*>(object);
+                             return typed ? static_cast<KyrIAnnGeometryConnection*>(typed) : nullptr;
+                         },
+                         true) == S_OK);
 
     TestDimension dimension = DimensionBuilder::NewDressedDimension(s.drawing, 0);
     KyrIDrwDimDimension_var object(dimension.feature.get());
@@ -71,14 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(object && model);
     KyrISpecObject_var constraint = MakeDistanceDimension(s.drawing, dimension, model.get(), object.get());
     FUZZ_REQUIRE(constraint);
-    if (flags & 2) {
-        // A connection failing to list its targets is the double's: a real constraint always lists its elements.
-        constraint = s.drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        FUZZ_REQUIRE(constraint);
-        TestGeometryConnection::Of(constraint.get()).constraintType = 2;
-        TestGeometryConnection::Of(constraint.get()).geometriesStatus = E_FAIL;
-        SetDimensionHolder(dimension.feature.get(), constraint.get());
-    }
     // The library's representation of the connection in the view gives its parents, or the journal refuses to.
     if (flags & 1) TestRepresentationJournal::Of(constraint.get()).parentsStatus = E_FAIL;
 
@@ -105,16 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrAnnAnnotable::ScriptGeometry(static_cast<KyrIDrwConnector*>(connector.get()), GeometryOf(shape), {});
         geometries.push_back(KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get())));
     }
-    // The connectors are the constraint's elements (the double's list of targets).
-    if (flags & 2) {
-        TestGeometryConnection::Of(constraint.get()).geometries = geometries;
-    } else {
-        KyrICst_var cst(constraint.get());
-        FUZZ_REQUIRE(cst);
-        for (int index = 1; index <= 3; ++index) {
-            const size_t at = static_cast<size_t>(index - 1);
-            FUZZ_REQUIRE(cst->SetCstElement(index, at < geometries.size() ? geometries[at].get() : nullptr) == S_OK);
-        }
+    // The connectors are the constraint's elements.
+    KyrICst_var cst(constraint.get());
+    FUZZ_REQUIRE(cst);
+    for (int index = 1; index <= 3; ++index) {
+        const size_t at = static_cast<size_t>(index - 1);
+        FUZZ_REQUIRE(cst->SetCstElement(index, at < geometries.size() ? geometries[at].get() : nullptr) == S_OK);
     }
 
     // The new selections: shapes picked at a point, or missing entries.
@@ -150,6 +157,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrMathPoint2D point;
         if (finite && selections[i] && SUCCEEDED(selections[i]->GetAmbiguityPoint(point))) FUZZ_REQUIRE(Finite(point));
     }
-    if (flags & 2) TestGeometryConnection::Of(constraint.get()).geometries.clear();
     return 0;
 }
