@@ -107,6 +107,8 @@ TEST_F(GeomProxifyToolbox, MakesOneDatumPerLinkedElementLinkedToTheAnnotation) {
         EXPECT_EQ(S_OK, proxy->GetResolvedConnection(resolved));
         EXPECT_EQ(annotation->GetImpl(), resolved ? resolved->GetImpl() : nullptr);
 
+        // Synchronised as it was made, before its first build: each datum holds its edge (the k-th at x = 10 k).
+        for (size_t k = 0; k < datums.size(); ++k) EXPECT_DOUBLE_EQ(10.0 * static_cast<double>(k), EdgeX(datums[k]));
         // Asked for its status (0 here: to be synchronised), then synchronised.
         EXPECT_EQ("IsAProxyOf", KyrOsmExternalServices::SynchronizeCalls().back());
         EXPECT_EQ(synchronizedBefore + 1, KyrOsmExternalServices::SynchronizedKeys().size());

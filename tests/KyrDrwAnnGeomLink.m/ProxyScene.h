@@ -3,19 +3,24 @@
 // document, each a straight line along y (the k-th at x = 10 k) whose geometry a proxy's datum can copy; the drawing is a representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
 // through the annotations themselves; proxies are made through the view's own proxy provider.
 #pragma once
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "KyrAnnHvzToolbox.h"
 #include "KyrComponentCast.h"
 #include "KyrDrwSheet.h"
+#include "KyrEdge.h"
 #include "KyrIAnnAssFactory.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
+#include "KyrBody.h"
 #include "KyrIBRepAccess.h"
+#include "KyrIMfScopeAccess.h"
 #include "KyrIDescendants.h"
 #include "KyrIPLMNavReference.h"
 #include "KyrIPrtContainer.h"
+#include "KyrLine.h"
 #include "KyrPLMStructure.h"
 #include "KyrPrtContainer.h"
 #include "KyrScriptedCell.h"
@@ -104,6 +109,19 @@ protected:
         const HRESULT answered = provider ? provider->CreateProxy(target, context, made) : E_FAIL;
         if (status) *status = answered;
         return made;
+    }
+    // The x where the datum's copied edge crosses y = 0 (NaN without one computed edge).
+    static double EdgeX(KyrBaseUnknown* datum) {
+        KyrIMfScopeAccess_var scope(datum);
+        KyrBody_var body = scope ? scope->GetResultBody() : nullptr;
+        if (!body) return NAN;
+        KyrListValKyrBaseUnknown_var cells;
+        body->GetAllCells(cells, 1);
+        if (cells.Size() != 1) return NAN;
+        KyrBaseUnknown_var curve;
+        KyrEdge_var(cells[1].get())->GetCurve(curve);
+        KyrLine_var line(curve.get());
+        return line ? line->GetOrigin().GetX() : NAN;
     }
     // The drawing's "KyrPrtCont" and its root feature (made on the first request).
     KyrSpecContainer* PartContainer() {
