@@ -107,6 +107,8 @@ TEST_F(GeomProxifyToolbox, MakesOneDatumPerLinkedElementLinkedToTheAnnotation) {
         EXPECT_EQ(S_OK, proxy->GetResolvedConnection(resolved));
         EXPECT_EQ(annotation->GetImpl(), resolved ? resolved->GetImpl() : nullptr);
 
+        // Synchronised as it was made, before its first build: each datum holds its edge (the k-th at x = 10 k).
+        for (size_t k = 0; k < datums.size(); ++k) EXPECT_DOUBLE_EQ(10.0 * static_cast<double>(k), EdgeX(datums[k]));
         // Asked for its status (0 here: to be synchronised), then synchronised.
         EXPECT_EQ("IsAProxyOf", KyrOsmExternalServices::SynchronizeCalls().back());
         EXPECT_EQ(synchronizedBefore + 1, KyrOsmExternalServices::SynchronizedKeys().size());
@@ -191,8 +193,9 @@ TEST_F(GeomProxifyToolbox, AContainerWithoutRootMakesNothing) {
 }
 
 // An element with two linkable objects stands for nothing one datum could copy: the proxy holds datums for the
-// others, in their order.
+// others, in their order. (The host tells the link in step, so no synchronisation reconciles the datums after.)
 TEST_F(GeomProxifyToolbox, AnElementWithoutExactlyOneLinkableObjectIsSkipped) {
+    KyrOsmExternalServices::SetSynchronizeStatus(0, 1);
     auto annotation = Annotation(3);
     KyrIHvrAssemblyBase_var second = Element(annotation, 2);
     KyrIPrdLinkableObjectMediator_var first;

@@ -1,22 +1,29 @@
 // A product whose part's edges a 3D annotation links, and a drawing whose 2D-layout view makes proxies of that
-// annotation: the product P places the part A three times (A.1, A.2, A.3); the edges live in the part's own
-// document; the drawing is a representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
+// annotation: the product P places the part A four times (A.1 ... A.4); the edges live in the part's own
+// document, each a straight line along y (the k-th at x = 10 k) whose geometry a proxy's datum can copy; the drawing is a representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
 // through the annotations themselves; proxies are made through the view's own proxy provider.
 #pragma once
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "KyrAnnHvzToolbox.h"
 #include "KyrComponentCast.h"
 #include "KyrDrwSheet.h"
+#include "KyrEdge.h"
 #include "KyrIAnnAssFactory.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
+#include "KyrBody.h"
+#include "KyrIBRepAccess.h"
+#include "KyrIMfScopeAccess.h"
 #include "KyrIDescendants.h"
 #include "KyrIPLMNavReference.h"
 #include "KyrIPrtContainer.h"
+#include "KyrLine.h"
 #include "KyrPLMStructure.h"
 #include "KyrPrtContainer.h"
+#include "KyrScriptedCell.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
@@ -33,9 +40,16 @@ protected:
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         KyrSpecContainer* container = partDocument->CreateContainer("KyrPrtCont", "Part");
         for (const char* name : {"E1", "E2", "E3", "E4"}) {
-            auto edge = KyrAdopt(new KyrSpecObject("Edge", name));
-            container->AddFeature(edge.get());
-            edges.push_back(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(edge.get())));
+            auto feature = KyrAdopt(new KyrSpecObject("Edge", name));
+            container->AddFeature(feature.get());
+            const double x = 10.0 * static_cast<double>(edges.size());
+            KyrBaseUnknown_var line =
+                KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(x, 0, 0), KyrMathVector(0, 1, 0)));
+            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
+            auto edge = KyrAdopt(new KyrBRepAccessStandIn(static_cast<KyrISpecObject*>(feature.get()), "Edge"));
+            edge->AppendCell(cell.get());
+            edge->SetCellDimension(1);
+            edges.push_back(KyrBaseUnknown_var(edge.get()));
         }
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
         KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
@@ -95,6 +109,19 @@ protected:
         const HRESULT answered = provider ? provider->CreateProxy(target, context, made) : E_FAIL;
         if (status) *status = answered;
         return made;
+    }
+    // The x where the datum's copied edge crosses y = 0 (NaN without one computed edge).
+    static double EdgeX(KyrBaseUnknown* datum) {
+        KyrIMfScopeAccess_var scope(datum);
+        KyrBody_var body = scope ? scope->GetResultBody() : nullptr;
+        if (!body) return NAN;
+        KyrListValKyrBaseUnknown_var cells;
+        body->GetAllCells(cells, 1);
+        if (cells.Size() != 1) return NAN;
+        KyrBaseUnknown_var curve;
+        KyrEdge_var(cells[1].get())->GetCurve(curve);
+        KyrLine_var line(curve.get());
+        return line ? line->GetOrigin().GetX() : NAN;
     }
     // The drawing's "KyrPrtCont" and its root feature (made on the first request).
     KyrSpecContainer* PartContainer() {

@@ -1,33 +1,39 @@
 // The selection-set facade on selections of a product seen in a view: the set each mix of local and external
 // selections makes, the provider found for external sets, its resolution, and the proxy of a dimension
-// connection made in the product with the sides of its selections.
+// connection made in the product with the sides of its selections (the product's own provider, the proxies made
+// by a 2D-layout view).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "KyrAnnHvzToolbox.h"
 #include "KyrAnnSelection.h"
 #include "KyrAnnSelectionSetFacade.h"
+#include "KyrComponentCast.h"
 #include "KyrDMGeometry2D.h"
-#include "KyrDictionary.h"
-#include "KyrIAnnGeometryConnectionProxyProvider.h"
+#include "KyrDrwSheet.h"
+#include "KyrHvzLinkTechnology.h"
+#include "KyrIAnnAnnotationSet.h"
+#include "KyrIAnnAssAnnotation.h"
+#include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
+#include "KyrIBRepAccess.h"
 #include "KyrILinkableObject.h"
 #include "KyrIProperty.h"
 #include "KyrISpecAttrAccess.h"
-#include "KyrKeySetDraftCatalog.h"
 #include "KyrPLMStructure.h"
-#include "KyrRegistration.h"
+#include "KyrScriptedCell.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
 #include "KyrTrace.h"
+#include "PLMContextualLinkServices.h"
 #include "PLMVirtualObjectDescriptor.h"
 #include "TestDrawing.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
-#include "contracts/TestGeometryConnectionServices.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnSelectionSetFacade";
@@ -37,7 +43,6 @@ const char* const kSource = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnSelectionS
 class ProductScene : public VelmoraTest {
 protected:
     ProductScene() {
-        TestGeometryConnectionServices::Attach();
         product = KyrPLMStructure::NewReference("Product1");
         part = KyrPLMStructure::NewReference("PartA");
         sub = KyrPLMStructure::NewReference("SubS");
@@ -48,21 +53,31 @@ protected:
         a4 = KyrPLMStructure::NewInstance(sub.get(), part.get(), "A.4");
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         KyrSpecContainer* container = partDocument->CreateContainer("KyrPrtCont", "Part");
+        // Two straight edges along y, at x = 0 and 10: a proxy's datums copy them.
         for (const char* name : {"Edge1", "Edge2"}) {
-            auto edge = KyrAdopt(new KyrSpecObject("Edge", name));
-            container->AddFeature(edge.get());
-            edges.push_back(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(edge.get())));
+            auto feature = KyrAdopt(new KyrSpecObject("Edge", name));
+            container->AddFeature(feature.get());
+            const double x = 10.0 * static_cast<double>(edges.size());
+            KyrBaseUnknown_var line =
+                KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(x, 0, 0), KyrMathVector(0, 1, 0)));
+            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
+            auto edge = KyrAdopt(new KyrBRepAccessStandIn(static_cast<KyrISpecObject*>(feature.get()), "Edge"));
+            edge->AppendCell(cell.get());
+            edge->SetCellDimension(1);
+            edges.push_back(KyrBaseUnknown_var(edge.get()));
         }
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
         localElement = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
     }
 
+    // The view picks are made in (the drawing's view unless a scene sets another).
+    KyrBaseUnknown* PickView() const { return pickView ? pickView.get() : static_cast<KyrBaseUnknown*>(drawing.view.get()); }
     // A selection in the view: local (no target), or of the target descriptor, seen from the context.
     // The element picked is the local datum unless another is given.
     KyrAnnSelection* Select(PLMIOmbVirtualObjectDescriptor* target, PLMIOmbVirtualObjectDescriptor* context,
                             const TestDrawing* in = nullptr, KyrBaseUnknown* element = nullptr) {
         owned.push_back(std::make_unique<KyrAnnSelection>(
-            KyrIAnn2DPresentationContext_var((in ? in : &drawing)->view.get()).get(),
+            KyrIAnn2DPresentationContext_var(in ? static_cast<KyrBaseUnknown*>(in->view.get()) : PickView()).get(),
             element ? element : static_cast<KyrBaseUnknown*>(localElement.get()), nullptr, 0));
         owned.back()->SetTarget(target);
         owned.back()->SetContextVOD(context);
@@ -85,7 +100,7 @@ protected:
     }
     // The context the view is seen in: the product's root, designating the view.
     PLMIOmbVirtualObjectDescriptor* Context() {
-        return Keep(KyrPLMStructure::NewDescriptor({}, drawing.view.get(), product.get()));
+        return Keep(KyrPLMStructure::NewDescriptor({}, PickView(), product.get()));
     }
     KyrIAnnSelectionSetFacade_var Facade() const {
         return KyrAdopt(KyrAnnSelectionSetFacade::s_CreateInstance(selections));
@@ -96,6 +111,7 @@ protected:
     }
 
     TestDrawing drawing;
+    KyrBaseUnknown_var pickView;
     KyrBaseUnknown_var product, part, sub, a1, a2, s1, a3, a4;
     KyrSmartPtr<KyrSpecDocument> partDocument;
     std::vector<KyrBaseUnknown_var> edges, lines;
@@ -246,7 +262,92 @@ TEST_F(ProductScene, EachReadFailureIsReported) {
     }
 }
 
-TEST_F(ProductScene, AnExternalSetInAContextIsProvidedByTheMutualFatherOfItsTargets) {
+TEST_F(ProductScene, AnExternalSetWithoutContextIsProvidedByTheView) {
+    Select(Edge({a1.get()}), nullptr);
+    KyrIAnnSelectionSetFacade_var facade = Facade();
+    ASSERT_TRUE(facade);
+    EXPECT_EQ(SelectionSetExternal, facade->GetSelectionSetType());
+    KyrIAnnGeometryConnection_var made;
+    // The view makes no connection by type name; the product's provider was not asked: no reference of the
+    // product holds a link object.
+    EXPECT_EQ(E_NOTIMPL, facade->CreateGeometryConnection("AnnText", made));
+    EXPECT_FALSE(made);
+    for (KyrBaseUnknown* reference : {product.get(), part.get(), sub.get()})
+        EXPECT_TRUE(KyrHvzLinkTechnology::LinkObjectsOf(reference).empty());
+    EXPECT_TRUE(Checks().empty());
+}
+
+// The product's provider answers a set of the drafting view, which makes no proxies: it refuses.
+TEST_F(ProductScene, AViewThatMakesNoProxiesIsRefusedByTheProductsProvider) {
+    Select(Edge({a1.get()}), Context());
+    Select(Edge({a2.get()}, 1), Context());
+    KyrIAnnSelectionSetFacade_var facade = Facade();
+    ASSERT_TRUE(facade);
+    KyrIAnnGeometryConnection_var made;
+    EXPECT_EQ(E_UNEXPECTED, facade->CreateGeometryConnection("AnnText", made));
+    EXPECT_FALSE(made);
+    EXPECT_EQ((std::vector<CheckReport>{
+                  {"ON POINTER ", "NULL handler", "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionProvider"}}),
+              Checks());
+}
+
+// The picks made in a 2D-layout view of the drawing, which is one of the product's representations: the
+// product's own provider makes the 3D annotations and the view their proxies.
+class ProxyScene : public ProductScene {
+protected:
+    ProxyScene() {
+        auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing.sheet.get());
+        pickView = KyrAdopt(static_cast<KyrBaseUnknown*>(sheet->CreateLayoutView("Layout")));
+        KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(pickView.get())->GetDocument());
+        KyrPLMStructure::AddRepresentation(product.get(), document.get());
+    }
+    HRESULT CreateForDistance(const KyrIAnnSelectionSetFacade_var& facade, int& flag,
+                              KyrIAnnGeometryConnection_var& connection) {
+        const KyrAnnDescription description(0);
+        const KyrIDrwConnector_var connectors[3];
+        return facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection);
+    }
+    // The 3D annotation a proxy stands for (null when none).
+    static KyrIAnnAssAnnotation_var AnnotationOf(KyrBaseUnknown* proxy) {
+        KyrIAnnGeometryConnection_var connection(proxy);
+        KyrBaseUnknown_var resolved;
+        if (connection) connection->GetResolvedConnection(resolved);
+        return KyrIAnnAssAnnotation_var(resolved.get());
+    }
+    // The proxy's link (null when none).
+    static PLMIContextualLink_var LinkOf(KyrBaseUnknown* proxy) {
+        KyrIAnnGeometryConnectionServices_var services(proxy);
+        PLMIContextualLink_var link;
+        if (services) services->GetProxyLink(link);
+        return link;
+    }
+    // Whether the annotation is in the set of one of the reference's link objects.
+    static bool MadeIn(KyrBaseUnknown* reference, KyrBaseUnknown* annotation) {
+        for (KyrBaseUnknown* linkObject : KyrHvzLinkTechnology::LinkObjectsOf(reference)) {
+            KyrIAnnAnnotationSet_var set;
+            KyrAnnHvzToolbox::RetrieveAnnAssAnnotationSetFeature(linkObject, set);
+            if (set && set->ContainsAnnotation(annotation) == S_OK) return true;
+        }
+        return false;
+    }
+    // The side stored on a datum (-1 when it has none).
+    static int SideOf(KyrBaseUnknown* datum) {
+        KyrIProperty_var properties(datum);
+        unsigned short side = 0;
+        if (!properties || !properties->ExistsProperty("DimensionSide")) return -1;
+        properties->GetShortProperty("DimensionSide", side);
+        return side;
+    }
+    static std::vector<KyrBaseUnknown_var> Datums(KyrBaseUnknown* proxy) {
+        std::vector<KyrBaseUnknown_var> datums;
+        KyrListValKyrBaseUnknown_var components;
+        KyrIAnnGeometryConnection_var(proxy)->GetGeometries(components);
+        for (int i = 1; i <= components.Size(); ++i) datums.push_back(components[i]);
+        return datums;
+    }
+};
+
+TEST_F(ProxyScene, AnExternalSetInAContextIsProvidedByTheMutualFatherOfItsTargets) {
     struct Case {
         const char* what;
         std::vector<std::vector<KyrBaseUnknown*>> paths;
@@ -263,9 +364,9 @@ TEST_F(ProductScene, AnExternalSetInAContextIsProvidedByTheMutualFatherOfItsTarg
         {"one instance, the setting 1: with the context", {{a1.get()}}, 1, product.get(), {}},
         {"deeper, the setting 1", {{s1.get(), a3.get()}, {s1.get(), a4.get()}}, 1, product.get(), {}},
     };
-    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearChecks();
         std::unique_ptr<ScopedSetting> setting;
         if (c.setting >= 0)
             setting = std::make_unique<ScopedSetting>("KyrTlvToolsOptions", "EngineeringConnectionLocation", c.setting);
@@ -274,206 +375,151 @@ TEST_F(ProductScene, AnExternalSetInAContextIsProvidedByTheMutualFatherOfItsTarg
         int edge = 0;
         for (const auto& path : c.paths) Select(Edge(path, edge++ % 2), context);
         KyrIAnnSelectionSetFacade_var facade = Facade();
-        ASSERT_TRUE(facade) << c.what;
-        EXPECT_EQ(SelectionSetExternal, facade->GetSelectionSetType()) << c.what;
-        TestGeometryConnectionServices::ProviderCalls().clear();
+        ASSERT_TRUE(facade);
+        EXPECT_EQ(SelectionSetExternal, facade->GetSelectionSetType());
         KyrIAnnGeometryConnection_var made;
-        ASSERT_EQ(S_OK, CreateForText(facade, made)) << c.what;
-        EXPECT_TRUE(KyrOmxAreCOMEqual(made, connection)) << c.what;
-        ASSERT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size()) << c.what;
-        const TestProviderCall& call = TestGeometryConnectionServices::ProviderCalls()[0];
-        EXPECT_EQ(c.provider->GetImpl(), call.provider) << c.what;
-        EXPECT_EQ("Text", call.typeName) << c.what;
-        EXPECT_EQ(static_cast<int>(c.paths.size()), call.selections) << c.what;
-        // The provider descriptor passed on is the path down to the mutual father (or the father itself).
-        PLMIOmbVirtualObjectDescriptor_var providerDescriptor(call.providerDescriptor.get());
-        ASSERT_TRUE(providerDescriptor) << c.what;
+        ASSERT_EQ(S_OK, facade->CreateGeometryConnection("AnnText", made)) << ::testing::PrintToString(Checks());
+        ASSERT_TRUE(made);
+        // A proxy of the drawing standing for a text 3D annotation of the mutual father, one element per pick.
+        EXPECT_STREQ("AnnGeometryConnection", made->GetImpl()->GetLateType());
+        KyrIAnnAssAnnotation_var annotation = AnnotationOf(made.get());
+        ASSERT_TRUE(annotation);
+        EXPECT_STREQ("AnnAssText", annotation->GetImpl()->GetLateType());
+        EXPECT_TRUE(MadeIn(c.provider, annotation.get()));
+        EXPECT_EQ(static_cast<int>(c.paths.size()),
+                  KyrIAnnGeometryConnection_var(annotation.get())->GetComponentCount());
+        EXPECT_EQ(c.paths.size(), Datums(made.get()).size());
+        // The proxy points at the annotation along the provider's path (the path down to the mutual father).
+        PLMIContextualLink_var link = LinkOf(made.get());
+        ASSERT_TRUE(link);
+        PLMIOmbVirtualObjectDescriptor_var pointed;
+        link->GetPointedDescriptor(pointed);
+        ASSERT_TRUE(pointed);
         KyrListValKyrBaseUnknown_var path;
-        providerDescriptor->GetPath(path);
-        ASSERT_EQ(static_cast<int>(c.providerPath.size()), path.Size()) << c.what;
+        pointed->GetPath(path);
+        ASSERT_EQ(static_cast<int>(c.providerPath.size()), path.Size());
         for (int i = 1; i <= path.Size(); ++i)
-            EXPECT_EQ(c.providerPath[static_cast<size_t>(i - 1)]->GetImpl(), path[i]->GetImpl()) << c.what;
+            EXPECT_EQ(c.providerPath[static_cast<size_t>(i - 1)]->GetImpl(), path[i]->GetImpl());
         void* leaf = nullptr;
-        providerDescriptor->GetLeafObject(IID_KyrBaseUnknown, &leaf);
+        pointed->GetLeafObject(IID_KyrBaseUnknown, &leaf);
         KyrBaseUnknown_var designated = KyrAdopt(static_cast<KyrBaseUnknown*>(leaf));
-        EXPECT_EQ(c.providerPath.empty() ? c.provider->GetImpl() : nullptr,
-                  designated ? designated->GetImpl() : nullptr)
-            << c.what;
-        // The facade's context designates the view, in the selection's context.
-        PLMIOmbVirtualObjectDescriptor_var facadeContext(call.context.get());
-        ASSERT_TRUE(facadeContext) << c.what;
+        EXPECT_EQ(annotation->GetImpl(), designated ? designated->GetImpl() : nullptr);
+        // Seen from the facade's context: the view, in the product.
+        PLMIOmbVirtualObjectDescriptor_var seenFrom;
+        link->GetContextDescriptor(seenFrom);
+        ASSERT_TRUE(seenFrom);
         KyrBaseUnknown_var root;
-        facadeContext->GetRootObject(root);
-        EXPECT_TRUE(KyrOmxAreCOMEqual(root, product)) << c.what;
+        seenFrom->GetRootObject(root);
+        EXPECT_TRUE(KyrOmxAreCOMEqual(root, product));
+        EXPECT_TRUE(Checks().empty());
     }
-    EXPECT_TRUE(Checks().empty());
 }
 
-TEST_F(ProductScene, AnExternalSetWithoutContextIsProvidedByTheView) {
-    Select(Edge({a1.get()}), nullptr);
-    KyrIAnnSelectionSetFacade_var facade = Facade();
-    ASSERT_TRUE(facade);
-    EXPECT_EQ(SelectionSetExternal, facade->GetSelectionSetType());
-    KyrIAnnGeometryConnection_var made;
-    // The view makes no connection by type name; the product's provider was not asked.
-    EXPECT_EQ(E_NOTIMPL, CreateForText(facade, made));
-    EXPECT_TRUE(TestGeometryConnectionServices::ProviderCalls().empty());
-    EXPECT_TRUE(Checks().empty());
-}
-
-// A descriptor of the stand-in that designates an object answering no connection provider, or a path ending
-// in something that is no instance.
-TEST_F(ProductScene, TheProviderIsResolvedFromItsDescriptorOrNotAtAll) {
-    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-    TestGeometryConnectionServices::SetProvidedConnection(connection.get());
-    // Two instances of the root: the provider designates the product, which answers.
+// A modification goes to the provider the descriptor resolves: the product, for two instances of its root.
+TEST_F(ProxyScene, AModificationIsProvidedByTheSameFather) {
     Select(Edge({a1.get()}), Context());
     Select(Edge({a2.get()}, 1), Context());
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);
     KyrIAnnGeometryConnection_var made;
-    EXPECT_EQ(S_OK, facade->ModifyGeometryConnection("Text", KyrIAnnGeometryConnection_var(connection.get()).get()));
-    ASSERT_EQ(1u, TestGeometryConnectionServices::ProviderCalls().size());
-    EXPECT_EQ("Modify", TestGeometryConnectionServices::ProviderCalls()[0].operation);
-    EXPECT_TRUE(KyrOmxAreCOMEqual(TestGeometryConnectionServices::ProviderCalls()[0].connection, connection));
-    // Without the recording provider the product's own answers: this view makes no proxies, so it refuses.
-    KyrDictionary::ClearFakes();
-    ClearChecks();
-    EXPECT_EQ(E_UNEXPECTED, CreateForText(facade, made));
-    EXPECT_EQ((std::vector<CheckReport>{
-                  {"ON POINTER ", "NULL handler", "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionProvider"}}),
-              Checks());
+    ASSERT_EQ(S_OK, facade->CreateGeometryConnection("AnnText", made));
+    KyrIAnnAssAnnotation_var before = AnnotationOf(made.get());
+    ASSERT_TRUE(before);
+    EXPECT_EQ(S_OK, facade->ModifyGeometryConnection("AnnGDT", made.get()));
+    KyrIAnnAssAnnotation_var after = AnnotationOf(made.get());
+    ASSERT_TRUE(after);
+    EXPECT_NE(before->GetImpl(), after->GetImpl());
+    EXPECT_STREQ("AnnAssGDT", after->GetImpl()->GetLateType());
+    EXPECT_TRUE(MadeIn(product.get(), after.get()));
+    EXPECT_EQ(2, KyrIAnnGeometryConnection_var(after.get())->GetComponentCount());
+    EXPECT_EQ(2u, Datums(made.get()).size());
+    EXPECT_TRUE(Checks().empty());
 }
-
-// A proxy provider of the view: it makes a proxy connection in the drawing with one datum per component asked.
-class ProxyProvider : public KyrIAnnGeometryConnectionProxyProvider {
-public:
-    HRESULT CreateProxy(PLMIOmbVirtualObjectDescriptor* target, PLMIOmbVirtualObjectDescriptor* context,
-                        KyrIAnnGeometryConnection_var& connection) override {
-        Made().targets.push_back(PLMIOmbVirtualObjectDescriptor_var(target));
-        Made().contexts.push_back(PLMIOmbVirtualObjectDescriptor_var(context));
-        connection = KyrIAnnGeometryConnection_var(Made().proxy.get());
-        return Made().status;
-    }
-    struct Record {
-        std::vector<PLMIOmbVirtualObjectDescriptor_var> targets, contexts;
-        KyrBaseUnknown_var proxy;
-        HRESULT status = S_OK;
-    };
-    static Record& Made() {
-        static Record record;
-        return record;
-    }
-};
-
-// A referenced-geometry datum as the proxy's components answer it (its own behaviour is not what is tested).
-class Datum : public KyrIAnnReferencedGeometryDatum {};
-
-class ProxyScene : public ProductScene {
-protected:
-    ProxyScene() {
-        KyrDictionary::AttachFake(
-            "AnnReferencedGeometryDatum", IID_KyrIAnnReferencedGeometryDatum,
-            [] { return static_cast<KyrBaseUnknown*>(new Datum); }, &KyrCastTo<KyrIAnnReferencedGeometryDatum, Datum>,
-            true);
-        ProxyProvider::Made() = ProxyProvider::Record();
-        KyrDictionary::AttachFake(
-            "View", IID_KyrIAnnGeometryConnectionProxyProvider,
-            [] { return static_cast<KyrBaseUnknown*>(new ProxyProvider); },
-            &KyrCastTo<KyrIAnnGeometryConnectionProxyProvider, ProxyProvider>, true);
-        inProduct = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-        TestGeometryConnectionServices::SetProvidedConnection(inProduct.get());
-        proxy = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-        KyrISpecAttrAccess_var access(proxy.get());
-        for (int i = 0; i < 4; ++i) {
-            datums.push_back(drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false));
-            access->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(), datums.back().get(),
-                                  0);
-        }
-        ProxyProvider::Made().proxy = KyrBaseUnknown_var(proxy.get());
-    }
-    ~ProxyScene() override { ProxyProvider::Made() = ProxyProvider::Record(); }
-    HRESULT CreateForDistance(const KyrIAnnSelectionSetFacade_var& facade, int& flag,
-                              KyrIAnnGeometryConnection_var& connection) {
-        const KyrAnnDescription description(0);
-        const KyrIDrwConnector_var connectors[3];
-        return facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection);
-    }
-    // The side stored on a datum (0 when it has none).
-    static int SideOf(const KyrISpecObject_var& datum) {
-        KyrIProperty_var properties(datum.get());
-        unsigned short side = 0;
-        if (!properties || !properties->ExistsProperty("DimensionSide")) return -1;
-        properties->GetShortProperty("DimensionSide", side);
-        return side;
-    }
-    KyrISpecObject_var inProduct, proxy;
-    std::vector<KyrISpecObject_var> datums;
-};
 
 TEST_F(ProxyScene, AnExternalDimensionGetsAProxyWhoseDatumsKeepTheSides) {
     struct Case {
         std::vector<int> sides;     // the side word of each selection's record
-        std::vector<int> expected;  // the property of each of the four datums (-1: not written)
+        std::vector<int> expected;  // the property of each datum
     };
     const std::vector<Case> cases = {
-        {{0}, {1, -1, -1, -1}},
-        {{1, 2}, {2, 3, -1, -1}},
-        {{3, 0, 1}, {0, 1, 2, -1}},
-        {{2, 7, 1}, {3, 0, 2, -1}},
+        {{0}, {1}},
+        {{1, 2}, {2, 3}},
+        {{3, 0, 1}, {0, 1, 2}},
+        {{2, 7, 1}, {3, 0, 2}},
     };
+    KyrBaseUnknown* instances[] = {a1.get(), a2.get()};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.sides.size());
         selections = KyrListPtrKyrAnnSelection();
         PLMIOmbVirtualObjectDescriptor* context = Context();
         int edge = 0;
         for (int side : c.sides) {
             KyrAnnAssociativity record;
             record.SetInt(5, side);
-            Select(Edge({a1.get()}, edge++ % 2), context)->SetAssociativity(record);
+            Select(Edge({instances[edge % 2]}, edge % 2), context)->SetAssociativity(record);
+            ++edge;
         }
-        for (auto& datum : datums)
-            if (KyrIProperty_var properties{datum.get()}) properties->RemoveProperty("DimensionSide");
         KyrIAnnSelectionSetFacade_var facade = Facade();
         ASSERT_TRUE(facade);
         int flag = 0;
         KyrIAnnGeometryConnection_var connection;
-        ASSERT_EQ(S_OK, CreateForDistance(facade, flag, connection));
+        ASSERT_EQ(S_OK, CreateForDistance(facade, flag, connection)) << ::testing::PrintToString(Checks());
         EXPECT_EQ(1, flag);
-        EXPECT_TRUE(KyrOmxAreCOMEqual(connection, proxy));
-        for (size_t j = 0; j < datums.size(); ++j) EXPECT_EQ(c.expected[j], SideOf(datums[j])) << j;
+        // The product's dimension, and its proxy in the drawing: a datum per pick, each with its side.
+        KyrIAnnAssAnnotation_var annotation = AnnotationOf(connection.get());
+        ASSERT_TRUE(annotation);
+        EXPECT_STREQ("AnnAssDimension", annotation->GetImpl()->GetLateType());
+        const KyrBaseUnknown* mutualFather = c.sides.size() == 1 ? part.get() : product.get();
+        EXPECT_TRUE(MadeIn(const_cast<KyrBaseUnknown*>(mutualFather), annotation.get()));
+        std::vector<int> sides;
+        for (const KyrBaseUnknown_var& datum : Datums(connection.get())) sides.push_back(SideOf(datum.get()));
+        EXPECT_EQ(c.expected, sides);
     }
-    // The proxy provider was handed the product's connection, designated along the provider's path.
-    ASSERT_FALSE(ProxyProvider::Made().targets.empty());
-    void* leaf = nullptr;
-    ProxyProvider::Made().targets.back()->GetLeafObject(IID_KyrBaseUnknown, &leaf);
-    KyrBaseUnknown_var designated = KyrAdopt(static_cast<KyrBaseUnknown*>(leaf));
-    EXPECT_TRUE(KyrOmxAreCOMEqual(designated, inProduct));
     EXPECT_TRUE(Checks().empty());
 }
 
+// The view's proxy cannot be made (the host's link creation fails): the product's dimension stays, nothing is
+// answered.
 TEST_F(ProxyScene, AFailedProxyLeavesTheProductsConnectionAndAnswersNothing) {
-    ProxyProvider::Made().status = E_FAIL;
     Select(Edge({a1.get()}), Context());
+    Select(Edge({a2.get()}, 1), Context());
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);
+    PLMContextualLinks::SetCreateAnswer(E_FAIL);
     int flag = 0;
     KyrIAnnGeometryConnection_var connection;
     EXPECT_EQ(E_UNEXPECTED, CreateForDistance(facade, flag, connection));
     EXPECT_FALSE(connection);
-    EXPECT_EQ((std::vector<CheckReport>{{"BOOL IS FALSE", "", kSource}}), Checks());
+    const std::vector<KyrBaseUnknown*> linkObjects = KyrHvzLinkTechnology::LinkObjectsOf(product.get());
+    ASSERT_EQ(1u, linkObjects.size());
+    KyrIAnnAnnotationSet_var set;
+    KyrAnnHvzToolbox::RetrieveAnnAssAnnotationSetFeature(linkObjects[0], set);
+    ASSERT_TRUE(set);
+    KyrListValKyrBaseUnknown_var annotations;
+    set->GetAnnotations(annotations);
+    ASSERT_EQ(1, annotations.Size());
+    EXPECT_STREQ("AnnAssDimension", annotations[1]->GetImpl()->GetLateType());
+    ASSERT_FALSE(Checks().empty());
+    EXPECT_EQ((CheckReport{"BOOL IS FALSE", "", kSource}), Checks().back());
 }
 
 TEST_F(ProxyScene, LocalAndHybridSetsGetTheConnectionItself) {
-    TestGeometryConnectionServices::SetProvidedConnection(nullptr);
     // The local pick is a line of the view, which the view's own services constrain.
     Select(nullptr, nullptr, nullptr, ViewLine().get());
     Select(Edge({a1.get()}), nullptr);
     KyrIAnnSelectionSetFacade_var facade = Facade();
     ASSERT_TRUE(facade);
+    EXPECT_EQ(SelectionSetHybrid, facade->GetSelectionSetType());
+    const size_t linksBefore = PLMContextualLinks::Calls().size();
     int flag = 0;
     KyrIAnnGeometryConnection_var connection;
     ASSERT_EQ(S_OK, CreateForDistance(facade, flag, connection));
-    EXPECT_FALSE(KyrOmxAreCOMEqual(connection, proxy));
-    EXPECT_TRUE(ProxyProvider::Made().targets.empty());
+    ASSERT_TRUE(connection);
+    // The view's own connection, no proxy: nothing points at the product and no link was asked for.
+    EXPECT_FALSE(LinkOf(connection.get()));
+    EXPECT_FALSE(AnnotationOf(connection.get()));
+    EXPECT_EQ(linksBefore, PLMContextualLinks::Calls().size());
+    for (KyrBaseUnknown* reference : {product.get(), part.get()})
+        EXPECT_TRUE(KyrHvzLinkTechnology::LinkObjectsOf(reference).empty());
 }
 }  // namespace

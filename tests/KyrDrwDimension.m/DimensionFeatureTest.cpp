@@ -42,8 +42,7 @@
 #include "RecordedBuildModel.h"
 #include "KyrAnnElementInContext.h"
 #include "contracts/TestDimensionFixture.h"
-#include "PLMVirtualObjectDescriptor.h"
-#include "contracts/TestGeometryConnectionServices.h"
+#include "ProductProxies.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 
 namespace {
@@ -538,51 +537,42 @@ TEST_F(DimensionFeature, TheDefinitionIsTheConnectionsAnnotation) {
     GivenDefinition() = {};
 }
 
-namespace {
-// A 3D annotation of another document, which is its own geometry connection.
-class AnnotationOfAProduct : public DefiningAnnotation, public KyrIAnnGeometryConnection {
-public:
-    void* QueryOwnInterface(const KyrIID& iid) override {
-        if (iid == IID_KyrIAnnGeometryConnection) return static_cast<KyrIAnnGeometryConnection*>(this);
-        return DefiningAnnotation::QueryOwnInterface(iid);
-    }
-    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
-        geometries.RemoveAll();
-        return S_OK;
-    }
-    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
-        connection = nullptr;
-        return E_FAIL;
-    }
-};
-}  // namespace
-
+// A dimension on a proxy of a product's 3D annotation (made by a 2D-layout view of the drawing) is defined by that
+// annotation; on a direct connection, or on a proxy whose annotation is gone, by none.
 TEST_F(DimensionFeature, TheDefinitionOfAProxyConnectionIsTheAnnotationItStandsFor) {
-    TestGeometryConnectionServices::Attach();
     KyrIDrwAnnotationComponent_var component(dimension.feature.get());
-    auto annotation =
-        KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIAnnAnnotation*>(new AnnotationOfAProduct)));
-    auto pointed = KyrAdopt(static_cast<PLMIOmbVirtualObjectDescriptor*>(new PLMVirtualObjectDescriptor(annotation.get())));
-    auto nothing = KyrAdopt(static_cast<PLMIOmbVirtualObjectDescriptor*>(new PLMVirtualObjectDescriptor));
+    ProductProxies product(drawing);
     struct Case {
         const char* name;
-        PLMIOmbVirtualObjectDescriptor* link;  // the proxy link's pointed descriptor; null: a direct connection
+        int connection;  // 0 direct, 1 a proxy of an annotation, 2 a proxy whose annotation was deleted
         HRESULT answer;
     };
     const Case cases[] = {
-        {"a direct connection", nullptr, S_FALSE},
-        {"a proxy of nothing", nothing.get(), S_FALSE},
-        {"a proxy of an annotation", pointed.get(), S_OK},
+        {"a direct connection", 0, S_FALSE},
+        {"a proxy of an annotation", 1, S_OK},
+        {"a proxy of an annotation that is gone", 2, S_FALSE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-        if (c.link) TestGeometryConnectionServices::SetProxyLink(connection.get(), c.link, nullptr);
+        KyrIAnnAssAnnotation_var annotation = product.Annotation(2);
+        ASSERT_TRUE(annotation);
+        KyrBaseUnknown* expected = annotation->GetImpl();
+        KyrBaseUnknown_var connection;
+        if (c.connection == 0) {
+            connection = KyrBaseUnknown_var(drawing.Instanciate("AnnGeometryConnection", nullptr, false).get());
+        } else {
+            connection = KyrBaseUnknown_var(product.Proxy(annotation.get()).get());
+            ASSERT_TRUE(connection);
+        }
+        if (c.connection == 2) {
+            ASSERT_EQ(S_OK, product.set->RemoveAnnotation(annotation.get()));
+            annotation = nullptr;
+        }
         SetHolder(connection.get());
         ClearChecks();
         KyrIAnnAnnotation_var definition;
         EXPECT_EQ(c.answer, component->GetDefinition(definition));
-        EXPECT_EQ(c.answer == S_OK ? annotation.get() : nullptr, definition ? definition->GetImpl() : nullptr);
+        EXPECT_EQ(c.answer == S_OK ? expected : nullptr, definition ? definition->GetImpl() : nullptr);
         EXPECT_TRUE(Checks().empty());
     }
 }

@@ -20,7 +20,7 @@
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnectionServices.h"
+#include "ProductProxies.h"
 
 namespace {
 const char* const kOrientation = "Velmora\\Quillmark.m\\src\\KyrEDrwAssocOriPDFExportData";
@@ -266,7 +266,6 @@ protected:
 };
 
 TEST_F(EarlyExport, WaitsForTheConnectionsComponents) {
-    TestGeometryConnectionServices::Attach();
     // No geometry connection linked: done at once.
     EXPECT_EQ(S_OK, Export());
     KyrISpecObject_var other = drawing.MakeFeature("TestElement", "not a connection", false);
@@ -274,15 +273,20 @@ TEST_F(EarlyExport, WaitsForTheConnectionsComponents) {
     EXPECT_EQ(S_OK, Export());
     EXPECT_EQ(0, context->Calls());
 
-    KyrISpecObject_var connection = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
-    std::vector<KyrISpecObject_var> components;
+    // A direct connection of three datums, and a proxy of a product's 3D annotation of three edges, made by a
+    // 2D-layout view of the drawing (its three datums computed from the edges).
+    KyrISpecObject_var direct = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
     for (int i = 0; i < 3; ++i) {
-        components.push_back(drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false));
-        ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(connection.get())
+        KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
+        ASSERT_EQ(S_OK, KyrISpecAttrAccess_var(direct.get())
                             ->SetSpecObject(KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents(),
-                                            components.back().get(), 0));
+                                            datum.get(), 0));
     }
-    Link(connection.get());
+    ProductProxies product(drawing, 3);
+    KyrIAnnAssAnnotation_var annotation = product.Annotation(3);
+    KyrIAnnGeometryConnection_var proxy = product.Proxy(annotation.get());
+    ASSERT_TRUE(proxy);
+    ClearChecks();
     struct Case {
         const char* name;
         std::vector<int> statuses;
@@ -293,13 +297,21 @@ TEST_F(EarlyExport, WaitsForTheConnectionsComponents) {
         {"failed ones are no error", {1, 0, 1}, S_OK, 3},
         {"the first undecided stops the call", {0, 2, 2}, S_FALSE, 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        context = KyrAdopt(new KyrTlvExportContext);
-        for (size_t i = 0; i < components.size(); ++i) context->SetStatus(components[i].get(), c.statuses[i]);
-        EXPECT_EQ(c.answer, Export());
-        EXPECT_EQ(c.calls, context->Calls());
-        for (int i = 0; i < c.calls; ++i) EXPECT_EQ(1, context->CallsFor(components[static_cast<size_t>(i)].get()));
+    for (KyrBaseUnknown* connection : {static_cast<KyrBaseUnknown*>(direct.get()), proxy->GetImpl()}) {
+        SCOPED_TRACE(connection == proxy->GetImpl() ? "a proxy" : "a direct connection");
+        Link(KyrISpecObject_var(connection).get());
+        KyrListValKyrBaseUnknown_var components;
+        KyrIAnnGeometryConnection_var(connection)->GetGeometries(components);
+        ASSERT_EQ(3, components.Size());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            context = KyrAdopt(new KyrTlvExportContext);
+            for (int i = 1; i <= components.Size(); ++i)
+                context->SetStatus(components[i].get(), c.statuses[static_cast<size_t>(i - 1)]);
+            EXPECT_EQ(c.answer, Export());
+            EXPECT_EQ(c.calls, context->Calls());
+            for (int i = 1; i <= c.calls; ++i) EXPECT_EQ(1, context->CallsFor(components[i].get()));
+        }
     }
     EXPECT_TRUE(Checks().empty());
 }

@@ -1,8 +1,8 @@
 // Proxy geometry connections as stored, synchronised with the 3D annotation they stand for: the annotation
 // linked to 0 to 3 geometries of a product's part (each element of link kind 1 or another, its geometry
 // computable or not, its linkable object kept or removed), the proxy's stored component list holding 0 to 4
-// datums or foreign features, and its link "IsAProxyOf" pointing at the annotation, at a feature that is no
-// connection, or missing. Through synchronisations, the pairing table's builds and look-ups, the resolution of the
+// datums or foreign features, and its link "IsAProxyOf" (stored through the host's link services) pointing at the
+// annotation, at a feature that is no connection, or missing. Through synchronisations, the pairing table's builds and look-ups, the resolution of the
 // targets in the view and the break: every synchronisation answers S_OK or E_UNEXPECTED; on S_OK the proxy holds
 // exactly one datum per linked element and, without foreign components, a second synchronisation changes nothing;
 // a refused one changes no component; the table pairs each element with the component at its position; the
@@ -21,12 +21,15 @@
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIBreakExternal.h"
+#include "KyrInstantiateComponent.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrISynchronizeExternal.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrPLMStructure.h"
 #include "KyrScriptedCell.h"
-#include "contracts/TestGeometryConnectionServices.h"
+#include "KyrString.h"
+#include "PLMContextualLinkConsumer.h"
+#include "PLMIContextualLinkServices.h"
 
 namespace {
 std::vector<KyrBaseUnknown*> Components(KyrBaseUnknown* connection) {
@@ -137,7 +140,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         KyrBaseUnknown* pointedObject = linkMode == 0 ? static_cast<KyrBaseUnknown*>(annotation.get())
                                                       : static_cast<KyrBaseUnknown*>(stranger.get());
         PLMIOmbVirtualObjectDescriptor_var pointed = KyrPLMStructure::NewDescriptor({}, pointedObject, product.get());
-        TestGeometryConnectionServices::SetProxyLink(proxy.get(), pointed.get(), context.get());
+        // Stored as the host's link services keep a proxy's link: under its role, value 1.
+        void* made = nullptr;
+        KyrInstantiateComponent("PLMContextualLinkServices", IID_PLMIContextualLinkServices, &made);
+        PLMIContextualLinkServices_var services = KyrAdopt(static_cast<PLMIContextualLinkServices*>(made));
+        FUZZ_REQUIRE(services);
+        PLMContextualLinkConsumer consumer(proxy.get(), KyrString("IsAProxyOf"), 0);
+        FUZZ_REQUIRE(services->CreateContextualLink(consumer, pointed.get(), context.get(), 1, nullptr, nullptr,
+                                                    nullptr) == S_OK);
     }
     bool linked = linkMode == 0;
 
