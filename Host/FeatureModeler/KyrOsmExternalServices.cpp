@@ -4,6 +4,9 @@
 #include "KyrISpecAttrAccess.h"
 #include "KyrISpecAttrKey.h"
 #include "KyrISpecObject.h"
+#include "KyrISynchronizeExternal.h"
+#include "KyrSpecDocument.h"
+#include "KyrSpecKinds.h"
 
 namespace {
 struct Synchronization : KyrSessionState {
@@ -56,7 +59,34 @@ int KyrOsmExternalServices::Synchronize(KyrISpecAttrAccess* access, KyrISpecAttr
     if (!access || !key) return 1;
     KyrHostSession::State<Synchronization>().synchronized.push_back(key->GetName() ? key->GetName() : "");
     Synchronizer synchronizer = TheSynchronizer();
-    return synchronizer ? synchronizer(access, key, option) : 0;
+    if (synchronizer) return synchronizer(access, key, option);
+    KyrISynchronizeExternal_var synchronize(access);
+    if (!synchronize) return 0;
+    return synchronize->SynchronizeExternal() == S_OK ? 0 : 2;
+}
+
+int KyrOsmExternalServices::SynchronizeDocument(KyrBaseUnknown* document) {
+    KyrSpecDocument* own = document ? dynamic_cast<KyrSpecDocument*>(document->GetImpl()) : nullptr;
+    if (!own) return -1;
+    // The features first: a synchronisation may make new ones (datums) in the same containers.
+    std::vector<KyrBaseUnknown_var> features;
+    for (const auto& container : own->Containers())
+        for (const KyrBaseUnknown_var& feature : container->Features()) features.push_back(feature);
+    int failed = 0;
+    for (const KyrBaseUnknown_var& feature : features) {
+        KyrISpecAttrAccess_var access(feature.get());
+        if (!access) continue;
+        KyrListValKyrISpecAttrKey_var keys;
+        access->ListAttrKeys(keys, KyrSpecKindLink);
+        for (int i = 1; i <= keys.Size(); ++i) {
+            KyrISpecAttrKey* key = keys[i].get();
+            if (!key) continue;
+            KyrBaseUnknown_var linked = KyrAdopt(access->GetLink(key));
+            if (!linked) continue;
+            if (Synchronize(access.get(), key, 0) != 0) ++failed;
+        }
+    }
+    return failed;
 }
 
 KyrOsmExternalServices::Synchronizer KyrOsmExternalServices::SetSynchronizer(Synchronizer synchronizer) {

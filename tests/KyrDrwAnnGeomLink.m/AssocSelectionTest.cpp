@@ -37,11 +37,11 @@
 #include "KyrOsmSUHandler.h"
 #include "KyrPLMStructure.h"
 #include "KyrRegistration.h"
+#include "KyrScriptedCell.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "DatumAppendingSynchronizer.h"
 #include "RecordingReferenceProvider.h"
 
 namespace {
@@ -150,7 +150,14 @@ protected:
         a1 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.1");
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
-        partEdge = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIBRepAccess*>(new Access(true, partDocument.get()))));
+        // The part's edge: a straight line along y, which a proxy's datum copies when the proxy is synchronised.
+        auto* edge = new Access(true, partDocument.get());
+        partEdge = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrIBRepAccess*>(edge)));
+        KyrBaseUnknown_var line =
+            KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0)));
+        KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
+        edge->AppendCell(cell.get());
+        edge->SetCellDimension(1);
     }
     // Takes over the creation reference of an object the test made.
     KyrBaseUnknown_var Element(KyrBaseUnknown* made) {
@@ -390,11 +397,8 @@ TEST_F(AssocSelection, AnExternalPickCreatesOrExtendsTheAnnotationsConnection) {
     // Now that the annotation presents a 3D annotation, a second pick, under the path the proxy reaches, extends
     // the 3D annotation; the proxy's synchronisation gives it the new datum, which is the connector.
     Annotation().definition = KyrAdopt(static_cast<KyrBaseUnknown*>(new ThreeDAnnotation));
-    const auto replaced = KyrOsmExternalServices::SetSynchronizer(&AppendDatumsOfNewElements);
     const size_t synchronized = KyrOsmExternalServices::SynchronizedKeys().size();
-    const HRESULT connected = Connect(base, connector);
-    KyrOsmExternalServices::SetSynchronizer(replaced);
-    ASSERT_EQ(S_OK, connected);
+    ASSERT_EQ(S_OK, Connect(base, connector));
     ASSERT_EQ(S_OK, proxy->GetGeometries(datums));
     ASSERT_EQ(2, datums.Size());
     EXPECT_TRUE(KyrOmxAreCOMEqual(connector, datums[2]));

@@ -191,8 +191,9 @@ TEST_F(GeomProxifyToolbox, AContainerWithoutRootMakesNothing) {
 }
 
 // An element with two linkable objects stands for nothing one datum could copy: the proxy holds datums for the
-// others, in their order.
+// others, in their order. (The host tells the link in step, so no synchronisation reconciles the datums after.)
 TEST_F(GeomProxifyToolbox, AnElementWithoutExactlyOneLinkableObjectIsSkipped) {
+    KyrOsmExternalServices::SetSynchronizeStatus(0, 1);
     auto annotation = Annotation(3);
     KyrIHvrAssemblyBase_var second = Element(annotation, 2);
     KyrIPrdLinkableObjectMediator_var first;

@@ -17,7 +17,9 @@
 #include "KyrComponentCast.h"
 #include "KyrDrwSheet.h"
 #include "KyrILinkableObject.h"
+#include "KyrIBRepAccess.h"
 #include "KyrPLMStructure.h"
+#include "KyrScriptedCell.h"
 #include "PLMContextualLinkServices.h"
 #include "KyrSpecObject.h"
 #include "TestDrawing.h"
@@ -37,9 +39,16 @@ protected:
         part = KyrPLMStructure::NewReference("A");
         a1 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.1");
         a2 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.2");
-        for (const char* name : {"E1", "E2"})
-            edges.push_back(
-                KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrISpecObject*>(new KyrSpecObject("Edge", name)))));
+        // Two straight edges along y, at x = 0 and 10, which the proxies' datums copy when synchronised.
+        for (double x : {0.0, 10.0}) {
+            KyrBaseUnknown_var line =
+                KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(x, 0, 0), KyrMathVector(0, 1, 0)));
+            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
+            auto edge = KyrAdopt(new KyrBRepAccessStandIn);
+            edge->AppendCell(cell.get());
+            edge->SetCellDimension(1);
+            edges.push_back(KyrBaseUnknown_var(edge.get()));
+        }
         // A 2D-layout view of the drawing, which is one of the product's representations.
         auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing.sheet.get());
         view = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());

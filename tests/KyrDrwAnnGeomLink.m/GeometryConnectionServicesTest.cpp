@@ -17,7 +17,6 @@
 #include "KyrOsmSUHandler.h"
 #include "PLMContextualLinkServices.h"
 #include "ProxyScene.h"
-#include "DatumAppendingSynchronizer.h"
 #include "RecordingReferenceProvider.h"
 
 namespace {
@@ -194,11 +193,8 @@ TEST_F(GeometryConnectionServices, ATargetUnderAReachedPathJoinsTheAnnotation) {
     auto annotation = Annotation(2);
     KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get());
     const size_t synchronized = KyrOsmExternalServices::SynchronizedKeys().size();
-    const auto replaced = KyrOsmExternalServices::SetSynchronizer(&AppendDatumsOfNewElements);
     KyrBaseUnknown_var component;
-    const HRESULT added = Services(proxy.get())->AddTarget(Pick(2, 0), "AnnDimension", component);
-    KyrOsmExternalServices::SetSynchronizer(replaced);
-    ASSERT_EQ(S_OK, added);
+    ASSERT_EQ(S_OK, Services(proxy.get())->AddTarget(Pick(2, 0), "AnnDimension", component));
     EXPECT_EQ(3, KyrIAnnGeometryConnection_var(annotation.get())->GetComponentCount());
     EXPECT_EQ(synchronized + 1, KyrOsmExternalServices::SynchronizedKeys().size());
     const auto datums = Datums(proxy);

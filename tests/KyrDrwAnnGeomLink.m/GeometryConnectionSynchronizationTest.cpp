@@ -1,6 +1,7 @@
 // The synchronisation of a proxy geometry connection (made by a 2D-layout view) with the 3D annotation it stands
 // for: the pairing table of its components, datums removed or appended to match the annotation's linked elements
-// once they changed, and each datum recomputed from its element as the drawing sees it.
+// once they changed, and each datum recomputed from its element as the drawing sees it; run by the host when it
+// synchronises the proxy's link or the drawing's external links.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,10 +17,13 @@
 #include "KyrIAnnGeometryConnectionSynchroMediator.h"
 #include "KyrIAnnReferencedGeometryDatum.h"
 #include "KyrIBRepAccess.h"
+#include "KyrIBreakExternal.h"
 #include "KyrIMfScopeAccess.h"
 #include "KyrISpecAttrAccess.h"
+#include "KyrISpecAttrKey.h"
 #include "KyrISpecObject.h"
 #include "KyrISynchronizeExternal.h"
+#include "KyrOsmExternalServices.h"
 #include "KyrKeySetDraftCatalog.h"
 #include "KyrComponentCast.h"
 #include "KyrDrwSheet.h"
@@ -87,9 +91,10 @@ protected:
         proxy = KyrISpecObject_var(made.get());
         ClearChecks();
     }
-    KyrISpecObject_var AppendDatum() {
+    KyrISpecObject_var AppendDatum() { return AppendDatumTo(proxy.get()); }
+    KyrISpecObject_var AppendDatumTo(KyrBaseUnknown* connection) {
         KyrISpecObject_var datum = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
-        KyrISpecAttrAccess_var access(proxy.get());
+        KyrISpecAttrAccess_var access(connection);
         KyrISpecAttrKey* key = KyrKeySetDraftCatalog::GetKeyAnnGeometryConnectionComponents();
         access->SetSpecObject(key, datum.get(), access->GetListSize(key) + 1);
         return datum;
@@ -125,6 +130,11 @@ protected:
         for (KyrBaseUnknown* datum : Datums()) values.push_back(Computed(datum));
         return values;
     }
+    // The instance placed z above the product's origin.
+    void MoveInstanceTo(double z) {
+        dynamic_cast<KyrPLMInstance*>(instance->GetImpl())
+            ->SetPlacement(KyrMathTransformation::Translation(KyrMathVector(0, 0, z)));
+    }
     HRESULT Synchronize() { return KyrISynchronizeExternal_var(proxy.get())->SynchronizeExternal(); }
     static bool DependsOn(KyrBaseUnknown* listener, KyrBaseUnknown* observable) {
         for (const auto& dependency : KyrDrwUpdateToolbox::Dependencies())
@@ -150,6 +160,8 @@ TEST_F(SynchronizationScene, ProxyConnectionsAnswerTheMediatorAndTheSynchronisat
 
 TEST_F(SynchronizationScene, LookUpsBeforeAnyTableAnswerNothingWithAReport) {
     auto source = Source(2);
+    // The host tells the new proxy's link in step: its creation synchronises nothing, so no table is built.
+    KyrOsmExternalServices::SetSynchronizeStatus(0, 1);
     LinkProxy(source.get());
     KyrIAnnGeometryConnectionSynchroMediator_var mediator(proxy.get());
     auto elements = Elements(source.get());
@@ -218,6 +230,69 @@ TEST_F(SynchronizationScene, OneDatumOfAThreeElementSourceGainsTwoDependentDatum
     EXPECT_EQ(after, Datums());
 }
 
+// The host's synchronisation of the link attribute runs the proxy's own: a new proxy's datums are computed when
+// it is made, and follow the product at the next synchronisation of the attribute.
+TEST_F(SynchronizationScene, TheHostsSynchronisationOfTheLinkRunsTheProxysOwn) {
+    auto source = Source(2);
+    LinkProxy(source.get());
+    EXPECT_EQ((std::vector<std::string>{"10,10", "20,10"}), ComputedDatums());
+    MoveInstanceTo(30);
+    KyrISpecAttrAccess_var access(proxy.get());
+    KyrSmartPtr<KyrISpecAttrKey> key = KyrAdopt(access->GetAttrKey("IsAProxyOf"));
+    EXPECT_EQ(0, KyrOsmExternalServices::Synchronize(access.get(), key.get(), 0));
+    EXPECT_EQ((std::vector<std::string>{"10,30", "20,30"}), ComputedDatums());
+    EXPECT_TRUE(Checks().empty());
+
+    // A feature without synchronisation of its own: nothing to do. A direct connection's fails, unchanged.
+    KyrISpecObject_var datum(Datums()[0]);
+    KyrISpecAttrAccess_var datumAccess(datum.get());
+    EXPECT_EQ(0, KyrOsmExternalServices::Synchronize(datumAccess.get(), key.get(), 0));
+    KyrISpecObject_var direct = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    KyrISpecAttrAccess_var directAccess(direct.get());
+    EXPECT_EQ(2, KyrOsmExternalServices::Synchronize(directAccess.get(), key.get(), 0));
+    EXPECT_EQ(0, KyrIAnnGeometryConnection_var(direct.get())->GetComponentCount());
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSynchronize}}), Checks());
+    EXPECT_EQ(1, KyrOsmExternalServices::Synchronize(nullptr, key.get(), 0));
+    EXPECT_EQ(1, KyrOsmExternalServices::Synchronize(access.get(), nullptr, 0));
+}
+
+// Synchronising the drawing's external links brings each of its proxies in step; connections without link are
+// not asked, and a broken proxy no longer follows.
+TEST_F(SynchronizationScene, SynchronisingTheDrawingBringsEachProxyInStep) {
+    auto one = Source(1);
+    auto two = Source(3);
+    LinkProxy(one.get());
+    KyrISpecObject_var first = proxy;
+    LinkProxy(two.get());
+    KyrISpecObject_var second = proxy;
+    KyrISpecObject_var direct = drawing.Instanciate("AnnGeometryConnection", nullptr, false);
+    AppendDatumTo(direct.get());
+    KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
+
+    MoveInstanceTo(40);
+    EXPECT_EQ(0, KyrOsmExternalServices::SynchronizeDocument(document.get()));
+    proxy = first;
+    EXPECT_EQ((std::vector<std::string>{"10,40"}), ComputedDatums());
+    proxy = second;
+    EXPECT_EQ((std::vector<std::string>{"10,40", "20,40", "30,40"}), ComputedDatums());
+    proxy = direct;
+    EXPECT_EQ((std::vector<std::string>{"none"}), ComputedDatums());
+    EXPECT_TRUE(Checks().empty());
+
+    ASSERT_EQ(S_OK, KyrIBreakExternal_var(first.get())->BreakExternal());
+    ClearChecks();
+    MoveInstanceTo(50);
+    EXPECT_EQ(0, KyrOsmExternalServices::SynchronizeDocument(document.get()));
+    proxy = first;
+    EXPECT_EQ((std::vector<std::string>{"10,40"}), ComputedDatums());
+    proxy = second;
+    EXPECT_EQ((std::vector<std::string>{"10,50", "20,50", "30,50"}), ComputedDatums());
+    EXPECT_TRUE(Checks().empty());
+
+    EXPECT_EQ(-1, KyrOsmExternalServices::SynchronizeDocument(nullptr));
+    EXPECT_EQ(-1, KyrOsmExternalServices::SynchronizeDocument(view.get()));
+}
+
 TEST_F(SynchronizationScene, ADirectConnectionIsUnexpectedAndUnchanged) {
     AppendDatum();
     AppendDatum();
@@ -232,20 +307,23 @@ TEST_F(SynchronizationScene, ADirectConnectionIsUnexpectedAndUnchanged) {
 TEST_F(SynchronizationScene, AnElementOfAnotherKindKeepsItsDatumUnretargeted) {
     auto source = Source(2);
     LinkProxy(source.get());
+    // Computed when the proxy was made; then the instance moves 10 up.
+    EXPECT_EQ((std::vector<std::string>{"10,10", "20,10"}), ComputedDatums());
+    MoveInstanceTo(20);
     auto elements = Elements(source.get());
     dynamic_cast<KyrHvrElement*>(elements[0]->GetImpl())->kind = 2;
     auto before = Datums();
     EXPECT_EQ(S_OK, Synchronize());
     EXPECT_EQ(before, Datums());
-    EXPECT_EQ((std::vector<std::string>{"none", "20,10"}), ComputedDatums());
+    EXPECT_EQ((std::vector<std::string>{"10,10", "20,20"}), ComputedDatums());
     const std::vector<CheckReport> expected = {{"BOOL IS FALSE", "", kSynchronize}};
     EXPECT_EQ(expected, Checks());
 }
 
 TEST_F(SynchronizationScene, ADatumThatCannotBeComputedLeavesTheOthersRetargeted) {
     auto source = Source(3);
-    LinkProxy(source.get());
     accesses[1]->SetCellDimension(2);  // no face to copy
+    LinkProxy(source.get());
     EXPECT_EQ(S_OK, Synchronize());
     EXPECT_EQ("10,10", Computed(Datums()[0]));
     EXPECT_EQ("30,10", Computed(Datums()[2]));

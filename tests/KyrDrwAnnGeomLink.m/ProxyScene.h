@@ -1,6 +1,6 @@
 // A product whose part's edges a 3D annotation links, and a drawing whose 2D-layout view makes proxies of that
-// annotation: the product P places the part A three times (A.1, A.2, A.3); the edges live in the part's own
-// document; the drawing is a representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
+// annotation: the product P places the part A four times (A.1 ... A.4); the edges live in the part's own
+// document, each a straight line along y (the k-th at x = 10 k) whose geometry a proxy's datum can copy; the drawing is a representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
 // through the annotations themselves; proxies are made through the view's own proxy provider.
 #pragma once
 #include <string>
@@ -12,11 +12,13 @@
 #include "KyrIAnnAssFactory.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionProxyProvider.h"
+#include "KyrIBRepAccess.h"
 #include "KyrIDescendants.h"
 #include "KyrIPLMNavReference.h"
 #include "KyrIPrtContainer.h"
 #include "KyrPLMStructure.h"
 #include "KyrPrtContainer.h"
+#include "KyrScriptedCell.h"
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
@@ -33,9 +35,16 @@ protected:
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         KyrSpecContainer* container = partDocument->CreateContainer("KyrPrtCont", "Part");
         for (const char* name : {"E1", "E2", "E3", "E4"}) {
-            auto edge = KyrAdopt(new KyrSpecObject("Edge", name));
-            container->AddFeature(edge.get());
-            edges.push_back(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(edge.get())));
+            auto feature = KyrAdopt(new KyrSpecObject("Edge", name));
+            container->AddFeature(feature.get());
+            const double x = 10.0 * static_cast<double>(edges.size());
+            KyrBaseUnknown_var line =
+                KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(x, 0, 0), KyrMathVector(0, 1, 0)));
+            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
+            auto edge = KyrAdopt(new KyrBRepAccessStandIn(static_cast<KyrISpecObject*>(feature.get()), "Edge"));
+            edge->AppendCell(cell.get());
+            edge->SetCellDimension(1);
+            edges.push_back(KyrBaseUnknown_var(edge.get()));
         }
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
         KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
