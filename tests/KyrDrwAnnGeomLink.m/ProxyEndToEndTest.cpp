@@ -23,6 +23,7 @@
 #include "KyrIAnnAssAnnotation.h"
 #include "KyrIAnnAnnotationSet.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnGeometryConnectionProxyProvider.h"
 #include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIBreakExternal.h"
@@ -31,7 +32,6 @@
 #include "KyrILinkableObject.h"
 #include "KyrIMfScopeAccess.h"
 #include "KyrIProperty.h"
-#include "KyrISpecAttrAccess.h"
 #include "KyrISynchronizeExternal.h"
 #include "KyrLine.h"
 #include "KyrOsmExternalServices.h"
@@ -44,12 +44,6 @@
 namespace {
 constexpr double kTolerance = 1.0e-9;
 
-// The feature modeler's synchronisation of an external link: the feature's own (its KyrISynchronizeExternal),
-// so that a new proxy's datums hold their geometry before its first build.
-int SynchronizeTheFeature(KyrISpecAttrAccess* access, KyrISpecAttrKey*, int) {
-    KyrISynchronizeExternal_var synchronized(access);
-    return synchronized && synchronized->SynchronizeExternal() == S_OK ? 0 : 1;
-}
 // The part's two edges, along y, 30 long: E1 at x = 0, E2 at x = 20 (part coordinates).
 constexpr double kEdgeX[2] = {0.0, 20.0};
 constexpr double kEdgeLength = 30.0;
@@ -61,7 +55,6 @@ protected:
         // host attaches it.
         KyrDrwDimensionObserverStandIn::Attach();
         KyrDrwDimensionObserverStandIn::AttachUpdateListener();
-        replaced = KyrOsmExternalServices::SetSynchronizer(&SynchronizeTheFeature);
         part = KyrPLMStructure::NewReference("PartA");
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         partDocument->CreateContainer("KyrPrtCont", "Part");
@@ -84,8 +77,6 @@ protected:
         KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
         KyrPLMStructure::AddRepresentation(product.get(), document.get());
     }
-
-    ~ProxyEndToEnd() override { KyrOsmExternalServices::SetSynchronizer(replaced); }
 
     static KyrMathTransformation Translation(double x) {
         return KyrMathTransformation::Translation(KyrMathVector(x, 0, 0));
@@ -183,7 +174,21 @@ protected:
     void Move(KyrBaseUnknown* instance, double x) {
         dynamic_cast<KyrPLMInstance*>(instance->GetImpl())->SetPlacement(Translation(x));
     }
-    HRESULT Synchronize() { return KyrISynchronizeExternal_var(proxy.get())->SynchronizeExternal(); }
+    // The drawing's external links synchronised: the number that failed.
+    int Synchronize() {
+        KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
+        return KyrOsmExternalServices::SynchronizeDocument(document.get());
+    }
+    // A proxy of the annotation made by the view's proxy provider, as another dimension would point at it.
+    KyrIAnnGeometryConnection_var AnotherProxy(KyrBaseUnknown* annotation) {
+        KyrIAnnGeometryConnectionProxyProvider_var provider(view.get());
+        auto target = KyrPLMStructure::NewDescriptor({}, annotation, product.get());
+        auto context = KyrPLMStructure::NewDescriptor({}, view.get(), product.get());
+        KyrIAnnGeometryConnection_var made;
+        if (provider) provider->CreateProxy(target.get(), context.get(), made);
+        return made;
+    }
+    KyrIAnnGeometryConnectionServices_var Services() { return KyrIAnnGeometryConnectionServices_var(proxy.get()); }
     // The drafting update of the dimension: rebuilt when its connection is not up to date.
     int Update() { return KyrDrwUpdateToolbox::UpdateDimension(dimension.get()); }
     bool CodesHold(int code) {
@@ -195,7 +200,6 @@ protected:
     }
 
     static constexpr double kSecondAt = 50.0;
-    KyrOsmExternalServices::Synchronizer replaced = nullptr;
     TestDrawing drawing;
     KyrISpecObject_var view;
     KyrSmartPtr<KyrSpecDocument> partDocument;
@@ -239,9 +243,93 @@ TEST_F(ProxyEndToEnd, AMovedInstanceIsFollowedOnceSynchronisedAndUpdated) {
     Move(a2.get(), kSecondAt + 10);
     Update();
     ExpectMeasuring(kSecondAt);
-    ASSERT_EQ(S_OK, Synchronize());
+    ASSERT_EQ(0, Synchronize());
     EXPECT_EQ(1, Update());
     ExpectMeasuring(kSecondAt + 10);
     EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+}
+
+// The edge goes from the part: its datum cannot be computed again (reported) and keeps the copy it holds, the
+// other is computed again; the dimension keeps its value, in no state.
+TEST_F(ProxyEndToEnd, AnEdgeGoneLeavesItsDatumsCopyAndTheDimensionItsValue) {
+    ASSERT_NO_FATAL_FAILURE(CreateDistance());
+    const std::vector<KyrBaseUnknown_var> datums = Datums();
+    ASSERT_EQ(2u, datums.size());
+    KyrBaseUnknown* copies[2] = {ResultOf(datums[0].get()), ResultOf(datums[1].get())};
+    KyrPLMStructure::RemoveShape(part.get(), shapes[0].get());
+    shapes[0] = nullptr;
+    // Gone from the part, the edge is shown through neither instance.
+    EXPECT_EQ(2u, Layout()->GetShownEdges().size());
+    ClearChecks();
+
+    EXPECT_EQ(0, Synchronize());
+    bool reported = false;
+    for (const CheckReport& report : Checks())
+        reported |= report.kind == "BOOL IS FALSE" &&
+                    report.source == "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionSynchronizeExternal";
+    EXPECT_TRUE(reported) << ::testing::PrintToString(Checks());
+    ASSERT_EQ(2u, Datums().size());
+    EXPECT_EQ(copies[0], ResultOf(datums[0].get()));
+    EXPECT_NEAR(Placed(0, 0.0).GetX(), EdgeX(datums[0].get()), kTolerance);
+    EXPECT_NE(copies[1], ResultOf(datums[1].get()));
+    EXPECT_NEAR(Placed(1, kSecondAt).GetX(), EdgeX(datums[1].get()), kTolerance);
+
+    Update();
+    ExpectMeasuring(kSecondAt);
+}
+
+// A datum's target removed: the annotation keeps the other element, the proxy one datum, and a distance on one
+// element cannot be built any more.
+TEST_F(ProxyEndToEnd, ATargetRemovedLeavesAOneElementAnnotationAndADimensionThatCannotBeUpdated) {
+    ASSERT_NO_FATAL_FAILURE(CreateDistance());
+    ASSERT_EQ(S_OK, Services()->RemoveTarget(Datums()[1].get(), KyrBaseUnknown_var(view.get()), "AnnDimension"))
+        << ::testing::PrintToString(Checks());
+    KyrIAnnAssAnnotation_var annotation = Annotation();
+    ASSERT_TRUE(annotation);
+    EXPECT_EQ(1, KyrIAnnGeometryConnection_var(annotation.get())->GetComponentCount());
+    ASSERT_EQ(1u, Datums().size());
+    EXPECT_NEAR(Placed(0, 0.0).GetX(), EdgeX(Datums()[0].get()), kTolerance);
+    EXPECT_FALSE(HasState());
+    Update();
+    EXPECT_TRUE(HasState());
+}
+
+// Broken: the link goes, and with it the 3D annotation and its set unless another proxy still points at the
+// annotation; the link object stays. The dimension's connection resolves to nothing any more (code 9), and a
+// later move of an instance leaves the dimension as it was.
+TEST_F(ProxyEndToEnd, ABrokenProxyNoLongerFollowsTheProduct) {
+    for (const bool pointedElsewhere : {false, true}) {
+        SCOPED_TRACE(pointedElsewhere ? "another proxy points at the annotation" : "the only proxy");
+        Move(a2.get(), kSecondAt);
+        ASSERT_NO_FATAL_FAILURE(CreateDistance());
+        KyrIAnnAssAnnotation_var annotation = Annotation();
+        ASSERT_TRUE(annotation);
+        KyrIAnnAnnotationSet_var set;
+        ASSERT_EQ(S_OK, annotation->GetAnnotationSet(set));
+        KyrIAnnGeometryConnection_var other = pointedElsewhere ? AnotherProxy(annotation.get()) : nullptr;
+        ASSERT_EQ(pointedElsewhere, other != nullptr);
+        const std::vector<KyrBaseUnknown*> linkObjects = KyrHvzLinkTechnology::LinkObjectsOf(product.get());
+        EXPECT_FALSE(CodesHold(9));
+
+        ASSERT_EQ(S_OK, KyrIBreakExternal_var(proxy.get())->BreakExternal());
+        PLMIContextualLink_var link;
+        EXPECT_NE(S_OK, Services()->GetProxyLink(link));
+        EXPECT_EQ(!pointedElsewhere, Deleted(annotation.get()));
+        EXPECT_EQ(!pointedElsewhere, Deleted(set.get()));
+        EXPECT_EQ(linkObjects, KyrHvzLinkTechnology::LinkObjectsOf(product.get()));
+        ASSERT_EQ(2u, Datums().size());
+        EXPECT_TRUE(CodesHold(9));
+
+        const double value = Value();
+        const std::vector<KyrMathPoint2D> ends = LineEnds();
+        Move(a2.get(), kSecondAt + 10);
+        Synchronize();
+        Update();
+        EXPECT_EQ(value, Value());
+        EXPECT_NEAR(Expected(kSecondAt), Value(), kTolerance);
+        const std::vector<KyrMathPoint2D> after = LineEnds();
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(0.0, ends[i].DistanceTo(after[i]), kTolerance);
+        EXPECT_FALSE(HasState());
+    }
 }
 }  // namespace
