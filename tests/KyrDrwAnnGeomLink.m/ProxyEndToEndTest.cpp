@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "KyrAnnSelection.h"
+#include "KyrAnnSelectionSetFacade.h"
 #include "KyrBody.h"
 #include "KyrComponentCast.h"
 #include "KyrDrwDimBuildToolbox.h"
@@ -247,6 +248,62 @@ TEST_F(ProxyEndToEnd, AMovedInstanceIsFollowedOnceSynchronisedAndUpdated) {
     EXPECT_EQ(1, Update());
     ExpectMeasuring(kSecondAt + 10);
     EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+}
+
+// The selection-set facade on the two picks, without a dimension: the proxy it makes follows the product until
+// it is broken; broken, it is a direct connection whose datums stay as they were, marked not up to date.
+TEST_F(ProxyEndToEnd, TheFacadesProxyFollowsTheProductUntilItIsBroken) {
+    std::unique_ptr<KyrAnnSelection> picks[2] = {
+        std::unique_ptr<KyrAnnSelection>(Layout()->Pick(KyrMathPoint2D(Placed(0, 0.0).GetX(), 1.0))),
+        std::unique_ptr<KyrAnnSelection>(Layout()->Pick(KyrMathPoint2D(Placed(1, kSecondAt).GetX(), 1.0)))};
+    ASSERT_TRUE(picks[0] && picks[1]);
+    KyrListPtrKyrAnnSelection selections;
+    for (int i = 0; i < 2; ++i) {
+        KyrAnnAssociativity record;
+        record.SetInt(5, i + 1);
+        picks[i]->SetAssociativity(record);
+        selections.Append(picks[i].get());
+    }
+    KyrIAnnSelectionSetFacade_var facade = KyrAdopt(KyrAnnSelectionSetFacade::s_CreateInstance(selections));
+    ASSERT_TRUE(facade);
+    EXPECT_EQ(SelectionSetExternal, facade->GetSelectionSetType());
+    int flag = 0;
+    const KyrIDrwConnector_var connectors[3];
+    ASSERT_EQ(S_OK, facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, KyrAnnDescription(0), flag, proxy))
+        << ::testing::PrintToString(Checks());
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(1, flag);
+    KyrIAnnAssAnnotation_var annotation = Annotation();
+    ASSERT_TRUE(annotation);
+    EXPECT_STREQ("AnnAssDimension", annotation->GetImpl()->GetLateType());
+    // The datums carry the sides of the selections.
+    std::vector<KyrBaseUnknown_var> datums = Datums();
+    ASSERT_EQ(2u, datums.size());
+    for (int i = 0; i < 2; ++i) {
+        unsigned short side = 0;
+        ASSERT_EQ(S_OK, KyrIProperty_var(datums[i].get())->GetShortProperty("DimensionSide", side));
+        EXPECT_EQ(i + 2, side);
+        EXPECT_NEAR(Placed(i, i == 0 ? 0.0 : kSecondAt).GetX(), EdgeX(datums[i].get()), kTolerance);
+    }
+
+    Move(a2.get(), kSecondAt + 10);
+    EXPECT_NEAR(Placed(1, kSecondAt).GetX(), EdgeX(datums[1].get()), kTolerance);
+    ASSERT_EQ(S_OK, KyrISynchronizeExternal_var(proxy.get())->SynchronizeExternal());
+    EXPECT_NEAR(Placed(1, kSecondAt + 10).GetX(), EdgeX(datums[1].get()), kTolerance);
+
+    ASSERT_EQ(S_OK, KyrIBreakExternal_var(proxy.get())->BreakExternal());
+    PLMIContextualLink_var link;
+    EXPECT_NE(S_OK, Services()->GetProxyLink(link));
+    KyrBaseUnknown_var after;
+    EXPECT_EQ(E_FAIL, proxy->GetResolvedConnection(after));
+    EXPECT_FALSE(after);
+    datums = Datums();
+    ASSERT_EQ(2u, datums.size());
+    for (const KyrBaseUnknown_var& datum : datums) EXPECT_EQ(0, KyrISpecObject_var(datum.get())->IsUpToDate());
+    Move(a2.get(), kSecondAt + 30);
+    EXPECT_EQ(E_UNEXPECTED, KyrISynchronizeExternal_var(proxy.get())->SynchronizeExternal());
+    EXPECT_NEAR(Placed(0, 0.0).GetX(), EdgeX(datums[0].get()), kTolerance);
+    EXPECT_NEAR(Placed(1, kSecondAt + 10).GetX(), EdgeX(datums[1].get()), kTolerance);
 }
 
 // The edge goes from the part: its datum cannot be computed again (reported) and keeps the copy it holds, the
