@@ -7,6 +7,7 @@
 #include "KyrDibTolerances.h"
 #include "KyrFace.h"
 #include "KyrHostSession.h"
+#include "KyrScriptedCell.h"
 
 namespace {
 struct Recorded : KyrSessionState {
@@ -335,4 +336,16 @@ const KyrAnn3DElement* KyrAnn3DElement::Find(KyrBaseUnknown* element) {
     auto& elements = KyrHostSession::State<Recorded>().elements;
     auto found = elements.find(element->GetImpl());
     return found == elements.end() ? nullptr : &found->second.second;
+}
+
+const KyrAnn3DElement* KyrAnn3DElement::OfCell(KyrBaseUnknown* cell) {
+    if (const KyrAnn3DElement* recorded = Find(cell)) return recorded;
+    auto* scripted = cell ? dynamic_cast<KyrScriptedCell*>(cell->GetImpl()) : nullptr;
+    KyrMathPoint start, end;
+    KyrBaseUnknown_var curve;
+    if (!scripted || scripted->GetDimension() != 1 || !scripted->GetEnds(start, end) ||
+        FAILED(scripted->GetCurve(curve)) || !KyrLine_var(curve.get()))
+        return nullptr;
+    Script(cell, Edge(KyrAnn3DGeometry(2, {start, end})));
+    return Find(cell);
 }

@@ -91,4 +91,8 @@ struct KyrAnn3DElement {
     static void Script(KyrBaseUnknown* element, const KyrAnn3DElement& data);
     // The element's 3D data; null when none was recorded.
     static const KyrAnn3DElement* Find(KyrBaseUnknown* element);
+    // The 3D data of a cell of the topology: those recorded for it or, for a straight edge bounded by its two
+    // ends (KyrScriptedCell::GetEnds) with none recorded, a body edge between them, recorded from then on. Null
+    // for any other cell.
+    static const KyrAnn3DElement* OfCell(KyrBaseUnknown* cell);
 };

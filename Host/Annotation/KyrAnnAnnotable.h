@@ -160,6 +160,8 @@ protected:
     HRESULT InTrueDimPlane(KyrAnn2DGeometry& geometry, int flag) const;
     // The element whose data the annotable reads: the element itself, or the one a connector wraps once filled.
     KyrBaseUnknown* DataElement() const { return _data ? _data.get() : _element.get(); }
+    // Reads the data from that element from then on (the annotable still standing for its own element).
+    void SetDataElement(KyrBaseUnknown* data) { _data = data; }
 
     KyrBaseUnknown_var _element;
     KyrAnnAssociativity _associativity;

@@ -17,3 +17,9 @@ HRESULT KyrAnnAnnotableElement::GetTransformation(KyrMathTransformation& transfo
     transformation = _transformation;
     return S_OK;
 }
+
+HRESULT KyrAnnAnnotableElement::GetAnnotatedSide(KyrAnnAnnotableSide& side) {
+    if (!_sided) return E_NOTIMPL;
+    side.side = _side;
+    return S_OK;
+}

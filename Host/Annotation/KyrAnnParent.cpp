@@ -14,8 +14,23 @@ KyrAnnParent::KyrAnnParent(KyrIAnnAnnotableElt* element, KyrIAnn2DPresentationCo
     _cellCount = element ? 1 : 0;
     // A connector tells how the annotation hangs on its geometry.
     KyrAnnAssociativity record;
-    if (KyrIDrwConnector_var connector(element); connector && SUCCEEDED(connector->GetAssociativity(record)))
-        _associativity = record;
+    if (KyrIDrwConnector_var connector(element); connector) {
+        if (SUCCEEDED(connector->GetAssociativity(record))) _associativity = record;
+        return;
+    }
+    // Any other element without geometry of its own gives its annotated cells: the parent reads its geometry from
+    // the first of them (as the topology gives it, KyrAnn3DElement::OfCell), and the element's side goes into the
+    // record.
+    KyrAnn2DGeometry own2D;
+    KyrAnn3DGeometry own3D;
+    if (!element || KyrAnn3DElement::Find(element) || ScriptedGeometry(element, own2D, own3D)) return;
+    KyrListValKyrBaseUnknown_var cells;
+    if (FAILED(element->GetAnnotatedGeometries(cells)) || cells.Size() == 0) return;
+    _cellCount = cells.Size();
+    KyrAnn3DElement::OfCell(cells[1].get());
+    SetDataElement(cells[1].get());
+    KyrAnnAnnotableSide side;
+    if (SUCCEEDED(element->GetAnnotatedSide(side))) _associativity.SetInt(5, side.side);
 }
 
 KyrAnnParent::KyrAnnParent(const KyrIAnn2DPresentationContext_var& view, KyrBaseUnknown* element)

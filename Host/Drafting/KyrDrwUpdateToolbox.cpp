@@ -1,6 +1,9 @@
 #include "KyrDrwUpdateToolbox.h"
 
 #include "KyrHostSession.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwUpdateObservable.h"
+#include "KyrSpecObject.h"
 
 namespace {
 struct UpdateDependencies : KyrSessionState {
@@ -23,4 +26,18 @@ const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& KyrDrwUpdateTool
 
 void KyrDrwUpdateToolbox::RefuseFrom(int count) {
     KyrHostSession::State<UpdateDependencies>().refuseFrom = count;
+}
+
+int KyrDrwUpdateToolbox::UpdateDimension(KyrBaseUnknown* dimension) {
+    KyrIDrwDimDimension_var dimensionObject(dimension);
+    KyrBaseUnknown* held = nullptr;
+    if (!dimensionObject || FAILED(dimensionObject->GetConstraintOrParameter(held)) || !held) return -1;
+    KyrBaseUnknown_var connection = KyrAdopt(held);
+    KyrIDrwUpdateObservable_var observable(connection.get());
+    if (!observable || observable->IsDrwUpToDate() != 0) return 0;
+    auto* feature = dynamic_cast<KyrSpecObject*>(dimension->GetImpl());
+    if (!feature) return -1;
+    feature->MarkForRebuild();
+    feature->Update(nullptr);
+    return 1;
 }

@@ -125,7 +125,14 @@ KyrBody_var KyrMfTopoServices::DuplicateBody(KyrBody* body, const KyrListValKyrB
             KyrEdge_var edge(cells[i].get());
             if (edge) edge->GetCurve(curve);
             KyrBaseUnknown_var moved = MovedCurve(curve.get(), transformation);
-            KyrBaseUnknown_var copied = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(moved.get()));
+            // A bounded edge keeps its ends, moved with it.
+            KyrMathPoint start, end;
+            auto* scripted = dynamic_cast<KyrScriptedCell*>(cells[i]->GetImpl());
+            KyrBaseUnknown_var copied =
+                scripted && scripted->GetEnds(start, end)
+                    ? KyrAdopt<KyrBaseUnknown>(
+                          new KyrScriptedCell(moved.get(), transformation * start, transformation * end))
+                    : KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(moved.get()));
             copy->AddEdge(copied.get(), KyrListValKyrBaseUnknown_var());
         } else if (cell->GetDimension() == 2) {
             KyrBaseUnknown_var surface;

@@ -1,6 +1,6 @@
 // The stand-in's cells: a cell of a given dimension; one of dimension 0 is a vertex, on a point or on none; one
-// of dimension 1 an edge, on the curve given (a line, a circle, an ellipse or any other curve object) or on none;
-// one of dimension 2 a face.
+// of dimension 1 an edge, on the curve given (a line, a circle, an ellipse or any other curve object) or on none,
+// bounded by two end points when given; one of dimension 2 a face.
 #pragma once
 #include "KyrCircle.h"
 #include "KyrEdge.h"
@@ -18,6 +18,9 @@ public:
     explicit KyrScriptedCell(const KyrMathPoint& point) : _dimension(0), _point(point), _hasPoint(true) {}
     // An edge on that curve (null: none).
     explicit KyrScriptedCell(KyrBaseUnknown* curve) : _dimension(1), _curve(curve) {}
+    // An edge on that curve from one end point to the other.
+    KyrScriptedCell(KyrBaseUnknown* curve, const KyrMathPoint& start, const KyrMathPoint& end)
+        : _dimension(1), _curve(curve), _start(start), _end(end), _bounded(true) {}
     void* QueryOwnInterface(const KyrIID& iid) override;
 
     int GetDimension() override { return _dimension; }
@@ -29,12 +32,21 @@ public:
     // A face's surface (null: none) and the kind of object it was made by ("KyrElement" for a legacy face).
     void SetSurface(KyrBaseUnknown* surface) { _surface = surface; }
     void SetUnderlyingKind(const char* kind) { _underlyingKind = kind ? kind : ""; }
+    // An edge's end points: true with them; false, both untouched, for a cell made without.
+    bool GetEnds(KyrMathPoint& start, KyrMathPoint& end) const {
+        if (!_bounded) return false;
+        start = _start;
+        end = _end;
+        return true;
+    }
 
 private:
     int _dimension;
     KyrMathPoint _point;
     bool _hasPoint = false;
     KyrBaseUnknown_var _curve;
+    KyrMathPoint _start, _end;
+    bool _bounded = false;
     KyrBaseUnknown_var _surface;
     const char* _underlyingKind = "";
 };

@@ -61,6 +61,14 @@ void* KyrPLMPublication::QueryOwnInterface(const KyrIID& iid) {
     return KyrBaseUnknown::QueryOwnInterface(iid);
 }
 
+void KyrPLMReference::RemoveShape(KyrBaseUnknown* shape) {
+    for (auto at = _shapes.begin(); at != _shapes.end(); ++at)
+        if (shape && at->get() && at->get()->GetImpl() == shape->GetImpl()) {
+            _shapes.erase(at);
+            return;
+        }
+}
+
 KyrBaseUnknown* KyrPLMPublication::GetPublishedObject() {
     if (_published) _published->AddRef();
     return _published.get();
@@ -85,6 +93,15 @@ void AddRepresentation(KyrBaseUnknown* reference, KyrBaseUnknown* document) {
     KyrPrdComponents::Place(document, reference);
     KyrHostSession::State<Representations>().documents.emplace_back(KyrBaseUnknown_WR(reference->GetImpl()),
                                                                      KyrBaseUnknown_var(document));
+}
+
+void AddShape(KyrBaseUnknown* reference, KyrBaseUnknown* shape) {
+    if (auto* own = reference ? dynamic_cast<KyrPLMReference*>(reference->GetImpl()) : nullptr) own->AddShape(shape);
+}
+
+void RemoveShape(KyrBaseUnknown* reference, KyrBaseUnknown* shape) {
+    if (auto* own = reference ? dynamic_cast<KyrPLMReference*>(reference->GetImpl()) : nullptr)
+        own->RemoveShape(shape);
 }
 
 KyrBaseUnknown_var NewPublication(const char* name, KyrBaseUnknown* published) {

@@ -3,6 +3,7 @@
 // are its representations (KyrPrdComponents); publications name an object of a reference. Instances hold the
 // reference they place, references hold their instances, an instance knows its aggregating reference weakly.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "KyrBaseUnknown_WR.h"
@@ -30,6 +31,13 @@ public:
     HRESULT ListRepresentations(KyrListValKyrBaseUnknown_var& representations) override;
 
     void AddInstance(KyrBaseUnknown* instance) { _instances.Append(KyrBaseUnknown_var(instance)); }
+    // The shapes the reference shows (objects answering KyrIBRepAccess), in the order given; a shape removed is
+    // shown no more.
+    void AddShape(KyrBaseUnknown* shape) {
+        if (shape) _shapes.emplace_back(shape);
+    }
+    void RemoveShape(KyrBaseUnknown* shape);
+    const std::vector<KyrBaseUnknown_var>& GetShapes() const { return _shapes; }
 
     // Its multi-document link objects (KyrHvzLinkTechnology.cpp), kept for the session.
     HRESULT CreateLinkObject(KyrBaseUnknown_var& linkObject, int mode) override;
@@ -40,6 +48,7 @@ public:
 private:
     std::string _name;
     KyrListValKyrBaseUnknown_var _instances;
+    std::vector<KyrBaseUnknown_var> _shapes;
 };
 
 class KyrPLMInstance : public KyrIPLMComponent, public KyrIPLMNavInstance, public KyrIPnxObject, public KyrIPrdObject {
@@ -89,6 +98,10 @@ KyrBaseUnknown_var NewInstance(KyrBaseUnknown* aggregating, KyrBaseUnknown* inst
                                const KyrMathTransformation& placement = KyrMathTransformation());
 // Places the document under the reference: it becomes one of its representations.
 void AddRepresentation(KyrBaseUnknown* reference, KyrBaseUnknown* document);
+// The reference shows the shape (KyrPLMReference::AddShape), or no more; nothing for an object that is no
+// reference.
+void AddShape(KyrBaseUnknown* reference, KyrBaseUnknown* shape);
+void RemoveShape(KyrBaseUnknown* reference, KyrBaseUnknown* shape);
 // A publication of the object (null: an empty publication).
 KyrBaseUnknown_var NewPublication(const char* name, KyrBaseUnknown* published);
 // A new descriptor of the path of instances (root first) and the leaf; with an empty path its root is the one

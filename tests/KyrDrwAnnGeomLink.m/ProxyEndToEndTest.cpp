@@ -1,8 +1,9 @@
-// A drawing's dimension connection on the edges of a part seen through a product, end to end: the part placed
-// twice in the product, a 2D-layout view of the product, the two edges selected in the view's context; the
-// selection-set facade gives the connection to the product's provider, which makes a 3D annotation of the
-// product and has the view make its proxy. Synchronised, the proxy's datums hold the edges where the product
-// places them, and follow a move of an instance; once broken, the proxy no longer follows.
+// A drawing's distance dimension on the edges of a part seen through a product, end to end: the part (two
+// straight edges) placed twice in the product, a 2D-layout view of the product in a drawing; two picks on the
+// product's edges in the view and the view's dimension factory. The selection-set facade gives the connection to
+// the product's provider, which makes a 3D annotation of the product and has the view make its proxy; the
+// dimension is built on the proxy's datums. It follows a move of an instance once synchronised and updated, keeps
+// its value when an edge goes, loses a target, and no longer follows once broken.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,68 +13,140 @@
 #include "KyrAnnSelection.h"
 #include "KyrAnnSelectionSetFacade.h"
 #include "KyrBody.h"
+#include "KyrComponentCast.h"
+#include "KyrDrwDimBuildToolbox.h"
+#include "KyrDrwDimServices.h"
+#include "KyrDrwDimensionObserverStandIn.h"
+#include "KyrDrwLayoutView.h"
+#include "KyrDrwSheet.h"
+#include "KyrDrwUpdateToolbox.h"
+#include "KyrHvzLinkTechnology.h"
 #include "KyrIAnnAssAnnotation.h"
+#include "KyrIAnnAnnotationSet.h"
 #include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnGeometryConnectionProxyProvider.h"
 #include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIBRepAccess.h"
 #include "KyrIBreakExternal.h"
+#include "KyrIDrwDimDimension.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrILinkableObject.h"
 #include "KyrIMfScopeAccess.h"
 #include "KyrIProperty.h"
 #include "KyrISynchronizeExternal.h"
 #include "KyrLine.h"
-#include "KyrComponentCast.h"
-#include "KyrDrwSheet.h"
-#include "KyrILinkableObject.h"
+#include "KyrOsmExternalServices.h"
 #include "KyrPLMStructure.h"
 #include "KyrScriptedCell.h"
-#include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
 namespace {
+constexpr double kTolerance = 1.0e-9;
+
+// The part's two edges, along y, 30 long: E1 at x = 0, E2 at x = 20 (part coordinates).
+constexpr double kEdgeX[2] = {0.0, 20.0};
+constexpr double kEdgeLength = 30.0;
+
 class ProxyEndToEnd : public VelmoraTest {
 protected:
     ProxyEndToEnd() {
-        // The part: one document, one straight edge along y through the part's origin.
+        // The host's dimension observes its references and takes part in drafting updates, as the demonstration
+        // host attaches it.
+        KyrDrwDimensionObserverStandIn::Attach();
+        KyrDrwDimensionObserverStandIn::AttachUpdateListener();
         part = KyrPLMStructure::NewReference("PartA");
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         partDocument->CreateContainer("KyrPrtCont", "Part");
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
-        edge = KyrAdopt(new KyrBRepAccessStandIn);
-        KyrBaseUnknown_var line =
-            KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(0, 0, 0), KyrMathVector(0, 1, 0)));
-        KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
-        edge->AppendCell(cell.get());
-        edge->SetCellDimension(1);
-        // The product: the part at the origin and 50 along x.
+        for (double x : kEdgeX) {
+            auto shape = KyrAdopt(new KyrBRepAccessStandIn);
+            const KyrMathPoint start(x, 0, 0), end(x, kEdgeLength, 0);
+            KyrBaseUnknown_var line = KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(start, KyrMathVector(0, 1, 0)));
+            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get(), start, end));
+            shape->AppendCell(cell.get());
+            shape->SetCellDimension(1);
+            KyrPLMStructure::AddShape(part.get(), shape.get());
+            shapes.push_back(shape);
+        }
         product = KyrPLMStructure::NewReference("Product1");
         a1 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.1");
-        a2 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.2",
-                                          KyrMathTransformation::Translation(KyrMathVector(50, 0, 0)));
-        // A 2D-layout view of the drawing, which is one of the product's representations.
+        a2 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.2", Translation(kSecondAt));
         auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing.sheet.get());
         view = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());
         KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
         KyrPLMStructure::AddRepresentation(product.get(), document.get());
     }
-    ~ProxyEndToEnd() override {
-        for (int i = 1; i <= selections.Size(); ++i) delete selections[i];
+
+    static KyrMathTransformation Translation(double x) {
+        return KyrMathTransformation::Translation(KyrMathVector(x, 0, 0));
+    }
+    KyrDrwLayoutView* Layout() { return dynamic_cast<KyrDrwLayoutView*>(view->GetImpl()); }
+    // Where edge k (from 0) of the part lies in the product through the instance placed at x.
+    static KyrMathPoint Placed(int k, double instanceX, double y = 0.0) {
+        return Translation(instanceX) * KyrMathPoint(kEdgeX[k], y, 0.0);
+    }
+    // The distance between E1 through A.1 and E2 through A.2, A.2 placed at x: between the two parallel edges,
+    // from a point of the first to its foot on the second.
+    static double Expected(double secondX) {
+        const KyrMathPoint first = Placed(0, 0.0), second = Placed(1, secondX);
+        return std::hypot(second.GetX() - first.GetX(), second.GetY() - first.GetY());
     }
 
-    // The edge selected through an instance, in the view seen in the product.
-    void Select(KyrBaseUnknown* instance, int side) {
-        auto target = KyrPLMStructure::NewDescriptor({instance}, edge.get());
-        auto context = KyrPLMStructure::NewDescriptor({}, view.get(), product.get());
-        auto* selection = new KyrAnnSelection(KyrIAnn2DPresentationContext_var(view.get()).get(), edge.get(), nullptr, 0);
-        selection->SetTarget(target.get());
-        selection->SetContextVOD(context.get());
-        KyrAnnAssociativity record;
-        record.SetInt(5, side);
-        selection->SetAssociativity(record);
-        selections.Append(selection);
+    // E1 picked through A.1 and E2 through A.2 (A.2 at x), half-way up, and the distance made by the view's
+    // dimension factory, its value above the edges.
+    void CreateDistance(double secondX = kSecondAt) {
+        const KyrMathPoint first = Placed(0, 0.0, kEdgeLength / 2), second = Placed(1, secondX, kEdgeLength / 2);
+        std::unique_ptr<KyrAnnSelection> picks[2] = {
+            std::unique_ptr<KyrAnnSelection>(Layout()->Pick(KyrMathPoint2D(first.GetX(), first.GetY()))),
+            std::unique_ptr<KyrAnnSelection>(Layout()->Pick(KyrMathPoint2D(second.GetX(), second.GetY())))};
+        ASSERT_TRUE(picks[0] && picks[1]);
+        KyrListPtrKyrAnnSelection selections;
+        for (auto& pick : picks) selections.Append(pick.get());
+        double at[2] = {(first.GetX() + second.GetX()) / 2, kEdgeLength + 10};
+        KyrIDrwViewLegacyServices_var services(view.get());
+        ASSERT_TRUE(services);
+        dimension = services->CreateDrwDimension(KyrDrwDimType(0), selections, at, KyrDrwDimMeasuringMode(3),
+                                                 KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+        ASSERT_TRUE(dimension) << ::testing::PrintToString(Checks());
+        for (int i = 0; i < 2; ++i) {
+            KyrAnnAssociativity record;
+            picks[i]->GetAssociativity(record);
+            sides[i] = record.GetInt(5);
+        }
+        KyrBaseUnknown* held = nullptr;
+        ASSERT_TRUE(SUCCEEDED(dimension->GetConstraintOrParameter(held)));
+        proxy = KyrIAnnGeometryConnection_var(KyrAdopt(held).get());
+        ASSERT_TRUE(proxy);
     }
-    // The x where the datum's copied edge crosses y = 0, as the product places it.
+
+    double Value() { return dimension->GetValue()->GetValue(); }
+    // The two ends of the dimension line.
+    std::vector<KyrMathPoint2D> LineEnds() {
+        double p[3][2] = {};
+        dimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {KyrMathPoint2D(p[0][0], p[0][1]), KyrMathPoint2D(p[1][0], p[1][1])};
+    }
+    // How far the point lies from the line along y through x (the view shows the product in its XY plane).
+    static double OffEdge(const KyrMathPoint2D& point, double x) { return std::fabs(point.GetX() - x); }
+    void ExpectMeasuring(double secondX) {
+        EXPECT_NEAR(Expected(secondX), Value(), kTolerance);
+        const std::vector<KyrMathPoint2D> ends = LineEnds();
+        EXPECT_NEAR(0.0, OffEdge(ends[0], Placed(0, 0.0).GetX()), kTolerance);
+        EXPECT_NEAR(0.0, OffEdge(ends[1], Placed(1, secondX).GetX()), kTolerance);
+        EXPECT_FALSE(HasState());
+    }
+    bool HasState() { return KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.get(), nullptr) != 0; }
+
+    std::vector<KyrBaseUnknown_var> Datums() {
+        KyrListValKyrBaseUnknown_var list;
+        proxy->GetGeometries(list);
+        std::vector<KyrBaseUnknown_var> datums;
+        for (int i = 1; i <= list.Size(); ++i) datums.push_back(list[i]);
+        return datums;
+    }
+    // The x where the datum's copied edge lies, as the product places it.
     static double EdgeX(KyrBaseUnknown* datum) {
         KyrIMfScopeAccess_var scope(datum);
         KyrBody_var body = scope ? scope->GetResultBody() : nullptr;
@@ -86,36 +159,111 @@ protected:
         KyrLine_var line(curve.get());
         return line ? line->GetOrigin().GetX() : NAN;
     }
-    std::vector<double> DatumsX() {
-        std::vector<double> xs;
-        KyrListValKyrBaseUnknown_var datums;
-        proxy->GetGeometries(datums);
-        for (int i = 1; i <= datums.Size(); ++i) xs.push_back(EdgeX(datums[i].get()));
-        return xs;
+    static KyrBaseUnknown* ResultOf(KyrBaseUnknown* datum) {
+        KyrIMfScopeAccess_var scope(datum);
+        KyrBody_var body = scope ? scope->GetResultBody() : nullptr;
+        return body ? body->GetImpl() : nullptr;
     }
-    // The distance the connection measures: between its two edges.
-    double Distance() {
-        const std::vector<double> xs = DatumsX();
-        return xs.size() == 2 ? std::fabs(xs[1] - xs[0]) : NAN;
+    KyrIAnnAssAnnotation_var Annotation() {
+        KyrBaseUnknown_var resolved;
+        proxy->GetResolvedConnection(resolved);
+        return KyrIAnnAssAnnotation_var(resolved.get());
+    }
+    static bool Deleted(KyrBaseUnknown* feature) {
+        return !KyrAdopt(KyrISpecObject_var(feature)->GetFeatContainer());
     }
     void Move(KyrBaseUnknown* instance, double x) {
-        dynamic_cast<KyrPLMInstance*>(instance->GetImpl())->SetPlacement(
-            KyrMathTransformation::Translation(KyrMathVector(x, 0, 0)));
+        dynamic_cast<KyrPLMInstance*>(instance->GetImpl())->SetPlacement(Translation(x));
     }
-    HRESULT Synchronize() { return KyrISynchronizeExternal_var(proxy.get())->SynchronizeExternal(); }
+    // The drawing's external links synchronised: the number that failed.
+    int Synchronize() {
+        KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(view.get())->GetDocument());
+        return KyrOsmExternalServices::SynchronizeDocument(document.get());
+    }
+    // A proxy of the annotation made by the view's proxy provider, as another dimension would point at it.
+    KyrIAnnGeometryConnection_var AnotherProxy(KyrBaseUnknown* annotation) {
+        KyrIAnnGeometryConnectionProxyProvider_var provider(view.get());
+        auto target = KyrPLMStructure::NewDescriptor({}, annotation, product.get());
+        auto context = KyrPLMStructure::NewDescriptor({}, view.get(), product.get());
+        KyrIAnnGeometryConnection_var made;
+        if (provider) provider->CreateProxy(target.get(), context.get(), made);
+        return made;
+    }
+    KyrIAnnGeometryConnectionServices_var Services() { return KyrIAnnGeometryConnectionServices_var(proxy.get()); }
+    // The drafting update of the dimension: rebuilt when its connection is not up to date.
+    int Update() { return KyrDrwUpdateToolbox::UpdateDimension(dimension.get()); }
+    bool CodesHold(int code) {
+        KyrRawCollint codes;
+        KyrDrwDimServices::GetAnalysisType(KyrBaseUnknown_var(dimension.get()), codes, 1);
+        for (int i = 1; i <= codes.Size(); ++i)
+            if (codes[i] == code) return true;
+        return false;
+    }
 
+    static constexpr double kSecondAt = 50.0;
     TestDrawing drawing;
     KyrISpecObject_var view;
     KyrSmartPtr<KyrSpecDocument> partDocument;
-    KyrSmartPtr<KyrBRepAccessStandIn> edge;
+    std::vector<KyrSmartPtr<KyrBRepAccessStandIn>> shapes;
     KyrBaseUnknown_var part, product, a1, a2;
-    KyrListPtrKyrAnnSelection selections;
+    KyrIDrwDimDimension_var dimension;
     KyrIAnnGeometryConnection_var proxy;
+    int sides[2] = {-1, -1};
 };
 
-TEST_F(ProxyEndToEnd, TheProxyFollowsTheProductUntilItIsBroken) {
-    Select(a1.get(), 1);
-    Select(a2.get(), 2);
+TEST_F(ProxyEndToEnd, ADistanceOnTwoProductEdgesStandsOnAProxyOfAProductAnnotation) {
+    ASSERT_NO_FATAL_FAILURE(CreateDistance());
+    EXPECT_STREQ("AnnGeometryConnection", proxy->GetImpl()->GetLateType());
+    PLMIContextualLink_var link;
+    EXPECT_EQ(S_OK, KyrIAnnGeometryConnectionServices_var(proxy.get())->GetProxyLink(link));
+    // A dimension 3D annotation of the product (the instances' mutual father) on the two edges, in the product's
+    // link object.
+    KyrIAnnAssAnnotation_var annotation = Annotation();
+    ASSERT_TRUE(annotation);
+    EXPECT_STREQ("AnnAssDimension", annotation->GetImpl()->GetLateType());
+    EXPECT_EQ(2, KyrIAnnGeometryConnection_var(annotation.get())->GetComponentCount());
+    const std::vector<KyrBaseUnknown*> linkObjects = KyrHvzLinkTechnology::LinkObjectsOf(product.get());
+    ASSERT_EQ(1u, linkObjects.size());
+    EXPECT_EQ(linkObjects[0], KyrHvzLinkTechnology::LinkObjectOfFeature(annotation.get()));
+    // Two computed datums, each with the side of its pick.
+    const std::vector<KyrBaseUnknown_var> datums = Datums();
+    ASSERT_EQ(2u, datums.size());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(Placed(i, i == 0 ? 0.0 : kSecondAt).GetX(), EdgeX(datums[i].get()), kTolerance);
+        unsigned short side = 0;
+        ASSERT_EQ(S_OK, KyrIProperty_var(datums[i].get())->GetShortProperty("DimensionSide", side));
+        ASSERT_GE(sides[i], 0);
+        EXPECT_EQ(sides[i] + 1, side);
+    }
+    // Built: the distance of the two edges, its line from one edge to the other.
+    ExpectMeasuring(kSecondAt);
+}
+
+TEST_F(ProxyEndToEnd, AMovedInstanceIsFollowedOnceSynchronisedAndUpdated) {
+    ASSERT_NO_FATAL_FAILURE(CreateDistance());
+    Move(a2.get(), kSecondAt + 10);
+    Update();
+    ExpectMeasuring(kSecondAt);
+    ASSERT_EQ(0, Synchronize());
+    EXPECT_EQ(1, Update());
+    ExpectMeasuring(kSecondAt + 10);
+    EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+}
+
+// The selection-set facade on the two picks, without a dimension: the proxy it makes follows the product until
+// it is broken; broken, it is a direct connection whose datums stay as they were, marked not up to date.
+TEST_F(ProxyEndToEnd, TheFacadesProxyFollowsTheProductUntilItIsBroken) {
+    std::unique_ptr<KyrAnnSelection> picks[2] = {
+        std::unique_ptr<KyrAnnSelection>(Layout()->Pick(KyrMathPoint2D(Placed(0, 0.0).GetX(), 1.0))),
+        std::unique_ptr<KyrAnnSelection>(Layout()->Pick(KyrMathPoint2D(Placed(1, kSecondAt).GetX(), 1.0)))};
+    ASSERT_TRUE(picks[0] && picks[1]);
+    KyrListPtrKyrAnnSelection selections;
+    for (int i = 0; i < 2; ++i) {
+        KyrAnnAssociativity record;
+        record.SetInt(5, i + 1);
+        picks[i]->SetAssociativity(record);
+        selections.Append(picks[i].get());
+    }
     KyrIAnnSelectionSetFacade_var facade = KyrAdopt(KyrAnnSelectionSetFacade::s_CreateInstance(selections));
     ASSERT_TRUE(facade);
     EXPECT_EQ(SelectionSetExternal, facade->GetSelectionSetType());
@@ -125,51 +273,120 @@ TEST_F(ProxyEndToEnd, TheProxyFollowsTheProductUntilItIsBroken) {
         << ::testing::PrintToString(Checks());
     ASSERT_TRUE(proxy);
     EXPECT_EQ(1, flag);
-
-    // A proxy of the drawing standing for a dimension 3D annotation of the product on the two edges.
-    EXPECT_STREQ("AnnGeometryConnection", proxy->GetImpl()->GetLateType());
-    KyrBaseUnknown_var resolved;
-    ASSERT_EQ(S_OK, proxy->GetResolvedConnection(resolved));
-    KyrIAnnAssAnnotation_var annotation(resolved.get());
+    KyrIAnnAssAnnotation_var annotation = Annotation();
     ASSERT_TRUE(annotation);
     EXPECT_STREQ("AnnAssDimension", annotation->GetImpl()->GetLateType());
-    EXPECT_EQ(2, KyrIAnnGeometryConnection_var(annotation.get())->GetComponentCount());
-    // Its two datums carry the sides of the selections.
-    KyrListValKyrBaseUnknown_var datums;
-    proxy->GetGeometries(datums);
-    ASSERT_EQ(2, datums.Size());
-    for (int i = 1; i <= 2; ++i) {
+    // The datums carry the sides of the selections.
+    std::vector<KyrBaseUnknown_var> datums = Datums();
+    ASSERT_EQ(2u, datums.size());
+    for (int i = 0; i < 2; ++i) {
         unsigned short side = 0;
         ASSERT_EQ(S_OK, KyrIProperty_var(datums[i].get())->GetShortProperty("DimensionSide", side));
-        EXPECT_EQ(i + 1, side);
+        EXPECT_EQ(i + 2, side);
+        EXPECT_NEAR(Placed(i, i == 0 ? 0.0 : kSecondAt).GetX(), EdgeX(datums[i].get()), kTolerance);
     }
 
-    // Synchronised: the datums hold the edges where the product places them.
-    ASSERT_EQ(S_OK, Synchronize());
-    EXPECT_EQ((std::vector<double>{0, 50}), DatumsX());
-    EXPECT_DOUBLE_EQ(50, Distance());
+    Move(a2.get(), kSecondAt + 10);
+    EXPECT_NEAR(Placed(1, kSecondAt).GetX(), EdgeX(datums[1].get()), kTolerance);
+    ASSERT_EQ(S_OK, KyrISynchronizeExternal_var(proxy.get())->SynchronizeExternal());
+    EXPECT_NEAR(Placed(1, kSecondAt + 10).GetX(), EdgeX(datums[1].get()), kTolerance);
 
-    // The second instance moved: after the next synchronisation the datums follow.
-    Move(a2.get(), 60);
-    EXPECT_DOUBLE_EQ(50, Distance());
-    ASSERT_EQ(S_OK, Synchronize());
-    EXPECT_EQ((std::vector<double>{0, 60}), DatumsX());
-    EXPECT_DOUBLE_EQ(60, Distance());
-
-    // Broken: the link goes, the datums stay as they were, and a later move is not followed.
     ASSERT_EQ(S_OK, KyrIBreakExternal_var(proxy.get())->BreakExternal());
     PLMIContextualLink_var link;
-    EXPECT_NE(S_OK, KyrIAnnGeometryConnectionServices_var(proxy.get())->GetProxyLink(link));
-    // The connection is direct now; its datums are kept, marked not up to date.
+    EXPECT_NE(S_OK, Services()->GetProxyLink(link));
     KyrBaseUnknown_var after;
     EXPECT_EQ(E_FAIL, proxy->GetResolvedConnection(after));
     EXPECT_FALSE(after);
-    proxy->GetGeometries(datums);
-    ASSERT_EQ(2, datums.Size());
-    for (int i = 1; i <= 2; ++i) EXPECT_EQ(0, KyrISpecObject_var(datums[i].get())->IsUpToDate());
-    Move(a2.get(), 80);
-    EXPECT_EQ(E_UNEXPECTED, Synchronize());
-    EXPECT_EQ((std::vector<double>{0, 60}), DatumsX());
-    EXPECT_DOUBLE_EQ(60, Distance());
+    datums = Datums();
+    ASSERT_EQ(2u, datums.size());
+    for (const KyrBaseUnknown_var& datum : datums) EXPECT_EQ(0, KyrISpecObject_var(datum.get())->IsUpToDate());
+    Move(a2.get(), kSecondAt + 30);
+    EXPECT_EQ(E_UNEXPECTED, KyrISynchronizeExternal_var(proxy.get())->SynchronizeExternal());
+    EXPECT_NEAR(Placed(0, 0.0).GetX(), EdgeX(datums[0].get()), kTolerance);
+    EXPECT_NEAR(Placed(1, kSecondAt + 10).GetX(), EdgeX(datums[1].get()), kTolerance);
+}
+
+// The edge goes from the part: its datum cannot be computed again (reported) and keeps the copy it holds, the
+// other is computed again; the dimension keeps its value, in no state.
+TEST_F(ProxyEndToEnd, AnEdgeGoneLeavesItsDatumsCopyAndTheDimensionItsValue) {
+    ASSERT_NO_FATAL_FAILURE(CreateDistance());
+    const std::vector<KyrBaseUnknown_var> datums = Datums();
+    ASSERT_EQ(2u, datums.size());
+    KyrBaseUnknown* copies[2] = {ResultOf(datums[0].get()), ResultOf(datums[1].get())};
+    KyrPLMStructure::RemoveShape(part.get(), shapes[0].get());
+    shapes[0] = nullptr;
+    // Gone from the part, the edge is shown through neither instance.
+    EXPECT_EQ(2u, Layout()->GetShownEdges().size());
+    ClearChecks();
+
+    EXPECT_EQ(0, Synchronize());
+    bool reported = false;
+    for (const CheckReport& report : Checks())
+        reported |= report.kind == "BOOL IS FALSE" &&
+                    report.source == "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionSynchronizeExternal";
+    EXPECT_TRUE(reported) << ::testing::PrintToString(Checks());
+    ASSERT_EQ(2u, Datums().size());
+    EXPECT_EQ(copies[0], ResultOf(datums[0].get()));
+    EXPECT_NEAR(Placed(0, 0.0).GetX(), EdgeX(datums[0].get()), kTolerance);
+    EXPECT_NE(copies[1], ResultOf(datums[1].get()));
+    EXPECT_NEAR(Placed(1, kSecondAt).GetX(), EdgeX(datums[1].get()), kTolerance);
+
+    Update();
+    ExpectMeasuring(kSecondAt);
+}
+
+// A datum's target removed: the annotation keeps the other element, the proxy one datum, and a distance on one
+// element cannot be built any more.
+TEST_F(ProxyEndToEnd, ATargetRemovedLeavesAOneElementAnnotationAndADimensionThatCannotBeUpdated) {
+    ASSERT_NO_FATAL_FAILURE(CreateDistance());
+    ASSERT_EQ(S_OK, Services()->RemoveTarget(Datums()[1].get(), KyrBaseUnknown_var(view.get()), "AnnDimension"))
+        << ::testing::PrintToString(Checks());
+    KyrIAnnAssAnnotation_var annotation = Annotation();
+    ASSERT_TRUE(annotation);
+    EXPECT_EQ(1, KyrIAnnGeometryConnection_var(annotation.get())->GetComponentCount());
+    ASSERT_EQ(1u, Datums().size());
+    EXPECT_NEAR(Placed(0, 0.0).GetX(), EdgeX(Datums()[0].get()), kTolerance);
+    EXPECT_FALSE(HasState());
+    Update();
+    EXPECT_TRUE(HasState());
+}
+
+// Broken: the link goes, and with it the 3D annotation and its set unless another proxy still points at the
+// annotation; the link object stays. The dimension's connection resolves to nothing any more (code 9), and a
+// later move of an instance leaves the dimension as it was.
+TEST_F(ProxyEndToEnd, ABrokenProxyNoLongerFollowsTheProduct) {
+    for (const bool pointedElsewhere : {false, true}) {
+        SCOPED_TRACE(pointedElsewhere ? "another proxy points at the annotation" : "the only proxy");
+        Move(a2.get(), kSecondAt);
+        ASSERT_NO_FATAL_FAILURE(CreateDistance());
+        KyrIAnnAssAnnotation_var annotation = Annotation();
+        ASSERT_TRUE(annotation);
+        KyrIAnnAnnotationSet_var set;
+        ASSERT_EQ(S_OK, annotation->GetAnnotationSet(set));
+        KyrIAnnGeometryConnection_var other = pointedElsewhere ? AnotherProxy(annotation.get()) : nullptr;
+        ASSERT_EQ(pointedElsewhere, other != nullptr);
+        const std::vector<KyrBaseUnknown*> linkObjects = KyrHvzLinkTechnology::LinkObjectsOf(product.get());
+        EXPECT_FALSE(CodesHold(9));
+
+        ASSERT_EQ(S_OK, KyrIBreakExternal_var(proxy.get())->BreakExternal());
+        PLMIContextualLink_var link;
+        EXPECT_NE(S_OK, Services()->GetProxyLink(link));
+        EXPECT_EQ(!pointedElsewhere, Deleted(annotation.get()));
+        EXPECT_EQ(!pointedElsewhere, Deleted(set.get()));
+        EXPECT_EQ(linkObjects, KyrHvzLinkTechnology::LinkObjectsOf(product.get()));
+        ASSERT_EQ(2u, Datums().size());
+        EXPECT_TRUE(CodesHold(9));
+
+        const double value = Value();
+        const std::vector<KyrMathPoint2D> ends = LineEnds();
+        Move(a2.get(), kSecondAt + 10);
+        Synchronize();
+        Update();
+        EXPECT_EQ(value, Value());
+        EXPECT_NEAR(Expected(kSecondAt), Value(), kTolerance);
+        const std::vector<KyrMathPoint2D> after = LineEnds();
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(0.0, ends[i].DistanceTo(after[i]), kTolerance);
+        EXPECT_FALSE(HasState());
+    }
 }
 }  // namespace
