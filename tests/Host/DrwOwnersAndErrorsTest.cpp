@@ -116,7 +116,8 @@ TEST_F(DrwOwnersAndErrors, AConnectorFeatureInAViewIsRemovedOnceAndLeavesTheView
     for (bool throughLifeCycle : {true, false}) {
         SCOPED_TRACE(throughLifeCycle);
         auto connector = KyrAdopt(new KyrDrwConnectorFeature(0, "Connector"));
-        KyrSpecContainer::FromComponent(drawing.container.get())->AddFeature(static_cast<KyrSpecObject*>(connector.get()));
+        KyrSpecContainer::FromComponent(drawing.container.get())
+            ->AddFeature(static_cast<KyrSpecObject*>(connector.get()));
         connector->SetHolderView(drawing.view.get());
         KyrDbiDrwConnectorFact::PutInView(drawing.view.get(), static_cast<KyrIDrwConnector*>(connector.get()));
         ASSERT_EQ(1u, KyrDbiDrwConnectorFact::InView(drawing.view.get()).size());

@@ -302,8 +302,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2",
-          "Build"},
+         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -341,8 +340,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          1,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2",
-          "Build"},
+         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -354,8 +352,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2",
-          "Build"},
+         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -481,9 +478,7 @@ TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
     old->SetDimCstInteger(42);
     KyrAnnServices::SetTechnoLinkCntr(connectors[1].get(), 1, 1);
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "Delete constraint",
-                       "CreateConstraint 2", "Build"}),
-              Calls());
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"}), Calls());
     // The dimension now stands on the constraint the view made, the setting its sector.
     KyrIDimCst_var made = Made();
     ASSERT_TRUE(made);
@@ -728,8 +723,7 @@ TEST_F(DimensionIsolation, AnAxisLineFailsTheCheckOnlyWhileExploding) {
 // A dimension without constraint, or not available for build, fails the check.
 TEST_F(DimensionIsolation, NoConstraintFailsTheCheck) {
     EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
-    EXPECT_EQ(E_UNEXPECTED,
-              KyrDrwDimIsolateSteps::CheckRegularIsolation(MakeSketchConstraint(drawing, 2).get()));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimIsolateSteps::CheckRegularIsolation(MakeSketchConstraint(drawing, 2).get()));
 }
 
 }  // namespace
@@ -811,8 +805,8 @@ TEST_F(DimensionIsolation, AnAngleRecoversItsSectorBeforeItsCreationType) {
 namespace {
 // A foreshortened dimension line is asked to leave its begin-point reference whatever the creation type. Here
 // that fails (the reference stored has no modification observable, so the feature's subscription is not to be had):
-// the failure is reported; creation type 8 still answers S_OK, while on the isolate road the failure stays the running status, so
-// the look is written back and the failure answered.
+// the failure is reported; creation type 8 still answers S_OK, while on the isolate road the failure stays the running
+// status, so the look is written back and the failure answered.
 TEST_F(DimensionIsolation, AFailedBeginPointIsolationIsReported) {
     const CheckReport reported{"BOOL IS FALSE",
                                "IsolateFromBeginingPointReference Failed when isolation of the drawing",
