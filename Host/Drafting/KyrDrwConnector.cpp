@@ -58,6 +58,12 @@ void* KyrDrwConnectorFeature::QueryOwnInterface(const KyrIID& iid) {
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
+void KyrDrwConnectorFeature::remove(int mode) {
+    if (!GetHolderView()) return KyrSpecObject::remove(mode);
+    RemoveNow(mode);
+    KyrDbiDrwConnectorFact::TakeOutOfView(this);
+}
+
 HRESULT KyrDrwConnector::GetPointedElement(KyrBaseUnknown_var& element) {
     element = nullptr;
     KyrListValKyrBaseUnknown_var pointed;

@@ -162,5 +162,7 @@ public:
     explicit KyrDrwConnectorFeature(int type = 0, const char* name = "Connector");
     const char* GetLateType() const override { return KyrSpecObject::GetLateType(); }
     void* QueryOwnInterface(const KyrIID& iid) override;
-    void remove(int mode) override { KyrSpecObject::remove(mode); }
+    // Living in a view it answers its own life cycle, which the feature's removal would ask again: it is then
+    // removed as a feature at once and leaves its view.
+    void remove(int mode) override;
 };

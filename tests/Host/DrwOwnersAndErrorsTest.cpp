@@ -1,6 +1,7 @@
 // The drafting stand-in's owners of annotations (a view's dress-up, a detail sheet), its drafting error, the
-// connector duplication and the deletion dispatch.
+// connector duplication and removal, and the deletion dispatch.
 #include "KyrAnnModelToolbox.h"
+#include "KyrDbiDrwConnectorFact.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwConnectorFactory.h"
 #include "KyrDrwDetail.h"
@@ -10,6 +11,8 @@
 #include "KyrDrwView.h"
 #include "KyrMsgCatalog.h"
 #include "KyrOmxBaseVector.h"
+#include "KyrSpecContainer.h"
+#include "LifeCycleObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -105,4 +108,28 @@ TEST_F(DrwOwnersAndErrors, DispatchDeleteIsRecorded) {
     EXPECT_EQ(S_OK, KyrAnnModelToolbox::DispatchDelete(text.get()));
     EXPECT_EQ(std::vector<KyrBaseUnknown*>{text->GetImpl()}, KyrAnnModelToolbox::DispatchedFor("Delete"));
     EXPECT_EQ(E_INVALIDARG, KyrAnnModelToolbox::DispatchDelete(nullptr));
+}
+
+// A connector feature living in a view answers its own life cycle: removed through it or deleted as a feature, it
+// goes once, as a feature, and leaves its view.
+TEST_F(DrwOwnersAndErrors, AConnectorFeatureInAViewIsRemovedOnceAndLeavesTheView) {
+    for (bool throughLifeCycle : {true, false}) {
+        SCOPED_TRACE(throughLifeCycle);
+        auto connector = KyrAdopt(new KyrDrwConnectorFeature(0, "Connector"));
+        KyrSpecContainer::FromComponent(drawing.container.get())
+            ->AddFeature(static_cast<KyrSpecObject*>(connector.get()));
+        connector->SetHolderView(drawing.view.get());
+        KyrDbiDrwConnectorFact::PutInView(drawing.view.get(), static_cast<KyrIDrwConnector*>(connector.get()));
+        ASSERT_EQ(1u, KyrDbiDrwConnectorFact::InView(drawing.view.get()).size());
+        if (throughLifeCycle) {
+            LifeCycleObject_var life(static_cast<KyrIDrwConnector*>(connector.get()));
+            ASSERT_TRUE(life);
+            life->remove(0);
+        } else {
+            KyrISpecObject_var feature(static_cast<KyrSpecObject*>(connector.get()));
+            EXPECT_EQ(S_OK, KyrAnnModelToolbox::DeleteSpec(feature.get()));
+        }
+        EXPECT_TRUE(connector->KyrSpecObject::IsRemoved());
+        EXPECT_TRUE(KyrDbiDrwConnectorFact::InView(drawing.view.get()).empty());
+    }
 }

@@ -1,16 +1,19 @@
 // The isolation of a drafting dimension (KyrIIsolate on "DrwDimension"), on the library's own dimension, its own
-// local model and annotation isolation, with the doubles of its constraint; the rebuild is the test's, which makes
-// the dimension drift by a given amount.
+// local model and annotation isolation, its constraint a sketch constraint of the view on connectors of the drawing;
+// the rebuild is the test's, which makes the dimension drift by a given amount.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KyrAnn2DGeometry.h"
 #include "KyrAnnAnnotable.h"
+#include "KyrAnnDescription.h"
 #include "KyrAnnServices.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDMGeometry2D.h"
@@ -36,7 +39,14 @@
 #include "KyrSpecKinds.h"
 #include "KyrSpecObject.h"
 #include "KyrvaModel.h"
-#include "contracts/TestDimConstraintDoubles.h"
+#include "KyrAnnModelToolbox.h"
+#include "KyrDrwConnector.h"
+#include "KyrICst.h"
+#include "KyrIDimCst.h"
+#include "KyrIDrwDimRepresentation.h"
+#include "KyrHostSession.h"
+#include "KyrSpecContainer.h"
+#include "SketchConstraint.h"
 #include "../KyrDrwDimension.m/ViewServicesJournal.h"
 #include "KyrDrwView.h"
 #include "CCPTestDoubles.h"
@@ -46,6 +56,68 @@
 
 namespace {
 using Journal = std::vector<std::string>;
+
+// What the isolation did, in order: the features it deleted (the host's record of its deletions, by the names the
+// test gave them), the constraints it asked of the view and the rebuilds. The test's own events are kept with the
+// number of deletions recorded before them.
+struct IsolationJournal : KyrSessionState {
+    std::vector<std::pair<size_t, std::string>> events;
+    std::map<KyrBaseUnknown*, std::string> names;
+    size_t deletionsBefore = 0;  // the deletions recorded before the call
+};
+IsolationJournal& JournalState() {
+    return KyrHostSession::State<IsolationJournal>();
+}
+size_t Deletions() {
+    return KyrAnnModelToolbox::DispatchedFor("DeleteSpec").size();
+}
+void Record(const std::string& event) {
+    JournalState().events.emplace_back(Deletions(), event);
+}
+void Name(KyrBaseUnknown* feature, const std::string& name) {
+    if (feature) JournalState().names[feature->GetImpl()] = name;
+}
+void ClearJournal() {
+    JournalState().events.clear();
+    JournalState().deletionsBefore = Deletions();
+}
+Journal Calls() {
+    const IsolationJournal& state = JournalState();
+    const std::vector<KyrBaseUnknown*> deleted = KyrAnnModelToolbox::DispatchedFor("DeleteSpec");
+    Journal calls;
+    size_t next = state.deletionsBefore;
+    auto deletionsUpTo = [&](size_t count) {
+        for (; next < count && next < deleted.size(); ++next) {
+            auto named = state.names.find(deleted[next]);
+            calls.push_back("Delete " + (named == state.names.end() ? std::string("?") : named->second));
+        }
+    };
+    for (const auto& [at, event] : state.events) {
+        deletionsUpTo(at);
+        calls.push_back(event);
+    }
+    deletionsUpTo(deleted.size());
+    return calls;
+}
+
+// A connector of the drawing on a curve of the view, as the host's drafting connectors are features. The host's
+// connector tells no kind (read as 1): one of another kind is given here, as no host road makes one.
+class ViewConnector : public KyrDrwConnectorFeature {
+public:
+    ViewConnector(const char* name, int kind) : KyrDrwConnectorFeature(0, name), kind(kind) {}
+    HRESULT GetKind(int& answer) override {
+        if (kind == 1) return KyrDrwConnectorFeature::GetKind(answer);
+        answer = kind;
+        return S_OK;
+    }
+    // No host road makes a removal fail: this one can be told to raise a host error.
+    void remove(int mode) override {
+        if (removalRaises) KyrError::ThrowSmartPtr(new KyrError("connector removal refused"));
+        KyrDrwConnectorFeature::remove(mode);
+    }
+    int kind;
+    bool removalRaises = false;
+};
 
 // The rebuild of the dimensions in these tests: recorded, it moves the value by the drift the test set.
 struct RebuildScript : KyrSessionState {
@@ -57,7 +129,7 @@ struct RebuildScript : KyrSessionState {
 class ScriptedRebuild : public KyrIBuild {
 public:
     HRESULT Build() override {
-        TestCallJournal::Record("Build");
+        Record("Build");
         RebuildScript& script = KyrHostSession::State<RebuildScript>();
         ++script.builds;
         if (script.raises || script.builds == script.raiseOn) KyrError::ThrowSmartPtr(new KyrError("rebuild refused"));
@@ -83,12 +155,13 @@ class DimensionIsolation : public TestDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
-        TestDimConstraint::Attach();
         // The view's own legacy services make the constraints the association asks for, journalled; the
         // dimension takes part in updates.
         ViewServicesJournal::Attach();
         ViewServicesJournal::OnRequest() = [](const ViewServicesRequest& request) {
-            TestCallJournal::Record("CreateConstraint " + std::to_string(request.kind));
+            Record("CreateConstraint " + std::to_string(request.kind));
+            for (size_t i = 0; i < request.elements.size(); ++i)
+                Name(request.elements[i], "equivalent " + std::to_string(i + 1));
         };
         MakeConstraints(true);
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwUpdateListener, UpdatedDimension>("DrwDimension")));
@@ -125,28 +198,66 @@ protected:
         asDimension->GetValue()->SetValue(50);
         model->SetExtLinesVisibility(1, 1);
     }
-    // A constraint of the dimension over connectors of the kinds given (elements 1 to 3; 0 for none), each on a
-    // line, or on the geometry type given.
-    TestConstraintData& Constrain(std::vector<int> kinds, int geometryType = 2) {
-        constraint = drawing.MakeFeature("TestDimConstraint", "Constraint", false);
-        TestConstraintData& data = TestDimConstraint::Of(constraint.get());
-        for (size_t i = 0; i < kinds.size() && i < 3; ++i) {
-            if (kinds[i] == 0) continue;
-            connectors[i] = drawing.MakeFeature("TestDimConnector", nullptr, false);
-            TestConnectorData& connector = TestDimConstraint::ConnectorOf(connectors[i].get());
-            connector.kind = kinds[i];
-            connector.name = "E" + std::to_string(i + 1);
-            KyrAnnAnnotable::ScriptGeometry(connectors[i].get(), KyrAnn2DGeometry(geometryType, {{0, 0}, {10, 0}}),
-                                            KyrAnn3DGeometry());
-            data.elements[i] = connectors[i].get();
+    // A sketch constraint of the view (of the constraint type given) holding the dimension's references: connectors
+    // of the kinds given (elements 1 to 3; 0 for none), named E1 to E3, each on a line of the view from (0, 0) to
+    // (10, 0), or on a circle of radius 10 about the origin or the point (0, 0) for the geometry types 3 and 1.
+    void Constrain(std::vector<int> kinds, int geometryType = 2, int constraintType = 0) {
+        std::vector<KyrBaseUnknown_var> elements;
+        for (size_t i = 0; i < 3; ++i) {
+            connectors[i] = nullptr;
+            const int kind = i < kinds.size() ? kinds[i] : 0;
+            if (kind != 0) connectors[i] = MakeConnector(("E" + std::to_string(i + 1)).c_str(), kind, geometryType);
+            elements.emplace_back(connectors[i].get());
         }
+        while (!elements.empty() && !elements.back()) elements.pop_back();
+        constraint = MakeSketchConstraint(drawing, constraintType, elements);
+        ASSERT_TRUE(constraint);
+        Name(constraint.get(), "constraint");
         SetHolder(constraint.get());
-        return data;
+    }
+    // A connector named so, of that kind, on the geometry above (a line from (0, 0) to the end given).
+    KyrISpecObject_var MakeConnector(const char* name, int kind, int geometryType = 2,
+                                     const KyrMathPoint2D& end = KyrMathPoint2D(10, 0)) {
+        KyrBaseUnknown_var curve;
+        if (geometryType == 1)
+            curve = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<KyrI2DWFGeometry*>(new KyrDMPoint2D({0, 0}))));
+        else if (geometryType == 3)
+            curve = KyrAdopt(static_cast<KyrBaseUnknown*>(
+                static_cast<IDMCurve2D*>(new KyrDMCircle2D({0, 0}, 10.0, 0.0, 2.0 * std::acos(-1.0)))));
+        else
+            curve = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, end))));
+        auto made = KyrAdopt(new ViewConnector(name, kind));
+        made->AppendElement(curve.get());
+        made->AppendPointed(curve.get());
+        // It lives in the view, which it leaves when removed.
+        made->SetHolderView(drawing.view.get());
+        KyrSpecContainer* container = KyrSpecContainer::FromComponent(drawing.container.get());
+        if (container) container->AddFeature(static_cast<KyrSpecObject*>(made.get()));
+        KyrISpecObject_var feature(static_cast<KyrSpecObject*>(made.get()));
+        // The 2D geometry the view gives the connector, as the host scripts it.
+        const std::vector<KyrMathPoint2D> points =
+            geometryType == 1 ? std::vector<KyrMathPoint2D>{{0, 0}} : std::vector<KyrMathPoint2D>{{0, 0}, end};
+        KyrAnnAnnotable::ScriptGeometry(feature.get(), KyrAnn2DGeometry(geometryType, points), KyrAnn3DGeometry());
+        Name(feature.get(), name);
+        return feature;
+    }
+    static ViewConnector* Connector(const KyrISpecObject_var& feature) {
+        return feature ? dynamic_cast<ViewConnector*>(feature->GetImpl()) : nullptr;
+    }
+    // The constraint's element given (1 to 3), or none.
+    void SetElement(int index, KyrBaseUnknown* element) {
+        KyrICst_var cst(constraint.get());
+        ASSERT_TRUE(cst);
+        ASSERT_EQ(S_OK, cst->SetCstElement(index, element));
+    }
+    KyrBaseUnknown_var Element(int index) {
+        KyrICst_var cst(constraint.get());
+        return cst ? cst->GetCstElement(index) : nullptr;
     }
     HRESULT Isolate() {
         KyrIIsolate_var isolate(dimension.feature.get());
         EXPECT_TRUE(isolate != nullptr);
-        TestCallJournal::Calls().clear();
+        ClearJournal();
         return isolate ? isolate->Isolate(3) : E_NOINTERFACE;
     }
     int Updates() { return KyrSpecObject::FromComponent(dimension.feature.get())->UpdateCount(); }
@@ -191,8 +302,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2",
-          "Build"},
+         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -230,8 +340,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          1,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2",
-          "Build"},
+         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -243,8 +352,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2",
-          "Build"},
+         {"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -256,7 +364,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "Build"},
+         {"Delete E2", "Delete E1", "Delete constraint", "Build"},
          7,
          false,
          S_OK},
@@ -268,7 +376,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
          2,
          S_OK,
          0,
-         {"Delete E1", "GetDimCstAngleSector constraint", "Delete constraint", "CreateConstraint 2", "Build"},
+         {"Delete E1", "Delete constraint", "CreateConstraint 2", "Build"},
          7,
          false,
          S_OK},
@@ -318,6 +426,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
         ASSERT_NO_FATAL_FAILURE(Prepare());
         constraint = nullptr;
         for (auto& connector : connectors) connector = nullptr;
+        MakeConstraints(true);
         SetDimType(c.type);
         model->SetCreationType(c.creation);
         if (c.check != NoConstraint) {
@@ -332,7 +441,7 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
 
         ViewServicesJournal::Requests().clear();
         EXPECT_EQ(c.answer, Isolate());
-        EXPECT_EQ(c.journal, TestCallJournal::Calls());
+        EXPECT_EQ(c.journal, Calls());
         // A constraint the view made carries the old constraint's setting (0 here) as its sector.
         const bool asked = std::count(c.journal.begin(), c.journal.end(), "CreateConstraint 2") != 0;
         EXPECT_EQ(asked ? 1u : 0u, ViewServicesJournal::Requests().size());
@@ -363,13 +472,13 @@ TEST_F(DimensionIsolation, PreparedDimensionsTable) {
 
 // The delete road carries the constraint's setting over to the constraint the association made.
 TEST_F(DimensionIsolation, TheSettingGoesToTheNewConstraint) {
-    TestConstraintData& old = Constrain({1, 1});
-    old.setting = 42;
+    ASSERT_NO_FATAL_FAILURE(Constrain({1, 1}));
+    KyrIDimCst_var old(constraint.get());
+    ASSERT_TRUE(old);
+    old->SetDimCstInteger(42);
     KyrAnnServices::SetTechnoLinkCntr(connectors[1].get(), 1, 1);
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-                       "CreateConstraint 2", "Build"}),
-              TestCallJournal::Calls());
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build"}), Calls());
     // The dimension now stands on the constraint the view made, the setting its sector.
     KyrIDimCst_var made = Made();
     ASSERT_TRUE(made);
@@ -413,9 +522,10 @@ TEST_F(DimensionIsolation, AMarkedDimensionTakesTheDeleteRoad) {
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
     const int updates = Updates();
     EXPECT_EQ(S_OK, Isolate());
-    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "GetDimCstAngleSector constraint", "Delete constraint",
-                       "CreateConstraint 2", "Build"}),
-              TestCallJournal::Calls());
+    // Still marked after the rebuild, its own isolation deletes the connectors of the equivalent geometry.
+    EXPECT_EQ((Journal{"Delete E2", "Delete E1", "Delete constraint", "CreateConstraint 2", "Build",
+                       "Delete equivalent 2", "Delete equivalent 1"}),
+              Calls());
     EXPECT_EQ(2, Updates() - updates);
     EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
     EXPECT_TRUE(Removed(constraint));
@@ -456,7 +566,7 @@ TEST_F(DimensionIsolation, AMissingExtensionLineChangesNothing) {
     ASSERT_TRUE(asDimension->GetExtensionLine() == nullptr);
     const int updates = Updates();
     EXPECT_EQ(E_FAIL, Isolate());
-    EXPECT_EQ(Journal{}, TestCallJournal::Calls());
+    EXPECT_EQ(Journal{}, Calls());
     EXPECT_FALSE(Removed(constraint));
     EXPECT_FALSE(Removed(connectors[0]));
     EXPECT_EQ(2, model->GetCreationType());
@@ -473,7 +583,7 @@ TEST_F(DimensionIsolation, ARaisingRebuildRestoresTheLook) {
     KyrHostSession::State<RebuildScript>().drift = 0;
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
     EXPECT_EQ(E_FAIL, Isolate());
-    EXPECT_EQ((Journal{"Build", "Delete E2", "Delete E1", "Build"}), TestCallJournal::Calls());
+    EXPECT_EQ((Journal{"Build", "Delete E2", "Delete E1", "Build"}), Calls());
     EXPECT_DOUBLE_EQ(50.0, Value());
 }
 
@@ -482,7 +592,7 @@ TEST_F(DimensionIsolation, ARaisingRebuildRestoresTheLook) {
 // object is subscribed again.
 TEST_F(DimensionIsolation, ARaisingOwnIsolationAfterTheRestoreAnswersFailure) {
     Constrain({1, 1});
-    TestDimConstraint::ConnectorOf(connectors[1].get()).removalRaises = true;
+    Connector(connectors[1])->removalRaises = true;
     RebuildScript& script = KyrHostSession::State<RebuildScript>();
     script.drift = 2 * Tolerance();
     KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
@@ -490,7 +600,7 @@ TEST_F(DimensionIsolation, ARaisingOwnIsolationAfterTheRestoreAnswersFailure) {
     ASSERT_TRUE(subscriber);
     const int subscribed = subscriber->IsSubscribed();
     EXPECT_EQ(E_FAIL, Isolate());
-    EXPECT_EQ((Journal{"Build", "Delete E2"}), TestCallJournal::Calls());
+    EXPECT_EQ((Journal{"Build", "Delete E2"}), Calls());
     EXPECT_EQ(1, script.builds);
     EXPECT_DOUBLE_EQ(50.0, Value());
     EXPECT_EQ(subscribed, subscriber->IsSubscribed());
@@ -559,8 +669,7 @@ TEST_F(DimensionIsolation, VisibilityWithoutLegacyElementUsesFlagsOfOne) {
 
 // A limiting element that is a connector of kind 1 drops them all; with a failed check they go whatever.
 TEST_F(DimensionIsolation, LimitingElementsAreDroppedForAConnectorOfKindOne) {
-    KyrISpecObject_var connector = drawing.MakeFeature("TestDimConnector", nullptr, false);
-    TestDimConstraint::ConnectorOf(connector.get()).kind = 2;
+    KyrISpecObject_var connector = MakeConnector("L1", 2);
     KyrListValKyrBaseUnknown_var limits;
     limits.Append(KyrBaseUnknown_var(connector.get()));
     ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 1));
@@ -568,7 +677,7 @@ TEST_F(DimensionIsolation, LimitingElementsAreDroppedForAConnectorOfKindOne) {
     EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::DropLimitingElements(dimension.feature.get(), false));
     model->GetLimitingElements(read);
     EXPECT_EQ(1, read.Size());
-    TestDimConstraint::ConnectorOf(connector.get()).kind = 1;
+    Connector(connector)->kind = 1;
     EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::DropLimitingElements(dimension.feature.get(), false));
     read = KyrListValKyrBaseUnknown_var();
     model->GetLimitingElements(read);
@@ -592,10 +701,11 @@ private:
 
 // While a ditto is exploded, a constraint on an axis line of a sketch cannot keep its connectors.
 TEST_F(DimensionIsolation, AnAxisLineFailsTheCheckOnlyWhileExploding) {
-    TestConstraintData& data = Constrain({1});
+    ASSERT_NO_FATAL_FAILURE(Constrain({1, 1}));
     for (const char* kind : {"2DAxis_HDirection", "2DAxis_VDirection"}) {
         SCOPED_TRACE(kind);
-        data.elements[1] = KyrAdopt(static_cast<KyrBaseUnknown*>(new AxisElement(kind)));
+        KyrBaseUnknown_var axis = KyrAdopt(static_cast<KyrBaseUnknown*>(new AxisElement(kind)));
+        ASSERT_NO_FATAL_FAILURE(SetElement(3, axis.get()));
         KyrDfsDittoServices::SetExplodeContext(E_FAIL);
         EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
         KyrDfsDittoServices::SetExplodeContext(S_OK);
@@ -603,7 +713,7 @@ TEST_F(DimensionIsolation, AnAxisLineFailsTheCheckOnlyWhileExploding) {
     }
     // A technological-link connector of kind 2 does not fail it; one of kind 1 does.
     KyrDfsDittoServices::SetExplodeContext(E_FAIL);
-    data.elements[1] = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SetElement(3, nullptr));
     KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 2);
     EXPECT_EQ(S_OK, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
     KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
@@ -613,8 +723,7 @@ TEST_F(DimensionIsolation, AnAxisLineFailsTheCheckOnlyWhileExploding) {
 // A dimension without constraint, or not available for build, fails the check.
 TEST_F(DimensionIsolation, NoConstraintFailsTheCheck) {
     EXPECT_EQ(E_FAIL, KyrDrwDimIsolateSteps::CheckRegularIsolation(dimension.feature.get()));
-    EXPECT_EQ(E_UNEXPECTED,
-              KyrDrwDimIsolateSteps::CheckRegularIsolation(drawing.MakeFeature("TestDimConstraint").get()));
+    EXPECT_EQ(E_UNEXPECTED, KyrDrwDimIsolateSteps::CheckRegularIsolation(MakeSketchConstraint(drawing, 2).get()));
 }
 
 }  // namespace
@@ -629,7 +738,7 @@ TEST_F(DimensionIsolation, WithoutLocalModelNothingIsDone) {
         [](KyrBaseUnknown*) -> void* { return nullptr; }, true);
     const int updates = Updates();
     EXPECT_EQ(E_FAIL, Isolate());
-    EXPECT_EQ(Journal{}, TestCallJournal::Calls());
+    EXPECT_EQ(Journal{}, Calls());
     EXPECT_EQ(2, model->GetCreationType());
     EXPECT_EQ(updates, Updates());
     EXPECT_TRUE(KyrCntrUtilities::Isolated().empty());
@@ -637,27 +746,57 @@ TEST_F(DimensionIsolation, WithoutLocalModelNothingIsDone) {
 }  // namespace
 
 namespace {
-// An angle dimension recovers its sector before it is marked isolated; an arc length computes nothing.
+// An angle dimension recovers its sector before it is marked isolated; an arc length keeps it. The constraint is
+// the view's angle constraint between connectors on lines through the origin at 0 and 0.5 radians, and the
+// dimension shows what it computes in sector 3 (an opening of pi - 0.5) while its stored sector is 0.
 TEST_F(DimensionIsolation, AnAngleRecoversItsSectorBeforeItsCreationType) {
+    constexpr double kOpening = 0.5;
+    constexpr int kAngleConstraint = 7;
+    const double pi = std::acos(-1.0);
     for (int type : {4, 22}) {
         SCOPED_TRACE(type);
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(Prepare());
         SetDimType(type);
         asDimension->SetAngleSector(0);
-        TestConstraintData& data = Constrain({1, 1});
-        TestSectorResult match;
-        match.value = 50;
-        match.points[0] = KyrMathPoint2D(0, 20);
-        match.points[1] = KyrMathPoint2D(50, 20);
-        match.points[3] = KyrMathPoint2D(0, 0);
-        match.points[4] = KyrMathPoint2D(50, 0);
-        data.sectors = {{3, match}};
+        ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(3, 3)));
+        ASSERT_NO_FATAL_FAILURE(Constrain({}, 2, kAngleConstraint));
+        connectors[0] = MakeConnector("E1", 1, 2, {20, 0});
+        connectors[1] = MakeConnector("E2", 1, 2, {20 * std::cos(kOpening), 20 * std::sin(kOpening)});
+        ASSERT_NO_FATAL_FAILURE(SetElement(1, connectors[0].get()));
+        ASSERT_NO_FATAL_FAILURE(SetElement(2, connectors[1].get()));
+        // What the constraint computes in sector 3 from where the dimension stands, its line 10 from the centre.
+        KyrIDrwDimRepresentation_var representation(constraint.get());
+        ASSERT_TRUE(representation);
+        double x = 0, y = 0;
+        KyrIDrwAnnotation_var(dimension.feature.get())->GetPosition(x, y);
+        KyrMathPoint2D at(x, y);
+        int measuring = 0, mode = 0;
+        model->GetMeasuringRepresentationModes(measuring, mode);
+        double direction[2] = {0, 0};
+        model->GetDirection(measuring, mode, direction);
+        KyrAnnDescription shown(4, KyrAnnConfiguration(model->GetDimStyleVersion(), 0, 1, 0));
+        representation->SetAngularSector(KyrDrwDimAngleSector(3));
+        representation->SetLocationData(&at, KyrDrwDimMeasuringMode(measuring), KyrDrwDimRepresentationMode(mode),
+                                        direction, nullptr, 5.0);
+        representation->SetMoveData(AnnPositioningMode(3), KyrDimPositioningDomain(0), 10.0);
+        ASSERT_EQ(S_OK, representation->Compute(shown, KyrDrwDimBuildOrigin(10)));
+        ASSERT_NEAR(pi - kOpening, shown.GetValue(), 1e-9);
+        KyrMathPoint2D points[7];
+        shown.GetPoints(points);
+        ASSERT_NEAR(10.0, points[0].DistanceTo(points[2]), 1e-9);
+        double l1[2] = {points[0].GetX(), points[0].GetY()}, l2[2] = {points[1].GetX(), points[1].GetY()},
+               lc[2] = {points[2].GetX(), points[2].GetY()};
+        asDimension->GetDimensionLine()->SetPoints(l1, l2, lc);
+        double x1[2] = {points[3].GetX(), points[3].GetY()}, x2[2] = {points[4].GetX(), points[4].GetY()},
+               xc[2] = {points[5].GetX(), points[5].GetY()};
+        asDimension->GetExtensionLine()->SetPoints(x1, x2, xc);
+        asDimension->GetValue()->SetValue(shown.GetValue());
+
         EXPECT_EQ(S_OK, Isolate());
         int sector = -1;
         asDimension->GetAngleSector(sector);
         EXPECT_EQ(type == 4 ? 3 : 0, sector);
-        EXPECT_EQ(type == 4 ? 4 : 0, data.computes);
         EXPECT_EQ(type == 4 ? 7 : 5, model->GetCreationType());
     }
 }
@@ -665,9 +804,9 @@ TEST_F(DimensionIsolation, AnAngleRecoversItsSectorBeforeItsCreationType) {
 
 namespace {
 // A foreshortened dimension line is asked to leave its begin-point reference whatever the creation type. Here
-// that fails (the feature's own subscription is not to be had in this fixture once a reference is stored): the failure
-// is reported; creation type 8 still answers S_OK, while on the isolate road the failure stays the running status, so
-// the look is written back and the failure answered.
+// that fails (the reference stored has no modification observable, so the feature's subscription is not to be had):
+// the failure is reported; creation type 8 still answers S_OK, while on the isolate road the failure stays the running
+// status, so the look is written back and the failure answered.
 TEST_F(DimensionIsolation, AFailedBeginPointIsolationIsReported) {
     const CheckReport reported{"BOOL IS FALSE",
                                "IsolateFromBeginingPointReference Failed when isolation of the drawing",
@@ -686,13 +825,15 @@ TEST_F(DimensionIsolation, AFailedBeginPointIsolationIsReported) {
         KyrIAnnDimensionLineForeshortened_var foreshortened(asDimension->GetDimensionLine().get());
         ASSERT_TRUE(foreshortened != nullptr);
         ASSERT_EQ(S_OK, foreshortened->SetForeshorten(1));
-        KyrISpecObject_var reference = drawing.MakeFeature("TestDimConnector", "Reference", false);
+        // A sketch constraint of the view as the reference: it has no modification observable to follow.
+        KyrISpecObject_var reference = MakeSketchConstraint(drawing, 2);
+        ASSERT_TRUE(reference);
         ASSERT_EQ(S_OK,
                   KyrDrwForshortenServices::StoreFSBeginingPointReference(dimension.feature.get(), reference.get()));
         KyrSpecObject::FromComponent(dimension.feature.get())->SetUpToDate(0);
         ClearChecks();
         EXPECT_EQ(c.answer, Isolate());
-        EXPECT_EQ(c.journal, TestCallJournal::Calls());
+        EXPECT_EQ(c.journal, Calls());
         const std::vector<CheckReport> checks = Checks();
         EXPECT_EQ(1, std::count(checks.begin(), checks.end(), reported));
     }
@@ -725,17 +866,17 @@ TEST_F(DimensionIsolation, AMeasuringDirectionByElementBecomesAFixedAngle) {
         ASSERT_NO_FATAL_FAILURE(NewDimension());
         ASSERT_NO_FATAL_FAILURE(Prepare());
         model->SetCreationType(8);
-        TestConstraintData& data = Constrain({1, 1, c.reference == ByLine ? 0 : 1});
-        data.type = 2;
+        // A distance between its first two elements.
+        ASSERT_NO_FATAL_FAILURE(Constrain({1, 1}, 2, 2));
         // The reference stands on a line at 30 degrees: (0, 0) to (sqrt 3, 1).
         KyrBaseUnknown_var line = KyrAdopt(
             static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {std::sqrt(3.0), 1}))));
         KyrBaseUnknown_var reference = line;
         if (c.reference != ByLine) {
-            TestDimConstraint::ConnectorOf(connectors[2].get()).elements = {line};
+            connectors[2] = MakeConnector("E3", 1, 2, {std::sqrt(3.0), 1});
             reference = KyrBaseUnknown_var(connectors[2].get());
         }
-        data.elements[2] = reference;
+        ASSERT_NO_FATAL_FAILURE(SetElement(3, reference.get()));
         if (c.reference == ByTechnoLink) KyrAnnServices::SetTechnoLinkCntr(connectors[2].get(), 1, 2);
         if (c.checkFails) KyrAnnServices::SetTechnoLinkCntr(connectors[0].get(), 1, 1);
         ASSERT_TRUE(SUCCEEDED(model->SetMeasuringRepresentationModes(4, 4)));
@@ -757,7 +898,7 @@ TEST_F(DimensionIsolation, AMeasuringDirectionByElementBecomesAFixedAngle) {
         // The reference leaves the constraint when frozen; the check-failed road deletes the constraint and its
         // connectors afterwards, so only a passing check keeps the constraint to look into.
         if (!c.checkFails) {
-            EXPECT_EQ(c.frozen, data.elements[2].get() == nullptr);
+            EXPECT_EQ(c.frozen, Element(3).get() == nullptr);
         }
         const bool connectorGone = c.reference != ByLine && Removed(connectors[2]);
         EXPECT_EQ(c.reference != ByLine && (c.frozen || c.checkFails), connectorGone);

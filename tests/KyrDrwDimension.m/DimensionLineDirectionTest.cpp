@@ -347,7 +347,6 @@ TEST_F(DimensionLineDirection, AConstrainedDimensionIsMeasuredWhileItChanges) {
     // The constraints of the view are geometry connections of their elements (the library's extension of 2D
     // constraints) and publish model events, so that the early object watches the one it ends on.
     for (const char* type : {"ConstraintDRW", "ConstraintDYS"}) ASSERT_EQ(S_OK, TestModelEvents::Attach(type));
-    ASSERT_EQ(S_OK, AttachSketchConstraintConnection());
     struct Case {
         int canDrive;
         int mode;  // the dimension's constraint mode at the end

@@ -10,6 +10,7 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrAnnServices.h"
 #include "KyrDictionary.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwActivitySubscription.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimSubscription.h"
@@ -17,6 +18,7 @@
 #include "ForeshortenFixture.h"
 #include "KyrDrwForshortenServices.h"
 #include "KyrI2DLine.h"
+#include "KyrI2DWFGeometry.h"
 #include "KyrIAnnDeletionObservable.h"
 #include "KyrIAnnModificationObservable.h"
 #include "KyrIDrwSubscriber.h"
@@ -110,6 +112,7 @@ protected:
         ClearChecks();
     }
     void TearDown() override {
+        points.clear();
         subscriber = nullptr;
         constraint = nullptr;
         cst = nullptr;
@@ -121,6 +124,16 @@ protected:
         EXPECT_LT(elements, 3) << "a constraint holds three elements";
         cst->SetCstElement(++elements, static_cast<KyrIDrwConnector*>(connector.get()));
         return connector;
+    }
+    // The constraint on two points of the view: the dimension can then be fully built, and each build dispatches
+    // the same (a sketch constraint is the dimension's geometry connection, so without elements the dimension is
+    // unavailable and only its first build marks it so).
+    void OnTwoPoints() {
+        for (const KyrMathPoint2D& at : {KyrMathPoint2D(0.0, 0.0), KyrMathPoint2D(40.0, 0.0)}) {
+            auto point = KyrAdopt(new KyrDMPoint2D(at));
+            points.emplace_back(static_cast<KyrI2DWFGeometry*>(point.get()));
+            ASSERT_EQ(S_OK, cst->SetCstElement(++elements, points.back().get()));
+        }
     }
     // A parameter of the dimension by that name, changed.
     int ChangeParameter(const char* name) {
@@ -145,6 +158,7 @@ protected:
     KyrISpecObject_var constraint;
     KyrSmartPtr<ConstraintDRW> cst;
     int elements = 0;  // the constraint's elements set
+    std::vector<KyrBaseUnknown_var> points;
     KyrIDrwSubscriber_var subscriber;
 };
 
@@ -194,6 +208,7 @@ TEST_F(DimensionSubscription, OnlyAnActivityParameterRebuildsASubscribedDimensio
         const char* name;
         bool rebuilds;
     };
+    ASSERT_NO_FATAL_FAILURE(OnTwoPoints());
     const size_t build = OneBuild();
     ASSERT_LT(0u, build);
     ASSERT_EQ(S_OK, subscriber->Subscribe());
@@ -208,6 +223,7 @@ TEST_F(DimensionSubscription, OnlyAnActivityParameterRebuildsASubscribedDimensio
 }
 
 TEST_F(DimensionSubscription, NotificationsBeforeSubscribingOrOfAnotherKindRebuildNothing) {
+    ASSERT_NO_FATAL_FAILURE(OnTwoPoints());
     subscriber->OnNotification("event", nullptr, nullptr, nullptr, 0);
     auto parameter = KyrAdopt(new KyrPnxParm("TestParameter", "Activity", 1.0));
     auto change = KyrAdopt(new KyrParmNotification(static_cast<KyrIPnxParm*>(parameter.get())));

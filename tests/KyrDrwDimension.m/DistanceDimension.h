@@ -38,7 +38,6 @@ inline void SetConstraintElements(KyrBaseUnknown* constraint, const std::vector<
 inline KyrISpecObject_var MakeDistanceDimension(TestDrawing& drawing, const TestDimension& dimension,
                                                 KyrIDrwDimDimensionMdl* model, KyrIDrwDimDimension* object,
                                                 const DistanceLayout& layout = {}) {
-    EXPECT_EQ(S_OK, AttachSketchConstraintConnection());
     KyrI2DConstraintFactory_var factory(drawing.view.get());
     EXPECT_TRUE(factory);
     if (!factory) return nullptr;

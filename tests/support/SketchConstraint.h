@@ -1,33 +1,17 @@
 // A view's 2D sketch constraint ("ConstraintDRW", made by the view's 2D constraint factory) as the object holding a
 // dimension's references. It is also the dimension's geometry connection: the library's extension of 2D
-// constraints answers that from its elements 1 to 3, attached here on "ConstraintDRW".
+// constraints answers that from its elements 1 to 3.
 #pragma once
 #include <vector>
 
 #include "ConstraintDRW.h"
-#include "KyrDictionary.h"
 #include "KyrDMGeometry2D.h"
-#include "KyrEConstraintAnnGeometryConnection.h"
 #include "KyrI2DConstraintFactory.h"
 #include "KyrI2DWFGeometry.h"
-#include "KyrIAnnGeometryConnection.h"
 #include "KyrICst.h"
 #include "KyrISpecObject.h"
 #include "KyrSpecContainer.h"
 #include "TestDrawing.h"
-
-// Makes "ConstraintDRW" answer the geometry connection through the library's extension (once a session).
-inline HRESULT AttachSketchConstraintConnection() {
-    if (KyrDictionary::Find("ConstraintDRW", IID_KyrIAnnGeometryConnection)) return S_OK;
-    return KyrDictionary::AttachFake(
-        "ConstraintDRW", IID_KyrIAnnGeometryConnection,
-        [] { return static_cast<KyrBaseUnknown*>(new KyrEConstraintAnnGeometryConnection); },
-        [](KyrBaseUnknown* object) -> void* {
-            auto* typed = dynamic_cast<KyrEConstraintAnnGeometryConnection*>(object);
-            return typed ? static_cast<KyrIAnnGeometryConnection*>(typed) : nullptr;
-        },
-        false);
-}
 
 // Gives the constraint the elements 1, 2 ... in order (at most three), the others none; false when it is no
 // constraint, has more elements given than it takes, or refuses one.
@@ -46,7 +30,6 @@ inline bool SetSketchConstraintElements(KyrBaseUnknown* constraint, const std::v
 // for it until the elements are given.
 inline KyrISpecObject_var MakeSketchConstraint(TestDrawing& drawing, int type,
                                                const std::vector<KyrBaseUnknown_var>& elements = {}) {
-    if (FAILED(AttachSketchConstraintConnection())) return nullptr;
     KyrI2DConstraintFactory_var factory(drawing.view.get());
     if (!factory) return nullptr;
     auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(0.0, 0.0)));
@@ -60,7 +43,6 @@ inline KyrISpecObject_var MakeSketchConstraint(TestDrawing& drawing, int type,
 // The same made in the drawing's container under no view (a constraint that a test places itself).
 inline KyrISpecObject_var MakeUnplacedSketchConstraint(TestDrawing& drawing, int type,
                                                        const std::vector<KyrBaseUnknown_var>& elements = {}) {
-    if (FAILED(AttachSketchConstraintConnection())) return nullptr;
     KyrSpecContainer* container = KyrSpecContainer::FromComponent(drawing.container.get());
     if (!container) return nullptr;
     auto made = KyrAdopt<KyrMfCst>(new ConstraintDRW("Constraint", type));

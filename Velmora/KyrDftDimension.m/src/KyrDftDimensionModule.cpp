@@ -19,7 +19,9 @@ KyrRegModule KyrDftDimensionModule() {
     static const KyrRegEntry entries[] = {
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEConstraintAnnDimGeomHandler, "ConstraintDRW"),
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEConstraintAnnDimGeomHandler, "ConstraintDYS"),
-        // A 2D constraint is also the geometry connection of the dimension it drives.
+        // A 2D constraint, a view's sketch constraint as a hybrid one, is also the geometry connection of the
+        // dimension it drives.
+        KyrBOAEntry(KyrIAnnGeometryConnection, KyrEConstraintAnnGeometryConnection, "ConstraintDRW"),
         KyrBOAEntry(KyrIAnnGeometryConnection, KyrEConstraintAnnGeometryConnection, "ConstraintDYS"),
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEDrwDimensionAnnDimGeomHandler, "DrwDimension"),
         KyrBOAEntry(KyrIAnnDimConstraintGeomHandler, KyrEDrwDimensionAnnDimGeomHandler, "AnnDimension"),

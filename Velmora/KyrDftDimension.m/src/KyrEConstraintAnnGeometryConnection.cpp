@@ -5,7 +5,8 @@
 
 KyrCheckSource("Velmora\\KyrDftDimension.m\\src\\KyrEConstraintAnnGeometryConnection");
 
-KyrImplementExtension(KyrEConstraintAnnGeometryConnection, DataExtension, KyrBaseUnknown, "ConstraintDYS");
+KyrImplementExtension(KyrEConstraintAnnGeometryConnection, DataExtension, KyrBaseUnknown, "ConstraintDRW",
+                      "ConstraintDYS");
 
 namespace {
 // The constraint's elements are numbered 1 to 3.
