@@ -12,6 +12,7 @@
 #include "KyrAnnDescription.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDibTolerances.h"
+#include "KyrDictionary.h"
 #include "KyrDrwCstDimRep.h"
 #include "KyrDrwDimIsolate.h"
 #include "KyrError.h"
