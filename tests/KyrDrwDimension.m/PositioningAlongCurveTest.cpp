@@ -4,6 +4,7 @@
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwViewLegacyServices.h"
+#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 class PositioningAlongCurve : public CreationScene {
@@ -11,7 +12,7 @@ protected:
     // The view's own legacy services, unless a test needs what only the services double gives.
     virtual bool OnTheViewsOwnServices() const { return true; }
     void SetUp() override {
-        if (OnTheViewsOwnServices()) UseTheViewsOwnServices();
+        if (!OnTheViewsOwnServices()) TestViewLegacyServices::Attach();
         Circle({10.0, 10.0}, 20.0);
         requested = 5;
         KyrIDrwViewLegacyServices_var services(drawing.view.get());

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "CreationScene.h"
+#include "contracts/TestViewLegacyServices.h"
 #include "KyrAnnApplicativeConnectorStandIn.h"
 #include "KyrCntrTopoUtilities.h"
 #include "KyrDictionary.h"
 #include "KyrDrwConnector.h"
+#include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
 #include "KyrIAnnGeometryConnection.h"
@@ -93,6 +95,17 @@ class ReplaceReferencesTest : public CreationScene {
 protected:
     // A distance made by the view's factory between the lines y = 0 and y = 4.
     void SetUp() override {
+        TestViewLegacyServices::Attach();
+        TestViewLegacyServices::OnMade() = [this](KyrBaseUnknown* constraint) {
+            KyrAnnAssociativity first, second;
+            owned.front()->GetAssociativity(first);
+            if (requested == 0 && owned.size() >= 2) {
+                owned[1]->GetAssociativity(second);
+                KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, constraint);
+            } else {
+                KyrDrwDimExpertToolbox::PutAssoDataToCst(first, constraint);
+            }
+        };
         // The constraints' connections, whose removal of targets the tests script (in place of the library's
         // own on "ConstraintDYS").
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDRW", true)));
