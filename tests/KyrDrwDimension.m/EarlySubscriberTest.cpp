@@ -1,8 +1,8 @@
 // The subscriber of a dimension early object: what reaches it from the constraint, the references and the
 // limiting points it watches, and what it does with modifications and deletions. The dimension stands on a
 // dimensional constraint of its view on three lines of the view (the two measured and a third, the direction a
-// frozen-direction dimension is measured along); the lines, the limiting points and the constraint publish the
-// model events a test sends.
+// frozen-direction dimension is measured along), or a partial length of the first line on a length constraint of
+// it; the lines, the limiting points and the constraints publish the model events a test sends.
 #include <map>
 #include <string>
 #include <vector>
@@ -128,8 +128,15 @@ protected:
         TestDimensionFixture::TearDown();
     }
 
-    // Makes the dimension a partial one of the first line, limited by two points of the view on it.
+    // Makes the dimension a partial one of the first line (on a length constraint of that line, kind 6), limited by
+    // two points of the view on it.
     void LimitByPoints() {
+        KyrICstFactory_var factory(drawing.view.get());
+        ASSERT_TRUE(factory);
+        connection = KyrISpecObject_var(
+            factory->CreateConstraint(6, references[0].get(), nullptr, nullptr, KyrCstVal_Mode_Measured, 0.0).get());
+        ASSERT_TRUE(connection);
+        SetHolder(connection.get());
         SetDimType(2);
         KyrListValKyrBaseUnknown_var limits;
         const double x[2] = {2.0, 8.0};
@@ -199,7 +206,7 @@ struct Outcome {
     int pending;
     bool refAngle;
     int limitingPoints;
-    int parents;  // the constraint's parents left
+    int parents;  // the constraint's parents left (a partial length's constraint holds one)
     bool operator==(const Outcome&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
@@ -234,6 +241,10 @@ TEST_P(EarlySubscriberTable, ANotificationHasItsEffectOnly) {
     if (row.generated) generating = Generate();
     // Up to date: the updates the subscriber asks change nothing more.
     dimension.feature->Update(nullptr);
+    // Built on its geometry (a generated one stands on no constraint).
+    if (!row.generated) {
+        ASSERT_FALSE(Impossible()) << ::testing::PrintToString(Checks());
+    }
     ASSERT_EQ(S_OK, subscriber->Subscribe());
     ASSERT_NE(0, subscriber->IsSubscribed());
     const int limitsBefore = LimitingCount();
@@ -323,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber*) {
                             SendDelete(static_cast<EarlySubscriberTable&>(t).points[1].get());
                         },
-                        {true, true, 1, 0, false, -1, 3}},
+                        {true, true, 1, 0, false, -1, 1}},
         NotificationRow{"LimitingPointDeletedWithTheMarker",
                         3,
                         true,
@@ -331,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber*) {
                             SendDelete(static_cast<EarlySubscriberTable&>(t).points[0].get());
                         },
-                        {true, true, 0, 1, false, 0, 3}}),
+                        {true, true, 0, 1, false, 0, 1}}),
     [](const ::testing::TestParamInfo<NotificationRow>& info) { return std::string(info.param.name); });
 
 // The subscriber's end takes its callbacks with it before it lets go of what it watched: the last reference it
