@@ -98,7 +98,6 @@ public:
 
 class ViewAnnFactory : public CreationScene {
 protected:
-    ViewAnnFactory() { UseTheViewsOwnServices(); }
     KyrIAnnFactory_var Factory() { return KyrIAnnFactory_var(drawing.view.get()); }
     KyrIDrwAnnotationFactory_var Older() { return KyrIDrwAnnotationFactory_var(drawing.view.get()); }
 

@@ -1,7 +1,7 @@
-// A test view for creations from selections: the view's presentation context, legacy services (whose
-// constraints keep the records the expert gave the selections and compute their dimension through the expert of
-// the type asked), data sets, sketch and `KyrIAnnViewSpec`, and the dimension's contracts; 2D points, lines and
-// circles of the view selected in it; and what a created dimension is read back through.
+// A test view for creations from selections: the view's presentation context, its own legacy services (journalled:
+// ViewServicesJournal, ConstraintRepresentationJournal), data sets, sketch and `KyrIAnnViewSpec`, and the
+// dimension's contracts; 2D points, lines and circles of the view selected in it; and what a created dimension is
+// read back through.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -35,7 +35,6 @@
 #include "contracts/TestDimensionalDataSet.h"
 #include "contracts/TestRepresentationJournal.h"
 #include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSketch.h"
 #include "GeneratedViews.h"
 
@@ -48,34 +47,15 @@ protected:
 
     CreationScene() {
         AttachDimensionContracts();
-        // Kept on the services double by default: its users read and script the connection double's records.
-        TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
         ccp::Attach<KyrIDrwUpdateListener, CreationSceneListener>("DrwDimension");
         TestRepresentationJournal::Attach(drawing.view.get());
-        context = KyrIAnn2DPresentationContext_var(drawing.view.get());
-        // The constraints the view makes keep the records the expert gave the selections (a distance on two
-        // selections both, anything else the first); the library's representation of a connection in the view
-        // computes their dimension, journalled.
-        TestViewLegacyServices::OnMade() = [this](KyrBaseUnknown* constraint) {
-            KyrAnnAssociativity first, second;
-            owned.front()->GetAssociativity(first);
-            if (requested == 0 && owned.size() >= 2) {
-                owned[1]->GetAssociativity(second);
-                KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, constraint);
-            } else {
-                KyrDrwDimExpertToolbox::PutAssoDataToCst(first, constraint);
-            }
-        };
-    }
-
-    // Gives the view its own legacy services in place of the double: the constraints made are the view's
-    // dimensional constraints ("ConstraintDYS"), their representation the library's; both journalled
-    // (ViewServicesJournal, ConstraintRepresentationJournal).
-    static void UseTheViewsOwnServices() {
+        // The view's own legacy services make the constraints (the view's dimensional constraints,
+        // "ConstraintDYS"), represented by the library's representation of a constraint; both journalled.
         ViewServicesJournal::Attach();
         ConstraintRepresentationJournal::Attach();
+        context = KyrIAnn2DPresentationContext_var(drawing.view.get());
     }
 
     void Select(IDMCurve2D* curve, const KyrMathPoint2D& pick) {

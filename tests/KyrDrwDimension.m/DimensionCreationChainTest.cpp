@@ -21,7 +21,6 @@ struct Connected {
 
 class DimensionCreationChain : public CreationScene {
 protected:
-    DimensionCreationChain() { UseTheViewsOwnServices(); }
     Connected Connect(int type) {
         requested = type;
         Connected made;

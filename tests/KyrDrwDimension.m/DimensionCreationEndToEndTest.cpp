@@ -41,10 +41,9 @@ struct Creation {
 };
 
 // The scene's view with its own legacy services: the constraints they make are the view's, their representation
-// the library's, both journalled.
+// the library's, both journalled (the scene's default).
 class DimensionCreationEndToEnd : public CreationScene {
 protected:
-    DimensionCreationEndToEnd() { UseTheViewsOwnServices(); }
     KyrIDrwViewLegacyServices_var Services() { return KyrIDrwViewLegacyServices_var(drawing.view.get()); }
 
     void Select(int type) {

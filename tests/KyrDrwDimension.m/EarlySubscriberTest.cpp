@@ -1,5 +1,9 @@
 // The subscriber of a dimension early object: what reaches it from the constraint, the references and the
-// limiting points it watches, and what it does with modifications and deletions.
+// limiting points it watches, and what it does with modifications and deletions. The dimension stands on a
+// dimensional constraint of its view on three lines of the view (the two measured and a third, the direction a
+// frozen-direction dimension is measured along), or a partial length of the first line on a length constraint of
+// it; the lines, the limiting points and the constraints publish the model events a test sends.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,12 +12,16 @@
 #include "IDMPoint2D.h"
 #include "KyrAnnModelToolbox.h"
 #include "KyrApplication.h"
+#include "KyrCstModes.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDelete.h"
 #include "KyrDrwDimBuildToolbox.h"
 #include "KyrHostSession.h"
 #include "KyrI2DCstDiagnostic.h"
-#include "KyrI2DPoint.h"
 #include "KyrI2DProperties.h"
+#include "KyrICst.h"
+#include "KyrICstFactory.h"
+#include "KyrI2DPoint.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrIModelEvents.h"
 #include "KyrInternalCheck.h"
@@ -22,26 +30,16 @@
 #include "KyrSpecExternalInputs.h"
 #include "KyrSpecObject.h"
 #include "StoredSystemMembers.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimSystem.h"
 #include "contracts/TestDimensionFixture.h"
 #include "contracts/TestModelEvents.h"
 
 namespace {
-constexpr const char* kCurve = "TestWatchedCurve";
+constexpr const char* kLine = "DMLine2D";
 constexpr const char* kPoint = "TestWatchedPoint";
 constexpr const char* kPlain = "TestPlainGeometry";
 constexpr int kDeferred = 2;
 
-class Curve : public IDMCurve2D {
-public:
-    HRESULT GetParamExtremities(double& start, double& end) override {
-        start = 0, end = 1;
-        return S_OK;
-    }
-};
-class Point2D : public IDMPoint2D {};
-class Point : public KyrI2DPoint {};
 
 // A curve whose end tells its listeners it is deleted, and keeps how many it reached.
 class DyingCurve : public IDMCurve2D, public KyrIModelEvents {
@@ -69,6 +67,22 @@ private:
     KyrSmartPtr<KyrNotificationDispatcher> _dispatcher = KyrAdopt(new KyrNotificationDispatcher);
 };
 
+// A watched 2D point of the sketcher (the host's points answer both interfaces), at the place a test gives it.
+struct PointPlaces : KyrSessionState {
+    std::map<KyrBaseUnknown*, KyrMathPoint2D> places;
+};
+class Point2D : public IDMPoint2D {
+public:
+    HRESULT GetCoordinates(KyrMathPoint2D& at) override {
+        auto& places = KyrHostSession::State<PointPlaces>().places;
+        auto found = places.find(GetImpl());
+        if (found == places.end()) return E_FAIL;
+        at = found->second;
+        return S_OK;
+    }
+};
+class Point : public KyrI2DPoint {};
+
 template <class N, class... A>
 int Send(KyrBaseUnknown* element, A... args) {
     KyrSmartPtr<N> notification = KyrAdopt(new N(args...));
@@ -79,20 +93,30 @@ int Send(KyrBaseUnknown* element, A... args) {
 class EarlySubscriberTest : public TestDimensionFixture {
 protected:
     void SetUp() override {
-        for (const char* type : {kCurve, kPoint, "TestGeometryConnection"})
-            ASSERT_EQ(S_OK, TestModelEvents::Attach(type));
-        ASSERT_EQ(S_OK, (ccp::Attach<IDMCurve2D, Curve>(kCurve)));
+        for (const char* type : {kLine, kPoint, "ConstraintDYS"}) ASSERT_EQ(S_OK, TestModelEvents::Attach(type));
         ASSERT_EQ(S_OK, (ccp::Attach<IDMPoint2D, Point2D>(kPoint)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrI2DPoint, Point>(kPoint)));
         TestDimensionFixture::SetUp();
-        // The connection stands on three references, more than a connection's representation in the view takes:
-        // it answers its own representation, so that its builds succeed.
-        TestDimRepresentation::Attach();
-        connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
-        for (auto& reference : references) reference = drawing.MakeFeature(kCurve, nullptr, false);
-        TestGeometryConnection::Of(connection.get()).geometries = {references[0], references[1], references[2]};
-        TestGeometryConnection::Of(connection.get()).constraintType = 2;  // two parents
+        // A distance (two parents) between the lines y = 0 and y = 4, the third along y.
+        const KyrMathPoint2D ends[3][2] = {{{0, 0}, {10, 0}}, {{0, 4}, {10, 4}}, {{0, 0}, {0, 10}}};
+        for (int i = 0; i < 3; ++i) {
+            auto line = KyrAdopt(new KyrDMLine2D(ends[i][0], ends[i][1]));
+            line->SetView(drawing.view.get());
+            references[i] = KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
+        }
+        KyrICstFactory_var factory(drawing.view.get());
+        ASSERT_TRUE(factory);
+        connection = KyrISpecObject_var(factory
+                                            ->CreateConstraint(2, references[0].get(), references[1].get(),
+                                                               references[2].get(), KyrCstVal_Mode_Measured, 0.0)
+                                            .get());
+        ASSERT_TRUE(connection);
         SetHolder(connection.get());
+        SetDimType(0);
+        dimension.dimensionEarly->SelectBlock("DimInst");
+        dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
+        double d1[2] = {5.0, 0.0}, d2[2] = {5.0, 4.0}, d3[2] = {5.0, 2.0};
+        asDimension->GetDimensionLine()->SetPoints(d1, d2, d3);
         subscriber = KyrIDrwSubscriber_var(dimension.dimensionEarly.get());
         ASSERT_TRUE(subscriber != nullptr);
     }
@@ -104,13 +128,22 @@ protected:
         TestDimensionFixture::TearDown();
     }
 
-    // Makes the dimension a partial one limited by two watched points.
+    // Makes the dimension a partial one of the first line (on a length constraint of that line, kind 6), limited by
+    // two points of the view on it.
     void LimitByPoints() {
+        KyrICstFactory_var factory(drawing.view.get());
+        ASSERT_TRUE(factory);
+        connection = KyrISpecObject_var(
+            factory->CreateConstraint(6, references[0].get(), nullptr, nullptr, KyrCstVal_Mode_Measured, 0.0).get());
+        ASSERT_TRUE(connection);
+        SetHolder(connection.get());
         SetDimType(2);
         KyrListValKyrBaseUnknown_var limits;
-        for (auto& point : points) {
-            point = drawing.MakeFeature(kPoint, nullptr, false);
-            limits.Append(KyrBaseUnknown_var(point.get()));
+        const double x[2] = {2.0, 8.0};
+        for (int i = 0; i < 2; ++i) {
+            points[i] = drawing.MakeFeature(kPoint, nullptr, false);
+            KyrHostSession::State<PointPlaces>().places[points[i]->GetImpl()] = KyrMathPoint2D(x[i], 0.0);
+            limits.Append(KyrBaseUnknown_var(points[i].get()));
         }
         ASSERT_EQ(S_OK, model->SetLimitingElements(limits, 1));
     }
@@ -123,7 +156,8 @@ protected:
         return KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.feature.get(), value) != 0;
     }
     int Pending() { return KyrApplication::MainApplication()->IsSubscribed(kDeferred, subscriber.get()) ? 1 : 0; }
-    // The representation word of a single digit: that representation mode (measuring the same up to 5).
+    // The representation word of a single digit: that representation mode (measuring the same up to 5): 3 the
+    // true length, 4 along the frozen direction.
     void SetRepresentationMode(int mode) {
         ASSERT_EQ(S_OK, Dimension("DimStyle")->SetInt(mode, DimensionStyleBlock.RepMode().SlotIndex));
     }
@@ -143,16 +177,23 @@ protected:
         EXPECT_EQ(S_OK, drwModel->SetGenDimInfo(info.get()));
         return generating;
     }
+    // The constraint's elements left.
     int Parents() {
+        KyrICst_var cst(connection.get());
         int count = 0;
-        for (auto& geometry : TestGeometryConnection::Of(connection.get()).geometries)
-            if (geometry) ++count;
+        for (int i = 1; cst && i <= 3; ++i)
+            if (cst->GetCstElement(i)) ++count;
         return count;
+    }
+    void SetElement(int index, KyrBaseUnknown* element) {
+        KyrICst_var cst(connection.get());
+        ASSERT_TRUE(cst);
+        ASSERT_EQ(S_OK, cst->SetCstElement(index, element));
     }
     bool RefAngleSet() { return Lines("DimLine")->IsValuated(7, DimensionLineBlock.RefAngle().SlotIndex) != 0; }
 
     KyrISpecObject_var connection;
-    KyrISpecObject_var references[3];
+    KyrBaseUnknown_var references[3];
     KyrISpecObject_var points[2];
     KyrIDrwSubscriber_var subscriber;
 };
@@ -165,7 +206,7 @@ struct Outcome {
     int pending;
     bool refAngle;
     int limitingPoints;
-    int parents;  // the constraint's parents left
+    int parents;  // the constraint's parents left (a partial length's constraint holds one)
     bool operator==(const Outcome&) const = default;
 };
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
@@ -200,6 +241,10 @@ TEST_P(EarlySubscriberTable, ANotificationHasItsEffectOnly) {
     if (row.generated) generating = Generate();
     // Up to date: the updates the subscriber asks change nothing more.
     dimension.feature->Update(nullptr);
+    // Built on its geometry (a generated one stands on no constraint).
+    if (!row.generated) {
+        ASSERT_FALSE(Impossible()) << ::testing::PrintToString(Checks());
+    }
     ASSERT_EQ(S_OK, subscriber->Subscribe());
     ASSERT_NE(0, subscriber->IsSubscribed());
     const int limitsBefore = LimitingCount();
@@ -223,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
     Notifications, EarlySubscriberTable,
     ::testing::Values(
         NotificationRow{"UnknownIdentifier",
-                        0,
+                        3,
                         false,
                         false,
                         [](EarlySubscriberTest&, KyrIDrwSubscriber* s) {
@@ -232,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {true, false, 0, 0, false, 0, 3}},
         NotificationRow{"AfterUnsubscribe",
-                        0,
+                        3,
                         false,
                         false,
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber* s) {
@@ -241,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {false, false, 0, 0, false, 0, 3}},
         NotificationRow{"DiagnosticModification",
-                        0,
+                        3,
                         false,
                         false,
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber*) {
@@ -250,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {true, false, 0, 0, false, 0, 3}},
         NotificationRow{"PropertiesModification",
-                        0,
+                        3,
                         false,
                         false,
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber*) {
@@ -259,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {true, false, 0, 0, false, 0, 3}},
         NotificationRow{"ReferenceOneDeleted",
-                        0,
+                        3,
                         false,
                         false,
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber*) {
@@ -283,31 +328,33 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         {false, true, 0, 1, true, 0, 2}},
         NotificationRow{"LimitingPointTwoDeleted",
-                        0,
+                        3,
                         true,
                         false,
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber*) {
                             SendDelete(static_cast<EarlySubscriberTable&>(t).points[1].get());
                         },
-                        {true, true, 1, 0, false, -1, 3}},
+                        {true, true, 1, 0, false, -1, 1}},
         NotificationRow{"LimitingPointDeletedWithTheMarker",
-                        0,
+                        3,
                         true,
                         true,
                         [](EarlySubscriberTest& t, KyrIDrwSubscriber*) {
                             SendDelete(static_cast<EarlySubscriberTable&>(t).points[0].get());
                         },
-                        {true, true, 0, 1, false, 0, 3}}),
+                        {true, true, 0, 1, false, 0, 1}}),
     [](const ::testing::TestParamInfo<NotificationRow>& info) { return std::string(info.param.name); });
 
 // The subscriber's end takes its callbacks with it before it lets go of what it watched: the last reference it
 // held ends, and that end's deletion notification reaches nothing.
 TEST_F(EarlySubscriberTest, WhatEndsWithTheSubscriberReachesNothing) {
     int reached = -1;
-    auto& geometries = TestGeometryConnection::Of(connection.get()).geometries;
-    geometries[0] = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new DyingCurve(reached))));
-    ASSERT_EQ(S_OK, subscriber->Subscribe());
-    geometries[0] = references[0];  // the subscriber holds the last reference to the dying curve
+    {
+        auto dying = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new DyingCurve(reached))));
+        ASSERT_NO_FATAL_FAILURE(SetElement(1, dying.get()));
+        ASSERT_EQ(S_OK, subscriber->Subscribe());
+    }
+    ASSERT_NO_FATAL_FAILURE(SetElement(1, references[0].get()));  // the subscriber holds the last reference to it
     ASSERT_EQ(-1, reached);
 
     subscriber = nullptr;
@@ -374,7 +421,10 @@ TEST_F(EarlySubscriberTest, AGeneratedDimensionNeedsTwoUnsubscriptions) {
 // A dimension whose constraint rests on plain geometry, without generated-dimension information, watches only
 // its limiting points.
 TEST_F(EarlySubscriberTest, PlainGeometryWithoutInformationWatchesNothing) {
-    TestGeometryConnection::Of(connection.get()).geometries = {drawing.MakeFeature(kPlain, nullptr, false)};
+    KyrISpecObject_var plain = drawing.MakeFeature(kPlain, nullptr, false);
+    ASSERT_NO_FATAL_FAILURE(SetElement(1, plain.get()));
+    ASSERT_NO_FATAL_FAILURE(SetElement(2, nullptr));
+    ASSERT_NO_FATAL_FAILURE(SetElement(3, nullptr));
     ASSERT_EQ(S_OK, subscriber->Subscribe());
     EXPECT_EQ(0, subscriber->IsSubscribed());
     EXPECT_TRUE(KyrSpecListINExternal(dimension.feature.get()).empty());

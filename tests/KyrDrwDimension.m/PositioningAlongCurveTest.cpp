@@ -10,7 +10,6 @@ namespace {
 class PositioningAlongCurve : public CreationScene {
 protected:
     void SetUp() override {
-        UseTheViewsOwnServices();
         Circle({10.0, 10.0}, 20.0);
         requested = 5;
         KyrIDrwViewLegacyServices_var services(drawing.view.get());

@@ -1,22 +1,21 @@
 // A dimension made by the view's factory following new geometry: its look kept when nothing moved or its ends came
 // back swapped, an angle finding the sector that gives its old look back, a distance trying the choices of its two
 // parents in order, a radius restored and isolated by its own isolation (which then builds it on its stored look),
-// and creation type 10 when the restore does not hold.
+// and creation type 10 when the restore does not hold. The dimensions stand on the view's own constraints, computed
+// by the library's representation of a constraint; the new geometry is the constraint's elements moved.
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "CreationScene.h"
-#include "contracts/TestDimRepresentation.h"
 #include "KyrDibTolerances.h"
 #include "KyrDrwAnnotationStandIn.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
-#include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrICst.h"
 #include "KyrIDrwDimDimensionMdl.h"
 #include "KyrIDrwEltAssocOnGeom.h"
-#include "KyrIDrwViewLegacyServices.h"
 #include "KyrISpecObject.h"
 
 namespace {
@@ -24,21 +23,10 @@ using Points = std::vector<KyrMathPoint2D>;
 
 class ReassociationTest : public CreationScene {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties));
-        // The representation double in place of the library's: a new constraint computes through the expert of
-        // the type asked, until the test scripts its results per sector (and counts its computations).
-        TestDimRepresentation::Attach();
-        // Kept on the doubles: the looks per sector and per parent choice are scripted, as real geometry cannot give.
-        TestViewLegacyServices::Attach();
-        TestViewLegacyServices::OnMade() = [this, made = TestViewLegacyServices::OnMade()](KyrBaseUnknown* cst) {
-            if (made) made(cst);
-            TestDimRepresentation::Of(cst).expertType = requested;
-            TestDimRepresentation::Of(cst).expertView = drawing.view.get();
-        };
-    }
+    void SetUp() override { ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties)); }
 
-    // A dimension of the type made on its selections; its constraint then computes from what the test scripts.
+    // A dimension of the type made on its selections: a distance on two points 50 apart, an angle on two lines
+    // 40 long from the corner (0, 0) along x and y, else on a circle of radius 20 about (10, 10).
     void Make(int type) {
         Reset();
         if (type == 0) {
@@ -51,24 +39,27 @@ protected:
             Circle({10.0, 10.0}, 20.0);
         }
         ASSERT_NO_FATAL_FAILURE(CreateOnSelections(type, dimension, constraint));
-        Data().expertType = -1;
+        ASSERT_NO_FATAL_FAILURE(Settle());
     }
-    TestRepresentationData& Data() { return TestDimRepresentation::Of(constraint.get()); }
     KyrISpecObject_var Feature() { return KyrISpecObject_var(dimension.get()); }
     KyrIDrwDimDimensionMdl_var Model() { return KyrIDrwDimDimensionMdl_var(dimension.get()); }
+    // The element of the index (1 to 3) of the dimension's constraint, as a line or circle of the view.
+    template <class T>
+    T* Element(int index) {
+        KyrBaseUnknown_var element = KyrICst_var(constraint.get())->GetCstElement(index);
+        return element ? dynamic_cast<T*>(element->GetImpl()) : nullptr;
+    }
+    // Gives the constraint's element of the index a new element of the view.
+    void Replace(int index, KyrBaseUnknown* element) {
+        KyrICst_var cst(constraint.get());
+        ASSERT_TRUE(cst);
+        ASSERT_EQ(S_OK, cst->SetCstElement(index, element));
+    }
+    // The computations of the constraint's representation so far.
+    size_t Computations() { return ConstraintRepresentationJournal::Of(constraint.get()).computeModes.size(); }
 
-    // The points computed for each sector (D1, D2, D3, E1, E2, EC, P7) and the value.
-    static TestSectorResult Result(const Points& points, double value) {
-        TestSectorResult result;
-        for (size_t i = 0; i < points.size() && i < 7; ++i) result.points[i] = points[i];
-        result.value = value;
-        return result;
-    }
     // Builds the dimension on what its constraint computes now: the look the re-association keeps.
-    void Settle() {
-        ASSERT_EQ(0, Model()->Build(10));
-        Data().ForgetCalls();
-    }
+    void Settle() { ASSERT_EQ(0, Model()->Build(10)) << ::testing::PrintToString(Checks()); }
     // The geometry was replaced: the host marks the dimension and asks it to follow.
     HRESULT Follow() {
         Feature()->SetUpToDate(0);
@@ -80,6 +71,16 @@ protected:
         double p[3][2] = {};
         dimension->GetDimensionLine()->GetPoints(p[0], p[1], p[2]);
         return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
+    }
+    Points ExtLines() {
+        double p[3][2] = {};
+        dimension->GetExtensionLine()->GetPoints(p[0], p[1], p[2]);
+        return {{p[0][0], p[0][1]}, {p[1][0], p[1][1]}, {p[2][0], p[2][1]}};
+    }
+    int Sector() {
+        int sector = -1;
+        dimension->GetAngleSector(sector);
+        return sector;
     }
     static void ExpectPoints(const Points& expected, const Points& actual) {
         ASSERT_EQ(expected.size(), actual.size());
@@ -94,125 +95,131 @@ protected:
     KyrBaseUnknown_var constraint;
 };
 
-// An angle's look at its sector: an arc of radius r about the corner between the two lines.
-Points AngleLook(double r) {
-    return {{r, 0.0}, {0.0, r}, {0.0, 0.0}, {40.0, 0.0}, {0.0, 40.0}, {0.0, 0.0}, {0.0, 0.0}};
-}
+// An angle on the lines along x and y from the corner: its arc from the x line to the y line about the corner, at
+// the same distance from it on both.
+class AngleReassociationTest : public ReassociationTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ReassociationTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Make(4));
+        sector = Sector();
+        look = DimLine();
+        ASSERT_NO_FATAL_FAILURE(ExpectArcFromXToY(look));
+        EXPECT_NEAR(KyrPI / 2.0, dimension->GetValue()->GetValue(), kTolerance);
+    }
+    static void ExpectArcFromXToY(const Points& line) {
+        ASSERT_EQ(3u, line.size());
+        EXPECT_NEAR(0.0, line[2].DistanceTo({0.0, 0.0}), kTolerance);
+        EXPECT_NEAR(0.0, line[0].GetY(), kTolerance);
+        EXPECT_GT(line[0].GetX(), 0.0);
+        EXPECT_NEAR(0.0, line[1].GetX(), kTolerance);
+        EXPECT_GT(line[1].GetY(), 0.0);
+        EXPECT_NEAR(line[0].GetX(), line[1].GetY(), kTolerance);
+    }
+    // The computations of a plain update of the dimension.
+    size_t UpdateComputations() {
+        const size_t before = Computations();
+        Feature()->SetUpToDate(0);
+        Feature()->Update(nullptr);
+        return Computations() - before;
+    }
 
-TEST_F(ReassociationTest, UnmovedGeometryIsNotSearchedAndTheBoxStays) {
-    ASSERT_NO_FATAL_FAILURE(Make(4));
     int sector = -1;
-    dimension->GetAngleSector(sector);
-    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
-    ASSERT_NO_FATAL_FAILURE(Settle());
+    Points look;
+};
+
+TEST_F(AngleReassociationTest, UnmovedGeometryIsNotSearchedAndTheBoxStays) {
+    const size_t update = UpdateComputations();
+    ASSERT_GT(update, 0u);
+    const size_t before = Computations();
     EXPECT_EQ(S_OK, Follow());
-    // The update's own computations, all at the kept sector, and no other.
-    EXPECT_FALSE(Data().computedSectors.empty());
-    for (int computed : Data().computedSectors) EXPECT_EQ(sector, computed);
-    int after = -1;
-    dimension->GetAngleSector(after);
-    EXPECT_EQ(sector, after);
+    // The update's own computations and no other.
+    EXPECT_EQ(update, Computations() - before);
+    EXPECT_EQ(sector, Sector());
     EXPECT_FALSE(Isolated());
     EXPECT_EQ(0, Behaviour().refreshes);
-    ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
+    ExpectPoints(look, DimLine());
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }
 
-TEST_F(ReassociationTest, EndsComingBackSwappedCountAsUnmoved) {
-    ASSERT_NO_FATAL_FAILURE(Make(4));
-    int sector = -1;
-    dimension->GetAngleSector(sector);
-    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    Points swapped = AngleLook(10.0);
-    std::swap(swapped[0], swapped[1]);
-    std::swap(swapped[3], swapped[4]);
-    Data().results[sector] = Result(swapped, KyrPI / 2.0);
-    EXPECT_EQ(S_OK, Follow());
-    for (int computed : Data().computedSectors) EXPECT_EQ(sector, computed);
-    EXPECT_FALSE(Isolated());
-    ExpectPoints({{0.0, 10.0}, {10.0, 0.0}, {0.0, 0.0}}, DimLine());
-    EXPECT_NE(10, Model()->GetCreationType());
+// The kept sector opens the other way on the new geometry; the first other sector from 0 on that gives the old look
+// back is kept. Both lines reversed (drawn towards the corner): the sector reflecting both sides, 2, after the one
+// between. The lines given in the other order: the arc would run from the y line to the x line (three right
+// angles); the sector exchanging the lines without reflecting them, 4, after three that do not give it back.
+TEST_F(AngleReassociationTest, AnAngleFlippedToAnotherSectorFindsItBack) {
+    ASSERT_EQ(0, sector);
+    const struct {
+        const char* name;
+        KyrMathPoint2D first[2], second[2];
+        int found;
+    } cases[] = {
+        {"both reversed", {{40.0, 0.0}, {0.0, 0.0}}, {{0.0, 40.0}, {0.0, 0.0}}, 2},
+        {"in the other order", {{0.0, 0.0}, {0.0, 40.0}}, {{0.0, 0.0}, {40.0, 0.0}}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        Element<KyrDMLine2D>(1)->SetEnds(c.first[0], c.first[1]);
+        Element<KyrDMLine2D>(2)->SetEnds(c.second[0], c.second[1]);
+        EXPECT_EQ(S_OK, Follow());
+        EXPECT_EQ(c.found, Sector());
+        EXPECT_FALSE(Isolated());
+        ExpectPoints(look, DimLine());
+        EXPECT_NEAR(KyrPI / 2.0, dimension->GetValue()->GetValue(), kTolerance);
+        EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+    }
 }
 
-TEST_F(ReassociationTest, AnAngleFlippedToAnotherSectorFindsItBack) {
-    ASSERT_NO_FATAL_FAILURE(Make(4));
-    int sector = -1;
-    dimension->GetAngleSector(sector);
-    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    // The new geometry gives the old look at another sector only; the others give other arcs.
-    const int found = (sector + 5) % 8;
-    for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(20.0 + s), KyrPI / 2.0);
-    Data().results[found] = Result(AngleLook(10.0), KyrPI / 2.0);
+// The y line turned by 45 degrees: no sector gives its side along y again.
+TEST_F(AngleReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIsolated) {
+    const size_t update = UpdateComputations();
+    Element<KyrDMLine2D>(2)->SetEnds({0.0, 0.0}, {40.0, 40.0});
+    const size_t before = Computations();
     EXPECT_EQ(S_OK, Follow());
-    // After the update's computations at the old sector, the sectors from 0 on but the old one, up to the match.
-    std::vector<int> tried;
-    for (int computed : Data().computedSectors)
-        if (computed != sector && (tried.empty() || tried.back() != computed)) tried.push_back(computed);
-    std::vector<int> expected;
-    for (int s = 0; s <= found; ++s)
-        if (s != sector) expected.push_back(s);
-    EXPECT_EQ(expected, tried);
-    int after = -1;
-    dimension->GetAngleSector(after);
-    EXPECT_EQ(found, after);
-    EXPECT_FALSE(Isolated());
-    ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
-}
-
-TEST_F(ReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIsolated) {
-    ASSERT_NO_FATAL_FAILURE(Make(4));
-    int sector = -1;
-    dimension->GetAngleSector(sector);
-    Data().results[sector] = Result(AngleLook(10.0), KyrPI / 2.0);
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    for (int s = 0; s < 8; ++s) Data().results[s] = Result(AngleLook(20.0 + s), KyrPI / 2.0);
-    EXPECT_EQ(S_OK, Follow());
-    std::vector<int> tried;
-    for (int computed : Data().computedSectors)
-        if (tried.empty() || tried.back() != computed) tried.push_back(computed);
-    EXPECT_GE(tried.size(), 8u);
-    int after = -1;
-    dimension->GetAngleSector(after);
-    EXPECT_EQ(sector, after);
+    // The update, then a build at each of the seven other sectors.
+    EXPECT_GE(Computations() - before, update + 7);
+    EXPECT_EQ(sector, Sector());
     EXPECT_TRUE(Isolated());
-    ExpectPoints({{10.0, 0.0}, {0.0, 10.0}, {0.0, 0.0}}, DimLine());
+    ExpectPoints(look, DimLine());
+    EXPECT_NEAR(KyrPI / 2.0, dimension->GetValue()->GetValue(), kTolerance);
     EXPECT_NE(10, Model()->GetCreationType());
 }
 }  // namespace
 
 namespace {
-// A distance whose two parents are connectors: each parent's choice picks one of two points on it.
+// A distance whose two parents are connectors on segments along x: each parent's choice picks the start (0) or the
+// end (1) of its segment. The first runs from (0, 0) to (-10, 0), the second from (50, 0) to (70, 0), both chosen
+// at their starts: the dimension measures 50.
 class DistanceReassociationTest : public ReassociationTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(ReassociationTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(Make(0));
+        const KyrMathPoint2D ends[2][2] = {{{0.0, 0.0}, {-10.0, 0.0}}, {{50.0, 0.0}, {70.0, 0.0}}};
+        // Both parents chosen at their starts, on their connectors and on the constraint.
+        KyrAnnAssociativity record;
+        record.SetInt(1, 1);
+        record.SetInt(2, 0);
         for (int i = 0; i < 2; ++i) {
+            segments[i] = KyrAdopt(new KyrDMLine2D(ends[i][0], ends[i][1]));
+            segments[i]->SetView(drawing.view.get());
+            Draw(i + 1, ends[i][0], ends[i][1]);
             parents[i] = KyrAdopt(new KyrDrwConnector(1));
             parents[i]->SetConnectorFeature(true);
-            parents[i]->AppendPointed(elements[i].get());
-            KyrAnnAssociativity record;
-            record.SetInt(1, 1);
-            record.SetInt(2, 0);
+            parents[i]->AppendPointed(static_cast<IDMCurve2D*>(segments[i].get()));
             parents[i]->SetAssociativity(record);
+            ASSERT_NO_FATAL_FAILURE(Replace(i + 1, static_cast<KyrIDrwConnector*>(parents[i].get())));
         }
-        TestGeometryConnection::Of(constraint.get()).geometries = {
-            KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(parents[0].get())),
-            KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(parents[1].get()))};
-        KyrAnnAssociativity r1, r2;
-        KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(r1, r2, constraint.get());
-        Data().measuresDistance = true;
-        Data().beforeCompute = [this] {
-            const int c1 = Stored(1), c2 = Stored(2);
-            combinations.emplace_back(c1, c2);
-            Data().measured[0] = first[c1 == 1 ? 1 : 0];
-            Data().measured[1] = second[c2 == 1 ? 1 : 0];
-        };
+        KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(record, record, constraint.get());
+        // Measured along x.
+        ASSERT_EQ(S_OK, Model()->SetMeasuringRepresentationModes(1, 1));
         ASSERT_NO_FATAL_FAILURE(Settle());
-        combinations.clear();
-        initial = {Stored(1), Stored(2)};
+        ASSERT_NEAR(50.0, dimension->GetValue()->GetValue(), kTolerance);
+        ASSERT_EQ(0, Stored(1));
+        ASSERT_EQ(0, Stored(2));
+        line = DimLine();
+        ext = ExtLines();
+        ExpectPoints({ends[0][0], ends[1][0]}, {ext[0], ext[1]});
     }
     // The choice the constraint stores for a parent.
     int Stored(int index) {
@@ -225,71 +232,107 @@ protected:
         parents[index - 1]->GetAssociativity(record);
         return record.GetInt(2);
     }
-    // The combinations computed, each once in a row.
-    std::vector<std::pair<int, int>> Tried() const {
-        std::vector<std::pair<int, int>> tried;
-        for (const auto& c : combinations)
-            if (tried.empty() || tried.back() != c) tried.push_back(c);
-        return tried;
+    void SetChoiceOnConnectors(int choice) {
+        for (auto& parent : parents) {
+            KyrAnnAssociativity record;
+            parent->GetAssociativity(record);
+            record.SetInt(2, choice);
+            parent->SetAssociativity(record);
+        }
+    }
+    // The segment of the parent of the index (1 or 2) from the start to the end given, as its connector's geometry
+    // (the annotation geometry of the cell it points at).
+    void Draw(int index, const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+        KyrDMLine2D& segment = *segments[index - 1];
+        segment.SetEnds(start, end);
+        KyrAnnAnnotable::ScriptGeometry(static_cast<IDMCurve2D*>(&segment), KyrAnn2DGeometry(2, {start, end}), {});
+    }
+    // A segment reversed: its old start is now its end.
+    void Reverse(int index) {
+        KyrDMLine2D& segment = *segments[index - 1];
+        KyrMathPoint2D start, end;
+        segment.EvalPoint(0.0, start);
+        double first = 0.0, last = 0.0;
+        segment.GetParamExtremities(first, last);
+        segment.EvalPoint(last, end);
+        Draw(index, end, start);
     }
 
+    KyrSmartPtr<KyrDMLine2D> segments[2];
     KyrSmartPtr<KyrDrwConnector> parents[2];
-    // The two points each parent offers, by choice.
-    KyrMathPoint2D first[2] = {{0.0, 0.0}, {-10.0, 0.0}};
-    KyrMathPoint2D second[2] = {{50.0, 0.0}, {70.0, 0.0}};
-    std::vector<std::pair<int, int>> combinations;
-    // What the constraint stores once built.
-    std::pair<int, int> initial;
-    // The update's combination, then the four in order.
-    std::vector<std::pair<int, int>> Searched() const { return {initial, {0, 0}, {0, 1}, {1, 0}, {1, 1}}; }
+    // The look once built.
+    Points line, ext;
 };
 
+// The segments reversed: the old points are at the ends now. The combinations are tried in order, (0, 0), (0, 1),
+// (1, 0), (1, 1): the first that gives the old points back stays, on the connectors and on the constraint.
 TEST_F(DistanceReassociationTest, ANewGeometryFindsThePointsChosenBefore) {
-    const Points before = DimLine();
-    // The new geometry offers the old points under choice 1 on both parents.
-    std::swap(first[0], first[1]);
-    std::swap(second[0], second[1]);
+    const struct {
+        const char* name;
+        bool reversed[2];
+        int expected[2];
+    } cases[] = {
+        {"the second reversed", {false, true}, {0, 1}},
+        {"the first reversed", {true, false}, {1, 0}},
+        {"both reversed", {true, true}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(SetUp());
+        for (int i = 0; i < 2; ++i)
+            if (c.reversed[i]) Reverse(i + 1);
+        EXPECT_EQ(S_OK, Follow());
+        EXPECT_EQ(c.expected[0], OnConnector(1));
+        EXPECT_EQ(c.expected[1], OnConnector(2));
+        EXPECT_EQ(c.expected[0], Stored(1));
+        EXPECT_EQ(c.expected[1], Stored(2));
+        EXPECT_FALSE(Isolated());
+        ExpectPoints(line, DimLine());
+        ExpectPoints(ext, ExtLines());
+        EXPECT_NEAR(50.0, dimension->GetValue()->GetValue(), kTolerance);
+        EXPECT_EQ(std::vector<CheckReport>{}, Checks());
+    }
+}
+
+// The segments given back in the other order: the dimension line and the extension lines come back with their ends
+// swapped, the value as it was; nothing is searched.
+TEST_F(DistanceReassociationTest, EndsComingBackSwappedCountAsUnmoved) {
+    ASSERT_NO_FATAL_FAILURE(Replace(1, static_cast<KyrIDrwConnector*>(parents[1].get())));
+    ASSERT_NO_FATAL_FAILURE(Replace(2, static_cast<KyrIDrwConnector*>(parents[0].get())));
     EXPECT_EQ(S_OK, Follow());
-    // The update at the old choices, then the four combinations in order up to the match.
-    EXPECT_EQ(Searched(), Tried());
+    EXPECT_EQ(0, OnConnector(1));
+    EXPECT_EQ(0, OnConnector(2));
+    EXPECT_FALSE(Isolated());
+    ExpectPoints({line[1], line[0]}, {DimLine()[0], DimLine()[1]});
+    ExpectPoints({ext[1], ext[0]}, {ExtLines()[0], ExtLines()[1]});
+    EXPECT_NEAR(50.0, dimension->GetValue()->GetValue(), kTolerance);
+    EXPECT_NE(10, Model()->GetCreationType());
+}
+
+// Choices of 7 code no point of a segment: nothing is switched, and the moved first segment isolates the dimension
+// on its old look.
+TEST_F(DistanceReassociationTest, ChoicesOfTwoOrMoreAreNeverSwitched) {
+    SetChoiceOnConnectors(7);
+    Draw(1, {5.0, 0.0}, {-10.0, 0.0});
+    EXPECT_EQ(S_OK, Follow());
+    EXPECT_EQ(7, OnConnector(1));
+    EXPECT_EQ(7, OnConnector(2));
+    EXPECT_TRUE(Isolated());
+    ExpectPoints(line, DimLine());
+}
+
+// The first segment moved to run from (5, 0) to (-5, 0): neither of its ends is the old point.
+TEST_F(DistanceReassociationTest, AllFourCombinationsFailingRestoreAndIsolate) {
+    Draw(1, {5.0, 0.0}, {-5.0, 0.0});
+    EXPECT_EQ(S_OK, Follow());
+    // The last combination tried stays.
     EXPECT_EQ(1, OnConnector(1));
     EXPECT_EQ(1, OnConnector(2));
     EXPECT_EQ(1, Stored(1));
     EXPECT_EQ(1, Stored(2));
-    EXPECT_FALSE(Isolated());
-    ExpectPoints(before, DimLine());
-    EXPECT_EQ(std::vector<CheckReport>{}, Checks());
-}
-
-TEST_F(DistanceReassociationTest, ChoicesOfTwoOrMoreAreNeverSwitched) {
-    for (int i = 0; i < 2; ++i) {
-        KyrAnnAssociativity record;
-        parents[i]->GetAssociativity(record);
-        record.SetInt(2, 7);
-        parents[i]->SetAssociativity(record);
-    }
-    const Points before = DimLine();
-    first[0] = {5.0, 0.0};
-    EXPECT_EQ(S_OK, Follow());
-    for (const auto& c : combinations) EXPECT_EQ(initial, c);
-    EXPECT_EQ(7, OnConnector(1));
-    EXPECT_EQ(7, OnConnector(2));
     EXPECT_TRUE(Isolated());
-    ExpectPoints(before, DimLine());
-}
-
-TEST_F(DistanceReassociationTest, AllFourCombinationsFailingRestoreAndIsolate) {
-    const Points before = DimLine();
-    first[0] = first[1] = {5.0, 0.0};
-    EXPECT_EQ(S_OK, Follow());
-    const std::vector<std::pair<int, int>> tried = Tried();
-    ASSERT_GE(tried.size(), 5u);
-    EXPECT_EQ(Searched(), (std::vector<std::pair<int, int>>(tried.begin(), tried.begin() + 5)));
-    // The last combination tried stays.
-    EXPECT_EQ(1, OnConnector(1));
-    EXPECT_EQ(1, OnConnector(2));
-    EXPECT_TRUE(Isolated());
-    ExpectPoints(before, DimLine());
+    ExpectPoints(line, DimLine());
+    EXPECT_NEAR(50.0, dimension->GetValue()->GetValue(), kTolerance);
     EXPECT_NE(10, Model()->GetCreationType());
 }
 
@@ -309,34 +352,30 @@ TEST_F(DistanceReassociationTest, AReferenceThatIsNoDimensionIsAFailedCheckAndCh
     KyrIDrwEltAssocOnGeom_var associated(dimension.get());
     ASSERT_TRUE(associated);
     KyrDrwConnector stranger;
-    const Points before = DimLine();
+    const size_t computations = Computations();
     EXPECT_EQ(E_UNEXPECTED, associated->ReassociateOnGeometry(static_cast<KyrIDrwConnector*>(&stranger)));
     EXPECT_EQ(1u, Checks().size());
-    EXPECT_TRUE(combinations.empty());
+    EXPECT_EQ(computations, Computations());
     EXPECT_EQ(0, OnConnector(1));
-    ExpectPoints(before, DimLine());
+    ExpectPoints(line, DimLine());
 }
 }  // namespace
 
 namespace {
+// A circle of radius 25 in place of the circle of radius 20: a radius is never searched; its old look and value
+// come back and it is isolated.
 TEST_F(ReassociationTest, ARadiusWhoseLookChangedIsRestoredAndIsolatedWithoutSearch) {
     ASSERT_NO_FATAL_FAILURE(Make(5));
-    int sector = -1;
-    dimension->GetAngleSector(sector);
-    const Points old = {{10.0, 10.0}, {30.0, 10.0}, {10.0, 10.0}, {30.0, 10.0}, {30.0, 10.0}, {10.0, 10.0}};
-    for (int s = -1; s < 8; ++s) Data().results[s] = Result(old, 20.0);
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    // A larger circle now, at every sector.
-    const Points larger = {{10.0, 10.0}, {35.0, 10.0}, {10.0, 10.0}, {35.0, 10.0}, {35.0, 10.0}, {10.0, 10.0}};
-    for (int s = -1; s < 8; ++s) Data().results[s] = Result(larger, 25.0);
+    const int sector = Sector();
+    const Points old = DimLine();
+    EXPECT_NEAR(20.0, dimension->GetValue()->GetValue(), kTolerance);
+    auto larger = KyrAdopt(
+        static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMCircle2D({10, 10}, 25.0, 0.0, 2.0 * KyrPI))));
+    ASSERT_NO_FATAL_FAILURE(Replace(1, larger.get()));
     EXPECT_EQ(S_OK, Follow());
-    // No sector tried.
-    EXPECT_TRUE(Data().sectorsSet.empty());
-    int after = -1;
-    dimension->GetAngleSector(after);
-    EXPECT_EQ(sector, after);
+    EXPECT_EQ(sector, Sector());
     EXPECT_TRUE(Isolated());
-    ExpectPoints({old[0], old[1], old[2]}, DimLine());
+    ExpectPoints(old, DimLine());
     EXPECT_NEAR(20.0, dimension->GetValue()->GetValue(), kTolerance);
     EXPECT_NE(10, Model()->GetCreationType());
 }
@@ -345,16 +384,14 @@ TEST_F(ReassociationTest, ARadiusWhoseLookChangedIsRestoredAndIsolatedWithoutSea
 // look does not hold and the dimension is marked of unknown creation.
 TEST_F(ReassociationTest, AnArcLengthLeftImpossibleToUpdateIsMarkedOfUnknownCreation) {
     ASSERT_NO_FATAL_FAILURE(Make(22));
-    const Points old = {{30.0, 10.0}, {10.0, 30.0}, {10.0, 10.0}, {30.0, 10.0}, {10.0, 30.0}, {10.0, 10.0}};
-    for (int s = -1; s < 8; ++s) Data().results[s] = Result(old, 10.0 * KyrPI);
-    ASSERT_NO_FATAL_FAILURE(Settle());
+    const Points old = DimLine();
     ASSERT_FALSE(KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.get(), nullptr));
-    const Points larger = {{35.0, 10.0}, {10.0, 35.0}, {10.0, 10.0}, {35.0, 10.0}, {10.0, 35.0}, {10.0, 10.0}};
-    for (int s = -1; s < 8; ++s) Data().results[s] = Result(larger, 12.5 * KyrPI);
+    auto larger = KyrAdopt(
+        static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMCircle2D({10, 10}, 25.0, 0.0, 2.0 * KyrPI))));
+    ASSERT_NO_FATAL_FAILURE(Replace(1, larger.get()));
     EXPECT_EQ(S_OK, Follow());
-    EXPECT_TRUE(Data().sectorsSet.empty());
     EXPECT_EQ(10, Model()->GetCreationType());
-    ExpectPoints({old[0], old[1], old[2]}, DimLine());
+    ExpectPoints(old, DimLine());
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // A dimension made by the view's factory moved onto other selections: its new value and connection, the old
 // connection gone, its value position kept or moved, its driving role and subscriptions given back on every way
-// out; and the connector of one reference rerouted onto another element.
+// out; and the connector of one reference rerouted onto another element. The dimensions stand on the view's own
+// constraints, made by its own legacy services.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -13,7 +14,10 @@
 #include "KyrDictionary.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwDimServices.h"
+#include "KyrDrwView.h"
+#include "KyrEConstraintAnnGeometryConnection.h"
 #include "KyrIAnnDimConstraintGeomHandler.h"
+#include "KyrIAnnDimensionModel.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrICst.h"
 #include "KyrCstModes.h"
@@ -27,6 +31,7 @@
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
 #include "KyrSpecObject.h"
+#include "contracts/TestGeometryConnection.h"
 
 namespace {
 struct RefreshRecord : KyrSessionState {
@@ -56,26 +61,38 @@ private:
 constexpr char kFeature[] = "feature";
 constexpr char kEarly[] = "early";
 
-// The constraints the view's sketch makes when a dimension changes mode ("ConstraintDRW" driving, "ConstraintDYS"
-// measured) seen as geometry connections of their elements, so that the dimension is associated with the one it
-// ends on; emptying them answers what the session sets.
+// The view's constraints ("ConstraintDRW" driving, "ConstraintDYS" measured) as the library's geometry connections
+// of their elements, whose emptying fails with the status the session sets: no host facility makes a constraint
+// keep its elements.
 struct ViewConstraintRecord : KyrSessionState {
     HRESULT removeTargetsStatus = S_OK;
 };
-class ViewConstraintConnection : public KyrIAnnGeometryConnection {
+class ViewConstraintConnection : public KyrEConstraintAnnGeometryConnection {
 public:
-    HRESULT GetGeometries(KyrListValKyrBaseUnknown_var& geometries) override {
-        geometries = KyrListValKyrBaseUnknown_var();
-        KyrICst_var constraint(GetImpl());
-        for (int index = 1; constraint && index <= 3; ++index)
-            if (KyrBaseUnknown_var element = constraint->GetCstElement(index)) geometries.Append(element);
-        return S_OK;
+    HRESULT RemoveAllTargets() override {
+        const HRESULT status = KyrHostSession::State<ViewConstraintRecord>().removeTargetsStatus;
+        return status == S_OK ? KyrEConstraintAnnGeometryConnection::RemoveAllTargets() : status;
     }
-    HRESULT GetResolvedConnection(KyrBaseUnknown_var& connection) override {
-        connection = GetImpl();
-        return S_OK;
+};
+
+// The view's legacy services, whose dimensional constraints the view's constraint factory refuses to make (the stand-in
+// view refuses every constraint or none: refused here for the dimensional ones only).
+struct RefusalRecord : KyrSessionState {
+    KyrDrwView* view = nullptr;  // not held
+};
+class RefusingViewServices : public ViewServicesJournal {
+public:
+    KyrIDimCst_var CreateDimensionalConstraint(int constraintType, KyrDrwDimType dimensionType, KyrBaseUnknown* support,
+                                               const KyrListPtrKyrAnnSelection& selections,
+                                               KyrAnnAssociativity* associativity, KyrBaseUnknown_var* elements,
+                                               const KyrAnnDescription& description) override {
+        KyrDrwView* view = KyrHostSession::State<RefusalRecord>().view;
+        if (view) view->SetRefusingConstraints(true);
+        KyrIDimCst_var made = ViewServicesJournal::CreateDimensionalConstraint(
+            constraintType, dimensionType, support, selections, associativity, elements, description);
+        if (view) view->SetRefusingConstraints(false);
+        return made;
     }
-    HRESULT RemoveAllTargets() override { return KyrHostSession::State<ViewConstraintRecord>().removeTargetsStatus; }
 };
 
 // The external references of the view's sketch, their refreshes counted.
@@ -88,13 +105,11 @@ public:
     }
 };
 
-// Kept on the scene's connection double: it counts and fails the old connection's definition removal and emptying.
 class ReplaceReferencesTest : public CreationScene {
 protected:
     // A distance made by the view's factory between the lines y = 0 and y = 4.
     void SetUp() override {
-        // The constraints' connections, whose removal of targets the tests script (in place of the library's
-        // own on "ConstraintDYS").
+        // The constraints' connections, whose emptying the tests can make fail.
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDRW", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnGeometryConnection, ViewConstraintConnection>("ConstraintDYS", true)));
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwSubscriber, RecordedSubscriber<kFeature>>("DrwDimension", true)));
@@ -104,12 +119,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CreateOnSelections(0, dimension, old));
         ASSERT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
         features = Features();
-        requests = TestViewLegacyServices::ConstraintRequests().size();
+        requests = Requests();
         // Subscribed as a dimension in the view is; the journal starts here.
         KyrIDrwSubscriber_var(dimension.get())->Subscribe();
         KyrIDrwSubscriber_var(KyrDrwDimServices::GetDimensionEarly(dimension.get()).get())->Subscribe();
         Journal().clear();
     }
+    // The dimensional constraints asked of the view's services so far.
+    static size_t Requests() { return ViewServicesJournal::Dimensional().size(); }
     static std::vector<std::string>& Journal() { return KyrHostSession::State<SubscriptionRecord>().journal; }
     // The early object unsubscribed, then the feature; at the end the feature subscribed, then the early object
     // (what runs between, and a mode switch before or after, may subscribe and unsubscribe on its own).
@@ -166,9 +183,11 @@ protected:
     // connection are kept.
     void Drive() {
         TestViewSketch::Data().sketch = true;
-        TestGeometryConnection::Of(old.get()).mode = KyrCstVal_Mode_Constrained.ConvertToChar();
+        KyrICst_var(Constraint().get())->SetCstMode(KyrCstVal_Mode_Constrained);
         ASSERT_EQ(2, Mode());
-        TestViewLegacyServices::OnCreate() = [this] { modesMeanwhile.push_back(Mode()); };
+        ViewServicesJournal::OnRequest() = [this](const ViewServicesRequest& request) {
+            if (request.dimensional) modesMeanwhile.push_back(Mode());
+        };
     }
     // The dimension's constraint mode, read by its own constraint-geometry handler: 2 driving, 1 measured.
     int Mode() {
@@ -201,13 +220,34 @@ protected:
             EXPECT_EQ(expected[i - 1]->GetImpl(), element->GetImpl()) << i;
         }
     }
-    // The old connection is the dimension's still, whole and alive.
+    // The old connection is the dimension's still, whole (on the two lines it was made on) and alive.
     void ExpectOldConnectionKept() {
         KyrBaseUnknown_var now = Constraint();
         ASSERT_TRUE(now);
         EXPECT_EQ(old->GetImpl(), now->GetImpl());
         EXPECT_FALSE(Removed(old.get()));
-        EXPECT_EQ(2u, TestGeometryConnection::Of(old.get()).geometries.size());
+        EXPECT_EQ(2, Targets(old.get()));
+    }
+    // The elements a constraint holds.
+    static int Targets(KyrBaseUnknown* constraint) {
+        KyrICst_var cst(constraint);
+        int held = 0;
+        for (int i = 1; cst && i <= 3; ++i)
+            if (cst->GetCstElement(i)) ++held;
+        return held;
+    }
+    // Gives the constraint's element of the index the element given.
+    void SetElement(int index, KyrBaseUnknown* element) {
+        KyrICst_var cst(old.get());
+        ASSERT_TRUE(cst);
+        ASSERT_EQ(S_OK, cst->SetCstElement(index, element));
+    }
+    // The view's constraint factory refuses the dimensional constraints asked of its services from now on (the
+    // constraints of its sketch it still makes).
+    void RefuseConnections() {
+        ASSERT_EQ(S_OK, (ccp::Attach<KyrIAnnViewLegacyServices, RefusingViewServices>("View", true)));
+        KyrHostSession::State<RefusalRecord>().view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
+        ASSERT_TRUE(KyrHostSession::State<RefusalRecord>().view);
     }
 
     KyrIDrwDimDimension_var dimension;
@@ -224,7 +264,7 @@ TEST_F(ReplaceReferencesTest, ADistanceMovedOntoTwoOtherLinesMeasuresThem) {
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 
     // A new connection on the two new lines, made as for a new distance, and the value it measures.
-    ASSERT_EQ(requests + 1, TestViewLegacyServices::ConstraintRequests().size());
+    ASSERT_EQ(requests + 1, Requests());
     KyrBaseUnknown_var now = Constraint();
     ASSERT_TRUE(now);
     EXPECT_NE(old->GetImpl(), now->GetImpl());
@@ -239,10 +279,8 @@ TEST_F(ReplaceReferencesTest, ADistanceMovedOntoTwoOtherLinesMeasuresThem) {
     EXPECT_EQ(0, dimension->GetDimType());
     EXPECT_EQ(3, Model()->GetCreationType());
 
-    // The old connection's definition removed, its targets emptied and its feature deleted: one feature more
-    // and one less.
-    EXPECT_EQ(1, TestGeometryConnection::Of(old.get()).definitionRemovals);
-    EXPECT_TRUE(TestGeometryConnection::Of(old.get()).geometries.empty());
+    // The old connection's targets emptied and its feature deleted: one feature more and one less.
+    EXPECT_EQ(0, Targets(old.get()));
     EXPECT_TRUE(Removed(old.get()));
     EXPECT_EQ(features, Features());
     ExpectSubscriptionOrder();
@@ -306,37 +344,30 @@ TEST_F(ReplaceReferencesTest, ADrivingDimensionIsMeasuredMeanwhileThenDrivesAgai
 TEST_F(ReplaceReferencesTest, AFailedToolboxLeavesTheDimensionDrivingOnItsOldLines) {
     ASSERT_NO_FATAL_FAILURE(Drive());
     SelectOtherLines();
-    TestViewLegacyServices::Refuse(true);
+    ASSERT_NO_FATAL_FAILURE(RefuseConnections());
     EXPECT_EQ(E_FAIL, Model()->ReplaceReferences(selections, 1));
-    TestViewLegacyServices::Refuse(false);
     EXPECT_EQ(std::vector<int>{1}, modesMeanwhile);
     ASSERT_NO_FATAL_FAILURE(ExpectDrivingOn(elements[0].get(), elements[1].get()));
-    EXPECT_EQ(0, TestGeometryConnection::Of(old.get()).definitionRemovals);
     EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_TRUE(EarlySubscribed());
     EXPECT_EQ(features, Features());
 }
 
-// The connection the dimension stands on that cannot be detached or emptied: E_UNEXPECTED, reported; the
-// dimension subscribed again on its old lines and the new connection removed. Measured, it keeps its old
-// connection; driving, the one it stood on is the measured constraint of the switch, and it drives again.
+// The connection the dimension stands on that cannot be emptied: E_UNEXPECTED, reported; the dimension subscribed
+// again on its old lines and the new connection removed. Measured, it keeps its old connection; driving, the one it
+// stood on is the measured constraint of the switch, and it drives again.
 TEST_F(ReplaceReferencesTest, AFailureOnTheOldConnectionSubscribesAndDrivesAgain) {
     struct Case {
         const char* what;
         bool driving;
-        HRESULT removal, emptying;
     };
-    const Case cases[] = {{"definition not removed", false, E_FAIL, S_OK},
-                          {"targets not removed", false, S_FALSE, E_FAIL},
-                          {"targets of the measured constraint not removed", true, S_FALSE, E_FAIL}};
+    const Case cases[] = {{"targets not removed", false}, {"targets of the measured constraint not removed", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         modesMeanwhile.clear();
         // The failure is met on the connection the dimension stands on when it is removed.
-        TestGeometryConnection::Of(old.get()).definitionRemovalStatus = c.driving ? S_FALSE : c.removal;
-        TestGeometryConnection::Of(old.get()).removeTargetsStatus = c.driving ? S_OK : c.emptying;
-        KyrHostSession::State<ViewConstraintRecord>().removeTargetsStatus = c.driving ? c.emptying : S_OK;
+        KyrHostSession::State<ViewConstraintRecord>().removeTargetsStatus = E_FAIL;
         if (c.driving) {
             ASSERT_NO_FATAL_FAILURE(Drive());
         }
@@ -357,27 +388,54 @@ TEST_F(ReplaceReferencesTest, AFailureOnTheOldConnectionSubscribesAndDrivesAgain
         ExpectSubscriptionOrder();
         Journal().clear();
         // The new connection was made, then removed: the container holds what it held.
-        EXPECT_EQ(requests + 1, TestViewLegacyServices::ConstraintRequests().size());
+        EXPECT_EQ(requests + 1, Requests());
         EXPECT_EQ(features, Features());
-        requests = TestViewLegacyServices::ConstraintRequests().size();
+        requests = Requests();
+        KyrHostSession::State<ViewConstraintRecord>().removeTargetsStatus = S_OK;
     }
+}
+
+// A connection whose definition cannot be removed: E_UNEXPECTED, reported; the dimension keeps it and is subscribed
+// again, the new connection removed. Kept on the connection double: a view's constraint has no connection services,
+// and a real connection's definition removal fails only for a proxy, which this scene has no product for.
+TEST_F(ReplaceReferencesTest, AConnectionWhoseDefinitionCannotBeRemovedIsKept) {
+    TestGeometryConnection::Attach();
+    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    ASSERT_TRUE(connection);
+    TestGeometryConnection::Of(connection.get()).geometries = {elements[0], elements[1]};
+    TestGeometryConnection::Of(connection.get()).definitionRemovalStatus = E_FAIL;
+    ASSERT_EQ(S_OK, KyrIAnnDimensionModel_var(dimension.get())->SetConstraint(connection.get()));
+    old = KyrBaseUnknown_var(connection.get());
+    features = Features();
+    SelectOtherLines();
+    const size_t reported = ModelReports();
+    EXPECT_EQ(E_UNEXPECTED, Model()->ReplaceReferences(selections, 1));
+    EXPECT_EQ(reported + 1, ModelReports());
+    EXPECT_EQ(1, TestGeometryConnection::Of(connection.get()).definitionRemovals);
+    ExpectOldConnectionKept();
+    EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
+    EXPECT_TRUE(FeatureSubscribed());
+    EXPECT_TRUE(EarlySubscribed());
+    ExpectSubscriptionOrder();
+    EXPECT_EQ(requests + 1, Requests());
+    EXPECT_EQ(features, Features());
 }
 
 TEST_F(ReplaceReferencesTest, AnEmptyListIsRefusedAndChangesNothing) {
     KyrListPtrKyrAnnSelection none;
     EXPECT_EQ(E_UNEXPECTED, Model()->ReplaceReferences(none, 1));
     EXPECT_EQ(1u, Checks().size());
-    EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(requests, Requests());
     ExpectOldConnectionKept();
 }
 
 TEST_F(ReplaceReferencesTest, ADimensionOnAnApplicativeConnectorKeepsItsConnection) {
     auto line = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {1, 0}))));
     auto applicative = KyrAdopt(static_cast<KyrBaseUnknown*>(new KyrAnnApplicativeConnectorStandIn(line.get())));
-    TestGeometryConnection::Of(old.get()).geometries[1] = applicative;
+    ASSERT_NO_FATAL_FAILURE(SetElement(2, applicative.get()));
     SelectOtherLines();
     EXPECT_EQ(E_FAIL, Model()->ReplaceReferences(selections, 1));
-    EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+    EXPECT_EQ(requests, Requests());
     KyrBaseUnknown_var now = Constraint();
     ASSERT_TRUE(now);
     EXPECT_EQ(old->GetImpl(), now->GetImpl());
@@ -396,10 +454,12 @@ TEST_F(ReplaceReferencesTest, ADirectionGivenByAnElementBecomesATrueLength) {
     EXPECT_EQ(3, measuring);
     EXPECT_EQ(4, representation);
     EXPECT_FALSE(element);
-    // The new connection computes in the true length.
-    KyrBaseUnknown_var now = Constraint();
-    ASSERT_TRUE(now);
-    EXPECT_EQ(3, TestRepresentationJournal::Of(now.get()).measuringMode);
+    // The new connection was made on the new lines.
+    KyrIAnnDimConstraintGeomHandler_var handler(Constraint().get());
+    ASSERT_TRUE(handler);
+    KyrBaseUnknown_var first = KyrAdopt(handler->GetConstrainedElement(1));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(elements[elements.size() - 2]->GetImpl(), first->GetImpl());
 }
 
 // Rerouting: the connector of the reference of the index is pointed at the element's cell in its body.
@@ -410,8 +470,7 @@ protected:
         if (HasFatalFailure()) return;
         connector = KyrAdopt(new KyrDrwConnector);
         connector->AppendPointed(elements[0].get());
-        TestGeometryConnection::Of(old.get()).geometries[0] =
-            KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connector.get()));
+        ASSERT_NO_FATAL_FAILURE(SetElement(1, static_cast<KyrIDrwConnector*>(connector.get())));
         access = KyrAdopt(new KyrBRepAccessStandIn);
         cell = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 30}, {10, 30}))));
         body = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMCurve2D*>(new KyrDMLine2D({0, 0}, {0, 1}))));
@@ -476,7 +535,7 @@ TEST_F(ReplaceReferencesTest, AListWithANullEntryIsRefusedAndChangesNothing) {
         KyrListPtrKyrAnnSelection list;
         for (int i = 1; i <= 2; ++i) list.Append(i == missing ? nullptr : selections[i]);
         EXPECT_EQ(E_FAIL, Model()->ReplaceReferences(list, 1));
-        EXPECT_EQ(requests, TestViewLegacyServices::ConstraintRequests().size());
+        EXPECT_EQ(requests, Requests());
         ExpectOldConnectionKept();
         EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
         EXPECT_TRUE(Journal().empty());

@@ -13,6 +13,7 @@
 #include "KyrDictionary.h"
 #include "KyrEConstraintAnnGeometryConnection.h"
 #include "SketchConstraint.h"
+#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 KyrAnn2DGeometry LineGeometry(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
@@ -80,6 +81,8 @@ public:
 
 class SelectionAmbiguityPoints : public CreationScene {
 protected:
+    // Kept on the services double in place of the scene's default: the tests script the reading of the parents.
+    SelectionAmbiguityPoints() { TestViewLegacyServices::Attach(); }
     // A distance made by the view's factory between the lines y = 0 and y = 4 (x from 0 to 10), its connection
     // then holding a connector per line with the record given.
     void Make(const KyrAnnAssociativity& first, const KyrAnnAssociativity& second) {

@@ -19,10 +19,7 @@ namespace {
 // Features of the host have owners: the dimension's tells whether it came from a layout view.
 class BuiltDimensionPaste : public CreationScene {
 protected:
-    BuiltDimensionPaste() {
-        UseTheViewsOwnServices();
-        KyrSpecOwnerStandIn::Attach("DrwDimension");
-    }
+    BuiltDimensionPaste() { KyrSpecOwnerStandIn::Attach("DrwDimension"); }
 };
 
 // The distance stands on the 2D constraint its view's legacy services made, on points of that view: the second view

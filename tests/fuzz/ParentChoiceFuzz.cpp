@@ -1,9 +1,11 @@
-// Arbitrary associativity records (kinds and choices) on the two parents of a distance made by the view's legacy
-// services and on its constraint, and any points the new geometry gives per choice. The dimension is first built on
-// the points its stored choices pick, then follows the new geometry: it computes, compares its look and searches the
-// choices of its parents when the look changed. Every call answers S_OK; no parent's choice is ever switched to a
-// value of 2 or more, a choice of 2 or more (or negative) is never switched at all; from finite points the
-// dimension line stays finite; the early object's subscription is as before.
+// Arbitrary associativity records (kinds and choices) on the two parents of a distance made by the view's own legacy
+// services and on its constraint, and any segments under the parents before and after the geometry is replaced: each
+// parent is a connector on a segment of the view, whose start its choice 0 picks and whose end its choice 1 picks.
+// The dimension (measured in true length or along x, as the input says) is first built on its constraint, then
+// follows the new segments: it computes, compares its look and searches the choices of its parents when the look
+// changed. Every call answers S_OK; no parent's choice is ever switched to a value of 2 or more, a choice of 2 or
+// more (or negative) is never switched at all; from finite points the dimension line stays finite; the early
+// object's subscription is as before.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "KyrDrwDimExpertToolbox.h"
 #include "KyrDrwDimServices.h"
 #include "KyrIAnn2DPresentationContext.h"
+#include "KyrICst.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIEarlySpec.h"
 #include "KyrIDrwDimDimensionMdl.h"
@@ -31,11 +34,8 @@
 #include "KyrSmartPtr.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionalDataSet.h"
-#include "contracts/TestGeometryConnection.h"
-#include "contracts/TestViewLegacyServices.h"
 #include "contracts/TestViewSketch.h"
 
 namespace {
@@ -53,7 +53,14 @@ bool Finite(const KyrMathPoint2D& point) {
            std::fabs(point.GetY()) < 1.0e6;
 }
 
-// A distance between two points of the view, made by the view's legacy services as a command makes it.
+// The segment from the start to the end as the annotation geometry of the line.
+void Draw(KyrDMLine2D& line, const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+    line.SetEnds(start, end);
+    KyrAnnAnnotable::ScriptGeometry(static_cast<IDMCurve2D*>(&line), KyrAnn2DGeometry(2, {start, end}), {});
+}
+
+// A distance between two points of the view, made by the view's own legacy services as a command makes it (they
+// store the records the expert gave both selections on the constraint).
 KyrIDrwDimDimension_var MakeDistance(TestDrawing& drawing, std::vector<KyrBaseUnknown_var>& elements) {
     KyrIAnn2DPresentationContext_var context(drawing.view.get());
     std::vector<std::unique_ptr<KyrAnnSelection>> owned;
@@ -67,20 +74,10 @@ KyrIDrwDimDimension_var MakeDistance(TestDrawing& drawing, std::vector<KyrBaseUn
         owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), element.get(), &at, 0));
         selections.Append(owned.back().get());
     }
-    // The view's constraints keep the records the expert gave both selections.
-    TestViewLegacyServices::OnMade() = [&owned](KyrBaseUnknown* constraint) {
-        KyrAnnAssociativity first, second;
-        owned[0]->GetAssociativity(first);
-        owned[1]->GetAssociativity(second);
-        KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(first, second, constraint);
-    };
     KyrIDrwViewLegacyServices_var services(drawing.view.get());
     if (!services) return nullptr;
-    KyrIDrwDimDimension_var made =
-        services->CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
-                                     KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
-    TestViewLegacyServices::OnMade() = nullptr;
-    return made;
+    return services->CreateDrwDimension(KyrDrwDimType(0), selections, nullptr, KyrDrwDimMeasuringMode(3),
+                                        KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
 }
 }  // namespace
 
@@ -92,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t flags = input.Take<uint8_t>();
         KyrAnnAssociativity records[2] = {Record(input), Record(input)};
         KyrAnnAssociativity stored[2] = {Record(input), Record(input)};
-        // The points each parent offers under choice 0 and under any other choice: before, then after the
-        // geometry was replaced.
+        // The start and the end of each parent's segment (the points its choices 0 and 1 pick): before, then after
+        // the geometry was replaced.
         KyrMathPoint2D offered[2][2][2];
         bool finite = true;
         for (auto& time : offered)
@@ -104,11 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
 
         AttachDimensionContracts();
-        // Kept on the doubles: each parent offers scripted points per stored choice, where a real point offers one.
-        TestViewLegacyServices::Attach();
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
-        TestDimRepresentation::Attach();
         ccp::Attach<KyrIDrwUpdateListener, FuzzUpdateListener>("DrwDimension");
         KyrDrwAnnotationStandIn::Attach("DrwDimension", KyrStandInProperties);
         TestDrawing drawing("Fuzz");
@@ -119,39 +113,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(SUCCEEDED(dimension->GetConstraintOrParameter(holder)) && holder);
         KyrBaseUnknown_var constraint = KyrAdopt(holder);
 
-        // The parents: connectors on the two points, or none where the input says so.
+        // The parents: connectors on the two segments, or none where the input says so.
+        KyrICst_var cst(constraint.get());
+        FUZZ_REQUIRE(cst);
+        KyrSmartPtr<KyrDMLine2D> segments[2];
         KyrSmartPtr<KyrDrwConnector> connectors[2];
-        std::vector<KyrBaseUnknown_var> parents;
         for (int i = 0; i < 2; ++i) {
             if (flags & (1 << i)) {
-                parents.push_back(nullptr);
+                FUZZ_REQUIRE(cst->SetCstElement(i + 1, nullptr) == S_OK);
                 continue;
             }
+            segments[i] = KyrAdopt(new KyrDMLine2D(offered[0][i][0], offered[0][i][1]));
+            segments[i]->SetView(drawing.view.get());
+            Draw(*segments[i], offered[0][i][0], offered[0][i][1]);
             connectors[i] = KyrAdopt(new KyrDrwConnector(1));
             connectors[i]->SetConnectorFeature(true);
-            connectors[i]->AppendPointed(elements[i].get());
+            connectors[i]->AppendPointed(static_cast<IDMCurve2D*>(segments[i].get()));
             connectors[i]->SetAssociativity(records[i]);
-            parents.push_back(KyrBaseUnknown_var(static_cast<KyrIDrwConnector*>(connectors[i].get())));
+            FUZZ_REQUIRE(cst->SetCstElement(i + 1, static_cast<KyrIDrwConnector*>(connectors[i].get())) == S_OK);
         }
-        TestGeometryConnection::Of(constraint.get()).geometries = parents;
         KyrDrwDimExpertToolbox::PutTwoAssoDataToCst(stored[0], stored[1], constraint.get());
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint.get());
-        representation.expertType = -1;
-        representation.measuresDistance = true;
-        // The geometry follows the choices the constraint stores.
-        int time = 0;
-        representation.beforeCompute = [&] {
-            KyrAnnAssociativity first, second;
-            KyrDrwDimServices::GetCstAssocDataForDistanceDim(KyrISpecObject_var(constraint.get()), first, second);
-            representation.measured[0] = offered[time][0][first.GetInt(2) == 0 ? 0 : 1];
-            representation.measured[1] = offered[time][1][second.GetInt(2) == 0 ? 0 : 1];
-        };
         KyrIDrwDimDimensionMdl_var model(dimension.get());
         FUZZ_REQUIRE(model);
+        // Along x or in true length.
+        if (flags & 4) model->SetMeasuringRepresentationModes(1, 1);
         model->Build(10);
 
         // The geometry is replaced: the host marks the dimension and asks it to follow.
-        time = 1;
+        for (int i = 0; i < 2; ++i)
+            if (segments[i]) Draw(*segments[i], offered[1][i][0], offered[1][i][1]);
         KyrIDrwSubscriber_var early(KyrDrwDimServices::GetDimensionEarly(dimension.get()).get());
         const int subscribed = early ? early->IsSubscribed() : 0;
         KyrIDrwEltAssocOnGeom_var associated(dimension.get());
@@ -173,7 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (auto& point : p) FUZZ_REQUIRE(std::isfinite(point[0]) && std::isfinite(point[1]));
         }
         if (early) FUZZ_REQUIRE(early->IsSubscribed() == subscribed);
-        representation.beforeCompute = nullptr;
     }
     return 0;
 }
