@@ -173,8 +173,14 @@ protected:
     }
     // A distance between two edges, its line at lineY; each build measures the edges its constraint holds now.
     KyrISpecObject_var Between(const KyrBaseUnknown_var& first, const KyrBaseUnknown_var& second, double lineY) {
-        KyrISpecObject_var feature = BuiltDistance(edges_[first->GetImpl()], edges_[second->GetImpl()], -10, lineY);
+        const double x0 = edges_[first->GetImpl()], x1 = edges_[second->GetImpl()];
+        KyrISpecObject_var feature = ConnectionDistance(x0, x1, -10, lineY);
         KyrBaseUnknown* constraint = constraints.back().get();
+        TestRepresentationData& measuring = TestDimRepresentation::Of(constraint);
+        measuring.measuresDistance = true;
+        measuring.measured[0] = KyrMathPoint2D(x0, -10);
+        measuring.measured[1] = KyrMathPoint2D(x1, -10);
+        Built(feature, KyrMathPoint2D((x0 + x1) / 2, lineY));
         TestGeometryConnection::Of(constraint).geometries = {first, second};
         TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
         representation.beforeCompute = [this, constraint] {
