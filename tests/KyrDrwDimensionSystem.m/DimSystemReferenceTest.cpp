@@ -59,6 +59,11 @@ protected:
         DimSystemFixture::SetUp();
         AttachDimensionContracts();
     }
+    // The points given go with the drawing.
+    void TearDown() override {
+        Resolutions().clear();
+        DimSystemFixture::TearDown();
+    }
     // A distance anchored at (x0, y) and (x1, y), its line 5 above.
     KyrISpecObject_var Distance(double x0, double x1, double y) { return DimSystemFixture::Distance(x0, x1, y, y + 5); }
     // Connections answer the resolving services from here on.
