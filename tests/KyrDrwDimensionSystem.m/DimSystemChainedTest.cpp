@@ -17,7 +17,10 @@
 #include "KyrMathConstants.h"
 #include "KyrIDrwConnector.h"
 #include "KyrISketchExternalReferences.h"
-#include "contracts/TestDimRepresentation.h"
+#include "KyrSketchFeature2D.h"
+#include "KyrSpecContainer.h"
+#include "IDMPoint2D.h"
+#include "IDMCurve2D.h"
 #include "contracts/TestDrivingDimension.h"
 #include "contracts/TestNeutralConstraintHandler.h"
 #include "contracts/TestViewSketch.h"
@@ -138,10 +141,9 @@ class DimSystemChained : public DimSystemLayoutFixture {
 protected:
     void SetUp() override {
         DimSystemLayoutFixture::SetUp();
-        // The representation double: the edges are features the tests place by a number (an abscissa, or a
-        // direction in degrees), which the double measures from that number; a member's failing builds and the
-        // angle results per sector are scripted.
-        TestDimRepresentation::Attach();
+        // The edges are sketch geometry of the view standing as features (points at y = -10, or lines from the
+        // origin); the members stand on the view's own constraints between them, which the library's
+        // representation measures at every build.
         KyrDictionary::AttachFake(
             "DrwDimension", IID_KyrIAnnDimConstraintGeomHandler,
             [] {
@@ -161,57 +163,56 @@ protected:
         TestViewSketch::Attach();
         TestViewSketch::Data().sketch = true;
         KyrDictionary::AttachFake(
-            "2DLine", IID_LifeCycleObject,
+            "2DPoint", IID_LifeCycleObject,
             [] { return static_cast<KyrBaseUnknown*>(static_cast<LifeCycleObject*>(new RemovalRecorder)); },
             &KyrCastTo<LifeCycleObject, RemovalRecorder>, true);
     }
-    // An edge of the measured geometry at x (a feature), its anchor at y = -10.
-    KyrBaseUnknown_var Edge(double x, const char* lateType = "2DLine") {
-        KyrISpecObject_var edge = drawing->MakeFeature(lateType, nullptr, false);
-        edges_[edge->GetImpl()] = x;
-        return KyrBaseUnknown_var(edge.get());
+    // Puts the sketch feature in the drawing's container and in the view.
+    KyrBaseUnknown_var Placed(KyrSpecObject* feature, KyrDMElement2D* geometry) {
+        KyrSpecContainer::FromComponent(drawing->container.get())->AddFeature(feature);
+        geometry->SetView(drawing->view.get());
+        return KyrBaseUnknown_var(static_cast<KyrISpecObject*>(feature));
     }
-    // A distance between two edges, its line at lineY; each build measures the edges its constraint holds now.
+    // An edge of the measured geometry: a point of the view at (x, -10).
+    KyrBaseUnknown_var Edge(double x, const char* lateType = "2DPoint") {
+        auto edge = KyrAdopt(new KyrSketchPointFeature(KyrMathPoint2D(x, -10), "Edge", lateType));
+        return Placed(edge.get(), edge.get());
+    }
+    // A ray of the view from the origin in the direction given in degrees: the line from 1 to 100 away from it.
+    KyrBaseUnknown_var Ray(double degrees) {
+        const double t = degrees * KyrPI / 180.0;
+        auto ray = KyrAdopt(
+            new KyrSketchLineFeature({std::cos(t), std::sin(t)}, {100 * std::cos(t), 100 * std::sin(t)}, "Ray"));
+        return Placed(ray.get(), ray.get());
+    }
+    // The view's measured constraint of the type on the two elements.
+    KyrISpecObject_var Constraint(int type, const KyrBaseUnknown_var& first, const KyrBaseUnknown_var& second) {
+        KyrBaseUnknown_var made = KyrICstFactory_var(view->GetImpl())
+                                      ->CreateConstraint(type, first.get(), second.get(), nullptr,
+                                                         KyrCstVal_Mode_Measured, 0.0);
+        return KyrISpecObject_var(made.get());
+    }
+    static double XOf(const KyrBaseUnknown_var& edge) {
+        KyrMathPoint2D at;
+        IDMPoint2D_var(edge.get())->GetCoordinates(at);
+        return at.GetX();
+    }
+    // A distance between two edges, its line at lineY.
     KyrISpecObject_var Between(const KyrBaseUnknown_var& first, const KyrBaseUnknown_var& second, double lineY) {
-        KyrISpecObject_var feature = BuiltDistance(edges_[first->GetImpl()], edges_[second->GetImpl()], -10, lineY);
-        KyrBaseUnknown* constraint = constraints.back().get();
-        TestGeometryConnection::Of(constraint).geometries = {first, second};
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraint);
-        representation.beforeCompute = [this, constraint] {
-            TestRepresentationData& data = TestDimRepresentation::Of(constraint);
-            const auto& parents = TestGeometryConnection::Of(constraint).geometries;
-            for (int k = 0; k < 2 && k < static_cast<int>(parents.size()); ++k)
-                if (parents[k]) data.measured[k] = KyrMathPoint2D(edges_[parents[k]->GetImpl()], -10);
-        };
-        return feature;
+        const double x0 = XOf(first), x1 = XOf(second);
+        KyrISpecObject_var feature = DistanceOn(Constraint(2, first, second), x0, x1, -10, lineY, 0);
+        return Built(feature, KyrMathPoint2D((x0 + x1) / 2, lineY));
     }
-    // An angle between two rays from the origin (edges whose number is their direction in degrees), its arc at the
-    // radius; each build measures counter-clockwise from the first ray its constraint holds now to the second.
+    // An angle between two rays, measured counter-clockwise from the first to the second (sector 0), its arc at the
+    // radius.
     KyrISpecObject_var AngleBetween(const KyrBaseUnknown_var& first, const KyrBaseUnknown_var& second, double radius) {
-        KyrISpecObject_var feature = ConnectionDistance(0, radius, 0, radius, 4);
-        TestDimension dimension = DimensionBuilder::DimensionOf(feature);
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
-        KyrBaseUnknown* constraint = constraints.back().get();
-        TestGeometryConnection::Of(constraint).geometries = {first, second};
-        auto measure = [this, constraint, radius] {
-            const auto& parents = TestGeometryConnection::Of(constraint).geometries;
-            if (parents.size() < 2 || !parents[0] || !parents[1]) return;
-            const double t1 = edges_[parents[0]->GetImpl()] * KyrPI / 180.0;
-            const double t2 = edges_[parents[1]->GetImpl()] * KyrPI / 180.0;
-            auto at = [](double r, double t) { return KyrMathPoint2D(r * std::cos(t), r * std::sin(t)); };
-            const KyrMathPoint2D points[7] = {at(radius, t1), at(radius, t2),           {0, 0}, at(1, t1), at(1, t2),
-                                              {0, 0},         at(radius, (t1 + t2) / 2)};
-            for (int s = 0; s < 8; ++s) {
-                TestSectorResult& result = TestDimRepresentation::Of(constraint).results[s];
-                result.value = t2 - t1;
-                for (int p = 0; p < 7; ++p) result.points[p] = points[p];
-            }
-        };
-        measure();
-        TestDimRepresentation::Of(constraint).beforeCompute = measure;
-        feature->Update();
-        return feature;
+        KyrISpecObject_var feature = DistanceOn(Constraint(7, first, second), 0, radius, 0, radius, 4);
+        KyrIDrwDimDimension_var(feature.get())->SetAngleSector(0);
+        KyrMathPoint2D a, b;
+        IDMCurve2D_var(first.get())->EvalPoint(0, a);
+        IDMCurve2D_var(second.get())->EvalPoint(0, b);
+        const double middle = (std::atan2(a.GetY(), a.GetX()) + std::atan2(b.GetY(), b.GetX())) / 2;
+        return Built(feature, KyrMathPoint2D(radius * std::cos(middle), radius * std::sin(middle)));
     }
     // The member's early object, subscribed.
     static KyrIDrwSubscriber_var Subscribe(KyrBaseUnknown* member) {
@@ -224,7 +225,6 @@ protected:
         if (subscriber) subscriber->Subscribe();
         return subscriber;
     }
-    std::map<KyrBaseUnknown*, double> edges_;
 };
 
 static double X(const KyrMathPoint2D& p) {
@@ -267,8 +267,8 @@ TEST_F(DimSystemChained, ADrivingMemberIsMeasuredDuringTheRelinkAndDrivesAgainOn
         {"driving, can no longer drive", 2, 0, {1}, 1},
         {"measured", 1, 1, {}, 1},
     };
-    // The members' constraint modes are scripted here, with no constraint for the library's driving services to
-    // decide on: whether a member can drive is scripted too.
+    // The members' constraint modes are the test's handler's, not their constraints': whether a member can drive
+    // is scripted too.
     TestDrivingDimension::AttachServices();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -285,16 +285,17 @@ TEST_F(DimSystemChained, ADrivingMemberIsMeasuredDuringTheRelinkAndDrivesAgainOn
 }
 
 TEST_F(DimSystemChained, ARelinkOntoGeometryItRefusesChangesNothing) {
-    // The members' constraint modes are scripted here, with no constraint for the library's driving services to
-    // decide on: whether a member can drive is scripted too.
+    // The members' constraint modes are the test's handler's, not their constraints': whether a member can drive
+    // is scripted too.
     TestDrivingDimension::AttachServices();
-    // Edges of two kinds: plain draw items, and connectors standing on the drawing's own geometry (kind 1).
+    // Edges of two kinds of the test's own: points drawn as plain draw items, and points standing as connectors on
+    // the drawing's own geometry (kind 1), which no sketch element of the stand-in is.
     KyrDictionary::AttachFake(
-        "2DLine", IID_KyrIDrawItem,
+        "DrawnPoint", IID_KyrIDrawItem,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrawItem*>(new PlainDrawItem)); },
         &KyrCastTo<KyrIDrawItem, PlainDrawItem>, true);
     KyrDictionary::AttachFake(
-        "2DCircle", IID_KyrIDrwConnector,
+        "ConnectorPoint", IID_KyrIDrwConnector,
         [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwConnector*>(new KindOneConnector)); },
         &KyrCastTo<KyrIDrwConnector, KindOneConnector>, true);
     struct Row {
@@ -306,14 +307,14 @@ TEST_F(DimSystemChained, ARelinkOntoGeometryItRefusesChangesNothing) {
     const Row rows[] = {
         {"no geometry", 1, nullptr, E_FAIL},
         {"no extension line of that number", 3, "2DPoint", E_FAIL},
-        {"a connector of kind 1, the other end a draw item", 1, "2DCircle", E_FAIL},
-        {"a draw item, the other end a connector of kind 1", 2, "2DLine", E_FAIL},
+        {"a connector of kind 1, the other end a draw item", 1, "ConnectorPoint", E_FAIL},
+        {"a draw item, the other end a connector of kind 1", 2, "DrawnPoint", E_FAIL},
         {"other geometry", 1, "2DPoint", S_OK},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         // The member stands on a connector (x = 0) and a draw item (x = 50); it drives.
-        KyrBaseUnknown_var x0 = Edge(0, "2DCircle"), x50 = Edge(50);
+        KyrBaseUnknown_var x0 = Edge(0, "ConnectorPoint"), x50 = Edge(50, "DrawnPoint");
         KyrISpecObject_var member = Between(x0, x50, 5);
         Modes()[member->GetImpl()].mode = 2;
         Refreshes() = 0;
@@ -368,22 +369,23 @@ TEST_F(DimSystemChained, AnInnerMemberRemovedIsAbsorbedByItsNeighbourAnEndMember
 }
 
 TEST_F(DimSystemChained, ARelinkWhoseUpdateFailsIsUndoneAndTheMemberSubscribedAgain) {
-    KyrBaseUnknown_var x0 = Edge(0), x30 = Edge(30), x50 = Edge(50);
+    KyrBaseUnknown_var x0 = Edge(0), x50 = Edge(50);
     KyrISpecObject_var whole = Between(x0, x50, 5);
     KyrISpecObject_var system = SystemOf(1, {whole.get()});
     KyrIDrwSubscriber_var subscriber = Subscribe(whole.get());
     ASSERT_TRUE(subscriber && subscriber->IsSubscribed());
-    // The member's next builds fail: the relink leaves it in the impossible-update state.
-    TestRepresentationData& representation = TestDimRepresentation::Of(constraints.front().get());
-    for (int sector = -1; sector <= 7; ++sector) representation.failingSectors.insert(sector);
-    KyrISpecObject_var part = Between(x0, x30, 12);
+    // A new dimension over the member's whole span, its far edge another point where the member's is: the member
+    // would be re-attached from x = 0 onto that point, measuring nothing between two points that coincide. Its
+    // update fails and the relink is undone.
+    KyrBaseUnknown_var twin = Edge(50);
+    KyrISpecObject_var part = Between(x0, twin, 12);
     ASSERT_EQ(S_OK, Take(system.get(), part.get()));
     KyrBaseUnknown_var first = KyrAdopt(KyrIAnnDimConstraintGeomHandler_var(whole.get())->GetConstrainedElement(1));
     EXPECT_EQ(x0->GetImpl(), first->GetImpl());
     EXPECT_EQ(0.0, X(Anchor(whole.get(), 1)));
     EXPECT_TRUE(subscriber->IsSubscribed());
     // The geometry given to the failed relink was the new member's own edge, no copy: it stays.
-    EXPECT_EQ(0u, Removed().count(x30->GetImpl()));
+    EXPECT_EQ(0u, Removed().count(twin->GetImpl()));
     EXPECT_EQ(2u, Members(system.get()).size());
     EXPECT_EQ(0, Refreshes());
 }
@@ -396,36 +398,33 @@ TEST_F(DimSystemChained, TheAngleSectorFlipInvertsBitsZeroAndTwo) {
 }
 
 TEST_F(DimSystemChained, AFlippedSectorIsKeptOnlyWhenItGivesTheExpectedValue) {
+    // Rays at 0 and 60 degrees: an angle of phi between them. Sector 2 measures between both rays reflected
+    // through the vertex (phi), its flip 7 from the first ray reflected to the second (phi + pi); sector 6 from the
+    // second ray reflected to the first reflected (2 pi - phi), its flip 3 from the second to the first reflected
+    // (pi - phi).
+    const double phi = KyrPI / 3;
     struct Row {
         const char* name;
         int sector;
-        double expected;
+        double before;    // what the sector measures
+        double expected;  // what the flip is expected to give
         HRESULT status;
         int after;
+        double measured;  // what the member measures after
     };
-    // Sector s measures 0.1 × (s + 1).
     const Row rows[] = {
-        {"2 to 7, the value expected", 2, 0.8, S_OK, 7},
-        {"6 to 3, the value expected", 6, 0.4, S_OK, 3},
-        {"2 to 7, another value: put back", 2, 0.5, E_FAIL, 2},
+        {"2 to 7, the value expected", 2, phi, phi + KyrPI, S_OK, 7, phi + KyrPI},
+        {"6 to 3, the value expected", 6, 2 * KyrPI - phi, KyrPI - phi, S_OK, 3, KyrPI - phi},
+        {"2 to 7, another value: put back", 2, phi, KyrPI - phi, E_FAIL, 2, phi},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        KyrISpecObject_var angle = ConnectionDistance(0, 10, 0, 5, 4);
-        TestDimension dimension = DimensionBuilder::DimensionOf(angle);
-        dimension.dimensionEarly->SelectBlock("DimInst");
-        dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
-        TestRepresentationData& representation = TestDimRepresentation::Of(constraints.back().get());
-        for (int s = 0; s < 8; ++s) {
-            TestSectorResult& result = representation.results[s];
-            result.value = 0.1 * (s + 1);
-            const KyrMathPoint2D points[7] = {{10, 0}, {0, 10}, {0, 0}, {1, 0}, {0, 1}, {0, 0}, {7, 7}};
-            for (int p = 0; p < 7; ++p) result.points[p] = points[p];
-        }
+        KyrISpecObject_var angle = AngleBetween(Ray(0), Ray(60), 10);
         KyrIDrwDimDimension_var member(angle.get());
         member->SetAngleSector(row.sector);
+        angle->SetUpToDate(0);
         angle->Update();
-        ASSERT_NEAR(0.1 * (row.sector + 1), KyrDrwChainedSystemEngine::GetMeasuredValue(member), 1e-9);
+        ASSERT_NEAR(row.before, KyrDrwChainedSystemEngine::GetMeasuredValue(member), 1e-9);
         KyrListValKyrBaseUnknown_var members;
         members.Append(KyrBaseUnknown_var(angle.get()));
         KyrDrwChainedSystemEngine engine(members, 1, 10.0, 1, 0.0, 1);
@@ -434,7 +433,7 @@ TEST_F(DimSystemChained, AFlippedSectorIsKeptOnlyWhenItGivesTheExpectedValue) {
         int sector = -1;
         member->GetAngleSector(sector);
         EXPECT_EQ(row.after, sector);
-        EXPECT_NEAR(0.1 * (row.after + 1), KyrDrwChainedSystemEngine::GetMeasuredValue(member), 1e-9);
+        EXPECT_NEAR(row.measured, KyrDrwChainedSystemEngine::GetMeasuredValue(member), 1e-9);
     }
     EXPECT_EQ(
         E_FAIL,
@@ -454,16 +453,18 @@ TEST_F(DimSystemChained, AnAngleInsideAMembersSectorSplitsIt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        KyrBaseUnknown_var ray0 = Edge(0), ray90 = Edge(90), first = Edge(row.first), second = Edge(row.second);
-        if (row.first == 0) first = ray0;
-        if (row.second == 90) second = ray90;
+        KyrBaseUnknown_var ray0 = Ray(0), ray90 = Ray(90);
+        KyrBaseUnknown_var first = row.first == 0 ? ray0 : Ray(row.first);
+        KyrBaseUnknown_var second = row.second == 90 ? ray90 : Ray(row.second);
+        KyrBaseUnknown_var inner = row.moved == 1 ? second : first;
         KyrISpecObject_var whole = AngleBetween(ray0, ray90, 20);
         KyrISpecObject_var system = SystemOf(1, {whole.get()});
         KyrISpecObject_var part = AngleBetween(first, second, 12);
         ASSERT_EQ(S_OK, Take(system.get(), part.get()));
         KyrIAnnDimConstraintGeomHandler_var handler(whole.get());
         KyrBaseUnknown_var moved = KyrAdopt(handler->GetConstrainedElement(row.moved));
-        EXPECT_EQ(row.at, edges_[moved->GetImpl()]);
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(inner->GetImpl(), moved->GetImpl());
         // What is left of the member's sector: 90 less the new angle's 30.
         KyrIDrwDimDimension_var member(whole.get());
         EXPECT_NEAR(KyrPI / 3, KyrDrwChainedSystemEngine::GetMeasuredValue(member), 1e-9);

@@ -27,7 +27,6 @@
 #include "VelmoraTest.h"
 #include "contracts/TestDimSystem.h"
 #include "contracts/TestDimensionFixture.h"
-#include "contracts/TestGeometryConnection.h"
 
 class DimSystemFixture : public VelmoraTest {
 protected:
@@ -70,18 +69,6 @@ protected:
                                       ->CreateConstraint(2, first.get(), second.get(), nullptr,
                                                          KyrCstVal_Mode_Measured, 0.0);
         return DistanceOn(KyrISpecObject_var(made.get()), x0, x1, y, lineY, type);
-    }
-    // A distance as Distance makes it, on the holder given: a geometry connection of the double over two points of
-    // the view, which is a constraint or not as the test sets it and resolves its targets as the test scripts.
-    KyrISpecObject_var ConnectionDistance(double x0, double x1, double y, double lineY, int type = 0) {
-        KyrISpecObject_var constraint = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
-        TestConnectionData& connection = TestGeometryConnection::Of(constraint.get());
-        connection.constraintType = 2;
-        for (double x : {x0, x1}) {
-            auto point = KyrAdopt(new KyrDMPoint2D(KyrMathPoint2D(x, y)));
-            connection.geometries.push_back(KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(point.get())));
-        }
-        return DistanceOn(constraint, x0, x1, y, lineY, type);
     }
     // The distance on the holder, kept in constraints.
     KyrISpecObject_var DistanceOn(const KyrISpecObject_var& constraint, double x0, double x1, double y, double lineY,

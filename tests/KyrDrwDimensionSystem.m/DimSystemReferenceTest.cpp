@@ -2,6 +2,8 @@
 // system, and in a chained system the member whose extension line passes nearest the pick point; a member picked
 // in a system measured from a geometry connection, made from the connection's selection.
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "DimSystemFixture.h"
 #include "CCPTestDoubles.h"
@@ -21,7 +23,33 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "TestElements.h"
 #include "contracts/TestDimensionContracts.h"
-#include "contracts/TestGeometryConnection.h"
+#include "KyrEAnnGeometryConnectionServices.h"
+
+namespace {
+// What a connection's targets resolve to (view points, in order) and how often they were resolved.
+struct Resolution {
+    std::vector<KyrBaseUnknown_var> points;
+    int asked = 0;
+};
+std::map<KyrBaseUnknown*, Resolution>& Resolutions() {
+    static std::map<KyrBaseUnknown*, Resolution> resolutions;
+    return resolutions;
+}
+
+// The library's connection services, resolving a connection's targets to the view points given for it: a real
+// connection resolves targets only as a proxy, and the view draws no product geometry a proxy's targets could be.
+class ResolvingServices : public KyrEAnnGeometryConnectionServices {
+public:
+    HRESULT ResolveTargets(KyrIAnn2DPresentationContext_var context, KyrListPtrKyrAnnSelection& selections) override {
+        Resolution& resolution = Resolutions()[GetImpl()];
+        ++resolution.asked;
+        const KyrMathPoint2D at(0, 0);
+        for (const KyrBaseUnknown_var& point : resolution.points)
+            selections.Append(new KyrAnnSelection(context.get(), point.get(), &at, 0));
+        return S_OK;
+    }
+};
+}  // namespace
 
 class DimSystemReference : public DimSystemFixture {
 protected:
@@ -31,8 +59,26 @@ protected:
         DimSystemFixture::SetUp();
         AttachDimensionContracts();
     }
+    // The points given go with the drawing.
+    void TearDown() override {
+        Resolutions().clear();
+        DimSystemFixture::TearDown();
+    }
     // A distance anchored at (x0, y) and (x1, y), its line 5 above.
     KyrISpecObject_var Distance(double x0, double x1, double y) { return DimSystemFixture::Distance(x0, x1, y, y + 5); }
+    // Connections answer the resolving services from here on.
+    static void ResolveAsGiven() {
+        Resolutions().clear();
+        ASSERT_EQ(S_OK,
+                  (ccp::Attach<KyrIAnnGeometryConnectionServices, ResolvingServices>("AnnGeometryConnection", true)));
+    }
+    // A distance anchored at (x0, 0) and (x1, 0), its line at 5, on a geometry connection of the drawing (no
+    // constraint: it names no element of its own) whose targets resolve to the points given.
+    KyrISpecObject_var ConnectionDistance(double x0, double x1, std::vector<KyrBaseUnknown_var> targets) {
+        KyrISpecObject_var connection = drawing->Instanciate("AnnGeometryConnection", nullptr, false);
+        Resolutions()[connection->GetImpl()].points = std::move(targets);
+        return DistanceOn(connection, x0, x1, 0, 5, 0);
+    }
 };
 
 TEST_F(DimSystemReference, AStackedSystemIsMeasuredFromItsFirstMember) {
@@ -48,9 +94,7 @@ TEST_F(DimSystemReference, AStackedSystemIsMeasuredFromItsFirstMember) {
     EXPECT_EQ(ElementOf(constraints[0].get(), 1), reference->GetImpl());
     // A geometry connection that is no constraint names no element 1 of its own: the member's geometry connection
     // is the reference, without a selection asked for (S_FALSE).
-    // The connection double: the stacked reference resolves the connection's targets, whose services are not built.
-    constraints[0] = drawing->MakeFeature("TestGeometryConnection", nullptr, false);
-    TestGeometryConnection::Of(constraints[0].get()).handler = false;
+    constraints[0] = drawing->Instanciate("AnnGeometryConnection", nullptr, false);
     SetDimensionHolder(first.get(), constraints[0].get());
     reference = nullptr;
     ASSERT_EQ(S_FALSE, KyrIDrwDimSystemMdl_var(system.get())->GetSystemReference(reference, origin, nullptr, nullptr));
@@ -133,6 +177,7 @@ TEST_F(DimSystemReference, ACopiedConnectorReferenceAnswersTheItemsOfAFilterAndT
 
 class ReferenceUpdateListener : public KyrIDrwUpdateListener {};
 
+
 // A 2D point of the view at the place, as an annotation sees it.
 KyrBaseUnknown_var ViewPoint(KyrBaseUnknown* view, const KyrMathPoint2D& at) {
     KyrSmartPtr<KyrDMPoint2D> point = KyrAdopt(new KyrDMPoint2D(at));
@@ -145,37 +190,32 @@ KyrBaseUnknown_var ViewPoint(KyrBaseUnknown* view, const KyrMathPoint2D& at) {
 // A stacked system whose first member stands on a geometry connection: its reference is the connection, and a
 // member picked on a point is made by the factory from the connection's first selection and the pick, placed at
 // the reference's origin, then taken into the system after the first member. A connection whose targets resolve
-// to nothing gives no selection: nothing is made (an internal check). Through the interface, which cannot hold a
-// selection, the reference is given without one (S_FALSE), the targets asked and let go.
+// to nothing (a direct connection, under the library's own services) gives no selection: nothing is made (an
+// internal check). Through the interface, which cannot hold a selection, the reference is given without one
+// (S_FALSE), the targets asked and let go.
 TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConnectionsSelection) {
     ccp::Attach<KyrIDrwUpdateListener, ReferenceUpdateListener>("DrwDimension");
-    for (const bool resolves : {true, false}) {
+    for (const bool resolves : {false, true}) {
         SCOPED_TRACE(resolves ? "targets resolved" : "no targets");
         constraints.clear();
+        if (resolves) ResolveAsGiven();
         KyrISpecObject_var system = NewSystem(2);
-        // The connection's targets resolve as the test scripts, which the geometry connection's services do not yet.
-        KyrISpecObject_var first = ConnectionDistance(0, 50, 0, 5);
+        const KyrBaseUnknown_var origin = ViewPoint(drawing->view.get(), {0, 0});
+        KyrISpecObject_var first = ConnectionDistance(0, 50, {origin, origin});
         ASSERT_EQ(S_OK, Take(system.get(), first.get()));
         KyrIAnn2DPresentationContext_var context;
         ASSERT_TRUE(SUCCEEDED(KyrAnnModelToolbox::Get2DPresentationContext(system.get(), context)));
-        const KyrBaseUnknown_var origin = ViewPoint(drawing->view.get(), {0, 0});
-        TestConnectionData& connection = TestGeometryConnection::Of(constraints[0].get());
-        // A geometry connection that is no constraint: it names no element 1, the connection is the reference.
-        connection.handler = false;
-        if (resolves) {
-            connection.targets = [&origin](KyrIAnn2DPresentationContext* in, KyrListPtrKyrAnnSelection& selections) {
-                const KyrMathPoint2D at(0, 0);
-                selections.Append(new KyrAnnSelection(in, origin.get(), &at, 0));
-                selections.Append(new KyrAnnSelection(in, origin.get(), &at, 0));
-            };
-        }
         KyrIDrwDimSystemMdl_var model(system.get());
         KyrBaseUnknown_var reference, noSelection;
         KyrMathPoint2D at;
-        const int asked = connection.resolutions;
+        const int asked = Resolutions()[constraints[0]->GetImpl()].asked;
         EXPECT_EQ(S_FALSE, model->GetSystemReference(reference, at, nullptr, &noSelection));
         EXPECT_EQ(nullptr, noSelection.get());
-        EXPECT_EQ(asked + 1, connection.resolutions);
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(constraints[0]->GetImpl(), reference->GetImpl());
+        if (resolves) {
+            EXPECT_EQ(asked + 1, Resolutions()[constraints[0]->GetImpl()].asked);
+        }
 
         const KyrBaseUnknown_var picked = ViewPoint(drawing->view.get(), {80, 0});
         const KyrMathPoint2D pick(80, 0);
@@ -203,6 +243,7 @@ TEST_F(DimSystemReference, AMemberPickedOnAConnectionReferenceIsMadeFromTheConne
 // to the line-up.
 TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSidesSelection) {
     ccp::Attach<KyrIDrwUpdateListener, ReferenceUpdateListener>("DrwDimension");
+    ResolveAsGiven();
     struct Row {
         const char* name;
         KyrMathPoint2D pick;
@@ -222,22 +263,9 @@ TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSide
         std::vector<KyrISpecObject_var> members;
         KyrBaseUnknown_var targets[2][2];
         for (int m = 0; m < 2; ++m) {
-            // The connection's targets resolve as the test scripts, which the geometry connection's services do not
-            // yet.
-            members.push_back(ConnectionDistance(ends[m][0], ends[m][1], 0, 5));
-            ASSERT_EQ(S_OK, Take(system.get(), members.back().get()));
-            TestConnectionData& connection = TestGeometryConnection::Of(constraints[m].get());
-            // A geometry connection that is no constraint: it names no element of its own.
-            connection.handler = false;
             for (int s = 0; s < 2; ++s) targets[m][s] = ViewPoint(drawing->view.get(), {ends[m][s], 0});
-            KyrBaseUnknown* first = targets[m][0].get();
-            KyrBaseUnknown* second = targets[m][1].get();
-            connection.targets = [first, second](KyrIAnn2DPresentationContext* in,
-                                                 KyrListPtrKyrAnnSelection& selections) {
-                const KyrMathPoint2D at(0, 0);
-                selections.Append(new KyrAnnSelection(in, first, &at, 0));
-                selections.Append(new KyrAnnSelection(in, second, &at, 0));
-            };
+            members.push_back(ConnectionDistance(ends[m][0], ends[m][1], {targets[m][0], targets[m][1]}));
+            ASSERT_EQ(S_OK, Take(system.get(), members.back().get()));
         }
         KyrIDrwDimSystemMdl_var model(system.get());
         model->SetSystemType(1);

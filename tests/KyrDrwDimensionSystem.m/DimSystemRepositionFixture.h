@@ -5,6 +5,7 @@
 
 #include "CCPTestDoubles.h"
 #include "DimSystemFixture.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDibTolerances.h"
 #include "KyrDimEarlyAttrTable.h"
 #include "KyrIDrwAnnotation.h"
@@ -15,7 +16,6 @@
 #include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDrwDimMdl.h"
 #include "KyrvaModel.h"
-#include "contracts/TestDimRepresentation.h"
 #include "TestElements.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionFixture.h"
@@ -30,24 +30,36 @@ protected:
         ASSERT_EQ(S_OK, (ccp::Attach<KyrIDrwEltInView, KyrEDrwAnnotationEltInView>("DrwDimension")));
         KyrvaModel::SetCurrent(drawing->LegacyModel());
     }
-    // A distance as Distance makes it, built: the library's representation of the view's constraint (or, once
-    // attached, the representation double of a connection double) measures the anchors, and the build places its
-    // line through the point its value is moved to.
+    // A distance as Distance makes it, built: the library's representation of the view's constraint measures the
+    // anchors, and the build places its line through the point its value is moved to.
     KyrISpecObject_var BuiltDistance(double x0, double x1, double y, double lineY, int type = 0) {
-        KyrISpecObject_var feature = TestDimRepresentation::Attached() ? ConnectionDistance(x0, x1, y, lineY, type)
-                                                                       : Distance(x0, x1, y, lineY, type);
+        return Built(Distance(x0, x1, y, lineY, type), KyrMathPoint2D((x0 + x1) / 2, lineY));
+    }
+    // An offset distance (type 1) built between two vertical lines of the view at x0 and x1 (from y = -50 to 50),
+    // on the view's distance constraint between them; the build moves its value to ((x0 + x1) / 2, at): the
+    // library's offset expert measures across the two curves, from the foot of that point on the first line along
+    // the normal there.
+    KyrISpecObject_var BuiltOffsetDistance(double x0, double x1, double at) {
+        KyrBaseUnknown_var first = ViewLine({x0, -50}, {x0, 50}), second = ViewLine({x1, -50}, {x1, 50});
+        KyrBaseUnknown_var made = KyrICstFactory_var(view->GetImpl())
+                                      ->CreateConstraint(2, first.get(), second.get(), nullptr,
+                                                         KyrCstVal_Mode_Measured, 0.0);
+        KyrISpecObject_var feature = DistanceOn(KyrISpecObject_var(made.get()), x0, x1, at, at, 1);
+        return Built(feature, KyrMathPoint2D((x0 + x1) / 2, at));
+    }
+    // A line of the view's sketch from start to end.
+    KyrBaseUnknown_var ViewLine(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
+        auto made = KyrAdopt(new KyrDMLine2D(start, end));
+        made->SetView(drawing->view.get());
+        return KyrBaseUnknown_var(static_cast<KyrI2DWFGeometry*>(made.get()));
+    }
+    // Builds the distance with its value moved to the point.
+    static KyrISpecObject_var Built(const KyrISpecObject_var& feature, const KyrMathPoint2D& at) {
         TestDimension dimension = DimensionBuilder::DimensionOf(feature);
         dimension.dimensionEarly->SelectBlock("DimInst");
         dimension.dimensionEarly->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
         KyrIDrwDimDimension_var(feature.get())->GetDimensionLine()->SetPositioningMode(KyrDimPositioningMode(0));
-        if (TestDimRepresentation::Attached()) {
-            // The representation double in place of the library's: it measures the anchors.
-            TestRepresentationData& representation = TestDimRepresentation::Of(constraints.back().get());
-            representation.measuresDistance = true;
-            representation.measured[0] = KyrMathPoint2D(x0, y);
-            representation.measured[1] = KyrMathPoint2D(x1, y);
-        }
-        KyrIDrwDimDimension_var(feature.get())->MoveDimLine(KyrMathPoint2D((x0 + x1) / 2, lineY), 1);
+        KyrIDrwDimDimension_var(feature.get())->MoveDimLine(at, 1);
         return feature;
     }
     static double LineY(KyrBaseUnknown* member) {

@@ -38,50 +38,83 @@ TEST_F(DimSystemReposition, AStackedSystemMovesEveryLineByTheOffsetAndMirrorsOnc
     }
 }
 
-TEST_F(DimSystemReposition, OffsetDistancesOfAChainedSystemComeOntoTheBaseLine) {
-    // Offset distances on two points, which the offset-distance expert does not measure: the double does.
-    TestDimRepresentation::Attach();
+// Offset distances between vertical lines of the view. The offset expert measures the first member across its two
+// lines, from the foot of the point its value is moved to; the members after it measure along the system's direction,
+// where the expert finds no concentric circles to measure across: their builds fail and their lines stay where they
+// were, though each is asked to pass through the point the system computes for it.
+class DimSystemRepositionOffsets : public DimSystemRepositionFixture {
+protected:
+    // Where the member's line was last asked to pass.
+    static KyrMathPoint2D Position(KyrBaseUnknown* member) {
+        double x = 0, y = 0;
+        KyrIDrwAnnotation_var(member)->GetPosition(x, y);
+        return KyrMathPoint2D(x, y);
+    }
+    static void ExpectAskedAt(KyrBaseUnknown* member, double x, double y) {
+        const KyrMathPoint2D at = Position(member);
+        EXPECT_NEAR(x, at.GetX(), 1e-9);
+        EXPECT_NEAR(y, at.GetY(), 1e-9);
+    }
+};
+
+TEST_F(DimSystemRepositionOffsets, AChainedSystemMovesItsBaseAcrossItsLinesAndAsksTheOthersOntoTheBaseLine) {
     KyrISpecObject_var system = NewSystem(0);
-    KyrISpecObject_var base = BuiltDistance(0, 50, -10, 5, 1);
-    KyrISpecObject_var second = BuiltDistance(50, 90, -10, 20, 1);
-    KyrISpecObject_var third = BuiltDistance(90, 100, -10, -4, 1);
+    KyrISpecObject_var base = BuiltOffsetDistance(0, 50, 5);
+    KyrISpecObject_var second = BuiltOffsetDistance(50, 90, 20);
+    KyrISpecObject_var third = BuiltOffsetDistance(90, 100, -4);
     for (auto* member : {base.get(), second.get(), third.get()}) ASSERT_EQ(S_OK, Take(system.get(), member));
     KyrIDrwDimSystemMdl_var(system.get())->SetSystemType(1);
     KyrIDrwDimDimensionMdl_var(second.get())->SetExtLine3DFlag(1);
+    // The base line lies on its anchors: the line it is measured along is the vertical line x = 0, from (0, 5).
     ASSERT_EQ(S_OK, Reposition(system.get(), 3.0));
-    EXPECT_NEAR(8.0, LineY(base.get()), 1e-9);
-    EXPECT_NEAR(8.0, LineY(second.get()), 1e-9);
-    EXPECT_NEAR(8.0, LineY(third.get()), 1e-9);
+    const double baseY = 5.0 + 3.0;
+    EXPECT_NEAR(baseY, LineY(base.get()), 1e-9);
+    ExpectAskedAt(base.get(), 0.0, baseY);
+    // The others are asked onto the base line below the middles of their own lines.
+    ExpectAskedAt(second.get(), (50.0 + 90.0) / 2, baseY);
+    ExpectAskedAt(third.get(), (90.0 + 100.0) / 2, baseY);
+    EXPECT_NEAR(20.0, LineY(second.get()), 1e-9);
+    EXPECT_NEAR(-4.0, LineY(third.get()), 1e-9);
     // The members placed on the base line measure in the view again.
     EXPECT_EQ(0, KyrIDrwDimDimensionMdl_var(second.get())->IsExtLine3D());
 }
 
-TEST_F(DimSystemReposition, OffsetDistancesOfAStackedSystemOnTheirAnchorsStepByTen) {
-    // Offset distances on two points, which the offset-distance expert does not measure: the double does.
-    TestDimRepresentation::Attach();
-    // The base line lies on its anchors (t = 0): each other member goes 10 farther per rank.
-    KyrISpecObject_var system = NewSystem(0);
-    KyrISpecObject_var base = BuiltDistance(0, 50, 0, 0, 1);
-    KyrISpecObject_var second = BuiltDistance(0, 70, 0, 3, 1);
-    KyrISpecObject_var third = BuiltDistance(0, 90, 0, 4, 1);
-    for (auto* member : {base.get(), second.get(), third.get()}) ASSERT_EQ(S_OK, Take(system.get(), member));
-    KyrIDrwDimSystemMdl_var(system.get())->SetSystemType(2);
-    ASSERT_EQ(S_OK, Reposition(system.get(), 0.0));
-    EXPECT_NEAR(0.0, LineY(base.get()), 1e-9);
-    EXPECT_NEAR(10.0, LineY(second.get()), 1e-9);
-    EXPECT_NEAR(20.0, LineY(third.get()), 1e-9);
+TEST_F(DimSystemRepositionOffsets, AStackedSystemWhoseBaseLiesOnItsAnchorsAsksTheOthersTenFartherPerRank) {
+    struct Row {
+        const char* name;
+        double offset;
+    };
+    const Row rows[] = {{"in place", 0.0}, {"moved out", 6.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KyrISpecObject_var system = NewSystem(0);
+        KyrISpecObject_var base = BuiltOffsetDistance(0, 50, 0);
+        KyrISpecObject_var second = BuiltOffsetDistance(0, 70, 3);
+        KyrISpecObject_var third = BuiltOffsetDistance(0, 90, 4);
+        for (auto* member : {base.get(), second.get(), third.get()}) ASSERT_EQ(S_OK, Take(system.get(), member));
+        KyrIDrwDimSystemMdl_var(system.get())->SetSystemType(2);
+        KyrIDrwDimDimensionMdl_var(third.get())->SetExtLine3DFlag(1);
+        ASSERT_EQ(S_OK, Reposition(system.get(), row.offset));
+        // The base goes up the line x = 0 by the offset; the others are asked 10 per rank above its new line.
+        EXPECT_NEAR(row.offset, LineY(base.get()), 1e-9);
+        ExpectAskedAt(second.get(), 70.0 / 2, row.offset + 10.0);
+        ExpectAskedAt(third.get(), 90.0 / 2, row.offset + 20.0);
+        EXPECT_NEAR(3.0, LineY(second.get()), 1e-9);
+        EXPECT_NEAR(4.0, LineY(third.get()), 1e-9);
+        EXPECT_EQ(0, KyrIDrwDimDimensionMdl_var(third.get())->IsExtLine3D());
+    }
 }
 
-TEST_F(DimSystemReposition, AChainedBaseOnItsAnchorsGoesToTheGivenPoint) {
-    // Offset distances on two points, which the offset-distance expert does not measure: the double does.
-    TestDimRepresentation::Attach();
+TEST_F(DimSystemRepositionOffsets, AChainedBaseOnItsAnchorsGoesToTheGivenPoint) {
     KyrISpecObject_var system = NewSystem(0);
-    KyrISpecObject_var base = BuiltDistance(0, 50, 0, 0, 1);
+    KyrISpecObject_var base = BuiltOffsetDistance(0, 50, 0);
     ASSERT_EQ(S_OK, Take(system.get(), base.get()));
     KyrIDrwDimSystemMdl_var(system.get())->SetSystemType(1);
     const KyrMathPoint2D point(25, 17);
     ASSERT_EQ(S_OK, Reposition(system.get(), 4.0, 2, &point));
-    EXPECT_NEAR(17.0, LineY(base.get()), 1e-9);
+    // Measured across its lines from the foot of the point on x = 0: its line at the point's height.
+    EXPECT_NEAR(point.GetY(), LineY(base.get()), 1e-9);
+    ExpectAskedAt(base.get(), point.GetX(), point.GetY());
 }
 
 TEST_F(DimSystemReposition, RefusedArgumentsMoveNothing) {
