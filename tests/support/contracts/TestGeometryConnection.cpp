@@ -20,7 +20,6 @@
 #include "KyrICst.h"
 #include "KyrIDimCst.h"
 #include "KyrIDrwDimRepresentation.h"
-#include "contracts/TestDimRepresentation.h"
 #include "contracts/TestRepresentationJournal.h"
 
 namespace {
@@ -234,8 +233,8 @@ void Attach() {
         "TestGeometryConnection", IID_KyrI2DHybConstraint,
         [] { return static_cast<KyrBaseUnknown*>(new HybridConstraint); }, &CastHybrid, true);
     // Represented as a geometry connection in its view (what the dimension's numerical properties make for it),
-    // not as the 2D constraint it also is, unless the representation double or the journal answers.
-    if (!TestDimRepresentation::Attached() && !TestRepresentationJournal::Attached())
+    // not as the 2D constraint it also is, unless the journal answers.
+    if (!TestRepresentationJournal::Attached())
         KyrDictionary::AttachFake(
             "TestGeometryConnection", IID_KyrIDrwDimRepresentation,
             [] { return static_cast<KyrBaseUnknown*>(nullptr); }, [](KyrBaseUnknown*) -> void* { return nullptr; },
