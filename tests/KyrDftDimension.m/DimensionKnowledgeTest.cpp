@@ -13,9 +13,9 @@
 #include "DimensionStatusColor.h"
 #include "KyrCstModes.h"
 #include "KyrDictionary.h"
+#include "KyrDrwDimKnowledgeNames.h"
 #include "KyrDrwDimValueComponent.h"
 #include "KyrDrwDimValueEarlyExt.h"
-#include "KyrDrwDimKnowledgeNames.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrIDrwDimFormat.h"
@@ -381,9 +381,7 @@ TEST_F(DimensionKnowledge, TheVisitTakesTheAngleParameterOnlyForAnAngle) {
         EXPECT_EQ(expected.get(), children[1].get());
     }
 }
-}  // namespace
 
-namespace {
 // No value the library makes lacks its main component, nor a component its format: these subclasses of the
 // library's value and component hide them while asked to, standing in for such a value.
 struct ValueHidingItsMain : KyrDrwDimValueEarlyExt {
