@@ -235,28 +235,39 @@ TEST_F(RecomputeAdapter, OneParentIsNotIndicated) {
 
 // Every failure leaves the caller's description and the stored offset as they were, and releases the parents.
 TEST_F(RecomputeAdapter, AFailureLeavesTheDescriptionUntouched) {
+    enum class Parents { None, TwoPoints, Line };  // none, the two points, a segment along them
     struct Case {
         const char* what;
         const char* failing;
         bool located;
         int measuringMode, representationMode;
         int origin;
-        bool points;  // whether the parents are the two points (else none)
+        Parents parents;
         HRESULT status;
         std::vector<std::string> calls;
         bool reported;
         double offset = 6.5;  // the stored offset and domain after the failure
         int domain = 2;
+        int type = 0;  // the dimension type asked
     } cases[] = {
-        {"no plane", "GetSupportPlane", true, 3, 3, 10, true, E_FAIL, {"GetSupportPlane"}, false},
-        {"no parents", "GetAnnParents", true, 3, 3, 10, true, E_FAIL, {"GetSupportPlane", "GetAnnParents"}, false},
+        {"no plane", "GetSupportPlane", true, 3, 3, 10, Parents::TwoPoints, E_FAIL, {"GetSupportPlane"}, false},
+        {"no parents",
+         "GetAnnParents",
+         true,
+         3,
+         3,
+         10,
+         Parents::TwoPoints,
+         E_FAIL,
+         {"GetSupportPlane", "GetAnnParents"},
+         false},
         {"no location point",
          "",
          false,
          3,
          3,
          10,
-         true,
+         Parents::TwoPoints,
          E_UNEXPECTED,
          {"GetSupportPlane", "GetAnnParents", "ComputeMoveData"},
          true,
@@ -267,7 +278,7 @@ TEST_F(RecomputeAdapter, AFailureLeavesTheDescriptionUntouched) {
          3,
          3,
          10,
-         false,
+         Parents::None,
          E_UNEXPECTED,
          {"GetSupportPlane", "GetAnnParents", "ComputeMoveData"},
          true},
@@ -277,10 +288,24 @@ TEST_F(RecomputeAdapter, AFailureLeavesTheDescriptionUntouched) {
          1,
          2,
          10,
-         true,
+         Parents::TwoPoints,
          E_FAIL,
          {"GetSupportPlane", "GetAnnParents", "ComputeMoveData"},
          true},
+        // The expert is made for a radius of one parent, but a straight line has no radius: its run answers 0.
+        {"the run fails",
+         "",
+         true,
+         3,
+         3,
+         10,
+         Parents::Line,
+         E_FAIL,
+         {"GetSupportPlane", "GetAnnParents", "ComputeMoveData"},
+         false,
+         6.5,
+         2,
+         5},
         // Raised after the run: the positioning data the expert settled on are kept (the line 20 from the points).
         {"a host error",
          "raise",
@@ -288,7 +313,7 @@ TEST_F(RecomputeAdapter, AFailureLeavesTheDescriptionUntouched) {
          3,
          3,
          10,
-         true,
+         Parents::TwoPoints,
          E_FAIL,
          {"GetSupportPlane", "GetAnnParents", "ComputeMoveData", "AdjustDescription"},
          false,
@@ -297,7 +322,10 @@ TEST_F(RecomputeAdapter, AFailureLeavesTheDescriptionUntouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto adapter = c.points ? TwoPoints() : Make({});
+        auto line = KyrAdopt(new KyrDMLine2D({10, 0}, {60, 0}));
+        auto adapter = c.parents == Parents::TwoPoints ? TwoPoints()
+                       : c.parents == Parents::Line    ? Make({U(line.get())})
+                                                       : Make({});
         adapter->failing = {c.failing};
         if (c.located) {
             KyrMathPoint2D at(35, 20);
@@ -305,13 +333,14 @@ TEST_F(RecomputeAdapter, AFailureLeavesTheDescriptionUntouched) {
                                      KyrDrwDimRepresentationMode(c.representationMode), nullptr, nullptr, 6.5);
         }
         ClearChecks();
-        KyrAnnDescription description(0);
+        KyrAnnDescription description(c.type);
         description.SetValue(7.0);
         const KyrMathPoint2D mark[7] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}};
         description.SetPoints(mark);
         EXPECT_EQ(c.status, adapter->Compute(description, KyrDrwDimBuildOrigin(c.origin)));
         EXPECT_EQ(c.calls, adapter->calls);
         EXPECT_EQ(7.0, description.GetValue());
+        EXPECT_EQ(c.type, description.GetMode());
         for (int k = 1; k <= 7; ++k) EXPECT_EQ(mark[k - 1], description.GetPoint(k)) << k;
         EXPECT_NEAR(c.offset, adapter->Offset(), 1e-9);
         EXPECT_EQ(c.domain, adapter->Domain());

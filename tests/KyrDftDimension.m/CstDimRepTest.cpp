@@ -8,16 +8,26 @@
 
 #include "DimConstraintFixture.h"
 #include "KyrAnnDescription.h"
+#include "KyrDimEarlyAttrTable.h"
+#include "KyrDrwAnnComponentServices.h"
 #include "KyrCstModes.h"
 #include "KyrDrwCstDimRep.h"
 #include "KyrDrwDimServices.h"
 #include "KyrICst.h"
 #include "KyrICstInternal.h"
+#include "KyrIDrwAnnotation.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
 #include "KyrIDrwDimRepresentation.h"
+#include "KyrIDrwDimValue.h"
+#include "KyrILgcDimension.h"
+#include "KyrILinkableObject.h"
 #include "KyrIView.h"
 #include "KyrInternalCheck.h"
 #include "KyrMathConstants.h"
 #include "KyrSpecObject.h"
+#include "KyrvaModel.h"
 #include "contracts/TestViewSketch.h"
 
 namespace {
@@ -85,6 +95,65 @@ TEST_F(CstDimRep, ADrivenDistanceIsRecomputedToItsSolvedValueAtTheNewPoints) {
     KyrILinkableObject_var feature;
     EXPECT_EQ(S_OK, representation->GetSpecAsLinkableObject(feature));
     EXPECT_EQ(KyrILinkableObject_var(static_cast<KyrSpecObject*>(constraint.get())).get(), feature.get());
+}
+
+// The same distance as a drafting dimension tied to the constraint: built at 30, driven to 40 and solved, its rebuild
+// recomputes it through the constraint's representation, and the legacy element it links stands on the solved
+// points, its dimension line still through the dimension's position, 10 from them.
+TEST_F(CstDimRep, ADrivenDistanceRebuildsItsDimensionAndLegacyElementAtTheSolvedPoints) {
+    KyrvaModel::SetCurrent(drawing.LegacyModel());
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
+    auto constraint = InView(2, p.get(), q.get());
+    Tie(constraint.get());
+    // The build recomputes through the representation the constraint answers.
+    ASSERT_NE(nullptr, dynamic_cast<KyrDrwCstDimRep*>(RepresentationOf(constraint.get()).get()));
+    // A distance measured in the view, made on the constraint (creation type 1), its line 10 above the points.
+    SetDimType(0);
+    Dimension("DimInst")->SetInt(1, DimensionInstanceBlock.CreationType().SlotIndex);
+    ASSERT_EQ(S_OK, model->SetMeasuringRepresentationModes(3, 3));
+    double d1[2] = {0, 10}, d2[2] = {30, 10}, d3[2] = {15, 10};
+    asDimension->GetDimensionLine()->SetPoints(d1, d2, d3);
+    double e1[2] = {0, 0}, e2[2] = {30, 0}, ec[2] = {15, 0};
+    asDimension->GetExtensionLine()->SetPoints(e1, e2, ec);
+    // Placed by its position, which the dimension line passes through.
+    ASSERT_EQ(S_OK, KyrIDrwAnnotation_var(dimension.feature.get())->SetPosition(15.0, 10.0));
+    // The legacy element the dimension links after a build, checked against the measured points a and b.
+    auto expectBuilt = [&](const char* what, const KyrMathPoint2D& a, const KyrMathPoint2D& b) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(0, model->Build(10));
+        EXPECT_NEAR(a.DistanceTo(b), asDimension->GetValue()->GetValue(), 1e-7);
+        KyrILinkableObject_var linked;
+        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.feature.get()), linked);
+        KyrILgcDimension_var element(linked.get());
+        ASSERT_TRUE(element);
+        // The dimension line: the points moved 10 along the normal of a to b.
+        const KyrMathVector2D along = (b - a) * (1.0 / a.DistanceTo(b));
+        const KyrMathVector2D normal(-along.GetY(), along.GetX());
+        KyrMathPoint2D l1, l2, centre;
+        int flagA = 0, lineA = 0, flagB = 0, lineB = 0, arc = 0;
+        element->GetDimensionLine(l1, flagA, lineA, l2, flagB, lineB, arc, centre);
+        EXPECT_NEAR(0.0, l1.DistanceTo(a + normal * 10.0), 1e-7);
+        EXPECT_NEAR(0.0, l2.DistanceTo(b + normal * 10.0), 1e-7);
+        // Its sides run from the points to the line's ends.
+        KyrMathPoint2D b1, s1, b2, s2;
+        int kind = 0;
+        element->GetSideGeometry(0, kind, b1, s1, flagA, lineA, b2, s2, flagB, lineB);
+        EXPECT_NEAR(0.0, b1.DistanceTo(a), 1e-7);
+        EXPECT_NEAR(0.0, b2.DistanceTo(b), 1e-7);
+        EXPECT_NEAR(0.0, s1.DistanceTo(l1), 1e-7);
+        EXPECT_NEAR(0.0, s2.DistanceTo(l2), 1e-7);
+    };
+    expectBuilt("measured", {0, 0}, {30, 0});
+
+    KyrICst_var cst(dimension.feature.get());
+    cst->SetCstMode(KyrCstVal_Mode_Constrained);
+    cst->SetCstValue(1, 40.0);
+    ASSERT_EQ(S_OK, KyrICstInternal_var(dimension.feature.get())->UpdateDYSConstraint());
+    KyrMathPoint2D a, b;
+    p->GetCoordinates(a);
+    q->GetCoordinates(b);
+    ASSERT_NEAR(40.0, a.DistanceTo(b), 1e-7);
+    expectBuilt("driven to 40 and solved", a, b);
 }
 
 TEST_F(CstDimRep, AnAngleDrivenToSixtyDegreesMeasuresAThirdOfPi) {

@@ -12,7 +12,10 @@
 #include "DimConstraintFixture.h"
 #include "DimensionStatusColor.h"
 #include "KyrCstModes.h"
+#include "KyrDictionary.h"
 #include "KyrDrwDimKnowledgeNames.h"
+#include "KyrDrwDimValueComponent.h"
+#include "KyrDrwDimValueEarlyExt.h"
 #include "KyrIDrwAnnotationComponent.h"
 #include "KyrIDrwDimFakeComponent.h"
 #include "KyrIDrwDimFormat.h"
@@ -25,7 +28,10 @@
 #include "KyrIParmPublisher.h"
 #include "KyrIValue.h"
 #include "KyrInternalCheck.h"
+#include "KyrKeySetDraftCatalog.h"
+#include "KyrPnx.h"
 #include "KyrPnxParm.h"
+#include "KyrRegistration.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDftDimension.m\\src\\KyrEDrwDimensionInstance";
@@ -340,3 +346,123 @@ TEST_F(DimensionKnowledge, TheTextBoxDisplayWrittenByNameIsReadBack) {
         EXPECT_EQ(KyrUnicodeString(row.name), text);
     }
 }
+
+namespace {
+// The value parameter a visit publishes is the angle one for an angle dimension (type 4) and the length one for any
+// other type, the dimension's feature holding both.
+TEST_F(DimensionKnowledge, TheVisitTakesTheAngleParameterOnlyForAnAngle) {
+    auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
+    auto constraint = Add(new ConstraintDRW("Distance", 2));
+    constraint->SetCstElement(1, static_cast<KyrI2DWFGeometry*>(p.get()));
+    constraint->SetCstElement(2, static_cast<KyrI2DWFGeometry*>(q.get()));
+    Tie(constraint.get());
+    KyrISpecAttrKey* angleKey = KyrKeySetDraftCatalog::GetKeyDrwDimensionValueAsAngle();
+    KyrISpecAttrKey* lengthKey = KyrKeySetDraftCatalog::GetKeyDrwDimensionValueAsLength();
+    ASSERT_TRUE(access->IsDefined(angleKey));
+    ASSERT_TRUE(access->IsDefined(lengthKey));
+    KyrIPnxParm_var angle = KyrAdopt(KyrPnx_GetParm(access.get(), angleKey, 1));
+    KyrIPnxParm_var length = KyrAdopt(KyrPnx_GetParm(access.get(), lengthKey, 1));
+    ASSERT_TRUE(angle && length);
+    ASSERT_NE(KyrBaseUnknown_var(angle.get()).get(), KyrBaseUnknown_var(length.get()).get());
+    KyrIParmPublisher_var publisher(dimension.feature.get());
+    ASSERT_TRUE(publisher);
+    struct Case {
+        int type;
+        bool angle;
+    } cases[] = {{4, true}, {0, false}, {1, false}, {5, false}, {9, false}, {14, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        SetDimType(c.type);
+        KyrListValKyrBaseUnknown_var children;
+        EXPECT_EQ(S_OK, publisher->VisitChildren(children));
+        // Measured: the value parameter only.
+        ASSERT_EQ(1, children.Size());
+        KyrBaseUnknown_var expected(c.angle ? angle.get() : length.get());
+        EXPECT_EQ(expected.get(), children[1].get());
+    }
+}
+
+// No value the library makes lacks its main component, nor a component its format: these subclasses of the
+// library's value and component hide them while asked to, standing in for such a value.
+struct ValueHidingItsMain : KyrDrwDimValueEarlyExt {
+    static bool& Hiding() {
+        static bool hiding = false;
+        return hiding;
+    }
+    KyrIDrwDimValueComponent_var GetMainComponent() override {
+        return Hiding() ? nullptr : KyrDrwDimValueEarlyExt::GetMainComponent();
+    }
+};
+struct ComponentHidingItsFormat : KyrDrwDimValueComponent {
+    static bool& Hiding() {
+        static bool hiding = false;
+        return hiding;
+    }
+    KyrIDrwDimFormat_var GetFormat(int which) override {
+        return Hiding() && which == 1 ? nullptr : KyrDrwDimValueComponent::GetFormat(which);
+    }
+};
+
+// An accuracy or format-type write whose value lacks the main component, or whose component lacks its format, is
+// refused with a report; one that lacks the dual component is refused without. Nothing is written and the text
+// properties are not refreshed.
+TEST_F(DimensionKnowledge, AFormatWriteMissingItsComponentOrFormatWritesNothing) {
+    ValueHidingItsMain::Hiding() = false;
+    ComponentHidingItsFormat::Hiding() = false;
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "KyrDrwDimValueEarly", IID_KyrIDrwDimValue,
+                        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimValue*>(new ValueHidingItsMain)); },
+                        &KyrCastTo<KyrIDrwDimValue, ValueHidingItsMain>, true));
+    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
+                        "KyrDrwDimValueSubset", IID_KyrIDrwDimValueComponent,
+                        [] { return static_cast<KyrBaseUnknown*>(new ComponentHidingItsFormat); },
+                        &KyrCastTo<KyrIDrwDimValueComponent, ComponentHidingItsFormat>, true));
+    ASSERT_NO_FATAL_FAILURE(NewDimension());
+    ASSERT_TRUE(dynamic_cast<ValueHidingItsMain*>(Value().get()));
+    ASSERT_TRUE(dynamic_cast<ComponentHidingItsFormat*>(Value()->GetMainComponent().get()));
+    ASSERT_FALSE(Value()->GetDualComponent());
+    KyrIDrwDimFormat_var format = Value()->GetMainComponent()->GetFormat(1);
+    ASSERT_TRUE(format);
+    ASSERT_EQ(S_OK, format->SetFormatPrecision(0.25));
+    ASSERT_EQ(S_OK, format->SetFormatType(2));
+    const std::vector<CheckReport> reported = {{KYR_CHECK_ON_POINTER, KYR_CHECK_NULL_HANDLER, kSource}};
+    struct Case {
+        const char* what;
+        bool* hiding;  // what is missing (null: the dual component only)
+        const char* name;
+        KyrBaseUnknown_var value;
+        HRESULT status;
+        std::vector<CheckReport> checks;
+    } cases[] = {
+        {"no main component", &ValueHidingItsMain::Hiding(), "MainValueAccuracy", Real(0.5), E_UNEXPECTED, reported},
+        {"no main component", &ValueHidingItsMain::Hiding(), "MainFormatType", Integer(1), E_UNEXPECTED, reported},
+        {"no format", &ComponentHidingItsFormat::Hiding(), "MainValueAccuracy", Real(0.5), E_UNEXPECTED, reported},
+        {"no format", &ComponentHidingItsFormat::Hiding(), "MainFormatType", Integer(1), E_UNEXPECTED, reported},
+        {"no dual component", nullptr, "DualValueAccuracy", Real(0.5), E_FAIL, {}},
+        {"no dual component", nullptr, "DualFormatType", Integer(1), E_FAIL, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.name);
+        if (c.hiding) *c.hiding = true;
+        const int before = Refreshes();
+        ClearChecks();
+        EXPECT_EQ(c.status, Attributes()->SetValue(c.name, c.value));
+        EXPECT_EQ(c.checks, Checks());
+        EXPECT_EQ(before, Refreshes());
+        if (c.hiding) *c.hiding = false;
+        // Nothing written: the main format as it was, no dual value made.
+        double precision = 0.0;
+        int type = 0;
+        EXPECT_EQ(S_OK, format->GetFormatPrecision(precision));
+        EXPECT_EQ(S_OK, format->GetFormatType(type));
+        EXPECT_EQ(0.25, precision);
+        EXPECT_EQ(2, type);
+        EXPECT_FALSE(Value()->GetDualComponent());
+    }
+    // With nothing missing, the same write goes through.
+    EXPECT_EQ(S_OK, Attributes()->SetValue("MainValueAccuracy", Real(0.5)));
+    double precision = 0.0;
+    format->GetFormatPrecision(precision);
+    EXPECT_EQ(0.5, precision);
+}
+}  // namespace

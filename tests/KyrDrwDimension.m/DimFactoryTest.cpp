@@ -141,6 +141,14 @@ protected:
         selections.Append(owned.back().get());
         return connector;
     }
+    // A point of the view, selected on itself.
+    KyrAnnSelection* Point(const KyrMathPoint2D& at) {
+        auto point = KyrAdopt(static_cast<KyrBaseUnknown*>(static_cast<IDMPoint2D*>(new KyrDMPoint2D(at))));
+        elements.push_back(point);
+        owned.push_back(std::make_unique<KyrAnnSelection>(context.get(), point.get(), &at, 0));
+        selections.Append(owned.back().get());
+        return owned.back().get();
+    }
     // An arc of the view, selected at its middle.
     KyrAnnSelection* Arc(const KyrMathPoint2D& centre, double radius, double start, double end) {
         auto arc = KyrAdopt(
@@ -201,6 +209,33 @@ TEST_F(DimFactory, ADistanceOnTwoLinesIsMadeInTheViewBuiltStyledAndPutInContext)
     ASSERT_FALSE(KyrDftStyleToolbox::Applications().empty());
     EXPECT_EQ(dimension->GetImpl(), KyrDftStyleToolbox::Applications().back().element);
     EXPECT_EQ("DistanceLengthDimension", KyrDftStyleToolbox::Applications().back().family);
+}
+
+// With the new dimensions on, the view ties the dimension to a dimensional data set over the selected points: built
+// through the data set's representation in the view, the dimension measures the points' distance.
+TEST_F(DimFactory, OnTheDataSetRoadTheDimensionIsBuiltWithTheValueOfItsGeometry) {
+    KyrNewDimActivation::SetNewDimActivated(true);
+    const KyrMathPoint2D first(10.0, 0.0), second(60.0, 0.0);
+    Point(first);
+    Point(second);
+    Factory factory(drawing.view.get());
+    KyrIDrwDimDimension_var dimension = Create(factory, 0);
+    ASSERT_TRUE(dimension);
+    EXPECT_EQ(0, dimension->GetDimType());
+    // Tied to the data set the view made, holding the two points.
+    KyrBaseUnknown* held = nullptr;
+    ASSERT_EQ(S_OK, dimension->GetConstraintOrParameter(held));
+    KyrBaseUnknown_var holder = KyrAdopt(held);
+    KyrIAnnDimensionalDataSet_var dataSet(holder.get());
+    ASSERT_TRUE(dataSet);
+    KyrListValKyrBaseUnknown_var components;
+    ASSERT_EQ(S_OK, dataSet->ListComponents(components));
+    ASSERT_EQ(2, components.Size());
+    EXPECT_EQ(elements[0].get(), components[1].get());
+    EXPECT_EQ(elements[1].get(), components[2].get());
+    ASSERT_TRUE(dimension->GetValue());
+    EXPECT_NEAR(first.DistanceTo(second), dimension->GetValue()->GetValue(), 1e-9);
+    EXPECT_FALSE(KyrIDrwDimDimensionMdl_var(dimension.get())->HasImpossibleUpdateColor(nullptr));
 }
 
 // The hook the generic factory would style a new feature through is never the road of a dimension.
