@@ -1,7 +1,8 @@
 // The element a drafting connector designates in a view of drawn geometry follows its 2D geometry, computed by the
 // annotation version of its associativity record: from the first version whose connectors' records give their 2D
 // geometry back, by the library (a 3D connector's geometry projected into the view plane; none for a connector not
-// in computed mode); before it, as the host keeps it. Without geometry the connector's first element is taken.
+// in computed mode, an empty one when there is nothing to compute); before it, as the host keeps it. Without
+// geometry the connector's first element is taken.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(DrwConnectorVersion, TheRecordsVersionPicksHowTheGeometryIsComputed) {
-    enum class Designated { Kept2D, ProjectedEdge, FirstElement };
+    enum class Designated { Kept2D, ProjectedEdge, FirstElement, Nothing };
     const double kNaN = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
@@ -53,6 +54,7 @@ TEST_F(DrwConnectorVersion, TheRecordsVersionPicksHowTheGeometryIsComputed) {
         double version;
         Designated designated;
         std::vector<CheckReport> reports;
+        bool kept = true;  // the host keeps 2D and 3D geometry for the connector
     };
     const std::vector<Case> cases = {
         {"3D, the first version of the library's road", 3, false, 62135, Designated::ProjectedEdge, {}},
@@ -67,6 +69,10 @@ TEST_F(DrwConnectorVersion, TheRecordsVersionPicksHowTheGeometryIsComputed) {
         {"2D not computed, the first version of the library's road", 2, false, 62135, Designated::FirstElement, {}},
         {"2D not computed, just before it", 2, false, 62134, Designated::Kept2D, {}},
         {"2D computed, the library's road", 2, true, 62135, Designated::Kept2D, {}},
+        // Nothing kept: the library's road still computes a geometry, an empty one that designates nothing; the
+        // host's gives none, so the first element is taken.
+        {"2D computed, nothing kept, the library's road", 2, true, 62135, Designated::Nothing, {}, false},
+        {"2D computed, nothing kept, the host's road", 2, true, 62134, Designated::FirstElement, {}, false},
         {"axis connector not computed, the library's road", 4, false, 64000, Designated::FirstElement, {}},
         {"axis connector not computed, the host's road", 4, false, 61000, Designated::Kept2D, {}},
     };
@@ -79,18 +85,24 @@ TEST_F(DrwConnectorVersion, TheRecordsVersionPicksHowTheGeometryIsComputed) {
         KyrAnnAssociativity record;
         record.SetReal(1, c.version);
         connector->SetAssociativity(record);
-        KyrAnnAnnotable::ScriptGeometry(asConnector, KyrAnn2DGeometry(2, {kept2DStart, kept2DEnd}),
-                                        KyrAnn3DGeometry(2, {edgeStart, edgeEnd}));
+        if (c.kept)
+            KyrAnnAnnotable::ScriptGeometry(asConnector, KyrAnn2DGeometry(2, {kept2DStart, kept2DEnd}),
+                                            KyrAnn3DGeometry(2, {edgeStart, edgeEnd}));
         auto bag = BagOf(drawing.view.get(), Segment({0, 0}, {1, 0}));
         connector->AppendElement(static_cast<KyrIDrwBagOfItems*>(bag.get()));
 
         KyrIDrwOrientable_var element;
         unsigned char failed = 7;
-        ASSERT_EQ(S_OK, KyrIDrwDrwConnector_var(asConnector)
-                            ->GetOrientableReference(drawing.view.get(), nullptr, element, failed))
-            << c.what;
+        const HRESULT answer =
+            KyrIDrwDrwConnector_var(asConnector)->GetOrientableReference(drawing.view.get(), nullptr, element, failed);
         EXPECT_EQ(0, failed) << c.what;
         EXPECT_EQ(c.reports, Checks()) << c.what;
+        if (c.designated == Designated::Nothing) {
+            EXPECT_EQ(E_FAIL, answer) << c.what;
+            EXPECT_FALSE(element) << c.what;
+            continue;
+        }
+        ASSERT_EQ(S_OK, answer) << c.what;
         if (c.designated == Designated::FirstElement) {
             EXPECT_TRUE(element->IsEqual(bag.get())) << c.what;
             continue;
