@@ -8,6 +8,21 @@ namespace {
 struct ScaleState : KyrSessionState {
     std::map<KyrBaseUnknown*, double> scales;
 };
+
+// The tolerances a session set, by kind.
+struct ToleranceState : KyrSessionState {
+    std::map<int, double> set;
+};
+
+// The tolerance of a kind as the session set it; false when it set none.
+bool SetValue(int kind, double& value) {
+    const auto& set = KyrHostSession::State<ToleranceState>().set;
+    if (set.empty()) return false;
+    auto found = set.find(kind);
+    if (found == set.end()) return false;
+    value = found->second;
+    return true;
+}
 }  // namespace
 
 double KyrDibTolerances::GetScaleFromObject(KyrBaseUnknown* object) {
@@ -19,7 +34,13 @@ double KyrDibTolerances::GetScaleFromObject(KyrBaseUnknown* object) {
 
 double KyrDibTolerances::GetTolerance(int kind) {
     static const double table[] = {1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-2, 0.0, 1.0e-3, 1.0e2};
-    return kind >= 0 && kind < 8 ? table[kind] : 0.0;
+    if (kind < 0 || kind >= 8) return 0.0;
+    double value = 0.0;
+    return SetValue(kind, value) ? value : table[kind];
+}
+
+void KyrDibTolerances::SetTolerance(int kind, double value) {
+    if (kind >= 0 && kind < 8) KyrHostSession::State<ToleranceState>().set[kind] = value;
 }
 
 void KyrDibTolerances::SetScaleOf(KyrBaseUnknown* object, double scale) {
@@ -27,6 +48,6 @@ void KyrDibTolerances::SetScaleOf(KyrBaseUnknown* object, double scale) {
 }
 
 double GetDibTolerance(int type) {
-    static const double table[] = {1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-6};
-    return type >= 0 && type < 5 ? table[type] : 0.0;
+    if (type >= 0 && type < 4) return KyrDibTolerances::GetTolerance(type);
+    return type == 4 ? 1.0e-6 : 0.0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BagSupport.h"
+#include "KyrDibTolerances.h"
 #include "KyrDrwBagOfItemsServices.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
@@ -251,6 +252,66 @@ TEST_F(BagOfItemsTest, ProjectionRefusesMissingBagsAndSkipsNullItems) {
                                                                 last, item));
     EXPECT_EQ(segment.get(), static_cast<KyrDrawItemStandIn*>(item.get()));
     EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler", kSource}}), Checks());
+}
+
+// The drafting tolerances are read at each call: a setting changed between two searches of the same bag changes
+// which item the second one takes, and where a local coordinate snaps to the box's corner.
+TEST_F(BagOfItemsTest, ToleranceSetBetweenTwoSearchesRulesTheSecond) {
+    const KyrMathPoint2D at(0, 0);
+    // Points at level 6: the later one, 0.9 away, replaces the one 1 away only when 0.9 < 1 - t.
+    auto farPoint = Point({0, 1});
+    auto nearPoint = Point({0.9, 0});
+    auto points = Bag({farPoint, nearPoint});
+    // Segments in the inside-first mode: the later one, 1.3 away, replaces the one 1 away only when 1.3 < 1 + t.
+    auto below = Segment({-5, -1}, {5, -1});
+    auto above = Segment({-5, 1.3}, {5, 1.3});
+    auto segments = Bag({below, above});
+    struct Search {
+        const char* what;
+        KyrDrwBagOfItems* bag;
+        unsigned char mode;
+        int level;
+        double tolerance;  // of type 1; 0 for the host's own
+        KyrDrawItemStandIn* taken;
+    };
+    const double own = KyrDibTolerances::GetTolerance(1);
+    ASSERT_LT(own, 0.1);
+    const Search searches[] = {
+        {"points, the host's tolerance", points.get(), 0, 6, 0, nearPoint.get()},
+        {"points, tolerance 0.5", points.get(), 0, 6, 0.5, farPoint.get()},
+        {"points, tolerance 0.05", points.get(), 0, 6, 0.05, nearPoint.get()},
+        {"segments, the host's tolerance", segments.get(), 1, 1, 0, below.get()},
+        {"segments, tolerance 0.5", segments.get(), 1, 1, 0.5, above.get()},
+        {"segments, tolerance 0.2", segments.get(), 1, 1, 0.2, below.get()},
+    };
+    for (const Search& s : searches) {
+        KyrDibTolerances::SetTolerance(1, s.tolerance > 0 ? s.tolerance : own);
+        KyrMathPoint2D projected, first, last;
+        KyrMathVector2D normal;
+        KyrIDrawItem_var item;
+        ASSERT_EQ(S_OK, KyrDrwBagOfItemsServices::ComputeProjection(at, s.bag, s.mode, s.level, 0, projected,
+                                                                    normal, first, last, item))
+            << s.what;
+        EXPECT_EQ(s.taken, static_cast<KyrDrawItemStandIn*>(item.get())) << s.what;
+        // The bag's own search, in its inside-first mode, runs the same projection.
+        if (s.mode == 1) {
+            KyrBaseUnknown* result = nullptr;
+            ASSERT_EQ(S_OK, s.bag->GetObjectFromPoint(at, 0, 0.0, s.level, &result)) << s.what;
+            EXPECT_TRUE(result->IsEqual(s.taken)) << s.what;
+            result->Release();
+        }
+    }
+
+    // Type 3: a view point 0.05 right of the box's corner is 0.05 / 10 across, or on the corner once the
+    // tolerance is 0.1.
+    auto square = Bag({Segment({0, 0}, {10, 10})});
+    KyrMathPoint2D local;
+    ASSERT_EQ(S_OK, square->ComputeLocalCoordinates({0.05, 5}, local));
+    EXPECT_TRUE(Near({0.005, 0.5}, local, 1e-12));
+    KyrDibTolerances::SetTolerance(3, 0.1);
+    ASSERT_EQ(S_OK, square->ComputeLocalCoordinates({0.05, 5}, local));
+    EXPECT_TRUE(Near({0, 0.5}, local, 1e-12));
+    EXPECT_TRUE(Checks().empty());
 }
 
 TEST_F(BagOfItemsTest, ObjectFromPointIsTheItemTaken) {

@@ -11,6 +11,7 @@
 #include "KyrAnnGeomProxifyToolbox.h"
 #include "KyrAnnHvzToolbox.h"
 #include "KyrAnnModelToolbox.h"
+#include "KyrAssocPosToolbox.h"
 #include "KyrCartesianPoint.h"
 #include "KyrCntrUtilities.h"
 #include "KyrDMGeometry2D.h"
@@ -23,6 +24,7 @@
 #include "KyrIAnnAssFactory.h"
 #include "KyrIAnnBaseReference.h"
 #include "KyrIDftDitto.h"
+#include "KyrIDrwConnector.h"
 #include "KyrIDrwAnnotation.h"
 #include "KyrIAnnPresentation.h"
 #include "KyrIBRepAccess.h"
@@ -38,6 +40,7 @@
 #include "KyrPLMStructure.h"
 #include "KyrRegistration.h"
 #include "KyrScriptedCell.h"
+#include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecKinds.h"
 #include "TestDrawing.h"
@@ -564,5 +567,114 @@ TEST_F(AssocSelection, ADittosConnectionGoesOnItsFirstLeader) {
     EXPECT_TRUE(KyrOmxAreCOMEqual(carried, connection));
     EXPECT_EQ(S_FALSE, KyrAnnModelToolbox::GetGeometryConnection(annotation.get(), carried));
     EXPECT_TRUE(Checks().empty());
+}
+}  // namespace
+
+namespace {
+// An element of the drawing that answers only as an edge or a vertex (no boundary-representation access, no 2D
+// geometry): the factory takes it, no connector can be made on it.
+class MarkedOnly : public KyrIREdgeAccess, public KyrIFVertexAccess, public KyrILinkableObject {
+public:
+    MarkedOnly(bool edge, KyrBaseUnknown* document) : _edge(edge), _document(document) {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIREdgeAccess && _edge) return static_cast<KyrIREdgeAccess*>(this);
+        if (iid == IID_KyrIFVertexAccess && !_edge) return static_cast<KyrIFVertexAccess*>(this);
+        if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
+        return KyrBaseUnknown::QueryOwnInterface(iid);
+    }
+    KyrBaseUnknown* GetDocument() override {
+        if (_document) _document->AddRef();
+        return _document.get();
+    }
+
+private:
+    bool _edge;
+    KyrBaseUnknown_var _document;
+};
+
+TEST_F(AssocSelection, ALocalPickOfAnElementOfNoKnownGeometryIsReportedWithoutConnector) {
+    for (const bool edge : {true, false}) {
+        const char* what = edge ? "an edge" : "a vertex";
+        ClearChecks();
+        KyrBaseUnknown_var element = Element(static_cast<KyrILinkableObject*>(new MarkedOnly(edge, document.get())));
+        KyrIAnnBaseReference_var base = Selection(element.get(), drawing.view.get());
+        ASSERT_TRUE(base) << what;
+        const size_t before = KyrDbiDrwConnectorFact::Created().size();
+        KyrBaseUnknown_var connector(element.get());
+        EXPECT_EQ(S_OK, Connect(base, connector)) << what;
+        EXPECT_FALSE(connector) << what;
+        EXPECT_EQ(before, KyrDbiDrwConnectorFact::Created().size()) << what;
+        EXPECT_EQ((std::vector<CheckReport>{{"", "Type de geometrie non supportee", kBaseRef}}), Checks()) << what;
+    }
+    EXPECT_TRUE(ReferenceProvider().calls.empty());
+}
+
+// A local connector's record takes the version of the annotation configuration its associative reference gives,
+// the configuration starting at version -1: an associative position or orientation gives its own version; a
+// reference that gives none, or that the toolbox refuses, leaves -1.
+TEST_F(AssocSelection, ALocalConnectorsRecordCarriesTheVersionOfItsReferencesConfiguration) {
+    ASSERT_EQ(S_OK, KyrDrwAnnotationStandIn::Attach("TestAnnotation", KyrStandInAnnotation));
+    KyrIDrwAnnotation_var drawn(annotation.get());
+    ASSERT_TRUE(drawn);
+    enum class Reference { Plain, Position, Orientation, RefusedPosition };
+    struct Case {
+        const char* what;
+        Reference reference;
+        int version;  // of the position or orientation
+        bool legacyCell;  // the element: a legacy cell of a part, else a line of the drawing
+        double recorded;
+    };
+    const std::vector<Case> cases = {
+        {"a reference of no configuration, a line", Reference::Plain, 0, false, -1},
+        {"a reference of no configuration, a legacy cell", Reference::Plain, 0, true, -1},
+        {"a position, a line", Reference::Position, 62140, false, 62140},
+        {"a position, a legacy cell", Reference::Position, 51901, true, 51901},
+        {"an orientation, a line", Reference::Orientation, 62135, false, 62135},
+        {"a refused position, a line", Reference::RefusedPosition, 62140, false, -1},
+    };
+    for (const Case& c : cases) {
+        ClearChecks();
+        KyrBaseUnknown* attached = reference.get();
+        auto position = KyrAdopt(new KyrDrwAssociativePosition(nullptr, KyrAssPositioningFree, KyrAssProjectingNone));
+        position->version = c.version;
+        auto orientation = KyrAdopt(new KyrDrwAssociativeOrientation(nullptr, 0));
+        orientation->version = c.version;
+        // Both are features of the drawing, as the annotation's own.
+        KyrSpecContainer* held = KyrSpecContainer::FromComponent(drawing.container);
+        ASSERT_TRUE(held) << c.what;
+        held->AddFeature(position.get());
+        held->AddFeature(orientation.get());
+        ASSERT_EQ(S_OK, drawn->SetAssociativePosition(KyrIDrwAssociativePosition_var(
+                            static_cast<KyrIDrwAssociativePosition*>(position.get()))))
+            << c.what;
+        ASSERT_EQ(S_OK, drawn->SetAssociativeOrientation(KyrIDrwAssociativeOrientation_var(
+                            static_cast<KyrIDrwAssociativeOrientation*>(orientation.get()))))
+            << c.what;
+        if (c.reference == Reference::Position || c.reference == Reference::RefusedPosition)
+            attached = static_cast<KyrSpecObject*>(position.get());
+        if (c.reference == Reference::Orientation) attached = static_cast<KyrSpecObject*>(orientation.get());
+        if (c.reference == Reference::RefusedPosition) KyrAssocPosToolbox::Refuse(attached);
+
+        KyrBaseUnknown_var element;
+        if (c.legacyCell) {
+            auto* access = new Access(true, document.get());
+            access->AppendCell(Element(static_cast<KyrBaseUnknown*>(new KyrElement)).get());
+            element = Element(static_cast<KyrIBRepAccess*>(access));
+        } else {
+            element = Element(static_cast<IDMCurve2D*>(new Line(document.get())));
+        }
+        KyrIAnnBaseReference_var base = Selection(element.get(), drawing.view.get());
+        const double point[2] = {5, 0};
+        KyrBaseUnknown_var connector;
+        ASSERT_EQ(S_OK, base->CreateConnector(drawing.view.get(), attached, point, connector)) << c.what;
+        KyrIDrwConnector_var made(connector.get());
+        ASSERT_TRUE(made) << c.what;
+        EXPECT_EQ(c.legacyCell ? 4 : 3, KyrDbiDrwConnectorFact::Created().back().road) << c.what;
+        KyrAnnAssociativity record;
+        ASSERT_EQ(S_OK, made->GetAssociativity(record)) << c.what;
+        EXPECT_EQ(c.recorded, record.GetReal(1)) << c.what;
+        EXPECT_EQ(S_OK, KyrCntrUtilities::IsComputeAnn2DGeomMode(made.get())) << c.what;
+        EXPECT_TRUE(Checks().empty()) << c.what;
+    }
 }
 }  // namespace

@@ -9,7 +9,12 @@
 // element when it answers S_OK, a failure without one. Last, a referenced geometry datum whose properties
 // "Dimension" and "DimensionSide" hold any value (or none), with or without a result body of any cells: as an
 // annotatable element its side is 0 to 2 or left as it was, and the cells it gives are cells of its body of the
-// recorded dimension (all of them without one), none and a failure without body.
+// recorded dimension (all of them without one), none and a failure without body. Then a connector whose
+// associativity record carries an annotation version below, at or beyond the first one whose connectors' 2D
+// geometry the library computes (or not a number, infinite, beyond the integers), computing its 2D geometry or
+// not, in a view or not, with geometry kept for it by the host or none: it designates the element of the 2D
+// segment kept on the host's road and on the library's for a connector computing its geometry in its view, and
+// nothing where neither road gives a geometry.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -23,6 +28,9 @@
 #include "KyrIDrwDrwConnector.h"
 #include "KyrSpecKinds.h"
 #include "FuzzSession.h"
+#include "KyrAnn3DGeometry.h"
+#include "KyrAnnAnnotable.h"
+#include "KyrIAnn2DPresentationContext.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrawItemStandIn.h"
 #include "KyrDrwBagOfItems.h"
@@ -69,6 +77,90 @@ double Coordinate(FuzzInput& input, bool wild) {
     if (wild && (raw & 0xFF) == 0x7F) return std::numeric_limits<double>::quiet_NaN();
     if (wild && (raw & 0xFF) == 0x7E) return std::numeric_limits<double>::infinity();
     return raw / 16.0;
+}
+
+// An annotation version: near the first version of the library's road or far from it, on either side, just
+// below or at it, or a value no version is (none, not a number, infinite, beyond the integers).
+double Version(FuzzInput& input) {
+    const uint8_t pick = input.Take<uint8_t>();
+    const int16_t offset = input.Take<int16_t>();
+    const double first = 62135.0;
+    switch (pick % 4) {
+        case 0:
+            return first + offset / 4.0;
+        case 1:
+            return first + offset * 16.0;
+        case 2:
+            return (offset & 1) ? first : std::nextafter(first, 0.0);
+        default: {
+            const double others[] = {0.0,
+                                     std::numeric_limits<double>::quiet_NaN(),
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity(),
+                                     1e12,
+                                     static_cast<double>(std::numeric_limits<int>::max()),
+                                     static_cast<double>(std::numeric_limits<int>::max()) + 1.0};
+            return others[static_cast<uint16_t>(offset) % 7];
+        }
+    }
+}
+
+// A connector of a kind and reference state, its record of a version, computing its annotation 2D geometry or
+// not, in a view or none, and the host keeping a 2D segment and a 3D edge for it or nothing. It has no element:
+// what it designates is the element of its 2D geometry or nothing. Before the first version of the library's
+// road (or not a number) the geometry is the one the host keeps; from it on the library computes it, which for a
+// connector that does not compute its 2D geometry, or of a version no integer is, is none.
+void RecordedConnector(FuzzInput& input, int kind, int state, uint8_t recordShape, bool wild) {
+    const double version = Version(input);
+    const bool computed = (recordShape & 2) != 0, inView = (recordShape & 4) != 0, kept = (recordShape & 8) != 0;
+    double c[10];
+    for (double& value : c) value = Coordinate(input, wild);
+    const KyrMathPoint2D start(c[0], c[1]), end(c[2], c[3]);
+    const KyrMathPoint edgeStart(c[4], c[5], c[6]), edgeEnd(c[7], c[8], c[9]);
+
+    FuzzInputSession own;
+    auto connector = KyrAdopt(new KyrDrwConnectorFeature(kind));
+    KyrIDrwConnector* asConnector = connector.get();
+    KyrCntrUtilities::SetReferenceState(static_cast<KyrSpecObject*>(connector.get()), state);
+    KyrAnnAssociativity record;
+    record.SetReal(1, version);
+    connector->SetAssociativity(record);
+    connector->SetComputeAnn2DGeomMode(computed);
+    if (inView) connector->SetView(KyrIAnn2DPresentationContext_var(own.drawing.view.get()).get());
+    if (kept)
+        KyrAnnAnnotable::ScriptGeometry(asConnector, KyrAnn2DGeometry(2, {start, end}),
+                                        KyrAnn3DGeometry(2, {edgeStart, edgeEnd}));
+
+    KyrIDrwDrwConnector_var drafting(asConnector);
+    FUZZ_REQUIRE(drafting);
+    KyrIDrwOrientable_var element;
+    unsigned char failed = 9;
+    const HRESULT designated = drafting->GetOrientableReference(own.drawing.view.get(), nullptr, element, failed);
+    FUZZ_REQUIRE((designated == S_OK) == (element != nullptr));
+    FUZZ_REQUIRE(failed == 0);
+    const bool designates = kind >= 2 && kind <= 4 && (state == 0 || state == 1);
+    if (!designates) {
+        FUZZ_REQUIRE(designated == E_FAIL);
+        return;
+    }
+    const bool hostRoad = !(version >= 62135.0);
+    const bool knownVersion = version <= static_cast<double>(std::numeric_limits<int>::max());
+    // The library computes a 3D connector's geometry in its view, another's when it computes it in its view.
+    const bool libraryGeometry = knownVersion && inView && (kind == 3 || computed);
+    if (!kept || (!hostRoad && !libraryGeometry)) {
+        FUZZ_REQUIRE(designated == E_FAIL);
+        return;
+    }
+    // Otherwise, but for a 3D connector on the library's road, the element is that of the 2D segment kept: a
+    // curve from its start to its end.
+    const bool keptSegment = hostRoad || kind != 3;
+    if (!element) return;
+    IDMCurve2D_var curve(element.get());
+    if (!curve) return;
+    KyrMathPoint2D from, to;
+    if (FAILED(curve->GetEndPoints(from, to))) return;
+    if (keptSegment && Finite(start) && Finite(end)) FUZZ_REQUIRE(Same(start, from) && Same(end, to));
+    if (!wild) FUZZ_REQUIRE(Finite(from) && Finite(to));
 }
 }  // namespace
 
@@ -278,5 +370,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int expected = asked == 65535 ? held[0] + held[1] + held[2] : asked <= 2 ? held[asked] : 0;
         FUZZ_REQUIRE(annotated.Size() == expected);
     }
+
+    // Last, a connector of the same kind and state whose associativity record carries an annotation version on
+    // either side of the first one whose connectors' 2D geometry the library computes (or any other value), in
+    // an input session of its own (what the host keeps of its geometry is that session's).
+    const uint8_t recordShape = input.Take<uint8_t>();
+    if (recordShape & 1) RecordedConnector(input, shape & 7, (shape >> 3) & 3, recordShape, wild);
     return 0;
 }
