@@ -2,6 +2,10 @@
 // them: the description computed in each build mode, the generation record's transformation taken through the
 // view's drafting context, and the connection of a regenerated dimension under its father.
 #include "GeneratedViews.h"
+#include "KyrIDftGen3DTransfoStable.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrPrtThread.h"
+#include "KyrSpecKinds.h"
 #include "ViewLegacyScene.h"
 
 namespace {
@@ -152,6 +156,219 @@ TEST_F(ViewLegacyServicesOps, OtherModesDoNothing) {
         ExpectUntouched(description);
         EXPECT_EQ(70.0, position[0]);
         EXPECT_EQ(25.0, position[1]);
+    }
+}
+
+// A translation of the 3D space.
+KyrMathTransformation Translation(double x, double y, double z) {
+    const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    return KyrMathTransformation(identity, KyrMathVector(x, y, z));
+}
+
+// The generation record's transformation is asked of the view's drafting context, which computes it with the
+// view: the description and the search's support plane are taken through it. A record that gives none leaves the
+// description where the 3D geometry lies.
+TEST_F(ViewLegacyServicesOps, TheRecordsTransformationComesThroughTheViewsDraftingContext) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    KyrDftGenDimInfoStandIn* info = KyrDftGenDimInfoStandIn::Made().back().get();
+    info->viewTransformation = Translation(7, -3, 0);
+    info->views.clear();
+    auto describe = [&] {
+        return std::unique_ptr<KyrAnnDescription>(services->CreateGeneratedDimensionDescription(
+            KyrDrwDimType(0), KyrISpecObject_var(dimension.get()), Unknown(constraint.get()),
+            KyrBaseUnknown_var(drawing.view.get()), nullptr));
+    };
+    std::unique_ptr<KyrAnnDescription> moved = describe();
+    ASSERT_TRUE(moved);
+    ExpectNear({7, 7}, moved->GetPoint(1), "translated start");
+    ExpectNear({47, 7}, moved->GetPoint(2), "translated end");
+    ASSERT_EQ(1u, info->views.size());
+    EXPECT_EQ(drawing.view->GetImpl(), info->views[0]);
+    // The support plane the body was asked with is the view's plane taken back through the transformation.
+    ASSERT_FALSE(body->supportsSeen.empty());
+    const KyrMathPoint origin = body->supportsSeen.back().GetOrigin();
+    EXPECT_NEAR(-7.0, origin.GetX(), kTol);
+    EXPECT_NEAR(3.0, origin.GetY(), kTol);
+    EXPECT_NEAR(0.0, origin.GetZ(), kTol);
+
+    info->viewStatus = E_FAIL;
+    std::unique_ptr<KyrAnnDescription> kept = describe();
+    ASSERT_TRUE(kept);
+    ExpectNear({0, 10}, kept->GetPoint(1), "untransformed start");
+    ExpectNear({40, 10}, kept->GetPoint(2), "untransformed end");
+}
+
+// A feature giving a stable 3D transformation; what the host's would give is the test's (no host feature of this
+// kind exists in the stand-in), and its builds are counted.
+class StableTransformation : public KyrSpecObject, public KyrIDftGen3DTransfoStable {
+public:
+    StableTransformation() : KyrSpecObject("Dft3DStable", "Stable") {}
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIDftGen3DTransfoStable) return static_cast<KyrIDftGen3DTransfoStable*>(this);
+        return KyrSpecObject::QueryOwnInterface(iid);
+    }
+    HRESULT Build() override {
+        ++builds;
+        return KyrSpecObject::Build();
+    }
+    HRESULT GetTransformation(KyrMathTransformation& given) override {
+        given = transformation;
+        return S_OK;
+    }
+    KyrMathTransformation transformation;
+    int builds = 0;
+};
+
+class DescribedObjects : public ViewLegacyServicesOps {
+protected:
+    // Sets the dimension's feature-valued attribute (added when missing) to the feature.
+    static void SetFeatureAttribute(const KyrIDrwDimDimension_var& dimension, const char* name, KyrBaseUnknown* value) {
+        KyrISpecObject_var feature(dimension.get());
+        KyrAdopt(feature->AddAttribute(name, KyrSpecKindComponent, 1));
+        KyrISpecAttrAccess_var access(dimension.get());
+        KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey(name));
+        ASSERT_TRUE(key);
+        access->SetSpecObject(key.get(), KyrISpecObject_var(value).get());
+    }
+    std::unique_ptr<KyrAnnDescription> Describe(const KyrIDrwDimDimension_var& dimension, KyrMfCst* source) {
+        return std::unique_ptr<KyrAnnDescription>(services->CreateGeneratedDimensionDescription(
+            KyrDrwDimType(0), KyrISpecObject_var(dimension.get()), Unknown(source),
+            KyrBaseUnknown_var(drawing.view.get()), nullptr));
+    }
+};
+
+// Without a generation record the described object generates the dimension; a stable 3D feature, built first,
+// gives the transformation.
+TEST_F(DescribedObjects, TheDescribedObjectAndItsStableTransformationStandInForTheRecord) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    auto* own = dynamic_cast<KyrSpecObject*>(dimension->GetImpl());
+    ASSERT_NE(nullptr, own);
+    ASSERT_EQ(S_OK, own->RemoveLocalAttribute("GenDimInfo"));
+    EXPECT_FALSE(Describe(dimension, constraint.get()));
+
+    SetFeatureAttribute(dimension, "GenDimDescribedObject", Body());
+    std::unique_ptr<KyrAnnDescription> described = Describe(dimension, constraint.get());
+    ASSERT_TRUE(described);
+    ExpectNear({0, 10}, described->GetPoint(1), "start");
+    ExpectNear({40, 10}, described->GetPoint(2), "end");
+
+    auto stable = KyrAdopt(new StableTransformation);
+    stable->transformation = Translation(7, -3, 0);
+    SetFeatureAttribute(dimension, "3DStable", static_cast<KyrSpecObject*>(stable.get()));
+    described = Describe(dimension, constraint.get());
+    ASSERT_TRUE(described);
+    EXPECT_EQ(1, stable->builds);
+    ExpectNear({7, 7}, described->GetPoint(1), "translated start");
+    ExpectNear({47, 7}, described->GetPoint(2), "translated end");
+}
+
+// While the record is there, it alone is read: neither the described object nor the stable feature is used.
+TEST_F(DescribedObjects, TheRecordAloneIsReadWhenPresent) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    // A described object that shows nothing, and a stable feature that would move the description.
+    auto other = KyrAdopt(new KyrDimVisualizationStandIn);
+    Container()->AddFeature(other.get());
+    SetFeatureAttribute(dimension, "GenDimDescribedObject", static_cast<KyrSpecObject*>(other.get()));
+    auto stable = KyrAdopt(new StableTransformation);
+    stable->transformation = Translation(7, -3, 0);
+    SetFeatureAttribute(dimension, "3DStable", static_cast<KyrSpecObject*>(stable.get()));
+    std::unique_ptr<KyrAnnDescription> described = Describe(dimension, constraint.get());
+    ASSERT_TRUE(described);
+    ExpectNear({40, 10}, described->GetPoint(2), "end");
+    EXPECT_EQ(0, stable->builds);
+    EXPECT_EQ(0, other->fillings);
+    // A record that names no generating object gives nothing, the described object notwithstanding.
+    KyrDftGenDimInfoStandIn::Made().back()->firstElement = nullptr;
+    EXPECT_FALSE(Describe(dimension, constraint.get()));
+    EXPECT_EQ(0, other->fillings);
+}
+
+// A body that is threaded: a thread result, a thread standard, or both, with their designations.
+class ThreadedBody : public KyrDimVisualizationStandIn, public KyrIPrtTechResThread, public KyrIPrtThreadStandard {
+public:
+    void* QueryOwnInterface(const KyrIID& iid) override {
+        if (iid == IID_KyrIPrtTechResThread && result) return static_cast<KyrIPrtTechResThread*>(this);
+        if (iid == IID_KyrIPrtThreadStandard && standard) return static_cast<KyrIPrtThreadStandard*>(this);
+        return KyrDimVisualizationStandIn::QueryOwnInterface(iid);
+    }
+    HRESULT GetThreadFlag(unsigned char& flag) override {
+        flag = 1;
+        return S_OK;
+    }
+    HRESULT GetThreadDescription(KyrUnicodeString& text) override {
+        text = KyrUnicodeString("M10x1.5");
+        return S_OK;
+    }
+    HRESULT GetThreadKey(KyrUnicodeString& key) override {
+        key = KyrUnicodeString("Thread.1");
+        return S_OK;
+    }
+    HRESULT CheckDefinition(int& isDefined) override {
+        isDefined = defined;
+        return S_OK;
+    }
+    HRESULT IsStandardDesignation() override { return S_OK; }
+    HRESULT GetDescription(KyrUnicodeString& text) override {
+        text = KyrUnicodeString("M12 ISO");
+        return S_OK;
+    }
+    HRESULT GetKey(KyrUnicodeString& key) override {
+        key = KyrUnicodeString("Standard.1");
+        return S_OK;
+    }
+    KyrBaseUnknown* GetThreadParameter() override { return nullptr; }
+    bool result = false, standard = false;
+    int defined = 0;
+};
+
+// A diameter's text value becomes the thread's designation: the thread result's, else a defined standard's. An
+// empty text, or a type that is no diameter, takes none.
+TEST_F(ViewLegacyServicesOps, ADiametersTextBecomesItsThreadsDesignation) {
+    auto constraint = Constraint3D(13, 8.0, RadiusMath(8, false));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(5), constraint.get());
+    ASSERT_TRUE(dimension);
+    KyrIDrwDimDimensionMdl_var model(dimension.get());
+    ASSERT_TRUE(model);
+    struct Case {
+        const char* name;
+        int type;
+        const char* text;
+        bool result, standard;
+        int defined;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"thread result", 9, "M10", true, true, 1, "M10x1.5"},
+        {"thread result, cylinder diameter", 11, "M10", true, false, 0, "M10x1.5"},
+        {"defined standard", 9, "M10", false, true, 1, "M12 ISO"},
+        {"standard not defined", 9, "M10", false, true, 0, "M10"},
+        {"no thread", 9, "M10", false, false, 0, "M10"},
+        {"a radius", 5, "M10", true, true, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A body of its own per case: what a feature answers is kept once asked.
+        auto threaded = KyrAdopt(new ThreadedBody);
+        threaded->result = c.result;
+        threaded->standard = c.standard;
+        threaded->defined = c.defined;
+        Container()->AddFeature(threaded.get());
+        threaded->constraints.push_back(Unknown(constraint.get()));
+        KyrDftGenDimInfoStandIn::Made().back()->firstElement =
+            KyrBaseUnknown_var(static_cast<KyrSpecObject*>(threaded.get()));
+        ASSERT_EQ(S_OK, model->SetStringValue(KyrUnicodeString(c.text)));
+        std::unique_ptr<KyrAnnDescription> described(services->CreateGeneratedDimensionDescription(
+            KyrDrwDimType(c.type), KyrISpecObject_var(dimension.get()), Unknown(constraint.get()),
+            KyrBaseUnknown_var(drawing.view.get()), nullptr));
+        ASSERT_TRUE(described);
+        EXPECT_EQ(std::string(c.shown), described->GetStringValue().str());
+        KyrDftGenDimInfoStandIn::Made().back()->firstElement = nullptr;
     }
 }
 }  // namespace
