@@ -2,6 +2,7 @@
 // them: the description computed in each build mode, the generation record's transformation taken through the
 // view's drafting context, and the connection of a regenerated dimension under its father.
 #include "GeneratedViews.h"
+#include "KyrIDrwDimSystem.h"
 #include "KyrIDftGen3DTransfoStable.h"
 #include "KyrISpecAttrAccess.h"
 #include "KyrPrtThread.h"
@@ -370,5 +371,234 @@ TEST_F(ViewLegacyServicesOps, ADiametersTextBecomesItsThreadsDesignation) {
         EXPECT_EQ(std::string(c.shown), described->GetStringValue().str());
         KyrDftGenDimInfoStandIn::Made().back()->firstElement = nullptr;
     }
+}
+
+using VisuEvent = KyrDibVisuEventsToolbox::Event;
+}  // namespace
+
+void PrintTo(const KyrDibVisuEventsToolbox::Event& event, std::ostream* out) {
+    *out << "{" << event.kind << " " << event.object << " " << event.other << "}";
+}
+
+namespace {
+
+// A regenerated dimension is connected under its father first, then its creation is dispatched with that father.
+// A dimension of no system has the view for father.
+TEST_F(ViewLegacyServicesOps, ARegeneratedDimensionIsConnectedUnderTheViewBeforeItsCreationIsDispatched) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    KyrDibVisuEventsToolbox::ClearRecords();
+    ASSERT_EQ(S_OK, services->RegenerateDimension(dimension, Unknown(constraint.get())));
+    KyrBaseUnknown* view = drawing.view->GetImpl();
+    EXPECT_EQ((std::vector<VisuEvent>{{"Connect", dimension->GetImpl(), view}, {"Create", dimension->GetImpl(), view}}),
+              KyrDibVisuEventsToolbox::Events());
+}
+
+// A dimension that belongs to a dimension system is connected under the system, and its creation dispatched with it.
+TEST_F(ViewLegacyServicesOps, ARegeneratedDimensionOfASystemIsConnectedUnderTheSystem) {
+    // The view keeps its annotations in a dress-up, which systems take their members from.
+    auto* view = dynamic_cast<KyrDrwView*>(drawing.view->GetImpl());
+    ASSERT_NE(nullptr, view);
+    ASSERT_NE(nullptr, view->CreateDressUp());
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    KyrISpecObject_var system = drawing.Instanciate("DrwDimSystem");
+    ASSERT_TRUE(system);
+    KyrBaseUnknown* created = nullptr;
+    ASSERT_EQ(S_OK, KyrIDrwDimSystem_var(system.get())->CreateSystemDimensions(dimension.get(), &created, nullptr,
+                                                                              false, 1));
+    if (created) created->Release();
+    KyrISpecObject_var father = KyrAdopt(KyrISpecObject_var(dimension.get())->GetFather());
+    ASSERT_TRUE(father);
+    ASSERT_EQ(system->GetImpl(), father->GetImpl());
+
+    KyrDibVisuEventsToolbox::ClearRecords();
+    ClearChecks();
+    ASSERT_EQ(S_OK, services->RegenerateDimension(dimension, Unknown(constraint.get())));
+    EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+    EXPECT_EQ((std::vector<VisuEvent>{{"Connect", dimension->GetImpl(), system->GetImpl()},
+                                      {"Create", dimension->GetImpl(), system->GetImpl()}}),
+              KyrDibVisuEventsToolbox::Events());
+    EXPECT_EQ(1, dimension->GetViewMode());
+}
+
+// The direction of a dimensional constraint runs between the description's first two points: lines along it are
+// taken at the end their record names (a point of the view's sketch on them), lines across it stay themselves.
+TEST_F(ViewLegacyServicesOps, LinesAlongTheDescriptionsFirstTwoPointsAreTakenAtTheirEnds) {
+    Line({0, 0}, {10, 0});
+    Line({0, 4}, {10, 4});
+    struct Case {
+        const char* name;
+        KyrMathPoint2D p1, p2;
+        bool takenAtEnds;
+    };
+    const Case cases[] = {
+        {"measured along the lines", {10, -5}, {0, -5}, true},
+        {"measured along the lines, the other way", {0, -5}, {10, -5}, true},
+        {"measured across the lines", {5, 0}, {5, 4}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KyrAnnDescription description(0);
+        description.SetPoint(1, c.p1);
+        description.SetPoint(2, c.p2);
+        // Points 4 and 5 lie across the lines, where a direction from them would keep both.
+        description.SetPoint(4, KyrMathPoint2D(5, 0));
+        description.SetPoint(5, KyrMathPoint2D(5, 4));
+        KyrAnnAssociativity associativity[3];
+        associativity[0].SetInt(2, 1);  // the end point of each line
+        associativity[1].SetInt(2, 1);
+        KyrBaseUnknown_var filled[3] = {elements[0], elements[1], nullptr};
+        const size_t pointsBefore = KyrSkmRestrictedServices::MadePoints().size();
+        KyrIDimCst_var made = services->CreateDimensionalConstraint(2, KyrDrwDimType(0), drawing.view.get(),
+                                                                    selections, associativity, filled, description);
+        ASSERT_TRUE(made);
+        KyrBaseUnknown_var e1, e2, e3;
+        made->GetDimCstElements(e1, e2, e3, nullptr);
+        ASSERT_TRUE(e1 && e2);
+        if (!c.takenAtEnds) {
+            EXPECT_EQ(pointsBefore, KyrSkmRestrictedServices::MadePoints().size());
+            EXPECT_EQ(elements[0]->GetImpl(), e1->GetImpl());
+            EXPECT_EQ(elements[1]->GetImpl(), e2->GetImpl());
+            continue;
+        }
+        ASSERT_EQ(pointsBefore + 2, KyrSkmRestrictedServices::MadePoints().size());
+        for (int i = 0; i < 2; ++i) {
+            const KyrSketchPointOnCurve& point = *KyrSkmRestrictedServices::MadePoints()[pointsBefore + i];
+            EXPECT_EQ(elements[i]->GetImpl(), point.curve->GetImpl());
+            EXPECT_EQ(drawing.view->GetImpl(), point.sketch);
+            double start = 0.0, end = 0.0;
+            ASSERT_EQ(S_OK, IDMCurve2D_var(elements[i].get())->GetParamExtremities(start, end));
+            EXPECT_EQ(end, point.parameter);
+            EXPECT_EQ(KyrSkmRestrictedServices::MadePoints()[pointsBefore + i]->GetImpl(), (i == 0 ? e1 : e2)->GetImpl());
+        }
+    }
+}
+
+// The new constraint takes the selections' associativity: an offset distance between two lines is oriented the
+// same way, on the positive side, or the negative one when both records designate the lines' second kind of
+// point (code 8).
+TEST_F(ViewLegacyServicesOps, TheNewConstraintTakesTheSelectionsAssociativity) {
+    Line({0, 0}, {10, 0});
+    Line({0, 4}, {10, 4});
+    KyrAnnDescription description(1);
+    description.SetPoint(1, KyrMathPoint2D(5, 0));
+    description.SetPoint(2, KyrMathPoint2D(5, 4));
+    struct Case {
+        int first, second;
+        const char* side;
+    };
+    for (const Case& c : {Case{0, 0, KyrCstVal_Side_Positive}, Case{8, 0, KyrCstVal_Side_Positive},
+                          Case{8, 8, KyrCstVal_Side_Negative}}) {
+        SCOPED_TRACE(::testing::Message() << c.first << " " << c.second);
+        KyrAnnAssociativity associativity[3];
+        associativity[0].SetInt(2, c.first);
+        associativity[1].SetInt(2, c.second);
+        KyrBaseUnknown_var filled[3] = {elements[0], elements[1], nullptr};
+        KyrIDimCst_var made = services->CreateDimensionalConstraint(2, KyrDrwDimType(1), drawing.view.get(),
+                                                                    selections, associativity, filled, description);
+        ASSERT_TRUE(made);
+        KyrICst_var cst(made.get());
+        EXPECT_EQ(KyrUnicodeString(KyrCstVal_Orient_Same), cst->GetCstAttribute(KyrCstAttr_Orientation));
+        EXPECT_EQ(KyrUnicodeString(c.side), cst->GetCstAttribute(KyrCstAttr_Side));
+    }
+}
+
+// A drafting extension that names its class with the same text as the library's own, kept elsewhere: the search
+// tells the class by the address of its name, so it is none of the library's.
+class LookalikeExtension : public KyrDimMathDftDim {
+public:
+    using KyrDimMathDftDim::KyrDimMathDftDim;
+    void Copy(KyrDimMathExt*& target) const override {
+        if (!target) target = new LookalikeExtension(*this);
+    }
+    const char* IsA() const override { return name; }
+    char name[sizeof("KyrDimMathDftDim")] = "KyrDimMathDftDim";
+};
+
+// Creation type 6 looks at math 0 alone, by its drafting extension, whether the view is a drafting view or not;
+// with no drafting view it hands the context no extension. An extension of another class, even of the same name,
+// finds nothing.
+TEST_F(ViewLegacyServicesOps, CreationTypeSixLooksAtTheFirstMathOnlyWhateverTheView) {
+    auto parameter = KyrAdopt(new KyrPnxParm("LengthParameter", "Length", 5.0));
+    KyrBaseUnknown_var application(static_cast<KyrSpecObject*>(parameter.get()));
+    KyrDimMath applied = DistanceMath(5);
+    KyrDimMathDftDim drafting(application.get(), KyrUnicodeString("Length"));
+    applied.SetMathExtension(&drafting);
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));  // math 0
+    body->extraMaths = {applied};                              // math 1
+    auto notAView = KyrAdopt(new KyrBaseUnknown);
+    auto find = [&](KyrBaseUnknown_var view, KyrBaseUnknown_var dimension, int creation) {
+        int index = -7;
+        services->FindDimensionRepresentation(view, KyrBaseUnknown_var(Body()), dimension, &index, 0, creation,
+                                              nullptr, nullptr, nullptr);
+        return std::make_pair(dimension, index);
+    };
+    for (KyrBaseUnknown_var view : {KyrBaseUnknown_var(notAView.get()), KyrBaseUnknown_var()}) {
+        SCOPED_TRACE(view ? "no drafting view" : "no view");
+        // The constraint is math 0 but carries no drafting extension; the application dimension is math 1.
+        EXPECT_FALSE(find(view, Unknown(constraint.get()), 6).first);
+        EXPECT_EQ(1, body->fillings);
+        EXPECT_FALSE(body->contextExtensionSeen);
+        EXPECT_FALSE(find(view, application, 6).first);
+        body->fillings = 0;
+    }
+    // With the application dimension's math first, it is found at 0, with no context extension given.
+    body->constraints.clear();
+    auto [found, index] = find(KyrBaseUnknown_var(notAView.get()), application, 6);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(KyrIDimRepresentation_var(found.get()));
+    EXPECT_EQ(0, index);
+    EXPECT_FALSE(body->contextExtensionSeen);
+
+    // The same math with a lookalike extension: not the library's class, nothing found.
+    KyrDimMath lookalike = DistanceMath(5);
+    LookalikeExtension other(application.get(), KyrUnicodeString("Length"));
+    ASSERT_STREQ(KyrDimMathDftDim::ClassName(), other.IsA());
+    ASSERT_NE(KyrDimMathDftDim::ClassName(), other.IsA());
+    lookalike.SetMathExtension(&other);
+    body->extraMaths = {lookalike};
+    EXPECT_FALSE(find(KyrBaseUnknown_var(drawing.view.get()), application, 6).first);
+    EXPECT_FALSE(find(KyrBaseUnknown_var(notAView.get()), application, 6).first);
+}
+
+// A description made from a representation lies where the representation shows the 3D dimension; given a position
+// its dimension line is moved across itself to it; given a transformation the 3D geometry is taken through it.
+TEST_F(ViewLegacyServicesOps, ADescriptionFromARepresentationIsMovedToThePositionGiven) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrBaseUnknown_var representation = Unknown(constraint.get());
+    int index = -1;
+    services->FindDimensionRepresentation(KyrBaseUnknown_var(drawing.view.get()), KyrBaseUnknown_var(Body()),
+                                          representation, &index, 0, 0, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(representation);
+    ASSERT_EQ(0, index);
+    struct Case {
+        const char* name;
+        bool positioned, transformed;
+        KyrMathPoint2D p1, p2;
+    };
+    const Case cases[] = {
+        {"as shown", false, false, {0, 10}, {40, 10}},
+        {"moved to (20, 25)", true, false, {0, 25}, {40, 25}},
+        {"translated by (7, -3)", false, true, {7, 7}, {47, 7}},
+        {"translated, then moved to (20, 25)", true, true, {7, 25}, {47, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KyrMathPoint2D position(20, 25);
+        KyrMathTransformation translation = Translation(7, -3, 0);
+        std::unique_ptr<KyrAnnDescription> description(services->CreateDescriptionFromRepresentation(
+            representation.get(), &index, KyrDrwDimType(0), c.positioned ? &position : nullptr,
+            c.transformed ? &translation : nullptr));
+        ASSERT_TRUE(description);
+        EXPECT_EQ(0, description->GetMode());
+        EXPECT_NEAR(40.0, description->GetValue(), kTol);
+        ExpectNear(c.p1, description->GetPoint(1), "start");
+        ExpectNear(c.p2, description->GetPoint(2), "end");
+    }
+    // Something that is no representation gives none.
+    EXPECT_FALSE(services->CreateDescriptionFromRepresentation(Body(), &index, KyrDrwDimType(0), nullptr, nullptr));
 }
 }  // namespace
