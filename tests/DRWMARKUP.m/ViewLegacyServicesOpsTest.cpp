@@ -602,3 +602,25 @@ TEST_F(ViewLegacyServicesOps, ADescriptionFromARepresentationIsMovedToThePositio
     EXPECT_FALSE(services->CreateDescriptionFromRepresentation(Body(), &index, KyrDrwDimType(0), nullptr, nullptr));
 }
 }  // namespace
+namespace {
+// In a broken view mode 25 draws the description across the breaks: the end beyond a band is shown moved back by
+// the band's shift, while the value stays the 3D length.
+TEST_F(ViewLegacyServicesOps, ModeTwentyFiveShiftsTheDescriptionAcrossTheBreaks) {
+    auto constraint = Constraint3D(2, 40.0, DistanceMath(40));
+    KyrIDrwDimDimension_var dimension = Generate(KyrDrwDimType(0), constraint.get());
+    ASSERT_TRUE(dimension);
+    SetValue(constraint.get(), 55.0);
+    constraint->SetDimMath(DistanceMath(55));
+    // A band from 45 to 50, the geometry beyond it drawn 8 to the left: the 3D end at x = 55 is shown at 47.
+    GeneratedViews::BreakOfKind(drawing.view.get(), 5).AddBand(45.0, 50.0, 8.0);
+    KyrAnnDescription description = Untouched();
+    ClearChecks();
+    EXPECT_EQ(S_OK, Compute(25, PartsOf(dimension), constraint.get(), KyrDrwDimType(0), nullptr, description));
+    EXPECT_TRUE(Checks().empty()) << ::testing::PrintToString(Checks());
+    ExpectNear({0, 10}, description.GetPoint(1), "dimension line start");
+    ExpectNear({55 - 8, 10}, description.GetPoint(2), "dimension line end");
+    ExpectNear({0, 0}, description.GetPoint(4), "first anchor");
+    ExpectNear({55 - 8, 0}, description.GetPoint(5), "second anchor");
+    EXPECT_NEAR(55.0, description.GetValue(), kTol);
+}
+}  // namespace
