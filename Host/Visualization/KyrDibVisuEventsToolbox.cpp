@@ -11,6 +11,7 @@ struct VisuEvents : KyrSessionState {
     std::vector<KyrBaseUnknown*> deleted;
     std::vector<KyrBaseUnknown*> created;
     std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>> connected;
+    std::vector<KyrDibVisuEventsToolbox::Event> events;
 };
 }  // namespace
 
@@ -62,8 +63,14 @@ const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Deleted() {
 }
 
 HRESULT KyrDibVisuEventsToolbox::DispatchCreate(KyrBaseUnknown* object) {
+    return DispatchCreate(object, nullptr);
+}
+
+HRESULT KyrDibVisuEventsToolbox::DispatchCreate(KyrBaseUnknown* object, KyrBaseUnknown* father) {
     if (!object) return E_INVALIDARG;
-    KyrHostSession::State<VisuEvents>().created.push_back(object->GetImpl());
+    VisuEvents& events = KyrHostSession::State<VisuEvents>();
+    events.created.push_back(object->GetImpl());
+    events.events.push_back({"Create", object->GetImpl(), father ? father->GetImpl() : nullptr});
     return S_OK;
 }
 
@@ -73,8 +80,14 @@ const std::vector<KyrBaseUnknown*>& KyrDibVisuEventsToolbox::Created() {
 
 HRESULT KyrDibVisuEventsToolbox::Connect(KyrBaseUnknown* holder, KyrBaseUnknown* object) {
     if (!holder || !object) return E_INVALIDARG;
-    KyrHostSession::State<VisuEvents>().connected.emplace_back(holder->GetImpl(), object->GetImpl());
+    VisuEvents& events = KyrHostSession::State<VisuEvents>();
+    events.connected.emplace_back(holder->GetImpl(), object->GetImpl());
+    events.events.push_back({"Connect", object->GetImpl(), holder->GetImpl()});
     return S_OK;
+}
+
+const std::vector<KyrDibVisuEventsToolbox::Event>& KyrDibVisuEventsToolbox::Events() {
+    return KyrHostSession::State<VisuEvents>().events;
 }
 
 const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& KyrDibVisuEventsToolbox::Connected() {
@@ -90,4 +103,5 @@ void KyrDibVisuEventsToolbox::ClearRecords() {
     events.deleted.clear();
     events.created.clear();
     events.connected.clear();
+    events.events.clear();
 }

@@ -40,12 +40,24 @@ public:
     static const std::vector<KyrBaseUnknown*>& Deleted();
     // Tells the visualisation that the object is created; E_INVALIDARG for null. Recorded.
     static HRESULT DispatchCreate(KyrBaseUnknown* object);
+    // Tells the visualisation that the object is created under its father; E_INVALIDARG for a null object.
+    // Recorded as a creation, with the father.
+    static HRESULT DispatchCreate(KyrBaseUnknown* object, KyrBaseUnknown* father);
     // The objects a creation was dispatched for in this session, in order (not held).
     static const std::vector<KyrBaseUnknown*>& Created();
     // Connects the holder to the object for visualisation events; E_INVALIDARG for nulls. Recorded.
     static HRESULT Connect(KyrBaseUnknown* holder, KyrBaseUnknown* object);
     // The (holder, object) pairs connected in this session, in order (not held).
     static const std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>& Connected();
+    // The connections ("Connect": the object and its holder) and creations ("Create": the object and its father,
+    // null when none was given) of this session, in the order they were made (objects not held).
+    struct Event {
+        std::string kind;
+        KyrBaseUnknown* object;
+        KyrBaseUnknown* other;
+        bool operator==(const Event&) const = default;
+    };
+    static const std::vector<Event>& Events();
     // Empties the session's records of every kind (a long-lived session's records would otherwise grow).
     static void ClearRecords();
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "../KyrDrwDimension.m/DistanceDimension.h"
@@ -120,6 +121,7 @@ protected:
         bool isolationKeeps = true;
         bool impossible = false;
         int autoMode = -1, valueSide = -1;
+        bool swapped = false;  // the right build draws the dimension line with its first two points swapped
     };
     struct Built {
         int sector;
@@ -138,7 +140,9 @@ protected:
                 const bool right = (script.sector < 0 || sector == script.sector) &&
                                    (script.kind1 < 0 || k1 == script.kind1) && (script.kind2 < 0 || k2 == script.kind2);
                 const KyrMathVector2D shift(0.0, right ? 0.0 : 2.0);
-                dimexport::SetLine(copyDim.get(), O, shift);
+                dimexport::Three line = O;
+                if (right && script.swapped) std::swap(line.p[0], line.p[1]);
+                dimexport::SetLine(copyDim.get(), line, shift);
                 dimexport::SetExtension(copyDim.get(), P, shift);
                 copyDim->GetValue()->SetValue(right ? vo : vo + 1.0);
             }

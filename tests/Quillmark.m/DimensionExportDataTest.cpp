@@ -180,6 +180,64 @@ TEST_F(DimensionExportData, Copies) {
     }
 }
 
+// A build that draws the dimension line with its first two points swapped matches the source right away; in the
+// sector and kind searches the same geometry is no match (they compare in order), so the source is forced on.
+TEST_F(DimensionExportData, SwappedFirstPointsMatchOnlyBeforeTheSearches) {
+    {
+        SCOPED_TRACE("a distance built swapped at once: kept as built");
+        built.clear();
+        ASSERT_NO_FATAL_FAILURE(Copy());
+        ASSERT_NO_FATAL_FAILURE(ConstrainCopy({0, 0}));
+        ScriptCopy({.swapped = true});
+        EXPECT_EQ(S_OK, Export());
+        EXPECT_EQ(1u, built.size());
+        EXPECT_TRUE(Isolations().empty());
+        EXPECT_EQ(1, CreationType());
+        EXPECT_EQ(0, GivenUp());
+        const Three C = LineOf(copyDim.get());
+        EXPECT_LE(Distance(C.p[0], O.p[1]), t);
+        EXPECT_LE(Distance(C.p[1], O.p[0]), t);
+        EXPECT_LE(Distance(C.p[2], O.p[2]), t);
+        EXPECT_GT(Distance(O.p[0], O.p[1]), t);  // the swap is seen: the source's two points lie apart
+        EXPECT_EQ(0, Reports());
+        ClearChecks();
+    }
+    struct Case {
+        const char* name;
+        int type;
+        Script script;
+        size_t builds;  // the first, the search's and the update after forcing
+        int sectorAfter, kind1After, kind2After;
+    } cases[] = {
+        {"an angle right but swapped only in sector 7", 4, {.sector = 7, .swapped = true}, 9, 2, 0, 0},
+        {"a distance right but swapped only with kinds (1, 1)", 0, {.kind1 = 1, .kind2 = 1, .swapped = true}, 6, 2, 1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        built.clear();
+        ASSERT_NO_FATAL_FAILURE(Copy());
+        Dimension("DimInst");
+        copyDim->SetAngleSector(2);
+        KyrDrwDimServices::GetDimensionEarly(copy.get())->SelectBlock("DimInst");
+        KyrDrwDimServices::GetDimensionEarly(copy.get())->SetInt(c.type, DimensionInstanceBlock.DimType().SlotIndex);
+        ASSERT_NO_FATAL_FAILURE(ConstrainCopy({0, 0}));
+        ScriptCopy(c.script);
+        EXPECT_EQ(S_OK, Export());
+        EXPECT_EQ(c.builds, built.size());
+        EXPECT_EQ(1u, Isolations().size());
+        EXPECT_EQ(1, CreationType());
+        int sector = -1;
+        copyDim->GetAngleSector(sector);
+        EXPECT_EQ(c.sectorAfter, sector);
+        EXPECT_EQ(c.kind1After, KindOf(connectors[0].get()));
+        EXPECT_EQ(c.kind2After, KindOf(connectors[1].get()));
+        ExpectLooksLikeItsSource();
+        EXPECT_EQ(0, Reports());
+        ClearChecks();
+    }
+}
+
 // What comes before any change, the frame stages and the drawn elements.
 TEST_F(DimensionExportData, StatusesFrameAndDrawnElements) {
     struct Case {

@@ -507,7 +507,8 @@ HRESULT KyrEAnnViewLegacyServices::ConnectToFather(KyrBaseUnknown_var dimension,
     if (!KyrCheckPointer(dimension.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     if (!KyrCheckPointer(father.get(), KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     if (!KyrCheckBool(KyrDibVisuEventsToolbox::Connect(father.get(), dimension.get()) >= 0, "")) return E_UNEXPECTED;
-    if (!KyrCheckBool(KyrDibVisuEventsToolbox::DispatchCreate(dimension.get()) >= 0, "")) return E_UNEXPECTED;
+    if (!KyrCheckBool(KyrDibVisuEventsToolbox::DispatchCreate(dimension.get(), father.get()) >= 0, ""))
+        return E_UNEXPECTED;
     return S_OK;
 }
 
