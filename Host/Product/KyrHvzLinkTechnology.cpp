@@ -303,7 +303,7 @@ void KyrHvqElement::MarkDeleted() {
 
 void* KyrHvrElement::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrIHvrBase) return static_cast<KyrIHvrBase*>(this);
-    if (iid == IID_KyrIHvrAssemblyBase) return static_cast<KyrIHvrAssemblyBase*>(this);
+    if (iid == IID_KyrIHvrAssemblyBase && _assemblySide) return static_cast<KyrIHvrAssemblyBase*>(this);
     return nullptr;
 }
 

@@ -101,10 +101,16 @@ public:
 
     bool deleted = false;
     int kind = 1;  // a test sets another
+    // A test makes it a shape-side element of another kind: from then on it answers no KyrIHvrAssemblyBase.
+    void MakeOfAnotherKind() {
+        _assemblySide = false;
+        ClearInterfaceCache();
+    }
 
 private:
     KyrBaseUnknown_WR _linkObject;
     std::vector<KyrIPrdLinkableObjectMediator_var> _linkables;
+    bool _assemblySide = true;
 };
 
 class KyrPrdLinkableObjectMediator : public KyrIPrdLinkableObjectMediator {

@@ -3,6 +3,7 @@
 // leaves (nothing).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "KyrAnnModelToolbox.h"
 #include "KyrDictionary.h"
 #include "KyrDrwUpdateToolbox.h"
+#include "KyrHvzLinkTechnology.h"
 #include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIDrwUpdateObservable.h"
 #include "KyrIHvrAssemblyBase.h"
@@ -22,6 +24,7 @@ namespace {
 const char* const kToolbox = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnGeomProxifyToolbox";
 const CheckReport kNull{"ON POINTER ", "NULL handler", kToolbox};
 const CheckReport kFalse{"BOOL IS FALSE", "", kToolbox};
+const char* const kSynchronize = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionSynchronizeExternal";
 
 class GeomProxifyToolbox : public ProxyScene {
 protected:
@@ -206,6 +209,68 @@ TEST_F(GeomProxifyToolbox, AnElementWithoutExactlyOneLinkableObjectIsSkipped) {
     ASSERT_EQ(S_OK, status);
     EXPECT_EQ(2u, Components(proxy).size());
     EXPECT_EQ((std::vector<CheckReport>{kFalse}), Checks());
+}
+
+// A linked element that is a shape-side element of another kind (no assembly-side base) gets no datum; the proxy is
+// made with the datums of the others, in their order, even when none is left. Its synchronisation at creation then
+// reconciles fewer datums than elements and fails, which the creation does not wait on: the datums stay uncomputed.
+TEST_F(GeomProxifyToolbox, AnElementOfNoAssemblySideIsSkipped) {
+    const CheckReport syncNull{"ON POINTER ", "NULL handler", kSynchronize};
+    const CheckReport syncFalse{"BOOL IS FALSE", "", kSynchronize};
+    struct Case {
+        const char* what;
+        std::vector<bool> otherKind;  // per linked element
+    };
+    const std::vector<Case> cases = {
+        {"the second of two", {false, true}},
+        {"both of two", {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = static_cast<int>(c.otherKind.size());
+        auto annotation = Annotation(n);
+        KyrListValKyrBaseUnknown_var elements;
+        ASSERT_EQ(S_OK, KyrIAnnGeometryConnection_var(annotation.get())->GetGeometries(elements));
+        ASSERT_EQ(n, elements.Size());
+        int skipped = 0;
+        for (int i = 0; i < n; ++i)
+            if (c.otherKind[static_cast<size_t>(i)]) {
+                dynamic_cast<KyrHvrElement*>(elements[i + 1]->GetImpl())->MakeOfAnotherKind();
+                ASSERT_FALSE(KyrIHvrAssemblyBase_var(elements[i + 1].get()));
+                ++skipped;
+            }
+        ClearChecks();
+        const int features = PartFeatures();
+        const size_t dependencies = KyrDrwUpdateToolbox::Dependencies().size();
+        HRESULT status = E_FAIL;
+        KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get(), &status);
+        ASSERT_EQ(S_OK, status);
+        ASSERT_TRUE(proxy);
+
+        // One datum per assembly-side element, each listened to; nothing made for the skipped ones.
+        const std::vector<KyrBaseUnknown*> datums = Components(proxy);
+        const size_t kept = static_cast<size_t>(n - skipped);
+        ASSERT_EQ(kept, datums.size());
+        EXPECT_EQ(features + 1 + static_cast<int>(kept), PartFeatures());
+        ASSERT_EQ(dependencies + kept, KyrDrwUpdateToolbox::Dependencies().size());
+        for (size_t k = 0; k < kept; ++k) {
+            EXPECT_EQ(datums[k], KyrDrwUpdateToolbox::Dependencies()[dependencies + k].second);
+            EXPECT_TRUE(std::isnan(EdgeX(datums[k])));
+        }
+
+        // Linked to the annotation and aggregated all the same.
+        KyrBaseUnknown_var resolved;
+        EXPECT_EQ(S_OK, proxy->GetResolvedConnection(resolved));
+        EXPECT_EQ(annotation->GetImpl(), resolved ? resolved->GetImpl() : nullptr);
+        EXPECT_EQ(proxy->GetImpl(), RootChildren().back());
+
+        // A report per skipped element from the creation, then from its synchronisation one per element it could
+        // not pair and the failed comparison of the counts.
+        std::vector<CheckReport> expected(static_cast<size_t>(skipped), kNull);
+        expected.insert(expected.end(), static_cast<size_t>(skipped), syncNull);
+        expected.push_back(syncFalse);
+        EXPECT_EQ(expected, Checks());
+    }
 }
 
 // A link the services do not make (S_FALSE is no link either) fails the creation, and what it had instantiated
