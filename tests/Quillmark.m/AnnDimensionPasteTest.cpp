@@ -47,6 +47,13 @@ protected:
             if (created == dimension->GetImpl()) return true;
         return false;
     }
+    // The father the dimension's last announced creation named (null when none or no creation).
+    KyrBaseUnknown* AnnouncedFather() const {
+        KyrBaseUnknown* father = nullptr;
+        for (const KyrDibVisuEventsToolbox::Event& event : KyrDibVisuEventsToolbox::Events())
+            if (event.kind == "Create" && event.object == dimension->GetImpl()) father = event.other;
+        return father;
+    }
     std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>> ConnectionsOfDimension() const {
         std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>> pairs;
         for (const auto& [holder, object] : KyrDibVisuEventsToolbox::Connected())
@@ -69,6 +76,8 @@ TEST_F(AnnDimensionPaste, AViewTakesTheDimensionBuildsItAsPastedAndConnectsIt) {
     EXPECT_EQ((std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>{{otherView->GetImpl(), dimension->GetImpl()}}),
               ConnectionsOfDimension());
     EXPECT_TRUE(Announced());
+    ASSERT_FALSE(ConnectionsOfDimension().empty());
+    EXPECT_EQ(ConnectionsOfDimension().back().first, AnnouncedFather());
     EXPECT_EQ(1, (ccp::Double<KyrIDrwSubscriber, ccp::Subscriber>(dimension.get())->subscriptions));
     EXPECT_EQ(std::vector<CheckReport>{}, Checks());
 }

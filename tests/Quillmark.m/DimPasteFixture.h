@@ -164,6 +164,13 @@ protected:
             if (created == dimension.feature->GetImpl()) return true;
         return false;
     }
+    // The father the dimension's last announced creation named (null when none or no creation).
+    KyrBaseUnknown* AnnouncedFather() const {
+        KyrBaseUnknown* father = nullptr;
+        for (const KyrDibVisuEventsToolbox::Event& event : KyrDibVisuEventsToolbox::Events())
+            if (event.kind == "Create" && event.object == dimension.feature->GetImpl()) father = event.other;
+        return father;
+    }
     // Whether the feature is in the view's feature list.
     static bool InFeatureList(KyrIView* view, KyrBaseUnknown* feature) {
         KyrISpecAttrAccess_var viewAccess(view);

@@ -39,8 +39,11 @@ TEST_F(DimSystemPaste, TheSystemIsPlacedItsMembersPastedAndConnectedUnderItAndIt
     EXPECT_EQ((std::vector<std::pair<KyrBaseUnknown*, KyrBaseUnknown*>>{{members[0]->GetImpl(), otherView->GetImpl()},
                                                                         {members[1]->GetImpl(), otherView->GetImpl()}}),
               paste::RecordingElement::Log());
+    // Its creation announced last, with the father it was connected under.
     ASSERT_EQ(1u, KyrDibVisuEventsToolbox::Created().size());
-    EXPECT_EQ(system->GetImpl(), KyrDibVisuEventsToolbox::Created()[0]->GetImpl());
+    ASSERT_FALSE(KyrDibVisuEventsToolbox::Events().empty());
+    EXPECT_EQ((KyrDibVisuEventsToolbox::Event{"Create", system->GetImpl(), father}),
+              KyrDibVisuEventsToolbox::Events().back());
     KyrListValKyrBaseUnknown_var first, second;
     EXPECT_EQ(E_NOTIMPL, KyrIDrwElement_var(system.get())->GetPointedElements(first, second));
 }

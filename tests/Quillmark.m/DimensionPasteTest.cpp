@@ -174,6 +174,7 @@ TEST_F(DimensionPaste, OneTableOverPreparedDimensions) {
             EXPECT_EQ(std::vector<KyrBaseUnknown*>{(c.intoSubSketch ? subSketch : target)->GetImpl()},
                       ConnectedUnder());
             EXPECT_TRUE(Announced());
+            EXPECT_EQ((c.intoSubSketch ? subSketch : target)->GetImpl(), AnnouncedFather());
         } else {
             EXPECT_TRUE(ConnectedUnder().empty());
             EXPECT_FALSE(Announced());

@@ -52,7 +52,7 @@ void KyrDrwDimSystemElement::AdjustForPaste(KyrISpecObject_var& target) {
         }
     }
     // The system's creation is announced even when its members could not be read.
-    KyrDibVisuEventsToolbox::DispatchCreate(systemFeature.get());
+    KyrDibVisuEventsToolbox::DispatchCreate(systemFeature.get(), father.get());
 }
 
 HRESULT KyrDrwDimSystemElement::GetPointedElements(KyrListValKyrBaseUnknown_var&, KyrListValKyrBaseUnknown_var&) {

@@ -91,7 +91,7 @@ HRESULT KyrEDimensionDrwElement::ConnectVisu(KyrBaseUnknown* dimension, KyrBaseU
     if (!KyrCheckPointer(dimension && context, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     if (KyrIDrwSubscriber_var subscriber{dimension}) subscriber->Subscribe();
     HRESULT hr = KyrDibVisuEventsToolbox::Connect(context, dimension);
-    if (SUCCEEDED(hr)) hr = KyrDibVisuEventsToolbox::DispatchCreate(dimension);
+    if (SUCCEEDED(hr)) hr = KyrDibVisuEventsToolbox::DispatchCreate(dimension, context);
     if (!KyrCheckBool(SUCCEEDED(hr), "")) return E_UNEXPECTED;
     return S_OK;
 }

@@ -336,7 +336,7 @@ KyrBaseUnknown_var KyrEDrwDimDrwElement::AggregateInTarget(KyrBaseUnknown* dimen
 HRESULT KyrEDrwDimDrwElement::ConnectVisu(KyrBaseUnknown* dimension, KyrBaseUnknown* parent) {
     if (!KyrCheckPointer(dimension && parent, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     if (!KyrCheckBool(SUCCEEDED(KyrDibVisuEventsToolbox::Connect(parent, dimension)), "")) return E_UNEXPECTED;
-    if (!KyrCheckBool(SUCCEEDED(KyrDibVisuEventsToolbox::DispatchCreate(dimension)), "")) return E_UNEXPECTED;
+    if (!KyrCheckBool(SUCCEEDED(KyrDibVisuEventsToolbox::DispatchCreate(dimension, parent)), "")) return E_UNEXPECTED;
     return S_OK;
 }
 
