@@ -44,8 +44,10 @@ class KyrISpecAttrAccess : public virtual KyrBaseUnknown {
     virtual HRESULT Reset(KyrISpecAttrKey* key) = 0;
     // Appends the keys of the feature's attributes, of one kind when kind is not 0 (25 = lists); answers the count.
     virtual int ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind = 0) = 0;
-    // The object a link holds, of any kind (a legacy element ...); caller's reference, null when none.
-    virtual KyrBaseUnknown* GetLink(KyrISpecAttrKey* key, int index = 0) = 0;
+    // The object a link holds, of any kind (a legacy element ...); caller's reference, null when none. The read
+    // mode says how a held contextual link is read: bound (any mode but 2), it reads as none once the object it
+    // points at is gone; in mode 2 it is read as stored, the link itself whatever it points at.
+    virtual KyrBaseUnknown* GetLink(KyrISpecAttrKey* key, int index = 0, int mode = 0) = 0;
     // Writes any object into a link; E_FAIL when the attribute is missing or not a link. Null clears.
     virtual HRESULT SetLink(KyrISpecAttrKey* key, KyrBaseUnknown* value, int index = 0) = 0;
 };

@@ -11,6 +11,8 @@ namespace {
 // The startup objects of a session, by (catalogue, startup).
 struct KyrStartupState : KyrSessionState {
     std::map<std::pair<std::string, std::string>, KyrSmartPtr<KyrSpecObject>> startups;
+    // The answers set for the next instantiations of a startup: the status and for how many calls.
+    std::map<std::string, std::pair<HRESULT, int>> answers;
     ~KyrStartupState() override {
         for (auto& entry : startups) entry.second->ReleaseContents();
     }
@@ -49,6 +51,11 @@ HRESULT KyrOsmSUHandler::RetrieveSU(KyrISpecObject_var& startup) {
 HRESULT KyrOsmSUHandler::Instanciate(KyrISpecObject_var& made, KyrBaseUnknown* container, const char* name) {
     made = nullptr;
     if (!_definition) return E_FAIL;
+    auto& answers = KyrHostSession::State<KyrStartupState>().answers;
+    if (auto set = answers.find(_startup); set != answers.end() && set->second.second != 0) {
+        if (set->second.second > 0) --set->second.second;
+        return set->second.first;
+    }
     KyrSpecContainer* holder = KyrSpecContainer::FromComponent(container);
     if (!holder) return E_INVALIDARG;
     KyrISpecObject_var startup;
@@ -62,6 +69,10 @@ HRESULT KyrOsmSUHandler::Instanciate(KyrISpecObject_var& made, KyrBaseUnknown* c
     holder->AddFeature(feature.get());
     made = static_cast<KyrISpecObject*>(feature.get());
     return S_OK;
+}
+
+void KyrOsmSUHandler::SetInstanciateAnswer(const char* startupName, HRESULT answer, int calls) {
+    if (startupName) KyrHostSession::State<KyrStartupState>().answers[startupName] = {answer, calls};
 }
 
 int KyrSpecIsAStartUp(KyrBaseUnknown* object) {

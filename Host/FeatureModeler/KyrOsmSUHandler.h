@@ -20,6 +20,9 @@ class KyrOsmSUHandler {
     // or empty); its reference is the startup. E_FAIL when the handler is not valid, E_INVALIDARG for a container
     // that holds no features.
     HRESULT Instanciate(KyrISpecObject_var& made, KyrBaseUnknown* container, const char* name);
+    // Test hook, for the session: the next instantiations of the startup (that many, every one when negative; 0
+    // none again) make no feature and answer the status given (S_OK: a success that yields none).
+    static void SetInstanciateAnswer(const char* startupName, HRESULT answer, int calls = -1);
 
   private:
     std::string _startup, _client, _catalogue;

@@ -1,6 +1,9 @@
 #include "KyrSpecObject.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -12,6 +15,7 @@
 #include "KyrDictionary.h"
 #include "KyrDrwStandardAnnData.h"
 #include "KyrEventSubscriber.h"
+#include "KyrHostSession.h"
 #include "KyrIBuild.h"
 #include "KyrIDescendants.h"
 #include "KyrMetaClass.h"
@@ -19,6 +23,7 @@
 #include "KyrSpecDocument.h"
 #include "KyrSpecObjectExt.h"
 #include "LifeCycleObject.h"
+#include "PLMIContextualLink.h"
 
 KyrImplementClass(KyrSpecObject, Implementation, KyrISpecObject, KyrNull);
 
@@ -73,11 +78,47 @@ std::vector<std::pair<const KyrSpecObject*, KyrISpecAttrKey*>>& RefusedWrites() 
     static std::vector<std::pair<const KyrSpecObject*, KyrISpecAttrKey*>> refused;
     return refused;
 }
+// The session's refusals by late type: writes of an attribute (a count of them, every one when negative) and the
+// attribute access withheld.
+struct TypeRefusals : KyrSessionState {
+    std::map<std::pair<std::string, std::string>, int> writes;
+    std::set<std::string> withheldAccess;
+};
+bool RefusedByType(const std::string& type, KyrISpecAttrKey* key) {
+    if (!KyrHostSession::IsOpen() || !key) return false;
+    auto& writes = KyrHostSession::State<TypeRefusals>().writes;
+    if (writes.empty()) return false;
+    auto found = writes.find({type, key->GetName()});
+    if (found == writes.end() || found->second == 0) return false;
+    if (found->second > 0) --found->second;
+    return true;
+}
 bool IsRefused(const KyrSpecObject* feature, KyrISpecAttrKey* key) {
     auto& refused = RefusedWrites();
-    return !refused.empty() && std::find(refused.begin(), refused.end(), std::make_pair(feature, key)) != refused.end();
+    if (!refused.empty() && std::find(refused.begin(), refused.end(), std::make_pair(feature, key)) != refused.end())
+        return true;
+    return RefusedByType(feature->Type(), key);
+}
+bool AttrAccessWithheld(const std::string& type) {
+    if (!KyrHostSession::IsOpen()) return false;
+    const auto& withheld = KyrHostSession::State<TypeRefusals>().withheldAccess;
+    return !withheld.empty() && withheld.count(type) != 0;
 }
 }  // namespace
+
+void KyrSpecRefuseWritesOfType(const char* lateType, const char* attribute, int writes) {
+    if (!lateType || !attribute) return;
+    KyrHostSession::State<TypeRefusals>().writes[{lateType, attribute}] = writes;
+}
+
+void KyrSpecWithholdAttrAccess(const char* lateType, bool withheld) {
+    if (!lateType) return;
+    auto& types = KyrHostSession::State<TypeRefusals>().withheldAccess;
+    if (withheld)
+        types.insert(lateType);
+    else
+        types.erase(lateType);
+}
 
 bool KyrSpecRefuseWrites(KyrBaseUnknown* feature, KyrISpecAttrKey* key, bool refused) {
     const KyrSpecObject* object = KyrSpecObject::FromComponent(feature);
@@ -109,7 +150,7 @@ KyrSpecObject::~KyrSpecObject() {
 
 void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrISpecObject) return static_cast<KyrISpecObject*>(this);
-    if (iid == IID_KyrISpecAttrAccess) return static_cast<KyrISpecAttrAccess*>(this);
+    if (iid == IID_KyrISpecAttrAccess) return AttrAccessWithheld(_type) ? nullptr : static_cast<KyrISpecAttrAccess*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     if (iid == IID_KyrIProperty) return static_cast<KyrIProperty*>(this);
     if (iid == IID_KyrISpecEvents) return static_cast<KyrISpecEvents*>(this);
@@ -652,12 +693,21 @@ HRESULT KyrSpecObject::SetSpecObject(KyrISpecAttrKey* key, KyrISpecObject* value
     return StoreComponent(*slot, value);
 }
 
-KyrBaseUnknown* KyrSpecObject::GetLink(KyrISpecAttrKey* key, int index) {
+KyrBaseUnknown* KyrSpecObject::GetLink(KyrISpecAttrKey* key, int index, int mode) {
     Attribute* attribute = Find(key);
     if (!attribute) return nullptr;
     int kind = attribute->kind == KyrSpecKindList ? attribute->elementKind : attribute->kind;
     KyrSpecValue* value = kind == KyrSpecKindLink ? ReadSlot(key, index, KyrSpecKindComponent) : nullptr;
-    return value ? ReadLink(*value) : nullptr;
+    KyrBaseUnknown_var held = value ? KyrAdopt(ReadLink(*value)) : nullptr;
+    // Bound, a contextual link whose pointed object is gone points at nothing; mode 2 reads it as stored.
+    PLMIContextualLink_var contextual(held.get());
+    if (contextual && mode != 2) {
+        void* pointed = nullptr;
+        contextual->GetPointedObject(IID_KyrBaseUnknown, &pointed);
+        KyrBaseUnknown_var bound = KyrAdopt(static_cast<KyrBaseUnknown*>(pointed));
+        if (!bound) return nullptr;
+    }
+    return held.Detach();
 }
 
 HRESULT KyrSpecObject::SetLink(KyrISpecAttrKey* key, KyrBaseUnknown* value, int index) {

@@ -90,7 +90,7 @@ public:
     KyrISpecObject* GetSpecObject(KyrISpecAttrKey* key, int index = 0) override;
     HRESULT SetSpecObject(KyrISpecAttrKey* key, KyrISpecObject* value, int index = 0) override;
     HRESULT UnsetAttributeValue(KyrISpecAttrKey* key, int index = 0) override;
-    KyrBaseUnknown* GetLink(KyrISpecAttrKey* key, int index = 0) override;
+    KyrBaseUnknown* GetLink(KyrISpecAttrKey* key, int index = 0, int mode = 0) override;
     HRESULT SetLink(KyrISpecAttrKey* key, KyrBaseUnknown* value, int index = 0) override;
     HRESULT Reset(KyrISpecAttrKey* key) override;
     int ListAttrKeys(KyrListValKyrISpecAttrKey_var& keys, int kind = 0) override;

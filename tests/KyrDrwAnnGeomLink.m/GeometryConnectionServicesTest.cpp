@@ -106,6 +106,45 @@ TEST_F(GeometryConnectionServices, TheLinkOfAProxyIsItsContextualLinkAndADirectC
     EXPECT_TRUE(Checks().empty());
 }
 
+// The link is read as stored (read mode 2): a proxy whose 3D annotation is gone still holds its link, which the
+// host's bound read answers as none. It stays a proxy of nothing, and removing its link removes it.
+TEST_F(GeometryConnectionServices, AProxyWhoseAnnotationIsGoneKeepsItsLinkUntilRemoved) {
+    auto annotation = Annotation(2);
+    KyrIAnnGeometryConnection_var proxy = Proxy(annotation.get());
+    ASSERT_TRUE(proxy);
+    KyrBaseUnknown* made = PLMContextualLinks::Calls().back().link.Raw();
+    ASSERT_TRUE(made);
+    ASSERT_EQ(S_OK, set->RemoveAnnotation(annotation.get()));
+    annotation = nullptr;
+    ClearChecks();
+
+    KyrISpecAttrAccess_var access(proxy.get());
+    KyrISpecAttrKey_var key = KyrAdopt(access->GetAttrKey("IsAProxyOf"));
+    EXPECT_FALSE(KyrAdopt(access->GetLink(key.get())));
+    KyrBaseUnknown_var stored = KyrAdopt(access->GetLink(key.get(), 0, 2));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(made, stored->GetImpl());
+
+    PLMIContextualLink_var link;
+    ASSERT_EQ(S_OK, Services(proxy.get())->GetProxyLink(link));
+    EXPECT_EQ(made, link ? link->GetImpl() : nullptr);
+    void* pointed = &link;
+    link->GetPointedObject(IID_KyrBaseUnknown, &pointed);
+    EXPECT_EQ(nullptr, pointed);
+    KyrBaseUnknown_var resolved;
+    EXPECT_EQ(S_FALSE, proxy->GetResolvedConnection(resolved));
+    EXPECT_FALSE(resolved);
+    EXPECT_EQ(S_FALSE, Services(proxy.get())->RemoveGeometryConnectionDefinition());
+
+    const int removals = LinkCalls("RemoveContextualLink");
+    EXPECT_EQ(S_OK, Services(proxy.get())->RemoveProxyLink());
+    EXPECT_EQ(removals + 1, LinkCalls("RemoveContextualLink"));
+    EXPECT_FALSE(KyrAdopt(access->GetLink(key.get(), 0, 2)));
+    EXPECT_EQ(S_FALSE, Services(proxy.get())->GetProxyLink(link));
+    EXPECT_EQ(2u, Datums(proxy).size());
+    EXPECT_TRUE(Checks().empty());
+}
+
 TEST_F(GeometryConnectionServices, ALinkThatCannotBeReadIsUnexpected) {
     // A connection without the attribute, and one whose attribute holds a feature instead of a link.
     KyrISpecObject_var bare = drawing.MakeFeature("AnnGeometryConnection", nullptr, false);

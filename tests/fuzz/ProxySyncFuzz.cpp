@@ -2,11 +2,17 @@
 // linked to 0 to 3 geometries of a product's part (each element of link kind 1 or another, its geometry
 // computable or not, its linkable object kept or removed), the proxy's stored component list holding 0 to 4
 // datums or foreign features, and its link "IsAProxyOf" (stored through the host's link services) pointing at the
-// annotation, at a feature that is no connection, or missing. Through synchronisations, the pairing table's builds and look-ups, the resolution of the
-// targets in the view and the break: every synchronisation answers S_OK or E_UNEXPECTED; on S_OK the proxy holds
+// annotation, at a feature that is no connection, or missing; an element's geometry may lie under a path whose
+// first object is no instance (it then keeps no linkable object). Through synchronisations, the pairing table's
+// builds and look-ups, the resolution of the targets in the view, the removal of a target, the search of the link
+// object of the targets and the break: every synchronisation answers S_OK or E_UNEXPECTED; on S_OK the proxy holds
 // exactly one datum per linked element and, without foreign components, a second synchronisation changes nothing;
 // a refused one changes no component; the table pairs each element with the component at its position; the
-// resolution gives one selection per element that keeps one linkable object, and none without a link.
+// resolution gives one selection per element that keeps one linkable object, and none without a link; removing
+// what is none of the datums answers E_FAIL and changes nothing, and any refused removal changes no component;
+// the search finds the annotation's link object, refuses targets under no instance or null, and makes or deletes
+// no link object nor element. Once a removal has changed the source, only the answers' kinds are checked.
+// (Operation bytes below 64 and element bytes without bit 3 read as they always did.)
 #include <vector>
 
 #include "FuzzCheck.h"
@@ -74,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The source annotation and its linked elements.
     std::vector<KyrSmartPtr<KyrBRepAccessStandIn>> accesses;
     std::vector<PLMIOmbVirtualObjectDescriptor_var> targets;
-    KyrListPtrPLMIOmbVirtualObjectDescriptor list;
+    KyrListPtrPLMIOmbVirtualObjectDescriptor list, underInstances;
     std::vector<uint8_t> elementBytes;
     for (int i = 0; i < elementCount; ++i) {
         const uint8_t element = input.Take<uint8_t>();
@@ -84,12 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         access->AppendCell(vertex.get());
         access->SetCellDimension((element & 2) ? 2 : 0);
         accesses.push_back(access);
-        targets.push_back(KyrPLMStructure::NewDescriptor({instance.get()}, access.get()));
+        // Bit 3: the geometry lies under the part itself, an object that is no instance.
+        const bool underInstance = (element & 8) == 0;
+        targets.push_back(KyrPLMStructure::NewDescriptor({underInstance ? instance.get() : part.get()}, access.get()));
         list.Append(targets.back().get());
+        if (underInstance) underInstances.Append(targets.back().get());
     }
+    const bool anyOutsideInstances = underInstances.Size() != list.Size();
     KyrBaseUnknown_var linkObject;
     {
-        KyrListPtrPLMIOmbVirtualObjectDescriptor linked = list;
+        KyrListPtrPLMIOmbVirtualObjectDescriptor linked = underInstances;
         std::vector<PLMIOmbVirtualObjectDescriptor_var> spare;
         if (linked.Size() == 0) {
             spare.push_back(KyrPLMStructure::NewDescriptor({instance.get()}, nullptr));
@@ -150,20 +160,65 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                     nullptr) == S_OK);
     }
     bool linked = linkMode == 0;
+    bool disturbed = false;  // a removal of a target has changed the source
+    auto LinkObjectCount = [&] { return KyrHvzLinkTechnology::LinkObjectsOf(product.get()).size(); };
 
     KyrISynchronizeExternal_var synchronize(proxy.get());
     KyrIAnnGeometryConnectionSynchroMediator_var mediator(proxy.get());
     FUZZ_REQUIRE(synchronize && mediator);
     const int operations = 1 + input.Take<uint8_t>() % 4;
     for (int op = 0; op < operations; ++op) {
-        const uint8_t which = input.Take<uint8_t>() % 4;
+        const uint8_t byte = input.Take<uint8_t>();
+        const uint8_t which = byte % 4;
+        const bool further = (byte & 0x40) != 0;  // the removal of a target, the search of the link object
         const std::vector<KyrBaseUnknown*> before = Components(proxy.get());
-        if (which == 0) {
+        if (which == 3 && further) {
+            // Removes the component at a position (one past the last: a datum that is none of the proxy's).
+            KyrIAnnGeometryConnectionServices_var services(proxy.get());
+            FUZZ_REQUIRE(services);
+            const size_t position = (byte >> 4) & 3;
+            KyrBaseUnknown* component = position < before.size() ? before[position] : stranger.get();
+            const int count = KyrIAnnGeometryConnection_var(proxy.get())->GetComponentCount();
+            const int assemblyElements = KyrHvzLinkTechnology::LiveAssemblyElements();
+            const HRESULT status = component ? services->RemoveTarget(component, KyrBaseUnknown_var(drawing.view.get()), "AnnDimension") : S_OK;
+            FUZZ_REQUIRE(status == S_OK || status == E_FAIL || status == E_UNEXPECTED);
+            if (component && count != 1 && !KyrIAnnReferencedGeometryDatum_var(component))
+                FUZZ_REQUIRE(status == E_FAIL);
+            if (component && count != 1 && component == stranger.get()) FUZZ_REQUIRE(status == E_FAIL);
+            if (status == E_FAIL)
+                FUZZ_REQUIRE(KyrHvzLinkTechnology::LiveAssemblyElements() == assemblyElements);
+            if (status != S_OK) FUZZ_REQUIRE(Components(proxy.get()) == before);
+            if (status != E_FAIL) disturbed = true;
+        } else if (which == 1 && further) {
+            // The link object of the elements' geometries, with a target under no instance or a null one.
+            KyrListPtrPLMIOmbVirtualObjectDescriptor searched = (byte & 0x10) ? list : underInstances;
+            const bool withNull = (byte & 0x20) != 0;
+            if (withNull) searched.Append(nullptr);
+            const size_t linkObjects = LinkObjectCount();
+            const int assemblyElements = KyrHvzLinkTechnology::LiveAssemblyElements();
+            KyrBaseUnknown_var found;
+            const HRESULT status =
+                KyrAnnHvzToolbox::RetrieveHvz(KyrIPLMNavReference_var(product.get()).get(), searched, found);
+            FUZZ_REQUIRE(status == S_OK || status == S_FALSE || status == E_UNEXPECTED);
+            FUZZ_REQUIRE((status == S_OK) == (found != nullptr));
+            if (!disturbed) {
+                if (withNull || ((byte & 0x10) && anyOutsideInstances)) {
+                    FUZZ_REQUIRE(status == E_UNEXPECTED);
+                } else if (underInstances.Size() == 0) {
+                    FUZZ_REQUIRE(status == S_FALSE);
+                } else {
+                    FUZZ_REQUIRE(status == S_OK && found->GetImpl() == linkObject->GetImpl());
+                }
+            }
+            FUZZ_REQUIRE(LinkObjectCount() == linkObjects);
+            FUZZ_REQUIRE(KyrHvzLinkTechnology::LiveAssemblyElements() == assemblyElements);
+            FUZZ_REQUIRE(Components(proxy.get()) == before);
+        } else if (which == 0) {
             const bool foreignBefore = HasForeign(proxy.get());
             const HRESULT status = synchronize->SynchronizeExternal();
             FUZZ_REQUIRE(status == S_OK || status == E_UNEXPECTED);
             if (!linked) FUZZ_REQUIRE(status == E_UNEXPECTED && Components(proxy.get()) == before);
-            if (status == S_OK) {
+            if (status == S_OK && !disturbed) {
                 FUZZ_REQUIRE(DatumCount(proxy.get()) == elementCount);
                 if (!foreignBefore) {
                     const std::vector<KyrBaseUnknown*> after = Components(proxy.get());
@@ -173,8 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         } else if (which == 1) {
             const HRESULT status = mediator->BuildAssociations();
-            FUZZ_REQUIRE(status == (linked ? S_OK : E_UNEXPECTED));
-            for (int i = 0; i < elementCount; ++i) {
+            FUZZ_REQUIRE(status == S_OK || status == E_UNEXPECTED);
+            if (!disturbed) FUZZ_REQUIRE(status == (linked ? S_OK : E_UNEXPECTED));
+            for (int i = 0; i < elementCount && !disturbed; ++i) {
                 KyrBaseUnknown_var paired = mediator->IsAssociatedTo(elements[i]);
                 if (!linked || i >= static_cast<int>(before.size())) {
                     FUZZ_REQUIRE(!paired);
@@ -193,7 +249,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 services->ResolveTargets(KyrIAnn2DPresentationContext_var(drawing.view.get()), selections);
             const int resolved = selections.Size();
             for (int i = 1; i <= selections.Size(); ++i) delete selections[i];
-            if (linked) FUZZ_REQUIRE(status == S_OK && resolved == resolvable);
+            if (linked && !disturbed) FUZZ_REQUIRE(status == S_OK && resolved == resolvable);
             if (!linked) FUZZ_REQUIRE(status != S_OK && resolved == 0);
             FUZZ_REQUIRE(Components(proxy.get()) == before);
         } else {

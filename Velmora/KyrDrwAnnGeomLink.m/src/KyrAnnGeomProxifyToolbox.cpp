@@ -20,6 +20,7 @@
 #include "KyrOsmExternalServices.h"
 #include "KyrOsmSUHandler.h"
 #include "KyrPrtContainer.h"
+#include "LifeCycleObject.h"
 #include "PLMContextualLinkConsumer.h"
 #include "PLMIContextualLinkServices.h"
 
@@ -76,9 +77,17 @@ HRESULT InstantiateStartup(const char* startup, KyrBaseUnknown* container, KyrIS
     return S_OK;
 }
 
-// Removes what a creation that failed had instantiated: the connection with its datums.
+// Removes what a creation that failed had instantiated: the connection with its datums. A connection without
+// attribute access cannot read its link, so its removal would refuse to cut it and keep the connection: it was
+// never linked, and gets the plain removal without the cut.
 void Discard(const KyrISpecObject_var& connection) {
-    if (connection) KyrAnnModelToolbox::DeleteSpec(connection.get());
+    if (!connection) return;
+    if (KyrISpecAttrAccess_var(connection.get())) {
+        KyrAnnModelToolbox::DeleteSpec(connection.get());
+        return;
+    }
+    LifeCycleObject_var life(connection.get());
+    if (life) life->remove(1);
 }
 }  // namespace
 

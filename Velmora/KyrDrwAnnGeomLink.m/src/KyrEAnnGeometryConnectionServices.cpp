@@ -35,8 +35,8 @@ const KyrAnnConfiguration& BaseConfiguration() {
     return configuration;
 }
 
-// The value of the link attribute "IsAProxyOf": S_OK with it (null when it holds none); E_UNEXPECTED, reported,
-// without attribute access or attribute.
+// The value of the link attribute "IsAProxyOf", read as stored (mode 2: the link even when what it points at is
+// gone): S_OK with it (null when it holds none); E_UNEXPECTED, reported, without attribute access or attribute.
 HRESULT ProxyValue(KyrBaseUnknown* feature, KyrISpecAttrAccess_var& access, KyrISpecAttrKey_var& key,
                    KyrBaseUnknown_var& value) {
     value = nullptr;
@@ -44,7 +44,7 @@ HRESULT ProxyValue(KyrBaseUnknown* feature, KyrISpecAttrAccess_var& access, KyrI
     if (!KyrCheckPointer(access, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
     key = KyrAdopt(access->GetAttrKey(kProxyRole));
     if (!KyrCheckPointer(key, KYR_CHECK_NULL_HANDLER)) return E_UNEXPECTED;
-    value = KyrAdopt(access->GetLink(key.get()));
+    value = KyrAdopt(access->GetLink(key.get(), 0, 2));
     return S_OK;
 }
 
