@@ -24,6 +24,7 @@
 #include "KyrSpecObject.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
+#include "ProxyReads.h"
 
 namespace {
 const char* const kProvider = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionProvider";
@@ -75,20 +76,6 @@ protected:
     HRESULT Modify(const char* typeName, KyrBaseUnknown* proxy) {
         return Provider()->ModifyConnection(typeName, selections, view.get(), context.get(), providerDescriptor.get(),
                                             proxy);
-    }
-    // The 3D annotation the proxy stands for (null when none).
-    static KyrIAnnAssAnnotation_var AnnotationOf(KyrBaseUnknown* proxy) {
-        KyrIAnnGeometryConnection_var connection(proxy);
-        KyrBaseUnknown_var resolved;
-        if (connection) connection->GetResolvedConnection(resolved);
-        return KyrIAnnAssAnnotation_var(resolved.get());
-    }
-    // The proxy's link "IsAProxyOf" (null when none).
-    static PLMIContextualLink_var LinkOf(KyrBaseUnknown* proxy) {
-        KyrIAnnGeometryConnectionServices_var services(proxy);
-        PLMIContextualLink_var link;
-        if (services) services->GetProxyLink(link);
-        return link;
     }
     static int LinksMade() {
         int count = 0;

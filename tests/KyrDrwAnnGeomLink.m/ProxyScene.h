@@ -27,6 +27,7 @@
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
+#include "StraightPartEdge.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -40,16 +41,7 @@ protected:
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         KyrSpecContainer* container = partDocument->CreateContainer("KyrPrtCont", "Part");
         for (const char* name : {"E1", "E2", "E3", "E4"}) {
-            auto feature = KyrAdopt(new KyrSpecObject("Edge", name));
-            container->AddFeature(feature.get());
-            const double x = 10.0 * static_cast<double>(edges.size());
-            KyrBaseUnknown_var line =
-                KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(x, 0, 0), KyrMathVector(0, 1, 0)));
-            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
-            auto edge = KyrAdopt(new KyrBRepAccessStandIn(static_cast<KyrISpecObject*>(feature.get()), "Edge"));
-            edge->AppendCell(cell.get());
-            edge->SetCellDimension(1);
-            edges.push_back(KyrBaseUnknown_var(edge.get()));
+            edges.push_back(AddStraightPartEdge(container, name, 10.0 * static_cast<double>(edges.size())));
         }
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
         KyrListPtrPLMIOmbVirtualObjectDescriptor targets;

@@ -31,9 +31,11 @@
 #include "KyrTrace.h"
 #include "PLMContextualLinkServices.h"
 #include "PLMVirtualObjectDescriptor.h"
+#include "StraightPartEdge.h"
 #include "TestDrawing.h"
 #include "VelmoraScoped.h"
 #include "VelmoraTest.h"
+#include "ProxyReads.h"
 
 namespace {
 const char* const kSource = "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrAnnSelectionSetFacade";
@@ -55,16 +57,7 @@ protected:
         KyrSpecContainer* container = partDocument->CreateContainer("KyrPrtCont", "Part");
         // Two straight edges along y, at x = 0 and 10: a proxy's datums copy them.
         for (const char* name : {"Edge1", "Edge2"}) {
-            auto feature = KyrAdopt(new KyrSpecObject("Edge", name));
-            container->AddFeature(feature.get());
-            const double x = 10.0 * static_cast<double>(edges.size());
-            KyrBaseUnknown_var line =
-                KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(x, 0, 0), KyrMathVector(0, 1, 0)));
-            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
-            auto edge = KyrAdopt(new KyrBRepAccessStandIn(static_cast<KyrISpecObject*>(feature.get()), "Edge"));
-            edge->AppendCell(cell.get());
-            edge->SetCellDimension(1);
-            edges.push_back(KyrBaseUnknown_var(edge.get()));
+            edges.push_back(AddStraightPartEdge(container, name, 10.0 * static_cast<double>(edges.size())));
         }
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
         localElement = drawing.Instanciate("AnnReferencedGeometryDatum", nullptr, false);
@@ -306,20 +299,6 @@ protected:
         const KyrAnnDescription description(0);
         const KyrIDrwConnector_var connectors[3];
         return facade->CreateGeometryConnection(KyrDrwDimType(0), connectors, description, flag, connection);
-    }
-    // The 3D annotation a proxy stands for (null when none).
-    static KyrIAnnAssAnnotation_var AnnotationOf(KyrBaseUnknown* proxy) {
-        KyrIAnnGeometryConnection_var connection(proxy);
-        KyrBaseUnknown_var resolved;
-        if (connection) connection->GetResolvedConnection(resolved);
-        return KyrIAnnAssAnnotation_var(resolved.get());
-    }
-    // The proxy's link (null when none).
-    static PLMIContextualLink_var LinkOf(KyrBaseUnknown* proxy) {
-        KyrIAnnGeometryConnectionServices_var services(proxy);
-        PLMIContextualLink_var link;
-        if (services) services->GetProxyLink(link);
-        return link;
     }
     // Whether the annotation is in the set of one of the reference's link objects.
     static bool MadeIn(KyrBaseUnknown* reference, KyrBaseUnknown* annotation) {

@@ -22,6 +22,7 @@
 #include "KyrSpecContainer.h"
 #include "KyrSpecDocument.h"
 #include "KyrSpecObject.h"
+#include "StraightPartEdge.h"
 #include "TestDrawing.h"
 
 class ProductProxies {
@@ -35,15 +36,7 @@ public:
             const std::string name = "E" + std::to_string(k + 1);
             instances.push_back(
                 KyrPLMStructure::NewInstance(product.get(), part.get(), ("A." + std::to_string(k + 1)).c_str()));
-            auto feature = KyrAdopt(new KyrSpecObject("Edge", name.c_str()));
-            container->AddFeature(feature.get());
-            KyrBaseUnknown_var line = KyrAdopt<KyrBaseUnknown>(
-                new KyrScriptedLine(KyrMathPoint(10.0 * k, 0, 0), KyrMathVector(0, 1, 0)));
-            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get()));
-            auto edge = KyrAdopt(new KyrBRepAccessStandIn(static_cast<KyrISpecObject*>(feature.get()), "Edge"));
-            edge->AppendCell(cell.get());
-            edge->SetCellDimension(1);
-            edges.push_back(KyrBaseUnknown_var(edge.get()));
+            edges.push_back(AddStraightPartEdge(container, name.c_str(), 10.0 * k));
         }
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
         KyrListPtrPLMIOmbVirtualObjectDescriptor targets;
