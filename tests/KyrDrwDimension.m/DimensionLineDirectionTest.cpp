@@ -13,6 +13,7 @@
 #include "ConstraintDRW.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrCstAttributes.h"
+#include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
 #include "KyrIAnnGeometryConnection.h"
