@@ -729,7 +729,8 @@ HRESULT KyrSpecObject::SetLink(KyrISpecAttrKey* key, KyrBaseUnknown* value, int 
 
 HRESULT KyrSpecObject::UnsetAttributeValue(KyrISpecAttrKey* key, int index) {
     Attribute* attribute = Find(key);
-    if (!attribute) return E_FAIL;
+    // Unsetting is a write: a refused attribute keeps its values.
+    if (!attribute || IsRefused(this, key)) return E_FAIL;
     if (attribute->kind == KyrSpecKindList) {
         int size = static_cast<int>(attribute->values.size());
         if (index == 0) {

@@ -15,6 +15,7 @@
 #include "KyrSpecDocument.h"
 #include "KyrSpecKinds.h"
 #include "KyrSpecObject.h"
+#include "KyrSpecRefusedWrites.h"
 #include "VelmoraTest.h"
 
 namespace {
@@ -275,6 +276,32 @@ TEST_F(FeatureModelerTest, ListsGrowAtTheirEndAndShrinkOnUnset) {
     EXPECT_EQ(30, access->GetInteger(status, 2));
     EXPECT_EQ(E_INVALIDARG, access->UnsetAttributeValue(status, 3));
     EXPECT_EQ(S_OK, access->UnsetAttributeValue(status));
+    EXPECT_EQ(0, access->GetListSize(status));
+}
+
+// A refused attribute keeps its values through writes, unsets and resets; the others and reads are unaffected.
+TEST_F(FeatureModelerTest, ARefusedAttributeIsNeitherWrittenNorUnsetNorReset) {
+    KyrISpecObject_var dimension = Make("DrwDimension");
+    KyrAdopt(dimension->AddAttribute("StatusAttr", KyrSpecKindList, 2, KyrSpecKindInteger));
+    KyrAdopt(dimension->AddAttribute("NbLimitingElt", KyrSpecKindInteger));
+    KyrISpecAttrAccess_var access(dimension.get());
+    KyrISpecAttrKey* status = Key("StatusAttr");
+    KyrISpecAttrKey* count = Key("NbLimitingElt");
+    ASSERT_EQ(S_OK, access->SetInteger(status, 10));
+    ASSERT_EQ(S_OK, access->SetInteger(status, 20));
+    ASSERT_EQ(S_OK, access->SetInteger(count, 3));
+    ASSERT_TRUE(KyrSpecRefuseWrites(dimension.get(), status));
+    EXPECT_EQ(E_FAIL, access->SetInteger(status, 30));
+    EXPECT_EQ(E_FAIL, access->UnsetAttributeValue(status, 1));
+    EXPECT_EQ(E_FAIL, access->UnsetAttributeValue(status));
+    EXPECT_EQ(E_FAIL, access->Reset(status));
+    ASSERT_EQ(2, access->GetListSize(status));
+    EXPECT_EQ(10, access->GetInteger(status, 1));
+    EXPECT_EQ(20, access->GetInteger(status, 2));
+    EXPECT_EQ(S_OK, access->UnsetAttributeValue(count));
+    // Accepted again, it is reset.
+    ASSERT_TRUE(KyrSpecRefuseWrites(dimension.get(), status, false));
+    EXPECT_EQ(S_OK, access->Reset(status));
     EXPECT_EQ(0, access->GetListSize(status));
 }
 

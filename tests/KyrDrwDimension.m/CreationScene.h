@@ -33,8 +33,6 @@
 #include "ViewServicesJournal.h"
 #include "contracts/TestDimensionContracts.h"
 #include "contracts/TestDimensionalDataSet.h"
-#include "contracts/TestRepresentationJournal.h"
-#include "contracts/TestGeometryConnection.h"
 #include "contracts/TestViewSketch.h"
 #include "GeneratedViews.h"
 
@@ -50,7 +48,6 @@ protected:
         TestDimensionalDataSet::Attach();
         TestViewSketch::Attach();
         ccp::Attach<KyrIDrwUpdateListener, CreationSceneListener>("DrwDimension");
-        TestRepresentationJournal::Attach(drawing.view.get());
         // The view's own legacy services make the constraints (the view's dimensional constraints,
         // "ConstraintDYS"), represented by the library's representation of a constraint; both journalled.
         ViewServicesJournal::Attach();

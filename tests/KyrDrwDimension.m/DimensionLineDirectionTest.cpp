@@ -13,6 +13,7 @@
 #include "ConstraintDRW.h"
 #include "KyrAnnAnnotable.h"
 #include "KyrCstAttributes.h"
+#include "KyrCstModes.h"
 #include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
 #include "KyrIAnnGeometryConnection.h"
@@ -38,12 +39,10 @@ class DimensionLineDirection : public DimensionLineFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DimensionLineFixture::SetUp());
-        // The double stays: the tests count the elements written and see that no text attribute was written at all,
-        // which a real constraint does not record.
-        constraint = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+        // A measured distance of the view's sketch between two elements.
+        constraint = MakeSketchConstraint(drawing, 2);
         ASSERT_TRUE(constraint);
         SetDimensionHolder(dimension.feature.get(), constraint.get());
-        Constraint().constraintType = 2;  // a distance between two elements
         // The early object watches the constraint's 2D parents; the parents go again, the watch stays.
         SetParents({Line({0.0, 0.0}, {0.0, 5.0}), Line({4.0, 0.0}, {4.0, 5.0})});
         ASSERT_NE(0, TestModelEvents::SubscribeEarly(dimension.dimensionEarly.get()));
@@ -54,7 +53,16 @@ protected:
         DimensionLineFixture::TearDown();
     }
 
-    TestConnectionData& Constraint() { return TestGeometryConnection::Of(constraint.get()); }
+    KyrICst_var Cst() { return KyrICst_var(constraint.get()); }
+    // The constraint's element at the position given (0 for its first), null when it has none there.
+    KyrBaseUnknown_var Parent(int position) { return Cst()->GetCstElement(position + 1); }
+    // The constraint's three elements, null ones included.
+    std::vector<KyrBaseUnknown*> Parents() { return {Parent(0).get(), Parent(1).get(), Parent(2).get()}; }
+    void SetDirectionAttribute(const char* word) {
+        Cst()->SetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction), KyrUnicodeString(word), 0);
+    }
+    // The constraint's direction attribute emptied (as a constraint that has none reads).
+    void ClearDirectionAttribute() { SetDirectionAttribute(""); }
     // The dimension tied to a new driving 2D constraint of its container, a distance of two vertical lines of the
     // view 4 apart.
     void NewDrivingConstraint() {
@@ -73,15 +81,16 @@ protected:
         early->Subscribe();
     }
     std::string DirectionWord() {
-        auto found = Constraint().attributes.find(KyrCstAttr_Direction);
-        return found == Constraint().attributes.end() ? std::string() : found->second;
+        return Cst()->GetCstAttribute(KyrUnicodeString(KyrCstAttr_Direction)).ConvertToUTF8();
     }
     static KyrBaseUnknown_var Line(KyrMathPoint2D start, KyrMathPoint2D end, KyrBaseUnknown* view = nullptr) {
         auto line = KyrAdopt(new KyrDMLine2D(start, end));
         if (view) line->SetView(view);
         return KyrBaseUnknown_var(static_cast<IDMCurve2D*>(line.get()));
     }
-    void SetParents(std::vector<KyrBaseUnknown_var> parents) { Constraint().geometries = std::move(parents); }
+    void SetParents(const std::vector<KyrBaseUnknown_var>& parents) {
+        ASSERT_TRUE(SetSketchConstraintElements(constraint.get(), parents));
+    }
     int Representation() {
         KyrDrwDimRepresentation representation{};
         EXPECT_EQ(S_OK, KyrDrwDimDimensionLineTestAccess::GetRepresentation(impl, representation));
@@ -117,12 +126,12 @@ TEST_F(DimensionLineDirection, AHorizontalDistanceBetweenVerticalLinesStoresTheF
 TEST_F(DimensionLineDirection, ASlantedLineKeepsTheConstraintWhileTheWordShowsTheAxis) {
     KyrBaseUnknown_var vertical = Line({0.0, 0.0}, {0.0, 5.0}), slanted = Line({4.0, 0.0}, {6.0, 5.0});
     SetParents({vertical, slanted});
-    Constraint().attributes[KyrCstAttr_Direction] = KyrCstVal_Direction_None;
+    SetDirectionAttribute(KyrCstVal_Direction_None);
     EXPECT_EQ(S_OK, SetByVector(1, 1.0, 0.0));
     EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
-    EXPECT_EQ(vertical.get(), Constraint().geometries[0].get());
-    EXPECT_EQ(slanted.get(), Constraint().geometries[1].get());
-    EXPECT_EQ(0, Constraint().parentWrites);
+    EXPECT_EQ(vertical.get(), Parent(0).get());
+    EXPECT_EQ(slanted.get(), Parent(1).get());
+    EXPECT_FALSE(Parent(2));
     EXPECT_EQ(1, Representation());
 }
 
@@ -143,7 +152,7 @@ TEST_F(DimensionLineDirection, AnAxisWordWithoutItsAttributeReadsAsTheTrueValue)
 
 TEST_F(DimensionLineDirection, TheSecondAxisReadsNinetyDegrees) {
     StoreWord(222);
-    Constraint().attributes[KyrCstAttr_Direction] = KyrCstVal_Direction_2;
+    SetDirectionAttribute(KyrCstVal_Direction_2);
     KyrDrwDimMeasuringMode measuring{};
     KyrDrwDimRepresentationMode mode{};
     KyrBaseUnknown_var element;
@@ -228,8 +237,8 @@ TEST_F(DimensionLineDirection, AnElementAndANearZeroAngleNeverCreateRefAngle) {
     SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
     EXPECT_EQ(S_OK, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4), reference, 0.0));
     EXPECT_FALSE(RefAngleValued());
-    ASSERT_EQ(3u, Constraint().geometries.size());
-    EXPECT_EQ(reference.get(), Constraint().geometries[2].get());
+    ASSERT_TRUE(Parent(2));
+    EXPECT_EQ(reference.get(), Parent(2).get());
     EXPECT_EQ(4, Representation());
 
     DimLine()->SetDouble(30.0, DimensionLineBlock.RefAngle().SlotIndex);
@@ -244,9 +253,10 @@ TEST_F(DimensionLineDirection, AnElementAndANearZeroAngleNeverCreateRefAngle) {
 TEST_F(DimensionLineDirection, AnElementWithoutDirectionIsRefusedAndNothingIsWritten) {
     auto point = KyrAdopt(new KyrDMPoint2D({0.0, 0.0}));
     SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
+    const std::vector<KyrBaseUnknown*> before = Parents();
     EXPECT_EQ(E_FAIL, line->SetDirection(static_cast<KyrDrwDimRepresentation>(4),
                                          KyrBaseUnknown_var(static_cast<IDMPoint2D*>(point.get())), 45.0));
-    EXPECT_EQ(0, Constraint().parentWrites);
+    EXPECT_EQ(before, Parents());
     EXPECT_FALSE(RefAngleValued());
 }
 
@@ -254,6 +264,7 @@ TEST_F(DimensionLineDirection, ANonFiniteDirectionIsRefusedBeforeAnythingIsWritt
     StoreWord(333);
     KyrBaseUnknown_var reference = Line({0.0, 0.0}, {2.0, 2.0});
     SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0})});
+    const std::vector<KyrBaseUnknown*> before = Parents();
     const double nan = std::nan(""), inf = INFINITY;
     EXPECT_EQ(E_INVALIDARG, SetByVector(4, nan, 1.0));
     EXPECT_EQ(E_INVALIDARG, SetByVector(1, 1.0, inf));
@@ -265,8 +276,8 @@ TEST_F(DimensionLineDirection, ANonFiniteDirectionIsRefusedBeforeAnythingIsWritt
     EXPECT_EQ(E_INVALIDARG, impl->SetDirection(four, fourMode, reference, -inf));
     EXPECT_EQ(333, StoredWord());
     EXPECT_FALSE(RefAngleValued());
-    EXPECT_EQ(0, Constraint().parentWrites);
-    EXPECT_TRUE(Constraint().attributes.empty());
+    EXPECT_EQ(before, Parents());
+    EXPECT_TRUE(DirectionWord().empty());
 }
 
 TEST_F(DimensionLineDirection, ARepresentationOutOfRangeWritesNothing) {
@@ -275,7 +286,7 @@ TEST_F(DimensionLineDirection, ARepresentationOutOfRangeWritesNothing) {
         SCOPED_TRACE(representation);
         EXPECT_EQ(E_INVALIDARG, SetByVector(representation, 1.0, 0.0));
         EXPECT_EQ(333, StoredWord());
-        EXPECT_TRUE(Constraint().attributes.empty());
+        EXPECT_TRUE(DirectionWord().empty());
     }
 }
 
@@ -284,7 +295,7 @@ TEST_F(DimensionLineDirection, AVectorAlongADirectionDropsTheReferenceAndStoresI
     KyrBaseUnknown_var reference = Line({0.0, 0.0}, {2.0, 2.0});
     SetParents({Line({0.0, 0.0}, {0.0, 1.0}), Line({3.0, 0.0}, {3.0, 1.0}), reference});
     EXPECT_EQ(S_OK, SetByVector(4, 0.0, -2.0));
-    EXPECT_FALSE(Constraint().geometries[2]);
+    EXPECT_FALSE(Parent(2));
     EXPECT_NEAR(-90.0, RefAngle(), Eps);
 }
 
@@ -322,7 +333,7 @@ TEST_F(DimensionLineDirection, TheTrueValueWritesNoneWhateverTheType) {
         SCOPED_TRACE(type);
         StoreWord(111);
         SetDimType(type);
-        Constraint().attributes.clear();
+        ClearDirectionAttribute();
         SetByVector(3, 1.0, 0.0);
         EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
     }
@@ -330,7 +341,7 @@ TEST_F(DimensionLineDirection, TheTrueValueWritesNoneWhateverTheType) {
 
 TEST_F(DimensionLineDirection, RepresentationZeroChangesNoAttributeNorSubscription) {
     SetParents({Line({0.0, 0.0}, {0.0, 5.0}), Line({4.0, 0.0}, {4.0, 5.0})});
-    Constraint().attributes[KyrCstAttr_Direction] = KyrCstVal_Direction_2;
+    SetDirectionAttribute(KyrCstVal_Direction_2);
     SetByVector(0, 1.0, 0.0);
     EXPECT_EQ(KyrCstVal_Direction_2, DirectionWord());
     KyrIDrwSubscriber_var subscriber(dimension.dimensionEarly.get());
@@ -406,7 +417,7 @@ TEST_F(DimensionLineDirection, LinesAlongTheAxisBecomePointsOnTheirNearerEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StoreWord(0);
-        Constraint().attributes.clear();
+        ClearDirectionAttribute();
         double first[2] = {c.first[0], c.first[1]}, second[2] = {c.second[0], c.second[1]};
         extension->SetPoints(first, second);
         double stored[2][2] = {};
@@ -424,8 +435,8 @@ TEST_F(DimensionLineDirection, LinesAlongTheAxisBecomePointsOnTheirNearerEnd) {
         EXPECT_EQ(c.parameter, point->parameter);
         EXPECT_EQ(c.ratio, point->ratio);
         EXPECT_EQ(KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())).get(),
-                  Constraint().geometries[0].get());
-        EXPECT_EQ(across.get(), Constraint().geometries[1].get());
+                  Parent(0).get());
+        EXPECT_EQ(across.get(), Parent(1).get());
         EXPECT_EQ(KyrCstVal_Direction_1, DirectionWord());
     }
     EXPECT_TRUE(Checks().empty());
@@ -438,8 +449,8 @@ TEST_F(DimensionLineDirection, TheTrueValueTurnsPointsOnLinesBackIntoLines) {
     auto point = KyrAdopt(new KyrSketchPointOnCurve(drawing.view.get(), first.get(), 0.0));
     SetParents({KyrBaseUnknown_var(static_cast<KyrISpecObject*>(point.get())), second});
     EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
-    EXPECT_EQ(first.get(), Constraint().geometries[0].get());
-    EXPECT_EQ(second.get(), Constraint().geometries[1].get());
+    EXPECT_EQ(first.get(), Parent(0).get());
+    EXPECT_EQ(second.get(), Parent(1).get());
     EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
 }
 
@@ -452,7 +463,7 @@ TEST_F(DimensionLineDirection, ALineWithoutDirectionResetsNothing) {
     SetParents({asPoint, other});
     ClearChecks();
     EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
-    EXPECT_EQ(asPoint.get(), Constraint().geometries[0].get());
+    EXPECT_EQ(asPoint.get(), Parent(0).get());
     EXPECT_EQ(KyrCstVal_Direction_None, DirectionWord());
     const std::vector<CheckReport> expected = {
         {"", "Failed to get line data", "Velmora\\KyrDrwDimension.m\\src\\KyrDrwDimDimensionLineDirection"}};
@@ -485,8 +496,8 @@ TEST_F(DimensionLineDirection, AConnectorOnACrossingLineKeepsThePointOnTheOtherL
         KyrBaseUnknown_var asPoint(static_cast<KyrISpecObject*>(point.get()));
         SetParents({asConnector, asPoint});
         EXPECT_EQ(S_OK, SetByVector(3, 1.0, 0.0));
-        EXPECT_EQ(asConnector.get(), Constraint().geometries[0].get());
-        EXPECT_EQ((c.backToLine ? curve : asPoint).get(), Constraint().geometries[1].get());
+        EXPECT_EQ(asConnector.get(), Parent(0).get());
+        EXPECT_EQ((c.backToLine ? curve : asPoint).get(), Parent(1).get());
     }
 }
 

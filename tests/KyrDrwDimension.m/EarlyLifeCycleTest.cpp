@@ -1,6 +1,7 @@
 // The removal of a dimension early object: its subscriptions end first; detached from its dimension, it takes
 // the geometry connection it is bound to with it.
 #include "KyrDelete.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "KyrIDrwSubscriber.h"
 #include "KyrInternalCheck.h"
 #include "KyrKeySetDraftCatalog.h"

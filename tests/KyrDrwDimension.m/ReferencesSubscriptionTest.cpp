@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCPTestDoubles.h"
+#include "KyrIAnnGeometryConnection.h"
 #include "DimSubscriptionJournal.h"
 #include "KyrAnnElementInContext.h"
 #include "KyrAnnServices.h"

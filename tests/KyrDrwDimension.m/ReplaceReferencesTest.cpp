@@ -31,7 +31,11 @@
 #include "KyrHostSession.h"
 #include "KyrRegistration.h"
 #include "KyrSpecObject.h"
-#include "contracts/TestGeometryConnection.h"
+#include "KyrSpecRefusedWrites.h"
+#include "KyrISpecAttrAccess.h"
+#include "KyrKeySetKyrAnnotationModeler.h"
+#include "KyrIAnnAssAnnotation.h"
+#include "ProductProxies.h"
 
 namespace {
 struct RefreshRecord : KyrSessionState {
@@ -396,14 +400,23 @@ TEST_F(ReplaceReferencesTest, AFailureOnTheOldConnectionSubscribesAndDrivesAgain
 }
 
 // A connection whose definition cannot be removed: E_UNEXPECTED, reported; the dimension keeps it and is subscribed
-// again, the new connection removed. Kept on the connection double: a view's constraint has no connection services,
-// and a real connection's definition removal fails only for a proxy, which this scene has no product for.
+// again, the new connection removed. The connection is a proxy of a product's 3D distance on two edges, whose
+// definition (the annotation) goes with its geometry, whose unlinking the annotation refuses.
 TEST_F(ReplaceReferencesTest, AConnectionWhoseDefinitionCannotBeRemovedIsKept) {
-    TestGeometryConnection::Attach();
-    KyrISpecObject_var connection = drawing.MakeFeature("TestGeometryConnection", nullptr, false);
+    ProductProxies product(drawing);
+    KyrIAnnAssAnnotation_var annotation = product.Annotation(2);
+    ASSERT_TRUE(annotation);
+    KyrIAnnGeometryConnection_var connection = product.Proxy(annotation.get());
     ASSERT_TRUE(connection);
-    TestGeometryConnection::Of(connection.get()).geometries = {elements[0], elements[1]};
-    TestGeometryConnection::Of(connection.get()).definitionRemovalStatus = E_FAIL;
+    const int components = connection->GetComponentCount();
+    ASSERT_EQ(2, components);
+    KyrISpecAttrAccess_var access(annotation.get());
+    ASSERT_TRUE(access);
+    KyrISpecAttrKey* geometry = KyrKeySetKyrAnnotationModeler::GetKeyAnnAssAnnotationGeometryConnection(access.get());
+    ASSERT_TRUE(geometry);
+    KyrBaseUnknown_var linked = KyrAdopt(access->GetLink(geometry));
+    ASSERT_TRUE(linked);
+    ASSERT_TRUE(KyrSpecRefuseWrites(annotation.get(), geometry));
     ASSERT_EQ(S_OK, KyrIAnnDimensionModel_var(dimension.get())->SetConstraint(connection.get()));
     old = KyrBaseUnknown_var(connection.get());
     features = Features();
@@ -411,14 +424,22 @@ TEST_F(ReplaceReferencesTest, AConnectionWhoseDefinitionCannotBeRemovedIsKept) {
     const size_t reported = ModelReports();
     EXPECT_EQ(E_UNEXPECTED, Model()->ReplaceReferences(selections, 1));
     EXPECT_EQ(reported + 1, ModelReports());
-    EXPECT_EQ(1, TestGeometryConnection::Of(connection.get()).definitionRemovals);
-    ExpectOldConnectionKept();
+    // The dimension still stands on the proxy, which keeps its components; the annotation stays in its set with
+    // its geometry.
+    KyrBaseUnknown_var now = Constraint();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(connection->GetImpl(), now->GetImpl());
+    EXPECT_FALSE(Removed(connection.get()));
+    EXPECT_EQ(components, connection->GetComponentCount());
+    EXPECT_EQ(S_OK, product.set->ContainsAnnotation(annotation.get()));
+    EXPECT_EQ(linked.get(), KyrAdopt(access->GetLink(geometry)).get());
     EXPECT_NEAR(4.0, dimension->GetValue()->GetValue(), kTolerance);
     EXPECT_TRUE(FeatureSubscribed());
     EXPECT_TRUE(EarlySubscribed());
     ExpectSubscriptionOrder();
     EXPECT_EQ(requests + 1, Requests());
     EXPECT_EQ(features, Features());
+    KyrSpecRefuseWrites(annotation.get(), geometry, false);
 }
 
 TEST_F(ReplaceReferencesTest, AnEmptyListIsRefusedAndChangesNothing) {

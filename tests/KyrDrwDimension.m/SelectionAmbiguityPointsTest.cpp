@@ -13,7 +13,6 @@
 #include "KyrDictionary.h"
 #include "KyrEConstraintAnnGeometryConnection.h"
 #include "SketchConstraint.h"
-#include "contracts/TestViewLegacyServices.h"
 
 namespace {
 KyrAnn2DGeometry LineGeometry(const KyrMathPoint2D& start, const KyrMathPoint2D& end) {
@@ -81,8 +80,6 @@ public:
 
 class SelectionAmbiguityPoints : public CreationScene {
 protected:
-    // Kept on the services double in place of the scene's default: the tests script the reading of the parents.
-    SelectionAmbiguityPoints() { TestViewLegacyServices::Attach(); }
     // A distance made by the view's factory between the lines y = 0 and y = 4 (x from 0 to 10), its connection
     // then holding a connector per line with the record given.
     void Make(const KyrAnnAssociativity& first, const KyrAnnAssociativity& second) {
@@ -103,8 +100,15 @@ protected:
                                             LineGeometry({0.0, y}, {10.0, y}), {});
             ASSERT_EQ(S_OK, constraint->SetCstElement(static_cast<int>(i) + 1,
                                                       static_cast<KyrIDrwConnector*>(connector.get())));
+            connectors.push_back(connector);
         }
         Reset();
+    }
+    // The connectors lose their geometry in the view (as a connector does whose edge is gone): the dimension's
+    // parents can no longer be read, the connectors and their records stay.
+    void LoseTheParentsGeometry() {
+        for (const KyrSmartPtr<KyrDrwConnector>& connector : connectors)
+            KyrAnnAnnotable::ScriptGeometry(static_cast<KyrIDrwConnector*>(connector.get()), KyrAnn2DGeometry(), {});
     }
     void Pick(IDMCurve2D* curve, const KyrMathPoint2D& at) { Select(curve, at); }
     KyrAnnSelection& Selection(int position) { return *selections[position]; }
@@ -125,6 +129,7 @@ protected:
 
     KyrIDrwDimDimension_var dimension;
     KyrBaseUnknown_var connection;
+    std::vector<KyrSmartPtr<KyrDrwConnector>> connectors;
 };
 
 TEST_F(SelectionAmbiguityPoints, TheReferenceGeometriesAreTheConnectorsGeometriesAndRecords) {
@@ -145,8 +150,8 @@ TEST_F(SelectionAmbiguityPoints, TheReferenceGeometriesAreTheConnectorsGeometrie
     EXPECT_EQ(1, records[0].GetInt(1));
     EXPECT_EQ(2, records[1].GetInt(1));
 
-    // A representation that gives no parents: nothing, E_FAIL.
-    TestRepresentationJournal::Of(connection.get()).parentsStatus = E_FAIL;
+    // Parents that cannot be read: nothing, E_FAIL.
+    LoseTheParentsGeometry();
     EXPECT_EQ(E_FAIL, KyrDrwDimDimensionMdl::GetReferenceGeometries(dimension.get(), mode, geometries, records));
     EXPECT_TRUE(geometries.empty());
     EXPECT_TRUE(records.empty());
@@ -207,7 +212,7 @@ TEST_F(SelectionAmbiguityPoints, TwoFreeOldLinesForANewLineLeaveTheSelectionsAsT
 // or by its centre (info 1), the next circle finds none left and gets its anchor nearest to its pick.
 TEST_F(SelectionAmbiguityPoints, WithoutReferenceGeometriesTheConnectorsRecordsAreUsedUpOncePerCircle) {
     ASSERT_NO_FATAL_FAILURE(Make(Record(0, 0), Record(0, 7)));
-    TestRepresentationJournal::Of(connection.get()).parentsStatus = E_FAIL;
+    LoseTheParentsGeometry();
     Pick(new KyrDMCircle2D({0, 0}, 5.0, 0.0, 2.0 * KyrPI), {0.0, 5.0});
     Pick(new KyrDMCircle2D({20, 0}, 3.0, 0.0, 2.0 * KyrPI), {23.0, 0.0});
     EXPECT_EQ(S_FALSE, KyrDrwDimDimensionMdl::UpdateSelectionAmbiguityPoints(selections, dimension.get()));

@@ -19,6 +19,7 @@
 #include "KyrEAnnViewLegacyServices.h"
 #include "KyrICstFactory.h"
 #include "KyrCstAttributes.h"
+#include "KyrCstModes.h"
 #include "contracts/TestDimensionFixture.h"
 #include "DistanceDimension.h"
 #include "KyrDictionary.h"

@@ -23,7 +23,6 @@
 #include "KyrIDrwUpdateListener.h"
 #include "KyrIEarlySpec.h"
 #include "KyrInternalCheck.h"
-#include "contracts/TestRepresentationJournal.h"
 
 class DimSystemSelection : public DimSystemFixture {};
 
@@ -159,7 +158,6 @@ protected:
 // Without associativity the view's constraint for the new member holds the two lines alone, and the library's
 // representation of it in the view measures it.
 TEST_F(PickedLineMember, WithoutAssociativityItIsMeasuredFromTheSystemsReference) {
-    TestRepresentationJournal::Attach(drawing->view.get());
     const PickedLineRow rows[] = {{"a connector reference", true, 0}, {"a plain line reference", false, 0}};
     for (const PickedLineRow& row : rows) MakeMember(row);
 }
@@ -250,7 +248,6 @@ protected:
     void SetUp() override {
         DimSystemSelectionOnConstraint::SetUp();
         ccp::Attach<KyrIDrwUpdateListener, MemberUpdateListener>("DrwDimension");
-        TestRepresentationJournal::Attach(drawing->view.get());
     }
     // The system with the first member (a distance of the view's dress-up) taken in.
     KyrISpecObject_var SystemFrom(KyrBaseUnknown* first) {

@@ -32,7 +32,7 @@ int Send(KyrBaseUnknown* element, KyrNotification* notification) {
 
 int SubscribeEarly(KyrBaseUnknown* early) {
     // Already attached on a late type: the attachment in place stays.
-    for (const char* type : {"TestGeometryConnection", "ConstraintDRW"}) Attach(type);
+    Attach("ConstraintDRW");
     KyrIDrwSubscriber_var subscriber(early);
     if (!subscriber) return 0;
     subscriber->Subscribe();

@@ -11,9 +11,8 @@ HRESULT Attach(const char* lateType);
 KyrNotificationDispatcher* DispatcherOf(KyrBaseUnknown* element);
 // Sends the notification through the element's dispatcher: how many callbacks it reached, -1 without one.
 int Send(KyrBaseUnknown* element, KyrNotification* notification);
-// Subscribes the subscriber of a dimension early object for real: the constraint the dimension holds (a
-// "TestGeometryConnection" or a view's 2D sketch constraint) publishes model events and rests on 2D geometry,
-// which the subscriber watches.
+// Subscribes the subscriber of a dimension early object for real: the constraint the dimension holds (a view's 2D
+// sketch constraint) publishes model events and rests on 2D geometry, which the subscriber watches.
 // Answers the subscriber's IsSubscribed.
 int SubscribeEarly(KyrBaseUnknown* early);
 }  // namespace TestModelEvents

@@ -12,7 +12,6 @@
 
 namespace {
 struct JournalState : KyrSessionState {
-    bool attached = false;
     KyrBaseUnknown_var view;
     std::map<KyrBaseUnknown*, TestJournalData> journals;
     // The library's representation of each connection, held here rather than by the journal the connection
@@ -114,21 +113,12 @@ private:
 }  // namespace
 
 namespace TestRepresentationJournal {
-void Attach(KyrBaseUnknown* view) {
-    Attach(view, "TestGeometryConnection");
-}
-
 void Attach(KyrBaseUnknown* view, const char* lateType) {
     KyrHostSession::State<JournalState>().view = view;
-    KyrHostSession::State<JournalState>().attached = true;
     KyrDictionary::AttachFake(
         lateType, IID_KyrIDrwDimRepresentation,
         [] { return static_cast<KyrBaseUnknown*>(new Journal); }, &KyrCastTo<KyrIDrwDimRepresentation, Journal>,
         true);
-}
-
-bool Attached() {
-    return KyrHostSession::State<JournalState>().attached;
 }
 
 TestJournalData& Of(KyrBaseUnknown* connection) {

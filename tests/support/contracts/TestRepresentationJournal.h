@@ -1,5 +1,5 @@
 // A journal around the library's representation of a geometry connection in a view: once attached, the features
-// of late type "TestGeometryConnection" answer a representation that hands every call to a representation of the
+// of the late type given (a view's 2D constraint, say) answer a representation that hands every call to a representation of the
 // connection in the view given (the library's own), and records what builds give it that the library's
 // representation keeps to itself: the location and move data, the sectors and old values set, the build mode and
 // the sector of each computation, the angle computation modes. A test may also script what the library's
@@ -55,12 +55,9 @@ struct TestJournalData {
 };
 
 namespace TestRepresentationJournal {
-// Makes the session's "TestGeometryConnection" features answer the journal, computing in the view given (held).
-void Attach(KyrBaseUnknown* view);
-// The same for the features of the late type given (a geometry connection, such as a view's 2D constraint).
+// Makes the session's features of the late type given (a geometry connection, such as a view's 2D constraint)
+// answer the journal, computing in the view given (held).
 void Attach(KyrBaseUnknown* view, const char* lateType);
-// Whether Attach was called in this session.
-bool Attached();
 // The journal of a connection.
 TestJournalData& Of(KyrBaseUnknown* connection);
 }  // namespace TestRepresentationJournal
