@@ -30,6 +30,9 @@
 #include "KyrIBreakExternal.h"
 #include "KyrIDrwDimDimension.h"
 #include "KyrIDrwViewLegacyServices.h"
+#include "KyrILgcDimension.h"
+#include "KyrIDrwAnnotationComponent.h"
+#include "KyrDrwAnnComponentServices.h"
 #include "KyrILinkableObject.h"
 #include "KyrIMfScopeAccess.h"
 #include "KyrIProperty.h"
@@ -136,6 +139,16 @@ protected:
         EXPECT_NEAR(0.0, OffEdge(ends[0], Placed(0, 0.0).GetX()), kTolerance);
         EXPECT_NEAR(0.0, OffEdge(ends[1], Placed(1, secondX).GetX()), kTolerance);
         EXPECT_FALSE(HasState());
+        // The one legacy element the dimension links draws its line between the same edges.
+        KyrILinkableObject_var linked;
+        KyrDrwAnnComponentServices::GetLgcObject(KyrIDrwAnnotationComponent_var(dimension.get()), linked);
+        KyrILgcDimension_var element(linked.get());
+        ASSERT_TRUE(element);
+        KyrMathPoint2D l1, l2, centre;
+        int flagA = 0, lineA = 0, flagB = 0, lineB = 0, arc = 0;
+        element->GetDimensionLine(l1, flagA, lineA, l2, flagB, lineB, arc, centre);
+        EXPECT_NEAR(0.0, OffEdge(l1, Placed(0, 0.0).GetX()), kTolerance);
+        EXPECT_NEAR(0.0, OffEdge(l2, Placed(1, secondX).GetX()), kTolerance);
     }
     bool HasState() { return KyrDrwDimBuildToolbox::HasImpossibleUpdateColor(dimension.get(), nullptr) != 0; }
 
