@@ -24,6 +24,21 @@
 #include "TestElements.h"
 #include "contracts/TestDimensionContracts.h"
 #include "KyrEAnnGeometryConnectionServices.h"
+#include <memory>
+#include <string>
+#include "KyrAnnSelection.h"
+#include "KyrComponentCast.h"
+#include "KyrDrwDimensionObserverStandIn.h"
+#include "KyrDrwLayoutView.h"
+#include "KyrDrwSheet.h"
+#include "KyrIAnnGeometryConnection.h"
+#include "KyrIAnnGeometryConnectionServices.h"
+#include "KyrIBRepAccess.h"
+#include "KyrIDrwViewLegacyServices.h"
+#include "KyrILinkableObject.h"
+#include "KyrPLMStructure.h"
+#include "KyrScriptedCell.h"
+#include "KyrSpecDocument.h"
 
 namespace {
 // What a connection's targets resolve to (view points, in order) and how often they were resolved.
@@ -36,8 +51,10 @@ std::map<KyrBaseUnknown*, Resolution>& Resolutions() {
     return resolutions;
 }
 
-// The library's connection services, resolving a connection's targets to the view points given for it: a real
-// connection resolves targets only as a proxy, and the view draws no product geometry a proxy's targets could be.
+// The library's connection services, resolving a connection's targets to the view points given for it. A real
+// proxy's services resolve its targets (DimSystemProxyReference below), but as selections of a descriptor with no
+// point and no 2D data, which the stand-in selection cannot compute; the factory a picked member is made by then
+// measures nothing and makes no member, so picked members are made from view points here.
 class ResolvingServices : public KyrEAnnGeometryConnectionServices {
 public:
     HRESULT ResolveTargets(KyrIAnn2DPresentationContext_var context, KyrListPtrKyrAnnSelection& selections) override {
@@ -297,5 +314,118 @@ TEST_F(DimSystemReference, AMemberPickedInAChainedSystemIsMadeFromTheNearestSide
         EXPECT_EQ((std::vector<KyrBaseUnknown*>{members[0]->GetImpl(), members[1]->GetImpl(), created->GetImpl()}),
                   Members(system.get()));
         EXPECT_EQ(created->GetImpl(), TestDimSystem::Of(system.get()).added.back());
+    }
+}
+
+// The edges of a product seen in a 2D-layout view of the drawing: a part with one straight edge along y, 30 long,
+// placed in the product once per x given; distances on two of them are made by the view's dimension factory from
+// picks, on proxies of the product's 3D annotations, and systems are made in that view.
+class DimSystemProxyReference : public DimSystemReference {
+protected:
+    static constexpr double kEdgeLength = 30.0;
+    void SetUp() override {
+        DimSystemReference::SetUp();
+        KyrDrwDimensionObserverStandIn::Attach();
+        KyrDrwDimensionObserverStandIn::AttachUpdateListener();
+        part = KyrPLMStructure::NewReference("PartA");
+        partDocument = KyrSpecDocument::New("PartA", "KyrPart");
+        partDocument->CreateContainer("KyrPrtCont", "Part");
+        KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
+        shape = KyrAdopt(new KyrBRepAccessStandIn);
+        const KyrMathPoint start(0, 0, 0), end(0, kEdgeLength, 0);
+        KyrBaseUnknown_var line = KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(start, KyrMathVector(0, 1, 0)));
+        KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get(), start, end));
+        shape->AppendCell(cell.get());
+        shape->SetCellDimension(1);
+        KyrPLMStructure::AddShape(part.get(), shape.get());
+        product = KyrPLMStructure::NewReference("Product1");
+        auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing->sheet.get());
+        layout = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());
+        KyrBaseUnknown_var document = KyrAdopt(KyrILinkableObject_var(layout.get())->GetDocument());
+        KyrPLMStructure::AddRepresentation(product.get(), document.get());
+        // Its dimensions are held in its dress-up, where a system can take them.
+        ASSERT_NE(nullptr, Layout()->CreateDressUp());
+    }
+    // The part placed at each x: its edge shown there in the view.
+    void PlaceAt(const std::vector<double>& xs) {
+        for (double x : xs)
+            instances.push_back(KyrPLMStructure::NewInstance(
+                product.get(), part.get(), ("A." + std::to_string(instances.size() + 1)).c_str(),
+                KyrMathTransformation::Translation(KyrMathVector(x, 0, 0))));
+    }
+    KyrDrwLayoutView* Layout() { return dynamic_cast<KyrDrwLayoutView*>(layout->GetImpl()); }
+    // Where the edge placed at x lies in the view, half-way up.
+    static KyrMathPoint2D OnEdge(double x) {
+        const KyrMathPoint placed =
+            KyrMathTransformation::Translation(KyrMathVector(x, 0, 0)) * KyrMathPoint(0, kEdgeLength / 2, 0);
+        return KyrMathPoint2D(placed.GetX(), placed.GetY());
+    }
+    // The pick of the edge placed at x.
+    std::unique_ptr<KyrAnnSelection> Pick(double x) {
+        return std::unique_ptr<KyrAnnSelection>(Layout()->Pick(OnEdge(x)));
+    }
+    // A system of the type in the layout view.
+    KyrISpecObject_var NewLayoutSystem(int type) {
+        KyrISpecObject_var system = drawing->Instanciate("DrwDimSystem", nullptr, false);
+        if (!system || FAILED(KyrIView_var(layout.get())->AddComponent(system))) return nullptr;
+        KyrIDrwDimSystemMdl_var model(system.get());
+        if (model) model->SetSystemType(static_cast<unsigned char>(type));
+        return system;
+    }
+    // A distance between the edges placed at x0 and x1, made by the view's dimension factory from their picks,
+    // its value above the edges; it stands on a proxy.
+    KyrIDrwDimDimension_var ProxyDistance(double x0, double x1) {
+        std::unique_ptr<KyrAnnSelection> picks[2] = {Pick(x0), Pick(x1)};
+        if (!picks[0] || !picks[1]) return nullptr;
+        KyrListPtrKyrAnnSelection selections;
+        for (auto& pick : picks) selections.Append(pick.get());
+        double at[2] = {(x0 + x1) / 2, kEdgeLength + 10};
+        KyrIDrwViewLegacyServices_var services(layout.get());
+        if (!services) return nullptr;
+        return services->CreateDrwDimension(KyrDrwDimType(0), selections, at, KyrDrwDimMeasuringMode(3),
+                                            KyrDrwDimRepresentationMode(3), nullptr, 1, 0, false);
+    }
+    static KyrIAnnGeometryConnection_var ConnectionOf(KyrBaseUnknown* dimension) {
+        KyrBaseUnknown* held = nullptr;
+        KyrIDrwDimDimension_var(dimension)->GetConstraintOrParameter(held);
+        return KyrIAnnGeometryConnection_var(KyrAdopt(held).get());
+    }
+    KyrISpecObject_var layout;
+    KyrSmartPtr<KyrSpecDocument> partDocument;
+    KyrSmartPtr<KyrBRepAccessStandIn> shape;
+    KyrBaseUnknown_var part, product;
+    std::vector<KyrBaseUnknown_var> instances;
+};
+
+// A stacked system whose first member, made from picks on two product edges, stands on a proxy: the proxy is its
+// reference, measured from the first member's first edge; through the interface, which cannot hold a selection,
+// it is given without one (S_FALSE), and the proxy's own services resolve its targets.
+TEST_F(DimSystemProxyReference, AStackedSystemOnAProxyIsMeasuredFromTheProxy) {
+    PlaceAt({0, 50});
+    KyrISpecObject_var system = NewLayoutSystem(2);
+    ASSERT_TRUE(system);
+    KyrIDrwDimDimension_var first = ProxyDistance(0, 50);
+    ASSERT_TRUE(first) << ::testing::PrintToString(Checks());
+    ASSERT_EQ(S_OK, Take(system.get(), first.get()));
+    KyrIDrwDimSystemMdl_var model(system.get());
+    KyrBaseUnknown_var reference, noSelection;
+    KyrMathPoint2D at;
+    EXPECT_EQ(S_FALSE, model->GetSystemReference(reference, at, nullptr, &noSelection));
+    EXPECT_EQ(nullptr, noSelection.get());
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(ConnectionOf(first.get())->GetImpl(), reference->GetImpl());
+    EXPECT_NEAR(OnEdge(0).GetX(), at.GetX(), 1e-9);
+
+    // The real services resolve the proxy's targets, one selection per edge of its annotation, seen from the
+    // view, without a point or 2D data of their own.
+    KyrListPtrKyrAnnSelection resolved;
+    EXPECT_EQ(S_OK, KyrIAnnGeometryConnectionServices_var(reference.get())
+                        ->ResolveTargets(KyrIAnn2DPresentationContext_var(layout.get()), resolved));
+    EXPECT_EQ(2, resolved.Size());
+    for (int i = 1; i <= resolved.Size(); ++i) {
+        KyrAnnInfo info{};
+        resolved[i]->GetInfo(info);
+        EXPECT_EQ(2, static_cast<int>(info));
+        delete resolved[i];
     }
 }
