@@ -16,11 +16,6 @@ struct Synchronization : KyrSessionState {
     std::vector<std::string> calls;
     std::vector<std::string> synchronized;
 };
-
-KyrOsmExternalServices::Synchronizer& TheSynchronizer() {
-    static KyrOsmExternalServices::Synchronizer synchronizer = nullptr;
-    return synchronizer;
-}
 }  // namespace
 
 int KyrOsmExternalServices::SynchronizeStatus(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int& result) {
@@ -55,11 +50,9 @@ int KyrOsmExternalServices::SynchronizeStatus(int& status, KyrISpecAttrAccess* a
     return SynchronizeStatus(access, key, status);
 }
 
-int KyrOsmExternalServices::Synchronize(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option) {
+int KyrOsmExternalServices::Synchronize(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int) {
     if (!access || !key) return 1;
     KyrHostSession::State<Synchronization>().synchronized.push_back(key->GetName() ? key->GetName() : "");
-    Synchronizer synchronizer = TheSynchronizer();
-    if (synchronizer) return synchronizer(access, key, option);
     KyrISynchronizeExternal_var synchronize(access);
     if (!synchronize) return 0;
     return synchronize->SynchronizeExternal() == S_OK ? 0 : 2;
@@ -87,12 +80,6 @@ int KyrOsmExternalServices::SynchronizeDocument(KyrBaseUnknown* document) {
         }
     }
     return failed;
-}
-
-KyrOsmExternalServices::Synchronizer KyrOsmExternalServices::SetSynchronizer(Synchronizer synchronizer) {
-    const Synchronizer replaced = TheSynchronizer();
-    TheSynchronizer() = synchronizer;
-    return replaced;
 }
 
 const std::vector<std::string>& KyrOsmExternalServices::SynchronizedKeys() {

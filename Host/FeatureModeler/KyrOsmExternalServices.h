@@ -22,14 +22,10 @@ public:
     // The same with the caller's status variable first and the option last (not read).
     static int SynchronizeStatus(int& status, KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
     // Brings the attribute in step with what it designates: the feature's own synchronisation runs
-    // (KyrISynchronizeExternal::SynchronizeExternal), unless a synchroniser was set, which runs instead. Answers 1
-    // for a null access or key, 2 when the feature's synchronisation fails, 0 when it succeeds or the feature has
-    // none; with a synchroniser set, what it answers. The call is recorded by key name.
+    // (KyrISynchronizeExternal::SynchronizeExternal). Answers 1 for a null access or key, 2 when the feature's
+    // synchronisation fails, 0 when it succeeds or the feature has none (the option is not read). The call is
+    // recorded by key name.
     static int Synchronize(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
-    using Synchronizer = int (*)(KyrISpecAttrAccess* access, KyrISpecAttrKey* key, int option);
-    // The synchroniser Synchronize runs instead of the feature's (process wide; null: the feature's); answers the
-    // one it replaces.
-    static Synchronizer SetSynchronizer(Synchronizer synchronizer);
     static const std::vector<std::string>& SynchronizedKeys();
 
     // Synchronises the external links of a document, as the host does when the document is brought in step with

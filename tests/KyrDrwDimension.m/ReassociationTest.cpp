@@ -177,7 +177,7 @@ TEST_F(AngleReassociationTest, AnAngleWithoutMatchingSectorKeepsItsSectorAndIsIs
     const size_t before = Computations();
     EXPECT_EQ(S_OK, Follow());
     // The update, then a build at each of the seven other sectors.
-    EXPECT_GE(Computations() - before, update + 7);
+    EXPECT_EQ(update + 7, Computations() - before);
     EXPECT_EQ(sector, Sector());
     EXPECT_TRUE(Isolated());
     ExpectPoints(look, DimLine());
