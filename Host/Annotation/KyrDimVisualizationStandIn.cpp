@@ -11,6 +11,13 @@ void* KyrDimVisualizationStandIn::QueryOwnInterface(const KyrIID& iid) {
     return KyrSpecObject::QueryOwnInterface(iid);
 }
 
+void KyrDimVisualizationStandIn::ReleaseContents() {
+    constraints.clear();
+    extraMaths.clear();
+    contextExtensionSeen.reset();
+    KyrSpecObject::ReleaseContents();
+}
+
 HRESULT KyrDimVisualizationStandIn::FillDimSolution(KyrDimSolution& solution) {
     ++fillings;
     flagsSeen = solution.GetFlags().GetFlags();

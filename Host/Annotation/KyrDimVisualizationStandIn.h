@@ -3,7 +3,8 @@
 // constraint's current math (its dimension math as the constraint answers it at that moment, with the
 // constraint and its elements when the flags ask for elements), then the extra maths, all read through one new
 // representation whose math i is the solution's math i. Every filling is counted and keeps a copy of the
-// context's extension and support planes it was asked for.
+// context's extension and support planes it was asked for. Closing its container lets go of what it holds, the
+// kept copy among them (it may name the body itself, as the first selection of a generated dimension's context).
 #pragma once
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ public:
     KyrDimVisualizationStandIn();
     void* QueryOwnInterface(const KyrIID& iid) override;
     HRESULT FillDimSolution(KyrDimSolution& solution) override;
+    void ReleaseContents() override;
 
     std::vector<KyrBaseUnknown_var> constraints;  // 3D dimensional constraints (KyrIDimCst)
     std::vector<KyrDimMath> extraMaths;

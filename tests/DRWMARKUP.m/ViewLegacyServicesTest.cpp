@@ -163,6 +163,48 @@ TEST_F(ViewLegacyServices, TheRepresentationIsFoundByCreationType) {
     EXPECT_EQ(0, loose->fillings);
 }
 
+// A body that tells when it is destroyed.
+class CountedBody : public KyrDimVisualizationStandIn {
+public:
+    explicit CountedBody(bool& gone) : _gone(gone) {}
+    ~CountedBody() override { _gone = true; }
+
+private:
+    bool& _gone;
+};
+
+// Asked with creation type 6, the body is the first selection of the context's extension, so the copy of that
+// extension it keeps holds the body itself: closing the body's part still destroys it.
+TEST_F(ViewLegacyServices, ABodyKeepingAContextThatNamesItIsDestroyedWithItsPart) {
+    bool gone = false;
+    {
+        KyrSmartPtr<KyrSpecDocument> other = KyrSpecDocument::New("Part2", "KyrPart");
+        KyrBaseUnknown_var container(static_cast<KyrIContainer*>(other->CreateContainer("KyrPrtCont", "KyrPrtCont")));
+        auto counted = KyrAdopt(new CountedBody(gone));
+        KyrSpecContainer::FromComponent(container.get())->AddFeature(counted.get());
+        KyrBaseUnknown_var object(static_cast<KyrSpecObject*>(counted.get()));
+        KyrBaseUnknown_var sought;
+        int index = -7;
+        services->FindDimensionRepresentation(KyrBaseUnknown_var(drawing.view.get()), object, sought, &index, 0, 6,
+                                              nullptr, nullptr, nullptr);
+        EXPECT_EQ(-7, index);
+        auto* extension = dynamic_cast<KyrDimContextDftDim*>(counted->contextExtensionSeen.get());
+        ASSERT_TRUE(extension);
+        KyrISpecObject* feature = nullptr;
+        KyrMathPoint2D* point = nullptr;
+        KyrCell* cell = nullptr;
+        ASSERT_EQ(S_OK, extension->GetSelection(1, feature, point, cell));
+        KyrISpecObject_var first = KyrAdopt(feature);
+        KyrCell_var heldCell = KyrAdopt(cell);
+        delete point;
+        ASSERT_TRUE(first);
+        EXPECT_EQ(counted->GetImpl(), first->GetImpl());
+        other->Close();
+        EXPECT_FALSE(gone);  // still held here
+    }
+    EXPECT_TRUE(gone);
+}
+
 // A generated distance follows its 3D constraint: once its value and geometry changed, regeneration moves its
 // dimension line to the new geometry, gives it a new legacy element and connects it under the view.
 TEST_F(ViewLegacyServices, AGeneratedDistanceFollowsItsThreeDSource) {
@@ -359,9 +401,6 @@ TEST_F(ViewLegacyServices, TheGenerationRecordGivesTheGeneratingObjectAndTheIden
     delete point;
     ASSERT_TRUE(second);
     EXPECT_EQ(other->GetImpl(), second->GetImpl());
-    // The copy kept holds the view, and the record in the drawing holds the body: let go of both.
-    hidden->contextExtensionSeen.reset();
-    info->firstElement = nullptr;
 }
 }  // namespace
 
