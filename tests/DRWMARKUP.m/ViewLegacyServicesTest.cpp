@@ -163,6 +163,18 @@ TEST_F(ViewLegacyServices, TheRepresentationIsFoundByCreationType) {
     EXPECT_EQ(0, loose->fillings);
 }
 
+// The feature of a context extension's selection, null when it has none.
+KyrISpecObject_var SelectedFeature(const KyrDimContextDftDim& extension, int index) {
+    KyrISpecObject* feature = nullptr;
+    KyrMathPoint2D* point = nullptr;
+    KyrCell* cell = nullptr;
+    const HRESULT hr = extension.GetSelection(index, feature, point, cell);
+    KyrISpecObject_var held = KyrAdopt(feature);
+    KyrCell_var heldCell = KyrAdopt(cell);
+    delete point;
+    return SUCCEEDED(hr) ? held : nullptr;
+}
+
 // A body that tells when it is destroyed.
 class CountedBody : public KyrDimVisualizationStandIn {
 public:
@@ -190,13 +202,7 @@ TEST_F(ViewLegacyServices, ABodyKeepingAContextThatNamesItIsDestroyedWithItsPart
         EXPECT_EQ(-7, index);
         auto* extension = dynamic_cast<KyrDimContextDftDim*>(counted->contextExtensionSeen.get());
         ASSERT_TRUE(extension);
-        KyrISpecObject* feature = nullptr;
-        KyrMathPoint2D* point = nullptr;
-        KyrCell* cell = nullptr;
-        ASSERT_EQ(S_OK, extension->GetSelection(1, feature, point, cell));
-        KyrISpecObject_var first = KyrAdopt(feature);
-        KyrCell_var heldCell = KyrAdopt(cell);
-        delete point;
+        KyrISpecObject_var first = SelectedFeature(*extension, 1);
         ASSERT_TRUE(first);
         EXPECT_EQ(counted->GetImpl(), first->GetImpl());
         other->Close();
@@ -392,13 +398,7 @@ TEST_F(ViewLegacyServices, TheGenerationRecordGivesTheGeneratingObjectAndTheIden
     std::unique_ptr<KyrUnicodeString> identifier(extension->GetIdentifier());
     ASSERT_TRUE(identifier);
     EXPECT_EQ(KyrUnicodeString("Generated.7"), *identifier);
-    KyrISpecObject* feature = nullptr;
-    KyrMathPoint2D* point = nullptr;
-    KyrCell* cell = nullptr;
-    ASSERT_EQ(S_OK, extension->GetSelection(2, feature, point, cell));
-    KyrISpecObject_var second = KyrAdopt(feature);
-    KyrCell_var heldCell = KyrAdopt(cell);
-    delete point;
+    KyrISpecObject_var second = SelectedFeature(*extension, 2);
     ASSERT_TRUE(second);
     EXPECT_EQ(other->GetImpl(), second->GetImpl());
 }
