@@ -15,9 +15,8 @@ struct ToleranceState : KyrSessionState {
 };
 
 // The tolerance of a kind as the session set it; false when it set none.
-bool SetValue(int kind, double& value) {
+bool SessionValue(int kind, double& value) {
     const auto& set = KyrHostSession::State<ToleranceState>().set;
-    if (set.empty()) return false;
     auto found = set.find(kind);
     if (found == set.end()) return false;
     value = found->second;
@@ -36,7 +35,7 @@ double KyrDibTolerances::GetTolerance(int kind) {
     static const double table[] = {1.0e6, 1.0e-3, 1.0e-4, 1.0e-6, 1.0e-2, 0.0, 1.0e-3, 1.0e2};
     if (kind < 0 || kind >= 8) return 0.0;
     double value = 0.0;
-    return SetValue(kind, value) ? value : table[kind];
+    return SessionValue(kind, value) ? value : table[kind];
 }
 
 void KyrDibTolerances::SetTolerance(int kind, double value) {

@@ -1,11 +1,11 @@
 #include "KyrSpecObject.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
-#include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "KyrAnnElementInContext.h"
@@ -150,7 +150,8 @@ KyrSpecObject::~KyrSpecObject() {
 
 void* KyrSpecObject::QueryOwnInterface(const KyrIID& iid) {
     if (iid == IID_KyrISpecObject) return static_cast<KyrISpecObject*>(this);
-    if (iid == IID_KyrISpecAttrAccess) return AttrAccessWithheld(_type) ? nullptr : static_cast<KyrISpecAttrAccess*>(this);
+    if (iid == IID_KyrISpecAttrAccess)
+        return AttrAccessWithheld(_type) ? nullptr : static_cast<KyrISpecAttrAccess*>(this);
     if (iid == IID_KyrILinkableObject) return static_cast<KyrILinkableObject*>(this);
     if (iid == IID_KyrIProperty) return static_cast<KyrIProperty*>(this);
     if (iid == IID_KyrISpecEvents) return static_cast<KyrISpecEvents*>(this);

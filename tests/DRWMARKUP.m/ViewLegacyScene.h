@@ -108,7 +108,8 @@ protected:
         context = KyrIAnn2DPresentationContext_var(drawing.view.get());
         // The 3D model: a part whose body shows its dimensional constraints in drawings.
         part = KyrSpecDocument::New("Part1", "KyrPart");
-        partContainer = KyrBaseUnknown_var(static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "KyrPrtCont")));
+        partContainer =
+            KyrBaseUnknown_var(static_cast<KyrIContainer*>(part->CreateContainer("KyrPrtCont", "KyrPrtCont")));
         body = KyrAdopt(new KyrDimVisualizationStandIn);
         Container()->AddFeature(body.get());
     }

@@ -17,7 +17,8 @@ protected:
         KyrBaseUnknown_var value, line, extension, dimension;
     };
     static Parts PartsOf(const KyrIDrwDimDimension_var& dimension) {
-        return {KyrBaseUnknown_var(dimension->GetValue().get()), KyrBaseUnknown_var(dimension->GetDimensionLine().get()),
+        return {KyrBaseUnknown_var(dimension->GetValue().get()),
+                KyrBaseUnknown_var(dimension->GetDimensionLine().get()),
                 KyrBaseUnknown_var(dimension->GetExtensionLine().get()), KyrBaseUnknown_var(dimension.get())};
     }
     HRESULT Compute(int mode, const Parts& parts, KyrMfCst* source, KyrDrwDimType type, double* position,
@@ -472,7 +473,8 @@ TEST_F(ViewLegacyServicesOps, LinesAlongTheDescriptionsFirstTwoPointsAreTakenAtT
             double start = 0.0, end = 0.0;
             ASSERT_EQ(S_OK, IDMCurve2D_var(elements[i].get())->GetParamExtremities(start, end));
             EXPECT_EQ(end, point.parameter);
-            EXPECT_EQ(KyrSkmRestrictedServices::MadePoints()[pointsBefore + i]->GetImpl(), (i == 0 ? e1 : e2)->GetImpl());
+            EXPECT_EQ(KyrSkmRestrictedServices::MadePoints()[pointsBefore + i]->GetImpl(),
+                      (i == 0 ? e1 : e2)->GetImpl());
         }
     }
 }

@@ -17,7 +17,7 @@
 #include "KyrILinkableObject.h"
 #include "KyrMfTopoServices.h"
 #include "KyrPLMStructure.h"
-#include "KyrScriptedCell.h"
+#include "StraightPartEdge.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -26,11 +26,6 @@ constexpr double kTolerance = 1.0e-12;
 
 KyrMathTransformation Translation(double x, double y) {
     return KyrMathTransformation::Translation(KyrMathVector(x, y, 0));
-}
-
-KyrBaseUnknown_var BoundedEdge(const KyrMathPoint& start, const KyrMathPoint& end) {
-    KyrBaseUnknown_var line = KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(start, end - start));
-    return KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get(), start, end));
 }
 
 class LayoutViewProduct : public VelmoraTest {
@@ -45,7 +40,7 @@ protected:
         a1 = KyrPLMStructure::NewInstance(sub.get(), part.get(), "A.1", Translation(0, 5));
         a2 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.2", Translation(100, 0));
         shape = KyrAdopt(new KyrBRepAccessStandIn);
-        edge = BoundedEdge(KyrMathPoint(0, 0, 0), KyrMathPoint(0, 10, 0));
+        edge = BoundedStraightCell(KyrMathPoint(0, 0, 0), KyrMathPoint(0, 10, 0));
         shape->AppendCell(edge.get());
         KyrBaseUnknown_var line =
             KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(KyrMathPoint(5, 0, 0), KyrMathVector(0, 1, 0)));
@@ -182,7 +177,7 @@ TEST_F(LayoutViewProduct, TheDraftingUpdateOfNoDimensionDoesNothing) {
 // its side; without cells the parent has no geometry.
 TEST_F(LayoutViewProduct, AParentOfAnElementWithoutGeometryReadsItsFirstCell) {
     auto element = KyrAdopt(new KyrAnnAnnotableElement);
-    element->AddGeometry(BoundedEdge(KyrMathPoint(7, 1, 0), KyrMathPoint(7, 4, 0)).get());
+    element->AddGeometry(BoundedStraightCell(KyrMathPoint(7, 1, 0), KyrMathPoint(7, 4, 0)).get());
     element->AddGeometry(edge.get());
     element->SetSide(2);
     const KyrIAnn2DPresentationContext_var context(view.get());

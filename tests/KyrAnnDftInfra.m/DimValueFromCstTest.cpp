@@ -53,9 +53,10 @@ class DimValueFromCst : public TestDimensionFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(TestDimensionFixture::SetUp());
-        ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                            "ConstraintDRW", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new ObservedBuild); },
-                            &KyrCastTo<KyrIBuild, ObservedBuild>));
+        ASSERT_EQ(S_OK,
+                  KyrDictionary::AttachFake(
+                      "ConstraintDRW", IID_KyrIBuild, [] { return static_cast<KyrBaseUnknown*>(new ObservedBuild); },
+                      &KyrCastTo<KyrIBuild, ObservedBuild>));
         // The view's driving chamfer constraint on two lines, with a length and an angle (a chamfer's values are
         // its constraint's).
         constraint = MakeChamferConstraint(drawing, true, lines);

@@ -53,6 +53,13 @@ protected:
         EXPECT_EQ(S_OK, view->AddComponent(static_cast<KyrSpecObject*>(constraint.get())));
         return constraint;
     }
+    // Drives the tied dimension's constraint to the value and solves it.
+    HRESULT DriveTo(double value) {
+        KyrICst_var cst(dimension.feature.get());
+        cst->SetCstMode(KyrCstVal_Mode_Constrained);
+        cst->SetCstValue(1, value);
+        return KyrICstInternal_var(dimension.feature.get())->UpdateDYSConstraint();
+    }
     static KyrIDrwDimRepresentation_var RepresentationOf(KyrMfCst* constraint) {
         return KyrIDrwDimRepresentation_var(static_cast<KyrSpecObject*>(constraint));
     }
@@ -71,10 +78,7 @@ TEST_F(CstDimRep, ADrivenDistanceIsRecomputedToItsSolvedValueAtTheNewPoints) {
     auto p = KyrAdopt(new KyrDMPoint2D({0, 0})), q = KyrAdopt(new KyrDMPoint2D({30, 0}));
     auto constraint = InView(2, p.get(), q.get());
     Tie(constraint.get());
-    KyrICst_var cst(dimension.feature.get());
-    cst->SetCstMode(KyrCstVal_Mode_Constrained);
-    cst->SetCstValue(1, 40.0);
-    ASSERT_EQ(S_OK, KyrICstInternal_var(dimension.feature.get())->UpdateDYSConstraint());
+    ASSERT_EQ(S_OK, DriveTo(40.0));
     KyrMathPoint2D a, b;
     p->GetCoordinates(a);
     q->GetCoordinates(b);
@@ -145,10 +149,7 @@ TEST_F(CstDimRep, ADrivenDistanceRebuildsItsDimensionAndLegacyElementAtTheSolved
     };
     expectBuilt("measured", {0, 0}, {30, 0});
 
-    KyrICst_var cst(dimension.feature.get());
-    cst->SetCstMode(KyrCstVal_Mode_Constrained);
-    cst->SetCstValue(1, 40.0);
-    ASSERT_EQ(S_OK, KyrICstInternal_var(dimension.feature.get())->UpdateDYSConstraint());
+    ASSERT_EQ(S_OK, DriveTo(40.0));
     KyrMathPoint2D a, b;
     p->GetCoordinates(a);
     q->GetCoordinates(b);
@@ -160,10 +161,7 @@ TEST_F(CstDimRep, AnAngleDrivenToSixtyDegreesMeasuresAThirdOfPi) {
     auto h = KyrAdopt(new KyrDMLine2D({0, 0}, {10, 0})), v = KyrAdopt(new KyrDMLine2D({0, 0}, {0, 10}));
     auto constraint = InView(7, h.get(), v.get());
     Tie(constraint.get());
-    KyrICst_var cst(dimension.feature.get());
-    cst->SetCstMode(KyrCstVal_Mode_Constrained);
-    cst->SetCstValue(1, 60.0);
-    ASSERT_EQ(S_OK, KyrICstInternal_var(dimension.feature.get())->UpdateDYSConstraint());
+    ASSERT_EQ(S_OK, DriveTo(60.0));
     KyrIDrwDimRepresentation_var representation = RepresentationOf(constraint.get());
     ASSERT_TRUE(representation);
     // Between the two sides, inside the angle.

@@ -409,10 +409,11 @@ struct ComponentHidingItsFormat : KyrDrwDimValueComponent {
 TEST_F(DimensionKnowledge, AFormatWriteMissingItsComponentOrFormatWritesNothing) {
     ValueHidingItsMain::Hiding() = false;
     ComponentHidingItsFormat::Hiding() = false;
-    ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
-                        "KyrDrwDimValueEarly", IID_KyrIDrwDimValue,
-                        [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimValue*>(new ValueHidingItsMain)); },
-                        &KyrCastTo<KyrIDrwDimValue, ValueHidingItsMain>, true));
+    ASSERT_EQ(S_OK,
+              KyrDictionary::AttachFake(
+                  "KyrDrwDimValueEarly", IID_KyrIDrwDimValue,
+                  [] { return static_cast<KyrBaseUnknown*>(static_cast<KyrIDrwDimValue*>(new ValueHidingItsMain)); },
+                  &KyrCastTo<KyrIDrwDimValue, ValueHidingItsMain>, true));
     ASSERT_EQ(S_OK, KyrDictionary::AttachFake(
                         "KyrDrwDimValueSubset", IID_KyrIDrwDimValueComponent,
                         [] { return static_cast<KyrBaseUnknown*>(new ComponentHidingItsFormat); },

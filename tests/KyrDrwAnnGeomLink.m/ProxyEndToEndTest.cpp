@@ -40,8 +40,8 @@
 #include "KyrLine.h"
 #include "KyrOsmExternalServices.h"
 #include "KyrPLMStructure.h"
-#include "KyrScriptedCell.h"
 #include "KyrSpecDocument.h"
+#include "StraightPartEdge.h"
 #include "TestDrawing.h"
 #include "VelmoraTest.h"
 
@@ -63,16 +63,7 @@ protected:
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         partDocument->CreateContainer("KyrPrtCont", "Part");
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
-        for (double x : kEdgeX) {
-            auto shape = KyrAdopt(new KyrBRepAccessStandIn);
-            const KyrMathPoint start(x, 0, 0), end(x, kEdgeLength, 0);
-            KyrBaseUnknown_var line = KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(start, KyrMathVector(0, 1, 0)));
-            KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get(), start, end));
-            shape->AppendCell(cell.get());
-            shape->SetCellDimension(1);
-            KyrPLMStructure::AddShape(part.get(), shape.get());
-            shapes.push_back(shape);
-        }
+        for (double x : kEdgeX) shapes.push_back(AddPartEdgeShape(part.get(), x, kEdgeLength));
         product = KyrPLMStructure::NewReference("Product1");
         a1 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.1");
         a2 = KyrPLMStructure::NewInstance(product.get(), part.get(), "A.2", Translation(kSecondAt));

@@ -1,7 +1,8 @@
 // A product whose part's edges a 3D annotation links, and a drawing whose 2D-layout view makes proxies of that
-// annotation: the product P places the part A four times (A.1 ... A.4); the edges live in the part's own
-// document, each a straight line along y (the k-th at x = 10 k) whose geometry a proxy's datum can copy; the drawing is a representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry added
-// through the annotations themselves; proxies are made through the view's own proxy provider.
+// annotation: the product P places the part A four times (A.1 ... A.4); the edges live in the part's own document, each
+// a straight line along y (the k-th at x = 10 k) whose geometry a proxy's datum can copy; the drawing is a
+// representation of P; the 3D annotations are made by the annotation set's factory in P's link object, their geometry
+// added through the annotations themselves; proxies are made through the view's own proxy provider.
 #pragma once
 #include <cmath>
 #include <string>

@@ -64,7 +64,9 @@ protected:
     }
 
     // The view picks are made in (the drawing's view unless a scene sets another).
-    KyrBaseUnknown* PickView() const { return pickView ? pickView.get() : static_cast<KyrBaseUnknown*>(drawing.view.get()); }
+    KyrBaseUnknown* PickView() const {
+        return pickView ? pickView.get() : static_cast<KyrBaseUnknown*>(drawing.view.get());
+    }
     // A selection in the view: local (no target), or of the target descriptor, seen from the context.
     // The element picked is the local datum unless another is given.
     KyrAnnSelection* Select(PLMIOmbVirtualObjectDescriptor* target, PLMIOmbVirtualObjectDescriptor* context,
@@ -279,8 +281,8 @@ TEST_F(ProductScene, AViewThatMakesNoProxiesIsRefusedByTheProductsProvider) {
     KyrIAnnGeometryConnection_var made;
     EXPECT_EQ(E_UNEXPECTED, facade->CreateGeometryConnection("AnnText", made));
     EXPECT_FALSE(made);
-    EXPECT_EQ((std::vector<CheckReport>{
-                  {"ON POINTER ", "NULL handler", "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionProvider"}}),
+    EXPECT_EQ((std::vector<CheckReport>{{"ON POINTER ", "NULL handler",
+                                         "Velmora\\KyrDrwAnnGeomLink.m\\src\\KyrEAnnGeometryConnectionProvider"}}),
               Checks());
 }
 

@@ -3,42 +3,42 @@
 // in a system measured from a geometry connection, made from the connection's selection.
 #include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "DimSystemFixture.h"
 #include "CCPTestDoubles.h"
+#include "contracts/TestDimensionContracts.h"
 #include "KyrAnn3D2DSelection.h"
 #include "KyrAnnAnnotable.h"
-#include "KyrDMGeometry2D.h"
-#include "KyrIDrwUpdateListener.h"
-#include "KyrInternalCheck.h"
+#include "KyrAnnSelection.h"
 #include "KyrCntrUtilities.h"
+#include "KyrComponentCast.h"
 #include "KyrDimEarlyAttrTable.h"
+#include "KyrDMGeometry2D.h"
 #include "KyrDrwConnector.h"
 #include "KyrDrwConnectorFactory.h"
-#include "KyrError.h"
-#include "KyrI2DWFGeometry.h"
-#include "KyrIAnnDimensionModel.h"
-#include "KyrIDrwDimDimensionLine.h"
-#include "KyrIDrwDimExtensionLine.h"
-#include "TestElements.h"
-#include "contracts/TestDimensionContracts.h"
-#include "KyrEAnnGeometryConnectionServices.h"
-#include <memory>
-#include <string>
-#include "KyrAnnSelection.h"
-#include "KyrComponentCast.h"
 #include "KyrDrwDimensionObserverStandIn.h"
 #include "KyrDrwLayoutView.h"
 #include "KyrDrwSheet.h"
+#include "KyrEAnnGeometryConnectionServices.h"
+#include "KyrError.h"
+#include "KyrI2DWFGeometry.h"
+#include "KyrIAnnDimensionModel.h"
 #include "KyrIAnnGeometryConnection.h"
 #include "KyrIAnnGeometryConnectionServices.h"
 #include "KyrIBRepAccess.h"
+#include "KyrIDrwDimDimensionLine.h"
+#include "KyrIDrwDimExtensionLine.h"
+#include "KyrIDrwUpdateListener.h"
 #include "KyrIDrwViewLegacyServices.h"
 #include "KyrILinkableObject.h"
+#include "KyrInternalCheck.h"
 #include "KyrPLMStructure.h"
-#include "KyrScriptedCell.h"
 #include "KyrSpecDocument.h"
+#include "StraightPartEdge.h"
+#include "TestElements.h"
 
 namespace {
 // What a connection's targets resolve to (view points, in order) and how often they were resolved.
@@ -331,13 +331,7 @@ protected:
         partDocument = KyrSpecDocument::New("PartA", "KyrPart");
         partDocument->CreateContainer("KyrPrtCont", "Part");
         KyrPLMStructure::AddRepresentation(part.get(), partDocument.get());
-        shape = KyrAdopt(new KyrBRepAccessStandIn);
-        const KyrMathPoint start(0, 0, 0), end(0, kEdgeLength, 0);
-        KyrBaseUnknown_var line = KyrAdopt<KyrBaseUnknown>(new KyrScriptedLine(start, KyrMathVector(0, 1, 0)));
-        KyrBaseUnknown_var cell = KyrAdopt<KyrBaseUnknown>(new KyrScriptedCell(line.get(), start, end));
-        shape->AppendCell(cell.get());
-        shape->SetCellDimension(1);
-        KyrPLMStructure::AddShape(part.get(), shape.get());
+        shape = AddPartEdgeShape(part.get(), 0.0, kEdgeLength);
         product = KyrPLMStructure::NewReference("Product1");
         auto* sheet = KyrComponentCast<KyrDrwSheet>(drawing->sheet.get());
         layout = KyrISpecObject_var(KyrAdopt(sheet->CreateLayoutView("Layout")).get());

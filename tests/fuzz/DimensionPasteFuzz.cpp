@@ -1,9 +1,9 @@
-// The paste of a drafting dimension whose stored data the library did not write: its stored origin code and
-// dimension type, its constraint element (none, a view's 2D sketch constraint whose elements lie in the target
-// view, another view or none, a geometry connection without handler holding referenced datums, a data set with or
-// without father, an object that is no feature), its owner text, whether it is in the impossible-update state, and the context type of the target.
-// Whatever the input, only the paste's own error leaves the paste; a paste that ends without it has connected the
-// dimension to the display and announced it.
+// The paste of a drafting dimension whose stored data the library did not write: its stored origin code and dimension
+// type, its constraint element (none, a view's 2D sketch constraint whose elements lie in the target view, another view
+// or none, a geometry connection without handler holding referenced datums, a data set with or without father, an
+// object that is no feature), its owner text, whether it is in the impossible-update state, and the context type of the
+// target. Whatever the input, only the paste's own error leaves the paste; a paste that ends without it has connected
+// the dimension to the display and announced it.
 #include <algorithm>
 #include <cstddef>
 #include <string>

@@ -180,7 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             KyrBaseUnknown* component = position < before.size() ? before[position] : stranger.get();
             const int count = KyrIAnnGeometryConnection_var(proxy.get())->GetComponentCount();
             const int assemblyElements = KyrHvzLinkTechnology::LiveAssemblyElements();
-            const HRESULT status = component ? services->RemoveTarget(component, KyrBaseUnknown_var(drawing.view.get()), "AnnDimension") : S_OK;
+            const HRESULT status =
+                component ? services->RemoveTarget(component, KyrBaseUnknown_var(drawing.view.get()), "AnnDimension")
+                          : S_OK;
             FUZZ_REQUIRE(status == S_OK || status == E_FAIL || status == E_UNEXPECTED);
             if (component && count != 1 && !KyrIAnnReferencedGeometryDatum_var(component))
                 FUZZ_REQUIRE(status == E_FAIL);

@@ -1,11 +1,11 @@
-// A journal around the library's representation of a geometry connection in a view: once attached, the features
-// of the late type given (a view's 2D constraint, say) answer a representation that hands every call to a representation of the
-// connection in the view given (the library's own), and records what builds give it that the library's
-// representation keeps to itself: the location and move data, the sectors and old values set, the build mode and
-// the sector of each computation, the angle computation modes. A test may also script what the library's
-// representation cannot be made to answer on real geometry: the reading of the parents failing, the computation
-// failing while a sector is set, the move data, sector or points the computation gives back, and the
-// description's extension-line visibility codes kept as the build gave them.
+// A journal around the library's representation of a geometry connection in a view: once attached, the features of the
+// late type given (a view's 2D constraint, say) answer a representation that hands every call to a representation of
+// the connection in the view given (the library's own), and records what builds give it that the library's
+// representation keeps to itself: the location and move data, the sectors and old values set, the build mode and the
+// sector of each computation, the angle computation modes. A test may also script what the library's representation
+// cannot be made to answer on real geometry: the reading of the parents failing, the computation failing while a sector
+// is set, the move data, sector or points the computation gives back, and the description's extension-line visibility
+// codes kept as the build gave them.
 #pragma once
 #include <array>
 #include <optional>
