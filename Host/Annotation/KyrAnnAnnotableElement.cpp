@@ -19,7 +19,7 @@ HRESULT KyrAnnAnnotableElement::GetTransformation(KyrMathTransformation& transfo
 }
 
 HRESULT KyrAnnAnnotableElement::GetAnnotatedSide(KyrAnnAnnotableSide& side) {
-    if (!_sided) return E_NOTIMPL;
+    if (!_sided) return E_FAIL;
     side.side = _side;
     return S_OK;
 }

@@ -14,7 +14,7 @@ public:
     HRESULT GetAnnotatedGeometries(KyrListValKyrBaseUnknown_var& geometries) override;
     // The placement set, S_OK; E_FAIL, output untouched, without one.
     HRESULT GetTransformation(KyrMathTransformation& transformation) override;
-    // The side set, S_OK; E_NOTIMPL, side untouched, without one.
+    // The side set, S_OK; E_FAIL, side untouched, without one.
     HRESULT GetAnnotatedSide(KyrAnnAnnotableSide& side) override;
     void SetSide(int side) {
         _side = side;

@@ -174,7 +174,7 @@ TEST_F(LayoutViewProduct, TheDraftingUpdateOfNoDimensionDoesNothing) {
 }
 
 // An element with no geometry of its own gives its parent the geometry of its first cell, its cell count and
-// its side; without cells the parent has no geometry.
+// its side (none without one); without cells the parent has no geometry.
 TEST_F(LayoutViewProduct, AParentOfAnElementWithoutGeometryReadsItsFirstCell) {
     auto element = KyrAdopt(new KyrAnnAnnotableElement);
     element->AddGeometry(BoundedStraightCell(KyrMathPoint(7, 1, 0), KyrMathPoint(7, 4, 0)).get());
@@ -194,6 +194,15 @@ TEST_F(LayoutViewProduct, AParentOfAnElementWithoutGeometryReadsItsFirstCell) {
     ASSERT_EQ(2u, seen.GetPoints().size());
     ExpectPoint(7, 1, seen.GetPoints()[0]);
     ExpectPoint(7, 4, seen.GetPoints()[1]);
+
+    // Without a side the record's word 5 is a new record's.
+    auto unsided = KyrAdopt(new KyrAnnAnnotableElement);
+    unsided->AddGeometry(edge.get());
+    KyrAnnAnnotableSide side;
+    EXPECT_EQ(E_FAIL, unsided->GetAnnotatedSide(side));
+    KyrAnnParent withoutSide(unsided.get(), context.get(), KyrAnnConfiguration::Default);
+    withoutSide.GetAssociativity(record);
+    EXPECT_EQ(KyrAnnAssociativity().GetInt(5), record.GetInt(5));
 
     auto empty = KyrAdopt(new KyrAnnAnnotableElement);
     KyrAnnParent none(empty.get(), context.get(), KyrAnnConfiguration::Default);
